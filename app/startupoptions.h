@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Command-line options of the program:
+//   --data-dir DIR     keep data.db, setting.ini, logs ... in DIR
+//   --quit-after MS    leave the event loop after MS milliseconds (exit code 0)
+//   --loopback-only    keep discovery, multicast and update traffic on loopback
+// Any other argument is kept in remaining (the project file path, for one).
+struct StartupOptions
+{
+    QString dataDirectory;
+    int quitAfterMs = -1;
+    bool loopbackOnly = false;
+    QStringList remaining;
+    QString error;
+
+    static StartupOptions parse(const QStringList &arguments);
+};

@@ -1,0 +1,36 @@
+# spectrall_set_warnings(target): our own code builds without warnings.
+function(spectrall_set_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY QT_DEPRECATED_WARNINGS)
+endfunction()
+
+# spectrall_add_library(name dir [RECURSE] [EXCLUDE files...] LIBS libs...)
+# One static library per backend folder, its sources found by glob so that new
+# classes need no CMake edit. A folder without sources yet gives an INTERFACE
+# library that carries the link list, so the layering holds from the start.
+# Headers are included with the folder as prefix root: #include "model/channel.h"
+# as well as plain "channel.h" inside the folder.
+function(spectrall_add_library name dir)
+    cmake_parse_arguments(ARG "RECURSE" "" "EXCLUDE;LIBS" ${ARGN})
+    set(abs ${CMAKE_SOURCE_DIR}/${dir})
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${abs}/*.cpp ${abs}/*.h)
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${abs}/*.cpp ${abs}/*.h)
+    endif()
+    foreach(ex ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${abs}/${ex})
+    endforeach()
+    set(cpp_sources ${sources})
+    list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+    if(cpp_sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${abs})
+        target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+        spectrall_set_warnings(${name})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${abs})
+        target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    endif()
+endfunction()

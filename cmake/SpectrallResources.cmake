@@ -1,0 +1,53 @@
+# The resource collection: qml/ flat at the resource root ("qrc:/main.qml"),
+# resource/ under "qrc:/resource/", compiled translations under
+# "qrc:/translation/", and the program's own start document under "qrc:/app/".
+# The .qrc file is generated, so adding a document needs no CMake edit.
+
+file(GLOB qml_documents CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js ${CMAKE_SOURCE_DIR}/qml/qmldir)
+file(GLOB app_documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.qml)
+file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resource/*)
+list(FILTER resource_files EXCLUDE REGEX "/(README[^/]*|\\.gitkeep)$")
+file(GLOB translation_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translation/*.ts)
+
+set(qm_files)
+if(translation_sources)
+    set_source_files_properties(${translation_sources}
+        PROPERTIES OUTPUT_LOCATION ${CMAKE_BINARY_DIR}/translation)
+    qt5_add_translation(qm_files ${translation_sources})
+endif()
+
+set(qrc_body "")
+foreach(f ${qml_documents})
+    get_filename_component(alias ${f} NAME)
+    string(APPEND qrc_body "    <file alias=\"${alias}\">${f}</file>\n")
+endforeach()
+foreach(f ${app_documents})
+    get_filename_component(alias ${f} NAME)
+    string(APPEND qrc_body "    <file alias=\"app/${alias}\">${f}</file>\n")
+endforeach()
+foreach(f ${resource_files})
+    file(RELATIVE_PATH alias ${CMAKE_SOURCE_DIR} ${f})
+    string(APPEND qrc_body "    <file alias=\"${alias}\">${f}</file>\n")
+endforeach()
+foreach(f ${qm_files})
+    get_filename_component(alias ${f} NAME)
+    string(APPEND qrc_body "    <file alias=\"translation/${alias}\">${f}</file>\n")
+endforeach()
+
+set(qrc_file ${CMAKE_BINARY_DIR}/spectrall.qrc)
+file(CONFIGURE OUTPUT ${qrc_file}
+    CONTENT "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${qrc_body}</qresource>\n</RCC>\n")
+
+# Compiled straight into every executable that links it (an object library),
+# so no Q_INIT_RESOURCE is needed.
+# (qt5_add_resources makes rcc depend on every listed file, the .qm outputs included.)
+qt5_add_resources(spectrall_rcc_sources ${qrc_file})
+add_library(spectrall_resources OBJECT ${spectrall_rcc_sources})
+target_link_libraries(spectrall_resources PUBLIC Qt5::Core)
+set_target_properties(spectrall_resources PROPERTIES AUTOMOC OFF)
+
+# Every QML document and JavaScript file of ours, for the lint test.
+file(GLOB_RECURSE SPECTRALL_LINT_FILES CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js
+    ${CMAKE_SOURCE_DIR}/app/*.qml ${CMAKE_SOURCE_DIR}/tests/*.qml)

@@ -1,0 +1,63 @@
+#include "runtimeenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString g_dataDirectoryOverride;
+int g_loopbackOnly = -1; // -1: not decided yet, read the environment
+
+bool isWritableDirectory(const QString &path)
+{
+    QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+} // namespace
+
+QString RuntimeEnvironment::dataDirectory()
+{
+    QString dir = g_dataDirectoryOverride;
+    if (dir.isEmpty())
+        dir = QString::fromLocal8Bit(qgetenv(DataDirVariable));
+    if (dir.isEmpty())
+        dir = defaultDataDirectory();
+    QDir().mkpath(dir);
+    return QDir::cleanPath(QDir(dir).absolutePath());
+}
+
+QString RuntimeEnvironment::dataFilePath(const QString &fileName)
+{
+    return dataDirectory() + QLatin1Char('/') + fileName;
+}
+
+void RuntimeEnvironment::setDataDirectory(const QString &path)
+{
+    g_dataDirectoryOverride = path;
+}
+
+bool RuntimeEnvironment::loopbackOnly()
+{
+    if (g_loopbackOnly < 0)
+        return qEnvironmentVariableIntValue(LoopbackOnlyVariable) == 1;
+    return g_loopbackOnly == 1;
+}
+
+void RuntimeEnvironment::setLoopbackOnly(bool on)
+{
+    g_loopbackOnly = on ? 1 : 0;
+}
+
+QString RuntimeEnvironment::defaultDataDirectory()
+{
+    if (QCoreApplication::instance()) {
+        const QString appDir = QCoreApplication::applicationDirPath();
+        if (isWritableDirectory(appDir))
+            return appDir;
+    }
+    QString fallback = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (fallback.isEmpty())
+        fallback = QDir::homePath() + QStringLiteral("/.spectrall");
+    return fallback;
+}

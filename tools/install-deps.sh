@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages needed to build, run and test Spectrall.
+# Idempotent: only missing packages are installed, and `apt-get update` runs
+# at most once, and only when something is missing.
+set -euo pipefail
+
+PACKAGES=(
+  g++ cmake ninja-build ccache
+  qtbase5-dev libqt5sql5-sqlite qtdeclarative5-dev qtquickcontrols2-5-dev
+  libqt5charts5-dev qml-module-qtquick2 qml-module-qtquick-window2
+  qml-module-qtquick-layouts qml-module-qtquick-controls
+  qml-module-qtquick-controls2 qml-module-qtquick-dialogs
+  qml-module-qtgraphicaleffects qml-module-qtcharts qml-module-qt-labs-platform
+  qml-module-qttest qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools
+  libquazip1-qt5-dev zlib1g-dev xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ "${#missing[@]}" -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
