@@ -1,0 +1,243 @@
+#include "groupchannel.h"
+
+#include "cellelement.h"
+
+#include <QSet>
+
+namespace {
+
+const QString TrueText = QStringLiteral("true");
+const QString FalseText = QStringLiteral("false");
+
+bool isSorted(const CellElement *a, const CellElement *b)
+{
+    if (a->indexGroup() != b->indexGroup())
+        return a->indexGroup() < b->indexGroup();
+    return a->indexChannel() < b->indexChannel();
+}
+
+} // namespace
+
+GroupChannel::GroupChannel(QObject *parent)
+    : QObject(parent)
+{
+    for (int i = 0; i < GroupCount; ++i)
+        m_enableList.append(false);
+}
+
+GroupChannel::~GroupChannel()
+{
+    deleteFirstList();
+    deleteSecondList();
+    // Cells dropped from the lists earlier are still children and go with QObject.
+}
+
+QStringList GroupChannel::groupList() const
+{
+    QStringList result;
+    for (int group = 0; group < m_enableList.size(); ++group) {
+        bool hasCell = false;
+        for (const CellElement *cell : m_firstList) {
+            if (cell->indexGroup() == group && cell->freqValue() != 0) {
+                hasCell = true;
+                break;
+            }
+        }
+        for (int i = 0; !hasCell && i < m_secondList.size(); ++i)
+            hasCell = m_secondList.at(i)->indexGroup() == group;
+        result.append(m_enableList.at(group) && hasCell ? TrueText : FalseText);
+    }
+    return result;
+}
+
+QStringList GroupChannel::enableList() const
+{
+    QStringList result;
+    for (bool enabled : m_enableList)
+        result.append(enabled ? TrueText : FalseText);
+    return result;
+}
+
+QVariant GroupChannel::firstList() const
+{
+    return toVariant(m_firstList);
+}
+
+QVariant GroupChannel::secondList() const
+{
+    return toVariant(m_secondList);
+}
+
+QVariant GroupChannel::totalList() const
+{
+    return toVariant(sortedFirstCells());
+}
+
+QList<CellElement *> GroupChannel::sortedFirstCells() const
+{
+    // Insertion in first-list order. The first cell is always taken; later
+    // cells without a frequency (0 or -1) are left out. A cell goes behind the
+    // last one that sorts before it, so equal keys keep the newest in front.
+    QList<CellElement *> result;
+    for (int i = 0; i < m_firstList.size(); ++i) {
+        CellElement *cell = m_firstList.at(i);
+        if (i == 0) {
+            result.append(cell);
+            continue;
+        }
+        if (cell->freqValue() == 0 || cell->freqValue() == -1)
+            continue;
+        int position = 0;
+        for (int j = result.size() - 1; j >= 0; --j) {
+            if (isSorted(result.at(j), cell)) {
+                position = j + 1;
+                break;
+            }
+        }
+        result.insert(position, cell);
+    }
+    return result;
+}
+
+void GroupChannel::changeValueOfGroup(int groupNumber, const QStringList &frequenciesHz)
+{
+    const int groupIndex = groupNumber - 1;
+    if (groupIndex < 0 || groupIndex >= GroupCount)
+        return;
+
+    for (int i = m_firstList.size() - 1; i >= 0; --i) {
+        if (m_firstList.at(i)->indexGroup() == groupIndex)
+            m_firstList.removeAt(i); // stays a child, see the class comment
+    }
+
+    for (int i = 0; i < frequenciesHz.size(); ++i) {
+        bool ok = false;
+        const double hz = frequenciesHz.at(i).toDouble(&ok);
+        if (!ok)
+            break;
+        const double mhz = hz == -1 ? -1.0 : hz / 1000000.0;
+        auto *cell = new CellElement(groupIndex, i, mhz);
+        adopt(cell);
+        if (mhz > 0)
+            m_firstList.append(cell);
+        else
+            m_secondList.append(cell);
+    }
+}
+
+void GroupChannel::editValueEnable(int groupIndex, bool value)
+{
+    if (groupIndex < 0 || groupIndex >= m_enableList.size())
+        return;
+    m_enableList[groupIndex] = value;
+}
+
+void GroupChannel::addFirstCell(CellElement *cell)
+{
+    if (!cell)
+        return;
+    adopt(cell);
+    m_firstList.append(cell);
+}
+
+void GroupChannel::removeFirstCell(int index)
+{
+    if (index < 0 || index >= m_firstList.size())
+        return;
+    m_firstList.removeAt(index);
+}
+
+bool GroupChannel::isGroupEnabled(int groupIndex) const
+{
+    return groupIndex >= 0 && groupIndex < m_enableList.size() && m_enableList.at(groupIndex);
+}
+
+double GroupChannel::getFrequencyOfCell(int groupIndex, int channelIndex) const
+{
+    if (!isGroupEnabled(groupIndex))
+        return -1.0;
+    for (const QList<CellElement *> *list : {&m_firstList, &m_secondList}) {
+        for (const CellElement *cell : *list) {
+            if (cell->indexGroup() == groupIndex && cell->indexChannel() == channelIndex)
+                return cell->freqValue();
+        }
+    }
+    return -1.0;
+}
+
+void GroupChannel::setEnableList(const QList<bool> &enables)
+{
+    m_enableList = enables;
+    emit groupChannelChanged();
+}
+
+void GroupChannel::setFirstList(const QList<CellElement *> &cells)
+{
+    replaceWithCopies(m_firstList, cells);
+    emit groupChannelChanged();
+}
+
+void GroupChannel::setSecondList(const QList<CellElement *> &cells)
+{
+    replaceWithCopies(m_secondList, cells);
+    emit groupChannelChanged();
+}
+
+void GroupChannel::disableAllGroups()
+{
+    for (bool &enabled : m_enableList)
+        enabled = false;
+}
+
+void GroupChannel::deleteFirstList()
+{
+    deleteCells(m_firstList);
+}
+
+void GroupChannel::deleteSecondList()
+{
+    deleteCells(m_secondList);
+}
+
+void GroupChannel::deleteCells(QList<CellElement *> &list)
+{
+    // A cell appended twice is still deleted once.
+    const QSet<CellElement *> cells(list.cbegin(), list.cend());
+    list.clear();
+    qDeleteAll(cells);
+}
+
+void GroupChannel::reset()
+{
+    disableAllGroups();
+    deleteFirstList();
+    deleteSecondList();
+}
+
+void GroupChannel::adopt(CellElement *cell)
+{
+    if (cell->parent() != this)
+        cell->setParent(this);
+}
+
+void GroupChannel::replaceWithCopies(QList<CellElement *> &target, const QList<CellElement *> &cells)
+{
+    // Copy first: the given cells may be this table's own (old cells stay children).
+    QList<CellElement *> copies;
+    for (const CellElement *cell : cells) {
+        if (!cell || cell->freqValue() == 0)
+            continue;
+        auto *copy = new CellElement(cell->indexGroup(), cell->indexChannel(), cell->freqValue());
+        adopt(copy);
+        copies.append(copy);
+    }
+    target = copies;
+}
+
+QVariant GroupChannel::toVariant(const QList<CellElement *> &cells)
+{
+    QVariantList list;
+    for (CellElement *cell : cells)
+        list.append(QVariant::fromValue(static_cast<QObject *>(cell)));
+    return list;
+}

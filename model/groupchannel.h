@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+class CellElement;
+
+// A receiver's group x channel frequency table: one on/off flag per group and
+// the cells of the table.
+//
+// The first list holds the cells of the table, the second list the cells
+// without a frequency from the last group updates. The table owns the cells
+// of both lists: every cell it holds is its Qt child. A cell dropped from a
+// list without being deleted (changeValueOfGroup, removeFirstCell,
+// setFirstList, setSecondList) stays a child and is released with the table,
+// so pointers that callers still hold stay valid until then.
+class GroupChannel : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList groupList READ groupList NOTIFY groupChannelChanged)
+    Q_PROPERTY(QStringList enableList READ enableList NOTIFY groupChannelChanged)
+    Q_PROPERTY(QVariant firstList READ firstList NOTIFY groupChannelChanged)
+    Q_PROPERTY(QVariant secondList READ secondList NOTIFY groupChannelChanged)
+    Q_PROPERTY(QVariant totalList READ totalList NOTIFY groupChannelChanged)
+
+public:
+    // Entries of the enable list; a Wren receiver uses the first 10.
+    static constexpr int GroupCount = 17;
+
+    explicit GroupChannel(QObject *parent = nullptr);
+    ~GroupChannel() override;
+
+    QStringList groupList() const;
+    QStringList enableList() const;
+    QVariant firstList() const;
+    QVariant secondList() const;
+    QVariant totalList() const;
+
+    // Group-parameter notification: replaces the cells of the 1-based group
+    // with the given frequencies (texts in Hz). Stops at the first text that
+    // is not a number. No signal.
+    void changeValueOfGroup(int groupNumber, const QStringList &frequenciesHz);
+
+    void editValueEnable(int groupIndex, bool value);
+    void addFirstCell(CellElement *cell);
+    void removeFirstCell(int index);
+
+    QList<CellElement *> getFirstList() const { return m_firstList; }
+    QList<CellElement *> getSecondList() const { return m_secondList; }
+    QList<bool> getEnableList() const { return m_enableList; }
+    bool isGroupEnabled(int groupIndex) const;
+
+    // -1 when the group is off or out of range, or no cell matches.
+    double getFrequencyOfCell(int groupIndex, int channelIndex) const;
+
+    void setEnableList(const QList<bool> &enables);
+    void setFirstList(const QList<CellElement *> &cells);
+    void setSecondList(const QList<CellElement *> &cells);
+
+    void disableAllGroups();
+    void deleteFirstList();
+    void deleteSecondList();
+    void reset();
+
+    // The cells of the first list in group, then channel order (see totalList).
+    QList<CellElement *> sortedFirstCells() const;
+
+signals:
+    void groupChannelChanged();
+
+private:
+    void adopt(CellElement *cell);
+    static void deleteCells(QList<CellElement *> &list);
+    void replaceWithCopies(QList<CellElement *> &target, const QList<CellElement *> &cells);
+    static QVariant toVariant(const QList<CellElement *> &cells);
+
+    QList<bool> m_enableList;
+    QList<CellElement *> m_firstList;
+    QList<CellElement *> m_secondList;
+};
