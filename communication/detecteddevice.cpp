@@ -1,0 +1,88 @@
+#include "detecteddevice.h"
+
+#include <QMutexLocker>
+
+bool DetectedDevice::DetectedDeviceDetail::operator==(const DetectedDeviceDetail &other) const
+{
+    return manufacturer == other.manufacturer && modelName == other.modelName && bandName == other.bandName &&
+           friendlyName == other.friendlyName && macAddress == other.macAddress && udn == other.udn &&
+           ipAddress == other.ipAddress && category == other.category && iconUrls == other.iconUrls &&
+           removed == other.removed && location == other.location && usn == other.usn;
+}
+
+DetectedDevice::DetectedDevice(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<DetectedDevice::DetectedDeviceDetail>();
+    qRegisterMetaType<DetectedDevice::DetectedDeviceDetail>("DetectedDevice::DetectedDeviceDetail");
+    qRegisterMetaType<QList<DetectedDevice::DetectedDeviceDetail>>();
+}
+
+QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::getDetectedDeviceList() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_devices;
+}
+
+QList<DetectedDevice::DetectedDeviceDetail> DetectedDevice::getDeviceByIP(const QString &ip) const
+{
+    const QString wanted = ip.trimmed();
+    QList<DetectedDeviceDetail> found;
+    QMutexLocker lock(&m_mutex);
+    for (const DetectedDeviceDetail &detail : m_devices) {
+        if (detail.ipAddress.trimmed() == wanted)
+            found << detail;
+    }
+    return found;
+}
+
+QString DetectedDevice::keyOf(const DetectedDeviceDetail &detail)
+{
+    return detail.udn.isEmpty() ? detail.ipAddress.trimmed() : detail.udn;
+}
+
+int DetectedDevice::indexOfKey(const QString &key) const
+{
+    for (int i = 0; i < m_devices.size(); ++i) {
+        if (keyOf(m_devices.at(i)) == key)
+            return i;
+    }
+    return -1;
+}
+
+void DetectedDevice::addOrUpdate(const DetectedDeviceDetail &detail)
+{
+    QMutexLocker lock(&m_mutex);
+    const int index = indexOfKey(keyOf(detail));
+    if (index >= 0)
+        m_devices[index] = detail;
+    else
+        m_devices << detail;
+}
+
+bool DetectedDevice::removeByUdn(const QString &udn)
+{
+    QMutexLocker lock(&m_mutex);
+    const int index = indexOfKey(udn);
+    if (index < 0)
+        return false;
+    m_devices.removeAt(index);
+    return true;
+}
+
+bool DetectedDevice::findByUdn(const QString &udn, DetectedDeviceDetail *detail) const
+{
+    QMutexLocker lock(&m_mutex);
+    const int index = indexOfKey(udn);
+    if (index < 0)
+        return false;
+    if (detail)
+        *detail = m_devices.at(index);
+    return true;
+}
+
+int DetectedDevice::count() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_devices.size();
+}

@@ -1,0 +1,34 @@
+#ifndef KTCALC_CALCINPUT_H
+#define KTCALC_CALCINPUT_H
+
+#include "bandprofile.h"
+#include "channelinput.h"
+#include "forbiddenrange.h"
+#include "imsource.h"
+
+#include <vector>
+
+namespace ktcalc {
+
+// Value snapshot of everything one calculation reads; built by the caller, never shared
+// with live objects.
+struct CalcInput
+{
+    std::vector<BandProfile> profiles;
+    std::vector<ChannelInput> channels;
+    std::vector<ForbiddenRange> exclusions;
+    std::vector<ForbiddenRange> scans;      // used when scansOn
+    std::vector<ForbiddenRange> tvChannels; // used when tvChannelsOn, widened by guardBandKhz
+    std::vector<ImSource> imSources;        // further external sources
+
+    bool txTxIm = true; // avoid and report transmitter-to-transmitter products
+    bool scansOn = false;
+    bool tvChannelsOn = false;
+    int guardBandKhz = 1000;
+    bool multipointOn = false; // channels of one multipoint group are one transmitter
+    int minSpacingKhz = -1;    // preference minimum spacing; -1 = use each channel's own
+};
+
+} // namespace ktcalc
+
+#endif // KTCALC_CALCINPUT_H

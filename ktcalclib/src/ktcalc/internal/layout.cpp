@@ -1,0 +1,312 @@
+#include "layout.h"
+
+#include <algorithm>
+
+namespace ktcalc {
+namespace internal {
+
+namespace {
+const long long kTwoTxMultiplier[4] = {2, 3, 4, 5};
+}
+
+Layout::Layout(const Problem &problem)
+    : m_problem(problem)
+    , m_pos(problem.units.size(), -1)
+    , m_placedIndex(problem.units.size(), -1)
+{
+    m_hard.resize(problem.classes.size());
+    m_weak.resize(problem.classes.size());
+    for (size_t c = 0; c < problem.classes.size(); ++c) {
+        m_hard[c].assign(problem.classes[c].grid.count(), 0);
+        m_weak[c].assign(problem.classes[c].grid.count(), 0);
+        if (problem.classes[c].source)
+            m_sourceClasses.push_back(static_cast<int>(c));
+    }
+}
+
+void Layout::place(int unit, int frequency)
+{
+    if (unit < 0 || unit >= static_cast<int>(m_pos.size()) || frequency < 0 || m_pos[unit] >= 0)
+        return;
+    if (m_journalOn)
+        m_journal.emplace_back(unit, -1);
+    apply(unit, frequency, +1);
+    m_pos[unit] = frequency;
+    m_placedIndex[unit] = static_cast<int>(m_placed.size());
+    m_placed.push_back(unit);
+}
+
+void Layout::remove(int unit)
+{
+    if (unit < 0 || unit >= static_cast<int>(m_pos.size()) || m_pos[unit] < 0)
+        return;
+    if (m_journalOn)
+        m_journal.emplace_back(unit, m_pos[unit]);
+    const int idx = m_placedIndex[unit];
+    const int last = m_placed.back();
+    m_placed[idx] = last;
+    m_placedIndex[last] = idx;
+    m_placed.pop_back();
+    m_placedIndex[unit] = -1;
+    const int f = m_pos[unit];
+    m_pos[unit] = -1;
+    apply(unit, f, -1);
+}
+
+void Layout::beginJournal()
+{
+    m_journal.clear();
+    m_journalOn = true;
+}
+
+void Layout::rollback()
+{
+    m_journalOn = false;
+    for (auto it = m_journal.rbegin(); it != m_journal.rend(); ++it) {
+        if (it->second < 0)
+            remove(it->first);
+        else
+            place(it->first, it->second);
+    }
+    m_journal.clear();
+}
+
+void Layout::endJournal()
+{
+    m_journalOn = false;
+    m_journal.clear();
+}
+
+void Layout::addRange(std::vector<int32_t> &counts, const KhzGrid &grid, long long lo, long long hi, int sign)
+{
+    int a, b;
+    grid.indexRange(lo, hi, a, b);
+    int32_t *p = counts.data();
+    for (int g = a; g <= b; ++g)
+        p[g] += sign;
+}
+
+// A product [plo, phi] of placed carriers (and external sources) hits a future carrier at g
+// when g is inside the victim's width around it and the victim's filter lets the
+// contributors in.
+void Layout::forward(long long plo, long long phi, int order, bool own, long long maxLo, long long minHi,
+                     int sign)
+{
+    const bool hard = !own || order == ImTwoTx3rd;
+    for (size_t c = 0; c < m_problem.classes.size(); ++c) {
+        const ProtectionClass &pc = m_problem.classes[c];
+        const int w = pc.rule.width[order];
+        if (w < 0)
+            continue;
+        long long flo, fhi;
+        if (!pc.rule.filterAdmits(maxLo, minHi, flo, fhi))
+            continue;
+        addRange(hard ? m_hard[c] : m_weak[c], pc.grid, std::max(plo - w + 1, flo),
+                 std::min(phi + w - 1, fhi), sign);
+    }
+}
+
+// A future carrier g entering a product cg * g + [rlo, rhi] that would hit the placed
+// victim at fv.
+void Layout::reverse(const VictimRule &rule, long long fv, long long cg, long long rlo, long long rhi,
+                     int order, bool own, long long maxLo, long long minHi, int sign)
+{
+    const int w = rule.width[order];
+    if (w < 0)
+        return;
+    long long wlo, whi;
+    rule.window(fv, wlo, whi);
+    if (minHi < wlo || maxLo > whi)
+        return;
+    long long lo, hi;
+    if (cg > 0) {
+        lo = floorDiv(fv - w - rhi, cg) + 1;
+        hi = ceilDiv(fv + w - rlo, cg) - 1;
+    } else {
+        const long long d = -cg;
+        lo = floorDiv(rlo - fv - w, d) + 1;
+        hi = ceilDiv(rhi - fv + w, d) - 1;
+    }
+    lo = std::max(lo, wlo);
+    hi = std::min(hi, whi);
+    if (lo > hi)
+        return;
+    const bool hard = !own || order == ImTwoTx3rd;
+    for (int c : m_sourceClasses)
+        addRange(hard ? m_hard[c] : m_weak[c], m_problem.classes[c].grid, lo, hi, sign);
+}
+
+void Layout::apply(int unit, long long f, int sign)
+{
+    const Problem &P = m_problem;
+    const ProtectionClass &uc = P.classes[P.units[unit].cls];
+    const VictimRule &ur = uc.rule;
+    const bool uSource = uc.source;
+    const bool txTx = P.txTx;
+    const std::vector<KhzInterval> &ext = P.externals;
+    const int ne = static_cast<int>(ext.size());
+
+    // Carrier spacing, both ways: the larger of the two spacings applies.
+    for (size_t c = 0; c < P.classes.size(); ++c) {
+        const long long M = std::max(P.classes[c].rule.carrierSpacing, ur.carrierSpacing);
+        addRange(m_hard[c], P.classes[c].grid, f - M + 1, f + M - 1, sign);
+    }
+
+    m_sourceFreqs.clear();
+    for (int v : m_placed)
+        if (P.classes[P.units[v].cls].source)
+            m_sourceFreqs.push_back(m_pos[v]);
+    const std::vector<long long> &sf = m_sourceFreqs;
+    const int ns = static_cast<int>(sf.size());
+
+    if (uSource) {
+        // Products of the new carrier with placed carriers and external sources, as
+        // victims of which the grid points count.
+        for (int k = 0; k < 4; ++k) {
+            const long long m = kTwoTxMultiplier[k];
+            if (txTx) {
+                for (int j = 0; j < ns; ++j) {
+                    const long long fj = sf[j];
+                    const long long mx = std::max(f, fj), mn = std::min(f, fj);
+                    const long long p1 = m * f - (m - 1) * fj;
+                    const long long p2 = m * fj - (m - 1) * f;
+                    forward(p1, p1, k, true, mx, mn, sign);
+                    forward(p2, p2, k, true, mx, mn, sign);
+                }
+            }
+            for (int e = 0; e < ne; ++e) {
+                const KhzInterval &x = ext[e];
+                const long long mx = std::max<long long>(f, x.lo), mn = std::min<long long>(f, x.hi);
+                forward(m * f - (m - 1) * x.hi, m * f - (m - 1) * x.lo, k, false, mx, mn, sign);
+                forward(m * x.lo - (m - 1) * f, m * x.hi - (m - 1) * f, k, false, mx, mn, sign);
+            }
+        }
+        if (txTx) {
+            for (int j = 0; j < ns; ++j) {
+                for (int k = j + 1; k < ns; ++k) {
+                    const long long fj = sf[j], fk = sf[k];
+                    const long long mx = std::max({f, fj, fk}), mn = std::min({f, fj, fk});
+                    forward(f + fj - fk, f + fj - fk, ImThreeTx3rd, true, mx, mn, sign);
+                    forward(f + fk - fj, f + fk - fj, ImThreeTx3rd, true, mx, mn, sign);
+                    forward(fj + fk - f, fj + fk - f, ImThreeTx3rd, true, mx, mn, sign);
+                }
+            }
+        }
+        for (int e = 0; e < ne; ++e) {
+            const KhzInterval &x = ext[e];
+            for (int j = 0; j < ns; ++j) {
+                const long long fj = sf[j];
+                const long long mx = std::max<long long>({f, fj, x.lo}),
+                                mn = std::min<long long>({f, fj, x.hi});
+                forward(f + fj - x.hi, f + fj - x.lo, ImThreeTx3rd, false, mx, mn, sign);
+                forward(f + x.lo - fj, f + x.hi - fj, ImThreeTx3rd, false, mx, mn, sign);
+                forward(fj + x.lo - f, fj + x.hi - f, ImThreeTx3rd, false, mx, mn, sign);
+            }
+            for (int e2 = e + 1; e2 < ne; ++e2) {
+                const KhzInterval &y = ext[e2];
+                const long long mx = std::max<long long>({f, x.lo, y.lo}),
+                                mn = std::min<long long>({f, x.hi, y.hi});
+                forward(f + x.lo - y.hi, f + x.hi - y.lo, ImThreeTx3rd, false, mx, mn, sign);
+                forward(f + y.lo - x.hi, f + y.hi - x.lo, ImThreeTx3rd, false, mx, mn, sign);
+                forward(x.lo + y.lo - f, x.hi + y.hi - f, ImThreeTx3rd, false, mx, mn, sign);
+            }
+        }
+    }
+
+    if (m_sourceClasses.empty())
+        return;
+
+    // The new carrier as a victim: which future carriers g would form a product hitting it.
+    for (int k = 0; k < 4; ++k) {
+        if (ur.width[k] < 0)
+            continue;
+        const long long m = kTwoTxMultiplier[k];
+        if (txTx) {
+            for (int j = 0; j < ns; ++j) {
+                const long long fj = sf[j];
+                reverse(ur, f, m, -(m - 1) * fj, -(m - 1) * fj, k, true, fj, fj, sign);
+                reverse(ur, f, -(m - 1), m * fj, m * fj, k, true, fj, fj, sign);
+            }
+        }
+        for (int e = 0; e < ne; ++e) {
+            const KhzInterval &x = ext[e];
+            reverse(ur, f, m, -(m - 1) * x.hi, -(m - 1) * x.lo, k, false, x.lo, x.hi, sign);
+            reverse(ur, f, -(m - 1), m * x.lo, m * x.hi, k, false, x.lo, x.hi, sign);
+        }
+    }
+    if (ur.width[ImThreeTx3rd] >= 0) {
+        if (txTx) {
+            for (int j = 0; j < ns; ++j) {
+                for (int k = j + 1; k < ns; ++k) {
+                    const long long fj = sf[j], fk = sf[k];
+                    const long long mx = std::max(fj, fk), mn = std::min(fj, fk);
+                    reverse(ur, f, 1, fj - fk, fj - fk, ImThreeTx3rd, true, mx, mn, sign);
+                    reverse(ur, f, 1, fk - fj, fk - fj, ImThreeTx3rd, true, mx, mn, sign);
+                    reverse(ur, f, -1, fj + fk, fj + fk, ImThreeTx3rd, true, mx, mn, sign);
+                }
+            }
+        }
+        for (int e = 0; e < ne; ++e) {
+            const KhzInterval &x = ext[e];
+            for (int j = 0; j < ns; ++j) {
+                const long long fj = sf[j];
+                const long long mx = std::max<long long>(fj, x.lo), mn = std::min<long long>(fj, x.hi);
+                reverse(ur, f, 1, fj - x.hi, fj - x.lo, ImThreeTx3rd, false, mx, mn, sign);
+                reverse(ur, f, 1, x.lo - fj, x.hi - fj, ImThreeTx3rd, false, mx, mn, sign);
+                reverse(ur, f, -1, fj + x.lo, fj + x.hi, ImThreeTx3rd, false, mx, mn, sign);
+            }
+            for (int e2 = e + 1; e2 < ne; ++e2) {
+                const KhzInterval &y = ext[e2];
+                const long long mx = std::max(x.lo, y.lo), mn = std::min(x.hi, y.hi);
+                reverse(ur, f, 1, static_cast<long long>(x.lo) - y.hi, static_cast<long long>(x.hi) - y.lo,
+                        ImThreeTx3rd, false, mx, mn, sign);
+                reverse(ur, f, 1, static_cast<long long>(y.lo) - x.hi, static_cast<long long>(y.hi) - x.lo,
+                        ImThreeTx3rd, false, mx, mn, sign);
+                reverse(ur, f, -1, static_cast<long long>(x.lo) + y.lo, static_cast<long long>(x.hi) + y.hi,
+                        ImThreeTx3rd, false, mx, mn, sign);
+            }
+        }
+    }
+
+    if (!uSource)
+        return;
+    // The new carrier as a contributor with a future carrier g, hitting placed victims.
+    for (int v : m_placed) {
+        const VictimRule &vr = P.classes[P.units[v].cls].rule;
+        const long long fv = m_pos[v];
+        const bool vSource = P.classes[P.units[v].cls].source;
+        for (int k = 0; k < 4; ++k) {
+            if (!txTx || vr.width[k] < 0)
+                continue;
+            const long long m = kTwoTxMultiplier[k];
+            reverse(vr, fv, m, -(m - 1) * f, -(m - 1) * f, k, true, f, f, sign);
+            reverse(vr, fv, -(m - 1), m * f, m * f, k, true, f, f, sign);
+        }
+        if (vr.width[ImThreeTx3rd] < 0)
+            continue;
+        if (txTx) {
+            bool skippedVictim = false;
+            for (int j = 0; j < ns; ++j) {
+                const long long fk = sf[j];
+                if (vSource && !skippedVictim && fk == fv) {
+                    skippedVictim = true; // the victim is not its own contributor
+                    continue;
+                }
+                const long long mx = std::max(f, fk), mn = std::min(f, fk);
+                reverse(vr, fv, 1, f - fk, f - fk, ImThreeTx3rd, true, mx, mn, sign);
+                reverse(vr, fv, 1, fk - f, fk - f, ImThreeTx3rd, true, mx, mn, sign);
+                reverse(vr, fv, -1, f + fk, f + fk, ImThreeTx3rd, true, mx, mn, sign);
+            }
+        }
+        for (int e = 0; e < ne; ++e) {
+            const KhzInterval &x = ext[e];
+            const long long mx = std::max<long long>(f, x.lo), mn = std::min<long long>(f, x.hi);
+            reverse(vr, fv, 1, f - x.hi, f - x.lo, ImThreeTx3rd, false, mx, mn, sign);
+            reverse(vr, fv, 1, x.lo - f, x.hi - f, ImThreeTx3rd, false, mx, mn, sign);
+            reverse(vr, fv, -1, f + x.lo, f + x.hi, ImThreeTx3rd, false, mx, mn, sign);
+        }
+    }
+}
+
+} // namespace internal
+} // namespace ktcalc

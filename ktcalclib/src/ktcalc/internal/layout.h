@@ -1,0 +1,70 @@
+#ifndef KTCALC_LAYOUT_H
+#define KTCALC_LAYOUT_H
+
+#include "problem.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace ktcalc {
+namespace internal {
+
+// The placed transmitters of one search, with per-class hit counters over each class's
+// grid: hard[c][g] counts the reasons why a unit of class c at grid point g would be a
+// hard conflict (carrier spacing, products with external sources, own 2-Tx 3rd order),
+// weak[c][g] the weaker own orders. Both directions are counted: the point as a victim of
+// products of placed carriers, and the point as a contributor to products that would hit a
+// placed carrier. Placing or removing one carrier updates O(n) two-transmitter and O(n^2)
+// three-transmitter products.
+class Layout
+{
+public:
+    explicit Layout(const Problem &problem);
+
+    void place(int unit, int frequency);
+    void remove(int unit);
+
+    int position(int unit) const { return m_pos[unit]; }
+    bool isPlaced(int unit) const { return m_pos[unit] >= 0; }
+    const std::vector<int> &placed() const { return m_placed; }
+
+    int hardAt(int cls, int g) const { return m_hard[cls][g]; }
+    int weakAt(int cls, int g) const { return m_weak[cls][g]; }
+    bool isFree(int cls, int g) const { return m_hard[cls][g] == 0 && m_weak[cls][g] == 0; }
+
+    // Changes made after beginJournal() can be undone by rollback().
+    void beginJournal();
+    void rollback();
+    void endJournal();
+
+private:
+    struct Contributor
+    {
+        long long lo;
+        long long hi;
+    };
+
+    void apply(int unit, long long f, int sign);
+    void forward(long long plo, long long phi, int order, bool own, long long maxLo, long long minHi,
+                 int sign);
+    void reverse(const VictimRule &rule, long long fv, long long cg, long long rlo, long long rhi, int order,
+                 bool own, long long maxLo, long long minHi, int sign);
+    void addRange(std::vector<int32_t> &counts, const KhzGrid &grid, long long lo, long long hi, int sign);
+
+    const Problem &m_problem;
+    std::vector<int> m_pos;
+    std::vector<int> m_placed;
+    std::vector<int> m_placedIndex;
+    std::vector<std::vector<int32_t>> m_hard;
+    std::vector<std::vector<int32_t>> m_weak;
+    std::vector<int> m_sourceClasses;
+    std::vector<long long> m_sourceFreqs; // scratch
+    bool m_journalOn = false;
+    std::vector<std::pair<int, int>> m_journal; // unit, position before the change
+};
+
+} // namespace internal
+} // namespace ktcalc
+
+#endif // KTCALC_LAYOUT_H

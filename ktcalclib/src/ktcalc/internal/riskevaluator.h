@@ -1,0 +1,32 @@
+#ifndef KTCALC_RISKEVALUATOR_H
+#define KTCALC_RISKEVALUATOR_H
+
+#include "problem.h"
+
+#include <atomic>
+#include <vector>
+
+namespace ktcalc {
+namespace internal {
+
+// Risk of every placed transmitter, computed directly from the frequencies (not from a
+// Layout's counters): 1 = hard conflict, 2 = only weaker transmitter-to-transmitter orders,
+// 0 = clean. Unplaced units get 0.
+class RiskEvaluator
+{
+public:
+    explicit RiskEvaluator(const Problem &problem);
+
+    // positions: kHz per unit, -1 = none. Returns one risk per unit; stops early (leaving the
+    // counts found so far) when stop becomes true.
+    std::vector<int> evaluate(const std::vector<int> &positions,
+                              const std::atomic<bool> *stop = nullptr) const;
+
+private:
+    const Problem &m_problem;
+};
+
+} // namespace internal
+} // namespace ktcalc
+
+#endif // KTCALC_RISKEVALUATOR_H

@@ -1,0 +1,148 @@
+#include "searchrun.h"
+
+#include "ktcalclistener.h"
+#include "layout.h"
+#include "rng.h"
+#include "searchworker.h"
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+
+namespace ktcalc {
+namespace internal {
+
+namespace {
+
+const long long kMemoryBudgetBytes = 512LL * 1024 * 1024;
+
+uint64_t mixSeed(uint64_t run, uint64_t worker)
+{
+    Rng r(run * 0x9E3779B97F4A7C15ULL + worker * 0xD1B54A32D192ED03ULL + 0x5851F42D4C957F2DULL);
+    return r.next();
+}
+
+} // namespace
+
+SearchRun::SearchRun(const Problem &problem, const CalcOptions &options, uint64_t runNumber,
+                     const std::atomic<bool> &halt, const std::atomic<bool> &userStop,
+                     KtCalcListener *listener, Clock::time_point start)
+    : m_problem(problem)
+    , m_options(options)
+    , m_runNumber(runNumber)
+    , m_halt(halt)
+    , m_userStop(userStop)
+    , m_listener(listener)
+    , m_start(start)
+{}
+
+int SearchRun::workerCount(const Problem &problem, const CalcOptions &options)
+{
+    int n = options.threads;
+    if (n <= 0) {
+        n = static_cast<int>(std::thread::hardware_concurrency());
+        n = std::max(1, std::min(8, n));
+    }
+    long long perWorker = 1;
+    for (const ProtectionClass &c : problem.classes)
+        perWorker += 8LL * c.grid.count();
+    const long long byMemory = std::max<long long>(1, kMemoryBudgetBytes / perWorker);
+    return static_cast<int>(std::min<long long>(n, byMemory));
+}
+
+std::vector<int> SearchRun::run()
+{
+    const int nWorkers = workerCount(m_problem, m_options);
+    std::vector<std::unique_ptr<SearchWorker>> workers;
+    for (int w = 0; w < nWorkers; ++w)
+        workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, w), m_halt, m_start));
+
+    // First answer: run 0 takes the candidates in ascending order, later runs start from a
+    // rotation chosen by the run number.
+    Rng runRng(mixSeed(m_runNumber, 0xFFFF));
+    const int firstRotation = m_runNumber == 0 ? 0 : static_cast<int>(runRng.next() % 1000000007ULL);
+    workers[0]->construct(firstRotation);
+    Score best = workers[0]->bestScore();
+    int bestWorker = 0;
+    if (m_listener)
+        m_listener->solutionImproved(best.total(), workers[0]->bestTimeMs());
+
+    const int units = static_cast<int>(m_problem.units.size());
+    const int perRound = std::max(2, std::min(64, 20000 / (units + 50)));
+    for (int round = 0; !workers[bestWorker]->isComplete() && !m_halt.load(); ++round) {
+        if (m_options.maxRounds >= 0 && round >= m_options.maxRounds)
+            break;
+        auto work = [&, round](int w) {
+            if (round == 0 && w > 0)
+                workers[w]->construct(static_cast<int>(mixSeed(m_runNumber, 100 + w) % 1000000007ULL));
+            workers[w]->iterate(perRound);
+        };
+        std::vector<std::thread> threads;
+        for (int w = 1; w < nWorkers; ++w)
+            threads.emplace_back(work, w);
+        work(0);
+        for (std::thread &t : threads)
+            t.join();
+        for (int w = 0; w < nWorkers; ++w) {
+            if (best < workers[w]->bestScore()) {
+                best = workers[w]->bestScore();
+                bestWorker = w;
+                if (m_listener)
+                    m_listener->solutionImproved(best.total(), workers[w]->bestTimeMs());
+            }
+        }
+    }
+
+    std::vector<int> positions = workers[bestWorker]->bestPositions();
+    if (m_options.allowRiskPlacement && m_problem.txTx && !m_userStop.load())
+        placeAtRisk(positions);
+    return positions;
+}
+
+// Channels that fit nowhere cleanly take the point with no hard conflict and the fewest
+// weaker-order hits.
+void SearchRun::placeAtRisk(std::vector<int> &positions) const
+{
+    bool missing = false;
+    for (size_t u = 0; u < positions.size(); ++u)
+        missing = missing || positions[u] < 0;
+    if (!missing)
+        return;
+    Layout layout(m_problem);
+    for (size_t u = 0; u < positions.size(); ++u)
+        if (positions[u] >= 0)
+            layout.place(static_cast<int>(u), positions[u]);
+    std::vector<int> order;
+    for (size_t u = 0; u < positions.size(); ++u)
+        if (positions[u] < 0)
+            order.push_back(static_cast<int>(u));
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        const Unit &ua = m_problem.units[a];
+        const Unit &ub = m_problem.units[b];
+        return ua.priority != ub.priority ? ua.priority < ub.priority : ua.orderId < ub.orderId;
+    });
+    for (int u : order) {
+        if (m_userStop.load())
+            return;
+        const ProtectionClass &pc = m_problem.classes[m_problem.units[u].cls];
+        const int cls = m_problem.units[u].cls;
+        int bestG = -1;
+        int bestWeak = 0;
+        for (int g : pc.candidates) {
+            if (layout.hardAt(cls, g) != 0)
+                continue;
+            const int w = layout.weakAt(cls, g);
+            if (bestG < 0 || w < bestWeak) {
+                bestG = g;
+                bestWeak = w;
+            }
+        }
+        if (bestG < 0)
+            continue;
+        positions[u] = pc.grid.frequencyAt(bestG);
+        layout.place(u, positions[u]);
+    }
+}
+
+} // namespace internal
+} // namespace ktcalc

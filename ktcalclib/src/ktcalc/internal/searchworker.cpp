@@ -1,0 +1,251 @@
+#include "searchworker.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ktcalc {
+namespace internal {
+
+namespace {
+enum ChoiceMode
+{
+    Ascending = 0,
+    RandomRotation = 1,
+    Uniform = 2
+};
+const int kSwapTriesPerIteration = 3;
+const int kMaxSwapTargets = 48;
+} // namespace
+
+SearchWorker::SearchWorker(const Problem &problem, uint64_t seed, const std::atomic<bool> &stop,
+                           Clock::time_point start)
+    : m_problem(problem)
+    , m_layout(problem)
+    , m_rng(seed)
+    , m_stop(stop)
+    , m_start(start)
+    , m_isFixed(problem.units.size(), 0)
+    , m_bestPositions(problem.units.size(), -1)
+{
+    for (size_t u = 0; u < problem.units.size(); ++u) {
+        if (problem.units[u].fixedKhz >= 0)
+            m_isFixed[u] = 1;
+        else
+            m_freeUnits.push_back(static_cast<int>(u));
+    }
+    // Priority first, then the most constrained, then the smallest id.
+    std::stable_sort(m_freeUnits.begin(), m_freeUnits.end(), [&problem](int a, int b) {
+        const Unit &ua = problem.units[a];
+        const Unit &ub = problem.units[b];
+        if (ua.priority != ub.priority)
+            return ua.priority < ub.priority;
+        const size_t ca = problem.classes[ua.cls].candidates.size();
+        const size_t cb = problem.classes[ub.cls].candidates.size();
+        if (ca != cb)
+            return ca < cb;
+        return ua.orderId < ub.orderId;
+    });
+    m_freeUnplaced = static_cast<int>(m_freeUnits.size());
+}
+
+Score SearchWorker::currentScore() const
+{
+    return m_score;
+}
+
+void SearchWorker::placeUnit(int unit, int frequency)
+{
+    m_layout.place(unit, frequency);
+    ++m_score.placed[m_problem.units[unit].priority];
+    --m_freeUnplaced;
+}
+
+void SearchWorker::removeUnit(int unit)
+{
+    m_layout.remove(unit);
+    --m_score.placed[m_problem.units[unit].priority];
+    ++m_freeUnplaced;
+}
+
+void SearchWorker::recordBest()
+{
+    m_bestScore = m_score;
+    for (size_t u = 0; u < m_bestPositions.size(); ++u)
+        m_bestPositions[u] = m_layout.position(static_cast<int>(u));
+    m_bestTimeMs = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
+}
+
+int SearchWorker::pickFree(int cls, bool randomChoice, int rotation)
+{
+    const ProtectionClass &pc = m_problem.classes[cls];
+    const std::vector<int> &cand = pc.candidates;
+    const int n = static_cast<int>(cand.size());
+    if (n == 0)
+        return -1;
+    if (randomChoice) {
+        int chosen = -1;
+        int seen = 0;
+        for (int i = 0; i < n; ++i) {
+            if (!m_layout.isFree(cls, cand[i]))
+                continue;
+            ++seen;
+            if (m_rng.below(seen) == 0)
+                chosen = cand[i];
+        }
+        return chosen;
+    }
+    const int start = ((rotation % n) + n) % n;
+    for (int i = start; i < n; ++i)
+        if (m_layout.isFree(cls, cand[i]))
+            return cand[i];
+    for (int i = 0; i < start; ++i)
+        if (m_layout.isFree(cls, cand[i]))
+            return cand[i];
+    return -1;
+}
+
+void SearchWorker::construct(int rotation)
+{
+    for (size_t u = 0; u < m_problem.units.size(); ++u)
+        if (m_isFixed[u])
+            m_layout.place(static_cast<int>(u), m_problem.units[u].fixedKhz);
+    std::vector<char> classFull(m_problem.classes.size(), 0);
+    for (int u : m_freeUnits) {
+        if (stopped())
+            break;
+        const int cls = m_problem.units[u].cls;
+        if (classFull[cls])
+            continue;
+        const int g = pickFree(cls, false, rotation);
+        if (g < 0) {
+            classFull[cls] = 1;
+            continue;
+        }
+        placeUnit(u, m_problem.classes[cls].grid.frequencyAt(g));
+    }
+    recordBest();
+}
+
+bool SearchWorker::insertOne(int unit, bool randomChoice)
+{
+    const int cls = m_problem.units[unit].cls;
+    const int n = static_cast<int>(m_problem.classes[cls].candidates.size());
+    const int g = pickFree(cls, randomChoice, m_rng.below(n));
+    if (g < 0)
+        return false;
+    placeUnit(unit, m_problem.classes[cls].grid.frequencyAt(g));
+    return true;
+}
+
+int SearchWorker::insertAll(bool randomChoice)
+{
+    int inserted = 0;
+    if (m_freeUnplaced == 0)
+        return 0;
+    std::vector<char> classFull(m_problem.classes.size(), 0);
+    for (int u : m_freeUnits) {
+        if (m_layout.isPlaced(u))
+            continue;
+        const int cls = m_problem.units[u].cls;
+        if (classFull[cls])
+            continue;
+        if (insertOne(u, randomChoice))
+            ++inserted;
+        else
+            classFull[cls] = 1;
+    }
+    return inserted;
+}
+
+// Moves one carrier to another free point of its class and tries to fit one more carrier
+// in the room this makes. Keeps the move only when it gains a carrier.
+bool SearchWorker::tryTwoForOne(int unit)
+{
+    const int oldF = m_layout.position(unit);
+    const int cls = m_problem.units[unit].cls;
+    const ProtectionClass &pc = m_problem.classes[cls];
+    removeUnit(unit);
+    m_scratch.clear();
+    for (int g : pc.candidates)
+        if (m_layout.isFree(cls, g) && pc.grid.frequencyAt(g) != oldF)
+            m_scratch.push_back(g);
+    const int n = static_cast<int>(m_scratch.size());
+    for (int i = 0; i < n && i < kMaxSwapTargets; ++i) {
+        const int j = i + m_rng.below(n - i);
+        std::swap(m_scratch[i], m_scratch[j]);
+        const int g = m_scratch[i];
+        placeUnit(unit, pc.grid.frequencyAt(g));
+        if (insertAll(m_rng.below(2) == 0) > 0)
+            return true;
+        removeUnit(unit);
+    }
+    placeUnit(unit, oldF);
+    return false;
+}
+
+void SearchWorker::perturb()
+{
+    m_scratch.clear();
+    for (int u : m_freeUnits)
+        if (m_layout.isPlaced(u))
+            m_scratch.push_back(u);
+    const int n = static_cast<int>(m_scratch.size());
+    if (n == 0)
+        return;
+    int k = 1 + m_rng.below(std::min(3, n));
+    if (m_rng.below(8) == 0)
+        k = std::min(n, k + 2);
+    const int x = m_scratch[m_rng.below(n)];
+    if (m_rng.below(2) == 0) {
+        // the carrier and its nearest neighbours in frequency
+        const int fx = m_layout.position(x);
+        std::vector<std::pair<int, int>> byDistance;
+        byDistance.reserve(n);
+        for (int u : m_scratch)
+            byDistance.emplace_back(std::abs(m_layout.position(u) - fx), u);
+        std::partial_sort(byDistance.begin(), byDistance.begin() + k, byDistance.end());
+        for (int i = 0; i < k; ++i)
+            removeUnit(byDistance[i].second);
+    } else {
+        removeUnit(x);
+        for (int i = 1; i < k; ++i) {
+            const int u = m_scratch[m_rng.below(n)];
+            if (m_layout.isPlaced(u))
+                removeUnit(u);
+        }
+    }
+}
+
+void SearchWorker::iterate(int iterations)
+{
+    for (int it = 0; it < iterations; ++it) {
+        if (stopped() || isComplete())
+            return;
+        const Score before = m_score;
+        const int unplacedBefore = m_freeUnplaced;
+        m_layout.beginJournal();
+        perturb();
+        insertAll(m_rng.below(2) == 0);
+        for (int t = 0; t < kSwapTriesPerIteration && !isComplete(); ++t) {
+            m_scratch.clear();
+            for (int u : m_freeUnits)
+                if (m_layout.isPlaced(u))
+                    m_scratch.push_back(u);
+            if (m_scratch.empty())
+                break;
+            tryTwoForOne(m_scratch[m_rng.below(static_cast<int>(m_scratch.size()))]);
+        }
+        if (m_bestScore < m_score)
+            recordBest();
+        if (!(m_score < before) || m_rng.below(100) == 0) {
+            m_layout.endJournal();
+        } else {
+            m_layout.rollback();
+            m_score = before;
+            m_freeUnplaced = unplacedBefore;
+        }
+    }
+}
+
+} // namespace internal
+} // namespace ktcalc

@@ -1,0 +1,78 @@
+#ifndef KTCALC_SEARCHWORKER_H
+#define KTCALC_SEARCHWORKER_H
+
+#include "layout.h"
+#include "problem.h"
+#include "rng.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+namespace ktcalc {
+namespace internal {
+
+// Placed channels counted per priority (high first); compared lexicographically.
+struct Score
+{
+    std::array<int, 3> placed{{0, 0, 0}};
+
+    int total() const { return placed[0] + placed[1] + placed[2]; }
+    bool operator<(const Score &o) const { return placed < o.placed; }
+    bool operator==(const Score &o) const { return placed == o.placed; }
+};
+
+// One independent search: a constructive pass, then iterated local search (perturb by
+// dropping a few carriers, refill, and one-out-two-in swaps), keeping its best allocation.
+class SearchWorker
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SearchWorker(const Problem &problem, uint64_t seed, const std::atomic<bool> &stop,
+                 Clock::time_point start);
+
+    // Places the fixed units, then the free ones in priority order, each at the first free
+    // candidate starting from rotation offset (0 = ascending).
+    void construct(int rotation);
+    void iterate(int iterations);
+
+    bool isComplete() const { return m_freeUnplaced == 0; }
+    const Score &bestScore() const { return m_bestScore; }
+    const std::vector<int> &bestPositions() const { return m_bestPositions; }
+    double bestTimeMs() const { return m_bestTimeMs; }
+
+private:
+    bool stopped() const { return m_stop.load(std::memory_order_relaxed); }
+    Score currentScore() const;
+    void placeUnit(int unit, int frequency);
+    void removeUnit(int unit);
+    void recordBest();
+    // Inserts unplaced units wherever a free candidate exists; returns how many.
+    int insertAll(bool randomChoice);
+    bool insertOne(int unit, bool randomChoice);
+    int pickFree(int cls, bool randomChoice, int rotation);
+    bool tryTwoForOne(int unit);
+    void perturb();
+
+    const Problem &m_problem;
+    Layout m_layout;
+    Rng m_rng;
+    const std::atomic<bool> &m_stop;
+    Clock::time_point m_start;
+
+    std::vector<int> m_freeUnits; // units the search may move
+    std::vector<char> m_isFixed;
+    int m_freeUnplaced = 0;
+    Score m_score;
+    Score m_bestScore;
+    std::vector<int> m_bestPositions;
+    double m_bestTimeMs = 0.0;
+    std::vector<int> m_scratch;
+};
+
+} // namespace internal
+} // namespace ktcalc
+
+#endif // KTCALC_SEARCHWORKER_H

@@ -1,0 +1,7 @@
+#include "ktcalclistener.h"
+
+namespace ktcalc {
+
+KtCalcListener::~KtCalcListener() = default;
+
+} // namespace ktcalc

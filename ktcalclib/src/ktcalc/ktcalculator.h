@@ -1,0 +1,76 @@
+#ifndef KTCALC_KTCALCULATOR_H
+#define KTCALC_KTCALCULATOR_H
+
+#include "allocatedfrequency.h"
+#include "bandprofile.h"
+#include "calcinput.h"
+#include "calcoptions.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ktcalc {
+
+class KtCalcListener;
+
+// The calculation library's entry point. A run executes synchronously on the calling
+// thread (using a pool of worker threads inside); requestStop() and resetRunState() may be
+// called from any thread.
+class KtCalculator
+{
+public:
+    enum Status
+    {
+        Ok,
+        Stopped,
+        InvalidInput
+    };
+
+    KtCalculator();
+    ~KtCalculator();
+    KtCalculator(const KtCalculator &) = delete;
+    KtCalculator &operator=(const KtCalculator &) = delete;
+
+    void setListener(KtCalcListener *listener);
+    void setOptions(const CalcOptions &options);
+    CalcOptions options() const;
+
+    // Assigns a frequency to every channel that is not locked with a frequency: one entry
+    // per input channel, in input order (-1 when none was found). Successive runs differ;
+    // run 0 takes candidates in ascending order.
+    std::vector<AllocatedFrequency> coordinate(const CalcInput &input);
+    // Risk of every channel that has a frequency (others are left out), all taken as fixed.
+    std::vector<AllocatedFrequency> checkFrequencies(const CalcInput &input);
+    // How many identical channels of this band (standard stability, transmitter-to-
+    // transmitter products avoided) fit cleanly in [startKhz, endKhz] under the
+    // conditions' exclusions, scans and TV channels; at most 9999.
+    int maximumChannels(const CalcInput &conditions, const BandProfile &band, int startKhz, int endKhz);
+
+    void requestStop();
+    // The next run starts afresh like a first run; refused (false) while a run is going.
+    bool resetRunState();
+    int runCounter() const { return m_runCounter.load(); }
+    bool isRunning() const { return m_running.load(); }
+
+    Status lastStatus() const { return m_lastStatus; }
+    std::string lastError() const { return m_lastError; }
+
+private:
+    class RunGuard;
+    std::vector<int> search(const void *problem, const CalcOptions &options, unsigned long long runNumber);
+
+    KtCalcListener *m_listener = nullptr;
+    CalcOptions m_options;
+    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_userStop{false};
+    std::atomic<bool> m_halt{false};
+    std::atomic<int> m_runCounter{0};
+    Status m_lastStatus = Ok;
+    std::string m_lastError;
+};
+
+} // namespace ktcalc
+
+#endif // KTCALC_KTCALCULATOR_H

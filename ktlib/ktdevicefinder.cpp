@@ -1,0 +1,86 @@
+#include "ktdevicefinder.h"
+
+#include "ktdevicefinderworker.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+namespace ktlib {
+
+KtDeviceFinder::KtDeviceFinder(const KtDeviceFinderSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+{
+    qRegisterMetaType<ktlib::KtDiscoveredDevice>();
+    qRegisterMetaType<ktlib::KtDiscoveredDevice>("ktlib::KtDiscoveredDevice");
+}
+
+KtDeviceFinder::~KtDeviceFinder()
+{
+    stop();
+}
+
+bool KtDeviceFinder::start()
+{
+    if (m_thread)
+        return false;
+    {
+        QMutexLocker lock(&m_errorMutex);
+        m_lastError.clear();
+    }
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("KtDeviceFinder"));
+    m_worker = new KtDeviceFinderWorker(m_settings);
+    m_worker->moveToThread(m_thread);
+    connect(m_worker, &KtDeviceFinderWorker::deviceAdded, this, &KtDeviceFinder::deviceAdded);
+    connect(m_worker, &KtDeviceFinderWorker::deviceRemoved, this, &KtDeviceFinder::deviceRemoved);
+    connect(m_worker, &KtDeviceFinderWorker::errorOccurred, this, &KtDeviceFinder::onWorkerError);
+    connect(m_thread, &QThread::started, m_worker, &KtDeviceFinderWorker::startWork);
+    m_thread->start();
+    return true;
+}
+
+void KtDeviceFinder::stop()
+{
+    if (!m_thread)
+        return;
+    if (m_thread->isRunning()) {
+        // Sockets, timers and the network manager belong to the discovery thread:
+        // they are closed there before the thread ends.
+        QMetaObject::invokeMethod(m_worker, &KtDeviceFinderWorker::shutdown, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+    }
+    delete m_worker;
+    m_worker = nullptr;
+    delete m_thread;
+    m_thread = nullptr;
+}
+
+bool KtDeviceFinder::isRunning() const
+{
+    return m_thread && m_thread->isRunning();
+}
+
+void KtDeviceFinder::searchNow()
+{
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, &KtDeviceFinderWorker::search, Qt::QueuedConnection);
+}
+
+QString KtDeviceFinder::lastError() const
+{
+    QMutexLocker lock(&m_errorMutex);
+    return m_lastError;
+}
+
+void KtDeviceFinder::onWorkerError(const QString &message)
+{
+    {
+        QMutexLocker lock(&m_errorMutex);
+        m_lastError = message;
+    }
+    emit errorOccurred(message);
+}
+
+} // namespace ktlib

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ktdevicefindersettings.h"
+#include "ktdiscovereddevice.h"
+
+#include <QMutex>
+#include <QObject>
+
+class QThread;
+
+namespace ktlib {
+
+class KtDeviceFinderWorker;
+
+// Finds the maker's devices on the network by SSDP: an M-SEARCH at start and
+// then every searchIntervalMs, the description document of every responder
+// fetched over HTTP, and presence kept from responses, alive and byebye
+// announcements. The work runs in the finder's own thread; the signals are
+// delivered in the thread that owns the finder object.
+//
+// Safeguards on the description: only http, the LOCATION host must be the
+// address the response came from, no redirects, a size cap, a time limit and
+// no DTD.
+class KtDeviceFinder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KtDeviceFinder(const KtDeviceFinderSettings &settings = KtDeviceFinderSettings(),
+                            QObject *parent = nullptr);
+    ~KtDeviceFinder() override;
+
+    KtDeviceFinderSettings settings() const { return m_settings; }
+    // Takes effect at the next start().
+    void setSettings(const KtDeviceFinderSettings &settings) { m_settings = settings; }
+
+    // Starts the discovery thread and the first search. False when already running.
+    bool start();
+    // Tells the discovery thread to stop and waits for it. Safe to call twice.
+    void stop();
+    bool isRunning() const;
+    // Sends a search now, outside the regular interval.
+    void searchNow();
+
+    // The last failure inside the finder (empty when none).
+    QString lastError() const;
+
+signals:
+    // A device of an accepted model appeared, or came back with another address
+    // or model (then deviceRemoved for the old address comes first).
+    void deviceAdded(const ktlib::KtDiscoveredDevice &device);
+    // A device said byebye or has been silent too long.
+    void deviceRemoved(const QString &key, const QString &ipAddress);
+    void errorOccurred(const QString &message);
+
+private:
+    void onWorkerError(const QString &message);
+
+    KtDeviceFinderSettings m_settings;
+    QThread *m_thread = nullptr;
+    KtDeviceFinderWorker *m_worker = nullptr;
+    mutable QMutex m_errorMutex;
+    QString m_lastError;
+};
+
+} // namespace ktlib

@@ -1,0 +1,526 @@
+#include "ktdevicefinderworker.h"
+
+#include <QDebug>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QXmlStreamReader>
+
+namespace ktlib {
+
+namespace {
+
+constexpr int kMaxDatagramBytes = 8192;
+
+QHostAddress plainIPv4(const QHostAddress &address)
+{
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4) : address;
+}
+
+} // namespace
+
+KtDeviceFinderWorker::KtDeviceFinderWorker(const KtDeviceFinderSettings &settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+{}
+
+KtDeviceFinderWorker::~KtDeviceFinderWorker()
+{
+    shutdown();
+}
+
+void KtDeviceFinderWorker::fail(const KtException &error)
+{
+    qDebug().noquote() << "KtDeviceFinder:" << error.message();
+    emit errorOccurred(error.message());
+}
+
+void KtDeviceFinderWorker::startWork()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    m_clock.start();
+    try {
+        QNetworkInterface iface;
+        if (!m_settings.multicastInterface.isEmpty()) {
+            iface = QNetworkInterface::interfaceFromName(m_settings.multicastInterface);
+            if (!iface.isValid())
+                throw KtException(QStringLiteral("no interface ") + m_settings.multicastInterface);
+        }
+
+        m_searchSocket = new QUdpSocket(this);
+        connect(m_searchSocket, &QUdpSocket::readyRead, this, [this] { readDatagrams(m_searchSocket); });
+        if (!m_searchSocket->bind(m_settings.bindAddress, 0))
+            throw KtException(QStringLiteral("search socket: ") + m_searchSocket->errorString());
+        if (m_settings.searchAddress.isMulticast()) {
+            if (iface.isValid())
+                m_searchSocket->setMulticastInterface(iface);
+            m_searchSocket->setSocketOption(QAbstractSocket::MulticastTtlOption, m_settings.multicastTtl);
+            m_searchSocket->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
+        }
+
+        m_network = new QNetworkAccessManager(this);
+        m_network->setProxy(QNetworkProxy::NoProxy); // the description is fetched from the device itself
+        m_network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+
+        m_searchTimer = new QTimer(this);
+        connect(m_searchTimer, &QTimer::timeout, this, &KtDeviceFinderWorker::search);
+        m_searchTimer->start(qMax(100, m_settings.searchIntervalMs));
+
+        m_absenceTimer = new QTimer(this);
+        connect(m_absenceTimer, &QTimer::timeout, this, &KtDeviceFinderWorker::checkAbsence);
+        m_absenceTimer->start(
+            qBound(50, m_settings.absenceTimeoutMs > 0 ? m_settings.absenceTimeoutMs / 4 : 1000, 1000));
+
+        if (m_settings.listenAnnouncements) {
+            m_announceSocket = new QUdpSocket(this);
+            connect(m_announceSocket, &QUdpSocket::readyRead, this,
+                    [this] { readDatagrams(m_announceSocket); });
+            if (!m_announceSocket->bind(QHostAddress::AnyIPv4, m_settings.announcePort,
+                                        QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+                fail(KtException(QStringLiteral("announcement socket: ") + m_announceSocket->errorString()));
+            } else if (m_settings.announceGroup.isMulticast()) {
+                const bool joined =
+                    iface.isValid() ? m_announceSocket->joinMulticastGroup(m_settings.announceGroup, iface)
+                                    : m_announceSocket->joinMulticastGroup(m_settings.announceGroup);
+                if (!joined)
+                    fail(KtException(QStringLiteral("announcement group: ") +
+                                     m_announceSocket->errorString()));
+            }
+        }
+    } catch (const KtException &error) {
+        fail(error);
+    }
+    search();
+}
+
+void KtDeviceFinderWorker::shutdown()
+{
+    m_running = false;
+    const QList<QNetworkReply *> replies = m_fetches.keys();
+    for (QNetworkReply *reply : replies) {
+        Fetch fetch = m_fetches.take(reply);
+        delete fetch.timer;
+        reply->disconnect(this);
+        reply->abort();
+        delete reply;
+    }
+    delete m_searchTimer;
+    m_searchTimer = nullptr;
+    delete m_absenceTimer;
+    m_absenceTimer = nullptr;
+    delete m_searchSocket;
+    m_searchSocket = nullptr;
+    delete m_announceSocket;
+    m_announceSocket = nullptr;
+    delete m_network;
+    m_network = nullptr;
+}
+
+void KtDeviceFinderWorker::search()
+{
+    if (!m_running || !m_searchSocket)
+        return;
+    m_doneThisCycle.clear();
+    sendSearchCopy(qMax(1, m_settings.searchCopies));
+}
+
+void KtDeviceFinderWorker::sendSearchCopy(int remaining)
+{
+    if (!m_running || !m_searchSocket || remaining <= 0)
+        return;
+    const QString host =
+        m_settings.searchAddress.isMulticast()
+            ? QStringLiteral("%1:%2").arg(QString::fromLatin1(KT_SSDP_GROUP)).arg(KT_SSDP_PORT)
+            : QStringLiteral("%1:%2").arg(m_settings.searchAddress.toString()).arg(m_settings.searchPort);
+    const QByteArray request = QStringLiteral("M-SEARCH * HTTP/1.1\r\n"
+                                              "HOST: %1\r\n"
+                                              "MAN: \"ssdp:discover\"\r\n"
+                                              "MX: 2\r\n"
+                                              "ST: %2\r\n"
+                                              "\r\n")
+                                   .arg(host, m_settings.searchTarget)
+                                   .toUtf8();
+    if (m_searchSocket->writeDatagram(request, m_settings.searchAddress, m_settings.searchPort) < 0)
+        fail(KtException(QStringLiteral("search: ") + m_searchSocket->errorString()));
+    if (remaining > 1)
+        QTimer::singleShot(qMax(0, m_settings.searchCopyGapMs), this,
+                           [this, remaining] { sendSearchCopy(remaining - 1); });
+}
+
+void KtDeviceFinderWorker::readDatagrams(QUdpSocket *socket)
+{
+    while (socket && socket->hasPendingDatagrams()) {
+        const qint64 size = socket->pendingDatagramSize();
+        QByteArray datagram(int(qBound<qint64>(0, size, 65536)), Qt::Uninitialized);
+        QHostAddress sender;
+        socket->readDatagram(datagram.data(), datagram.size(), &sender);
+        if (size > kMaxDatagramBytes)
+            continue;
+        try {
+            handleDatagram(datagram, plainIPv4(sender));
+        } catch (const KtException &error) {
+            fail(error);
+        }
+    }
+}
+
+KtDeviceFinderWorker::Headers KtDeviceFinderWorker::parseHeaders(const QList<QByteArray> &lines)
+{
+    Headers headers;
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon <= 0)
+            continue;
+        headers.insert(lines.at(i).left(colon).trimmed().toLower(),
+                       QString::fromUtf8(lines.at(i).mid(colon + 1).trimmed()));
+    }
+    return headers;
+}
+
+QString KtDeviceFinderWorker::udnFromUsn(const QString &usn)
+{
+    const int separator = usn.indexOf(QLatin1String("::"));
+    const QString udn = separator < 0 ? usn : usn.left(separator);
+    return udn.startsWith(QLatin1String("uuid:"), Qt::CaseInsensitive) ? udn : QString();
+}
+
+int KtDeviceFinderWorker::maxAgeOf(const QString &cacheControl)
+{
+    static const QRegularExpression pattern(QStringLiteral("max-age\\s*=\\s*(\\d+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(cacheControl);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+void KtDeviceFinderWorker::handleDatagram(const QByteArray &datagram, const QHostAddress &sender)
+{
+    QList<QByteArray> lines = datagram.split('\n');
+    for (QByteArray &line : lines)
+        line = line.trimmed();
+    if (lines.isEmpty())
+        return;
+    const QByteArray first = lines.first().toUpper();
+    const Headers headers = parseHeaders(lines);
+    if (first.startsWith("HTTP/1.1 200") || first.startsWith("HTTP/1.0 200")) {
+        const QString st = headers.value("st");
+        if (st.compare(m_settings.searchTarget, Qt::CaseInsensitive) != 0)
+            return;
+        handlePresence(headers, sender, st);
+    } else if (first.startsWith("NOTIFY ")) {
+        const QString nt = headers.value("nt");
+        if (nt.compare(m_settings.searchTarget, Qt::CaseInsensitive) != 0)
+            return;
+        const QString nts = headers.value("nts").toLower();
+        if (nts == QLatin1String("ssdp:byebye"))
+            handleByebye(headers, sender);
+        else if (nts == QLatin1String("ssdp:alive"))
+            handlePresence(headers, sender, nt);
+    }
+}
+
+QString KtDeviceFinderWorker::findKnown(const QString &udn, const QString &location) const
+{
+    if (!udn.isEmpty() && m_known.contains(udn))
+        return udn;
+    for (auto it = m_known.cbegin(); it != m_known.cend(); ++it) {
+        if (it->device.location == location)
+            return it.key();
+    }
+    return QString();
+}
+
+void KtDeviceFinderWorker::handlePresence(const Headers &headers, const QHostAddress &sender,
+                                          const QString &target)
+{
+    const QString locationText = headers.value("location");
+    const QString usn = headers.value("usn");
+    const int maxAge = maxAgeOf(headers.value("cache-control"));
+    const QString senderText = sender.toString();
+
+    const QString key = findKnown(udnFromUsn(usn), locationText);
+    if (!key.isEmpty()) {
+        Known &known = m_known[key];
+        if (known.device.location == locationText && known.device.ipAddress == senderText) {
+            known.lastSeenMs = m_clock.elapsed();
+            if (maxAge > 0)
+                known.device.maxAgeSeconds = maxAge;
+            return;
+        }
+    }
+    if (m_doneThisCycle.contains(locationText))
+        return;
+    for (const Fetch &fetch : qAsConst(m_fetches)) {
+        if (fetch.location.toString() == locationText)
+            return;
+    }
+
+    // The description must come from the host that answered, over plain http.
+    const QUrl location(locationText, QUrl::StrictMode);
+    if (!location.isValid() || location.scheme().toLower() != QLatin1String("http"))
+        throw KtException(QStringLiteral("refused description URL: ") + locationText);
+    const QHostAddress host(location.host());
+    if (host.isNull() || !plainIPv4(host).isEqual(sender, QHostAddress::ConvertV4MappedToIPv4)) {
+        m_doneThisCycle.insert(locationText);
+        throw KtException(QStringLiteral("description host %1 differs from the sender %2")
+                              .arg(location.host(), senderText));
+    }
+    fetchDescription(location, sender, usn, target, maxAge);
+}
+
+void KtDeviceFinderWorker::handleByebye(const Headers &headers, const QHostAddress &sender)
+{
+    const QString key = findKnown(udnFromUsn(headers.value("usn")), QString());
+    if (key.isEmpty())
+        return;
+    // Only the device itself may announce its departure.
+    if (m_known.value(key).device.ipAddress != sender.toString()) {
+        qDebug().noquote() << "KtDeviceFinder: byebye for" << key << "from another host" << sender.toString();
+        return;
+    }
+    remove(key);
+}
+
+void KtDeviceFinderWorker::fetchDescription(const QUrl &location, const QHostAddress &sender,
+                                            const QString &usn, const QString &target, int maxAgeSeconds)
+{
+    if (!m_network)
+        return;
+    QNetworkRequest request(location);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setMaximumRedirectsAllowed(0);
+    request.setRawHeader("User-Agent", "ktlib/1.0 UPnP/1.0");
+    QNetworkReply *reply = m_network->get(request);
+    reply->setReadBufferSize(0);
+
+    Fetch fetch;
+    fetch.location = location;
+    fetch.sender = sender;
+    fetch.usn = usn;
+    fetch.searchTarget = target;
+    fetch.maxAgeSeconds = maxAgeSeconds;
+    fetch.timer = new QTimer(this);
+    fetch.timer->setSingleShot(true);
+    connect(fetch.timer, &QTimer::timeout, this,
+            [this, reply] { abortFetch(reply, QStringLiteral("description timed out")); });
+    fetch.timer->start(qMax(1, m_settings.descriptionTimeoutMs));
+    m_fetches.insert(reply, fetch);
+
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_settings.maxDescriptionBytes)
+            abortFetch(reply, QStringLiteral("description larger than the limit"));
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onReplyReadyRead(reply); });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
+}
+
+void KtDeviceFinderWorker::abortFetch(QNetworkReply *reply, const QString &reason)
+{
+    auto it = m_fetches.find(reply);
+    if (it == m_fetches.end() || !it->abortReason.isEmpty())
+        return;
+    it->abortReason = reason;
+    reply->abort(); // finished follows
+}
+
+void KtDeviceFinderWorker::onReplyReadyRead(QNetworkReply *reply)
+{
+    auto it = m_fetches.find(reply);
+    if (it == m_fetches.end() || !it->abortReason.isEmpty())
+        return;
+    it->body += reply->readAll();
+    if (it->body.size() > m_settings.maxDescriptionBytes)
+        abortFetch(reply, QStringLiteral("description larger than the limit"));
+}
+
+void KtDeviceFinderWorker::onReplyFinished(QNetworkReply *reply)
+{
+    if (!m_fetches.contains(reply))
+        return;
+    onReplyReadyRead(reply);
+    Fetch fetch = m_fetches.take(reply);
+    delete fetch.timer;
+    reply->deleteLater();
+    try {
+        if (!fetch.abortReason.isEmpty())
+            throw KtException(fetch.abortReason + QStringLiteral(": ") + fetch.location.toString());
+        if (reply->error() != QNetworkReply::NoError)
+            throw KtException(
+                QStringLiteral("description %1: %2").arg(fetch.location.toString(), reply->errorString()));
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 200)
+            throw KtException(
+                QStringLiteral("description %1: HTTP status %2").arg(fetch.location.toString()).arg(status));
+
+        KtDiscoveredDevice device = parseDescription(fetch.body, fetch.location);
+        if (!modelAccepted(device.modelName)) {
+            m_doneThisCycle.insert(fetch.location.toString());
+            qDebug().noquote() << "KtDeviceFinder: ignored model" << device.modelName << "at"
+                               << fetch.location.toString();
+            return;
+        }
+        device.ipAddress = fetch.sender.toString();
+        device.usn = fetch.usn;
+        device.location = fetch.location.toString();
+        device.searchTarget = fetch.searchTarget;
+        device.maxAgeSeconds = fetch.maxAgeSeconds;
+        accept(device);
+    } catch (const KtException &error) {
+        // Refused descriptions are not fetched again before the next search.
+        m_doneThisCycle.insert(fetch.location.toString());
+        fail(error);
+    }
+}
+
+KtDiscoveredDevice KtDeviceFinderWorker::parseDescription(const QByteArray &document,
+                                                          const QUrl &location) const
+{
+    KtDiscoveredDevice device;
+    QUrl base = location;
+    QXmlStreamReader xml(document);
+    QStringList path;
+    KtDeviceIcon icon;
+    bool inRootDevice = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD)
+            throw KtException(QStringLiteral("description with a DTD refused: ") + location.toString());
+        if (token == QXmlStreamReader::EntityReference)
+            throw KtException(QStringLiteral("description with an entity refused: ") + location.toString());
+        if (token == QXmlStreamReader::StartElement) {
+            path << xml.name().toString();
+            const QString joined = path.join(QLatin1Char('/'));
+            if (joined == QLatin1String("root/device"))
+                inRootDevice = true;
+            if (joined == QLatin1String("root/device/iconList/icon"))
+                icon = KtDeviceIcon();
+            continue;
+        }
+        if (token == QXmlStreamReader::EndElement) {
+            const QString joined = path.join(QLatin1Char('/'));
+            if (joined == QLatin1String("root/device/iconList/icon") && !icon.url.isEmpty()) {
+                icon.url = base.resolved(QUrl(icon.url)).toString();
+                device.icons << icon;
+            }
+            if (joined == QLatin1String("root/device"))
+                inRootDevice = false;
+            if (!path.isEmpty())
+                path.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::Characters || path.isEmpty())
+            continue;
+        const QString joined = path.join(QLatin1Char('/'));
+        const QString text = xml.text().toString().trimmed();
+        if (joined == QLatin1String("root/URLBase")) {
+            const QUrl urlBase(text);
+            if (urlBase.isValid())
+                base = urlBase;
+        } else if (inRootDevice && path.size() == 3) {
+            const QString field = path.last();
+            if (field == QLatin1String("deviceType"))
+                device.deviceType += text;
+            else if (field == QLatin1String("friendlyName"))
+                device.friendlyName += text;
+            else if (field == QLatin1String("manufacturer"))
+                device.manufacturer += text;
+            else if (field == QLatin1String("modelName"))
+                device.modelName += text;
+            else if (field == QLatin1String("modelNumber"))
+                device.modelNumber += text;
+            else if (field == QLatin1String("serialNumber"))
+                device.serialNumber += text;
+            else if (field == QLatin1String("UDN"))
+                device.udn += text;
+        } else if (joined.startsWith(QLatin1String("root/device/iconList/icon/")) && path.size() == 5) {
+            const QString field = path.last();
+            if (field == QLatin1String("mimetype"))
+                icon.mimeType += text;
+            else if (field == QLatin1String("width"))
+                icon.width = text.toInt();
+            else if (field == QLatin1String("height"))
+                icon.height = text.toInt();
+            else if (field == QLatin1String("depth"))
+                icon.depth = text.toInt();
+            else if (field == QLatin1String("url"))
+                icon.url += text;
+        }
+    }
+    if (xml.hasError())
+        throw KtException(QStringLiteral("description %1: %2").arg(location.toString(), xml.errorString()));
+    if (device.modelName.isEmpty())
+        throw KtException(QStringLiteral("description without a model name: ") + location.toString());
+    return device;
+}
+
+bool KtDeviceFinderWorker::modelAccepted(const QString &modelName) const
+{
+    if (m_settings.acceptedModels.isEmpty())
+        return true;
+    const QString name = modelName.trimmed();
+    for (const QString &accepted : m_settings.acceptedModels) {
+        if (name.compare(accepted.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void KtDeviceFinderWorker::accept(const KtDiscoveredDevice &device)
+{
+    const QString key = device.key();
+    auto it = m_known.find(key);
+    if (it != m_known.end()) {
+        const bool changed = it->device.ipAddress != device.ipAddress ||
+                             it->device.modelName.trimmed() != device.modelName.trimmed();
+        if (!changed) {
+            it->device = device;
+            it->lastSeenMs = m_clock.elapsed();
+            return;
+        }
+        const QString oldAddress = it->device.ipAddress;
+        m_known.erase(it);
+        emit deviceRemoved(key, oldAddress);
+    }
+    m_known.insert(key, Known{device, m_clock.elapsed()});
+    emit deviceAdded(device);
+}
+
+void KtDeviceFinderWorker::remove(const QString &key)
+{
+    const Known known = m_known.take(key);
+    m_doneThisCycle.remove(known.device.location);
+    emit deviceRemoved(key, known.device.ipAddress);
+}
+
+qint64 KtDeviceFinderWorker::absenceLimitMs(const Known &known) const
+{
+    if (m_settings.absenceTimeoutMs > 0)
+        return m_settings.absenceTimeoutMs;
+    return qMax<qint64>(qint64(known.device.maxAgeSeconds) * 1000,
+                        2 * qint64(m_settings.searchIntervalMs) + 10000);
+}
+
+void KtDeviceFinderWorker::checkAbsence()
+{
+    const qint64 now = m_clock.elapsed();
+    QStringList gone;
+    for (auto it = m_known.cbegin(); it != m_known.cend(); ++it) {
+        if (now - it->lastSeenMs > absenceLimitMs(*it))
+            gone << it.key();
+    }
+    for (const QString &key : qAsConst(gone)) {
+        qDebug().noquote() << "KtDeviceFinder: no sign of" << key << "any more";
+        remove(key);
+    }
+}
+
+} // namespace ktlib

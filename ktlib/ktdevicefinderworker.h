@@ -1,0 +1,94 @@
+#pragma once
+
+#include "ktdevicefindersettings.h"
+#include "ktdiscovereddevice.h"
+#include "ktexception.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+class QUdpSocket;
+
+namespace ktlib {
+
+// The finder's work in the discovery thread: sockets, description fetches
+// and the presence table. Created by KtDeviceFinder and moved to its thread.
+class KtDeviceFinderWorker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit KtDeviceFinderWorker(const KtDeviceFinderSettings &settings, QObject *parent = nullptr);
+    ~KtDeviceFinderWorker() override;
+
+    Q_INVOKABLE void startWork();
+    Q_INVOKABLE void shutdown();
+    Q_INVOKABLE void search();
+
+signals:
+    void deviceAdded(const ktlib::KtDiscoveredDevice &device);
+    void deviceRemoved(const QString &key, const QString &ipAddress);
+    void errorOccurred(const QString &message);
+
+private:
+    struct Known
+    {
+        KtDiscoveredDevice device;
+        qint64 lastSeenMs = 0;
+    };
+    struct Fetch
+    {
+        QUrl location;
+        QHostAddress sender;
+        QString usn;
+        QString searchTarget;
+        int maxAgeSeconds = 0;
+        QByteArray body;
+        QString abortReason;
+        QTimer *timer = nullptr;
+    };
+    using Headers = QHash<QByteArray, QString>;
+
+    void sendSearchCopy(int remaining);
+    void readDatagrams(QUdpSocket *socket);
+    void handleDatagram(const QByteArray &datagram, const QHostAddress &sender);
+    void handlePresence(const Headers &headers, const QHostAddress &sender, const QString &target);
+    void handleByebye(const Headers &headers, const QHostAddress &sender);
+    void fetchDescription(const QUrl &location, const QHostAddress &sender, const QString &usn,
+                          const QString &target, int maxAgeSeconds);
+    void onReplyReadyRead(QNetworkReply *reply);
+    void onReplyFinished(QNetworkReply *reply);
+    void abortFetch(QNetworkReply *reply, const QString &reason);
+    KtDiscoveredDevice parseDescription(const QByteArray &document, const QUrl &location) const;
+    void accept(const KtDiscoveredDevice &device);
+    void remove(const QString &key);
+    void checkAbsence();
+    qint64 absenceLimitMs(const Known &known) const;
+    bool modelAccepted(const QString &modelName) const;
+    QString findKnown(const QString &udn, const QString &location) const;
+    void fail(const KtException &error);
+
+    static Headers parseHeaders(const QList<QByteArray> &lines);
+    static QString udnFromUsn(const QString &usn);
+    static int maxAgeOf(const QString &cacheControl);
+
+    KtDeviceFinderSettings m_settings;
+    QUdpSocket *m_searchSocket = nullptr;
+    QUdpSocket *m_announceSocket = nullptr;
+    QNetworkAccessManager *m_network = nullptr;
+    QTimer *m_searchTimer = nullptr;
+    QTimer *m_absenceTimer = nullptr;
+    QElapsedTimer m_clock;
+    QHash<QString, Known> m_known;
+    QHash<QNetworkReply *, Fetch> m_fetches;
+    QSet<QString> m_doneThisCycle; // locations refused or ignored since the last search
+    bool m_running = false;
+};
+
+} // namespace ktlib

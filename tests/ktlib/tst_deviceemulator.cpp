@@ -1,0 +1,406 @@
+// The device emulator's command server, fault injection and notifications,
+// spoken to with plain sockets (127.0.63.x).
+
+#include "deviceemulator.h"
+
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class Client
+{
+public:
+    explicit Client(const DeviceEmulator &emulator)
+    {
+        m_socket.connectToHost(emulator.address(), emulator.commandPort());
+        m_socket.waitForConnected(2000);
+    }
+    bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    void send(const QByteArray &bytes) { m_socket.write(bytes), m_socket.flush(); }
+    // The next line from the device, or an empty text after timeoutMs.
+    QString readLine(int timeoutMs = 2000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            const int cr = m_buffer.indexOf('\r');
+            if (cr >= 0) {
+                const QString line = QString::fromUtf8(m_buffer.left(cr));
+                m_buffer.remove(0, cr + 1);
+                return line;
+            }
+            const int left = timeoutMs - int(clock.elapsed());
+            if (left <= 0 || !m_socket.waitForReadyRead(left))
+                return QString();
+            m_buffer += m_socket.readAll();
+        }
+    }
+    QString ask(const QString &request)
+    {
+        send(request.toUtf8() + '\r');
+        return readLine();
+    }
+    QTcpSocket &socket() { return m_socket; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_buffer;
+};
+
+QStringList answerValues(const QString &line, const QString &word)
+{
+    const QString prefix = QStringLiteral("0000 00 ") + word + QLatin1Char(' ');
+    if (!line.startsWith(prefix))
+        return {QStringLiteral("<bad line>"), line};
+    return line.mid(prefix.size()).split(QLatin1Char(','));
+}
+
+} // namespace
+
+class TestDeviceEmulator : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DeviceEmulator> start(const QString &model, const QString &address);
+
+private slots:
+    void refusesAddressesOutsideLoopback();
+    void queryLayouts_data();
+    void queryLayouts();
+    void setCommandsValidateAndStore_data();
+    void setCommandsValidateAndStore();
+    void receiverGroupCounts();
+    void recordsEveryLine();
+    void faults();
+    void refuseConnections();
+    void levelNotificationsComeFromTheDevice();
+    void spoofedAndRawDatagrams();
+    void spectrumStream();
+    void rebootClosesAndComesBack();
+};
+
+std::unique_ptr<DeviceEmulator> TestDeviceEmulator::start(const QString &model, const QString &address)
+{
+    EmulatorConfig config;
+    config.modelName = model;
+    config.address = address;
+    config.commandPort = 0;
+    config.rebootSilenceMs = 300;
+    config.spectrumIntervalMs = 5;
+    auto emulator = std::make_unique<DeviceEmulator>(config);
+    if (!emulator->start())
+        qWarning() << emulator->errorString();
+    return emulator;
+}
+
+void TestDeviceEmulator::refusesAddressesOutsideLoopback()
+{
+    EmulatorConfig config;
+    config.address = QStringLiteral("192.0.2.10");
+    DeviceEmulator emulator(config);
+    QVERIFY(!emulator.start());
+    QVERIFY(emulator.errorString().contains(QStringLiteral("loopback")));
+}
+
+void TestDeviceEmulator::queryLayouts_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("gprmi") << "KLV-QD6630"
+                           << "gprmi" << 13 << "KLV-QD6630";
+    QTest::newRow("gnetw receiver") << "KLV-QD6630"
+                                    << "gnetw" << 18 << "0";
+    QTest::newRow("gnetw charger") << "KLV-PWR6N"
+                                   << "gnetw" << 19 << "0";
+    QTest::newRow("gstch 2 channels") << "KLV-Q7740"
+                                      << "gstch" << 16 << "2";
+    QTest::newRow("gveri receiver") << "KLV-Q7740"
+                                    << "gveri" << 6 << "1.0.0";
+    QTest::newRow("gveri charger") << "KLV-PWR6N"
+                                   << "gveri" << 7 << "1.0.0";
+    QTest::newRow("gprch") << "KLV-Q7740"
+                           << "gprch 2" << 11 << "2";
+    QTest::newRow("gprrx") << "KLV-Q7740"
+                           << "gprrx 1" << 4 << "1";
+    QTest::newRow("gprtx") << "KLV-Q7740"
+                           << "gprtx 1" << 10 << "1";
+    QTest::newRow("gprgr wren") << "KLV-Q7740"
+                                << "gprgr 10" << 64 << "10";
+    QTest::newRow("gprgr lark") << "KLV-QD6630"
+                                << "gprgr 17" << 44 << "17";
+    QTest::newRow("garlv") << "KLV-QD6630"
+                           << "garlv 1" << 29 << "1";
+    QTest::newRow("gschg") << "KLV-PWR6N"
+                           << "gschg 2,0" << 17 << "1";
+    QTest::newRow("gnmlb") << "KLV-PWR6N"
+                           << "gnmlb" << 1 << "\"CHARGER1\"";
+}
+
+void TestDeviceEmulator::queryLayouts()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, request);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    auto emulator = start(model, QStringLiteral("127.0.63.2"));
+    Client client(*emulator);
+    QVERIFY(client.isConnected());
+    const QString word = request.left(5);
+    const QStringList values = answerValues(client.ask(QStringLiteral("0000 00 ") + request), word);
+    QCOMPARE(values.size(), count);
+    QCOMPARE(values.first(), first);
+    // A header-less request is understood too.
+    QCOMPARE(answerValues(client.ask(request), word), values);
+}
+
+void TestDeviceEmulator::setCommandsValidateAndStore_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("sprrx frequency only") << "sprrx 1,512100000,,"
+                                          << "ACK"
+                                          << "gprrx 1"
+                                          << "1,512100000,00,00";
+    QTest::newRow("sprrx unknown channel") << "sprrx 9,512100000,,"
+                                           << "NAK 4"
+                                           << ""
+                                           << "";
+    QTest::newRow("sprrx not a number") << "sprrx 1,5x,,"
+                                        << "NAK 4"
+                                        << ""
+                                        << "";
+    QTest::newRow("sprch quoted name") << "sprch 1,\"VOX 1   \",1,0,0,8273,0,,,,0"
+                                       << "ACK"
+                                       << "gprch 1"
+                                       << "1,\"VOX 1   \",1,0,0,8273,0,,,,0";
+    QTest::newRow("sprch name too long") << "sprch 1,\"ABCDEFGHI\",1,0,0,8273,0,,,,0"
+                                         << "NAK 4"
+                                         << ""
+                                         << "";
+    QTest::newRow("sprch name unquoted") << "sprch 1,ABC,1,0,0,8273,0,,,,0"
+                                         << "NAK 4"
+                                         << ""
+                                         << "";
+    QTest::newRow("sprcm") << "sprcm 0,2,1,1"
+                           << "ACK"
+                           << "gprcm"
+                           << "0,2,1,1";
+    QTest::newRow("sprad negative level") << "sprad 1,0,0,-1"
+                                          << "NAK 4"
+                                          << ""
+                                          << "";
+    QTest::newRow("snetw marker value")
+        << "snetw 0,-1,255.0.0.0,127.0.0.1,1,1,1,225.0.0.100,17000,0,127.0.0.1,123,"
+           "+00:00,0,03310200,10270300,1"
+        << "NAK 4"
+        << ""
+        << "";
+    QTest::newRow("snetw 16 values") << "snetw 0,127.0.0.9,255.0.0.0,127.0.0.1,1,1,1,225.0.0.100,17000,0,"
+                                        "127.0.0.1,123,+00:00,0,03310200,10270300"
+                                     << "NAK 4"
+                                     << ""
+                                     << "";
+    QTest::newRow("unknown word") << "zzzzz 1"
+                                  << "NAK 1"
+                                  << ""
+                                  << "";
+    QTest::newRow("get for unknown channel") << "gprad 7"
+                                             << "NAK 4"
+                                             << ""
+                                             << "";
+}
+
+void TestDeviceEmulator::setCommandsValidateAndStore()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, reply);
+    QFETCH(QString, query);
+    QFETCH(QString, stored);
+    auto emulator = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.3"));
+    Client client(*emulator);
+    const QString word = request.left(5);
+    QCOMPARE(client.ask(QStringLiteral("0000 00 ") + request),
+             QStringLiteral("0000 00 %1 %2").arg(word, reply));
+    if (!query.isEmpty())
+        QCOMPARE(client.ask(query), QStringLiteral("0000 00 %1 %2").arg(query.left(5), stored));
+}
+
+void TestDeviceEmulator::receiverGroupCounts()
+{
+    auto wren = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.4"));
+    Client client(*wren);
+    QStringList table;
+    for (int i = 0; i < 60; ++i)
+        table << (i == 0 ? QStringLiteral("470000000") : QStringLiteral("0"));
+    QCOMPARE(client.ask(QStringLiteral("sprgr 3,1,60,") + table.join(QLatin1Char(','))),
+             QStringLiteral("0000 00 sprgr ACK"));
+    const QStringList group = answerValues(client.ask(QStringLiteral("gprgr 3")), QStringLiteral("gprgr"));
+    QCOMPARE(group.mid(0, 6), (QStringList{"3", "3", "1", "60", "470000000", "-1"}));
+    // A Lark table has 40 slots and 17 groups.
+    QCOMPARE(client.ask(QStringLiteral("sprgr 11,1,40,") + table.mid(0, 40).join(QLatin1Char(','))),
+             QStringLiteral("0000 00 sprgr NAK 4"));
+}
+
+void TestDeviceEmulator::recordsEveryLine()
+{
+    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.5"));
+    {
+        Client client(*emulator);
+        client.send("0000 00 gprmi\r0000 00 gilog\r\n\r");
+        QVERIFY(!client.readLine().isEmpty());
+        QVERIFY(!client.readLine().isEmpty());
+    }
+    Client second(*emulator);
+    second.ask(QStringLiteral("0000 00 sprrx 1,512100000,,"));
+    QVERIFY(emulator->waitForLines(3));
+    const QList<DeviceEmulator::ReceivedLine> lines = emulator->receivedLines();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(2).line, QStringLiteral("0000 00 sprrx 1,512100000,,"));
+    QCOMPARE(lines.at(2).word, QStringLiteral("sprrx"));
+    QCOMPARE(lines.at(2).params, QStringLiteral("1,512100000,,"));
+    QCOMPARE(lines.at(0).connectionId, lines.at(1).connectionId);
+    QVERIFY(lines.at(2).connectionId != lines.at(0).connectionId);
+    QCOMPARE(emulator->acceptedConnections(), 2);
+    QCOMPARE(emulator->receivedWords(), (QStringList{"gprmi", "gilog", "sprrx"}));
+    emulator->clearReceived();
+    QCOMPARE(emulator->receivedCount(QString()), 0);
+}
+
+void TestDeviceEmulator::faults()
+{
+    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.6"));
+    Client client(*emulator);
+    using Fault = DeviceEmulator::Fault;
+
+    emulator->setFault(QStringLiteral("sprcm"), Fault::nak(92), 1);
+    QCOMPARE(client.ask(QStringLiteral("sprcm 0,2,1,1")), QStringLiteral("0000 00 sprcm NAK 92"));
+    QCOMPARE(client.ask(QStringLiteral("sprcm 0,2,1,1")), QStringLiteral("0000 00 sprcm ACK")); // once only
+
+    emulator->setFault(QStringLiteral("gilog"), Fault::silent(), 1);
+    QCOMPARE(client.ask(QStringLiteral("gilog")), QString());
+    QCOMPARE(client.ask(QStringLiteral("gilog")), QStringLiteral("0000 00 gilog 0"));
+
+    emulator->setFault(QStringLiteral("gilog"), Fault::wrongWord(), 1);
+    QCOMPARE(client.ask(QStringLiteral("gilog")), QStringLiteral("0000 00 gxxxx 0"));
+    emulator->setFault(QStringLiteral("gprrx"), Fault::shortAnswer(2), 1);
+    QCOMPARE(client.ask(QStringLiteral("gprrx 1")), QStringLiteral("0000 00 gprrx 1,513100000"));
+    emulator->setFault(QStringLiteral("gprrx"), Fault::nonNumeric(1), 1);
+    QCOMPARE(client.ask(QStringLiteral("gprrx 1")), QStringLiteral("0000 00 gprrx 1,x,00,00"));
+    emulator->setFault(QStringLiteral("gilog"), Fault::overlongLine(), 1);
+    QVERIFY(client.ask(QStringLiteral("gilog")).size() > 9000);
+
+    emulator->setFault(QStringLiteral("gilog"), Fault::delay(400), 1);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(client.ask(QStringLiteral("gilog")), QStringLiteral("0000 00 gilog 0"));
+    QVERIFY(clock.elapsed() >= 350);
+
+    emulator->setFault(QStringLiteral("gilog"), Fault::closeBeforeReply()); // always
+    client.send("gilog\r");
+    QVERIFY(client.socket().state() == QAbstractSocket::UnconnectedState ||
+            client.socket().waitForDisconnected(2000));
+    emulator->clearFaults();
+    Client again(*emulator);
+    QCOMPARE(again.ask(QStringLiteral("gilog")), QStringLiteral("0000 00 gilog 0"));
+}
+
+void TestDeviceEmulator::refuseConnections()
+{
+    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.7"));
+    emulator->setRefuseConnections(true);
+    QTcpSocket socket;
+    socket.connectToHost(emulator->address(), emulator->commandPort());
+    QVERIFY(!socket.waitForConnected(1000));
+    QCOMPARE(socket.error(), QAbstractSocket::ConnectionRefusedError);
+    emulator->setRefuseConnections(false);
+    QVERIFY(Client(*emulator).isConnected());
+}
+
+void TestDeviceEmulator::levelNotificationsComeFromTheDevice()
+{
+    QUdpSocket listener;
+    QVERIFY(listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    EmulatorConfig config;
+    config.address = QStringLiteral("127.0.63.8");
+    config.commandPort = 0;
+    config.notificationTarget = QStringLiteral("127.0.0.1:%1").arg(listener.localPort());
+    DeviceEmulator emulator(config);
+    QVERIFY(emulator.start());
+    Client client(emulator);
+    QCOMPARE(client.ask(QStringLiteral("sitlv 1")), QStringLiteral("0000 00 sitlv ACK"));
+    QVERIFY(listener.waitForReadyRead(2000));
+    QHostAddress sender;
+    QByteArray datagram(int(listener.pendingDatagramSize()), 0);
+    listener.readDatagram(datagram.data(), datagram.size(), &sender);
+    QCOMPARE(sender, QHostAddress(QStringLiteral("127.0.63.8")));
+    QVERIFY(datagram.startsWith("narlv 2,1,"));
+    QVERIFY(datagram.endsWith('\r'));
+    QCOMPARE(datagram.split(',').size(), 1 + 2 * 29);
+    QCOMPARE(client.ask(QStringLiteral("sitlv 0")), QStringLiteral("0000 00 sitlv ACK"));
+}
+
+void TestDeviceEmulator::spoofedAndRawDatagrams()
+{
+    QUdpSocket listener;
+    QVERIFY(listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const QString target = QStringLiteral("127.0.0.1:%1").arg(listener.localPort());
+    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.9"));
+    emulator->sendDatagram("npwst 1\rnbatt 1,1,80\r", QStringLiteral("127.0.63.99"), target);
+    QVERIFY(listener.waitForReadyRead(2000));
+    QHostAddress sender;
+    QByteArray datagram(int(listener.pendingDatagramSize()), 0);
+    listener.readDatagram(datagram.data(), datagram.size(), &sender);
+    QCOMPARE(sender, QHostAddress(QStringLiteral("127.0.63.99")));
+    QCOMPARE(datagram, QByteArray("npwst 1\rnbatt 1,1,80\r"));
+    // Never to an address outside loopback.
+    emulator->sendDatagram("npwst 1\r", QString(), QStringLiteral("192.0.2.1:17000"));
+    QVERIFY(!listener.waitForReadyRead(200));
+}
+
+void TestDeviceEmulator::spectrumStream()
+{
+    auto emulator = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.10"));
+    Client client(*emulator);
+    QCOMPARE(client.ask(QStringLiteral("rspan 1,470000000,470100000,25000,1")),
+             QStringLiteral("0000 00 rspan ACK"));
+    QStringList lines;
+    for (int i = 0; i < 5; ++i)
+        lines << client.readLine();
+    QVERIFY2(lines.first().startsWith(QStringLiteral("nspan 1,470000000,")), qPrintable(lines.first()));
+    QVERIFY(lines.last().startsWith(QStringLiteral("nspan 1,470100000,")));
+    QCOMPARE(client.readLine(200), QString()); // ends at the end frequency
+    QCOMPARE(client.ask(QStringLiteral("rspan 1,470000000,470100000,0,1")),
+             QStringLiteral("0000 00 rspan NAK 4"));
+}
+
+void TestDeviceEmulator::rebootClosesAndComesBack()
+{
+    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.11"));
+    Client client(*emulator);
+    QCOMPARE(client.ask(QStringLiteral("snetw 0,127.0.63.11,255.0.0.0,127.0.0.1,1,1,1,225.0.0.100,17001,0,"
+                                       "127.0.0.1,123,+00:00,0,03310200,10270300,7")),
+             QStringLiteral("0000 00 snetw ACK"));
+    QCOMPARE(emulator->pendingNetworkRecord().size(), 17);
+    QCOMPARE(client.ask(QStringLiteral("rrbot")), QStringLiteral("0000 00 rrbot ACK"));
+    QVERIFY(client.socket().state() == QAbstractSocket::UnconnectedState ||
+            client.socket().waitForDisconnected(2000));
+    QTRY_VERIFY_WITH_TIMEOUT(Client(*emulator).isConnected(), 3000);
+    Client after(*emulator);
+    const QStringList network = answerValues(after.ask(QStringLiteral("gnetw")), QStringLiteral("gnetw"));
+    QCOMPARE(network.size(), 18);
+    QCOMPARE(network.at(9), QStringLiteral("17001"));
+    QCOMPARE(network.at(17), QStringLiteral("7"));
+    QVERIFY(emulator->pendingNetworkRecord().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDeviceEmulator)
+#include "tst_deviceemulator.moc"

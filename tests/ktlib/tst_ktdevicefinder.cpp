@@ -1,0 +1,312 @@
+// The device finder against emulated devices on loopback addresses
+// (127.0.61.x, so that other test programs running at the same time do not
+// collide with these ports).
+
+#include "deviceemulator.h"
+#include "ktdevicefinder.h"
+#include "testports.h"
+
+#include <QSignalSpy>
+#include <QUdpSocket>
+#include <QtTest>
+
+#include <memory>
+
+using ktlib::KtDeviceFinder;
+using ktlib::KtDeviceFinderSettings;
+using ktlib::KtDiscoveredDevice;
+
+namespace {
+
+const QStringList kModels{QStringLiteral("KLV-Q7740"), QStringLiteral("KLV-QD6630"),
+                          QStringLiteral("KLV-PWR6N")};
+
+} // namespace
+
+class TestKtDeviceFinder : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DeviceEmulator>
+    startEmulator(const QString &address, const QString &model,
+                  EmulatorDescription description = EmulatorDescription::Normal);
+    KtDeviceFinderSettings unicastSettings(const DeviceEmulator &emulator) const;
+
+    quint16 m_announcePort = 0;
+
+private slots:
+    void init();
+    void appearsWithItsDescription_data();
+    void appearsWithItsDescription();
+    void unknownModelIsIgnored();
+    void refusedDescriptions_data();
+    void refusedDescriptions();
+    void byebyeRemoves();
+    void byebyeFromAnotherHostIsIgnored();
+    void silenceRemoves();
+    void addressChangeIsRemoveThenAdd();
+    void multicastSearchOnLoopback();
+    void stopIsSafeTwice();
+};
+
+void TestKtDeviceFinder::init()
+{
+    m_announcePort = TestPorts::freeUdpPort();
+}
+
+std::unique_ptr<DeviceEmulator> TestKtDeviceFinder::startEmulator(const QString &address,
+                                                                  const QString &model,
+                                                                  EmulatorDescription description)
+{
+    EmulatorConfig config;
+    config.modelName = model;
+    config.address = address;
+    config.commandPort = 0;
+    config.ssdpMode = EmulatorSsdpMode::Unicast;
+    config.ssdpPort = 0;
+    config.announceAddress = QStringLiteral("127.0.0.1");
+    config.announcePort = m_announcePort;
+    config.description = description;
+    config.slowDelayMs = 3000;
+    auto emulator = std::make_unique<DeviceEmulator>(config);
+    if (!emulator->start())
+        qWarning() << "emulator" << address << emulator->errorString();
+    return emulator;
+}
+
+KtDeviceFinderSettings TestKtDeviceFinder::unicastSettings(const DeviceEmulator &emulator) const
+{
+    KtDeviceFinderSettings settings;
+    settings.searchAddress = QHostAddress(emulator.address());
+    settings.searchPort = emulator.ssdpPort();
+    settings.bindAddress = QHostAddress::LocalHost;
+    settings.multicastInterface = QStringLiteral("lo");
+    settings.announceGroup = QHostAddress(); // unicast announcements in these tests
+    settings.announcePort = m_announcePort;
+    settings.searchIntervalMs = 60000;
+    settings.descriptionTimeoutMs = 800;
+    settings.acceptedModels = kModels;
+    return settings;
+}
+
+void TestKtDeviceFinder::appearsWithItsDescription_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("lark") << "KLV-QD6630"
+                          << "127.0.61.2";
+    QTest::newRow("wren") << "KLV-Q7740"
+                          << "127.0.61.3";
+    QTest::newRow("charger") << "KLV-PWR6N"
+                             << "127.0.61.4";
+}
+
+void TestKtDeviceFinder::appearsWithItsDescription()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, address);
+    auto emulator = startEmulator(address, model);
+    QVERIFY(emulator->ssdpPort() != 0);
+
+    KtDeviceFinder finder(unicastSettings(*emulator));
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    QVERIFY(finder.start());
+    QVERIFY(added.wait(3000));
+    const KtDiscoveredDevice device = added.first().first().value<KtDiscoveredDevice>();
+    QCOMPARE(device.modelName, model);
+    QCOMPARE(device.ipAddress, address);
+    QCOMPARE(device.manufacturer, QStringLiteral("Brennick"));
+    QCOMPARE(device.udn, emulator->udn());
+    QCOMPARE(device.location, emulator->descriptionUrl());
+    QCOMPARE(device.maxAgeSeconds, 1800);
+    QVERIFY(!device.serialNumber.isEmpty());
+    // The relative icon URL is resolved against the description's address.
+    QCOMPARE(device.iconUrls(),
+             QStringList{
+                 QStringLiteral("http://%1:%2/icons/device48.png").arg(address).arg(emulator->httpPort())});
+
+    // The further copies of the search and a later search report nothing new.
+    finder.searchNow();
+    QTest::qWait(500);
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(emulator->descriptionRequests(), 1);
+    QVERIFY(finder.lastError().isEmpty());
+}
+
+void TestKtDeviceFinder::unknownModelIsIgnored()
+{
+    auto emulator = startEmulator(QStringLiteral("127.0.61.5"), QStringLiteral("KLV-QD6630"));
+    emulator->setDescriptionModelName(QStringLiteral("KLV-X1000"));
+    KtDeviceFinder finder(unicastSettings(*emulator));
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    finder.start();
+    QTRY_VERIFY_WITH_TIMEOUT(emulator->descriptionRequests() >= 1, 3000);
+    QTest::qWait(300);
+    QCOMPARE(added.count(), 0);
+
+    // The model filter compares trimmed and without regard to letter case.
+    emulator->setDescriptionModelName(QStringLiteral(" klv-qd6630 "));
+    finder.searchNow();
+    QVERIFY(added.wait(3000));
+}
+
+void TestKtDeviceFinder::refusedDescriptions_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<bool>("fetched");
+    QTest::newRow("host differs") << int(EmulatorDescription::HostDiffers) << "differs" << false;
+    QTest::newRow("over 64 KiB") << int(EmulatorDescription::Oversize) << "limit" << true;
+    QTest::newRow("slow") << int(EmulatorDescription::Slow) << "timed out" << true;
+    QTest::newRow("dtd") << int(EmulatorDescription::WithDtd) << "DTD" << true;
+}
+
+void TestKtDeviceFinder::refusedDescriptions()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, errorText);
+    QFETCH(bool, fetched);
+    auto emulator = startEmulator(QStringLiteral("127.0.61.6"), QStringLiteral("KLV-Q7740"),
+                                  EmulatorDescription(variant));
+    KtDeviceFinder finder(unicastSettings(*emulator));
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    QSignalSpy errors(&finder, &KtDeviceFinder::errorOccurred);
+    finder.start();
+    QVERIFY(errors.wait(3000));
+    QVERIFY2(finder.lastError().contains(errorText), qPrintable(finder.lastError()));
+    QTest::qWait(300);
+    QCOMPARE(added.count(), 0);
+    // A description on another host is never requested at all.
+    QCOMPARE(emulator->descriptionRequests() > 0, fetched);
+}
+
+void TestKtDeviceFinder::byebyeRemoves()
+{
+    auto emulator = startEmulator(QStringLiteral("127.0.61.7"), QStringLiteral("KLV-PWR6N"));
+    KtDeviceFinder finder(unicastSettings(*emulator));
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
+    finder.start();
+    QVERIFY(added.wait(3000));
+    emulator->sendSsdpByebye();
+    QVERIFY(removed.wait(3000));
+    QCOMPARE(removed.first().at(0).toString(), emulator->udn());
+    QCOMPARE(removed.first().at(1).toString(), QStringLiteral("127.0.61.7"));
+
+    // An alive announcement brings it back.
+    emulator->sendSsdpAlive();
+    QVERIFY(added.wait(3000));
+    QCOMPARE(added.count(), 2);
+}
+
+void TestKtDeviceFinder::byebyeFromAnotherHostIsIgnored()
+{
+    auto emulator = startEmulator(QStringLiteral("127.0.61.8"), QStringLiteral("KLV-QD6630"));
+    EmulatorConfig other;
+    other.address = QStringLiteral("127.0.61.9");
+    other.commandPort = 0;
+    other.ssdpMode = EmulatorSsdpMode::Unicast;
+    other.ssdpPort = 0;
+    other.udn = emulator->udn();
+    other.announceAddress = QStringLiteral("127.0.0.1");
+    other.announcePort = m_announcePort;
+    DeviceEmulator impostor(other);
+    QVERIFY(impostor.start());
+
+    KtDeviceFinder finder(unicastSettings(*emulator));
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
+    finder.start();
+    QVERIFY(added.wait(3000));
+    impostor.sendSsdpByebye();
+    QTest::qWait(500);
+    QCOMPARE(removed.count(), 0);
+}
+
+void TestKtDeviceFinder::silenceRemoves()
+{
+    auto emulator = startEmulator(QStringLiteral("127.0.61.10"), QStringLiteral("KLV-Q7740"));
+    KtDeviceFinderSettings settings = unicastSettings(*emulator);
+    settings.absenceTimeoutMs = 1200;
+    KtDeviceFinder finder(settings);
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
+    finder.start();
+    QVERIFY(added.wait(3000));
+
+    // Announcements keep it present past the limit.
+    for (int i = 0; i < 4; ++i) {
+        QTest::qWait(400);
+        emulator->sendSsdpAlive();
+    }
+    QCOMPARE(removed.count(), 0);
+
+    // Then it falls silent.
+    QVERIFY(removed.wait(4000));
+    QCOMPARE(removed.first().at(1).toString(), QStringLiteral("127.0.61.10"));
+}
+
+void TestKtDeviceFinder::addressChangeIsRemoveThenAdd()
+{
+    auto emulator = startEmulator(QStringLiteral("127.0.61.11"), QStringLiteral("KLV-QD6630"));
+    KtDeviceFinder finder(unicastSettings(*emulator));
+    QList<QString> events;
+    connect(&finder, &KtDeviceFinder::deviceAdded, this, [&events](const KtDiscoveredDevice &device) {
+        events << QStringLiteral("add ") + device.ipAddress;
+    });
+    connect(&finder, &KtDeviceFinder::deviceRemoved, this,
+            [&events](const QString &, const QString &ip) { events << QStringLiteral("remove ") + ip; });
+    finder.start();
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 3000);
+
+    QVERIFY(emulator->changeAddress(QStringLiteral("127.0.61.12"))); // announces itself from there
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, 3000);
+    QCOMPARE(events, (QList<QString>{QStringLiteral("add 127.0.61.11"), QStringLiteral("remove 127.0.61.11"),
+                                     QStringLiteral("add 127.0.61.12")}));
+}
+
+void TestKtDeviceFinder::multicastSearchOnLoopback()
+{
+    const quint16 ssdpPort = TestPorts::freeUdpPort();
+    EmulatorConfig config;
+    config.modelName = QStringLiteral("KLV-Q7740");
+    config.address = QStringLiteral("127.0.61.13");
+    config.commandPort = 0;
+    config.ssdpMode = EmulatorSsdpMode::Multicast;
+    config.ssdpPort = ssdpPort;
+    config.announceAddress = QStringLiteral("127.0.0.1");
+    config.announcePort = m_announcePort;
+    DeviceEmulator emulator(config);
+    QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
+
+    KtDeviceFinderSettings settings = unicastSettings(emulator);
+    settings.searchAddress = QHostAddress(QString::fromLatin1(ktlib::KT_SSDP_GROUP));
+    settings.searchPort = ssdpPort;
+    settings.multicastTtl = 1;
+    KtDeviceFinder finder(settings);
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    finder.start();
+    QVERIFY(added.wait(3000));
+    QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, QStringLiteral("127.0.61.13"));
+}
+
+void TestKtDeviceFinder::stopIsSafeTwice()
+{
+    KtDeviceFinderSettings settings;
+    settings.searchAddress = QHostAddress(QStringLiteral("127.0.61.14"));
+    settings.searchPort = TestPorts::freeUdpPort();
+    settings.bindAddress = QHostAddress::LocalHost;
+    settings.listenAnnouncements = false;
+    KtDeviceFinder finder(settings);
+    QVERIFY(finder.start());
+    QVERIFY(!finder.start());
+    QVERIFY(finder.isRunning());
+    finder.stop();
+    finder.stop();
+    QVERIFY(!finder.isRunning());
+    QVERIFY(finder.start()); // and it starts again
+}
+
+QTEST_GUILESS_MAIN(TestKtDeviceFinder)
+#include "tst_ktdevicefinder.moc"

@@ -1,0 +1,287 @@
+#include "deviceemulator.h"
+
+#include "emulateddevice.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+DeviceEmulator::DeviceEmulator(const EmulatorConfig &config, QObject *parent)
+    : QObject(parent)
+    , m_thread(new QThread)
+    , m_device(new EmulatedDevice(config))
+{
+    m_thread->setObjectName(QStringLiteral("emulator ") + config.address);
+    m_device->moveToThread(m_thread);
+    m_thread->start();
+}
+
+DeviceEmulator::~DeviceEmulator()
+{
+    run([this] {
+        delete m_device;
+        m_device = nullptr;
+    });
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+void DeviceEmulator::run(const std::function<void()> &function) const
+{
+    if (!m_device)
+        return;
+    if (QThread::currentThread() == m_thread || !m_thread->isRunning())
+        function();
+    else
+        QMetaObject::invokeMethod(m_device, function, Qt::BlockingQueuedConnection);
+}
+
+bool DeviceEmulator::start()
+{
+    bool ok = false;
+    run([&] { ok = m_device->start(nullptr); });
+    return ok;
+}
+
+void DeviceEmulator::stop()
+{
+    run([&] { m_device->stop(); });
+}
+
+QString DeviceEmulator::errorString() const
+{
+    QString error;
+    run([&] { error = m_device->lastError(); });
+    return error;
+}
+
+EmulatorConfig DeviceEmulator::config() const
+{
+    EmulatorConfig result;
+    run([&] { result = m_device->config(); });
+    return result;
+}
+
+QString DeviceEmulator::address() const
+{
+    QString result;
+    run([&] { result = m_device->address(); });
+    return result;
+}
+
+quint16 DeviceEmulator::commandPort() const
+{
+    quint16 result = 0;
+    run([&] { result = m_device->commandPort(); });
+    return result;
+}
+
+quint16 DeviceEmulator::httpPort() const
+{
+    quint16 result = 0;
+    run([&] { result = m_device->httpPort(); });
+    return result;
+}
+
+quint16 DeviceEmulator::ssdpPort() const
+{
+    quint16 result = 0;
+    run([&] { result = m_device->ssdpPort(); });
+    return result;
+}
+
+QString DeviceEmulator::descriptionUrl() const
+{
+    QString result;
+    run([&] { result = m_device->descriptionUrl(); });
+    return result;
+}
+
+QString DeviceEmulator::udn() const
+{
+    QString result;
+    run([&] { result = m_device->udn(); });
+    return result;
+}
+
+void DeviceEmulator::setFault(const QString &word, const Fault &fault, int count)
+{
+    run([&] { m_device->setFault(word, fault, count); });
+}
+
+void DeviceEmulator::clearFaults()
+{
+    run([&] { m_device->clearFaults(); });
+}
+
+void DeviceEmulator::setRefuseConnections(bool refuse)
+{
+    run([&] { m_device->setRefuseConnections(refuse); });
+}
+
+QList<DeviceEmulator::ReceivedLine> DeviceEmulator::receivedLines() const
+{
+    QList<ReceivedLine> result;
+    run([&] { result = m_device->receivedLines(); });
+    return result;
+}
+
+QStringList DeviceEmulator::receivedTexts() const
+{
+    QStringList texts;
+    const QList<ReceivedLine> lines = receivedLines();
+    for (const ReceivedLine &line : lines)
+        texts << line.line;
+    return texts;
+}
+
+QStringList DeviceEmulator::receivedWords() const
+{
+    QStringList words;
+    const QList<ReceivedLine> lines = receivedLines();
+    for (const ReceivedLine &line : lines)
+        words << line.word;
+    return words;
+}
+
+int DeviceEmulator::receivedCount(const QString &word) const
+{
+    if (word.isEmpty())
+        return receivedLines().size();
+    return receivedWords().count(word);
+}
+
+void DeviceEmulator::clearReceived()
+{
+    run([&] { m_device->clearReceived(); });
+}
+
+int DeviceEmulator::acceptedConnections() const
+{
+    int result = 0;
+    run([&] { result = m_device->acceptedConnections(); });
+    return result;
+}
+
+int DeviceEmulator::openConnections() const
+{
+    int result = 0;
+    run([&] { result = m_device->openConnections(); });
+    return result;
+}
+
+bool DeviceEmulator::waitForLines(int count, const QString &word, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (receivedCount(word) < count) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QStringList DeviceEmulator::answer(const QString &word, const QString &param) const
+{
+    QStringList result;
+    run([&] { result = m_device->state().answer(word, param); });
+    return result;
+}
+
+void DeviceEmulator::setAnswer(const QString &word, const QString &param, const QStringList &values)
+{
+    run([&] { m_device->state().setAnswer(word, param, values); });
+}
+
+int DeviceEmulator::levelIntervalTenths() const
+{
+    int result = 0;
+    run([&] { result = m_device->state().levelIntervalTenths(); });
+    return result;
+}
+
+bool DeviceEmulator::isMuted(const QString &rx) const
+{
+    bool result = false;
+    run([&] { result = m_device->state().isMuted(rx); });
+    return result;
+}
+
+bool DeviceEmulator::isLocked(const QString &rx) const
+{
+    bool result = false;
+    run([&] { result = m_device->state().isLocked(rx); });
+    return result;
+}
+
+QString DeviceEmulator::ledState(const QString &unit) const
+{
+    QString result;
+    run([&] { result = m_device->state().ledState(unit); });
+    return result;
+}
+
+QStringList DeviceEmulator::pendingNetworkRecord() const
+{
+    QStringList result;
+    run([&] { result = m_device->state().pendingNetwork(); });
+    return result;
+}
+
+void DeviceEmulator::sendNotification(const QString &word, const QStringList &values)
+{
+    run([&] { m_device->sendNotification(word, values); });
+}
+
+void DeviceEmulator::sendDatagram(const QByteArray &data, const QString &fromAddress, const QString &target)
+{
+    run([&] { m_device->sendDatagram(data, fromAddress, target); });
+}
+
+void DeviceEmulator::sendTcpLine(const QString &line)
+{
+    run([&] { m_device->sendTcpLine(line); });
+}
+
+void DeviceEmulator::sendSsdpAlive()
+{
+    run([&] { m_device->sendSsdpAlive(); });
+}
+
+void DeviceEmulator::sendSsdpByebye()
+{
+    run([&] { m_device->sendSsdpByebye(); });
+}
+
+void DeviceEmulator::setDescription(EmulatorDescription description)
+{
+    run([&] { m_device->setDescription(description); });
+}
+
+void DeviceEmulator::setDescriptionModelName(const QString &modelName)
+{
+    run([&] { m_device->setDescriptionModelName(modelName); });
+}
+
+bool DeviceEmulator::changeAddress(const QString &newAddress)
+{
+    bool ok = false;
+    run([&] { ok = m_device->changeAddress(newAddress); });
+    return ok;
+}
+
+int DeviceEmulator::descriptionRequests() const
+{
+    int result = 0;
+    run([&] { result = m_device->descriptionRequests(); });
+    return result;
+}
+
+int DeviceEmulator::searchRequests() const
+{
+    int result = 0;
+    run([&] { result = m_device->searchRequests(); });
+    return result;
+}

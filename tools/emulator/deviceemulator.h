@@ -1,0 +1,136 @@
+#pragma once
+
+#include "emulatorconfig.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QThread;
+class EmulatedDevice;
+
+// One emulated receiver or charger on a loopback address: the TCP command
+// server, the UDP notifications, the SSDP responder and the HTTP description
+// server. It runs in its own thread; every public function may be called from
+// any other thread and returns when the device has done it.
+class DeviceEmulator : public QObject
+{
+    Q_OBJECT
+public:
+    // A reply override for one command word.
+    struct Fault
+    {
+        enum Kind
+        {
+            Ack,              // "word ACK"
+            Nak,              // "word NAK <value>"
+            Silent,           // no reply, no effect
+            Delay,            // the normal reply after <value> ms
+            CloseBeforeReply, // the connection is closed instead of a reply
+            WrongWord,        // the normal reply under the word <text> (default "gxxxx")
+            ShortAnswer,      // only the first <value> values of the answer
+            NonNumeric,       // the answer value at <value> replaced by "x"
+            OverlongLine,     // a 9000-byte line instead of the reply
+        };
+        Kind kind = Ack;
+        int value = 0;
+        QString text;
+
+        static Fault ack() { return {Ack, 0, {}}; }
+        static Fault nak(int code) { return {Nak, code, {}}; }
+        static Fault silent() { return {Silent, 0, {}}; }
+        static Fault delay(int ms) { return {Delay, ms, {}}; }
+        static Fault closeBeforeReply() { return {CloseBeforeReply, 0, {}}; }
+        static Fault wrongWord(const QString &word = QStringLiteral("gxxxx")) { return {WrongWord, 0, word}; }
+        static Fault shortAnswer(int n) { return {ShortAnswer, n, {}}; }
+        static Fault nonNumeric(int pos) { return {NonNumeric, pos, {}}; }
+        static Fault overlongLine() { return {OverlongLine, 0, {}}; }
+    };
+
+    // One request line as received (terminator removed).
+    struct ReceivedLine
+    {
+        qint64 msecsSinceEpoch = 0;
+        int connectionId = 0;
+        QString line;
+        QString word; // the command word, header skipped
+        QString params;
+    };
+
+    explicit DeviceEmulator(const EmulatorConfig &config, QObject *parent = nullptr);
+    ~DeviceEmulator() override;
+
+    // Binds the command server, the description server and the SSDP responder.
+    // False (and errorString()) when a bind fails or an address is not loopback.
+    bool start();
+    void stop();
+    QString errorString() const;
+
+    EmulatorConfig config() const;
+    QString address() const;
+    quint16 commandPort() const;
+    quint16 httpPort() const;
+    quint16 ssdpPort() const; // the bound SSDP port (unicast mode)
+    QString descriptionUrl() const;
+    QString udn() const;
+
+    // ---- Faults: for the next `count` commands of that word, or always (-1) ----
+    void setFault(const QString &word, const Fault &fault, int count = -1);
+    void clearFaults();
+    // Refuses (closes at once) every new command connection.
+    void setRefuseConnections(bool refuse);
+
+    // ---- Recording ----
+    QList<ReceivedLine> receivedLines() const;
+    QStringList receivedTexts() const; // the lines, header included
+    QStringList receivedWords() const;
+    int receivedCount(const QString &word) const;
+    void clearReceived();
+    int acceptedConnections() const; // total since start
+    int openConnections() const;
+    // Waits (spinning the caller's event loop) until `count` lines of `word`
+    // (any word when empty) were received, or the time is up.
+    bool waitForLines(int count, const QString &word = QString(), int timeoutMs = 5000) const;
+
+    // ---- State ----
+    // The answer values of a get query ("gprrx", "1") as the device would send them.
+    QStringList answer(const QString &word, const QString &param = QString()) const;
+    // Replaces those answer values (the state they are read from is not touched).
+    void setAnswer(const QString &word, const QString &param, const QStringList &values);
+    int levelIntervalTenths() const; // last sitlv value
+    bool isMuted(const QString &rx) const;
+    bool isLocked(const QString &rx) const;
+    QString ledState(const QString &unit) const;
+    QStringList pendingNetworkRecord() const; // snetw values waiting for rrbot
+
+    // ---- Notifications (UDP, from the device address unless spoofed) ----
+    // Sends "word v1,v2,..." as one datagram.
+    void sendNotification(const QString &word, const QStringList &values);
+    // Sends raw bytes. fromAddress: a 127.x address to spoof (empty: the device's);
+    // target "host:port" (empty: the configured group or unicast target).
+    void sendDatagram(const QByteArray &data, const QString &fromAddress = QString(),
+                      const QString &target = QString());
+    // Sends a line on every open command connection (unsolicited).
+    void sendTcpLine(const QString &line);
+
+    // ---- Discovery ----
+    void sendSsdpAlive();
+    void sendSsdpByebye();
+    void setDescription(EmulatorDescription description);
+    void setDescriptionModelName(const QString &modelName);
+    // Moves the device to another loopback address under the same UDN: rebinds
+    // every server, then announces itself.
+    bool changeAddress(const QString &newAddress);
+    // Number of description requests served.
+    int descriptionRequests() const;
+    int searchRequests() const;
+
+private:
+    void run(const std::function<void()> &function) const;
+
+    QThread *m_thread = nullptr;
+    EmulatedDevice *m_device = nullptr;
+};

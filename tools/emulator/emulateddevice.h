@@ -1,0 +1,133 @@
+#pragma once
+
+#include "deviceemulator.h"
+#include "emulatorconfig.h"
+#include "emulatorstate.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+
+class QTcpServer;
+class QTcpSocket;
+class QTimer;
+class QUdpSocket;
+
+// The worker behind DeviceEmulator; lives in the emulator's thread and is
+// only touched there.
+class EmulatedDevice : public QObject
+{
+    Q_OBJECT
+public:
+    explicit EmulatedDevice(const EmulatorConfig &config, QObject *parent = nullptr);
+    ~EmulatedDevice() override;
+
+    bool start(QString *error);
+    void stop();
+
+    EmulatorConfig config() const { return m_config; }
+    QString address() const { return m_config.address; }
+    quint16 commandPort() const;
+    quint16 httpPort() const;
+    quint16 ssdpPort() const;
+    QString descriptionUrl() const;
+    QString udn() const { return m_udn; }
+    QString lastError() const { return m_lastError; }
+
+    void setFault(const QString &word, const DeviceEmulator::Fault &fault, int count);
+    void clearFaults() { m_faults.clear(); }
+    void setRefuseConnections(bool refuse);
+
+    QList<DeviceEmulator::ReceivedLine> receivedLines() const { return m_received; }
+    void clearReceived() { m_received.clear(); }
+    int acceptedConnections() const { return m_acceptedConnections; }
+    int openConnections() const { return m_connections.size(); }
+
+    EmulatorState &state() { return m_state; }
+
+    void sendNotification(const QString &word, const QStringList &values);
+    void sendDatagram(const QByteArray &data, const QString &fromAddress, const QString &target);
+    void sendTcpLine(const QString &line);
+
+    void sendSsdpAlive();
+    void sendSsdpByebye();
+    void setDescription(EmulatorDescription description) { m_config.description = description; }
+    void setDescriptionModelName(const QString &modelName) { m_config.descriptionModelName = modelName; }
+    bool changeAddress(const QString &newAddress, QString *error = nullptr);
+    int descriptionRequests() const { return m_descriptionRequests; }
+    int searchRequests() const { return m_searchRequests; }
+
+    static bool isLoopback(const QString &address);
+
+private:
+    struct Connection
+    {
+        int id = 0;
+        QTcpSocket *socket = nullptr;
+        QByteArray buffer;
+        QTimer *spectrumTimer = nullptr;
+        QString spectrumRx;
+        qint64 spectrumFrequency = 0;
+        qint64 spectrumEnd = 0;
+        qint64 spectrumStep = 1;
+        QTimer *walkTimer = nullptr;
+        QString walkRx;
+        QElapsedTimer walkClock;
+    };
+    struct FaultEntry
+    {
+        DeviceEmulator::Fault fault;
+        int remaining = -1;
+    };
+
+    bool bindAll(QString *error);
+    void closeAll();
+    void onNewCommandConnection();
+    void onCommandReadyRead(QTcpSocket *socket);
+    void onCommandDisconnected(QTcpSocket *socket);
+    void handleLine(Connection *connection, const QByteArray &rawLine);
+    void writeLine(QTcpSocket *socket, const QString &line);
+    void carryOut(Connection *connection, const EmulatorState::Result &result);
+    void reboot();
+    void finishReboot();
+    void onLevelTick();
+    void onSpectrumTick(Connection *connection);
+    void onWalkTick(Connection *connection);
+
+    void onSsdpReadyRead();
+    void answerSearch(const QByteArray &datagram, const QHostAddress &sender, quint16 senderPort);
+    QByteArray ssdpNotify(bool alive) const;
+    QString searchTarget() const;
+
+    void onNewHttpConnection();
+    void serveDescription(QTcpSocket *socket);
+    QByteArray descriptionDocument() const;
+
+    bool parseTarget(const QString &target, QHostAddress *address, quint16 *port) const;
+    bool isSafeTarget(const QHostAddress &address) const;
+    void prepareUdpSender(QUdpSocket *socket) const;
+    QString notificationText(const QString &word, const QStringList &values) const;
+
+    EmulatorConfig m_config;
+    EmulatorState m_state;
+    QString m_udn;
+    QString m_lastError;
+    QTcpServer *m_commandServer = nullptr;
+    QTcpServer *m_httpServer = nullptr;
+    QUdpSocket *m_ssdpSocket = nullptr;
+    QUdpSocket *m_sendSocket = nullptr; // bound to the device address
+    QTimer *m_levelTimer = nullptr;
+    QHash<QTcpSocket *, Connection *> m_connections;
+    QHash<QString, FaultEntry> m_faults;
+    QList<DeviceEmulator::ReceivedLine> m_received;
+    int m_nextConnectionId = 1;
+    int m_acceptedConnections = 0;
+    int m_levelTick = 0;
+    int m_descriptionRequests = 0;
+    int m_searchRequests = 0;
+    bool m_refuse = false;
+    bool m_rebooting = false;
+    bool m_started = false;
+};

@@ -1,0 +1,524 @@
+#include "emulatorstate.h"
+
+#include <QHostAddress>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kAck = QStringLiteral("ACK");
+const QString kNak = QStringLiteral("NAK");
+constexpr int kNakInvalid = 4;
+constexpr int kNakUnknown = 1;
+
+// Words each kind answers; any other word is refused with code 1.
+const QStringList kReceiverWords{
+    QStringLiteral("gprmi"), QStringLiteral("gnetw"), QStringLiteral("gstch"), QStringLiteral("gveri"),
+    QStringLiteral("gprch"), QStringLiteral("gprcm"), QStringLiteral("gprrx"), QStringLiteral("gprad"),
+    QStringLiteral("gprtx"), QStringLiteral("gprgr"), QStringLiteral("garlv"), QStringLiteral("gilog"),
+    QStringLiteral("sprcm"), QStringLiteral("sprrx"), QStringLiteral("sprch"), QStringLiteral("sprad"),
+    QStringLiteral("sprtx"), QStringLiteral("sprgr"), QStringLiteral("silog"), QStringLiteral("snetw"),
+    QStringLiteral("sitlv"), QStringLiteral("rrbot"), QStringLiteral("rdflp"), QStringLiteral("rmute"),
+    QStringLiteral("ruloc"), QStringLiteral("rspan")};
+const QStringList kChargerWords{QStringLiteral("gprmi"), QStringLiteral("gnetw"), QStringLiteral("gveri"),
+                                QStringLiteral("gschg"), QStringLiteral("gnmlb"), QStringLiteral("gilog"),
+                                QStringLiteral("snmlb"), QStringLiteral("silog"), QStringLiteral("snetw"),
+                                QStringLiteral("rrbot"), QStringLiteral("rdflp")};
+
+// Words whose answer depends on one parameter (channel, group or charger).
+const QStringList kKeyedGets{QStringLiteral("gprch"), QStringLiteral("gprrx"), QStringLiteral("gprad"),
+                             QStringLiteral("gprtx"), QStringLiteral("gprgr"), QStringLiteral("garlv"),
+                             QStringLiteral("gschg")};
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+bool isFlag(const QString &value)
+{
+    return value == QLatin1String("0") || value == QLatin1String("1");
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool EmulatorConfig::isCharger() const
+{
+    return modelName.compare(QLatin1String("KLV-PWR6N"), Qt::CaseInsensitive) == 0;
+}
+
+bool EmulatorConfig::isWren() const
+{
+    return modelName.compare(QLatin1String("KLV-Q7740"), Qt::CaseInsensitive) == 0;
+}
+
+EmulatorState::EmulatorState(const EmulatorConfig &config)
+    : m_config(config)
+{
+    if (m_config.macAddress.isEmpty()) {
+        const quint32 ip = QHostAddress(m_config.address).toIPv4Address();
+        m_config.macAddress = QStringLiteral("00-1B-66-%1-%2-%3")
+                                  .arg((ip >> 16) & 0xff, 2, 16, QLatin1Char('0'))
+                                  .arg((ip >> 8) & 0xff, 2, 16, QLatin1Char('0'))
+                                  .arg(ip & 0xff, 2, 16, QLatin1Char('0'))
+                                  .toUpper();
+    }
+    if (m_config.isCharger())
+        buildCharger();
+    else
+        buildReceiver();
+}
+
+QString EmulatorState::key(const QString &word, const QString &param)
+{
+    return param.isEmpty() ? word : word + QLatin1Char(' ') + param;
+}
+
+QStringList EmulatorState::networkRecord() const
+{
+    QStringList record{QStringLiteral("0"),         m_config.address,    QStringLiteral("255.0.0.0"),
+                       QStringLiteral("127.0.0.1"), m_config.macAddress, QStringLiteral("1"),
+                       QStringLiteral("1"),         QStringLiteral("1")};
+    if (m_config.isCharger())
+        record << QStringLiteral("1");
+    record << m_config.multicastGroup << QString::number(m_config.multicastPort) << QStringLiteral("0")
+           << QStringLiteral("127.0.0.1") << QStringLiteral("123") << QStringLiteral("+00:00")
+           << QStringLiteral("0") << QStringLiteral("03310200") << QStringLiteral("10270300")
+           << m_config.deviceId;
+    return record;
+}
+
+void EmulatorState::buildReceiver()
+{
+    const bool wren = m_config.isWren();
+    m_groupCount = m_config.groupCount > 0 ? m_config.groupCount : (wren ? 10 : 17);
+    m_channelsPerGroup = m_config.channelsPerGroup > 0 ? m_config.channelsPerGroup : (wren ? 60 : 40);
+
+    QStringList gprmi{m_config.modelName, m_config.band};
+    for (int i = 0; i < 10; ++i)
+        gprmi << QStringLiteral("0");
+    gprmi << m_config.mode;
+    m_answers.insert(QStringLiteral("gprmi"), gprmi);
+    m_answers.insert(QStringLiteral("gnetw"), networkRecord());
+
+    QStringList gstch{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0"),
+                      QStringLiteral("2"), QStringLiteral("0"), QString::number(m_config.channelCount)};
+    for (int c = 1; c <= m_config.channelCount; ++c)
+        gstch << QString::number(c) << QStringLiteral("10") << QStringLiteral("20") << QStringLiteral("0")
+              << QStringLiteral("0");
+    m_answers.insert(QStringLiteral("gstch"), gstch);
+    m_answers.insert(QStringLiteral("gveri"),
+                     {QStringLiteral("1.0.0"), QStringLiteral("1.0.1"), QStringLiteral("1.0.2"),
+                      QStringLiteral("1.0.3"), QStringLiteral("1.0.4"), QStringLiteral("1.0.5")});
+    m_answers.insert(QStringLiteral("gprcm"),
+                     {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("0")});
+    m_answers.insert(QStringLiteral("gilog"), {QStringLiteral("0")});
+
+    for (int c = 1; c <= m_config.channelCount; ++c) {
+        const QString rx = QString::number(c);
+        const QString name = quoted(QStringLiteral("CH%1").arg(c).leftJustified(m_config.nameMaxLength));
+        m_answers.insert(key(QStringLiteral("gprch"), rx),
+                         {rx, name, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("8273"), QStringLiteral("0"), QStringLiteral("-1"),
+                          QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("0")});
+        m_answers.insert(key(QStringLiteral("gprrx"), rx), {rx, QString::number(512100000 + c * 1000000),
+                                                            QStringLiteral("00"), QStringLiteral("00")});
+        m_answers.insert(key(QStringLiteral("gprad"), rx),
+                         {rx, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("12")});
+        m_answers.insert(key(QStringLiteral("gprtx"), rx),
+                         {rx, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("0")});
+        m_answers.insert(key(QStringLiteral("garlv"), rx), levelBlock(c - 1, 0));
+    }
+    for (int g = 1; g <= m_groupCount; ++g) {
+        const QString group = QString::number(g);
+        QStringList values{group, group, QStringLiteral("1"), QString::number(m_channelsPerGroup)};
+        for (int i = 0; i < m_channelsPerGroup; ++i)
+            values << QString::number(470000000 + g * 2000000 + i * 25000);
+        m_answers.insert(key(QStringLiteral("gprgr"), group), values);
+    }
+}
+
+void EmulatorState::buildCharger()
+{
+    if (m_config.chargerUnits.isEmpty()) {
+        for (int n = 1; n <= 2; ++n) {
+            EmulatorChargerUnit unit;
+            unit.number = n;
+            for (int b = 1; b <= 2; ++b) {
+                EmulatorChargerBay bay;
+                bay.bay = b;
+                bay.status = 1;
+                bay.chargeStatus = 1;
+                bay.rate = 50 + b;
+                bay.time = 30 * b;
+                unit.bays << bay;
+            }
+            m_config.chargerUnits << unit;
+        }
+    }
+    m_answers.insert(QStringLiteral("gprmi"), {m_config.modelName});
+    m_answers.insert(QStringLiteral("gnetw"), networkRecord());
+    QStringList gveri{QStringLiteral("1.0.0"), QStringLiteral("2.0.0"),
+                      QString::number(m_config.chargerUnits.size())};
+    for (const EmulatorChargerUnit &unit : qAsConst(m_config.chargerUnits)) {
+        gveri << QString::number(unit.number) << unit.subMcu;
+        QStringList status{QStringLiteral("1"), QString::number(unit.number), QString::number(unit.status),
+                           QString::number(unit.err), QString::number(unit.bays.size())};
+        for (const EmulatorChargerBay &bay : unit.bays)
+            status << QString::number(bay.bay) << QString::number(bay.status) << QString::number(bay.err)
+                   << QString::number(bay.chargeStatus) << QString::number(bay.rate)
+                   << QString::number(bay.time);
+        m_answers.insert(key(QStringLiteral("gschg"), QString::number(unit.number)), status);
+    }
+    m_answers.insert(QStringLiteral("gveri"), gveri);
+    m_answers.insert(QStringLiteral("gnmlb"), {quoted(m_config.chargerLabel)});
+    m_answers.insert(QStringLiteral("gilog"), {QStringLiteral("0")});
+}
+
+QStringList EmulatorState::channelNumbers() const
+{
+    QStringList numbers;
+    for (int c = 1; c <= m_config.channelCount; ++c)
+        numbers << QString::number(c);
+    return numbers;
+}
+
+QStringList EmulatorState::levelBlock(int channelIndex, int tick) const
+{
+    const QString rx = QString::number(channelIndex + 1);
+    const int wave = (tick + channelIndex * 3) % 20;
+    QStringList block{rx,
+                      QString::number(10 + wave),    // tx level
+                      QString::number(20 + wave),    // rx level
+                      QString::number(5 + wave % 6), // antenna A meter
+                      QString::number(-60 - wave),   // antenna A dBm
+                      QString::number(5 + (wave + 3) % 6),
+                      QString::number(-62 - wave),
+                      QString::number(wave % 2)}; // selected antenna
+    for (int i = 0; i < 8; ++i)
+        block << (m_muted.value(rx) && i == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    block << QStringLiteral("0");                                               // unused
+    block << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("1"); // txMute, tone, tone data
+    block << (m_locked.value(rx) ? QStringLiteral("1") : QStringLiteral("0"));
+    block << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("0") // hpf, rf power, gain
+          << QStringLiteral("1") << QString::number(100 - (tick / 10) % 100);  // battery type, remain
+    const QStringList rxValues = m_answers.value(key(QStringLiteral("gprrx"), rx));
+    block << (rxValues.size() > 1 ? rxValues.at(1) : QStringLiteral("-1"));
+    block << QStringLiteral("0") << QStringLiteral("0");
+    return block;
+}
+
+QStringList EmulatorState::answer(const QString &word, const QString &param) const
+{
+    return m_answers.value(key(word, param));
+}
+
+void EmulatorState::setAnswer(const QString &word, const QString &param, const QStringList &values)
+{
+    m_answers.insert(key(word, param), values);
+}
+
+QString EmulatorState::replyLine(const QString &word, const QString &body)
+{
+    return QStringLiteral("0000 00 ") + word + QLatin1Char(' ') + body;
+}
+
+EmulatorState::Result EmulatorState::ack(const QString &word) const
+{
+    Result result;
+    result.reply = replyLine(word, kAck);
+    result.accepted = true;
+    return result;
+}
+
+EmulatorState::Result EmulatorState::nak(const QString &word, int code) const
+{
+    Result result;
+    result.reply = replyLine(word, kNak + QLatin1Char(' ') + QString::number(code));
+    return result;
+}
+
+QStringList EmulatorState::splitValues(const QString &params)
+{
+    QStringList values;
+    if (params.isEmpty())
+        return values;
+    QString current;
+    bool inQuotes = false;
+    for (const QChar c : params) {
+        if (c == QLatin1Char('"'))
+            inQuotes = !inQuotes;
+        if (c == QLatin1Char(',') && !inQuotes) {
+            values << current;
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    values << current;
+    return values;
+}
+
+QString EmulatorState::unquote(const QString &value)
+{
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+bool EmulatorState::isInteger(const QString &value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?\\d+$"));
+    return pattern.match(value).hasMatch();
+}
+
+bool EmulatorState::isIPv4(const QString &value)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
+    const QRegularExpressionMatch match = pattern.match(value);
+    if (!match.hasMatch())
+        return false;
+    for (int i = 1; i <= 4; ++i) {
+        if (match.captured(i).toInt() > 255)
+            return false;
+    }
+    return true;
+}
+
+bool EmulatorState::knownChannel(const QString &rx) const
+{
+    return m_answers.contains(key(QStringLiteral("gprrx"), rx));
+}
+
+bool EmulatorState::allIntegers(const QStringList &values, int from) const
+{
+    for (int i = from; i < values.size(); ++i) {
+        if (!isInteger(values.at(i)))
+            return false;
+    }
+    return true;
+}
+
+EmulatorState::Result EmulatorState::get(const QString &word, const QStringList &values) const
+{
+    QString param;
+    if (kKeyedGets.contains(word)) {
+        if (values.isEmpty())
+            return nak(word, kNakInvalid);
+        param = values.first().trimmed();
+        if (word == QLatin1String("gschg") && (values.size() != 2 || !allIntegers(values)))
+            return nak(word, kNakInvalid);
+    } else if (!values.isEmpty()) {
+        return nak(word, kNakInvalid);
+    }
+    const QString k = key(word, param);
+    if (!m_answers.contains(k))
+        return nak(word, kNakInvalid);
+    Result result;
+    result.reply = replyLine(word, m_answers.value(k).join(QLatin1Char(',')));
+    result.accepted = true;
+    return result;
+}
+
+EmulatorState::Result EmulatorState::handle(const QString &word, const QString &params)
+{
+    const QStringList &words = m_config.isCharger() ? kChargerWords : kReceiverWords;
+    if (!words.contains(word))
+        return nak(word.isEmpty() ? QStringLiteral("?") : word, kNakUnknown);
+
+    const QStringList values = splitValues(params);
+    if (hasControlCharacter(params))
+        return nak(word, kNakInvalid);
+    if (word.startsWith(QLatin1Char('g')))
+        return get(word, values);
+
+    Result result = nak(word, kNakInvalid);
+    const QString rx = values.value(0);
+
+    if (word == QLatin1String("sprcm")) {
+        if (values.size() != 4 || !allIntegers(values))
+            return result;
+        m_answers.insert(QStringLiteral("gprcm"), values);
+        result = ack(word);
+        result.echoes << qMakePair(QStringLiteral("nprcm"),
+                                   QStringList{QStringLiteral("0"), QStringLiteral("0")} + values);
+    } else if (word == QLatin1String("sprrx")) {
+        if (values.size() != 4 || !knownChannel(rx))
+            return result;
+        for (int i = 1; i < 4; ++i) {
+            if (!values.at(i).isEmpty() && !isInteger(values.at(i)))
+                return result;
+        }
+        QStringList stored = m_answers.value(key(QStringLiteral("gprrx"), rx));
+        for (int i = 1; i < 4; ++i) {
+            if (!values.at(i).isEmpty())
+                stored[i] = values.at(i);
+        }
+        m_answers.insert(key(QStringLiteral("gprrx"), rx), stored);
+        result = ack(word);
+        result.echoes << qMakePair(QStringLiteral("nprrx"), stored);
+    } else if (word == QLatin1String("sprch")) {
+        if (values.size() != 11 || !knownChannel(rx))
+            return result;
+        const QString name = values.at(1);
+        if (name.size() < 2 || !name.startsWith(QLatin1Char('"')) || !name.endsWith(QLatin1Char('"')) ||
+            unquote(name).contains(QLatin1Char('"')) || unquote(name).size() > m_config.nameMaxLength)
+            return result;
+        for (int i = 2; i < 11; ++i) {
+            const bool mayBeEmpty = i >= 7 && i <= 9;
+            if (!(mayBeEmpty && values.at(i).isEmpty()) && !isInteger(values.at(i)))
+                return result;
+        }
+        m_answers.insert(key(QStringLiteral("gprch"), rx), values);
+        result = ack(word);
+        result.echoes << qMakePair(QStringLiteral("nprch"), values);
+    } else if (word == QLatin1String("sprad")) {
+        if (values.size() != 4 || !knownChannel(rx) || !allIntegers(values) || values.at(3).toInt() < 0)
+            return result;
+        m_answers.insert(key(QStringLiteral("gprad"), rx), values);
+        result = ack(word);
+        result.echoes << qMakePair(QStringLiteral("nprad"), values);
+    } else if (word == QLatin1String("sprtx")) {
+        if (values.size() != 10 || !knownChannel(rx) || !allIntegers(values))
+            return result;
+        m_answers.insert(key(QStringLiteral("gprtx"), rx), values);
+        result = ack(word);
+    } else if (word == QLatin1String("sprgr")) {
+        if (values.size() < 3 || !allIntegers(values))
+            return result;
+        const int g = values.at(0).toInt();
+        const int n = values.at(2).toInt();
+        if (g < 1 || g > m_groupCount || !isFlag(values.at(1)) || n != m_channelsPerGroup ||
+            values.size() != 3 + n)
+            return result;
+        QStringList stored{values.at(0), values.at(0), values.at(1), values.at(2)};
+        for (int i = 3; i < values.size(); ++i)
+            stored << (values.at(i) == QLatin1String("0") ? QStringLiteral("-1") : values.at(i));
+        m_answers.insert(key(QStringLiteral("gprgr"), values.at(0)), stored);
+        result = ack(word);
+        result.echoes << qMakePair(QStringLiteral("nprgr"), values);
+    } else if (word == QLatin1String("snmlb")) {
+        const QString label = unquote(params.trimmed());
+        if (label.isEmpty() || label.contains(QLatin1Char('"')) || label.contains(QLatin1Char(',')))
+            return result;
+        m_answers.insert(QStringLiteral("gnmlb"), {quoted(label)});
+        result = ack(word);
+    } else if (word == QLatin1String("silog")) {
+        if (values.size() != 1 || !isFlag(values.at(0)))
+            return result;
+        m_answers.insert(QStringLiteral("gilog"), values);
+        result = ack(word);
+    } else if (word == QLatin1String("sitlv")) {
+        if (values.size() != 1 || !isInteger(values.at(0)) || values.at(0).toInt() < 0)
+            return result;
+        m_levelInterval = values.at(0).toInt();
+        result = ack(word);
+        result.action = Action::LevelInterval;
+    } else if (word == QLatin1String("snetw")) {
+        const int expected = m_config.isCharger() ? 18 : 17;
+        if (values.size() != expected || values.contains(QStringLiteral("-1")))
+            return result;
+        const int multicastIndex = m_config.isCharger() ? 8 : 7;
+        for (int i : {1, 2, 3, multicastIndex}) {
+            if (!isIPv4(values.at(i)))
+                return result;
+        }
+        m_pendingNetwork = values;
+        result = ack(word);
+    } else if (word == QLatin1String("rrbot")) {
+        if (!values.isEmpty())
+            return result;
+        result = ack(word);
+        result.action = Action::Reboot;
+    } else if (word == QLatin1String("rdflp")) {
+        if (values.isEmpty() || !allIntegers(values))
+            return result;
+        if (m_config.isCharger()) {
+            // K, then (chargerNo, state) x K
+            const int count = values.at(0).toInt();
+            if (count < 1 || values.size() != 1 + 2 * count)
+                return result;
+            for (int i = 0; i < count; ++i)
+                m_led.insert(values.at(1 + 2 * i), values.at(2 + 2 * i));
+        } else {
+            if (values.size() != 2)
+                return result;
+            m_led.insert(QStringLiteral("0"), values.at(1));
+        }
+        result = ack(word);
+    } else if (word == QLatin1String("rmute")) {
+        if (values.size() != 4 || !knownChannel(rx) || !allIntegers(values) || !isFlag(values.at(2)))
+            return result;
+        m_muted.insert(rx, values.at(2) == QLatin1String("1"));
+        result = ack(word);
+    } else if (word == QLatin1String("ruloc")) {
+        if (values.size() != 2 || !knownChannel(rx) || !isFlag(values.at(1)))
+            return result;
+        m_locked.insert(rx, values.at(1) == QLatin1String("1"));
+        result = ack(word);
+        result.action = Action::Lock;
+    } else if (word == QLatin1String("rspan")) {
+        if (values.size() != 5 || !knownChannel(rx) || !allIntegers(values) || !isFlag(values.at(4)))
+            return result;
+        if (values.at(4) == QLatin1String("1")) {
+            const qint64 start = values.at(1).toLongLong();
+            const qint64 end = values.at(2).toLongLong();
+            if (values.at(3).toLongLong() <= 0 || start > end)
+                return result;
+            result = ack(word);
+            result.action = Action::StartSpectrum;
+        } else {
+            result = ack(word);
+            result.action = Action::StopSpectrum;
+        }
+    }
+    result.values = values;
+    return result;
+}
+
+QString EmulatorState::applyPendingNetwork()
+{
+    if (m_pendingNetwork.isEmpty())
+        return m_config.address;
+    QStringList record = m_pendingNetwork;
+    record.insert(4, m_config.macAddress);
+    m_answers.insert(QStringLiteral("gnetw"), record);
+    m_pendingNetwork.clear();
+    return record.at(1);
+}
+
+QString EmulatorState::multicastGroup() const
+{
+    return m_answers.value(QStringLiteral("gnetw")).value(m_config.isCharger() ? 9 : 8);
+}
+
+quint16 EmulatorState::multicastPort() const
+{
+    return quint16(m_answers.value(QStringLiteral("gnetw")).value(m_config.isCharger() ? 10 : 9).toUInt());
+}
+
+QString EmulatorState::deviceId() const
+{
+    return m_answers.value(QStringLiteral("gnetw")).value(m_config.isCharger() ? 18 : 17);
+}
+
+void EmulatorState::setAddress(const QString &address)
+{
+    m_config.address = address;
+    QStringList record = m_answers.value(QStringLiteral("gnetw"));
+    if (record.size() > 1) {
+        record[1] = address;
+        m_answers.insert(QStringLiteral("gnetw"), record);
+    }
+}

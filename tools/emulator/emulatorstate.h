@@ -1,0 +1,87 @@
+#pragma once
+
+#include "emulatorconfig.h"
+
+#include <QHash>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The device's parameters and the default behaviour of every command word.
+// Plain data, no sockets: the emulated device feeds it request lines and
+// carries out what it returns.
+class EmulatorState
+{
+public:
+    enum class Action
+    {
+        None,
+        Reboot,        // close connections, stay silent, apply the pending network record
+        StartSpectrum, // stream nspan for the values of the request
+        StopSpectrum,
+        LevelInterval, // restart the level notification timer
+        Lock,          // UI lock changed (body walk test)
+    };
+
+    struct Result
+    {
+        QString reply; // the reply line without terminator; empty: none
+        bool accepted = false;
+        Action action = Action::None;
+        QStringList values;                        // parameters of the request (quotes kept)
+        QList<QPair<QString, QStringList>> echoes; // notifications to send after the reply
+    };
+
+    explicit EmulatorState(const EmulatorConfig &config);
+
+    // Handles one request: word and its parameter text.
+    Result handle(const QString &word, const QString &params);
+
+    QStringList answer(const QString &word, const QString &param = QString()) const;
+    void setAnswer(const QString &word, const QString &param, const QStringList &values);
+
+    // The level block (29 values) of one receiver channel for the tick count.
+    QStringList levelBlock(int channelIndex, int tick) const;
+    QStringList channelNumbers() const;
+
+    int levelIntervalTenths() const { return m_levelInterval; }
+    bool isMuted(const QString &rx) const { return m_muted.value(rx, false); }
+    bool isLocked(const QString &rx) const { return m_locked.value(rx, false); }
+    QString ledState(const QString &unit) const { return m_led.value(unit); }
+    QStringList pendingNetwork() const { return m_pendingNetwork; }
+    // Applies the pending network record; returns the new device address.
+    QString applyPendingNetwork();
+    // The multicast group and port of the current network record.
+    QString multicastGroup() const;
+    quint16 multicastPort() const;
+    QString deviceId() const;
+    void setAddress(const QString &address);
+
+    static QStringList splitValues(const QString &params); // quotes kept
+    static QString unquote(const QString &value);
+    static bool isInteger(const QString &value);
+    static bool isIPv4(const QString &value);
+    static QString replyLine(const QString &word, const QString &body);
+
+private:
+    static QString key(const QString &word, const QString &param);
+    Result ack(const QString &word) const;
+    Result nak(const QString &word, int code) const;
+    Result get(const QString &word, const QStringList &values) const;
+    bool knownChannel(const QString &rx) const;
+    bool allIntegers(const QStringList &values, int from = 0) const;
+    void buildReceiver();
+    void buildCharger();
+    QStringList networkRecord() const;
+
+    EmulatorConfig m_config;
+    QHash<QString, QStringList> m_answers;
+    QStringList m_pendingNetwork;
+    QHash<QString, bool> m_muted;
+    QHash<QString, bool> m_locked;
+    QHash<QString, QString> m_led;
+    int m_levelInterval = 0;
+    int m_groupCount = 0;
+    int m_channelsPerGroup = 0;
+};
