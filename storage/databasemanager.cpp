@@ -1,0 +1,420 @@
+#include "databasemanager.h"
+
+#include "databaseschema.h"
+#include "model/common/constants.h"
+#include "model/common/runtimeenvironment.h"
+#include "model/common/trace.h"
+#include "preferenceinfor.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace {
+
+QSqlDatabase *g_database = nullptr;
+
+QString quotedTable(const QString &table)
+{
+    return DataBaseManager::getDatabase()->driver()->escapeIdentifier(table, QSqlDriver::TableName);
+}
+
+} // namespace
+
+DataBaseManager::DataBaseManager(QObject *parent)
+    : QObject(parent)
+    , m_runningPreference(new PreferenceInfor(this))
+    , m_editPreference(new PreferenceInfor(this))
+{
+    releaseConnection();
+    fillOptionLists();
+
+    if (!openDatabase()) {
+        SPL_TRACE << "data.db cannot be opened; the preferences run on their defaults";
+    } else {
+        m_ready = runStartupChecks();
+        if (!m_ready)
+            SPL_TRACE << "data.db start-up checks failed; the tables are left as they were";
+    }
+    initalizeGlobal();
+}
+
+DataBaseManager::~DataBaseManager()
+{
+    releaseConnection();
+}
+
+void DataBaseManager::releaseConnection()
+{
+    if (!g_database)
+        return;
+    const QString name = g_database->connectionName();
+    if (g_database->isOpen())
+        g_database->close();
+    delete g_database;
+    g_database = nullptr;
+    QSqlDatabase::removeDatabase(name);
+}
+
+QSqlDatabase *DataBaseManager::getDatabase()
+{
+    if (!g_database) {
+        const QString defaultName = QString::fromLatin1(QSqlDatabase::defaultConnection);
+        if (QSqlDatabase::contains(defaultName))
+            QSqlDatabase::removeDatabase(defaultName);
+        g_database = new QSqlDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE")));
+        g_database->setDatabaseName(RuntimeEnvironment::dataDirectory() + DATABASE_FILE_NAME);
+    }
+    return g_database;
+}
+
+bool DataBaseManager::openDatabase()
+{
+    QSqlDatabase *db = getDatabase();
+    if (db->isOpen())
+        return true;
+    if (db->open())
+        return true;
+    SPL_TRACE << "cannot open " << db->databaseName() << ": " << db->lastError().text();
+    return false;
+}
+
+bool DataBaseManager::beginTransaction()
+{
+    if (!openDatabase())
+        return false;
+    if (getDatabase()->transaction())
+        return true;
+    SPL_TRACE << "begin refused: " << getDatabase()->lastError().text();
+    return false;
+}
+
+bool DataBaseManager::commit()
+{
+    if (getDatabase()->commit())
+        return true;
+    SPL_TRACE << "commit failed: " << getDatabase()->lastError().text();
+    return false;
+}
+
+bool DataBaseManager::rollback()
+{
+    if (getDatabase()->rollback())
+        return true;
+    SPL_TRACE << "rollback failed: " << getDatabase()->lastError().text();
+    return false;
+}
+
+bool DataBaseManager::execLogged(QSqlQuery &query, const char *what)
+{
+    if (query.exec())
+        return true;
+    SPL_TRACE << what << " failed: " << query.lastError().text();
+    return false;
+}
+
+// ---- Start-up ----
+
+bool DataBaseManager::runStartupChecks()
+{
+    if (!beginTransaction())
+        return false;
+
+    bool ok = true;
+    for (const QString &table : DatabaseSchema::tableNames()) {
+        const TableState state = tableState(table);
+        if (state == TableState::Error) {
+            ok = false;
+            break;
+        }
+        if (state == TableState::Present)
+            continue;
+        if (!createTable(table)) {
+            ok = false;
+            break;
+        }
+        if (table == TABLE_MASTER_DEVICE)
+            ok = writeDefaultMasterDevices();
+        else if (table == TABLE_PREFERENCES)
+            ok = dummyPreferenceInfo();
+        if (!ok)
+            break;
+    }
+    if (ok)
+        ok = ensureTvSettingKey();
+
+    if (!ok) {
+        rollback();
+        return false;
+    }
+    return commit();
+}
+
+DataBaseManager::TableState DataBaseManager::tableState(const QString &table)
+{
+    // A failing statement is an error, never a missing table.
+    QSqlQuery query(*getDatabase());
+    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = :name"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!execLogged(query, "table check"))
+        return TableState::Error;
+    return query.next() ? TableState::Present : TableState::Missing;
+}
+
+bool DataBaseManager::createTable(const QString &table)
+{
+    if (!DatabaseSchema::isKnownTable(table)) {
+        SPL_TRACE << "unknown table refused";
+        return false;
+    }
+    QSqlQuery query(*getDatabase());
+    const QString sql = QStringLiteral("CREATE TABLE if not exists ") + quotedTable(table) +
+                        QLatin1Char(' ') + DatabaseSchema::columnDefinitions(table);
+    if (!query.prepare(sql) || !query.exec()) {
+        SPL_TRACE << "create table " << table << " failed: " << query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool DataBaseManager::writeDefaultMasterDevices()
+{
+    const QStringList categories{CATEGORY_WIRELESS_MICROPHONE, CATEGORY_BATTERY_CHARGER,
+                                 CATEGORY_IN_EAR_MONITOR};
+    for (const QString &category : categories) {
+        if (!insertTableMasterDevice(category, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0))
+            return false;
+    }
+    return true;
+}
+
+bool DataBaseManager::dummyPreferenceInfo()
+{
+    // The default row has values of its own: a new record with a shorter log
+    // file duration and keep time, and the platform's download folder.
+    PreferenceInfor defaults;
+    defaults.setMaxFileDuration(2);
+    defaults.setMaxFileDaysToKeepFiles(1);
+    defaults.setDirectorSaveKLVSPL(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    if (insertTablePreferencesInfo(&defaults))
+        return true;
+    SPL_TRACE << "default preference row not written";
+    return false;
+}
+
+bool DataBaseManager::ensureTvSettingKey()
+{
+    // One row per area, region, state and city. Older files may hold
+    // duplicates of a key; the newest row of each key is kept.
+    const QString create = QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS TVCHSetting_key ON ") +
+                           quotedTable(TABLE_TV_CH_SETTING) + QStringLiteral(" (area, region, state, city)");
+    QSqlQuery query(*getDatabase());
+    if (query.exec(create)) {
+        m_tvSettingKeyed = true;
+        return true;
+    }
+    SPL_TRACE << "TV-channel setting key not created: " << query.lastError().text()
+              << "; removing duplicate rows";
+    QSqlQuery dedupe(*getDatabase());
+    if (!dedupe.exec(QStringLiteral("DELETE FROM ") + quotedTable(TABLE_TV_CH_SETTING) +
+                     QStringLiteral(" WHERE rowid NOT IN (SELECT MAX(rowid) FROM ") +
+                     quotedTable(TABLE_TV_CH_SETTING) +
+                     QStringLiteral(" GROUP BY area, region, state, city)"))) {
+        SPL_TRACE << "duplicate removal failed: " << dedupe.lastError().text();
+        return false;
+    }
+    QSqlQuery retry(*getDatabase());
+    if (!retry.exec(create)) {
+        SPL_TRACE << "TV-channel setting key not created: " << retry.lastError().text();
+        return false;
+    }
+    m_tvSettingKeyed = true;
+    return true;
+}
+
+void DataBaseManager::fillOptionLists()
+{
+    if (g_UnitDistanceList.isEmpty())
+        g_UnitDistanceList << QStringLiteral("Miles") << QStringLiteral("Kilometers");
+    const auto fill = [](QStringList &list, int last) {
+        if (!list.isEmpty())
+            return;
+        for (int i = 1; i <= last; ++i)
+            list << QString::number(i);
+    };
+    fill(g_FileSizeList, 100);
+    fill(g_FileDurationList, 24);
+    fill(g_DaysToKeepFilesList, 90);
+}
+
+// ---- Table maintenance ----
+
+bool DataBaseManager::checkExistTable(const QString &table)
+{
+    if (!DatabaseSchema::isKnownTable(table)) {
+        SPL_TRACE << "unknown table refused";
+        return false;
+    }
+    if (!openDatabase())
+        return false;
+    return tableState(table) == TableState::Present;
+}
+
+bool DataBaseManager::tableHasRows(const QString &table)
+{
+    if (!openDatabase())
+        return false;
+    QSqlQuery query(*getDatabase());
+    if (!query.exec(QStringLiteral("SELECT 1 FROM ") + quotedTable(table) + QStringLiteral(" LIMIT 1"))) {
+        SPL_TRACE << "select from " << table << " failed: " << query.lastError().text();
+        return false;
+    }
+    return query.next();
+}
+
+bool DataBaseManager::checkExistManufactureData()
+{
+    return tableHasRows(TABLE_MANUFACTURE);
+}
+
+bool DataBaseManager::checkExistProjectInfoData()
+{
+    return tableHasRows(TABLE_PROJECT_INFO);
+}
+
+bool DataBaseManager::checkExistTvChSetting()
+{
+    return tableHasRows(TABLE_TV_CH_SETTING);
+}
+
+bool DataBaseManager::deleteAllDataOfTable(const QString &table)
+{
+    if (!checkExistTable(table))
+        return false;
+    QSqlQuery query(*getDatabase());
+    query.prepare(QStringLiteral("DELETE FROM ") + quotedTable(table));
+    return execLogged(query, "delete all rows");
+}
+
+bool DataBaseManager::createTableProjectInfo()
+{
+    return createTable(TABLE_PROJECT_INFO);
+}
+bool DataBaseManager::createTableManufacture()
+{
+    return createTable(TABLE_MANUFACTURE);
+}
+bool DataBaseManager::createTableModel()
+{
+    return createTable(TABLE_MODEL);
+}
+bool DataBaseManager::createTableBand()
+{
+    return createTable(TABLE_BAND);
+}
+bool DataBaseManager::createTableFilterChannelSpacingMP()
+{
+    return createTable(TABLE_FILTER_CHANNEL_SPACING);
+}
+bool DataBaseManager::createTableFilterStartSpacingMP()
+{
+    return createTable(TABLE_FILTER_START_SPACING);
+}
+bool DataBaseManager::createTableFilterEndSpacingMP()
+{
+    return createTable(TABLE_FILTER_END_SPACING);
+}
+bool DataBaseManager::createTableIntermodulationSpacingMP()
+{
+    return createTable(TABLE_INTERMODULATION_SPACING);
+}
+bool DataBaseManager::createTableTXPower()
+{
+    return createTable(TABLE_TX_POWER);
+}
+bool DataBaseManager::createTableSpecificFrequency()
+{
+    return createTable(TABLE_SPECIFIC_FREQUENCY);
+}
+bool DataBaseManager::createTableTag()
+{
+    return createTable(TABLE_TAG);
+}
+bool DataBaseManager::createTableMasterDevice()
+{
+    return createTable(TABLE_MASTER_DEVICE);
+}
+bool DataBaseManager::createTableTVCHSetting()
+{
+    return createTable(TABLE_TV_CH_SETTING);
+}
+bool DataBaseManager::createTablePreferencesInfo()
+{
+    return createTable(TABLE_PREFERENCES);
+}
+
+bool DataBaseManager::insertRow(const QString &table, const QList<QPair<QString, QVariant>> &values,
+                                int *insertedId)
+{
+    QStringList columns;
+    QStringList placeholders;
+    for (const auto &value : values) {
+        columns << value.first;
+        placeholders << QLatin1Char(':') + value.first;
+    }
+    QSqlQuery query(*getDatabase());
+    const QString sql = QStringLiteral("INSERT INTO ") + quotedTable(table) + QStringLiteral(" (") +
+                        columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                        placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
+    if (!query.prepare(sql)) {
+        SPL_TRACE << "insert into " << table << " not prepared: " << query.lastError().text();
+        return false;
+    }
+    for (const auto &value : values)
+        query.bindValue(QLatin1Char(':') + value.first, value.second);
+    if (!query.exec()) {
+        SPL_TRACE << "insert into " << table << " failed: " << query.lastError().text();
+        return false;
+    }
+    if (insertedId)
+        *insertedId = query.lastInsertId().toInt();
+    return true;
+}
+
+bool DataBaseManager::insertTableMasterDevice(const QString &deviceName, double robustStart, double robustEnd,
+                                              double standardStart, double standardEnd,
+                                              double moreFrequencyStart, double moreFrequencyEnd)
+{
+    if (!openDatabase())
+        return false;
+    return insertRow(TABLE_MASTER_DEVICE, {{QStringLiteral("device_name"), deviceName},
+                                           {QStringLiteral("robust_start"), robustStart},
+                                           {QStringLiteral("robust_end"), robustEnd},
+                                           {QStringLiteral("standard_start"), standardStart},
+                                           {QStringLiteral("standard_end"), standardEnd},
+                                           {QStringLiteral("more_freq_start"), moreFrequencyStart},
+                                           {QStringLiteral("more_freq_end"), moreFrequencyEnd}});
+}
+
+// ---- Folder probe ----
+
+bool DataBaseManager::checkDirPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isDir() || !info.isWritable() || !info.isReadable()) {
+        SPL_TRACE << "not a writable folder: " << path;
+        return false;
+    }
+    QTemporaryFile probe(QDir(path).filePath(QStringLiteral("probe_XXXXXX")));
+    if (!probe.open()) {
+        SPL_TRACE << "cannot create a file in " << path << ": " << probe.errorString();
+        return false;
+    }
+    // The probe file is removed when it goes out of scope.
+    SPL_TRACE << "folder is writable: " << path;
+    return true;
+}

@@ -1,0 +1,135 @@
+// TV-channel setting storage of DataBaseManager.
+#include "databasemanager.h"
+
+#include "model/common/constants.h"
+#include "model/common/trace.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString TvListKey = QStringLiteral("tv_ch_list");
+
+QString text(const QString &value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+void bindSetting(QSqlQuery &query, const TvChannelSettingRow &setting)
+{
+    QJsonObject list;
+    list.insert(TvListKey, setting.tvChannels);
+    query.bindValue(QStringLiteral(":name"), text(setting.name));
+    query.bindValue(QStringLiteral(":comment"), text(setting.comment));
+    query.bindValue(QStringLiteral(":area"), text(setting.area));
+    query.bindValue(QStringLiteral(":region"), text(setting.region));
+    query.bindValue(QStringLiteral(":state"), text(setting.state));
+    query.bindValue(QStringLiteral(":city"), text(setting.city));
+    query.bindValue(QStringLiteral(":guard_band"), QString::number(setting.guardBand, 'f', 3));
+    query.bindValue(QStringLiteral(":tv_ch_list"), QJsonDocument(list).toJson(QJsonDocument::Indented));
+}
+
+const QString KeyPredicate =
+    QStringLiteral(" WHERE area = :area AND region = :region AND state = :state AND city = :city");
+
+} // namespace
+
+bool DataBaseManager::insertTVCHSetting(const TvChannelSettingRow &setting)
+{
+    QString sql = QStringLiteral("INSERT INTO ") + TABLE_TV_CH_SETTING +
+                  QStringLiteral(" (name, comment, area, region, state, city, guard_band, tv_ch_list) "
+                                 "VALUES (:name, :comment, :area, :region, :state, :city, :guard_band, "
+                                 ":tv_ch_list)");
+    if (m_tvSettingKeyed)
+        sql += QStringLiteral(" ON CONFLICT (area, region, state, city) DO UPDATE SET name = excluded.name, "
+                              "comment = excluded.comment, guard_band = excluded.guard_band, "
+                              "tv_ch_list = excluded.tv_ch_list");
+    QSqlQuery query(*getDatabase());
+    if (!query.prepare(sql)) {
+        SPL_TRACE << "TV-channel setting insert not prepared: " << query.lastError().text();
+        return false;
+    }
+    bindSetting(query, setting);
+    return execLogged(query, "TV-channel setting insert");
+}
+
+bool DataBaseManager::updateTVCHSetting(const TvChannelSettingRow &setting)
+{
+    QSqlQuery query(*getDatabase());
+    if (!query.prepare(QStringLiteral("UPDATE ") + TABLE_TV_CH_SETTING +
+                       QStringLiteral(" SET name = :name, comment = :comment, guard_band = :guard_band, "
+                                      "tv_ch_list = :tv_ch_list") +
+                       KeyPredicate)) {
+        SPL_TRACE << "TV-channel setting update not prepared: " << query.lastError().text();
+        return false;
+    }
+    bindSetting(query, setting);
+    if (!execLogged(query, "TV-channel setting update"))
+        return false;
+    if (query.numRowsAffected() > 0)
+        return true;
+    SPL_TRACE << "TV-channel setting update matched no row";
+    return false;
+}
+
+bool DataBaseManager::checkTVCHSetting(const QString &area, const QString &region, const QString &state,
+                                       const QString &city)
+{
+    // The same predicate as the update, so that a true answer is always
+    // followed by an update that finds the row.
+    QSqlQuery query(*getDatabase());
+    if (!query.prepare(QStringLiteral("SELECT 1 FROM ") + TABLE_TV_CH_SETTING + KeyPredicate)) {
+        SPL_TRACE << "TV-channel setting check not prepared: " << query.lastError().text();
+        return false;
+    }
+    query.bindValue(QStringLiteral(":area"), text(area));
+    query.bindValue(QStringLiteral(":region"), text(region));
+    query.bindValue(QStringLiteral(":state"), text(state));
+    query.bindValue(QStringLiteral(":city"), text(city));
+    if (!execLogged(query, "TV-channel setting check"))
+        return false;
+    return query.next();
+}
+
+QJsonDocument DataBaseManager::getTVCHSetting(const QString &area)
+{
+    QString sql =
+        QStringLiteral("SELECT name, comment, area, region, state, city, guard_band, tv_ch_list FROM ") +
+        TABLE_TV_CH_SETTING;
+    if (!area.isEmpty())
+        sql += QStringLiteral(" WHERE area = :area");
+    sql += QStringLiteral(" ORDER BY rowid");
+
+    QSqlQuery query(*getDatabase());
+    if (!query.prepare(sql)) {
+        SPL_TRACE << "TV-channel settings not read: " << query.lastError().text();
+        return QJsonDocument();
+    }
+    if (!area.isEmpty())
+        query.bindValue(QStringLiteral(":area"), area);
+    if (!execLogged(query, "TV-channel settings read"))
+        return QJsonDocument();
+
+    QJsonArray settings;
+    while (query.next()) {
+        QJsonObject setting;
+        setting.insert(QStringLiteral("name"), query.value(0).toString());
+        setting.insert(QStringLiteral("comment"), query.value(1).toString());
+        setting.insert(QStringLiteral("area"), query.value(2).toString());
+        setting.insert(QStringLiteral("region"), query.value(3).toString());
+        setting.insert(QStringLiteral("state"), query.value(4).toString());
+        setting.insert(QStringLiteral("city"), query.value(5).toString());
+        bool isNumber = false;
+        const double guardBand = query.value(6).toString().toDouble(&isNumber);
+        setting.insert(QStringLiteral("guard_band"), isNumber ? guardBand : 0.0);
+        const QJsonObject stored = QJsonDocument::fromJson(query.value(7).toByteArray()).object();
+        setting.insert(TvListKey, stored.value(TvListKey).toArray());
+        settings.append(setting);
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("tv_channel_setting"), settings);
+    return QJsonDocument(root);
+}

@@ -1,0 +1,444 @@
+#include "fixture_database.h"
+#include "model/common/constants.h"
+#include "model/common/runtimeenvironment.h"
+#include "storage/databasemanager.h"
+#include "storage/preferenceinfor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// PRAGMA table_info rows as "name type pk"; SQLite reports "int" as "INT".
+QStringList tableInfo(DatabaseFixture &db, const QString &table)
+{
+    QStringList columns;
+    for (const QVariantList &row : db.rows(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        columns << QStringLiteral("%1 %2 %3")
+                       .arg(row.at(1).toString(), row.at(2).toString().toLower(), row.at(5).toString());
+    return columns;
+}
+
+QStringList spacingColumns(bool withRfMode)
+{
+    QStringList columns{"id integer 1",         "band_id int 0",     "name_intermodu varchar(50) 0",
+                        "more_robust double 0", "standard double 0", "more_freq double 0",
+                        "checked bool 0"};
+    if (withRfMode)
+        columns << "rf_mode int 0";
+    return columns;
+}
+
+QStringList preferenceColumns()
+{
+    const QStringList ints{"editFunction",
+                           "deviceList",
+                           "monitor",
+                           "bgColor",
+                           "monitorPageChk",
+                           "monitorPageID",
+                           "multiPoint",
+                           "countryID",
+                           "unitID",
+                           "riskChannel",
+                           "threshold",
+                           "lowBatteryThreshold",
+                           "lowBatteryAlert",
+                           "lowBatteryLogging",
+                           "lowRFSignalThreshold",
+                           "lowRFSignalAlert",
+                           "lowRFSignalLogging",
+                           "txMuteAlert",
+                           "txMuteLogging",
+                           "rxMuteAlert",
+                           "rxMuteLogging",
+                           "antennaAlert",
+                           "antennaLogging",
+                           "rfOverloadAlert",
+                           "rfOverloadLogging",
+                           "afOverloadAlert",
+                           "afOverloadLogging",
+                           "interfenceAlertAlert",
+                           "interfenceAlertLogging",
+                           "switchBackupFrequencyAlert",
+                           "switchBackupFrequencyLogging",
+                           "rebootAlert",
+                           "rebootLogging",
+                           "powerAlert",
+                           "powerLogging",
+                           "deviceDetectionAlert",
+                           "deviceDetectionLogging",
+                           "internalProcessingErrorAlert",
+                           "internalProcessingErrorLogging",
+                           "danteConnectionErrorAlert",
+                           "danteConnectionErrorLogging",
+                           "changeFrequencyAlert",
+                           "changeFrequencyLogging",
+                           "chargingStatusAlert",
+                           "chargingStatusLogging",
+                           "tempAlertAlert",
+                           "tempAlertLogging",
+                           "maxFileSize",
+                           "maxFileDuration",
+                           "maxFileDaysToKeepFiles",
+                           "isAutoCheckVersion"};
+    QStringList columns{"id integer 1", "passwordchk int 0", "password varchar(50) 0"};
+    for (const QString &name : ints)
+        columns << name + " int 0";
+    columns << "directorSaveKLVSPL varchar(255) 0";
+    return columns;
+}
+
+// Default row values of PreferencesInfo, columns 1 to 53 (the folder is checked apart).
+const QVariantList DefaultPreferenceRow{0, "", 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 250, 1, 1, 1, -90, 1,
+                                        1, 1,  1, 1, 1, 1, 1, 1,  1, 1, 1, 1, 1,   0, 1, 0, 1,   0,
+                                        1, 1,  0, 0, 1, 0, 1, 0,  1, 1, 1, 1, 1,   1, 2, 1, 1};
+
+// Collects the trace lines written while it lives.
+class MessageCatcher
+{
+public:
+    MessageCatcher()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&MessageCatcher::handler);
+    }
+    ~MessageCatcher() { qInstallMessageHandler(m_previous); }
+    bool contains(const QString &text) const
+    {
+        for (const QString &line : s_lines)
+            if (line.contains(text))
+                return true;
+        return false;
+    }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &message) { s_lines << message; }
+    static QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+QStringList MessageCatcher::s_lines;
+
+} // namespace
+
+class TestDataBaseManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStartCreatesSchemaAndDefaultRows();
+    void secondStartWritesNothing();
+    void missingTableIsRestoredAlone_data();
+    void missingTableIsRestoredAlone();
+    void optionListsAreFilledOnce();
+    void unopenableDatabaseFailsCleanly();
+    void unreadableFileIsNotTakenForMissingTables();
+    void tableNamesAreWhitelisted();
+    void deleteAllDataOfTable();
+    void transactionsAreNotNested();
+    void checkDirPath_data();
+    void checkDirPath();
+};
+
+void TestDataBaseManager::firstStartCreatesSchemaAndDefaultRows()
+{
+    DatabaseFixture db;
+    QVERIFY(db.isValid());
+    {
+        DataBaseManager manager;
+        QVERIFY(manager.isReady());
+        QVERIFY(QFile::exists(db.databasePath()));
+    }
+
+    QCOMPARE(db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 14);
+
+    QCOMPARE(tableInfo(db, "ProjectInfo"), QStringList({"id integer 1", "path varchar(300) 0"}));
+    QCOMPARE(tableInfo(db, "Manufacture"),
+             QStringList({"id integer 1", "name varchar(50) 0", "ispresetdata bool 0"}));
+    QCOMPARE(
+        tableInfo(db, "Model"),
+        QStringList({"id integer 1", "manufacture_id int 0", "name varchar(50) 0", "number_of_channel int 0",
+                     "step_size double 0", "tx_power double 0", "device_type int 0", "ispresetdata bool 0"}));
+    QCOMPARE(
+        tableInfo(db, "Band"),
+        QStringList({"id integer 1", "model_id int 0", "name varchar(50) 0", "freq_type int 0",
+                     "freq_start double 0", "freq_end double 0", "rx varchar(2) 0", "step_size double 0",
+                     "tx_power double 0", "device_type varchar(50) 0", "modulation_type int 0",
+                     "ispresetdata bool 0", "isappenable bool 0", "rf_mode int 0", "filter_type int 0"}));
+    QCOMPARE(tableInfo(db, "FilterChannelSpacingMP"), spacingColumns(true));
+    QCOMPARE(tableInfo(db, "FilterStartSpacingMP"), spacingColumns(false));
+    QCOMPARE(tableInfo(db, "FilterEndSpacingMP"), spacingColumns(false));
+    QCOMPARE(tableInfo(db, "IntermodulationSpacingMP"), spacingColumns(false));
+    QCOMPARE(tableInfo(db, "TXPower"),
+             QStringList({"id integer 1", "band_id int 0", "tx_power double 0", "intermod_checked bool 0"}));
+    QCOMPARE(tableInfo(db, "SpecificFrequency"),
+             QStringList({"id integer 1", "band_id int 0", "type int 0", "freq_start double 0",
+                          "freq_end double 0", "usage int 0", "is_create bool 0"}));
+    QCOMPARE(tableInfo(db, "Tag"), QStringList({"id integer 1", "tag_name varchar(50) 0",
+                                                "tag_color varchar(20) 0", "tag_backup varchar(1) 0"}));
+    QCOMPARE(tableInfo(db, "MasterDevice"),
+             QStringList({"id integer 1", "device_name varchar(50) 0", "robust_start double 0",
+                          "robust_end double 0", "standard_start double 0", "standard_end double 0",
+                          "more_freq_start double 0", "more_freq_end double 0"}));
+    QCOMPARE(
+        tableInfo(db, "TVCHSetting"),
+        QStringList({"name varchar 0", "comment varchar 0", "area varchar 0", "region varchar 0",
+                     "state varchar 0", "city varchar 0", "guard_band varchar 0", "tv_ch_list varchar 0"}));
+    QCOMPARE(tableInfo(db, "PreferencesInfo"), preferenceColumns());
+
+    const QList<QVariantList> masters = db.rows("SELECT * FROM MasterDevice ORDER BY id");
+    QCOMPARE(masters.size(), 3);
+    const QStringList names{"Wireless Microphone", "Battery Charger", "In-Ear Monitor"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(masters.at(i).at(0).toInt(), i + 1);
+        QCOMPARE(masters.at(i).at(1).toString(), names.at(i));
+        for (int c = 2; c < 8; ++c)
+            QCOMPARE(masters.at(i).at(c).toDouble(), 0.0);
+    }
+
+    const QList<QVariantList> preferences = db.rows("SELECT * FROM PreferencesInfo");
+    QCOMPARE(preferences.size(), 1);
+    QCOMPARE(preferences.first().size(), 55);
+    QCOMPARE(preferences.first().at(0).toInt(), 1);
+    for (int c = 1; c < 54; ++c)
+        QCOMPARE(preferences.first().at(c).toString(), DefaultPreferenceRow.at(c - 1).toString());
+    QCOMPARE(preferences.first().at(54).toString(),
+             QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+
+    for (const char *table : {"ProjectInfo", "Manufacture", "Model", "Band", "FilterChannelSpacingMP",
+                              "FilterStartSpacingMP", "FilterEndSpacingMP", "IntermodulationSpacingMP",
+                              "TXPower", "SpecificFrequency", "Tag", "TVCHSetting"})
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(), 0);
+}
+
+void TestDataBaseManager::secondStartWritesNothing()
+{
+    DatabaseFixture db;
+    {
+        DataBaseManager first;
+    }
+    const QByteArray before = db.fileHash();
+    QVERIFY(!before.isEmpty());
+    {
+        DataBaseManager second;
+        QVERIFY(second.isReady());
+    }
+    QCOMPARE(db.fileHash(), before);
+}
+
+void TestDataBaseManager::missingTableIsRestoredAlone_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("PreferencesInfo") << "PreferencesInfo";
+    QTest::newRow("MasterDevice") << "MasterDevice";
+}
+
+void TestDataBaseManager::missingTableIsRestoredAlone()
+{
+    QFETCH(QString, table);
+    DatabaseFixture db;
+    {
+        DataBaseManager first;
+    }
+    QVERIFY(db.exec("INSERT INTO Manufacture (name, ispresetdata) VALUES ('Maker', 1)"));
+    QVERIFY(db.exec("INSERT INTO Tag (tag_name, tag_color, tag_backup) VALUES ('Stage', '#fff', '0')"));
+    QVERIFY(db.exec("UPDATE PreferencesInfo SET isAutoCheckVersion = 0"));
+    QVERIFY(db.exec("UPDATE MasterDevice SET robust_start = 7"));
+    QVERIFY(db.exec("DROP TABLE " + table));
+
+    {
+        DataBaseManager second;
+        QVERIFY(second.isReady());
+    }
+    QCOMPARE(db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table'").toInt(), 14);
+    QCOMPARE(db.value("SELECT count(*) FROM Manufacture").toInt(), 1);
+    QCOMPARE(db.value("SELECT count(*) FROM Tag").toInt(), 1);
+    QCOMPARE(db.value("SELECT count(*) FROM PreferencesInfo").toInt(), 1);
+    QCOMPARE(db.rows("SELECT id FROM MasterDevice ORDER BY id"), QList<QVariantList>({{1}, {2}, {3}}));
+    if (table == "PreferencesInfo") {
+        QCOMPARE(db.value("SELECT isAutoCheckVersion FROM PreferencesInfo").toInt(), 1); // default row back
+        QCOMPARE(db.value("SELECT max(robust_start) FROM MasterDevice").toInt(), 7);     // untouched
+    } else {
+        QCOMPARE(db.value("SELECT isAutoCheckVersion FROM PreferencesInfo").toInt(), 0); // untouched
+        QCOMPARE(db.value("SELECT max(robust_start) FROM MasterDevice").toInt(), 0);     // default rows
+    }
+}
+
+void TestDataBaseManager::optionListsAreFilledOnce()
+{
+    DatabaseFixture db;
+    {
+        DataBaseManager first;
+    }
+    QCOMPARE(g_UnitDistanceList, QStringList({"Miles", "Kilometers"}));
+    QCOMPARE(g_FileSizeList.size(), 100);
+    QCOMPARE(g_FileSizeList.first(), QString("1"));
+    QCOMPARE(g_FileSizeList.last(), QString("100"));
+    QCOMPARE(g_FileDurationList.size(), 24);
+    QCOMPARE(g_FileDurationList.last(), QString("24"));
+    QCOMPARE(g_DaysToKeepFilesList.size(), 90);
+    QCOMPARE(g_DaysToKeepFilesList.last(), QString("90"));
+
+    DataBaseManager second;
+    QCOMPARE(g_FileSizeList.size(), 100);
+    QCOMPARE(g_DaysToKeepFilesList.size(), 90);
+    QCOMPARE(second.getPreferenceMaxFileSize().toStringList(), g_FileSizeList);
+    QCOMPARE(second.getPreferenceUnitDistance().toStringList(), g_UnitDistanceList);
+}
+
+void TestDataBaseManager::unopenableDatabaseFailsCleanly()
+{
+    DatabaseFixture db;
+    // A folder below a regular file can never be created, whoever runs the test.
+    QTemporaryFile blocker;
+    QVERIFY(blocker.open());
+    RuntimeEnvironment::setDataDirectory(blocker.fileName() + "/sub");
+
+    std::unique_ptr<DataBaseManager> manager;
+    {
+        MessageCatcher messages;
+        manager = std::make_unique<DataBaseManager>();
+        QVERIFY(messages.contains("cannot open"));
+    }
+    QVERIFY(!manager->isReady());
+
+    PreferenceInfor *running = manager->runningPreferenceInfor();
+    PreferenceInfor *edit = manager->editPreferenceInfor();
+    QVERIFY(running);
+    QVERIFY(edit);
+    QCOMPARE(running->riskChannel(), 1); // reset values are in force
+    QCOMPARE(running->maxFileSize(), 10);
+    QCOMPARE(g_LowRFSignalThreshold, -90);
+    QVERIFY(manager->getPreferenceInfor().value<QObject *>() == edit);
+
+    QVERIFY(!manager->storePreferenceInfo());
+    QVERIFY(!manager->savePreferenceInfo());
+    QVERIFY(!manager->updateTableProjectInfo(1, "/tmp"));
+    QVERIFY(!manager->insertTableProjectInfo("/tmp"));
+    QVERIFY(!manager->checkExistManufactureData());
+    QVERIFY(!manager->checkExistTable("Manufacture"));
+    QVERIFY(!manager->deleteAllDataOfTable("Manufacture"));
+    QVERIFY(!manager->insertTableManufacture("Maker", false));
+    QVERIFY(!manager->rewriteModelProfiles({}));
+    QVERIFY(!manager->beginTransaction());
+    QVERIFY(!manager->insertTVCHSetting(TvChannelSettingRow()));
+    QVERIFY(manager->getTVCHSetting(QString()).isNull());
+    manager->getTagList();
+    QVERIFY(manager->getListTag().isEmpty());
+    manager->getDeviceLibrary();
+    QVERIFY(manager->getListManufacture().isEmpty());
+    manager->queryMasterDevice();
+    QVERIFY(manager->getListMasterDevice().isEmpty());
+}
+
+void TestDataBaseManager::unreadableFileIsNotTakenForMissingTables()
+{
+    DatabaseFixture db;
+    QFile file(db.databasePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    const QByteArray before = db.fileHash();
+
+    DataBaseManager manager;
+    QVERIFY(!manager.isReady());
+    QVERIFY(manager.runningPreferenceInfor());
+    QCOMPARE(db.fileHash(), before); // no table created, no default row written over it
+}
+
+void TestDataBaseManager::tableNamesAreWhitelisted()
+{
+    DatabaseFixture db;
+    DataBaseManager manager;
+    QVERIFY(manager.checkExistTable("Manufacture"));
+    QVERIFY(!manager.checkExistTable("Manufacture; DROP TABLE Tag"));
+    QVERIFY(!manager.deleteAllDataOfTable("Tag; DELETE FROM MasterDevice"));
+    QVERIFY(!manager.deleteAllDataOfTable("sqlite_master"));
+    QVERIFY(manager.checkExistTable("Tag"));
+    QCOMPARE(db.value("SELECT count(*) FROM MasterDevice").toInt(), 3);
+}
+
+void TestDataBaseManager::deleteAllDataOfTable()
+{
+    DatabaseFixture db;
+    DataBaseManager manager;
+    QVERIFY(manager.insertTableManufacture("A", false));
+    QVERIFY(manager.insertTableManufacture("B", false));
+    QVERIFY(manager.checkExistManufactureData());
+    QVERIFY(manager.deleteAllDataOfTable("Manufacture"));
+    QVERIFY(!manager.checkExistManufactureData());
+    int id = 0;
+    QVERIFY(manager.insertTableManufacture("C", false, &id));
+    QCOMPARE(id, 1);
+
+    QVERIFY(db.exec("DROP TABLE Tag"));
+    QVERIFY(!manager.checkExistTable("Tag"));
+    QVERIFY(!manager.deleteAllDataOfTable("Tag"));
+    QVERIFY(!manager.checkExistTable("Tag")); // not created by the attempt
+}
+
+void TestDataBaseManager::transactionsAreNotNested()
+{
+    DatabaseFixture db;
+    DataBaseManager manager;
+    QVERIFY(manager.beginTransaction());
+    QVERIFY(!manager.beginTransaction());
+    QVERIFY(manager.insertTableManufacture("Rolled back", false));
+    QVERIFY(manager.rollback());
+    QVERIFY(!manager.checkExistManufactureData());
+    QVERIFY(manager.beginTransaction());
+    QVERIFY(manager.insertTableManufacture("Kept", false));
+    QVERIFY(manager.commit());
+    QCOMPARE(db.value("SELECT name FROM Manufacture").toString(), QString("Kept"));
+}
+
+void TestDataBaseManager::checkDirPath_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("folder") << "folder" << true;
+    QTest::newRow("folder with trailing slash") << "folder/" << true;
+    QTest::newRow("file") << "file" << false;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("read-only file system") << "readonly" << false;
+    QTest::newRow("empty") << "empty" << false;
+}
+
+void TestDataBaseManager::checkDirPath()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, expected);
+    DatabaseFixture db;
+    DataBaseManager manager;
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(folder.filePath("existing.zip"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QString path;
+    if (kind == "folder")
+        path = folder.path();
+    else if (kind == "folder/")
+        path = folder.path() + "/";
+    else if (kind == "file")
+        path = file.fileName();
+    else if (kind == "missing")
+        path = folder.filePath("absent");
+    else if (kind == "readonly")
+        path = "/proc"; // no file can be created there, not even by root
+
+    const QString currentBefore = QDir::currentPath();
+    QCOMPARE(manager.checkDirPath(path), expected);
+    QCOMPARE(QDir::currentPath(), currentBefore);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"existing.zip"}));
+}
+
+QTEST_GUILESS_MAIN(TestDataBaseManager)
+#include "tst_databasemanager.moc"
