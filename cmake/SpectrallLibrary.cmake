@@ -25,13 +25,20 @@ function(spectrall_add_library name dir)
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
     if(cpp_sources)
         add_library(${name} STATIC ${sources})
-        # A header added to the folder must reach moc on an incremental build:
-        # the source list is written to a file that autogen depends on, and
-        # that file changes only when the list does.
+        # A header added to the folder must reach moc on an incremental build.
+        # The automoc step's depfile only knows the files it scanned before, so
+        # when the folder's file list changes its timestamp is removed, which
+        # makes the step run again.
         string(REPLACE ";" "\n" source_lines "${sources}")
         set(list_file ${CMAKE_BINARY_DIR}/source-lists/${name}.txt)
-        file(CONFIGURE OUTPUT ${list_file} CONTENT "${source_lines}\n")
-        set_property(TARGET ${name} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+        set(previous_lines "")
+        if(EXISTS ${list_file})
+            file(READ ${list_file} previous_lines)
+        endif()
+        if(NOT previous_lines STREQUAL "${source_lines}")
+            file(WRITE ${list_file} "${source_lines}")
+            file(REMOVE ${CMAKE_BINARY_DIR}/${name}_autogen/timestamp)
+        endif()
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${abs})
         target_link_libraries(${name} PUBLIC ${ARG_LIBS})
         spectrall_set_warnings(${name})
