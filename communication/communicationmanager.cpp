@@ -1,0 +1,147 @@
+#include "communicationmanager.h"
+
+#include "commandmodel.h"
+#include "model/common/trace.h"
+#include "tcpchannel.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+namespace {
+void registerTypes()
+{
+    static const bool done = [] {
+        qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+} // namespace
+
+CommunicationManager::CommunicationManager(QObject *parent)
+    : QObject(parent)
+{
+    registerTypes();
+}
+
+CommunicationManager::~CommunicationManager()
+{
+    shutdown();
+}
+
+bool CommunicationManager::sendCommand(const QString &ipText, const QString &word,
+                                       const QList<QString> &values)
+{
+    const QByteArray line = CommandModel::buildRequest(word, values);
+    if (line.isEmpty()) {
+        SPL_TRACE << "not a device command: \"" << word << "\"";
+        return false;
+    }
+    if (m_shutDown)
+        return false;
+    const QString ip = ipText.trimmed();
+    // Values are never traced: some carry the channel PIN.
+    SPL_TRACE << "queue " << word << " for " << ip << " (" << values.size() << " values)";
+    Entry &entry = entryFor(ip);
+    entry.channel->enqueue(TcpChannel::Command{word, values, line});
+    return true;
+}
+
+CommunicationManager::Entry &CommunicationManager::entryFor(const QString &ip)
+{
+    auto it = m_entries.find(ip);
+    if (it != m_entries.end())
+        return it.value();
+
+    Entry entry;
+    entry.id = m_nextId++;
+    entry.channel = new TcpChannel(entry.id, ip);
+    entry.thread = new QThread();
+    entry.thread->setObjectName(QStringLiteral("tcp ") + ip);
+    entry.channel->moveToThread(entry.thread);
+
+    connect(entry.thread, &QThread::started, entry.channel, &TcpChannel::start);
+    connect(entry.thread, &QThread::finished, entry.channel, &QObject::deleteLater);
+    connect(entry.channel, &TcpChannel::lineReceived, this, &CommunicationManager::onLineReceived);
+    connect(entry.channel, &TcpChannel::timedOut, this, &CommunicationManager::onTimedOut);
+    connect(entry.channel, &TcpChannel::connected, this, &CommunicationManager::onConnected);
+    connect(entry.channel, &TcpChannel::socketError, this, &CommunicationManager::onSocketError);
+    entry.thread->start();
+    return m_entries.insert(ip, entry).value();
+}
+
+void CommunicationManager::retire(const Entry &entry)
+{
+    QMetaObject::invokeMethod(entry.channel, &TcpChannel::shutdown, Qt::QueuedConnection);
+}
+
+void CommunicationManager::removeDevice(const QString &ipText)
+{
+    const QString ip = ipText.trimmed();
+    auto it = m_entries.find(ip);
+    if (it == m_entries.end())
+        return;
+    const Entry entry = it.value();
+    m_entries.erase(it);
+    // Lines already on their way from the old channel are ignored (isCurrent).
+    disconnect(entry.channel, nullptr, this, nullptr);
+    connect(entry.thread, &QThread::finished, entry.thread, &QObject::deleteLater);
+    retire(entry);
+    m_retiring.append(entry.thread);
+}
+
+bool CommunicationManager::hasConnection(const QString &ip) const
+{
+    return m_entries.contains(ip.trimmed());
+}
+
+void CommunicationManager::shutdown()
+{
+    m_shutDown = true;
+    const QList<Entry> entries = m_entries.values();
+    m_entries.clear();
+    for (const Entry &entry : entries) {
+        disconnect(entry.channel, nullptr, this, nullptr);
+        retire(entry);
+    }
+    for (const Entry &entry : entries) {
+        entry.thread->wait();
+        delete entry.thread;
+    }
+    for (const QPointer<QThread> &thread : qAsConst(m_retiring)) {
+        if (thread)
+            thread->wait();
+    }
+    m_retiring.clear();
+}
+
+bool CommunicationManager::isCurrent(int channelId, const QString &ip) const
+{
+    auto it = m_entries.constFind(ip);
+    return it != m_entries.constEnd() && it.value().id == channelId;
+}
+
+void CommunicationManager::onLineReceived(int channelId, const QString &ip, const QString &word,
+                                          const QByteArray &line)
+{
+    if (isCurrent(channelId, ip))
+        emit lineReceived(ip, word, line);
+}
+
+void CommunicationManager::onTimedOut(int channelId, const QString &ip, const QString &word, int reason)
+{
+    if (isCurrent(channelId, ip))
+        emit responseTimeout(ip, word, reason);
+}
+
+void CommunicationManager::onConnected(int channelId, const QString &ip)
+{
+    if (isCurrent(channelId, ip))
+        emit connected(ip);
+}
+
+void CommunicationManager::onSocketError(int channelId, const QString &ip, QAbstractSocket::SocketError error)
+{
+    if (isCurrent(channelId, ip))
+        emit socketError(ip, error);
+}

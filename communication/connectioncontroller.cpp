@@ -1,0 +1,247 @@
+#include "connectioncontroller.h"
+
+#include "commandmodel.h"
+#include "communicationmanager.h"
+#include "discoverycontroller.h"
+#include "model/common/trace.h"
+#include "notificationmanager.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace {
+using ResultSignal = void (ConnectionController::*)(const QString &, bool, const QString &);
+using ListSignal = void (ConnectionController::*)(const QString &, const QList<QString> &);
+
+const QHash<QString, ResultSignal> &resultSignals()
+{
+    static const QHash<QString, ResultSignal> table = {
+        {QStringLiteral("sprcm"), &ConnectionController::responseChangeCommonParameterSettings},
+        {QStringLiteral("sprrx"), &ConnectionController::responseChangeReceivingParametersSetting},
+        {QStringLiteral("sprch"), &ConnectionController::responseChangeCHParameterSetting},
+        {QStringLiteral("sprad"), &ConnectionController::responseChangeAudioParameterSetting},
+        {QStringLiteral("sprtx"), &ConnectionController::responseChangeTXSettingParameter},
+        {QStringLiteral("sprgr"), &ConnectionController::responseChangeGroupParameterSetting},
+        {QStringLiteral("snmlb"), &ConnectionController::responseChangeChargerLabelName},
+        {QStringLiteral("silog"), &ConnectionController::responseChangeLogSetting},
+        {QStringLiteral("snetw"), &ConnectionController::responseChangeNetworkSetting},
+        {QStringLiteral("sitlv"), &ConnectionController::responseChangeLevelNotify},
+        {QStringLiteral("rrbot"), &ConnectionController::responseRequestRestartRequest},
+        {QStringLiteral("rdflp"), &ConnectionController::responseRequestIdentity},
+        {QStringLiteral("rmute"), &ConnectionController::responseRequestMute},
+        {QStringLiteral("ruloc"), &ConnectionController::responseRequestUILock},
+        {QStringLiteral("rspan"), &ConnectionController::responseRequestStartSpectrumAnalyzer},
+    };
+    return table;
+}
+
+// Queries whose answer is passed on as the whole value list.
+const QHash<QString, ListSignal> &listAnswerSignals()
+{
+    static const QHash<QString, ListSignal> table = {
+        {QStringLiteral("gprmi"), &ConnectionController::responseGetModelParameterInfo},
+        {QStringLiteral("gnetw"), &ConnectionController::responseGetNetworkSetting},
+        {QStringLiteral("gstch"), &ConnectionController::responseGetCHStatus},
+        {QStringLiteral("gveri"), &ConnectionController::responseGetVersionInfo},
+        {QStringLiteral("gprch"), &ConnectionController::responseGetCHParameterSetting},
+        {QStringLiteral("gprtx"), &ConnectionController::responseGetTXSettingParameter},
+        {QStringLiteral("gprgr"), &ConnectionController::responseGetGroupParameterSetting},
+        {QStringLiteral("garlv"), &ConnectionController::responseGetLevel},
+        {QStringLiteral("gschg"), &ConnectionController::responseGetChargerStatus},
+        {QStringLiteral("gnmlb"), &ConnectionController::responseGetChargerLabelName},
+    };
+    return table;
+}
+
+bool isBusyCode(int code)
+{
+    return code == 90 || code == 92 || code == 93;
+}
+
+void registerTypes()
+{
+    static const bool done = [] {
+        qRegisterMetaType<QList<QString>>("QList<QString>");
+        qRegisterMetaType<DetectedDevice::DetectedDeviceDetail>("DetectedDevice::DetectedDeviceDetail");
+        qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+        return true;
+    }();
+    Q_UNUSED(done)
+}
+} // namespace
+
+ConnectionController::ConnectionController(DetectedDevice *detectedDevice, QObject *parent)
+    : QObject(parent)
+    , m_detectedDevice(detectedDevice)
+{
+    registerTypes();
+    if (!m_detectedDevice) {
+        SPL_TRACE << "no detected-device list given, using a private one";
+        m_detectedDevice = new DetectedDevice(this);
+    }
+
+    m_communication = new CommunicationManager(this);
+    m_notifications = new NotificationManager(this);
+    m_discovery = new DiscoveryController(m_detectedDevice, this);
+
+    connect(m_communication, &CommunicationManager::lineReceived, this,
+            &ConnectionController::onLineReceived);
+    connect(m_communication, &CommunicationManager::responseTimeout, this,
+            &ConnectionController::onResponseTimeout);
+    connect(m_communication, &CommunicationManager::connected, this, &ConnectionController::tcpConnected);
+    connect(m_communication, &CommunicationManager::socketError, this, &ConnectionController::onSocketError);
+    connect(m_notifications, &NotificationManager::datagramReceived, this, &ConnectionController::onDatagram);
+    connect(m_discovery, &DiscoveryController::onlineDeviceUpdate, this,
+            &ConnectionController::onlineDeviceUpdate);
+    connect(m_discovery, &DiscoveryController::onlineDeviceRemove, this,
+            &ConnectionController::onlineDeviceRemove);
+
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &ConnectionController::shutdown);
+
+    m_discovery->start();
+}
+
+ConnectionController::~ConnectionController()
+{
+    shutdown();
+}
+
+void ConnectionController::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_discovery->stop();
+    m_communication->shutdown();
+    m_notifications->shutdown();
+}
+
+// ---- Connections ----
+
+void ConnectionController::addNewDevice(const QString &ip, const QString &multicastAddress,
+                                        const QString &multicastPort)
+{
+    m_notifications->addNewDevice(ip, multicastAddress, multicastPort);
+}
+
+void ConnectionController::removeConnectToDevice(const QString &ip)
+{
+    m_communication->removeDevice(ip);
+    m_notifications->removeDevice(ip);
+}
+
+void ConnectionController::changeMulticastSetting(const QString &ip, const QString &oldGroup,
+                                                  const QString &newGroup, const QString &port)
+{
+    Q_UNUSED(oldGroup)
+    m_notifications->changeMulticastSetting(ip, newGroup, port);
+}
+
+// ---- Sending ----
+
+void ConnectionController::send(const QString &ip, const QString &word, const QList<QString> &values)
+{
+    if (m_shutDown)
+        return;
+    m_communication->sendCommand(ip, word, values);
+}
+
+QList<QString> ConnectionController::trimmed(const QList<QString> &values)
+{
+    QList<QString> result;
+    result.reserve(values.size());
+    for (const QString &v : values)
+        result.append(v.trimmed());
+    return result;
+}
+
+// ---- Replies ----
+
+void ConnectionController::onLineReceived(const QString &ip, const QString &word, const QByteArray &line)
+{
+    if (word.isEmpty())
+        handleNotificationLine(ip, line, Transport::Tcp);
+    else
+        handleReply(ip, word, line);
+}
+
+void ConnectionController::onResponseTimeout(const QString &ip, const QString &word, int reason)
+{
+    emit tcpResponseTimeout(ip, word, reason);
+}
+
+void ConnectionController::onSocketError(const QString &ip, QAbstractSocket::SocketError error)
+{
+    SPL_TRACE << "socket error " << int(error) << " on " << ip;
+    emit reponseToTCPError(error, ip);
+}
+
+void ConnectionController::handleReply(const QString &ip, const QString &word, const QByteArray &line)
+{
+    const CommandModel::Line reply = CommandModel::parseLine(line);
+    const bool isQuery = CommandModel::kindOf(word) == CommandModel::Kind::Get;
+
+    if (reply.type == CommandModel::ReplyType::Nak) {
+        bool numeric = false;
+        const int code = reply.nakCode.toInt(&numeric);
+        if (numeric && isBusyCode(code)) {
+            SPL_TRACE << ip << " busy (" << reply.nakCode << ") on " << word;
+            emit deviceBusy();
+            return;
+        }
+        SPL_TRACE << ip << " refused " << word << " with code \"" << reply.nakCode << "\"";
+        if (!isQuery)
+            emitResult(ip, word, false, reply.nakCode);
+        emit deviceError(numeric && code == 4 ? 4 : 0);
+        return;
+    }
+
+    if (reply.type == CommandModel::ReplyType::Ack) {
+        if (isQuery) {
+            SPL_TRACE << ip << " acknowledged the query " << word << " without values";
+            emit deviceError(0);
+            return;
+        }
+        emitResult(ip, word, true, QString());
+        return;
+    }
+
+    if (isQuery) {
+        if (!reply.wellFormed)
+            SPL_TRACE << ip << " sent a malformed " << word << " answer (unbalanced quotes)";
+        emitAnswer(ip, word, reply.values);
+        return;
+    }
+    SPL_TRACE << ip << " answered " << word << " with neither ACK nor NAK";
+    emitResult(ip, word, false, QString());
+    emit deviceError(0);
+}
+
+void ConnectionController::emitResult(const QString &ip, const QString &word, bool success,
+                                      const QString &code)
+{
+    const ResultSignal signal = resultSignals().value(word, nullptr);
+    if (signal)
+        emit(this->*signal)(ip, success, code);
+}
+
+void ConnectionController::emitAnswer(const QString &ip, const QString &word, const QList<QString> &values)
+{
+    if (const ListSignal signal = listAnswerSignals().value(word, nullptr)) {
+        emit(this->*signal)(ip, values);
+        return;
+    }
+    // Fixed-arity answers: short ones are filled with empty texts.
+    auto v = [&values](int i) {
+        return values.value(i);
+    };
+    if (word == QLatin1String("gprcm"))
+        emit responseGetCommonParameterSetting(ip, v(0), v(1), v(2), v(3));
+    else if (word == QLatin1String("gprrx"))
+        emit responseGetReceivingParameterSetting(ip, v(0), v(1), v(2), v(3));
+    else if (word == QLatin1String("gprad"))
+        emit responseGetAudioParameterSetting(ip, v(0), v(1), v(2), v(3));
+    else if (word == QLatin1String("gilog"))
+        emit responseGetLogSetting(ip, v(0));
+}

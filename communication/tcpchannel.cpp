@@ -1,0 +1,338 @@
+#include "tcpchannel.h"
+
+#include "commandmodel.h"
+#include "model/common/runtimeenvironment.h"
+#include "model/common/trace.h"
+
+#include <QHostAddress>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+
+namespace {
+std::atomic<int> g_replyTimeoutMs{TcpChannel::DefaultReplyTimeoutMs};
+std::atomic<int> g_idleTimeoutMs{TcpChannel::DefaultIdleTimeoutMs};
+
+const QString kRestartWord = QStringLiteral("rrbot");
+const QString kSpectrumWord = QStringLiteral("rspan");
+const QString kLockWord = QStringLiteral("ruloc");
+const QString kSpectrumDataWord = QStringLiteral("nspan");
+
+QTimer *makeSingleShotTimer(QObject *parent)
+{
+    auto *timer = new QTimer(parent);
+    timer->setSingleShot(true);
+    return timer;
+}
+} // namespace
+
+TcpChannel::TcpChannel(int id, const QString &ip, quint16 port)
+    : m_id(id)
+    , m_ip(ip)
+    , m_port(port)
+    , m_framer(CommandModel::MaxLineBytes)
+{}
+
+TcpChannel::~TcpChannel() = default;
+
+void TcpChannel::setReplyTimeoutMs(int ms)
+{
+    g_replyTimeoutMs = ms > 0 ? ms : DefaultReplyTimeoutMs;
+}
+
+int TcpChannel::replyTimeoutMs()
+{
+    return g_replyTimeoutMs;
+}
+
+void TcpChannel::setIdleTimeoutMs(int ms)
+{
+    g_idleTimeoutMs = ms > 0 ? ms : DefaultIdleTimeoutMs;
+}
+
+int TcpChannel::idleTimeoutMs()
+{
+    return g_idleTimeoutMs;
+}
+
+void TcpChannel::enqueue(const Command &command)
+{
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (m_stopped)
+            return;
+        m_queue.enqueue(command);
+    }
+    QMetaObject::invokeMethod(this, &TcpChannel::processQueue, Qt::QueuedConnection);
+}
+
+void TcpChannel::start()
+{
+    m_replyTimer = makeSingleShotTimer(this);
+    m_connectTimer = makeSingleShotTimer(this);
+    m_idleTimer = makeSingleShotTimer(this);
+    connect(m_replyTimer, &QTimer::timeout, this, &TcpChannel::onReplyTimeout);
+    connect(m_connectTimer, &QTimer::timeout, this, &TcpChannel::onConnectTimeout);
+    connect(m_idleTimer, &QTimer::timeout, this, &TcpChannel::onIdleTimeout);
+    processQueue();
+}
+
+void TcpChannel::shutdown()
+{
+    {
+        QMutexLocker lock(&m_queueMutex);
+        m_stopped = true;
+        m_queue.clear();
+    }
+    m_inflight.reset();
+    if (m_replyTimer) {
+        m_replyTimer->stop();
+        m_connectTimer->stop();
+        m_idleTimer->stop();
+    }
+    closeSocket(false);
+    thread()->quit();
+}
+
+void TcpChannel::processQueue()
+{
+    if (m_inflight || !m_replyTimer)
+        return;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (m_stopped)
+            return;
+        if (!m_queue.isEmpty())
+            m_inflight = m_queue.dequeue();
+    }
+    if (!m_inflight) {
+        armIdle();
+        return;
+    }
+    m_idleTimer->stop();
+    m_attempt = 1;
+    sendInflight();
+}
+
+void TcpChannel::sendInflight()
+{
+    m_written = false;
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        writeInflight();
+        return;
+    }
+    closeSocket(false);
+
+    QHostAddress address;
+    if (!address.setAddress(m_ip) || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        SPL_TRACE << "not an IPv4 address, no connection: " << m_ip;
+        fail(ConnectFailed);
+        return;
+    }
+    if (RuntimeEnvironment::loopbackOnly() && !address.isLoopback()) {
+        SPL_TRACE << "loopback only, no connection to " << m_ip;
+        fail(ConnectFailed);
+        return;
+    }
+
+    m_socket = new QTcpSocket(this);
+    connect(m_socket, &QTcpSocket::connected, this, &TcpChannel::onConnected);
+    connect(m_socket, &QTcpSocket::readyRead, this, &TcpChannel::onReadyRead);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, &TcpChannel::onSocketError);
+    connect(m_socket, &QTcpSocket::disconnected, this, &TcpChannel::onDisconnected);
+    m_connectTimer->start(replyTimeoutMs());
+    m_socket->connectToHost(address, m_port);
+}
+
+void TcpChannel::writeInflight()
+{
+    if (!m_inflight || !m_socket)
+        return;
+    m_written = true;
+    m_socket->write(m_inflight->line);
+    m_replyTimer->start(replyTimeoutMs());
+}
+
+void TcpChannel::onConnected()
+{
+    m_connectTimer->stop();
+    emit connected(m_id, m_ip);
+    if (m_inflight)
+        writeInflight();
+    else
+        armIdle();
+}
+
+void TcpChannel::onReadyRead()
+{
+    if (!m_socket)
+        return;
+    QTcpSocket *socket = m_socket;
+    m_framer.append(socket->readAll());
+    const int discardedBefore = m_framer.discardedCount();
+    QByteArray line;
+    // handleLine may reset the socket (never the framer's content of this
+    // read): stop when the connection that delivered the bytes is gone.
+    while (m_socket == socket && m_framer.takeLine(line))
+        handleLine(line);
+    if (m_framer.discardedCount() != discardedBefore)
+        SPL_TRACE << "overlong line from " << m_ip << " discarded";
+}
+
+void TcpChannel::handleLine(const QByteArray &line)
+{
+    const QString word = CommandModel::wordOf(line);
+    if (m_inflight && !word.isEmpty() && word == m_inflight->word) {
+        m_replyTimer->stop();
+        const Command done = *m_inflight;
+        m_inflight.reset();
+        noteReply(done, line);
+        emit lineReceived(m_id, m_ip, done.word, line);
+        processQueue();
+        return;
+    }
+    if (CommandModel::isUnsolicitedWord(word)) {
+        noteStreamLine(word, line);
+        emit lineReceived(m_id, m_ip, QString(), line);
+        return;
+    }
+    SPL_TRACE << "unexpected line from " << m_ip << " discarded, word \"" << word << "\"";
+}
+
+void TcpChannel::noteReply(const Command &command, const QByteArray &line)
+{
+    const CommandModel::Line parsed = CommandModel::parseLine(line);
+    if (parsed.type != CommandModel::ReplyType::Ack)
+        return;
+    if (command.word == kSpectrumWord && command.values.size() >= 5) {
+        m_spanHeld = command.values.at(4).trimmed() == QLatin1String("1");
+        m_spanEndHz = command.values.at(2).trimmed().toLongLong();
+    } else if (command.word == kLockWord && command.values.size() >= 2) {
+        m_lockHeld = command.values.at(1).trimmed() == QLatin1String("1");
+    }
+}
+
+void TcpChannel::noteStreamLine(const QString &word, const QByteArray &line)
+{
+    if (word != kSpectrumDataWord || !m_spanHeld)
+        return;
+    const CommandModel::Line parsed = CommandModel::parseLine(line);
+    bool ok = false;
+    const qint64 frequency = parsed.values.value(1).toLongLong(&ok);
+    if (ok && frequency >= m_spanEndHz) {
+        m_spanHeld = false;
+        if (!m_inflight)
+            armIdle();
+    }
+}
+
+void TcpChannel::onSocketError(QAbstractSocket::SocketError error)
+{
+    if (!m_inflight) {
+        // A peer close while idle is normal (device restart, its own idle
+        // close): forget the connection quietly.
+        closeSocket(false);
+        return;
+    }
+    emit socketError(m_id, m_ip, error);
+    fail(m_written ? ConnectionLost : ConnectFailed);
+}
+
+void TcpChannel::onDisconnected()
+{
+    // errorOccurred normally comes first; this covers a close without one.
+    if (m_inflight)
+        fail(m_written ? ConnectionLost : ConnectFailed);
+    else
+        closeSocket(false);
+}
+
+void TcpChannel::onReplyTimeout()
+{
+    if (m_inflight)
+        fail(NoReply);
+}
+
+void TcpChannel::onConnectTimeout()
+{
+    if (m_inflight)
+        fail(ConnectFailed);
+}
+
+void TcpChannel::onIdleTimeout()
+{
+    if (m_inflight || isHeld())
+        return;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (!m_queue.isEmpty())
+            return;
+    }
+    closeSocket(true);
+}
+
+void TcpChannel::fail(Reason reason)
+{
+    m_replyTimer->stop();
+    m_connectTimer->stop();
+    // A fresh connection for the resend: stale bytes go with the old one.
+    closeSocket(false);
+    if (!m_inflight)
+        return;
+    if (m_attempt == 1 && m_inflight->word != kRestartWord) {
+        m_attempt = 2;
+        SPL_TRACE << "no answer from " << m_ip << " to " << m_inflight->word << ", sending once more";
+        sendInflight();
+        return;
+    }
+    dropQueue(reason);
+}
+
+void TcpChannel::dropQueue(Reason reason)
+{
+    const QString word = m_inflight ? m_inflight->word : QString();
+    int dropped = 0;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        dropped = m_queue.size();
+        m_queue.clear();
+    }
+    m_inflight.reset();
+    closeSocket(false);
+    SPL_TRACE << "device " << m_ip << " silent on " << word << " (reason " << int(reason) << "), " << dropped
+              << " queued commands dropped";
+    emit timedOut(m_id, m_ip, word, int(reason));
+}
+
+void TcpChannel::closeSocket(bool graceful)
+{
+    m_framer.clear();
+    // A stream belongs to its connection.
+    m_spanHeld = false;
+    m_lockHeld = false;
+    if (!m_socket)
+        return;
+    QTcpSocket *socket = m_socket;
+    m_socket = nullptr;
+    disconnect(socket, nullptr, this, nullptr);
+    if (graceful && socket->state() == QAbstractSocket::ConnectedState) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            socket->deleteLater();
+        return;
+    }
+    socket->abort();
+    socket->deleteLater();
+}
+
+void TcpChannel::armIdle()
+{
+    if (m_inflight || isHeld() || !m_socket)
+        return;
+    m_idleTimer->start(idleTimeoutMs());
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "lineframer.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+
+#include <optional>
+
+class QTcpSocket;
+class QTimer;
+
+// The command connection of one device address. Lives in its own thread:
+// the creator moves it there and calls start() through the thread's started
+// signal; every other member runs in that thread, except enqueue().
+//
+// One command is in flight at a time; the next leaves after the reply to the
+// one before (FIFO). A line is the reply when its word equals the in-flight
+// word, so a late reply can never complete another command. On silence the
+// connection is made again and the command sent once more (never for a
+// restart request); a second failure drops the whole queue and reports it
+// once through timedOut(). An idle connection is closed after the idle time.
+class TcpChannel : public QObject
+{
+    Q_OBJECT
+public:
+    // Reasons of timedOut().
+    enum Reason
+    {
+        NoReply = 1,
+        ConnectFailed = 2,
+        ConnectionLost = 3
+    };
+
+    struct Command
+    {
+        QString word;
+        QList<QString> values; // as sent, kept for the stream bookkeeping
+        QByteArray line;       // the complete request line
+    };
+
+    static constexpr quint16 DefaultPort = 17300;
+    static constexpr int DefaultReplyTimeoutMs = 2000;
+    static constexpr int DefaultIdleTimeoutMs = 5000;
+
+    TcpChannel(int id, const QString &ip, quint16 port = DefaultPort);
+    ~TcpChannel() override;
+
+    int id() const { return m_id; }
+    QString ip() const { return m_ip; }
+
+    // Any thread: appends the command and wakes the channel's thread.
+    void enqueue(const Command &command);
+
+    // Timing of every channel of the process (tests shorten them).
+    static void setReplyTimeoutMs(int ms);
+    static int replyTimeoutMs();
+    static void setIdleTimeoutMs(int ms);
+    static int idleTimeoutMs();
+
+public slots:
+    void start();
+    // Discards the queue silently, closes the connection and ends the thread.
+    void shutdown();
+
+signals:
+    // word: the in-flight word the line answers; empty for a notification or
+    // stream line that arrived on this connection.
+    void lineReceived(int channelId, const QString &ip, const QString &word, const QByteArray &line);
+    void timedOut(int channelId, const QString &ip, const QString &word, int reason);
+    void connected(int channelId, const QString &ip);
+    void socketError(int channelId, const QString &ip, QAbstractSocket::SocketError error);
+
+private slots:
+    void processQueue();
+    void onConnected();
+    void onReadyRead();
+    void onSocketError(QAbstractSocket::SocketError error);
+    void onDisconnected();
+    void onReplyTimeout();
+    void onConnectTimeout();
+    void onIdleTimeout();
+
+private:
+    void sendInflight();
+    void writeInflight();
+    void fail(Reason reason);
+    void dropQueue(Reason reason);
+    void closeSocket(bool graceful);
+    void armIdle();
+    bool isHeld() const { return m_spanHeld || m_lockHeld; }
+    void handleLine(const QByteArray &line);
+    void noteReply(const Command &command, const QByteArray &line);
+    void noteStreamLine(const QString &word, const QByteArray &line);
+
+    const int m_id;
+    const QString m_ip;
+    const quint16 m_port;
+
+    QMutex m_queueMutex;
+    QQueue<Command> m_queue; // guarded by m_queueMutex
+    bool m_stopped = false;  // guarded by m_queueMutex
+
+    QTcpSocket *m_socket = nullptr;
+    QTimer *m_replyTimer = nullptr;
+    QTimer *m_connectTimer = nullptr;
+    QTimer *m_idleTimer = nullptr;
+    LineFramer m_framer;
+
+    std::optional<Command> m_inflight;
+    int m_attempt = 0;
+    bool m_written = false; // the in-flight command went out on this connection
+
+    // Streams keep the connection open: a running spectrum sweep, a locked
+    // receiver (walk test).
+    bool m_spanHeld = false;
+    qint64 m_spanEndHz = 0;
+    bool m_lockHeld = false;
+};

@@ -1,0 +1,367 @@
+// RF scan: the coordination's entries, the RF Scan window's working list,
+// the scan points and the receivers that scan.
+
+#include "usersettingfrequency.h"
+
+#include "channel.h"
+#include "coordinationglobals.h"
+#include "device.h"
+#include "frequencyunits.h"
+#include "receiverscan.h"
+#include "scandata.h"
+#include "trace.h"
+#include "userscan.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename T>
+QVariant toVariant(const QList<T *> &list)
+{
+    QList<QObject *> objects;
+    for (T *item : list)
+        objects.append(item);
+    return QVariant::fromValue(objects);
+}
+
+QString bandNameFor(int number)
+{
+    return QStringLiteral("Band Name %1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
+int stepHz()
+{
+    return static_cast<int>(qRound64(USER_SCAN_STEP * 1000000.0));
+}
+
+} // namespace
+
+void UserSettingFrequency::clearUserScanList(QList<UserScan *> &list)
+{
+    const QList<UserScan *> old = list;
+    list.clear();
+    for (UserScan *scan : old)
+        scan->deleteLater();
+}
+
+void UserSettingFrequency::clearScanPoints()
+{
+    qDeleteAll(m_listDataUserScanResult);
+    m_listDataUserScanResult.clear();
+}
+
+QVariant UserSettingFrequency::userScanList() const
+{
+    return toVariant(m_listUserScan);
+}
+
+QVariant UserSettingFrequency::userScanListRunningResult() const
+{
+    return toVariant(m_listUserScanRunning);
+}
+
+QVariant UserSettingFrequency::userScanListRunningReceiver(bool isFreqBand) const
+{
+    QList<UserScan *> entries;
+    for (UserScan *scan : m_listUserScanRunning) {
+        if (scan->freqBandType() == isFreqBand)
+            entries.append(scan);
+    }
+    return toVariant(entries);
+}
+
+void UserSettingFrequency::userScanListRunningReceiverInitial()
+{
+    clearUserScanList(m_listUserScanRunning);
+    for (const UserScan *scan : qAsConst(m_listUserScan)) {
+        UserScan *copy = scan->clone();
+        copy->setParent(this);
+        m_listUserScanRunning.append(copy);
+    }
+}
+
+void UserSettingFrequency::saveToUserScan()
+{
+    clearUserScanList(m_listUserScan);
+    for (const UserScan *scan : qAsConst(m_listUserScanRunning)) {
+        UserScan *copy = scan->clone();
+        copy->setParent(this);
+        m_listUserScan.append(copy);
+    }
+    m_userScanFreqStart = DefaultUserScanStart;
+    m_userScanFreqEnd = DefaultUserScanEnd;
+    m_userScanTime.clear();
+}
+
+void UserSettingFrequency::clearUserScanRunning()
+{
+    clearUserScanList(m_listUserScan);
+}
+
+void UserSettingFrequency::addUserScan(UserScan *scan)
+{
+    if (!scan || m_listUserScan.contains(scan))
+        return;
+    scan->setParent(this);
+    scan->setId(m_listUserScan.size() + 1);
+    m_listUserScan.append(scan);
+}
+
+void UserSettingFrequency::insertUserScanSingle(const QString &bandName, int type, bool im,
+                                                const QString &modelProfile, bool checked, double freqStart,
+                                                double freqEnd, bool freqBandType)
+{
+    int maxId = 0;
+    for (const UserScan *scan : qAsConst(m_listUserScanRunning))
+        maxId = qMax(maxId, scan->id());
+    auto *scan = new UserScan(this);
+    scan->setId(maxId + 1);
+    scan->setBandName(bandName);
+    scan->setType(type);
+    scan->setIm(im);
+    scan->setModelProfile(modelProfile);
+    scan->setChecked(checked);
+    scan->setFreqStart(freqStart);
+    if (type == 1)
+        scan->setFreqEnd(freqEnd);
+    scan->setFreqBandType(freqBandType);
+    m_listUserScanRunning.append(scan);
+}
+
+void UserSettingFrequency::addUserScanSingle(double freqStart)
+{
+    int maxId = 0;
+    for (const UserScan *scan : qAsConst(m_listUserScanRunning))
+        maxId = qMax(maxId, scan->id());
+    insertUserScanSingle(bandNameFor(maxId + 1), 0, false, GenericDevice, m_checkAllUserScan, freqStart,
+                         freqStart, true);
+}
+
+void UserSettingFrequency::clearListThresholdOfUserScan()
+{
+    for (int i = m_listUserScanRunning.size() - 1; i >= 0; --i) {
+        if (!m_listUserScanRunning.at(i)->freqBandType())
+            m_listUserScanRunning.takeAt(i)->deleteLater();
+    }
+}
+
+void UserSettingFrequency::addUserScanData(const QString &ip, const QString &rx, int step, double frequency,
+                                           int level)
+{
+    for (UserScan *scan : qAsConst(m_listUserScanRunning)) {
+        if (!scan->isReceiveData() || scan->ipAddress() != ip || scan->rx() != rx)
+            continue;
+        if (level < USER_SCAN_THRESHOLD) {
+            // The run of points above the threshold has ended.
+            scan->setIsReceiveData(false);
+            return;
+        }
+        scan->addScanData(frequency, level);
+        scan->setType(1);
+        scan->setFreqEnd(frequency);
+        return;
+    }
+    if (level < USER_SCAN_THRESHOLD)
+        return;
+
+    const int id = m_listUserScanRunning.size() + 1;
+    auto *scan = new UserScan(this);
+    scan->setId(id);
+    scan->setBandName(bandNameFor(id));
+    scan->setType(0);
+    scan->setFreqStart(frequency);
+    scan->setFreqEnd(frequency);
+    scan->setIm(false);
+    scan->setModelProfile(GenericDevice);
+    scan->setChecked(m_checkAllUserScan);
+    scan->setThreshold(USER_SCAN_THRESHOLD);
+    scan->setStepSize(step);
+    SPL_TRACE << "set stepSize of ReciverScan to UserScan = " << step;
+    scan->setIpAddress(ip);
+    scan->setRx(rx);
+    scan->setIsReceiveData(true);
+    scan->addScanData(frequency, level);
+    m_listUserScanRunning.append(scan);
+}
+
+void UserSettingFrequency::updateUserScanFollowRSSI()
+{
+    clearUserScanList(m_listUserScan);
+    clearUserScanList(m_listUserScanRunning);
+
+    const qint64 step = qMax<qint64>(1, stepHz());
+    UserScan *entry = nullptr;
+    qint64 lastFrequency = 0;
+    for (const ScanData *point : qAsConst(m_listDataUserScanResult)) {
+        const qint64 frequency = qRound64(point->frequency());
+        if (point->amplitude() <= USER_SCAN_THRESHOLD) {
+            entry = nullptr;
+            continue;
+        }
+        if (entry && frequency - lastFrequency <= step) {
+            entry->addScanData(point->frequency(), point->amplitude());
+            entry->setType(1);
+            entry->setFreqEnd(point->frequency());
+        } else {
+            const int id = m_listUserScan.size() + 1;
+            entry = new UserScan(this);
+            entry->setId(id);
+            entry->setBandName(bandNameFor(id));
+            entry->setType(0);
+            entry->setFreqStart(point->frequency());
+            entry->setFreqEnd(point->frequency());
+            entry->setModelProfile(GenericDevice);
+            entry->setChecked(m_checkAllUserScan);
+            entry->setThreshold(USER_SCAN_THRESHOLD);
+            entry->setStepSize(static_cast<int>(step));
+            entry->addScanData(point->frequency(), point->amplitude());
+            m_listUserScan.append(entry);
+        }
+        lastFrequency = frequency;
+    }
+    for (const UserScan *scan : qAsConst(m_listUserScan)) {
+        UserScan *copy = scan->clone();
+        copy->setParent(this);
+        m_listUserScanRunning.append(copy);
+    }
+}
+
+void UserSettingFrequency::setCheckBoxAllUserScan(bool flag)
+{
+    m_checkAllUserScan = flag;
+    for (UserScan *scan : qAsConst(m_listUserScanRunning))
+        scan->setChecked(flag);
+}
+
+bool UserSettingFrequency::isCheckToExportEnable() const
+{
+    return !m_listUserScan.isEmpty();
+}
+
+bool UserSettingFrequency::isCheckToExportUserScanList() const
+{
+    return !m_listDataUserScanResult.isEmpty();
+}
+
+void UserSettingFrequency::sortUserScanRuningList(int nColumnIndex, bool sortUp)
+{
+    std::sort(m_listUserScanRunning.begin(), m_listUserScanRunning.end(),
+              [nColumnIndex, sortUp](const UserScan *a, const UserScan *b) {
+                  return UserScan::compare(a, b, nColumnIndex, sortUp);
+              });
+}
+
+void UserSettingFrequency::clearDataOfListUserScanResultTCP()
+{
+    clearScanPoints();
+}
+
+void UserSettingFrequency::addDataUserScanResult(double frequency, int level)
+{
+    auto *point = new ScanData(frequency, level);
+    // Inserted before the first higher frequency.
+    const auto position =
+        std::upper_bound(m_listDataUserScanResult.begin(), m_listDataUserScanResult.end(), frequency,
+                         [](double value, const ScanData *present) { return value < present->frequency(); });
+    m_listDataUserScanResult.insert(position, point);
+}
+
+QVector<double> UserSettingFrequency::getListFrequencyUserScan() const
+{
+    QVector<double> frequencies;
+    frequencies.reserve(m_listDataUserScanResult.size());
+    for (const ScanData *point : m_listDataUserScanResult)
+        frequencies.append(point->frequency());
+    return frequencies;
+}
+
+QVector<int> UserSettingFrequency::getListANTUserScan() const
+{
+    QVector<int> levels;
+    levels.reserve(m_listDataUserScanResult.size());
+    for (const ScanData *point : m_listDataUserScanResult)
+        levels.append(point->amplitude());
+    return levels;
+}
+
+void UserSettingFrequency::getListFrequencyANTUserScan(QVector<double> &outFrequency,
+                                                       QVector<int> &outANT) const
+{
+    outFrequency = getListFrequencyUserScan();
+    outANT = getListANTUserScan();
+}
+
+void UserSettingFrequency::setUserScanFreqStart(int hz)
+{
+    m_userScanFreqStart = hz;
+}
+
+void UserSettingFrequency::setUserScanFreqEnd(int hz)
+{
+    m_userScanFreqEnd = hz;
+}
+
+void UserSettingFrequency::setUserScanTime(const QString &time)
+{
+    m_userScanTime = time;
+}
+
+QVariant UserSettingFrequency::getUserScanReceiversListObj() const
+{
+    return toVariant(m_listReceiverScan);
+}
+
+QList<QObject *> UserSettingFrequency::getUserScanReceiversListExtend() const
+{
+    QList<QObject *> objects;
+    for (ReceiverScan *receiver : m_listReceiverScan)
+        objects.append(receiver);
+    return objects;
+}
+
+bool UserSettingFrequency::addUserScanReceiver(const QList<ReceiverScan *> &receivers)
+{
+    if (receivers.isEmpty())
+        return false;
+    for (const ReceiverScan *receiver : receivers) {
+        if (!receiver)
+            continue;
+        const bool present = std::any_of(
+            m_listReceiverScan.cbegin(), m_listReceiverScan.cend(), [receiver](const ReceiverScan *r) {
+                return r->ipAddress() == receiver->ipAddress() && r->rx() == receiver->rx();
+            });
+        if (present)
+            continue;
+        ReceiverScan *copy = receiver->clone();
+        copy->setParent(this);
+        copy->setId(m_listReceiverScan.size() + 1);
+        m_listReceiverScan.append(copy);
+    }
+    return true;
+}
+
+void UserSettingFrequency::addDeviceToUserScan(const Device *device)
+{
+    if (!device)
+        return;
+    QList<ReceiverScan *> receivers;
+    for (const Channel *channel : device->getChannels()) {
+        auto *receiver = new ReceiverScan;
+        receiver->setIpAddress(device->ipAddress());
+        receiver->setRx(channel->rx());
+        receiver->setFreqStart(static_cast<int>(FrequencyUnits::mhzToHz(channel->defaultFreqStart())));
+        receiver->setFreqEnd(static_cast<int>(FrequencyUnits::mhzToHz(channel->defaultFreqEnd())));
+        receiver->setFreqStep(stepHz());
+        receivers.append(receiver);
+    }
+    addUserScanReceiver(receivers);
+    qDeleteAll(receivers);
+}
+
+void UserSettingFrequency::clearUserScanReceivers()
+{
+    for (ReceiverScan *receiver : qAsConst(m_listReceiverScan))
+        receiver->deleteLater();
+    m_listReceiverScan.clear();
+}

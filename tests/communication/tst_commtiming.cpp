@@ -1,0 +1,353 @@
+// Timing of the command connections against emulated devices, with the reply
+// and idle times shortened: one command in flight and FIFO order, one resend
+// after silence and then the queue dropped with one timeout, late replies,
+// the idle close, the restart request that is never resent.
+
+#include "connectioncontroller.h"
+#include "discoverycontroller.h"
+#include "fixture_commfixture.h"
+#include "model/common/runtimeenvironment.h"
+#include "tcpchannel.h"
+
+#include <QtTest>
+
+using namespace commfixture;
+
+namespace {
+constexpr int kReplyMs = 600;
+constexpr int kIdleMs = 800;
+} // namespace
+
+class TestCommTiming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void fifoWithOneCommandInFlight();
+    void silentDeviceGetsOneResendThenTheQueueIsDropped();
+    void silentOnceIsRecoveredByTheResend();
+    void lateReplyIsNotTakenForAnotherCommand();
+    void idleCloseAndFreshConnect();
+    void restartRequestIsNeverResent();
+    void refusedConnection();
+    void connectionLostTwice();
+    void addressesThatAreNeverContacted_data();
+    void addressesThatAreNeverContacted();
+    void removeDropsTheQueueSilently();
+    void spectrumStreamKeepsTheConnection();
+
+private:
+    std::unique_ptr<DeviceEmulator> start(const QString &address, EmulatorConfig config = EmulatorConfig());
+
+    DetectedDevice m_detected;
+    std::unique_ptr<ConnectionController> m_controller;
+};
+
+void TestCommTiming::initTestCase()
+{
+    RuntimeEnvironment::setLoopbackOnly(true);
+    TcpChannel::setReplyTimeoutMs(kReplyMs);
+    TcpChannel::setIdleTimeoutMs(kIdleMs);
+    m_controller = std::make_unique<ConnectionController>(&m_detected);
+    m_controller->discoveryController()->stop();
+}
+
+void TestCommTiming::cleanupTestCase()
+{
+    m_controller.reset();
+}
+
+std::unique_ptr<DeviceEmulator> TestCommTiming::start(const QString &address, EmulatorConfig config)
+{
+    config.address = address;
+    QString error;
+    auto device = startEmulator(config, &error);
+    if (!device)
+        qWarning("emulator on %s: %s", qPrintable(address), qPrintable(error));
+    return device;
+}
+
+void TestCommTiming::fifoWithOneCommandInFlight()
+{
+    const QString ip = "127.0.0.161";
+    auto device = start(ip);
+    QVERIFY(device);
+    device->setFault("gprmi", DeviceEmulator::Fault::delay(300), 1);
+
+    QStringList order;
+    auto record = [&order](const char *word) {
+        return [&order, word](const QString &) {
+            order << word;
+        };
+    };
+    auto c = m_controller.get();
+    QList<QMetaObject::Connection> links{
+        connect(c, &ConnectionController::responseGetModelParameterInfo, this, record("gprmi")),
+        connect(c, &ConnectionController::responseGetNetworkSetting, this, record("gnetw")),
+        connect(c, &ConnectionController::responseGetCHStatus, this, record("gstch")),
+        connect(c, &ConnectionController::responseGetVersionInfo, this, record("gveri"))};
+
+    c->getModelParameterInfo(ip);
+    c->getNetworkSetting(ip);
+    c->getCHStatus(ip);
+    c->getVersionInfo(ip);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
+    for (const auto &link : links)
+        disconnect(link);
+
+    QCOMPARE(order, (QStringList{"gprmi", "gnetw", "gstch", "gveri"}));
+    const QList<DeviceEmulator::ReceivedLine> lines = device->receivedLines();
+    QCOMPARE(device->receivedWords(), (QStringList{"gprmi", "gnetw", "gstch", "gveri"}));
+    // gnetw left only after the delayed gprmi answer.
+    QVERIFY2(lines.at(1).msecsSinceEpoch - lines.at(0).msecsSinceEpoch >= 280,
+             qPrintable(QString::number(lines.at(1).msecsSinceEpoch - lines.at(0).msecsSinceEpoch)));
+    for (const auto &line : lines)
+        QCOMPARE(line.connectionId, lines.first().connectionId);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::silentDeviceGetsOneResendThenTheQueueIsDropped()
+{
+    const QString ip = "127.0.0.162";
+    auto device = start(ip);
+    QVERIFY(device);
+    device->setFault("gprrx", DeviceEmulator::Fault::silent());
+
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy logs(m_controller.get(), &ConnectionController::responseGetLogSetting);
+    QSignalSpy common(m_controller.get(), &ConnectionController::responseGetCommonParameterSetting);
+    m_controller->getReceivingParameterSetting(ip, "1");
+    m_controller->getLogSetting(ip);
+    m_controller->getCommonParameterSetting(ip);
+
+    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QCOMPARE(timeouts.size(), 1);
+    QCOMPARE(timeouts.first().at(0).toString(), ip);
+    QCOMPARE(timeouts.first().at(1).toString(), QString("gprrx"));
+    QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::NoReply));
+
+    const QList<DeviceEmulator::ReceivedLine> lines = device->receivedLines();
+    QCOMPARE(device->receivedWords(), (QStringList{"gprrx", "gprrx"}));
+    QVERIFY(lines.at(0).connectionId != lines.at(1).connectionId); // reconnected before the resend
+    QVERIFY(lines.at(1).msecsSinceEpoch - lines.at(0).msecsSinceEpoch >= kReplyMs * 8 / 10);
+
+    // The queued commands went with the queue.
+    QTest::qWait(kReplyMs);
+    QCOMPARE(logs.size(), 0);
+    QCOMPARE(common.size(), 0);
+    QCOMPARE(timeouts.size(), 1);
+    QCOMPARE(device->receivedLines().size(), 2);
+
+    // The next command opens a fresh connection.
+    device->clearFaults();
+    m_controller->getLogSetting(ip);
+    QVERIFY(logs.wait(5000));
+    QCOMPARE(timeouts.size(), 1);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::silentOnceIsRecoveredByTheResend()
+{
+    const QString ip = "127.0.0.163";
+    auto device = start(ip);
+    QVERIFY(device);
+    device->setFault("gprrx", DeviceEmulator::Fault::silent(), 1);
+
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy answers(m_controller.get(), &ConnectionController::responseGetReceivingParameterSetting);
+    m_controller->getReceivingParameterSetting(ip, "1");
+    QVERIFY(answers.wait(5 * kReplyMs));
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers.first().at(1).toString(), QString("1"));
+    QCOMPARE(device->receivedCount("gprrx"), 2);
+    QTest::qWait(kReplyMs);
+    QCOMPARE(timeouts.size(), 0);
+    QCOMPARE(answers.size(), 1);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::lateReplyIsNotTakenForAnotherCommand()
+{
+    const QString ip = "127.0.0.164";
+    auto device = start(ip);
+    QVERIFY(device);
+    // Every answer comes after the reply time: the resend is late too.
+    device->setFault("gprrx", DeviceEmulator::Fault::delay(kReplyMs * 3 / 2));
+
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy receiving(m_controller.get(), &ConnectionController::responseGetReceivingParameterSetting);
+    QSignalSpy common(m_controller.get(), &ConnectionController::responseGetCommonParameterSetting);
+    m_controller->getReceivingParameterSetting(ip, "1");
+    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QCOMPARE(timeouts.first().at(1).toString(), QString("gprrx"));
+
+    // The next command is in flight while the late answers may still come.
+    device->setFault("gprcm", DeviceEmulator::Fault::delay(kReplyMs / 2), 1);
+    m_controller->getCommonParameterSetting(ip);
+    QVERIFY(device->waitForLines(1, "gprcm", 5000));
+    // A stray answer of another word on the same connection.
+    device->sendTcpLine("0000 00 gprrx 1,999,00,00");
+    QVERIFY(common.wait(5000));
+    const QStringList expected = unquoted(device->answer("gprcm"));
+    QCOMPARE(common.first().at(1).toString(), expected.at(0));
+    QCOMPARE(common.first().at(4).toString(), expected.at(3));
+    QTest::qWait(kReplyMs * 3 / 2);
+    QCOMPARE(receiving.size(), 0);
+    QCOMPARE(common.size(), 1);
+    QCOMPARE(timeouts.size(), 1);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::idleCloseAndFreshConnect()
+{
+    const QString ip = "127.0.0.165";
+    auto device = start(ip);
+    QVERIFY(device);
+
+    QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
+    QSignalSpy logs(m_controller.get(), &ConnectionController::responseGetLogSetting);
+    m_controller->getLogSetting(ip);
+    QVERIFY(logs.wait(5000));
+    QCOMPARE(connected.size(), 1);
+    QCOMPARE(connected.first().at(0).toString(), ip);
+    QCOMPARE(device->openConnections(), 1);
+
+    // Closed after the idle time, not before half of it.
+    QTest::qWait(kIdleMs / 2);
+    QCOMPARE(device->openConnections(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 0, kIdleMs * 4);
+
+    m_controller->getLogSetting(ip);
+    QVERIFY(logs.wait(5000));
+    QCOMPARE(connected.size(), 2);
+    QCOMPARE(device->acceptedConnections(), 2);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::restartRequestIsNeverResent()
+{
+    const QString ip = "127.0.0.166";
+    auto device = start(ip);
+    QVERIFY(device);
+    device->setFault("rrbot", DeviceEmulator::Fault::silent());
+
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy replies(m_controller.get(), &ConnectionController::responseRequestRestartRequest);
+    m_controller->requestRestartRequest(ip);
+    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QCOMPARE(timeouts.first().at(0).toString(), ip);
+    QCOMPARE(timeouts.first().at(1).toString(), QString("rrbot"));
+    QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::NoReply));
+    QTest::qWait(kReplyMs);
+    QCOMPARE(device->receivedCount("rrbot"), 1);
+    QCOMPARE(timeouts.size(), 1);
+    QCOMPARE(replies.size(), 0);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::refusedConnection()
+{
+    const QString ip = "127.0.0.167"; // nothing listens here
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy errors(m_controller.get(), &ConnectionController::reponseToTCPError);
+    QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
+    m_controller->getLogSetting(" " + ip);
+    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QCOMPARE(timeouts.first().at(0).toString(), ip);
+    QCOMPARE(timeouts.first().at(1).toString(), QString("gilog"));
+    QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::ConnectFailed));
+    QCOMPARE(errors.size(), 2); // one per attempt
+    QCOMPARE(errors.first().at(0).value<QAbstractSocket::SocketError>(),
+             QAbstractSocket::ConnectionRefusedError);
+    QCOMPARE(errors.first().at(1).toString(), ip);
+    QCOMPARE(connected.size(), 0);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::connectionLostTwice()
+{
+    const QString ip = "127.0.0.168";
+    auto device = start(ip);
+    QVERIFY(device);
+    device->setFault("gprrx", DeviceEmulator::Fault::closeBeforeReply());
+
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    m_controller->getReceivingParameterSetting(ip, "1");
+    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::ConnectionLost));
+    QCOMPARE(device->receivedCount("gprrx"), 2);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::addressesThatAreNeverContacted_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::newRow("host name") << "device.example";
+    QTest::newRow("outside loopback") << "10.1.2.3";
+    QTest::newRow("empty") << "";
+}
+
+void TestCommTiming::addressesThatAreNeverContacted()
+{
+    QFETCH(QString, ip);
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
+    m_controller->getLogSetting(ip);
+    QVERIFY(timeouts.wait(2000));
+    QCOMPARE(timeouts.first().at(0).toString(), ip);
+    QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::ConnectFailed));
+    QCOMPARE(connected.size(), 0);
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::removeDropsTheQueueSilently()
+{
+    const QString ip = "127.0.0.169";
+    auto device = start(ip);
+    QVERIFY(device);
+    device->setFault("gprmi", DeviceEmulator::Fault::delay(300), 1);
+
+    QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy model(m_controller.get(), &ConnectionController::responseGetModelParameterInfo);
+    QSignalSpy network(m_controller.get(), &ConnectionController::responseGetNetworkSetting);
+    m_controller->getModelParameterInfo(ip);
+    m_controller->getNetworkSetting(ip);
+    QVERIFY(device->waitForLines(1, "gprmi", 5000));
+    m_controller->removeConnectToDevice(ip);
+    QTest::qWait(kReplyMs * 2);
+    QCOMPARE(model.size(), 0);
+    QCOMPARE(network.size(), 0);
+    QCOMPARE(timeouts.size(), 0);
+    QCOMPARE(device->receivedCount("gnetw"), 0);
+
+    m_controller->getNetworkSetting(ip);
+    QVERIFY(network.wait(5000));
+    m_controller->removeConnectToDevice(ip);
+}
+
+void TestCommTiming::spectrumStreamKeepsTheConnection()
+{
+    const QString ip = "127.0.0.170";
+    EmulatorConfig config;
+    config.spectrumIntervalMs = 40;
+    auto device = start(ip, config);
+    QVERIFY(device);
+
+    // 41 data lines, 40 ms apart: the sweep outlasts the idle time.
+    QSignalSpy data(m_controller.get(), &ConnectionController::responseRequestStartSpectrumAnalyzerData);
+    QSignalSpy ack(m_controller.get(), &ConnectionController::responseRequestStartSpectrumAnalyzer);
+    m_controller->requestStartSpectrumAnalyzer(ip, "1", "470000000", "471000000", "25000", "1");
+    QVERIFY(ack.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(data.size(), 41, 20000);
+    QCOMPARE(device->acceptedConnections(), 1);
+    QCOMPARE(data.last().at(2).toString(), QString("471000000"));
+    // The end of the sweep releases the connection to the idle close.
+    QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 0, kIdleMs * 4);
+    m_controller->removeConnectToDevice(ip);
+}
+
+QTEST_GUILESS_MAIN(TestCommTiming)
+#include "tst_commtiming.moc"
