@@ -387,27 +387,8 @@ void MonitorChannel::updateFromChannel(const Channel *channel)
         return;
     setChannelID(channel->id());
     setRx(channel->rx());
-    setChannelName(channel->channelName());
-    setFrequency(channel->frequency());
-    setGroupNum(channel->group());
-    setChannelNum(channel->channel());
-    copyLiveValues(channel);
     setTxPower(channel->txPower());
-    setBattRemain(channel->battRemain());
-    setMicStatus(channel->micStatus());
-    setToneEnable(channel->toneEnable());
-    setToneDataEnable(channel->toneDataEnable());
-    setReceiverOutputType(channel->receiverOutputType());
-    setAntSelected(channel->antSelected());
-    setRfPower(channel->liveRfPower());
-    setHPF(channel->liveHpf());
-    setLock(channel->liveLock());
-    setBattType(channel->battType());
-    setChargerName(channel->chargerName());
-    setChargerNo(channel->chargerNo());
-    setChargerStatus(channel->chargerStatus());
-    setChargerErrStatus(channel->chargerErrStatus());
-    updateChargerPorts(channel->getChargerPortList());
+    copyChannelState(channel);
 }
 
 void MonitorChannel::channelInfoChanged()
@@ -415,8 +396,14 @@ void MonitorChannel::channelInfoChanged()
     const auto *channel = qobject_cast<const Channel *>(sender());
     if (!channel)
         return;
-    setFrequency(channel->frequency());
+    copyChannelState(channel);
+    setLedStatus(channel->ledSignal());
+}
+
+void MonitorChannel::copyChannelState(const Channel *channel)
+{
     setChannelName(channel->channelName());
+    setFrequency(channel->frequency());
     setGroupNum(channel->group());
     setChannelNum(channel->channel());
     copyLiveValues(channel);
@@ -434,7 +421,6 @@ void MonitorChannel::channelInfoChanged()
     setChargerNo(channel->chargerNo());
     setChargerStatus(channel->chargerStatus());
     setChargerErrStatus(channel->chargerErrStatus());
-    setLedStatus(channel->ledSignal());
     updateChargerPorts(channel->getChargerPortList());
 }
 

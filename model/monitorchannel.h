@@ -237,6 +237,8 @@ private:
     void assignPending(T &field, const T &value);
     void assignAddress(QString &field, const QString &value);
     void copyLiveValues(const Channel *channel);
+    // Values shared by a full update and a channel change notice.
+    void copyChannelState(const Channel *channel);
     void deleteRetiredPorts();
 
     int m_id = 0;
