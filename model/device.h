@@ -3,6 +3,8 @@
 #include "groupchannel.h"
 
 #include <QAbstractSocket>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -277,6 +279,16 @@ public:
     QList<int> antennaDcOverloadStatus() const { return m_antennaDcOverload; }
     void setTemperatureWarning(int value) { m_temperatureWarning = value; }
     int temperatureWarning() const { return m_temperatureWarning; }
+
+    // --- JSON form of the device-list files (device_json.cpp) ------------------------
+    // The device object; "device_settings" only with withSettings.
+    QJsonObject convertDeviceToJsonObject(bool withSettings) const;
+    // "system": the receiver form, or for a charger {"name_label", "version_info"}.
+    QJsonObject convertSystemToJson() const;
+    QJsonObject convertNetworkToJson() const;
+    // 17 groups of 40 frequency slots for a Lark receiver, else 10 of 60 (kHz, -1 empty).
+    QJsonArray convertGroupListToJson() const;
+    QJsonObject convertTxToJson() const;
 
     Q_INVOKABLE void emitDeviceChanged();
 

@@ -1,0 +1,225 @@
+// The JSON form of a Device in the device-list files.
+#include "device.h"
+
+#include "cellelement.h"
+#include "channel.h"
+#include "common/constants.h"
+#include "common/frequencyunits.h"
+#include "groupchannel.h"
+#include "tag.h"
+
+#include <QDate>
+#include <QHash>
+#include <QPair>
+
+namespace {
+
+// Group/channel table shape per series.
+constexpr int LarkChannelsPerGroup = 40;
+constexpr int WrenChannelsPerGroup = 60;
+
+// Readers accept day numbers 1..366 and hours 0..23.
+constexpr int LastDayOfYear = 366;
+constexpr int LastHour = 23;
+// The hour of the devices' default daylight-saving start and end ("2:00").
+constexpr int DefaultDaylightSavingHour = 2;
+
+int flag(bool value)
+{
+    return value ? 1 : 0;
+}
+
+int deviceTypeCode(const QString &deviceType)
+{
+    if (deviceType.isEmpty() || deviceType == CATEGORY_WIRELESS_MICROPHONE)
+        return 0;
+    if (deviceType == CATEGORY_BATTERY_CHARGER)
+        return 1;
+    return 2;
+}
+
+// Day number of a "M/d" date; today's date when the text is empty or names no
+// day of the year, so that the file can be read back.
+int dayNumber(const QString &date)
+{
+    int day = date.trimmed().isEmpty() ? 0 : Device::dateToDayOfYear(date);
+    if (day < 1 || day > LastDayOfYear)
+        day = Device::dateToDayOfYear(QDate::currentDate().toString(QStringLiteral("MM/dd")));
+    return day;
+}
+
+int hourNumber(const QString &time)
+{
+    const int hour = Device::timeToHour(time);
+    return hour >= 0 && hour <= LastHour ? hour : DefaultDaylightSavingHour;
+}
+
+// A group-table frequency in kHz; 0, -1 and no cell are written as -1.
+QJsonValue cellKhz(double mhz)
+{
+    if (mhz == 0.0)
+        return QJsonValue(-1);
+    return QJsonValue(FrequencyUnits::mhzToKhz(mhz));
+}
+
+} // namespace
+
+QJsonObject Device::convertDeviceToJsonObject(bool withSettings) const
+{
+    const bool isCharger = m_deviceType == CATEGORY_BATTERY_CHARGER;
+
+    QJsonArray tags;
+    for (const Tag *tag : m_tags)
+        tags.append(tag->convertToJsonObject());
+
+    QJsonArray channels;
+    for (const Channel *channel : m_channels)
+        channels.append(isCharger ? channel->convertChargerToJsonObject()
+                                  : channel->convertChannelToJsonObject());
+
+    QJsonObject object;
+    object.insert(QStringLiteral("manufacturer"), m_manufactureName);
+    object.insert(QStringLiteral("model"), m_modelName);
+    object.insert(QStringLiteral("band"), m_bandName);
+    object.insert(QStringLiteral("device_id"), m_id);
+    object.insert(QStringLiteral("device_nwid"), m_deviceID);
+    object.insert(QStringLiteral("mac"), m_macAddress);
+    object.insert(QStringLiteral("device_type"), deviceTypeCode(m_deviceType));
+    object.insert(QStringLiteral("dev_tag_list"), tags);
+    object.insert(isCharger ? QStringLiteral("charger_cnt") : QStringLiteral("rx"), m_channels.size());
+    object.insert(QStringLiteral("channel_list"), channels);
+
+    if (withSettings) {
+        QJsonObject settings;
+        settings.insert(QStringLiteral("system"), convertSystemToJson());
+        settings.insert(QStringLiteral("network"), convertNetworkToJson());
+        if (!isCharger) {
+            QJsonObject groupChannel;
+            groupChannel.insert(QStringLiteral("group_list"), convertGroupListToJson());
+            settings.insert(QStringLiteral("group_channel"), groupChannel);
+            settings.insert(QStringLiteral("tx"), convertTxToJson());
+        }
+        object.insert(QStringLiteral("device_settings"), settings);
+    }
+    return object;
+}
+
+QJsonObject Device::convertSystemToJson() const
+{
+    QJsonObject system;
+    if (m_deviceType == CATEGORY_BATTERY_CHARGER) {
+        QJsonArray versions;
+        for (const Channel *channel : m_channels)
+            versions.append(channel->convertVersionToJsonObject());
+        QJsonObject versionInfo;
+        versionInfo.insert(QStringLiteral("channel_list"), versions);
+        system.insert(QStringLiteral("name_label"), chargerLabelName());
+        system.insert(QStringLiteral("version_info"), versionInfo);
+        return system;
+    }
+
+    const bool isLark = m_modelName == MODEL_NAME_LARK_RX;
+
+    QJsonArray receivers;
+    for (const Channel *channel : m_channels)
+        receivers.append(channel->convertReceiverToJsonObject(m_modelName));
+
+    QJsonObject versionInfo;
+    versionInfo.insert(QStringLiteral("model"), m_modelName);
+    versionInfo.insert(QStringLiteral("band"), m_bandName);
+    // The unit's own firmware version; the application's travels in "app_ver".
+    versionInfo.insert(QStringLiteral("fw_ver"), m_deviceFWVer);
+    if (isLark) {
+        versionInfo.insert(QStringLiteral("mcu_ver"), m_deviceMCUVer);
+        versionInfo.insert(QStringLiteral("dsp_ver"), m_deviceDSPVer);
+        versionInfo.insert(QStringLiteral("fpga_ver"), m_deviceFPGAVer);
+    }
+    versionInfo.insert(QStringLiteral("mod"), m_mode);
+
+    system.insert(QStringLiteral("rx_list"), receivers);
+    system.insert(QStringLiteral("antenna_power"), m_antenaPower);
+    system.insert(QStringLiteral("display_brightness"), m_displayBrightness);
+    system.insert(QStringLiteral("user_access"), m_userAccess);
+    system.insert(QStringLiteral("receiver_lock"), m_receiverLock);
+    if (isLark)
+        system.insert(QStringLiteral("mix_out"), m_mixOut);
+    system.insert(QStringLiteral("version_info"), versionInfo);
+    return system;
+}
+
+QJsonObject Device::convertNetworkToJson() const
+{
+    QJsonObject ip;
+    ip.insert(QStringLiteral("configmode"), m_ipMode);
+    ip.insert(QStringLiteral("ipaddr"), m_ipAddress);
+    ip.insert(QStringLiteral("subnetmask"), m_ipSubnetMask);
+    ip.insert(QStringLiteral("gwaddr"), m_ipGatewayAddress);
+
+    QJsonObject remote;
+    remote.insert(QStringLiteral("port"), m_remotePortNumber);
+    remote.insert(QStringLiteral("notification"), flag(m_remoteNotification));
+    remote.insert(QStringLiteral("levelnotification"), flag(m_remoteAudioLevel));
+    remote.insert(QStringLiteral("multiaddr"), m_remoteMulticastIPAddress);
+    remote.insert(QStringLiteral("multiport"), m_remoteMulticastPortNumber);
+
+    QJsonObject ntp;
+    ntp.insert(QStringLiteral("enabled"), flag(m_ntpEnable));
+    ntp.insert(QStringLiteral("addr"), m_ntpServerAddress);
+    ntp.insert(QStringLiteral("port"), m_ntpPortNumber);
+    ntp.insert(QStringLiteral("timezone"), m_ntpTimeZone);
+    ntp.insert(QStringLiteral("dst"), flag(m_ntpDaylightSavingTime));
+    ntp.insert(QStringLiteral("sdate"), dayNumber(m_ntpStartDate));
+    ntp.insert(QStringLiteral("stime"), hourNumber(m_ntpStartTime));
+    ntp.insert(QStringLiteral("edate"), dayNumber(m_ntpEndDate));
+    ntp.insert(QStringLiteral("etime"), hourNumber(m_ntpEndTime));
+
+    QJsonObject network;
+    network.insert(QStringLiteral("ip"), ip);
+    network.insert(QStringLiteral("remote_ctrl"), remote);
+    network.insert(QStringLiteral("syslog"), flag(m_syslogEnable));
+    network.insert(QStringLiteral("discovery"), flag(m_allowDiscoveryEnable));
+    network.insert(QStringLiteral("ntp"), ntp);
+    return network;
+}
+
+QJsonArray Device::convertGroupListToJson() const
+{
+    const bool isLark = m_modelName == MODEL_NAME_LARK_RX;
+    const int groups = isLark ? LarkGroupCount : WrenGroupCount;
+    const int slotCount = isLark ? LarkChannelsPerGroup : WrenChannelsPerGroup;
+
+    // A later cell of the same position overrides an earlier one.
+    QHash<QPair<int, int>, double> cells;
+    if (m_groupChannel) {
+        for (const CellElement *cell : m_groupChannel->getFirstList()) {
+            if (cell)
+                cells.insert(qMakePair(cell->indexGroup(), cell->indexChannel()), cell->freqValue());
+        }
+    }
+
+    QJsonArray groupList;
+    for (int g = 0; g < groups; ++g) {
+        QJsonArray channelList;
+        for (int c = 0; c < slotCount; ++c) {
+            const auto found = cells.constFind(qMakePair(g, c));
+            QJsonObject slot;
+            slot.insert(QStringLiteral("freq"), found == cells.constEnd() ? QJsonValue(-1) : cellKhz(*found));
+            channelList.append(slot);
+        }
+        QJsonObject group;
+        group.insert(QStringLiteral("enabled"), flag(m_groupChannel && m_groupChannel->isGroupEnabled(g)));
+        group.insert(QStringLiteral("ch_list"), channelList);
+        groupList.append(group);
+    }
+    return groupList;
+}
+
+QJsonObject Device::convertTxToJson() const
+{
+    QJsonArray receivers;
+    for (const Channel *channel : m_channels)
+        receivers.append(channel->convertTxToJsonObject());
+    QJsonObject tx;
+    tx.insert(QStringLiteral("rx_list"), receivers);
+    return tx;
+}
