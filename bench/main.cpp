@@ -13,8 +13,10 @@
 #include "ktcalclistener.h"
 #include "ktcalculator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +146,64 @@ void stopCheck(const BenchCase &c)
                 placed, c.checker().countConflicts(carriers));
 }
 
+// Risk of every carrier of a plan of n random carriers over the four models of case 11,
+// measured per call of checkFrequencies. With moves, one carrier changes its frequency
+// before each call (re-validation after an edit); otherwise the same plan is checked again.
+// Prints the mean and the largest time of one call, and how many carriers the engine and the
+// plain checker disagree on (a carrier at risk is one in conflict).
+void checkTiming(const std::string &name, int n, bool moves, const std::string &goal)
+{
+    BenchCase c;
+    for (const BenchCase &k : benchCases(1000))
+        if (k.name.compare(0, 3, "11 ") == 0)
+            c = k; // its models and exclusions
+    c.name = name;
+    uint64_t s = 0x9E3779B97F4A7C15ULL;
+    auto below = [&s](int m) {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((s >> 33) % static_cast<uint64_t>(m));
+    };
+    std::vector<PlainCarrier> plan;
+    for (int i = 0; i < n; ++i) {
+        PlainCarrier x;
+        x.rule = below(static_cast<int>(c.rules.size()));
+        const PlainRule &r = c.rules[x.rule];
+        x.f = r.lo + r.step * below((r.hi - r.lo) / r.step + 1);
+        plan.push_back(x);
+    }
+    ktcalc::KtCalculator calc;
+    const int calls = moves ? 50 : 10;
+    double total = 0, worst = 0;
+    int atRisk = 0, disagree = 0;
+    for (int k = 0; k < calls; ++k) {
+        if (moves) {
+            PlainCarrier &x = plan[below(n)];
+            const PlainRule &r = c.rules[x.rule];
+            x.f = r.lo + r.step * below((r.hi - r.lo) / r.step + 1);
+        }
+        c.locked = plan;
+        c.channelRule.clear();
+        const ktcalc::CalcInput in = c.toInput();
+        const auto t0 = Clock::now();
+        const std::vector<ktcalc::AllocatedFrequency> res = calc.checkFrequencies(in);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        total += ms;
+        worst = std::max(worst, ms);
+        if (k == calls - 1) {
+            const std::vector<bool> bad = c.checker().conflicts(plan);
+            for (size_t i = 0; i < res.size() && i < bad.size(); ++i) {
+                atRisk += res[i].risk != 0 ? 1 : 0;
+                disagree += (res[i].risk != 0) != bad[i] ? 1 : 0;
+            }
+            disagree += res.size() != plan.size() ? 1 : 0;
+        }
+    }
+    std::printf("%-26s %6s %5d %9.2f %9.2f %9s | %6s %5s %9s | %s (%d at risk)\n", name.c_str(),
+                std::to_string(n).c_str(), disagree, total / calls, worst, "-", "-", "-", "-", goal.c_str(),
+                atRisk);
+    std::fflush(stdout);
+}
+
 int runTable(int argc, char **argv)
 {
     int budget = 5000;
@@ -164,6 +224,14 @@ int runTable(int argc, char **argv)
         if (c.name[0] == '1' && c.name[1] == '2')
             stopCheck(c);
     }
+    // Checks: "found" = carriers checked, "confl" = disagreements with the plain checker,
+    // "first ms" = mean time of one check, "best ms" = the largest.
+    const std::string move = "13 move 1 of 100, check";
+    const std::string full = "14 full check 200";
+    if (only.empty() || move.compare(0, only.size(), only) == 0)
+        checkTiming(move, 100, true, "< 5 ms");
+    if (only.empty() || full.compare(0, only.size(), only) == 0)
+        checkTiming(full, 200, false, "< 200 ms");
     return 0;
 }
 

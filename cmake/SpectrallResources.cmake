@@ -1,6 +1,7 @@
 # The resource collection: qml/ flat at the resource root ("qrc:/main.qml"),
 # resource/ under "qrc:/resource/", compiled translations under
-# "qrc:/translation/", and the program's own start document under "qrc:/app/".
+# "qrc:/translation/", built-in data files (resource/data/) under "qrc:/data/",
+# and the program's own start document under "qrc:/app/".
 # The .qrc file is generated, so adding a document needs no CMake edit.
 
 file(GLOB qml_documents CONFIGURE_DEPENDS
@@ -28,6 +29,7 @@ foreach(f ${app_documents})
 endforeach()
 foreach(f ${resource_files})
     file(RELATIVE_PATH alias ${CMAKE_SOURCE_DIR} ${f})
+    string(REGEX REPLACE "^resource/data/" "data/" alias "${alias}")
     string(APPEND qrc_body "    <file alias=\"${alias}\">${f}</file>\n")
 endforeach()
 foreach(f ${qm_files})

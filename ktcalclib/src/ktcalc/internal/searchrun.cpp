@@ -1,5 +1,6 @@
 #include "searchrun.h"
 
+#include "exactsearch.h"
 #include "ktcalclistener.h"
 #include "layout.h"
 #include "rng.h"
@@ -15,6 +16,7 @@ namespace internal {
 namespace {
 
 const long long kMemoryBudgetBytes = 512LL * 1024 * 1024;
+const long long kExactNodesPerRound = 100000;
 
 uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
@@ -53,9 +55,11 @@ int SearchRun::workerCount(const Problem &problem, const CalcOptions &options)
 std::vector<int> SearchRun::run()
 {
     const int nWorkers = workerCount(m_problem, m_options);
+    // Set when the exact search has proved its allocation optimal: the rest of the run is moot.
+    std::atomic<bool> solved{false};
     std::vector<std::unique_ptr<SearchWorker>> workers;
     for (int w = 0; w < nWorkers; ++w)
-        workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, w), m_halt, m_start));
+        workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, w), m_halt, m_start, &solved));
 
     // First answer: run 0 takes the candidates in ascending order, later runs start from a
     // rotation chosen by the run number.
@@ -67,9 +71,39 @@ std::vector<int> SearchRun::run()
     if (m_listener)
         m_listener->solutionImproved(best.total(), workers[0]->bestTimeMs());
 
+    // A small grid is also searched exactly, on a thread of its own. With a round limit the
+    // exact search gets a node limit instead of a deadline, so that the answer stays the same
+    // from one machine to the next.
+    std::unique_ptr<ExactSearch> exact;
+    std::thread exactThread;
+    if (!workers[0]->isComplete() && !m_halt.load() &&
+        ExactSearch::applicable(m_problem, workers[0]->freeUnits())) {
+        const long long nodeLimit =
+            m_options.maxRounds >= 0 ? kExactNodesPerRound * (1LL + m_options.maxRounds) : -1;
+        exact.reset(new ExactSearch(m_problem, workers[0]->freeUnits(), m_halt, &solved, m_start, nodeLimit));
+        exactThread = std::thread([&exact, &solved]() {
+            exact->run();
+            if (exact->proved())
+                solved = true;
+        });
+    }
+    const int activeWorkers = (exact && nWorkers > 2) ? nWorkers - 1 : nWorkers;
+    bool exactBest = false;
+    auto takeExact = [&]() {
+        if (!exact)
+            return;
+        const Score s = exact->bestScore();
+        if (best < s) {
+            best = s;
+            exactBest = true;
+            if (m_listener)
+                m_listener->solutionImproved(best.total(), exact->bestTimeMs());
+        }
+    };
+
     const int units = static_cast<int>(m_problem.units.size());
     const int perRound = std::max(2, std::min(64, 20000 / (units + 50)));
-    for (int round = 0; !workers[bestWorker]->isComplete() && !m_halt.load(); ++round) {
+    for (int round = 0; !workers[bestWorker]->isComplete() && !m_halt.load() && !solved.load(); ++round) {
         if (m_options.maxRounds >= 0 && round >= m_options.maxRounds)
             break;
         auto work = [&, round](int w) {
@@ -78,22 +112,34 @@ std::vector<int> SearchRun::run()
             workers[w]->iterate(perRound);
         };
         std::vector<std::thread> threads;
-        for (int w = 1; w < nWorkers; ++w)
+        for (int w = 1; w < activeWorkers; ++w)
             threads.emplace_back(work, w);
         work(0);
         for (std::thread &t : threads)
             t.join();
-        for (int w = 0; w < nWorkers; ++w) {
+        takeExact();
+        for (int w = 0; w < activeWorkers; ++w) {
             if (best < workers[w]->bestScore()) {
                 best = workers[w]->bestScore();
                 bestWorker = w;
+                exactBest = false;
                 if (m_listener)
                     m_listener->solutionImproved(best.total(), workers[w]->bestTimeMs());
             }
         }
+        if (exactBest && exact->finished())
+            break;
     }
 
-    std::vector<int> positions = workers[bestWorker]->bestPositions();
+    if (exact) {
+        // Without a round limit the exact search ends with the run; with one it ends at its
+        // node limit.
+        if (m_options.maxRounds < 0 || workers[bestWorker]->isComplete())
+            solved = true;
+        exactThread.join();
+        takeExact();
+    }
+    std::vector<int> positions = exactBest ? exact->bestPositions() : workers[bestWorker]->bestPositions();
     if (m_options.allowRiskPlacement && m_problem.txTx && !m_userStop.load())
         placeAtRisk(positions);
     return positions;

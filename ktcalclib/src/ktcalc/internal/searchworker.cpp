@@ -18,11 +18,12 @@ const int kMaxSwapTargets = 48;
 } // namespace
 
 SearchWorker::SearchWorker(const Problem &problem, uint64_t seed, const std::atomic<bool> &stop,
-                           Clock::time_point start)
+                           Clock::time_point start, const std::atomic<bool> *stop2)
     : m_problem(problem)
     , m_layout(problem)
     , m_rng(seed)
     , m_stop(stop)
+    , m_stop2(stop2)
     , m_start(start)
     , m_isFixed(problem.units.size(), 0)
     , m_bestPositions(problem.units.size(), -1)

@@ -30,8 +30,9 @@ class SearchWorker
 public:
     using Clock = std::chrono::steady_clock;
 
+    // The worker ends its current step when stop or (when given) stop2 becomes true.
     SearchWorker(const Problem &problem, uint64_t seed, const std::atomic<bool> &stop,
-                 Clock::time_point start);
+                 Clock::time_point start, const std::atomic<bool> *stop2 = nullptr);
 
     // Places the fixed units, then the free ones in priority order, each at the first free
     // candidate starting from rotation offset (0 = ascending).
@@ -39,12 +40,18 @@ public:
     void iterate(int iterations);
 
     bool isComplete() const { return m_freeUnplaced == 0; }
+    // The units the search may move, in the order they are placed (priority first).
+    const std::vector<int> &freeUnits() const { return m_freeUnits; }
     const Score &bestScore() const { return m_bestScore; }
     const std::vector<int> &bestPositions() const { return m_bestPositions; }
     double bestTimeMs() const { return m_bestTimeMs; }
 
 private:
-    bool stopped() const { return m_stop.load(std::memory_order_relaxed); }
+    bool stopped() const
+    {
+        return m_stop.load(std::memory_order_relaxed) ||
+               (m_stop2 && m_stop2->load(std::memory_order_relaxed));
+    }
     Score currentScore() const;
     void placeUnit(int unit, int frequency);
     void removeUnit(int unit);
@@ -60,6 +67,7 @@ private:
     Layout m_layout;
     Rng m_rng;
     const std::atomic<bool> &m_stop;
+    const std::atomic<bool> *m_stop2;
     Clock::time_point m_start;
 
     std::vector<int> m_freeUnits; // units the search may move

@@ -1,0 +1,347 @@
+// The exact search on small grids: known optima, agreement with exhaustive enumeration on
+// many random small inputs, stop and node limit.
+#include "fixture_calc.h"
+
+#include "internal/exactsearch.h"
+#include "internal/problem.h"
+#include "ktcalculator.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <thread>
+
+using namespace ktcalc;
+using internal::ExactSearch;
+using internal::Problem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const int kBase = 600000;
+const int kStep = 25;
+
+// Exact coincidence of 2-Tx and 3-Tx 3rd order products, spacing one step: a Golomb ruler.
+CalcInput golomb(int points, int channels)
+{
+    BandProfile b = fixture::band(kBase, kBase + kStep * (points - 1), kStep, kStep);
+    fixture::setIm(b, ImTwoTx3rd, 0);
+    fixture::setIm(b, ImThreeTx3rd, 0);
+    std::vector<ChannelInput> chans;
+    for (int i = 0; i < channels; ++i)
+        chans.push_back(fixture::channel(i + 1));
+    return fixture::input(b, chans);
+}
+
+std::vector<int> freeUnits(const Problem &p)
+{
+    std::vector<int> out;
+    for (size_t u = 0; u < p.units.size(); ++u)
+        if (p.units[u].fixedKhz < 0)
+            out.push_back(static_cast<int>(u));
+    return out;
+}
+
+std::vector<int> placedFree(const Problem &p, const std::vector<int> &positions)
+{
+    std::vector<int> out;
+    for (size_t u = 0; u < p.units.size(); ++u)
+        if (p.units[u].fixedKhz < 0 && positions[u] >= 0)
+            out.push_back(positions[u]);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool isGolomb(const std::vector<int> &marks)
+{
+    std::vector<int> d;
+    for (size_t i = 0; i < marks.size(); ++i)
+        for (size_t j = i + 1; j < marks.size(); ++j)
+            d.push_back(std::abs(marks[j] - marks[i]));
+    std::sort(d.begin(), d.end());
+    return std::adjacent_find(d.begin(), d.end()) == d.end();
+}
+
+// Rules of the random cases, spelled out plainly: hit iff |f - p| < width.
+struct PlainRules
+{
+    int spacing = 25;
+    int width[5] = {-1, -1, -1, -1, -1};
+    int exclLo = 1, exclHi = 0; // excluded range for free carriers (empty when lo > hi)
+};
+
+bool clean(const PlainRules &r, const std::vector<long long> &f)
+{
+    const int n = static_cast<int>(f.size());
+    auto hits = [&](int v, long long p, int k) {
+        return r.width[k] >= 0 && std::llabs(f[v] - p) < r.width[k];
+    };
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if (std::llabs(f[a] - f[b]) < r.spacing)
+                return false;
+    for (int v = 0; v < n; ++v) {
+        for (int a = 0; a < n; ++a) {
+            for (int b = 0; b < n; ++b) {
+                if (a == b || a == v || b == v)
+                    continue;
+                for (int k = 0; k < 4; ++k)
+                    if (hits(v, (k + 2) * f[a] - (k + 1) * f[b], k))
+                        return false;
+                if (b > a)
+                    for (int c = 0; c < n; ++c)
+                        if (c != a && c != b && c != v && hits(v, f[a] + f[b] - f[c], 4))
+                            return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Largest clean set of free carriers on the grid points, beside the locked ones.
+int bruteMaximum(const PlainRules &r, const std::vector<long long> &grid, std::vector<long long> &set,
+                 size_t from)
+{
+    int best = 0;
+    for (size_t i = from; i < grid.size(); ++i) {
+        if (grid[i] >= r.exclLo && grid[i] <= r.exclHi)
+            continue;
+        set.push_back(grid[i]);
+        if (clean(r, set))
+            best = std::max(best, 1 + bruteMaximum(r, grid, set, i + 1));
+        set.pop_back();
+    }
+    return best;
+}
+
+struct Random
+{
+    uint64_t s;
+    int below(int n)
+    {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return static_cast<int>(s % static_cast<uint64_t>(n));
+    }
+};
+
+} // namespace
+
+class TstExactSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void provesGolombOptimum_data();
+    void provesGolombOptimum();
+    void runEndsWhenOptimumIsProved();
+    void agreesWithExhaustiveSearch();
+    void honoursStop();
+    void nodeLimitKeepsAnswerReproducible();
+    void notOfferedOutsideItsShape();
+};
+
+void TstExactSearch::provesGolombOptimum_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("optimum");
+    const int rows[][2] = {{1, 1},  {2, 2},  {3, 2},  {4, 3},  {7, 4},  {11, 4}, {12, 5},
+                           {18, 6}, {25, 6}, {26, 7}, {34, 7}, {35, 8}, {45, 9}};
+    for (const auto &r : rows)
+        QTest::newRow(qPrintable(QString("%1 points").arg(r[0]))) << r[0] << r[1];
+}
+
+void TstExactSearch::provesGolombOptimum()
+{
+    QFETCH(int, points);
+    QFETCH(int, optimum);
+    const CalcInput in = golomb(points, 12);
+    const Problem p(in, Problem::Coordinate);
+    QVERIFY(ExactSearch::applicable(p, freeUnits(p)));
+    std::atomic<bool> stop{false};
+    ExactSearch search(p, freeUnits(p), stop, nullptr, Clock::now(), -1);
+    search.run();
+    QVERIFY(search.finished());
+    QVERIFY(search.proved());
+    QCOMPARE(search.bestScore().total(), optimum);
+    const std::vector<int> marks = placedFree(p, search.bestPositions());
+    QCOMPARE(static_cast<int>(marks.size()), optimum);
+    QVERIFY(isGolomb(marks));
+    for (int f : marks)
+        QVERIFY(f >= kBase && f <= kBase + kStep * (points - 1) && (f - kBase) % kStep == 0);
+}
+
+void TstExactSearch::runEndsWhenOptimumIsProved()
+{
+    KtCalculator calc;
+    CalcOptions o;
+    o.timeBudgetMs = 20000;
+    o.threads = 2;
+    o.allowRiskPlacement = false;
+    calc.setOptions(o);
+    const auto t0 = Clock::now();
+    const std::vector<AllocatedFrequency> r = calc.coordinate(golomb(26, 12));
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    std::vector<int> marks;
+    for (const AllocatedFrequency &a : r) {
+        if (a.frequency >= 0) {
+            marks.push_back(a.frequency);
+            QCOMPARE(a.risk, 0);
+        }
+    }
+    std::sort(marks.begin(), marks.end());
+    QCOMPARE(static_cast<int>(marks.size()), 7);
+    QVERIFY(isGolomb(marks));
+    QVERIFY2(ms < 5000, qPrintable(QString("took %1 ms").arg(ms)));
+    QCOMPARE(calc.lastStatus(), KtCalculator::Ok);
+}
+
+void TstExactSearch::agreesWithExhaustiveSearch()
+{
+    Random rng{0x2545F4914F6CDD1DULL};
+    int withLocked = 0, withExclusion = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int points = 14 + rng.below(11);
+        const int hiKhz = kBase + kStep * (points - 1);
+        PlainRules rules;
+        rules.spacing = kStep * (1 + rng.below(3));
+        BandProfile b = fixture::band(kBase, hiKhz, kStep, rules.spacing);
+        const int orders[] = {ImTwoTx3rd, ImTwoTx5th, ImTwoTx7th, ImThreeTx3rd};
+        for (int k : orders) {
+            if (rng.below(3) == 0 && k != ImTwoTx3rd)
+                continue;
+            const int value = rng.below(4) == 0 ? 0 : 1 + rng.below(60);
+            fixture::setIm(b, k, value);
+            rules.width[k] = value > 0 ? value : (kStep + 1) / 2;
+        }
+        std::vector<ChannelInput> chans;
+        for (int i = 0; i < 10; ++i)
+            chans.push_back(fixture::channel(i + 1));
+        std::vector<long long> set;
+        if (rng.below(3) == 0) {
+            const int f = kBase + kStep * rng.below(points);
+            chans.push_back(fixture::channel(50, f, true));
+            set.push_back(f);
+            ++withLocked;
+        }
+        CalcInput in = fixture::input(b, chans);
+        if (rng.below(3) == 0) {
+            rules.exclLo = kBase + kStep * rng.below(points);
+            rules.exclHi = rules.exclLo + kStep * rng.below(4);
+            if (!set.empty() && set[0] >= rules.exclLo && set[0] <= rules.exclHi) {
+                rules.exclLo = 1;
+                rules.exclHi = 0;
+            } else {
+                in.exclusions.push_back(fixture::range(rules.exclLo, rules.exclHi));
+                ++withExclusion;
+            }
+        }
+
+        std::vector<long long> grid;
+        for (int g = 0; g < points; ++g)
+            grid.push_back(kBase + kStep * g);
+        const int expected = std::min(10, bruteMaximum(rules, grid, set, 0));
+
+        const Problem p(in, Problem::Coordinate);
+        QVERIFY(ExactSearch::applicable(p, freeUnits(p)));
+        std::atomic<bool> stop{false};
+        ExactSearch search(p, freeUnits(p), stop, nullptr, Clock::now(), -1);
+        search.run();
+        QVERIFY(search.proved());
+        if (search.bestScore().total() != expected) {
+            qDebug() << "points" << points << "spacing" << rules.spacing << "widths" << rules.width[0]
+                     << rules.width[1] << rules.width[2] << rules.width[3] << rules.width[4] << "excl"
+                     << rules.exclLo << rules.exclHi << "locked" << (set.empty() ? -1 : set[0]);
+            for (int f : placedFree(p, search.bestPositions()))
+                qDebug() << "found" << (f - kBase) / kStep;
+        }
+        QVERIFY2(search.bestScore().total() == expected, qPrintable(QString("round %1: %2 instead of %3")
+                                                                        .arg(round)
+                                                                        .arg(search.bestScore().total())
+                                                                        .arg(expected)));
+        std::vector<long long> found(set);
+        for (int f : placedFree(p, search.bestPositions())) {
+            QVERIFY(f < rules.exclLo || f > rules.exclHi);
+            found.push_back(f);
+        }
+        QVERIFY2(clean(rules, found), qPrintable(QString("round %1").arg(round)));
+    }
+    QVERIFY(withLocked > 60 && withExclusion > 60);
+}
+
+void TstExactSearch::honoursStop()
+{
+    const CalcInput in = golomb(320, 40);
+    const Problem p(in, Problem::Coordinate);
+    std::atomic<bool> stop{true};
+    {
+        ExactSearch search(p, freeUnits(p), stop, nullptr, Clock::now(), -1);
+        const auto t0 = Clock::now();
+        search.run();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        QVERIFY(ms < 50);
+        QVERIFY(search.finished());
+        QVERIFY(!search.proved());
+    }
+    stop = false;
+    std::atomic<bool> second{false};
+    ExactSearch search(p, freeUnits(p), stop, &second, Clock::now(), -1);
+    std::thread runner([&search]() { search.run(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto stopAt = Clock::now();
+    second = true;
+    runner.join();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - stopAt).count();
+    QVERIFY2(ms < 100, qPrintable(QString("stop took %1 ms").arg(ms)));
+    QVERIFY(!search.proved());
+    QVERIFY(search.bestScore().total() >= 2);
+    QVERIFY(isGolomb(placedFree(p, search.bestPositions())));
+}
+
+void TstExactSearch::nodeLimitKeepsAnswerReproducible()
+{
+    const CalcInput in = golomb(200, 30);
+    const Problem p(in, Problem::Coordinate);
+    std::atomic<bool> stop{false};
+    ExactSearch a(p, freeUnits(p), stop, nullptr, Clock::now(), 30000);
+    ExactSearch b(p, freeUnits(p), stop, nullptr, Clock::now(), 30000);
+    a.run();
+    b.run();
+    QVERIFY(!a.proved());
+    QCOMPARE(a.nodes(), b.nodes());
+    QCOMPARE(a.bestPositions(), b.bestPositions());
+}
+
+void TstExactSearch::notOfferedOutsideItsShape()
+{
+    CalcInput in = golomb(30, 5);
+    {
+        const Problem p(in, Problem::Coordinate);
+        QVERIFY(ExactSearch::applicable(p, freeUnits(p)));
+    }
+    CalcInput withSource = in;
+    withSource.exclusions.push_back(fixture::single(kBase + 100, true));
+    {
+        const Problem p(withSource, Problem::Coordinate);
+        QVERIFY(!ExactSearch::applicable(p, freeUnits(p)));
+    }
+    CalcInput large = golomb(ExactSearch::kMaxPoints + 1, 5);
+    {
+        const Problem p(large, Problem::Coordinate);
+        QVERIFY(!ExactSearch::applicable(p, freeUnits(p)));
+    }
+    CalcInput offGrid = in;
+    offGrid.channels.push_back(fixture::channel(9, kBase + 10, true));
+    {
+        const Problem p(offGrid, Problem::Coordinate);
+        QVERIFY(!ExactSearch::applicable(p, freeUnits(p)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TstExactSearch)
+#include "tst_exactsearch.moc"
