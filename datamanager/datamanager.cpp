@@ -1,0 +1,255 @@
+#include "datamanager.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include "coordination/calculationmanager.h"
+#include "coordination/usersettingfrequency.h"
+#include "files/filemanager.h"
+#include "model/channellist.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+#include "model/devicelibrary.h"
+#include "model/devicelist.h"
+#include "model/masterrx.h"
+#include "model/multipointlst.h"
+#include "model/multipointsettingfile.h"
+#include "model/pagelist.h"
+#include "model/taglist.h"
+#include "model/walktestresult.h"
+#include "storage/databasemanager.h"
+#include "storage/projectproperties.h"
+
+namespace {
+const QString FirstMonitorPageName = QStringLiteral("Monitor 01");
+const QString OnlineMonitorPageName = QStringLiteral("Monitor Online");
+} // namespace
+
+DataManager::DataManager(QObject *parent)
+    : QObject(parent)
+    , m_workerThread(new QThread())
+{
+    qRegisterMetaType<Alert::ALERT_CODE>("Alert::ALERT_CODE");
+    qRegisterMetaType<MonitorLog>("MonitorLog");
+    qRegisterMetaType<MultiPointData::rssiInfo_str>("MultiPointData::rssiInfo_str");
+
+    m_currentWalkTestResult = new WalkTestResult();
+
+    // Transmit-power steps of the two receiver series.
+    const int larger[4] = {0, 2, 10, 50};
+    const int smaller[4] = {0, 2, 10, 20};
+    for (int i = 0; i < 4; ++i) {
+        m_txPowerLarger[i] = larger[i];
+        m_txPowerSmaller[i] = smaller[i];
+    }
+
+    SPL_TRACE << "New DataManager";
+
+    m_deviceLibrary = new DeviceLibrary();
+    m_tagList = new TagList();
+    m_dataBaseManager = new DataBaseManager();
+    m_databaseReady = m_dataBaseManager->isReady();
+    if (!m_databaseReady)
+        SPL_TRACE << "data.db could not be opened or checked; profiles, tags and preferences are not stored";
+    m_fileManager = new FileManager();
+    m_deviceList = new DeviceList();
+    m_detectedDeviceList = new DeviceList();
+    // The list of found devices leaves powered-off devices out of its categories.
+    m_deviceList->setPoweredOnlyCategories(false);
+    m_detectedDeviceList->setPoweredOnlyCategories(true);
+
+    m_channelList = new ChannelList();
+    m_userSettingFrequency = new UserSettingFrequency();
+    m_multiPointLst = new MultiPointLst();
+
+    addFirstMonitorPage();
+
+    m_projectPropertiesRunning = new ProjectProperties();
+    m_projectProperties = new ProjectProperties();
+    m_masterRX1 = new MasterRX();
+    m_masterRX2 = new MasterRX();
+
+    initWorkerThread();
+
+    connect(m_fileManager, &FileManager::errorFromFileManager, this, &DataManager::errorFromFileManager);
+    connect(m_fileManager, &FileManager::processSuccess, this, &DataManager::processSuccess);
+
+    initMonitorOnlinePage(OnlineMonitorPageName);
+
+    connect(m_deviceList, &DeviceList::multipointApplied, this, &DataManager::multipointApplied);
+    connect(m_multiPointLst, &MultiPointLst::timeoutChangeMute, this, &DataManager::timeoutChangeMute);
+    // Queued: the unlinking runs after the emitting operation has returned.
+    connect(m_deviceList, &DeviceList::unmatchedDeviceWhenChangeNetworkSignal, this,
+            &DataManager::unmatchDevice, Qt::QueuedConnection);
+    connect(m_channelList, &ChannelList::infoChannelOfChanged, this, &DataManager::infoChannelOfChanged);
+    connect(m_deviceList, &DeviceList::updateFail, this, &DataManager::updateFail);
+    connect(m_deviceList, &DeviceList::addFailedBecauseOfMaxDeviceReached, this,
+            &DataManager::addFailedBecauseOfMaxDeviceReached);
+
+    loadBuiltInModelProfiles();
+    loadBuiltInTvChannelSettings();
+
+    const bool multiPointRead = importMultiPointFromFile(MultiPointSettingFile::defaultFilePath());
+    SPL_TRACE << "importMultiPointFromFile resultImportFile: " << multiPointRead;
+
+    connect(&m_refreshTimer, &QTimer::timeout, this, &DataManager::timeoutRefreshMonitorTabScreen);
+    m_refreshTimer.setInterval(MonitorRefreshIntervalMs);
+    m_refreshTimer.setSingleShot(false);
+    m_refreshTimer.start();
+}
+
+DataManager::~DataManager()
+{
+    m_refreshTimer.stop();
+    stopWorkerThread();
+
+    // Reverse order of creation. The containers own their records.
+    for (Alert *alert : qAsConst(m_alertList))
+        delete alert;
+    m_alertList.clear();
+    m_alertLineOrder.clear();
+    qDeleteAll(m_onlinePageList);
+    qDeleteAll(m_pageList);
+    delete m_masterRX2;
+    delete m_masterRX1;
+    delete m_projectProperties;
+    delete m_projectPropertiesRunning;
+    delete m_multiPointLst;
+    delete m_userSettingFrequency;
+    delete m_channelList;
+    delete m_detectedDeviceList;
+    delete m_deviceList;
+    delete m_fileManager;
+    delete m_dataBaseManager;
+    delete m_tagList;
+    delete m_deviceLibrary;
+    delete m_currentWalkTestResult;
+}
+
+void DataManager::setConnectionController(ConnectionController *controller)
+{
+    m_connectionController = controller;
+}
+
+void DataManager::initWorkerThread()
+{
+    CalculationManager::registerMetaTypes();
+    m_calculationManager = new CalculationManager();
+    m_calculationManager->moveToThread(m_workerThread);
+
+    connect(m_workerThread, &QThread::started, m_calculationManager,
+            &CalculationManager::initialCalculationManager);
+    connect(m_workerThread, &QThread::finished, m_calculationManager, &QObject::deleteLater);
+
+    connect(this, &DataManager::executeStopCalcSignal, m_calculationManager,
+            &CalculationManager::executeStopCalc, Qt::DirectConnection);
+    connect(this, &DataManager::executeResetAlgorithmSignal, m_calculationManager,
+            &CalculationManager::executeResetAlgorithm, Qt::DirectConnection);
+
+    // The request slots take their values from the model while they run on
+    // the main thread and queue the request to the worker thread themselves.
+    connect(this, &DataManager::executeCalcCheckFrequenciesSignal, m_calculationManager,
+            &CalculationManager::executeCalcCheckFrequencies, Qt::DirectConnection);
+    connect(this, &DataManager::executeCalcExecCoordinationSignal, m_calculationManager,
+            &CalculationManager::executeCalcExecCoordination, Qt::DirectConnection);
+    connect(this, &DataManager::executeCalcExecCoordinationHistorySignal, m_calculationManager,
+            &CalculationManager::executeCalcExecCoordinationHistory, Qt::DirectConnection);
+    connect(this, &DataManager::executeCalcMaximumNumberOfChannelSignal, m_calculationManager,
+            &CalculationManager::executeCalcMaximumNumberOfChannel, Qt::DirectConnection);
+
+    connect(m_calculationManager, &CalculationManager::maxChannelResult, this,
+            &DataManager::maxChannelResultSignal);
+    connect(m_calculationManager, &CalculationManager::finishedExecuteStopCalc, this,
+            &DataManager::finishedExecuteStopCalc);
+    connect(m_calculationManager, &CalculationManager::finishedExecuteStopCalcForQuickcheck, this,
+            &DataManager::finishedExecuteStopCalcForQuickcheck);
+
+    m_workerThread->start(QThread::InheritPriority);
+}
+
+void DataManager::stopWorkerThread()
+{
+    if (!m_workerThread)
+        return;
+    if (m_calculationManager) {
+        // Nothing of this object may hear the manager any more; then ask a
+        // running calculation to end early.
+        disconnect(m_calculationManager, nullptr, this, nullptr);
+        disconnect(this, nullptr, m_calculationManager, nullptr);
+        m_calculationManager->executeStopCalc();
+    }
+    m_workerThread->quit();
+    if (m_workerThread->wait(QDeadlineTimer(WorkerStopTimeoutMs))) {
+        // The manager went with the thread's finished signal.
+        m_calculationManager = nullptr;
+        delete m_workerThread;
+    } else {
+        // A thread object must not be destroyed while its thread runs: the
+        // calculation is left to end with the process.
+        SPL_TRACE << "The calculation thread did not stop within " << WorkerStopTimeoutMs
+                  << " ms; left running";
+    }
+    m_workerThread = nullptr;
+}
+
+void DataManager::addFirstMonitorPage()
+{
+    int largestId = 0;
+    for (PageList *page : qAsConst(m_pageList))
+        largestId = qMax(largestId, page->id());
+    auto *page = new PageList();
+    page->setId(largestId + 1);
+    page->setPageName(FirstMonitorPageName.trimmed());
+    page->setChecked(true);
+    m_pageList.append(page);
+    m_currentMonitorPageId = page->id();
+}
+
+PageList *DataManager::getPageListById(int id) const
+{
+    for (PageList *page : m_pageList) {
+        if (page->id() == id)
+            return page;
+    }
+    return nullptr;
+}
+
+void DataManager::initMonitorOnlinePage(const QString &pageName)
+{
+    qDeleteAll(m_onlinePageList);
+    m_onlinePageList.clear();
+    auto *page = new PageList();
+    page->setId(0);
+    page->setPageName(pageName.trimmed());
+    m_onlinePageList.append(page);
+}
+
+void DataManager::timeoutRefreshMonitorTabScreen()
+{
+    if (PageList *page = getPageListById(m_currentMonitorPageId))
+        page->refreshGroups();
+    if (!m_onlinePageList.isEmpty())
+        m_onlinePageList.first()->refreshGroups();
+}
+
+void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
+{
+    // The mute command and its reply handler come with the device reply handling.
+    Q_UNUSED(info)
+}
+
+void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)
+{
+    Device *unit = m_deviceList->findDeviceById(id);
+    if (!unit) {
+        SPL_TRACE << "unmatchDevice: no unit with id " << id;
+        return;
+    }
+    unit->setMatchedStatus(false);
+    if (!isReboot && !unmatchByLib)
+        unit->setMacAddress(QString());
+    for (int i = m_matchedDevices.size() - 1; i >= 0; --i) {
+        if (m_matchedDevices.at(i).first == id)
+            m_matchedDevices.removeAt(i);
+    }
+}

@@ -1,0 +1,134 @@
+// Project opening and saving.
+
+#include "datamanager.h"
+
+#include "coordination/usersettingfrequency.h"
+#include "files/filemanager.h"
+#include "files/projectcontents.h"
+#include "files/projectwriter.h"
+#include "model/channellist.h"
+#include "model/common/constants.h"
+#include "model/common/trace.h"
+#include "model/devicelist.h"
+#include "model/multipointlst.h"
+#include "model/pagelist.h"
+#include "model/taglist.h"
+#include "storage/databasemanager.h"
+#include "storage/projectproperties.h"
+
+void DataManager::copyProjectProperties(ProjectProperties *target, const ProjectProperties *source)
+{
+    if (!target || !source)
+        return;
+    target->setProjectname(source->projectname());
+    target->setCustomername(source->customername());
+    target->setVenuename(source->venuename());
+    target->setVenuestreetaddress(source->venuestreetaddress());
+    target->setVenuecity(source->venuecity());
+    target->setVenuestate(source->venuestate());
+    target->setVenuepostalcode(source->venuepostalcode());
+    target->setVenuecountry(source->venuecountry());
+    target->setVenuephone(source->venuephone());
+    target->setVenuefax(source->venuefax());
+    target->setVenueemail(source->venueemail());
+    target->setPocname(source->pocname());
+    target->setPocaddress(source->pocaddress());
+    target->setPocphone1(source->pocphone1());
+    target->setPocphone2(source->pocphone2());
+    target->setPocfax(source->pocfax());
+    target->setPocemail(source->pocemail());
+    target->setNotes(source->notes());
+}
+
+void DataManager::newProject()
+{
+    m_deviceList->clearDeviceList();
+    m_channelList->clearChannelList();
+    m_tagList->setTagList({});
+    m_userSettingFrequency->clearUserSettingFrequency();
+
+    m_deviceList->setAndFilterTags(true);
+    m_channelList->setAndFilterTagsChannelList(true);
+    m_andFilterTagsMonitor = true;
+
+    const ProjectProperties fresh;
+    copyProjectProperties(m_projectProperties, &fresh);
+    copyProjectProperties(m_projectPropertiesRunning, &fresh);
+
+    m_dataBaseManager->resetPreferenceInfo();
+
+    // The screens may still hold the old pages; they go from the event loop.
+    for (PageList *page : qAsConst(m_pageList))
+        page->deleteLater();
+    m_pageList.clear();
+    addFirstMonitorPage();
+
+    m_channelList->resetMultiPoint();
+    m_multiPointLst->resetAllMultiPoint();
+
+    g_CurrentProjectFile.clear();
+}
+
+QJsonArray DataManager::convertTagListToJson() const
+{
+    return ProjectWriter::convertTagListToJson(m_tagList);
+}
+
+QJsonObject DataManager::convertProjectToJson() const
+{
+    ProjectSources sources;
+    sources.tagSearchDeviceList = m_deviceList->andFilterTags();
+    sources.tagSearchFrequencyCoordination = m_channelList->getAndFilterTagsChannelList();
+    sources.tagSearchMonitor = m_andFilterTagsMonitor;
+    sources.tagList = m_tagList;
+    sources.deviceList = m_deviceList;
+    sources.channelList = m_channelList;
+    sources.coordination = m_userSettingFrequency;
+    sources.preferences = m_dataBaseManager->runningPreferenceInfor();
+    sources.projectProperties = m_projectProperties;
+    return ProjectWriter::buildProjectObject(sources);
+}
+
+bool DataManager::exportProject(const QString &fileName)
+{
+    SPL_TRACE << "exportProject " << fileName;
+    const QByteArray text = ProjectWriter::projectText(convertProjectToJson());
+    if (!m_fileManager->writeFileFromQObject(fileName, text)) {
+        emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorOpen);
+        return false;
+    }
+    g_CurrentProjectFile = fileName;
+    return true;
+}
+
+bool DataManager::importProject(const QString &fileName)
+{
+    SPL_TRACE << "importProject " << fileName;
+    m_fileManager->setDeviceLibrary(m_deviceLibrary);
+    if (!m_fileManager->checkCorrectImportFile(fileName, FileManager::idProject))
+        return false;
+
+    ProjectContents contents;
+    if (!m_fileManager->importProject(fileName, contents)) {
+        // Nothing read is applied: the open project stays as it was.
+        emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
+        return false;
+    }
+
+    newProject();
+    m_deviceList->setAndFilterTags(contents.tagSearchDeviceList);
+    m_channelList->setAndFilterTagsChannelList(contents.tagSearchFrequencyCoordination);
+    m_andFilterTagsMonitor = contents.tagSearchMonitor;
+
+    copyProjectProperties(m_projectProperties, contents.projectProperties);
+    copyProjectProperties(m_projectPropertiesRunning, contents.projectProperties);
+
+    if (contents.preferences) {
+        m_dataBaseManager->setPreferenceInfoFromImport(contents.preferences);
+        if (!m_dataBaseManager->storePreferenceInfo())
+            SPL_TRACE << "importProject: the preferences of the project could not be stored";
+    }
+
+    g_CurrentProjectFile = fileName;
+    return true;
+}

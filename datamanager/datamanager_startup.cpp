@@ -1,0 +1,107 @@
+// Start-up loading: the database's profile library, tags and spacing ranges,
+// the built-in model profiles and TV-channel presets, the multipoint settings.
+
+#include "datamanager.h"
+
+#include <QFile>
+
+#include "files/filemanager.h"
+#include "model/common/trace.h"
+#include "model/devicelibrary.h"
+#include "model/masterdevice.h"
+#include "model/multipointsettingfile.h"
+#include "model/taglist.h"
+#include "storage/databasemanager.h"
+
+namespace {
+const QString BuiltInModelProfilePath = QStringLiteral(":/data/Model Profile.json");
+const QString BuiltInTvPresetPath = QStringLiteral(":/data/Preset_TVChannelSetting.json");
+const QString BuiltInCityDataPath = QStringLiteral(":/data/CityData.txt");
+// File id under which a rejected "MultiPointData.txt" is reported.
+constexpr int MultiPointFileId = 11;
+} // namespace
+
+void DataManager::queryPathFileOpenOrSave()
+{
+    if (m_dataBaseManager->checkExistProjectInfoData())
+        m_dataBaseManager->queryProjectInfo();
+}
+
+void DataManager::getDeviceLibraryDB()
+{
+    SPL_TRACE << "Run function getDeviceLibraryDB";
+    m_dataBaseManager->getDeviceLibrary();
+    m_deviceLibrary->setListModelProfile(m_dataBaseManager->getListManufacture());
+}
+
+void DataManager::getTagListFromDB()
+{
+    SPL_TRACE << "Run getTagListFromDB";
+    m_dataBaseManager->getTagList();
+    m_tagList->setTagList(m_dataBaseManager->getListTag());
+}
+
+void DataManager::getMasterDeviceFromDB()
+{
+    m_dataBaseManager->queryMasterDevice();
+    m_masterDevices.clear();
+    const QList<QObject *> rows = m_dataBaseManager->getListMasterDevice();
+    for (QObject *row : rows) {
+        if (auto *device = qobject_cast<MasterDevice *>(row))
+            m_masterDevices.append(device);
+    }
+}
+
+bool DataManager::importMultiPointFromFile(const QString &path)
+{
+    switch (MultiPointSettingFile::importFromFile(path, m_multiPointLst)) {
+    case MultiPointSettingFile::Result::Applied:
+        return true;
+    case MultiPointSettingFile::Result::Rejected:
+        emit errorFromFileManager(MultiPointFileId, FileManager::fileErrorData);
+        return false;
+    case MultiPointSettingFile::Result::FileError:
+        SPL_TRACE << "importMultiPointFromFile: cannot create or open " << path;
+        return false;
+    }
+    return false;
+}
+
+void DataManager::loadBuiltInModelProfiles()
+{
+    if (!m_databaseReady) {
+        SPL_TRACE << "Built-in model profiles skipped: the database is not usable";
+        return;
+    }
+    if (m_dataBaseManager->checkExistManufactureData())
+        return;
+    const bool checked =
+        m_fileManager->checkCorrectImportFile(BuiltInModelProfilePath, FileManager::idModelProfiles);
+    SPL_TRACE << "checkCorrectImportFile result is: " << checked;
+    if (!checked)
+        return;
+    // The model-profile reader is not part of this build yet: the catalogue
+    // stays empty and the profile tables are left as they are.
+    SPL_TRACE << "importModelProfile result is: " << false;
+}
+
+void DataManager::loadBuiltInTvChannelSettings()
+{
+    if (!m_databaseReady) {
+        SPL_TRACE << "Built-in TV channel settings skipped: the database is not usable";
+        return;
+    }
+    const bool stored = m_dataBaseManager->checkExistTvChSetting();
+    SPL_TRACE << "checkExistTvChSetting: " << stored;
+    if (stored) {
+        // The stored settings are read into the coordination settings by the
+        // TV-channel-setting reader, which is not part of this build yet.
+        return;
+    }
+    // The TV-channel-setting and city-data readers are not part of this build
+    // yet: the presets are not imported and the table stays empty.
+    SPL_TRACE << "importTVChannelSetting Preset_TVChannelSetting: " << false
+              << ", resource present: " << QFile::exists(BuiltInTvPresetPath);
+    SPL_TRACE << "initUSCityData CityData.txt: " << false
+              << ", resource present: " << QFile::exists(BuiltInCityDataPath);
+}

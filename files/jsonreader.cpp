@@ -1,0 +1,84 @@
+#include "jsonreader.h"
+
+#include <QJsonValue>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+namespace JsonReader {
+
+int readInt(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble())
+        return InvalidInt;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::floor(number) != number)
+        return InvalidInt;
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return InvalidInt;
+    return static_cast<int>(number);
+}
+
+double readReal(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return InvalidReal;
+    return value.toDouble();
+}
+
+bool readIntInRange(const QJsonObject &object, const QString &key, int low, int high, int &value)
+{
+    const int number = readInt(object, key);
+    if (number == InvalidInt || number < low || number > high)
+        return false;
+    value = number;
+    return true;
+}
+
+bool readAnyInt(const QJsonObject &object, const QString &key, int &value)
+{
+    const int number = readInt(object, key);
+    if (number == InvalidInt)
+        return false;
+    value = number;
+    return true;
+}
+
+bool readFlag(const QJsonObject &object, const QString &key, int &value)
+{
+    return readIntInRange(object, key, 0, 1, value);
+}
+
+bool readText(const QJsonObject &object, const QString &key, int maxLength, QString &value)
+{
+    const QJsonValue raw = object.value(key);
+    if (!raw.isString())
+        return false;
+    const QString text = raw.toString().trimmed();
+    if (text.size() > maxLength)
+        return false;
+    value = text;
+    return true;
+}
+
+QJsonObject objectOf(const QJsonObject &object, const QString &key)
+{
+    return object.value(key).toObject();
+}
+
+bool containsAll(const QJsonObject &object, const QStringList &keys, QString *missing)
+{
+    for (const QString &key : keys) {
+        if (!object.contains(key)) {
+            if (missing)
+                *missing = key;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace JsonReader

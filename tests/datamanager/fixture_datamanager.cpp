@@ -1,0 +1,14 @@
+#include "fixture_datamanager.h"
+
+#include "model/common/runtimeenvironment.h"
+
+DataManagerFixture::DataManagerFixture()
+{
+    RuntimeEnvironment::setLoopbackOnly(true);
+    RuntimeEnvironment::setDataDirectory(m_dir.path());
+}
+
+DataManagerFixture::~DataManagerFixture()
+{
+    RuntimeEnvironment::setDataDirectory(QString());
+}

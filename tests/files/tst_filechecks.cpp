@@ -1,0 +1,312 @@
+// File kinds and result codes: the common checks of every import, the
+// frequency and step checks, and the writers.
+
+#include "fixture_files.h"
+
+#include "filemanager.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace FilesFixture;
+
+namespace {
+const QByteArray NotCreated = QByteArrayLiteral("\x01not-created");
+
+QByteArray projectWithKeys(const QStringList &keys)
+{
+    QByteArray text = "{";
+    for (int i = 0; i < keys.size(); ++i)
+        text += (i ? ",\"" : "\"") + keys.at(i).toUtf8() + "\": {}";
+    return text + "}";
+}
+
+const QStringList ProjectKeys = {
+    "system_info", "device_list_info", "channel_list_info", "tv_channel_setting", "exclusions",
+    "inclusions",  "user_scan",        "frequency_plan",    "monitor_window",     "app_setting"};
+} // namespace
+
+class TestFileChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void checkCorrectImportFile_data();
+    void checkCorrectImportFile();
+    void oversizedFilesAreRefused_data();
+    void oversizedFilesAreRefused();
+    void extensionOf_data();
+    void extensionOf();
+
+    void isValidFreq_data();
+    void isValidFreq();
+    void isValidStep_data();
+    void isValidStep();
+
+    void writeReplacesWholeFile();
+    void writeToUnwritableFolderFails();
+    void failedWriteKeepsPreviousFile();
+
+private:
+    FilesFixture::TemporaryHome *m_home = nullptr;
+};
+
+void TestFileChecks::initTestCase()
+{
+    m_home = new TemporaryHome();
+}
+
+void TestFileChecks::cleanupTestCase()
+{
+    delete m_home;
+}
+
+void TestFileChecks::checkCorrectImportFile_data()
+{
+    QTest::addColumn<int>("fileId");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("code"); // 0: accepted, no signal
+
+    // The extension is tested before the file is touched: a missing file with
+    // a wrong extension still gives 4, not 1.
+    QTest::newRow("upper-case JSON") << 2 << "devices.JSON" << NotCreated << 4;
+    QTest::newRow("no extension") << 4 << "exclusions" << NotCreated << 4;
+    QTest::newRow("trailing dot") << 4 << "exclusions." << NotCreated << 4;
+    QTest::newRow("project as json") << 10 << "site.json" << NotCreated << 4;
+    QTest::newRow("json as project") << 3 << "tv.splproj" << NotCreated << 4;
+    QTest::newRow("csv as json") << 8 << "groups.json" << NotCreated << 4;
+
+    QTest::newRow("missing json") << 4 << "missing.json" << NotCreated << 1;
+    QTest::newRow("missing project") << 10 << "missing.splproj" << NotCreated << 1;
+    QTest::newRow("missing csv") << 8 << "missing.csv" << NotCreated << 1;
+
+    QTest::newRow("empty json") << 6 << "scan.json" << QByteArray() << 2;
+    QTest::newRow("empty project") << 10 << "site.splproj" << QByteArray() << 2;
+    QTest::newRow("empty csv") << 8 << "groups.csv" << QByteArray() << 2;
+    QTest::newRow("csv of one line break") << 8 << "groups.csv" << QByteArray("\n") << 0;
+
+    QTest::newRow("json array") << 4 << "ex.json" << QByteArray("[]") << 5;
+    QTest::newRow("not json") << 3 << "tv.json" << QByteArray("hello") << 5;
+    QTest::newRow("wrong top-level key") << 5 << "in.json" << QByteArray(R"({"exclusions": {}})") << 5;
+    QTest::newRow("key nested, not top-level")
+        << 7 << "walk.json" << QByteArray(R"({"data": {"walk_test_result": {}}})") << 5;
+
+    QTest::newRow("id 0") << 0 << "m.json" << QByteArray(R"({"model_profile": 1})") << 0;
+    QTest::newRow("id 1") << 1 << "m.json" << QByteArray(R"({"model_profile": []})") << 0;
+    QTest::newRow("id 2") << 2 << "d.json" << QByteArray(R"({"device_list_info": {}})") << 0;
+    QTest::newRow("id 3") << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": []})") << 0;
+    QTest::newRow("id 4") << 4 << "e.json" << QByteArray(R"({"exclusions": {}})") << 0;
+    QTest::newRow("id 5") << 5 << "i.json" << QByteArray(R"({"inclusions": {}})") << 0;
+    QTest::newRow("id 6") << 6 << "u.json" << QByteArray(R"({"user_scan": {}})") << 0;
+    QTest::newRow("id 7") << 7 << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 0;
+    QTest::newRow("json with CRLF") << 4 << "e.json" << QByteArray("{\r\n\"exclusions\": {}\r\n}\r\n") << 0;
+
+    QTest::newRow("id 9 has no reader") << 9 << "report.csv" << QByteArray("a") << 3;
+    QTest::newRow("id 11 has no reader") << 11 << "MultiPointData.txt" << QByteArray("a") << 3;
+    QTest::newRow("negative id") << -1 << "e.json" << QByteArray(R"({"exclusions": {}})") << 3;
+
+    QTest::newRow("project: ten keys, no project_properties")
+        << 10 << "p.splproj" << projectWithKeys(ProjectKeys) << 0;
+    QStringList withoutMonitor = ProjectKeys;
+    withoutMonitor.removeAll(QStringLiteral("monitor_window"));
+    QTest::newRow("project without monitor_window")
+        << 10 << "p.splproj" << projectWithKeys(withoutMonitor) << 5;
+    QStringList withoutSystem = ProjectKeys;
+    withoutSystem.removeAll(QStringLiteral("system_info"));
+    QTest::newRow("project without system_info") << 10 << "p.splproj" << projectWithKeys(withoutSystem) << 5;
+}
+
+void TestFileChecks::checkCorrectImportFile()
+{
+    QFETCH(int, fileId);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(int, code);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    if (content != NotCreated)
+        QVERIFY(writeBytes(path, content));
+
+    FileManager manager;
+    QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
+    QSignalSpy successes(&manager, &FileManager::processSuccess);
+
+    QCOMPARE(manager.checkCorrectImportFile(path, fileId), code == 0);
+    QCOMPARE(successes.count(), 0);
+    if (code == 0) {
+        QCOMPARE(errors.count(), 0);
+    } else {
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toInt(), fileId);
+        QCOMPARE(errors.at(0).at(1).toInt(), code);
+    }
+    if (content != NotCreated)
+        QCOMPARE(readBytes(path), content); // a check never changes the file
+    else
+        QVERIFY(!QFile::exists(path));
+}
+
+void TestFileChecks::oversizedFilesAreRefused_data()
+{
+    QTest::addColumn<int>("fileId");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("code");
+
+    const QByteArray valid = R"({"exclusions": {}})";
+    QTest::newRow("json at 16 MB") << 4 << "e.json" << FileManager::MaxOtherFileSize << 0;
+    QTest::newRow("json above 16 MB") << 4 << "e.json" << FileManager::MaxOtherFileSize + 1 << 5;
+    QTest::newRow("csv above 16 MB") << 8 << "g.csv" << FileManager::MaxOtherFileSize + 1 << 5;
+    QTest::newRow("project above 64 MB") << 10 << "p.splproj" << FileManager::MaxProjectFileSize + 1 << 5;
+}
+
+void TestFileChecks::oversizedFilesAreRefused()
+{
+    QFETCH(int, fileId);
+    QFETCH(QString, fileName);
+    QFETCH(qint64, size);
+    QFETCH(int, code);
+
+    // A valid object padded with blanks up to the size.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    const QByteArray head = fileId == 10 ? projectWithKeys(ProjectKeys) : QByteArray(R"({"exclusions": {}})");
+    QByteArray bytes = head;
+    bytes.append(QByteArray(int(size - head.size()), ' '));
+    QVERIFY(writeBytes(path, bytes));
+
+    FileManager manager;
+    QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
+    QCOMPARE(manager.checkCorrectImportFile(path, fileId), code == 0);
+    if (code == 0) {
+        QCOMPARE(errors.count(), 0);
+    } else {
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(1).toInt(), code);
+    }
+    QString text;
+    if (fileId == 4)
+        QCOMPARE(manager.readFileJson(path, text), code == 0 ? int(FileManager::fileReadSuccess) : code);
+}
+
+void TestFileChecks::extensionOf_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("plain") << "a.json"
+                           << "json";
+    QTest::newRow("two dots") << "a.b.splproj"
+                              << "splproj";
+    QTest::newRow("none") << "a"
+                          << "a";
+    QTest::newRow("trailing dot") << "a."
+                                  << "";
+    QTest::newRow("dot in folder") << "/x.y/file"
+                                   << "y/file";
+}
+
+void TestFileChecks::extensionOf()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, extension);
+    QCOMPARE(FileManager::extensionOf(fileName), extension);
+}
+
+void TestFileChecks::isValidFreq_data()
+{
+    QTest::addColumn<double>("freq");
+    QTest::addColumn<QString>("modelBand");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("lowest edge") << 470.125 << "KLV-Q7740_ZA1" << true;
+    QTest::newRow("highest edge") << 699.875 << "KLV-Q7740_ZA1" << true;
+    QTest::newRow("below") << 470.1 << "KLV-Q7740_ZA1" << false;
+    QTest::newRow("between two ranges") << 630.0 << "KLV-Q7740_RA1" << false;
+    QTest::newRow("second range") << 660.0 << "KLV-Q7740_RA1" << true;
+    QTest::newRow("smaller series") << 809.75 << "KLV-QD6630_VE1" << true;
+    QTest::newRow("space for underscore") << 500.0 << "KLV-Q7740 ZA1" << false;
+    QTest::newRow("lower case key") << 500.0 << "klv-q7740_za1" << false;
+    QTest::newRow("unknown key") << 500.0 << "X_Y" << false;
+}
+
+void TestFileChecks::isValidFreq()
+{
+    QFETCH(double, freq);
+    QFETCH(QString, modelBand);
+    QFETCH(bool, valid);
+    QCOMPARE(FileManager::isValidFreq(freq, modelBand), valid);
+}
+
+void TestFileChecks::isValidStep_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("zero") << 0.0 << true;
+    QTest::newRow("0.1") << 0.1 << true;
+    QTest::newRow("0.025") << 0.025 << true;
+    QTest::newRow("0.975") << 0.975 << true;
+    QTest::newRow("0.01") << 0.01 << false;
+    QTest::newRow("noise below 0.075") << 0.07499999 << true;
+    QTest::newRow("noise below 0.125") << 0.1249999999 << true;
+    QTest::newRow("one") << 1.0 << false;
+    QTest::newRow("0.0125") << 0.0125 << false;
+}
+
+void TestFileChecks::isValidStep()
+{
+    QFETCH(double, step);
+    QFETCH(bool, valid);
+    QCOMPARE(FileManager::isValidStep(step), valid);
+}
+
+void TestFileChecks::writeReplacesWholeFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("e.json"));
+    QVERIFY(writeBytes(path, QByteArray(1000, 'x')));
+
+    FileManager manager;
+    const QByteArray content = QStringLiteral("{\n    \"name\": \"\u00e9\"\n}\n").toUtf8();
+    QVERIFY(manager.writeFileJson(path, content));
+    QCOMPARE(readBytes(path), content); // no byte-order mark, no leftovers, "\n" kept
+    QVERIFY(manager.writeFileFromQObject(dir.filePath(QStringLiteral("p.splproj")), content));
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("p.splproj"))), content);
+}
+
+void TestFileChecks::writeToUnwritableFolderFails()
+{
+    QTemporaryDir dir;
+    FileManager manager;
+    QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
+    const QString path = unwritablePath(dir, QStringLiteral("e.json"));
+    QVERIFY(!manager.writeFileJson(path, "{}"));
+    QVERIFY(!manager.writeFileFromQObject(unwritablePath(dir, QStringLiteral("p.splproj")), "{}"));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(errors.count(), 0); // the caller reports under its own file id
+}
+
+void TestFileChecks::failedWriteKeepsPreviousFile()
+{
+    // The new text is written beside the file first. A name so long that the
+    // companion name cannot exist makes the write fail while the old file is
+    // in place: it must come out unchanged.
+    QTemporaryDir dir;
+    const QString name = QString(250 - 8, QLatin1Char('p')) + QStringLiteral(".splproj");
+    const QString path = dir.filePath(name);
+    QVERIFY(writeBytes(path, "previous project"));
+
+    FileManager manager;
+    QVERIFY(!manager.writeFileFromQObject(path, "new project text"));
+    QCOMPARE(readBytes(path), QByteArray("previous project"));
+    QVERIFY(!manager.writeFileJson(path, "new"));
+    QCOMPARE(readBytes(path), QByteArray("previous project"));
+}
+
+QTEST_GUILESS_MAIN(TestFileChecks)
+#include "tst_filechecks.moc"
