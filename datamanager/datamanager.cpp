@@ -5,6 +5,7 @@
 
 #include "coordination/calculationmanager.h"
 #include "coordination/usersettingfrequency.h"
+#include "devicereplyrouter.h"
 #include "files/filemanager.h"
 #include "model/channellist.h"
 #include "model/common/trace.h"
@@ -129,6 +130,8 @@ DataManager::~DataManager()
 void DataManager::setConnectionController(ConnectionController *controller)
 {
     m_connectionController = controller;
+    // Replies awaited from the previous controller can no longer come.
+    replyRouter()->setController(controller);
 }
 
 void DataManager::initWorkerThread()
@@ -159,6 +162,11 @@ void DataManager::initWorkerThread()
 
     connect(m_calculationManager, &CalculationManager::maxChannelResult, this,
             &DataManager::maxChannelResultSignal);
+    // Results come back queued to the main thread.
+    connect(m_calculationManager, &CalculationManager::execCoordinationResult, this,
+            &DataManager::applyExecCoordinationResult);
+    connect(m_calculationManager, &CalculationManager::checkFrequencyResult, this,
+            &DataManager::applycheckFrequencyResult);
     connect(m_calculationManager, &CalculationManager::finishedExecuteStopCalc, this,
             &DataManager::finishedExecuteStopCalc);
     connect(m_calculationManager, &CalculationManager::finishedExecuteStopCalcForQuickcheck, this,
@@ -230,12 +238,6 @@ void DataManager::timeoutRefreshMonitorTabScreen()
         page->refreshGroups();
     if (!m_onlinePageList.isEmpty())
         m_onlinePageList.first()->refreshGroups();
-}
-
-void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
-{
-    // The mute command and its reply handler come with the device reply handling.
-    Q_UNUSED(info)
 }
 
 void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)

@@ -1,36 +1,57 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <QVector>
 
 #include "alert.h"
+#include "allocatedfrequency.h"
+#include "communication/detecteddevice.h"
 #include "model/multipointdata.h"
 #include "monitorlog.h"
 
+class Band;
 class CalculationManager;
+class CellElement;
+class Channel;
 class ChannelList;
 class ConnectionController;
 class DataBaseManager;
 class Device;
 class DeviceLibrary;
 class DeviceList;
+class DeviceReplyRouter;
 class FileManager;
 class MasterDevice;
+class Manufacture;
 class MasterRX;
+class MonitorChannel;
 class MultiPointLst;
 class PageList;
 class ProjectProperties;
+struct ProjectContents;
+class ReceiverScan;
 class QThread;
+class Spacing;
+class Tag;
 class TagList;
 class UserSettingFrequency;
 class WalkTestResult;
+class Exclusion;
+class FrequencyPlan;
+class Inclusion;
+class ScanData;
+class TVChannelSetting;
+class UserScan;
 
 // The one facade over the model that the controller, the three screen objects
 // and the device reply handlers use. Created once, without a parent, on the
@@ -104,6 +125,55 @@ public:
     // Empties the online page list and adds one page with id 0 and the trimmed name.
     void initMonitorOnlinePage(const QString &pageName);
 
+    // ---- Monitor pages, groups and tiles (datamanager_monitor.cpp) -------------------
+    // Longest page or group name (UTF-16 code units, after trimming).
+    static constexpr int MonitorNameMaxLength = 30;
+    // Names are trimmed; a name longer than MonitorNameMaxLength is refused
+    // (false, nothing changes).
+    bool addPage(const QString &pageName);
+    int getMaxIDOfPageList() const;
+    bool editPage(int idPage, const QString &newName);
+    bool checkDuplicatePageList(const QString &name) const;
+    void deletePage(int idPage);
+    void deleteMonitorPages(const QString &monitorPagesIDArray);
+    void deletePages();
+    void addGroup(int idPage, int idDevice, int idChannel);
+    // One tile per channel and page; at most PageList::MaxTiles tiles a page.
+    void addGroup(Device *device, Channel *channel, PageList *page);
+    bool editGroup(int idPage, int idGroup, const QString &groupName, const QString &groupColor,
+                   bool isMonitorOnline);
+    void groupChannel(int idPage, int idGroup01, int idGroup02, const QString &groupName,
+                      const QString &groupColor, bool isMonitorOnline);
+    void deleteGroup(int idPage, int idGroup);
+    QVariant getGroup(int idPage, bool isMonitorOnline) const;
+    QVariant getPageList() const;
+    QVariant getPageListChecked() const;
+    QVariant getPrefernecePageList() const;
+    int getNumberOfPagelist() const;
+    int getNumChecked() const;
+    int getCurrentPageIdOfMonitor() const { return m_currentMonitorPageId; }
+    int getCurrentPadeIDValid(int currentPageID);
+    QString getCurrentPageNameOfMonitor(int idPage) const;
+    QString getAllIDOfMonitorListOffline(int currentPageID) const;
+    QString getAllIDOfMonitorListOnline() const;
+    bool getBgColorOfMonitor() const { return m_bgColor; }
+    QString getBgImgOfMonitor() const { return m_bgImagePath; }
+    void calTemporaryPos(int screenW, int screenH, int idPage, bool orientation, bool isMonitorOnline);
+    bool chkExistPinStatus(int screenW, int screenH, bool orientation, bool pos, int idPage,
+                           bool isMonitorOnline) const;
+    int getPageAreaRealW(int idPage, bool isMonitorOnline) const;
+    int getPageAreaRealH(int idPage, bool isMonitorOnline) const;
+    bool getRevertStatus(int idPage) const;
+    void chgFilterTagsMonitorWindow(int idPage, bool isMonitorOnline);
+    // Tile commands; sent only for a linked tile while a connection controller is set.
+    void executeChgChannelNameOfMonitorWindow(MonitorChannel *tile, const QString &channelName);
+    void executeChgFrequencyOfMonitorWindow(MonitorChannel *tile, double frenquency);
+    void executeChgTxParamSettingOfMonitorWindow(MonitorChannel *tile, int lock, int micStatus, int rfPower,
+                                                 int hpf);
+    void executeChgIdentityDeviceOfMonitorWindow(MonitorChannel *tile, bool ledStatus);
+    // The "monitor_window" section of the project file.
+    QJsonObject convertMonitorWindowToJson() const;
+
     // ---- Projects (datamanager_files.cpp) ---------------------------------------------
     // Empties the model for a new project and forgets the current project path.
     void newProject();
@@ -120,6 +190,41 @@ public:
     void setAndFilterTagsMonitorWindow(bool value) { m_andFilterTagsMonitor = value; }
     // Copies the eighteen texts through the setters of target.
     static void copyProjectProperties(ProjectProperties *target, const ProjectProperties *source);
+
+    // ---- Records read from a project (datamanager_import.cpp) -------------------------
+    // Each takes ownership of the records it is given.
+    void addChannelFromProject(const QList<Channel *> &channels);
+    void addExclusionFromProject(const QList<Exclusion *> &exclusions);
+    void addInclusionFromProject(const QList<Inclusion *> &inclusions);
+    void addTVChannelSettingFromProject(const QList<TVChannelSetting *> &settings);
+    void addUserScanFromProject(const QList<UserScan *> &scans, const QList<ScanData *> &points,
+                                int scanStart, int scanEnd, const QString &scanTime);
+    // The histories of plan become the saved frequency plan.
+    void addFrequencyPlanFromProject(const FrequencyPlan *plan);
+
+    // ---- Single-file imports and exports (datamanager_import.cpp) ---------------------
+    // Exports report processSuccess(id, 7) or errorFromFileManager(id, 1).
+    // Imports report errorFromFileManager(id, code) on failure and leave the
+    // model unchanged then.
+    void exportExclusion(const QString &fileName);
+    void exportInclusion(const QString &fileName);
+    void exportTVChannelSetting(const QString &fileName, int settingIndex);
+    void exportUserScanRunning(const QString &fileName);
+    bool importExclusion(const QString &fileName);
+    bool importInclusion(const QString &fileName);
+    // preset: the settings join the list without becoming the current one.
+    bool importTVChannelSetting(const QString &fileName, bool preset = false);
+    bool importUserScanRunning(const QString &fileName);
+    // A spectrum analyser's text file as the RF-scan points (file id 6).
+    bool importGraphOnUserScan(const QString &fileName);
+    void exportModelProfile(const QString &fileName, bool isNewModel, bool isFromMenu);
+    // Merges the file's manufacturers into the profile library (id 1 from the
+    // menu, else 0); preset marks the rows as built-in data.
+    bool importModelProfile(const QString &fileName, bool isFromMenu, bool preset);
+    void exportWalkTest(const QString &fileName);
+    bool importWalkTest(const QString &fileName);
+    // The channels passing the channel list's tag filter (file id 9).
+    bool exportChannelListReport(const QString &fileName);
 
     // ---- Alerts (datamanager_alerts.cpp) ----------------------------------------------
     // Most alert lines the Alert window's list holds; beyond it the oldest go.
@@ -179,6 +284,407 @@ public:
     // trunc((step * 0.5 + freq) / step) * step, the quotient cut to a 32-bit int.
     static double roundToStep(double freq, double step);
 
+    // ==== Device traffic: query replies, notifications and commands ====================
+    // Every device reply goes to the handler of the command it answers (address and
+    // command word, one command in flight per address); a handler is released on its
+    // reply or on the communication layer's time-out for that address.
+
+    // ---- Found devices and matching helpers (datamanager_founddevices.cpp) -----------
+    // The "Brennick" maker test (case-insensitive).
+    static bool isMakerDevice(const Device *device);
+    // Newly found addresses: each held once; they drive the "Device Detection" alert.
+    void addOnlineAddress(const QString &address);
+    void removeOnlineAddress(const QString &address);
+    QStringList onlineAddresses() const { return m_newlyFoundAddresses; }
+    // Manufacturer, model and band known to the profile library (trimmed, any case).
+    bool existsModelBandInLibrary(const QString &manufactureName, const QString &modelName,
+                                  const QString &bandName) const;
+    // The first project unit with that MAC address (trimmed, any case); null for none
+    // and for an empty, all-zero or malformed MAC address.
+    Device *chkExistDeviceToAutoMatching(const QString &macAddress) const;
+    // Requests the merge of found device foundDeviceId into unit unitId
+    // (matchingDeviceOnDeviceListSignal), then emits deviceOfUnmatchedDeviceDetectedChanged.
+    void updateMatchedDeviceAndNotify(int foundDeviceId, int unitId, int deviceTypeNumber);
+    QList<Device *> getDeviceListOfProject() const;
+    QVariant unmatchedDevice() const;
+
+    // ---- Receiver query chain (datamanager_receiverreplies.cpp) ----------------------
+    // Discovery: a probe asks for the model parameters; an enabled model-band starts the chain.
+    void onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDetail &detail);
+    void refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details);
+    void updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDeviceDetail &detail, bool isAdd);
+    // Start the receiver (gnetw, gstch, gprmi, ..., gilog) and charger (gnetw, gveri,
+    // gschg, gilog, gnmlb) query chains. Nothing for a null device.
+    void requestDataFromDevice(Device *device, bool addToDetectedList, bool autoMatch);
+    void requestDataFromChargerDevice(Device *device, bool addToDetectedList, bool autoMatch);
+    // appEnable from the database's band; channel limits and names from the profiles.
+    void updateDeviceInfoForChannel(Device *device);
+    // After a merge: asks a matched unit for its notification switch (gnetw) and
+    // turns the switch off on a socket error of its address.
+    void requestNetworkSettingOfMatchedDevice(Device *unit);
+    // Device frequency text in Hz to MHz ("-1" stays -1); false when not a number.
+    static bool hzTextToMhz(const QString &text, double *mhz);
+    // Replies still awaited, of every address or of one.
+    int pendingDeviceReplies(const QString &address = QString()) const;
+
+    // ---- Scan, walk-test and multipoint reply handlers (datamanager_scanreplies.cpp) -
+    // RF scan of the receivers of the coordination settings: clears the stop flag
+    // and starts each; the stop sets the flag and stops each scanning receiver.
+    void startScanUserScan();
+    void stopScanUserScan();
+    // RF scan of one receiver: UI lock, then the spectrum analyser, then its data.
+    void requestStartScanOfReceiver(ReceiverScan *receiver);
+    // Stops the analyser of one receiver, then unlocks it.
+    void requestStopScanOfReceiver(ReceiverScan *receiver);
+    // Asks the walk-test unit for the squelch of channel rx (gprch); the answer sets
+    // the current walk-test result's squelch and emits squelchWalkTestChanged.
+    void requestWalkTestSquelch(Device *unit, const QString &rx);
+
+    // ---- Level and mute notifications (datamanager_levelnotifications.cpp) -----------
+    void ApplyLevelChanged(const QString &strIpAddress, const QList<QString> &lstValues);
+    void applyMuteStatusChanged(const QString &strIpAddress, const QString &strCH,
+                                const QString &strAFSSquelth, const QString &strAFNSquelth,
+                                const QString &strAFTSquelth, const QString &strMicrocomputer,
+                                const QString &strRemote, const QString &strMonitorMode,
+                                const QString &strXLRMute, const QString &strDanteMute,
+                                const QString &strTXMute, const QString &strACCH);
+    void executeApplyLevelChangedWithRssiAndMultiPoint(int mpCode, int level);
+
+    // ---- Parameter and status notifications (datamanager_statusnotifications.cpp) ----
+    // Delay of the refresh of found devices after a restart notification.
+    static constexpr int RestartRefreshDelayMs = 2000;
+    void applyChargerChanged(const QString &strIpAddress, const QList<QString> &lstParam);
+    void ApplyCHStatusChanged(const QString &strIpAddress, const QList<QString> &lstValues);
+    void ApplyPowerStatusChanged(const QString &strIpAddress, const QString &strPowerStatus);
+    void ApplyRestartUpTriggered(const QString &strIpAddress, const QString &strOperation,
+                                 const QString &strReason);
+    void applyAudioParameterSettingsChanged(const QString &strIpAddress, const QString &strCH,
+                                            const QString &strMixOut, const QString &strAudioLine,
+                                            const QString &strAudioVolume);
+    void applyCHParameterSettingsChanged(const QString &strIpAddress, const QList<QString> &values);
+    void applyCommonParameterSettingsChanged(const QString &strIpAddress, const QString &strAudioMix,
+                                             const QString &strMonitorOnlyMode, const QString &strANTPower,
+                                             const QString &strBrightness, const QString &strRxLock,
+                                             const QString &strAccess);
+    void applyFrequencyBackupModeChanged(const QString &strIpAddress, const QString &strCH,
+                                         const QString &strRXFrequency, const QString &strRXGroup,
+                                         const QString &strRXCH, const QString &strBKFrequency,
+                                         const QString &BKGroup, const QString &BKCH);
+    void applyGroupParameterSettingsChanged(const QString &strIpAddress, const QString &strGroupNo,
+                                            const QString &strGroupEnable, const QString &strGroupCHNum,
+                                            const QStringList &lstGroupData);
+    void applyReceivingParameterSettingsChanged(const QString &strIpAddress, const QString &strCH,
+                                                const QString &strFrequency, const QString &strGroup,
+                                                const QString &strReceivingGroupCH);
+    void applyTemperatureWarningChanged(const QString &strIpAddress, const QList<QString> &lstParam);
+    void ApplyBatteryStatusChanged(const QString &strIpAddress, const QString &strCH,
+                                   const QString &strBattType, const QString &strBattRemain);
+
+    // ---- Multipoint frequency changes (datamanager_multipoint.cpp) -------------------
+    // Most channels of one multipoint group.
+    static constexpr int MaxChannelsPerMultiPoint = 10;
+    // 0 done, 1 other model/band in the group, 2 group full, 3 AES-256 on, 9 not found.
+    int changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category);
+    int changeMultiPointOfChannelList(int idChannel, int multiPoint);
+    int chkFrequenceUsedInMP(double frequence, int tab = 0) const;
+    bool chkNeedApplyFreqToAllMultiPoint(int idDevice, const QString &rx, int tab) const;
+    bool executeCheckResetMultipoint(int mpCode) const;
+    void executeChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox);
+    void applyDeviceSetting(const QString &idDeviceArray, int indexTab, int indexRXReset,
+                            bool isImportGroupChannel, bool isResetGroupChannel, bool isRebootDevice,
+                            bool needChgFreOfMp);
+    void applyFreqForMPDevicesFromDeviceSetting(const QString &idDeviceArray);
+    QVariant getMpInfoOfMultiPointLstByCode(int mpCode) const;
+    MultiPointData *getMultiPointDataByCode(int mpCode) const;
+    QVariant getMultiPointDataLst() const;
+    // Whether the multipoint preference is on.
+    static bool multiPointEnabled();
+
+    // ---- Device name and identify commands (datamanager_commands.cpp) ----------------
+    // How long a unit's identification LED stays on after a positive answer.
+    static constexpr int IdentifyLedMs = 10000;
+    // Longest channel name a receiver takes; names are sent padded to this length.
+    static constexpr int ChannelNameLength = 8;
+    // Whether a name may be sent to a device: no double quote, comma or control character.
+    static bool isValidDeviceName(const QString &name);
+    void executeChangeChannelName(int idDevice, const QString &rx, const QString &newChannelName);
+    void executeChangeChannelNameUnmatched(int idDevice, const QString &rx, const QString &newChannelName);
+    void executeChangeChargeName(int idDevice, const QString &newChannelName);
+    void executeIdentityDeviceOfDeviceList(int id);
+    void executeIdentityDeviceOfUnmatchedDevice(int id);
+    void executeChangeLevelNotifyOfDeviceList(int id, int interval);
+    // The sprch parameters of a channel with the given name (name quoted and padded to 8).
+    static QList<QString> channelParameterList(const Channel *channel, const QString &name);
+
+    // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
+    // Prepares the current result from the chosen receiver channel.
+    void addWalkTestReceiver();
+    // Adds one sample made from the level dumps to the current result.
+    void addDataWalkTest();
+    // One body walk-test report for the run being recorded.
+    void addWalkTestData(const QString &strAddress, const QString &strModelName, const QString &strUnitNo,
+                         const QString &strCH, const QString &strTime, const QString &strANTAResult,
+                         const QString &strANTBResult);
+    // Closes the run and puts a copy of it at the head of the result list.
+    void addWalkTestReceiverToList(int totalTimeScan);
+    QString getIPWalkTestReceiver() const;
+    bool checkDelete() const;
+    void clearAllSelectedItemInList(int index);
+    void clearAllSelectedRx();
+    void clearAllWalkTestResult();
+    void clearWalkTestResult();
+    int getCountSelectRxDevice() const;
+    QVariant getDeviceSelectRxForWalkTest() const;
+    // Series of the chart: -1 reads the current result, other values a
+    // position of the result list; a position outside the list gives nothing.
+    QVector<int> getListAntennaAOfWalkTest(int walkTestID) const;
+    QVector<int> getListAntennaBOfWalkTest(int walkTestID) const;
+    QVector<int> getListDiversityOfWalkTest(int walkTestID) const;
+    QVector<int> getListTimeOfWalkTest(int walkTestId) const;
+    QList<WalkTestResult *> walkTestResults() const { return m_walkTestResults; }
+    // Series code of the receiver prepared last (0 larger, 1 smaller, -1 other).
+    int walkTestDeviceSeries() const { return m_walkTestDeviceSeries; }
+    // The receivers offered and chosen in the walk test's receiver window.
+    QList<Device *> selectedWalkTestDevices() const { return m_selectedWalkTestDevices; }
+    void setSelectedWalkTestDevices(const QList<Device *> &devices);
+
+    // ---- Coordination runs and results (datamanager_coordination.cpp) ----------------
+    // The calculation manager takes a value snapshot of the model when the
+    // request is made; the run never touches the live model.
+    void executeCalcCheckFrequencies(bool isTXIM);
+    void executeCalcExecCoordination(bool isTXIM);
+    void executeCalcExecCoordinationHistory(bool isTxsImCalc, int indexHistory);
+    void executeCalcMaximumNumberOfChannel(int idManu, int idModel, int idBand, double freqStart,
+                                           double freqEnd);
+    // Writes the channel list's frequencies to the linked receivers.
+    void executeSendFrequencyToRealDevice();
+    // Number of channels whose send is waiting for an answer.
+    int pendingFrequencySends() const;
+    void filterDataBaseExclusion(double beginFreq, double endFreq, bool isExclusion);
+    QList<QPair<float, float>> getListFreqRangeBaseExclusion(double beginFreq, double endFreq) const;
+    static bool checkFreqInListRange(const QList<QPair<float, float>> &ranges, double bandStart,
+                                     double bandEnd);
+    bool checkHasDeviceInDeviceList(const Channel *channel) const;
+
+    // ---- Channel list operations (datamanager_channellist.cpp) ------------------------
+    void addChannelsOfUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
+                           const QString &modelName, const QString &bandName, bool backup, int numberActive);
+    void addTagForChannel(int idChannel, int tagID);
+    void editTagOnTagList(int tagID, const QString &strTagName, const QString &strTagColor);
+    void changeInclusionForSelectedItems(const QString &arrayChannelID, int newIDInclusion,
+                                         const QString &newNameInclusion);
+    void changePriorityForSelectedItems(const QString &arrayChannelID, int newValuePriority);
+    void changeStabilityForSelectedItems(const QString &arrayChannelID, int newValueStability);
+    QVariant channelListForReport() const;
+    Channel *checkExistChannelInChannelList(int deviceId, const QString &rx) const;
+    void deleteChannelInChannelList(int id);
+    void deleteMultiChannels(const QString &channelIDArray);
+    QVariant deviceListImportChannel(const QString &valueMulti, bool isMonitor) const;
+    QString getListShiftChannelId(int firstIndex, int secondIndex) const;
+    QString getAllIDOfChanelInChannelList() const;
+    QString getAllIDOfDeviceList() const;
+    int getIdFromIndexOfChannelInChannelList(int indexChannel) const;
+    static QList<int> getListIdFromString(const QString &ids);
+
+    // ---- Frequency plan histories (datamanager_history.cpp) ---------------------------
+    void frequencyPlanRunningListInitial();
+    QVariant getListHistory() const;
+    QVariant getListHistoryName() const;
+    int getNumberOfHistory() const;
+    QString getHistoryName(int indexHis) const;
+    QString getFirstHistoryName() const;
+    QString getLastHistoryName() const;
+    bool checkDuplicateHistoryName(const QString &newNameHis, int indexHis) const;
+    bool deleteHistory(int indexHis);
+    QVariant getlistItemOfHistory(int indexHis) const;
+    QVariant getFrequencyList(int indexHis, int indexHisItem) const;
+    QVariant getSpacingList(int indexHis, int indexHisItem) const;
+    bool getTXIMCheck(int indexHis, int indexHisItem) const;
+    int getIdOfHistoryItemSelect(int indexHis, int indexHisItem) const;
+    int getIndexOfHistoryItemFromId(int indexHis, int idHisItem) const;
+    QVariant frequencyListOfNewHistory() const;
+    QVariant getListFreqItemChoosenOfFreqPlan() const;
+    QString getChannelNameOfHistoryItem(int idFreqChannel) const;
+    QVariant getListChannel() const;
+    bool compareCurrentChooseHistoryItemWithFinalApply(int indexHis, int indexHisItem) const;
+    int getRiskShowFromPreference() const;
+
+    // ---- Exclusions, inclusions, TV channels, user scans (datamanager_usersettings.cpp)
+    QVariant exclusionList() const;
+    QVariant exclusionListRunning(bool includeTV, bool includeUS) const;
+    void exclusionListRunningInitial();
+    void addExclusionRunning();
+    void deleteExclusionRunning(int idExclusion);
+    int getIndexExclusionFromExclusionID(int exclusionID) const;
+    int getIndexInclusionFromInclusionID(int inclusionID) const;
+    QString getAllIDOfExclusionList() const;
+    QString getAllIDOfInclusionList() const;
+    QString getArrayIdExclusionHighlight(const QString &exclusionIDArray) const;
+    QString getArrayIdInclusionHighlight(const QString &inclusionIDArray) const;
+    int getFirstShiftExclusion(const QString &exclusionIDArray, int indexFirstShift) const;
+    int getFirstShiftInclusion(const QString &inclusionIDArray, int indexFirstShift) const;
+    QString getListShiftExclusionId(int firstIndex, int secondIndex) const;
+    QString getListShiftInclusionId(int firstIndex, int secondIndex) const;
+    QVariant getListInclusionChecked() const;
+    QVariant getListFreqRangeOfTVChannel() const;
+    QStringList getAreas() const;
+    QStringList getCountries(const QString &strAreaName) const;
+    QStringList getStates(const QString &strCountryName) const;
+    QStringList getCities(const QString &strCountryName, const QString &strStateName) const;
+    QVariant getTVFreqList(const QString &strArea, const QString &strCountry, const QString &strState,
+                           const QString &strCity) const;
+    int countNumberOfCountries() const;
+    QObject *getCurrentTVChannelSetting() const;
+    void addUserScanSingle(double freqStart);
+    void clearListThresholdOfUserScan();
+    QVector<double> getListFrequencyUserScan() const;
+    QVector<int> getListANTUserScan() const;
+    void getListFrequencyANTUserScan(QVector<double> &outFrequency, QVector<int> &outANT) const;
+    QVariant getUserScanReceiversListObj() const;
+    QList<QObject *> getUserScanReceiversListExtend() const;
+    int getNumberOfReceiverScanOnUserScan() const;
+    void deleteMultiExclusions(const QString &exclusionIDArray);
+    void deleteMultiInclusions(const QString &inclusionIDArray);
+    QVariant getPreferenceCountry() const;
+    QVariant getPreferenceCountryID() const;
+    QVariant getPreferenceCountryName() const;
+    QVariant getCurrentCountry(int idCountry) const;
+    bool addUserScanReceiver();
+    void dropReceiverToUserScan(int idDevice);
+    int getCountSelectRxDeviceForUserScan() const;
+    QVariant getDeviceSelectRxForUserScan() const;
+    void acceptUserScanRepeat();
+
+    // ---- Device list operations (datamanager_devicelist.cpp) --------------------------
+    void addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
+                 const QString &modelName, const QString &bandName, int idInclusion,
+                 const QString &nameInclusion, int numberActive);
+    // The default group/channel table of a new unit of that model.
+    void addInfoDefaultGroupChannel(const QString &modelName, Device *unit);
+    void addDeviceToDeviceList(Device *device);
+    void dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice);
+    // Both deletes take the unit off the online page, out of its multipoint
+    // groups, the found-device links and the walk-test and scan selections.
+    void deleteUnit(int id);
+    void deleteMultiUnit(const QString &arrayDeviceID);
+    void autoMatchingOpenProject(int typeStatus);
+    void autoMatchinglist();
+    bool checkExistsMatchingItemInDeviceList(const QString &model, const QString &band,
+                                             const QString &ipAdress, const QString &category,
+                                             const QString &macAddress, int deviceID) const;
+    QVariant getDeviceListMatched(const QString &modelName, const QString &bandName,
+                                  const QString &category) const;
+    QVariant deviceListVariant() const;
+    QVariant deviceListCategorySpecial(bool haveSort);
+    int countNumberOfDevices() const;
+    int getIDFromIndexOfDeviceInDeviceList(int indexDevice) const;
+    int getIndexDeviceFromDeviceID(int deviceID) const;
+    int getIDOfNewDevice() const;
+    int getIDOfLastDevice(const QString &idDeviceArray) const;
+    QString getListShiftDeviceId(int firstIndex, int secondIndex) const;
+    int getMaxIDOfDeviceList();
+    QString getModelNameOfDevice(int idDevice) const;
+    QString getBandNameOfDevice(int idDevice) const;
+    QString getTypeOfDeviceFromID(int idDevice) const;
+    bool getNotificationOfDevice(int idDevice) const;
+    QVariant getDraggingUnit();
+    int getIndexChannelFromChannelID(int idFirstShift) const;
+
+    // ---- Tags (datamanager_tags.cpp) --------------------------------------------------
+    int AddTagAndGetTagID(const QString &strTagName, const QString &strTagColor);
+    bool addTagToTagList(const QString &strTagname, const QString &strTagColor);
+    void addTagForDevice(int id, int tagID);
+    void addTagForChannel(int idDevice, int idChannel, int tagID);
+    void deleteTagOnTagList(int tagID);
+    QVariant getTagList() const;
+    QVariant getTagListWithoutBackup() const;
+    int getMaxIDOfTagList() const;
+    QString getFirstTagSelected(int tab) const;
+    Tag *getTagById(int tagID) const;
+
+    // ---- Device settings dialog (datamanager_devicesettings.cpp) ----------------------
+    bool checkFreqBeforeApplyDeviceSetting(const QString &idDeviceArray, int indexTab, int indexRXReset,
+                                           bool isImportGroupChannel, bool isRebootDevice);
+    void applyGroupChannelFromScreen(const QVariantList &arrFreq, const QVariantList &arrGroup,
+                                     const QVariantList &arrChannel);
+    void addGroupChannelToDeviceSetting(const QList<bool> &enables, const QList<CellElement *> &first,
+                                        const QList<CellElement *> &second);
+    QVariant getEnableChannels() const;
+    bool getRemoteNotification() const;
+    void collectionInfoDeviceSetting(const QString &idDeviceArray);
+    QVariant getDeviceSetting() const;
+    void cancelDeviceSetting();
+    bool checkExistsMatchingItemInDeviceSetting(const QString &idDeviceArray) const;
+    bool checkInfoGroupChannelOfDevices(const QString &arrDeviceIDs);
+    void collectGroupChannelTableOfDeviceSetting(const QString &arrDeviceIDs, const QString &strGroup1,
+                                                 const QString &strChannel1, double dFrequency1,
+                                                 const QString &strGroup2, const QString &strChannel2,
+                                                 double dFrequency2, const QString &strGroupBK1,
+                                                 const QString &strChannelBK1, double dFrequencyBK1,
+                                                 const QString &strGroupBK2, const QString &strChannelBK2,
+                                                 double dFrequencyBK2);
+    bool getEnableValueChannel(int indexGroup) const;
+    QVariant getListGroupOfDeviceSetting() const;
+    QVariant getListGroupOfDevice(int idOfDevice) const;
+    QVariant getListChannelOfGroup(int indexGroup) const;
+    QVariant getListChannelOfGroupInDevice(int idDevice, int indexGroup) const;
+    QString getMinChannelOfGroup(int indexGroup) const;
+    QString getMinChannelOfGroupInDevice(int idDevice, int indexGroup) const;
+    QString getValueGroupChannelCell(int indexGroup, int indexChannel) const;
+    double getValueFrequencyOfGroupChannel(int indexGroup, int indexChannel) const;
+    double getValueFrequenceFromGroupChannelIndex(int indexGroup, int indexChannel, int indexRX) const;
+    double getValueFrequencyOfGroupChannelInDevice(int idDevice, int indexGroup, int indexChannel) const;
+    int findIndexOfGroupAndChannelBaseOnFrequency(double freqValue, int indexRX);
+    int findIndexOfGroupAndChannelBKBaseOnFrequencyBK(double freqBKValue, int indexRX);
+    QString getRxChannelName(int numberRx) const;
+
+    // ---- Model profile editing (datamanager_profiles.cpp) -----------------------------
+    static const QString GenericProfileName;
+    void collectionInfoOfModelProfile(int idManu, int idModel, int idBand);
+    QVariant getModelProfile() const;
+    void cancelModelProfile();
+    void addTxPower(double value, bool intermod);
+    void deleteTxPower(int idTx);
+    void deleteAllTxPower();
+    void addSpecificFrequency(int typeSpec, double freqStart, double freqEnd, int usage);
+    void deleteSpecificFrequency(int idSpec);
+    void deleteAllSpecificFrequency();
+    QVariant getTXPowerList() const;
+    QVariant getSpecificFrequencyModelProfiles() const;
+    QVariant getInterModulationSpacingList() const;
+    int getMaxIDInTXPowerList() const;
+    int getMaxIDInSpecificFrequencyList() const;
+    bool checkValidSpecificFrequencyModelProfiles(int idManu, int idModel, int idBand) const;
+    bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, const QString &modelBandName) const;
+    bool checkExistModel(const QString &nameManufacture, const QString &nameModel,
+                         const QString &nameBand) const;
+    QList<QObject *> getListModelProfile() const;
+    QList<QObject *> getListModelProfile(bool isNewModel);
+    void addNewManufacture(Manufacture *manufacture);
+    int getMaxManufactureID() const;
+    void deleteModel(int idManu, int idModel);
+    void deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
+    bool DeleteAllTableRelateToModelProfile();
+    QVariant getManufacture() const;
+    QVariant getModel(int manufactureID) const;
+    QVariant getBand(int manufactureID) const;
+    QVariant getBand(int manufactureID, int modelID, bool isQuickCheck) const;
+    int getIDOfManufactureFromIndexInModelProfile(int indexManu) const;
+    int getIndexManufactureFromIDInModelProfile(int manufactureID) const;
+    QString getManuNameFromIdManuInModelProfile(int manufactureID) const;
+    int getIdOfModelFromIndexInModelProfile(int manufactureID, int indexModel) const;
+    int getIndexModelFromIDInModelProfile(int manufactureID, int modelID) const;
+    QString getModelNameFromIdModelInModelProfile(int manufactureID, int modelID) const;
+    int getIdOfBandFromIndexInModelProfile(int manufactureID, int modelID, int indexBand) const;
+    int getIndexBandFromIDInModelProfile(int manufactureID, int modelID, int bandID) const;
+    QString getBandNameFromIdBandInModelProfile(int manufactureID, int modelID, int bandID) const;
+    QVariant getManufactureQuickcheck() const;
+    QVariant getModelQuickcheck(int manufactureID) const;
+    QVariant getBandQuickcheck(int manufactureID, int modelID) const;
+    QVariant getDeviceMaster() const;
+    QString getDeviceName(int masterID) const;
+    bool getRfModeInfo(int idManu, int idModel, int idBand, Spacing *result, int rf_mode) const;
+
 signals:
     void errorFromFileManager(int idScreenCapt, int codeError);
     void processSuccess(int idScreenCapt, int codeSuccess);
@@ -230,6 +736,9 @@ signals:
     void updateFail();
     void deviceError(int a = 0);
     void addFailedBecauseOfMaxDeviceReached();
+    // Device traffic: a restart notification asks, once per delay, for the
+    // found devices to be refreshed (the controller's requestRefreshUnmatchedDevice).
+    void refreshUnmatchedDeviceRequested();
 
 public slots:
     // The multipoint mute timer's decision for one receiver channel.
@@ -239,6 +748,12 @@ public slots:
     void timeoutRefreshMonitorTabScreen();
     // Unlinks a listed unit from its found device (queued from the device list).
     void unmatchDevice(int id, bool unmatchByLib, bool isReboot = false);
+    // Results of the calculation thread (datamanager_coordination.cpp).
+    void applyExecCoordinationResult(std::vector<ktcalc::AllocatedFrequency> lstAllowFreq);
+    void applycheckFrequencyResult(std::vector<ktcalc::AllocatedFrequency> lstAllowFreq);
+    // Found devices on the "Monitor Online" page (datamanager_founddevices.cpp).
+    void addNewDeviceToDevlist(Device *device);
+    void delDeviceOfDevlist(Device *device);
 
 private:
     // ---- Construction steps (datamanager.cpp) -----------------------------------------
@@ -250,8 +765,29 @@ private:
     void loadBuiltInModelProfiles();
     void loadBuiltInTvChannelSettings();
 
+    // ---- Monitor pages (datamanager_monitor.cpp) ----------------------------------------
+    PageList *findPage(int idPage, bool isMonitorOnline) const;
+    // Puts the monitor pages and settings read from a project in place.
+    void applyMonitorWindowFromProject(ProjectContents &contents);
+
     // ---- Alerts (datamanager_alerts.cpp) ----------------------------------------------
     void dropOldestAlertLine();
+
+    // ---- Coordination runs and results (datamanager_coordination.cpp) ----------------
+    void noteCoordinationRequest(int indexHistory);
+    // The lasting identity of the target history of every coordination request
+    // whose result has not come back, oldest first (0: no such history).
+    QList<quint64> m_pendingCoordinationTargets;
+    // Channel frequency writes waiting for their answer.
+    int m_frequencySendsWaiting = 0;
+
+    // ---- Device list operations (datamanager_devicelist.cpp) --------------------------
+    // The one path by which a unit leaves the project device list.
+    void removeUnitAt(int index);
+
+    // ---- Walk-test recording (datamanager_walktest.cpp) -------------------------------
+    WalkTestResult *walkTestSeriesSource(int walkTestID) const;
+    int m_walkTestDeviceSeries = -1;
 
     // Members in the order the constructor leaves them.
     QThread *m_workerThread = nullptr;
@@ -309,4 +845,22 @@ private:
     QStringList m_newlyFoundAddresses;
 
     bool m_databaseReady = false;
+
+    // ---- Device traffic ------------------------------------------------------------
+    DeviceReplyRouter *replyRouter();
+    // Sends one query or command through the connection controller with its reply
+    // handler (datamanager_receiverreplies.cpp).
+    void handleReceiverStatusReply(Device *device, const QList<QString> &values, bool addToDetectedList,
+                                   bool autoMatch);
+    void sendReceiverDetailQueries(Device *device, int channelCount, bool addToDetectedList, bool autoMatch);
+    void finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch);
+    void raiseDeviceDetectionAlert(Device *device);
+    // The profile library's band of those names (trimmed, any case), or null.
+    Band *libraryBand(const QString &manufactureName, const QString &modelName,
+                      const QString &bandName) const;
+    DeviceReplyRouter *m_replyRouter = nullptr;
+    // Pending refresh after a restart notification (at most one).
+    QTimer *m_restartRefreshTimer = nullptr;
+    // Units whose identification LED is on, with their switch-off timers.
+    QList<QPair<Device *, QTimer *>> m_identifyTimers;
 };

@@ -2,6 +2,7 @@
 
 #include "datamanager.h"
 
+#include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
 #include "files/filemanager.h"
 #include "files/projectcontents.h"
@@ -9,12 +10,16 @@
 #include "model/channellist.h"
 #include "model/common/constants.h"
 #include "model/common/trace.h"
+#include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointlst.h"
 #include "model/pagelist.h"
+#include "model/tag.h"
 #include "model/taglist.h"
 #include "storage/databasemanager.h"
 #include "storage/projectproperties.h"
+
+#include <utility>
 
 void DataManager::copyProjectProperties(ProjectProperties *target, const ProjectProperties *source)
 {
@@ -86,6 +91,7 @@ QJsonObject DataManager::convertProjectToJson() const
     sources.coordination = m_userSettingFrequency;
     sources.preferences = m_dataBaseManager->runningPreferenceInfor();
     sources.projectProperties = m_projectProperties;
+    sources.monitorWindow = convertMonitorWindowToJson();
     return ProjectWriter::buildProjectObject(sources);
 }
 
@@ -120,14 +126,40 @@ bool DataManager::importProject(const QString &fileName)
     m_channelList->setAndFilterTagsChannelList(contents.tagSearchFrequencyCoordination);
     m_andFilterTagsMonitor = contents.tagSearchMonitor;
 
+    addExclusionFromProject(std::exchange(contents.exclusions, {}));
+    addInclusionFromProject(std::exchange(contents.inclusions, {}));
+    addUserScanFromProject(std::exchange(contents.userScans, {}), std::exchange(contents.scanPoints, {}),
+                           contents.scanStart, contents.scanEnd, contents.scanTime);
+    // The project's own threshold, not that of a history read after it.
+    USER_SCAN_THRESHOLD = contents.userScanThreshold;
+    addTVChannelSettingFromProject(std::exchange(contents.tvChannelSettings, {}));
+    m_userSettingFrequency->updateTVChannelData();
+
     copyProjectProperties(m_projectProperties, contents.projectProperties);
     copyProjectProperties(m_projectPropertiesRunning, contents.projectProperties);
+    addFrequencyPlanFromProject(contents.frequencyPlan);
 
     if (contents.preferences) {
         m_dataBaseManager->setPreferenceInfoFromImport(contents.preferences);
         if (!m_dataBaseManager->storePreferenceInfo())
             SPL_TRACE << "importProject: the preferences of the project could not be stored";
     }
+
+    // The file's tags, then the units that carry them (each refreshed from the database).
+    QList<QObject *> projectTags;
+    for (Tag *tag : contents.tagList->tags())
+        projectTags.append(tag);
+    m_tagList->setTagList(projectTags);
+    for (Device *device : std::exchange(contents.devices, {})) {
+        updateDeviceInfoForChannel(device);
+        m_deviceList->addDevice(device);
+        if (device->parent() != m_deviceList)
+            delete device; // beyond the device list's limit
+    }
+
+    // After the devices, so that each channel finds its unit.
+    addChannelFromProject(std::exchange(contents.channels, {}));
+    applyMonitorWindowFromProject(contents);
 
     g_CurrentProjectFile = fileName;
     return true;

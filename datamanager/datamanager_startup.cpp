@@ -80,9 +80,10 @@ void DataManager::loadBuiltInModelProfiles()
     SPL_TRACE << "checkCorrectImportFile result is: " << checked;
     if (!checked)
         return;
-    // The model-profile reader is not part of this build yet: the catalogue
-    // stays empty and the profile tables are left as they are.
-    SPL_TRACE << "importModelProfile result is: " << false;
+    const bool imported = importModelProfile(BuiltInModelProfilePath, false, true);
+    SPL_TRACE << "importModelProfile result is: " << imported;
+    if (!m_dataBaseManager->rewriteModelProfiles(m_deviceLibrary->getListModelProfile()))
+        SPL_TRACE << "Built-in model profiles could not be written to the database";
 }
 
 void DataManager::loadBuiltInTvChannelSettings()

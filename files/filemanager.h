@@ -3,11 +3,26 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class CellElement;
+class Channel;
+class Device;
+class PageList;
+class TagList;
 class DeviceLibrary;
+class Exclusion;
+class FrequencyPlan;
+class HistoryItem;
+class Inclusion;
+class Manufacture;
+class ScanData;
+class TVChannelSetting;
+class UserScan;
+class WalkTestResult;
 class PreferenceInfor;
 class ProjectProperties;
 class QFile;
@@ -132,6 +147,127 @@ public:
     // "project_properties": creates a new ProjectProperties (no parent, owned
     // by the caller) when the key is present, before anything else is tested.
     bool importProjectProperties(const QJsonObject &project, ProjectProperties *&properties);
+
+    // ---- Coordination sections (filemanager_channellist.cpp, filemanager_coordination.cpp)
+    // Most channels a channel list section may hold.
+    static constexpr int MaxSectionChannels = 1000;
+    // A frequency key: integer-valued kHz number, -1 ("not set") or a value
+    // within 150 to 2000 MHz; mhz receives the value in MHz (-1.0 for -1).
+    static bool readFrequencyKhz(const QJsonObject &object, const QString &key, double &mhz);
+    // "channel_list_info": appends one new Channel per element. Duplicate
+    // "ch_id"s within the section are rejected.
+    bool importChannelList(const QJsonObject &source, QList<Channel *> &channels);
+    // "exclusions" / "inclusions": appends one new record per element.
+    bool importExclusionInfo(const QJsonObject &source, QList<Exclusion *> &exclusions);
+    bool importInclusionInfo(const QJsonObject &source, QList<Inclusion *> &inclusions);
+    // "tv_channel_setting": appends one new setting per element; an empty
+    // object element ("no current setting") is skipped.
+    bool importTVchannelSettingInfo(const QJsonObject &source, QList<TVChannelSetting *> &settings);
+    // "user_scan": bands, points, the data set's range (Hz) and time. The
+    // section's threshold is handed back through threshold; nothing global
+    // changes here, the caller applies it after a successful read.
+    bool importUserScanInfoExtend(const QJsonObject &source, QList<UserScan *> &scans,
+                                  QList<ScanData *> &points, int &scanStart, int &scanEnd, QString &scanTime,
+                                  int &threshold);
+    // "frequency_plan": a new plan (owned by the caller, also on failure).
+    bool importFrequencyPlanInfo(const QJsonObject &source, FrequencyPlan **plan);
+    // One result's "frequency_list" into *item.
+    bool importHistoryItemInfo(const QJsonObject &result, HistoryItem **item);
+
+    // ---- Single files (filemanager_singlefiles.cpp) ----------------------------------
+    // checkCorrectImportFile that also hands out the parsed root object, so
+    // that a reader works on exactly the text that was checked.
+    bool readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root);
+    bool importExclusion(const QString &fileName, QList<Exclusion *> &exclusions);
+    bool importInclusion(const QString &fileName, QList<Inclusion *> &inclusions);
+    bool importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings);
+    bool importUserScan(const QString &fileName, QList<UserScan *> &scans, QList<ScanData *> &points,
+                        int &scanStart, int &scanEnd, QString &scanTime, int &threshold);
+
+    // ---- Model profiles (filemanager_modelprofile.cpp) -------------------------------
+    // Writes the manufacturers (Manufacture objects) to fileName; reports
+    // processSuccess / errorFromFileManager under id 1 (isFromMenu) or 0.
+    void exportModelProfile(const QString &fileName, const QList<QObject *> &manufactures, bool isFromMenu);
+    // The "model_profile" file text of the manufacturers; empty when a band's
+    // receiver count is no integer.
+    static QByteArray modelProfileText(const QList<QObject *> &manufactures);
+    // Reads the file (once) and appends new Manufacture records; false when
+    // the file cannot be read or an element is rejected.
+    bool importModelProfile(const QString &fileName, QList<Manufacture *> &manufactures, int preset);
+    bool importModelProfileObject(const QJsonObject &root, QList<Manufacture *> &manufactures, int preset);
+
+    // ---- Walk test (filemanager_walktest.cpp) -----------------------------------------
+    // Writes the selected recordings; an empty selection is refused with
+    // errorFromFileManager(idWalkTest, fileErrorEmpty) and writes nothing.
+    void exportWalkTest(const QString &fileName, const QList<WalkTestResult *> &results);
+    bool importWalkTest(const QString &fileName, QList<WalkTestResult *> &results);
+    bool importWalkTestObject(const QJsonObject &root, QList<WalkTestResult *> &results);
+
+    // ---- Channel-list report and spectrum text (channellistreport.cpp, spectrumtextreader.cpp)
+    bool exportChannelListReport(const QString &fileName, const QList<Channel *> &channels);
+    // Points of a spectrum analyser's text file: Hz and dBm; false when the
+    // file cannot be read, is larger than MaxOtherFileSize or gives no point.
+    bool importGraphOnUserScan(const QString &fileName, QList<int> &frequencies, QList<int> &levels);
+
+    // ---- Device list (filemanager_devices.cpp, filemanager_devicesettings.cpp) -------
+    // "device_list_info" of root: appends one new Device (no parent, owned by
+    // the caller) per element, with its channels and tags. All or nothing: on
+    // false neither devices nor tags and neither list is changed. Tags named
+    // by devices and channels are found in or added to tagList (the project
+    // reader hands in its staging list). Duplicate "device_id"s are refused.
+    // readDeviceSettings: also read each device's "device_settings".
+    bool importDeviceList(const QJsonObject &root, QList<Device *> &devices, TagList *tagList,
+                          bool readDeviceSettings);
+    // The device-list file (id idDeviceListmenu), read without device settings.
+    bool importDeviceListFile(const QString &fileName, QList<Device *> &devices, TagList *tagList);
+    // "device_settings"."system" of one device; modelName chooses the series limits.
+    bool importSystemInfoDevice(const QJsonObject &system, Device *device, const QList<Channel *> &channels,
+                                const QString &modelName, const QString &bandName);
+    // "device_settings"."network" of one device.
+    bool importNetworkInfoDevice(const QJsonObject &network, Device *device);
+    // "device_settings"."group_channel": 17 x 40 (Lark) or 10 x 60 (other
+    // models). New cells are appended to first; second is left as given. On
+    // false the caller deletes what was appended.
+    bool importGroupChannelLarkFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
+                                        QList<CellElement *> &first, QList<CellElement *> &second);
+    bool importGroupChannelFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
+                                    QList<CellElement *> &first, QList<CellElement *> &second,
+                                    const QString &modelBand);
+    // "device_settings"."tx": one new Channel (owned by the caller) per
+    // receiver channel, carrying the transmitter codes.
+    bool importTXInfoDevice(const QJsonObject &tx, QList<Channel *> &channels, int channelCount,
+                            const QString &modelName, const QString &bandName);
+    // Space, digits and ASCII letters.
+    static bool isBandText(const QString &text);
+    // isBandText plus "#", "&", "+", "-", ".", "_".
+    static bool isNameText(const QString &text);
+    // Empty, or four decimal parts 0..255 that are not all the single digit "0".
+    static bool isValidIpAddress(const QString &text);
+
+    // ---- Group/channel CSV (filemanager_groupchannelcsv.cpp) -------------------------
+    // Writes a Wren table (10 groups x 60 channels); false when the file
+    // cannot be written.
+    bool exportGroupChannelToCSV(const QString &path, const QList<bool> &enables,
+                                 const QList<CellElement *> &cells);
+    // Reads a Wren table; frequencies must lie on the model-band's ranges and
+    // grid. New cells are appended; on false the caller deletes them.
+    bool importGroupChannelFromCSV(const QString &path, QList<bool> &enables, QList<CellElement *> &cells,
+                                   const QString &modelBand);
+    // Reads a Lark table (17 groups x 40 channels, 150..2000 MHz); second is
+    // left as given.
+    bool importGroupChannelLarkFromCSV(const QString &path, QList<bool> &enables, QList<CellElement *> &cells,
+                                       QList<CellElement *> &second);
+
+    // ---- Monitor window (filemanager_monitor.cpp) --------------------------------------
+    // "monitor_window": the settings and new pages (no parent, owned by the
+    // caller; groups are children of their page). pages is emptied first; on
+    // false the caller deletes what was appended.
+    bool importMonitorWindowInfo(const QJsonObject &project, int &currentPage, QString &bgImagePath,
+                                 int &bgStyle, bool &bgColor, bool &orientation, QList<PageList *> &pages);
+    // Whether a background image path from a file may be kept: an existing
+    // local absolute file (a "file:" URL is turned into its path); never a
+    // network path or another URL scheme. Returns the local path, else empty.
+    static QString acceptedBackgroundImage(const QString &path);
 
     // ---- Alert log (filemanager_log.cpp) ----------------------------------------------
     // Appends one line to the current log file, rotating it first when its

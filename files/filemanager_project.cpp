@@ -9,21 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-namespace {
-
-// Sections whose own reader comes later: present with the right JSON type is
-// accepted, their records are not read yet.
-bool acceptSection(const QJsonObject &project, const QString &key, bool isArray)
-{
-    const QJsonValue value = project.value(key);
-    const bool ok = isArray ? value.isArray() : value.isObject();
-    if (!ok)
-        SPL_TRACE << "importProject missing or wrong section " << key;
-    return ok;
-}
-
-} // namespace
-
 bool FileManager::importProject(const QString &fileName, ProjectContents &contents)
 {
     SPL_TRACE << "file=" << fileName;
@@ -46,21 +31,23 @@ bool FileManager::importProjectObject(const QJsonObject &project, ProjectContent
     if (!importSystemInfoProject(project, contents.tagSearchDeviceList,
                                  contents.tagSearchFrequencyCoordination, contents.tagSearchMonitor))
         return false;
-    if (!acceptSection(project, QStringLiteral("device_list_info"), false))
+    if (!importDeviceList(project, contents.devices, contents.tagList, true))
         return false;
-    if (!acceptSection(project, QStringLiteral("channel_list_info"), false))
+    if (!importChannelList(project, contents.channels))
         return false;
-    if (!acceptSection(project, QStringLiteral("exclusions"), false))
+    if (!importExclusionInfo(project, contents.exclusions))
         return false;
-    if (!acceptSection(project, QStringLiteral("inclusions"), false))
+    if (!importInclusionInfo(project, contents.inclusions))
         return false;
-    if (!acceptSection(project, QStringLiteral("user_scan"), false))
+    if (!importUserScanInfoExtend(project, contents.userScans, contents.scanPoints, contents.scanStart,
+                                  contents.scanEnd, contents.scanTime, contents.userScanThreshold))
         return false;
-    if (!acceptSection(project, QStringLiteral("tv_channel_setting"), true))
+    if (!importTVchannelSettingInfo(project, contents.tvChannelSettings))
         return false;
-    if (!acceptSection(project, QStringLiteral("frequency_plan"), false))
+    if (!importFrequencyPlanInfo(project, &contents.frequencyPlan))
         return false;
-    if (!acceptSection(project, QStringLiteral("monitor_window"), false))
+    if (!importMonitorWindowInfo(project, contents.currentPage, contents.bgImagePath, contents.bgStyle,
+                                 contents.bgColor, contents.orientation, contents.pages))
         return false;
     if (!importAppSetting(project, contents.preferences))
         return false;

@@ -48,6 +48,7 @@ void ProjectContents::clear()
     scanStart = 0;
     scanEnd = 0;
     scanTime.clear();
+    userScanThreshold = -85;
     qDeleteAll(tvChannelSettings);
     tvChannelSettings.clear();
     delete frequencyPlan;

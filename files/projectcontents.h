@@ -57,6 +57,8 @@ struct ProjectContents
     int scanStart = 0;
     int scanEnd = 0;
     QString scanTime;
+    // The section's threshold (dBm); applied by the caller after a good read.
+    int userScanThreshold = -85;
 
     // "tv_channel_setting".
     QList<TVChannelSetting *> tvChannelSettings;

@@ -119,7 +119,8 @@ QJsonObject Channel::convertReceiverToJsonObject(const QString &deviceModelName)
     if (isLark) {
         object.insert(QStringLiteral("rf_mode"), m_rfMode);
         object.insert(QStringLiteral("output_type"), m_receiverOutputType);
-        object.insert(QStringLiteral("user_pin"), m_userPIN);
+        // The user PIN is a device secret: it is read back from the unit when it is
+        // matched and never written into project or export files.
         object.insert(QStringLiteral("aes_256"), m_aES256);
     }
     return object;

@@ -146,7 +146,10 @@ void TestChannelJson::larkReceiverObject()
     c.setUserPIN("1234");
     c.setAES256(1);
 
-    COMPARE_JSON(c.convertReceiverToJsonObject(MODEL_NAME_LARK_RX), fixture("channel_receiver_lark.json"));
+    const QJsonObject object = c.convertReceiverToJsonObject(MODEL_NAME_LARK_RX);
+    COMPARE_JSON(object, fixture("channel_receiver_lark.json"));
+    // The PIN set above is a device secret and stays out of files.
+    QVERIFY(!object.contains("user_pin"));
 }
 
 void TestChannelJson::wrenReceiverObject()

@@ -1,0 +1,184 @@
+// Charger query chain: network settings, versions with the charger units,
+// the status of each unit with its bays, the log setting and the label.
+
+#include "datamanager.h"
+
+#include "communication/connectioncontroller.h"
+#include "devicereplyrouter.h"
+#include "model/channel.h"
+#include "model/chargerportdata.h"
+#include "model/common/constants.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+
+namespace {
+using Reply = DeviceReplyRouter::Reply;
+// Charger units of one charger at most.
+constexpr int MaxChargerUnits = 5;
+
+bool isCharger(const Device *device)
+{
+    return device->deviceType() == CATEGORY_BATTERY_CHARGER;
+}
+
+void releaseIfUnowned(Device *device)
+{
+    if (device && !device->parent())
+        device->deleteLater();
+}
+
+// Applies the first entry of a status reply to a charger unit the version
+// reply announced; units and bays the charger did not announce are left out.
+void applyChargerStatus(Device *device, const QList<QString> &values)
+{
+    QList<ChargerStatusEntry> entries;
+    if (!ConnectionController::parseGschg(values, entries)) {
+        SPL_TRACE << "#, parse gschg err";
+        if (entries.isEmpty())
+            return;
+    }
+    if (entries.isEmpty())
+        return;
+    const ChargerStatusEntry &entry = entries.first();
+    Channel *channel = device->findChannelByChargerNo(entry.chargerNo);
+    if (!channel) {
+        SPL_TRACE << "gschg names charger unit " << entry.chargerNo << ", which gveri did not announce";
+        return;
+    }
+    channel->setChargerStatus(entry.chargerStatus);
+    channel->setChargerErrStatus(entry.errStatus);
+    for (const ChargerPortEntry &bay : entry.ports) {
+        ChargerPortData *port = channel->findChargerPort(bay.portNumber);
+        if (!port) {
+            port = new ChargerPortData();
+            port->setPortNumber(bay.portNumber);
+            if (!channel->addChargerPort(port)) {
+                delete port;
+                continue;
+            }
+        }
+        port->setPortNumber(bay.portNumber);
+        port->setPortStatus(bay.portStatus);
+        port->setErrStatus(bay.errStatus);
+        port->setChargerStatus(bay.chargeStatus);
+        port->setChargerRate(bay.chargeRate);
+        port->setChargerTime(bay.chargeTime);
+    }
+}
+} // namespace
+
+void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetectedList, bool autoMatch)
+{
+    if (!device)
+        return;
+    if (!m_connectionController) {
+        SPL_TRACE << "requestDataFromChargerDevice: no connection controller";
+        return;
+    }
+    const QString ip = device->ipAddress().trimmed();
+    replyRouter()->expect(
+        ip, QStringLiteral("gnetw"), QString(), device,
+        [this, device, addToDetectedList, autoMatch](const Reply &reply) {
+            const QString oldMulticast = device->remoteMulticastIPAddress();
+            NetworkInfoCharger info;
+            if (ConnectionController::parseGnetwCharger(reply.values, info)) {
+                device->setIpMode(info.ipMode);
+                device->setIpAddress(info.ipAddress);
+                device->setIpGatewayAddress(info.gateway);
+                device->setIpSubnetMask(info.subnetMask);
+                device->setMacAddress(info.macAddress);
+                device->setAllowDiscoveryEnable(info.allowDiscovery);
+                device->setRemoteNotification(info.remoteNotification);
+                device->setRemoteChargeRateNotification(info.chargeRateNotification);
+                device->setRemoteChargeTimeNotification(info.chargeTimeNotification);
+                device->setRemoteMulticastIPAddress(info.multicastAddress);
+                device->setRemoteMulticastPortNumber(info.multicastPort);
+                device->setNtpEnable(info.ntpEnable != 0);
+                device->setNtpServerAddress(info.ntpServer);
+                device->setNtpPortNumber(info.ntpPort);
+                device->setNtpTimeZone(info.timeZone);
+                device->setNtpDaylightSavingTime(info.daylightSaving != 0);
+                device->setNtpStartDate(info.dstStartDate.toString(QStringLiteral("MM/dd")));
+                device->setNtpStartTime(info.dstStartTime.toString(QStringLiteral("HH:mm")));
+                device->setNtpEndDate(info.dstEndDate.toString(QStringLiteral("MM/dd")));
+                device->setNtpEndTime(info.dstEndTime.toString(QStringLiteral("HH:mm")));
+                device->setDeviceID(info.deviceId);
+                raiseDeviceDetectionAlert(device);
+                m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
+                                                               info.multicastAddress,
+                                                               QString::number(info.multicastPort));
+            } else {
+                SPL_TRACE << "#, parse gnetw_charger err";
+            }
+            SPL_TRACE << "requestDataFromChargerDevice - gveri";
+            const QString next = device->ipAddress().trimmed();
+            replyRouter()->expect(
+                next, QStringLiteral("gveri"), QString(), device,
+                [this, device, addToDetectedList, autoMatch](const Reply &versions) {
+                    if (!isCharger(device))
+                        return;
+                    VersionInfoCharger info;
+                    if (!ConnectionController::parseGveriCharger(versions.values, info)) {
+                        releaseIfUnowned(device);
+                        return;
+                    }
+                    device->setDeviceMCUVer(info.mcuVersion);
+                    if (info.chargers.isEmpty() || info.chargers.first().chargerNo != 1) {
+                        SPL_TRACE << "gveri Error not charger num 1";
+                        releaseIfUnowned(device);
+                        return;
+                    }
+                    const QString ip = device->ipAddress().trimmed();
+                    QList<int> units;
+                    for (int i = 0; i < info.chargers.size() && units.size() < MaxChargerUnits; ++i) {
+                        const ChargerVersionEntry &entry = info.chargers.at(i);
+                        if (entry.chargerNo == 0 || units.contains(entry.chargerNo))
+                            continue;
+                        Channel *channel = device->findChannelByChargerNo(entry.chargerNo);
+                        if (!channel) {
+                            channel = new Channel(device);
+                            channel->setDevice(device);
+                            device->addChannel(channel);
+                        }
+                        channel->setId(i + 1);
+                        channel->setChargerNo(entry.chargerNo);
+                        channel->setChargerSubMcuVer(entry.subMcuVersion);
+                        units.append(entry.chargerNo);
+                    }
+                    SPL_TRACE << "requestDataFromChargerDevice - gschg";
+                    for (int number : qAsConst(units)) {
+                        replyRouter()->expect(ip, QStringLiteral("gschg"), QString(), device,
+                                              [device](const Reply &status) {
+                                                  if (isCharger(device))
+                                                      applyChargerStatus(device, status.values);
+                                              });
+                        m_connectionController->getChargerStatus(ip, number, 0);
+                    }
+                    SPL_TRACE << "requestDataFromChargerDevice - gilog";
+                    replyRouter()->expect(
+                        ip, QStringLiteral("gilog"), QString(), device, [device](const Reply &log) {
+                            device->setSyslogEnable(log.values.value(0).trimmed() == QLatin1String("1"));
+                        });
+                    m_connectionController->getLogSetting(ip);
+                    replyRouter()->expect(
+                        ip, QStringLiteral("gnmlb"), QString(), device,
+                        [this, device, addToDetectedList, autoMatch](const Reply &labelReply) {
+                            if (!isCharger(device))
+                                return;
+                            QString label;
+                            if (!ConnectionController::parseGnmlb(labelReply.values, label)) {
+                                SPL_TRACE << "#,parse gnmlb err";
+                                return;
+                            }
+                            device->setChargerLabelName(label);
+                            finishDeviceChain(device, addToDetectedList, autoMatch);
+                        },
+                        [device] { releaseIfUnowned(device); });
+                    m_connectionController->getChargerLabelName(ip);
+                },
+                [device] { releaseIfUnowned(device); });
+            m_connectionController->getVersionInfo(next);
+        },
+        [device] { releaseIfUnowned(device); });
+    m_connectionController->getNetworkSetting(ip);
+}

@@ -1,0 +1,262 @@
+// Multipoint groups: assigning channels, group frequency changes sent to the
+// units, and the mute decisions of the groups' level processing.
+
+#include "datamanager.h"
+
+#include "communication/connectioncontroller.h"
+#include "devicereplyrouter.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/common/constants.h"
+#include "model/common/frequencyunits.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/multipointlst.h"
+
+namespace {
+// Initial level of a new group member.
+constexpr int NewMemberRssi = -120;
+
+// Channels of group mpCode over every unit that has one, and whether one of
+// those units differs from the given model and band.
+int countMembers(const DeviceList *list, int mpCode, const Device *reference, bool *mismatch)
+{
+    int count = 0;
+    for (const Device *device : list->getDevicesOfMultiPoint(mpCode)) {
+        int here = 0;
+        for (const Channel *channel : device->getChannels())
+            here += channel->mp() == mpCode ? 1 : 0;
+        count += here;
+        if (mismatch && reference &&
+            (device->bandName() != reference->bandName() || device->modelName() != reference->modelName()))
+            *mismatch = true;
+    }
+    return count;
+}
+} // namespace
+
+bool DataManager::multiPointEnabled()
+{
+    return g_MultiPoint != 0;
+}
+
+int DataManager::changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category)
+{
+    Q_UNUSED(category)
+    MultiPointData *entry = m_multiPointLst->getMultiPointData(multiPoint);
+    Device *device = m_deviceList->findDeviceById(idDevice);
+    Channel *channel = device ? device->findChannelById(idChannel) : nullptr;
+    if (!entry || !device || !channel)
+        return 9;
+    const int oldGroup = channel->mp();
+    if (multiPoint != 0) {
+        bool mismatch = false;
+        const int count = countMembers(m_deviceList, multiPoint, device, &mismatch);
+        if (count >= MaxChannelsPerMultiPoint)
+            return 2;
+        if (count > 0 && mismatch)
+            return 1;
+    }
+    if (channel->aES256() != 0)
+        return 3;
+    if (oldGroup != 0 && countMembers(m_deviceList, oldGroup, nullptr, nullptr) == 1)
+        m_multiPointLst->resetMultiPoint(oldGroup);
+    if (multiPoint != 0) {
+        if (!entry->isProcessRssiRunning())
+            entry->startTimerProcessRssi();
+        MultiPointData::rssiInfo_str info;
+        info.ipAddress = device->ipAddress();
+        info.rx = channel->rx();
+        info.rssi = NewMemberRssi;
+        info.mute = 0;
+        entry->updateRssiInfo(info);
+    }
+    channel->setMp(multiPoint);
+    if (oldGroup != multiPoint && oldGroup != 0) {
+        if (MultiPointData *old = m_multiPointLst->getMultiPointData(oldGroup)) {
+            MultiPointData::rssiInfo_str info;
+            info.ipAddress = device->ipAddress();
+            info.rx = channel->rx();
+            old->removeRssiInfo(info);
+        }
+    }
+    return 0;
+}
+
+int DataManager::changeMultiPointOfChannelList(int idChannel, int multiPoint)
+{
+    for (Channel *channel : m_channelList->channels()) {
+        if (channel->id() != idChannel)
+            continue;
+        channel->setMp(multiPoint);
+        // The channel takes its group's frequency, or none: a made-up value
+        // would be no frequency a receiver can tune.
+        const MultiPointData *entry =
+            multiPoint != 0 ? m_multiPointLst->getMultiPointData(multiPoint) : nullptr;
+        channel->setFrequency(entry && entry->MPfrequence() > 0 ? entry->MPfrequence()
+                                                                : FrequencyUnits::NotSet);
+        break;
+    }
+    return 0;
+}
+
+int DataManager::chkFrequenceUsedInMP(double frequence, int tab) const
+{
+    if (tab != 0)
+        return 0;
+    for (const MultiPointData *entry : m_multiPointLst->entries()) {
+        if (entry->MPCode() != 0 && entry->MPfrequence() > 0 &&
+            FrequencyUnits::sameFrequency(entry->MPfrequence(), frequence))
+            return entry->MPCode();
+    }
+    return 0;
+}
+
+bool DataManager::chkNeedApplyFreqToAllMultiPoint(int idDevice, const QString &rx, int tab) const
+{
+    if (tab == 0) {
+        const Device *device = m_deviceList->findDeviceById(idDevice);
+        const Channel *channel = device ? device->findChannelByRx(rx) : nullptr;
+        if (!channel || channel->mp() == 0)
+            return false;
+        return countMembers(m_deviceList, channel->mp(), nullptr, nullptr) > 1;
+    }
+    if (tab == 1) {
+        bool ok = false;
+        const int id = rx.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        const QList<Channel *> channels = m_channelList->channels();
+        const Channel *channel = nullptr;
+        for (const Channel *c : channels) {
+            if (c->id() == id) {
+                channel = c;
+                break;
+            }
+        }
+        if (!channel || channel->mp() == 0)
+            return false;
+        return m_channelList->getChannelsOfMultiPoint(channel->mp()).size() > 1;
+    }
+    return false;
+}
+
+bool DataManager::executeCheckResetMultipoint(int mpCode) const
+{
+    if (mpCode == 0)
+        return true;
+    for (const Device *device : m_deviceList->getDevices()) {
+        for (const Channel *channel : device->getChannels()) {
+            if (channel->mp() == mpCode)
+                return false;
+        }
+    }
+    return true;
+}
+
+void DataManager::executeChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox)
+{
+    if (mpCode == 0)
+        return;
+    if (byCombox) {
+        for (Channel *channel : m_channelList->getChannelsOfMultiPoint(mpCode)) {
+            if (FrequencyUnits::sameFrequency(channel->frequency(), frequence))
+                continue;
+            channel->setFrequency(frequence);
+            channel->setColorBGFreq(channel->matchedStatus() ? QStringLiteral("transparent")
+                                                             : QStringLiteral("yellow"));
+        }
+        return;
+    }
+    int counted = 0;
+    for (Device *device : m_deviceList->getDevicesOfMultiPoint(mpCode)) {
+        for (Channel *channel : device->getChannels()) {
+            if (channel->mp() != mpCode)
+                continue;
+            ++counted;
+            if (FrequencyUnits::sameFrequency(channel->frequency(), frequence))
+                continue;
+            if (!device->matchedStatus() || !m_connectionController) {
+                channel->setFrequency(frequence);
+                continue;
+            }
+            // Each answer belongs to the sprrx of its own channel.
+            const QString ip = device->ipAddress().trimmed();
+            replyRouter()->expect(
+                ip, QStringLiteral("sprrx"), QString(), channel,
+                [this, channel, frequence](const DeviceReplyRouter::Reply &reply) {
+                    if (reply.success) {
+                        channel->setFrequency(frequence);
+                        return;
+                    }
+                    SPL_TRACE << "Error from changeChannelFrequency is: " << reply.errorCode;
+                    emit refreshDeviceListTab();
+                },
+                [this] { emit refreshDeviceListTab(); });
+            m_connectionController->changeReceivingParametersSetting(
+                ip, channel->rx(), FrequencyUnits::mhzToHzText(frequence), QString(), QString());
+        }
+    }
+    SPL_TRACE << "executeChangeFrequenceOfMp " << mpCode << ": " << counted << " channels";
+}
+
+void DataManager::applyDeviceSetting(const QString &idDeviceArray, int indexTab, int indexRXReset,
+                                     bool isImportGroupChannel, bool isResetGroupChannel, bool isRebootDevice,
+                                     bool needChgFreOfMp)
+{
+    if (!m_connectionController)
+        return;
+    m_deviceList->applyDeviceSetting(m_connectionController, idDeviceArray, indexTab, indexRXReset,
+                                     isImportGroupChannel, isResetGroupChannel, isRebootDevice);
+    if (needChgFreOfMp)
+        applyFreqForMPDevicesFromDeviceSetting(idDeviceArray);
+}
+
+void DataManager::applyFreqForMPDevicesFromDeviceSetting(const QString &idDeviceArray)
+{
+    SPL_TRACE << "applyFreqForMPDevicesFromDeviceSetting(" << idDeviceArray << ")";
+    if (idDeviceArray.split(QLatin1Char(':'), Qt::SkipEmptyParts).isEmpty()) {
+        SPL_TRACE << "Device list: numArrID = 0 - return applyDeviceSetting.";
+        return;
+    }
+    for (Device *device : m_deviceList->getDeviceSettingList()) {
+        for (Channel *channel : device->getChannels()) {
+            if (channel->mp() != 0)
+                executeChangeFrequenceOfMp(channel->mp(), channel->frequency(), false);
+        }
+    }
+}
+
+QVariant DataManager::getMpInfoOfMultiPointLstByCode(int mpCode) const
+{
+    return m_multiPointLst->getMpInfoByCode(mpCode);
+}
+
+MultiPointData *DataManager::getMultiPointDataByCode(int mpCode) const
+{
+    return m_multiPointLst->getMultiPointData(mpCode);
+}
+
+QVariant DataManager::getMultiPointDataLst() const
+{
+    return m_multiPointLst->entriesVariant();
+}
+
+void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
+{
+    const QString ip = info.ipAddress.trimmed().toLower();
+    for (Device *unit : m_deviceList->getDevices()) {
+        if (unit->ipAddress().trimmed().toLower() != ip)
+            continue;
+        Channel *channel = unit->findChannelByRx(info.rx);
+        if (!channel || !unit->matchedStatus() || !m_connectionController)
+            return;
+        // The answer changes nothing; its entry goes with it.
+        replyRouter()->expect(unit->ipAddress().trimmed(), QStringLiteral("rmute"), QString(), unit,
+                              [](const DeviceReplyRouter::Reply &) {});
+        m_connectionController->requestMute(unit->ipAddress().trimmed(), channel->rx(), QStringLiteral("0"),
+                                            QString::number(info.mute), QStringLiteral("0"));
+        return;
+    }
+}

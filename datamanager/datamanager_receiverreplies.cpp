@@ -1,0 +1,779 @@
+// Receiver query chain: discovery probes, the queries that learn a found
+// receiver, and the replies that fill its Device and Channel records.
+
+#include "datamanager.h"
+
+#include "communication/connectioncontroller.h"
+#include "devicereplyrouter.h"
+#include "model/band.h"
+#include "model/cellelement.h"
+#include "model/channel.h"
+#include "model/common/constants.h"
+#include "model/common/frequencyunits.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+#include "model/devicelibrary.h"
+#include "model/devicelist.h"
+#include "model/groupchannel.h"
+#include "storage/databasemanager.h"
+
+namespace {
+using Reply = DeviceReplyRouter::Reply;
+constexpr int NoNumber = 999999;
+// Receiver channels of one unit at most, whatever a band claims.
+constexpr int MaxReceiverChannels = 4;
+
+bool readInt(const QString &text, int *value)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+bool isSmallerSeries(const Device *device)
+{
+    return device->modelName() == MODEL_NAME_LARK_RX;
+}
+
+bool isCharger(const Device *device)
+{
+    return device->deviceType() == CATEGORY_BATTERY_CHARGER;
+}
+
+Device *deviceFromDetail(const DetectedDevice::DetectedDeviceDetail &detail)
+{
+    auto *device = new Device();
+    device->setManufactureName(detail.manufacturer);
+    device->setModelName(detail.modelName);
+    device->setBandName(detail.bandName);
+    device->setIpAddress(detail.ipAddress);
+    device->setDeviceType(detail.category);
+    if (detail.modelName.compare(MODEL_NAME_CHARGER, Qt::CaseInsensitive) == 0) {
+        device->setDeviceType(CATEGORY_BATTERY_CHARGER);
+        device->setBandName(QString());
+    }
+    return device;
+}
+
+// The device's channel whose rx equals the text (both trimmed, any case).
+Channel *channelByRxText(const Device *device, const QString &rx)
+{
+    const QString wanted = rx.trimmed().toLower();
+    for (Channel *channel : device->getChannels()) {
+        if (channel->rx().trimmed().toLower() == wanted)
+            return channel;
+    }
+    return nullptr;
+}
+
+// A device whose chain ended early is released unless a list holds it.
+void releaseIfUnowned(Device *device)
+{
+    if (device && !device->parent())
+        device->deleteLater();
+}
+} // namespace
+
+bool DataManager::hzTextToMhz(const QString &text, double *mhz)
+{
+    bool ok = false;
+    const double hz = text.trimmed().toDouble(&ok);
+    if (!ok || !qIsFinite(hz))
+        return false;
+    *mhz = FrequencyUnits::hzToMhz(qRound64(hz));
+    return true;
+}
+
+DeviceReplyRouter *DataManager::replyRouter()
+{
+    if (!m_replyRouter)
+        m_replyRouter = new DeviceReplyRouter(this);
+    return m_replyRouter;
+}
+
+int DataManager::pendingDeviceReplies(const QString &address) const
+{
+    return m_replyRouter ? m_replyRouter->pendingCount(address) : 0;
+}
+
+// ---- Discovery ----------------------------------------------------------------------
+
+void DataManager::onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDetail &detail)
+{
+    addOnlineAddress(detail.ipAddress.trimmed());
+    if (!m_connectionController) {
+        SPL_TRACE << "onUpdateDetectedDevice: no connection controller";
+        return;
+    }
+    Device *probe = deviceFromDetail(detail);
+    const QString ip = probe->ipAddress().trimmed();
+    replyRouter()->expect(
+        ip, QStringLiteral("gprmi"), QString(), probe,
+        [this, probe, detail](const Reply &reply) {
+            if (isCharger(probe)) {
+                probe->setBandName(QString());
+            } else if (reply.values.size() < 11) {
+                SPL_TRACE << "gprmi of " << reply.address << " has " << reply.values.size() << " values";
+                probe->deleteLater();
+                return;
+            } else {
+                probe->setBandName(reply.values.at(1).trimmed());
+                SPL_TRACE << "Manu Name = " << probe->manufactureName()
+                          << ", Band name = " << probe->bandName();
+            }
+            updateDeviceInfoForChannel(probe);
+            if (probe->appEnable())
+                updateUnmatchedDetectedDevice(detail, true);
+            probe->deleteLater();
+        },
+        [probe] { probe->deleteLater(); });
+    m_connectionController->getModelParameterInfo(ip);
+}
+
+void DataManager::refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details)
+{
+    if (!m_connectionController) {
+        SPL_TRACE << "refreshUnmatchedDevice: no connection controller";
+        return;
+    }
+    for (const DetectedDevice::DetectedDeviceDetail &detail : details) {
+        Device *probe = deviceFromDetail(detail);
+        const QString ip = probe->ipAddress().trimmed();
+        replyRouter()->expect(
+            ip, QStringLiteral("gprmi"), QString(), probe,
+            [this, probe](const Reply &reply) {
+                const bool charger = isCharger(probe);
+                if (charger) {
+                    probe->setBandName(QString());
+                } else if (reply.values.size() <= 10) {
+                    probe->deleteLater();
+                    return;
+                } else {
+                    probe->setBandName(reply.values.at(1).trimmed());
+                    SPL_TRACE << "Manu Name = " << probe->manufactureName()
+                              << ", Band name = " << probe->bandName();
+                }
+                updateDeviceInfoForChannel(probe);
+                if (!probe->appEnable()) {
+                    if (!charger)
+                        SPL_TRACE << "This device is not app_enable";
+                    probe->deleteLater();
+                    return;
+                }
+                if (charger) {
+                    requestDataFromChargerDevice(probe, true, true);
+                } else {
+                    SPL_TRACE << "This device is app_enable";
+                    requestDataFromDevice(probe, true, true);
+                }
+            },
+            [probe] { probe->deleteLater(); });
+        m_connectionController->getModelParameterInfo(ip);
+    }
+}
+
+void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDeviceDetail &detail,
+                                                bool isAdd)
+{
+    if (isAdd) {
+        Device *device = deviceFromDetail(detail);
+        if (isCharger(device))
+            requestDataFromChargerDevice(device, true, true);
+        else
+            requestDataFromDevice(device, true, true);
+        return;
+    }
+    const QString ip = detail.ipAddress.trimmed().toLower();
+    for (Device *unit : m_deviceList->getDevices()) {
+        if (unit->ipAddress().trimmed().toLower() == ip) {
+            if (unit->matchedStatus())
+                unmatchDevice(unit->id(), true);
+            break;
+        }
+    }
+    m_detectedDeviceList->removeDeviceByIpAddress(ip);
+    if (m_connectionController) {
+        // The connection's queue goes silently: nothing will answer what it held.
+        replyRouter()->dropAddress(ip);
+        m_connectionController->removeConnectToDevice(detail.ipAddress.trimmed());
+    }
+}
+
+void DataManager::updateDeviceInfoForChannel(Device *device)
+{
+    if (!device)
+        return;
+    Band band;
+    const QString bandName = device->modelName().compare(MODEL_NAME_CHARGER, Qt::CaseInsensitive) == 0
+                                 ? QStringLiteral("")
+                                 : device->bandName();
+    if (m_databaseReady)
+        m_dataBaseManager->queryBandInfo(device->manufactureName(), device->modelName(), bandName, &band);
+    device->setAppEnable(band.appEnable());
+    const double start = m_deviceLibrary->getStartFreqOfSpecificFrequencies(device->manufactureName(),
+                                                                            device->modelName(), bandName);
+    const double end = m_deviceLibrary->getEndFreqOfSpecificFrequencies(device->manufactureName(),
+                                                                        device->modelName(), bandName);
+    for (Channel *channel : device->getChannels()) {
+        channel->setDefaultFreqStart(band.freqStart());
+        channel->setDefaultFreqEnd(band.freqEnd());
+        channel->setManufactureName(device->manufactureName());
+        channel->setModelName(device->modelName());
+        channel->setBandName(device->bandName());
+        channel->setFreqStart(start);
+        channel->setFreqEnd(end);
+    }
+}
+
+void DataManager::raiseDeviceDetectionAlert(Device *device)
+{
+    const QString ip = device->ipAddress().trimmed();
+    if (!m_newlyFoundAddresses.contains(ip))
+        return;
+    setupAlertLog(0, device->modelName(), QString::number(device->deviceID()), NoNumber, NoNumber, NoNumber,
+                  NoTextMarker, QString(), QString(), QString(), QString(), 18,
+                  Alert::ALERT_DEVICE_DETECTION);
+    removeOnlineAddress(ip);
+}
+
+// ---- The receiver chain -------------------------------------------------------------
+
+void DataManager::requestDataFromDevice(Device *device, bool addToDetectedList, bool autoMatch)
+{
+    if (!device)
+        return;
+    if (!m_connectionController) {
+        SPL_TRACE << "requestDataFromDevice: no connection controller";
+        return;
+    }
+    const QString ip = device->ipAddress().trimmed();
+    replyRouter()->expect(
+        ip, QStringLiteral("gnetw"), QString(), device,
+        [this, device, addToDetectedList, autoMatch](const Reply &reply) {
+            const QString oldMulticast = device->remoteMulticastIPAddress();
+            NetworkInfo info;
+            if (ConnectionController::parseGnetw(reply.values, info)) {
+                device->setIpMode(info.ipMode);
+                device->setIpAddress(info.ipAddress);
+                device->setIpGatewayAddress(info.gateway);
+                device->setIpSubnetMask(info.subnetMask);
+                device->setMacAddress(info.macAddress);
+                device->setAllowDiscoveryEnable(info.allowDiscovery);
+                device->setRemoteNotification(info.remoteNotification);
+                device->setRemoteAudioLevel(info.remoteAudioLevel);
+                device->setRemoteMulticastIPAddress(info.multicastAddress);
+                device->setRemoteMulticastPortNumber(info.multicastPort);
+                device->setNtpEnable(info.ntpEnable != 0);
+                device->setNtpServerAddress(info.ntpServer);
+                device->setNtpPortNumber(info.ntpPort);
+                device->setNtpTimeZone(info.timeZone);
+                device->setNtpDaylightSavingTime(info.daylightSaving != 0);
+                device->setNtpStartDate(info.dstStartDate.toString(QStringLiteral("MM/dd")));
+                device->setNtpStartTime(info.dstStartTime.toString(QStringLiteral("HH:mm")));
+                device->setNtpEndDate(info.dstEndDate.toString(QStringLiteral("MM/dd")));
+                device->setNtpEndTime(info.dstEndTime.toString(QStringLiteral("HH:mm")));
+                device->setDeviceID(info.deviceId);
+                raiseDeviceDetectionAlert(device);
+                m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
+                                                               info.multicastAddress,
+                                                               QString::number(info.multicastPort));
+            } else {
+                SPL_TRACE << "#, parse gnetw err";
+            }
+            SPL_TRACE << "requestDataFromDevice - gstch";
+            const QString next = device->ipAddress().trimmed();
+            replyRouter()->expect(
+                next, QStringLiteral("gstch"), QString(), device,
+                [this, device, addToDetectedList, autoMatch](const Reply &status) {
+                    handleReceiverStatusReply(device, status.values, addToDetectedList, autoMatch);
+                },
+                [device] { releaseIfUnowned(device); });
+            m_connectionController->getCHStatus(next);
+        },
+        [device] { releaseIfUnowned(device); });
+    m_connectionController->getNetworkSetting(ip);
+}
+
+void DataManager::handleReceiverStatusReply(Device *device, const QList<QString> &v, bool addToDetectedList,
+                                            bool autoMatch)
+{
+    int antennas = 0;
+    if (!readInt(v.value(0), &antennas)) {
+        SPL_TRACE << "Can't convert value of numANTData to Int";
+        releaseIfUnowned(device);
+        return;
+    }
+    int overload[3] = {0, 0, 0};
+    for (qint64 k = 0; k < antennas && 2 * k + 2 < v.size(); ++k) {
+        const QString &numberText = v.at(int(2 * k + 1));
+        const QString &stateText = v.at(int(2 * k + 2));
+        int antenna = 0;
+        int state = 0;
+        if (!readInt(numberText, &antenna) || antenna < 1 || antenna > 2) {
+            SPL_TRACE << "Can't convert value of ANT to Int" << numberText;
+            continue;
+        }
+        if (!readInt(stateText, &state)) {
+            SPL_TRACE << "Can't convert value of ANT_DC_Overload to Int" << stateText;
+            continue;
+        }
+        overload[antenna] = state;
+    }
+    device->setAntennaDcOverload(overload[0], overload[1], overload[2]);
+
+    // The channel count follows the antenna pairs; a count the reply cannot
+    // hold, or more channels than the band has receivers, ends the chain.
+    const qint64 countIndex = 2 * qint64(qMax(antennas, 0)) + 1;
+    int channelCount = 0;
+    if (countIndex >= v.size() || !readInt(v.at(int(countIndex)), &channelCount)) {
+        SPL_TRACE << "no channel count in the gstch reply of " << device->ipAddress();
+        releaseIfUnowned(device);
+        return;
+    }
+    int receivers = MaxReceiverChannels;
+    if (const Band *band = libraryBand(device->manufactureName(), device->modelName(), device->bandName())) {
+        int bandRx = 0;
+        if (readInt(band->rx(), &bandRx) && bandRx >= 1 && bandRx <= MaxReceiverChannels)
+            receivers = bandRx;
+    }
+    if (channelCount < 1 || channelCount > receivers) {
+        SPL_TRACE << "gstch of " << device->ipAddress() << " announces " << channelCount
+                  << " channels; the band has " << receivers << " receivers";
+        releaseIfUnowned(device);
+        return;
+    }
+
+    device->clearChannels();
+    for (int k = 1; k <= channelCount; ++k) {
+        const qint64 base = countIndex + 1 + 5 * qint64(k - 1);
+        if (base + 2 >= v.size())
+            break;
+        int rx = 0;
+        if (!readInt(v.at(int(base)), &rx)) {
+            SPL_TRACE << "Error 00";
+            releaseIfUnowned(device);
+            return;
+        }
+        auto *channel = new Channel(device);
+        channel->setId(k);
+        channel->setRx(QString::number(rx));
+        channel->setDevice(device);
+        device->addChannel(channel);
+        int level = 0;
+        if (readInt(v.at(int(base + 1)), &level))
+            channel->setInterferenceAlertLow(level);
+        else
+            SPL_TRACE << "Can't convert value of InterferenceAlertLow to Int";
+        if (readInt(v.at(int(base + 2)), &level))
+            channel->setInterferenceAlertHigh(level);
+        else
+            SPL_TRACE << "Can't convert value of InterferenceAlertHight to Int";
+    }
+
+    SPL_TRACE << "requestDataFromDevice - gprmi";
+    const QString ip = device->ipAddress().trimmed();
+    replyRouter()->expect(
+        ip, QStringLiteral("gprmi"), QString(), device,
+        [this, device, channelCount, addToDetectedList, autoMatch](const Reply &reply) {
+            const QList<QString> &values = reply.values;
+            if (values.size() <= 10) {
+                SPL_TRACE << "gprmi of " << reply.address << " has " << values.size() << " values";
+                releaseIfUnowned(device);
+                return;
+            }
+            device->setModelName(values.at(0).trimmed());
+            device->setBandName(values.at(1).trimmed());
+            if (values.size() > 12)
+                device->setMode(values.at(12).trimmed());
+            if (!existsModelBandInLibrary(device->manufactureName(), device->modelName(),
+                                          device->bandName())) {
+                SPL_TRACE << "Device is not wireless";
+                releaseIfUnowned(device);
+                return;
+            }
+            updateDeviceInfoForChannel(device);
+            sendReceiverDetailQueries(device, channelCount, addToDetectedList, autoMatch);
+        },
+        [device] { releaseIfUnowned(device); });
+    m_connectionController->getModelParameterInfo(ip);
+}
+
+void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bool addToDetectedList,
+                                            bool autoMatch)
+{
+    DeviceReplyRouter *router = replyRouter();
+    ConnectionController *cc = m_connectionController;
+    const QString ip = device->ipAddress().trimmed();
+    const bool smaller = isSmallerSeries(device);
+
+    // gveri
+    SPL_TRACE << "requestDataFromDevice - gveri";
+    router->expect(ip, QStringLiteral("gveri"), QString(), device, [device](const Reply &reply) {
+        VersionInfo info;
+        if (!ConnectionController::parseGveri(reply.values, info)) {
+            SPL_TRACE << "#, parse gveri err";
+            return;
+        }
+        device->setDeviceMCUVer(info.ver[1]);
+        device->setDeviceDSPVer(info.ver[2]);
+        device->setDeviceFPGAVer(info.ver[3]);
+        device->setDeviceFWVer(info.ver[0]);
+    });
+    cc->getVersionInfo(ip);
+
+    // gprch, addressed by position
+    SPL_TRACE << "requestDataFromDevice - gprch";
+    for (int c = 1; c <= channelCount; ++c) {
+        SPL_TRACE << "Info 07";
+        const QString ch = QString::number(c);
+        router->expect(ip, QStringLiteral("gprch"), ch, device, [device, smaller](const Reply &reply) {
+            const QList<QString> &v = reply.values;
+            if (v.size() < 11) {
+                SPL_TRACE << "gprch of " << reply.address << " has " << v.size() << " values";
+                return;
+            }
+            int n = 0;
+            if (!readInt(v.at(0), &n)) {
+                SPL_TRACE << "Error 01";
+                return;
+            }
+            const QList<Channel *> channels = device->getChannels();
+            if (n < 1 || n > channels.size()) {
+                SPL_TRACE << "Error 02";
+                return;
+            }
+            Channel *channel = channels.at(n - 1);
+            channel->setChannelName(v.at(1).trimmed().remove(QLatin1Char('"')).trimmed());
+            int value = 0;
+            if (smaller) {
+                if (!readInt(v.at(2), &value)) {
+                    SPL_TRACE << "Error tmp_aES256";
+                    return;
+                }
+                channel->setAES256(value);
+                if (!readInt(v.at(4), &value)) {
+                    SPL_TRACE << "Error tmp_rfMode";
+                    return;
+                }
+                channel->setRfMode(value);
+                channel->setUserPIN(v.at(5).trimmed());
+            } else {
+                if (!readInt(v.at(3), &value)) {
+                    SPL_TRACE << "Error 03";
+                    return;
+                }
+                if (value == 0) {
+                    channel->setSquelchAuto(true);
+                } else {
+                    channel->setSquelchAuto(false);
+                    channel->setManualThresholdLevel(value);
+                }
+                if (!readInt(v.at(6), &value)) {
+                    SPL_TRACE << "Error 04";
+                    return;
+                }
+                channel->setBackupFrequency(value != 0);
+                double mhz = 0;
+                if (!hzTextToMhz(v.at(7), &mhz)) {
+                    SPL_TRACE << "Error 05";
+                    return;
+                }
+                channel->setFrequencyBackup(mhz);
+                channel->setGroupBackup(v.at(8).trimmed());
+                channel->setChannelBackup(v.at(9).trimmed());
+            }
+            if (!readInt(v.at(10), &value)) {
+                SPL_TRACE << "Error 06";
+                return;
+            }
+            channel->setAfMeter(value);
+        });
+        cc->getCHParameterSetting(ip, ch);
+    }
+
+    // gprcm
+    SPL_TRACE << "requestDataFromDevice - gprcm";
+    router->expect(ip, QStringLiteral("gprcm"), QString(), device, [device, smaller](const Reply &reply) {
+        const QString antennaPower = reply.values.value(0);
+        const QString brightness = reply.values.value(1);
+        const QString rxLock = reply.values.value(2);
+        const QString access = reply.values.value(3);
+        SPL_TRACE << brightness << " - " << antennaPower << " - " << access;
+        int value = 0;
+        if (!readInt(antennaPower, &value)) {
+            SPL_TRACE << "Error 07";
+            return;
+        }
+        device->setAntenaPower(value);
+        if (!readInt(brightness, &value)) {
+            SPL_TRACE << "Error 08";
+            return;
+        }
+        device->setDisplayBrightness(value);
+        if (!smaller) {
+            if (!readInt(access, &value)) {
+                SPL_TRACE << "Error 09";
+                return;
+            }
+            device->setUserAccess(value);
+        }
+        if (!readInt(rxLock, &value)) {
+            SPL_TRACE << "Error 010";
+            return;
+        }
+        device->setReceiverLock(value);
+    });
+    cc->getCommonParameterSetting(ip);
+
+    // gprrx
+    SPL_TRACE << "requestDataFromDevice - gprrx";
+    for (int c = 1; c <= channelCount; ++c) {
+        const QString ch = QString::number(c);
+        router->expect(ip, QStringLiteral("gprrx"), ch, device, [device](const Reply &reply) {
+            SPL_TRACE << "Info 012";
+            Channel *channel = channelByRxText(device, reply.values.value(0));
+            if (!channel)
+                return;
+            double mhz = 0;
+            if (!hzTextToMhz(reply.values.value(1), &mhz)) {
+                SPL_TRACE << "Error 011";
+                return;
+            }
+            channel->setFrequency(mhz);
+            const QString group = reply.values.value(2).trimmed();
+            const QString groupChannel = reply.values.value(3).trimmed();
+            channel->setGroup(group == GROUP_CHANNEL_NONE ? QString() : group);
+            channel->setChannel(groupChannel == GROUP_CHANNEL_NONE ? QString() : groupChannel);
+        });
+        cc->getReceivingParameterSetting(ip, ch);
+    }
+
+    // gprad
+    SPL_TRACE << "requestDataFromDevice - gprad";
+    for (int c = 1; c <= channelCount; ++c) {
+        const QString ch = QString::number(c);
+        router->expect(ip, QStringLiteral("gprad"), ch, device, [device, smaller](const Reply &reply) {
+            const QString target = reply.values.value(0);
+            const QString audioMix = reply.values.value(1).trimmed();
+            const QString lineMix = reply.values.value(2).trimmed();
+            const QString volume = reply.values.value(3);
+            SPL_TRACE << "strIpAddress " << reply.address << " strTargetCH " << target << " strAudioMix "
+                      << audioMix << " strLineMic " << lineMix << " strVolume " << volume;
+            Channel *channel = channelByRxText(device, target);
+            if (!channel)
+                return;
+            int v = 0;
+            if (!readInt(volume, &v)) {
+                SPL_TRACE << "Error 011";
+                return;
+            }
+            const int level = smaller ? v - 12 : 2 * v - 60;
+            SPL_TRACE << "tmp_OutReceiverLevel = " << level;
+            channel->setReceiverLevel(level);
+            if (smaller) {
+                channel->setReceiverOutputType(lineMix == QLatin1String("1") ? 1 : 0);
+                device->setMixOut(audioMix == QLatin1String("1") ? 1 : 0);
+            }
+        });
+        cc->getAudioParameterSetting(ip, ch);
+    }
+
+    // gprtx
+    SPL_TRACE << "requestDataFromDevice - gprtx";
+    for (int c = 1; c <= channelCount; ++c) {
+        const QString ch = QString::number(c);
+        router->expect(ip, QStringLiteral("gprtx"), ch, device, [device, smaller](const Reply &reply) {
+            const QList<QString> &v = reply.values;
+            if (v.size() < 10) {
+                SPL_TRACE << "gprtx of " << reply.address << " has " << v.size() << " values";
+                return;
+            }
+            Channel *channel = channelByRxText(device, v.at(0));
+            if (!channel)
+                return;
+            int value = 0;
+            if (!readInt(v.at(1), &value)) {
+                SPL_TRACE << "Error value for FrequencyTX";
+                return;
+            }
+            channel->setFrequencyTX(value);
+            if (!readInt(v.at(2), &value)) {
+                SPL_TRACE << "Error value for channelNameTX";
+                return;
+            }
+            channel->setChannelNameTX(value);
+            if (!readInt(v.at(3), &value)) {
+                SPL_TRACE << "Error 012";
+                return;
+            }
+            channel->setLock(value);
+            if (smaller) {
+                if (!readInt(v.at(4), &value)) {
+                    SPL_TRACE << "Error Mic/Inst";
+                    return;
+                }
+                channel->setMicInstTx(value);
+            } else {
+                channel->setMicInstTx(0);
+            }
+            const struct
+            {
+                int index;
+                const char *error;
+                void (Channel::*setter)(int);
+            } fields[] = {{5, "Error setRfPower", &Channel::setRfPower},
+                          {6, "Error 013", &Channel::setBattery},
+                          {7, "Error 014", &Channel::setGain},
+                          {8, "Error 015", &Channel::setHpf},
+                          {9, "Error 016", &Channel::setSens}};
+            for (const auto &field : fields) {
+                if (!readInt(v.at(field.index), &value)) {
+                    SPL_TRACE << field.error;
+                    return;
+                }
+                (channel->*field.setter)(value);
+            }
+        });
+        cc->getTXSettingParameter(ip, ch);
+    }
+
+    // gprgr
+    SPL_TRACE << "requestDataFromDevice - gprgr";
+    device->resetGroupChannel();
+    const int groups = smaller ? Device::LarkGroupCount : Device::WrenGroupCount;
+    const int perGroup = smaller ? 40 : 60;
+    for (int g = 1; g <= groups; ++g) {
+        const QString group = QString::number(g);
+        router->expect(ip, QStringLiteral("gprgr"), group, device,
+                       [device, groups, perGroup](const Reply &reply) {
+                           const QList<QString> &v = reply.values;
+                           if (v.size() < 5) {
+                               SPL_TRACE << "gprgr of " << reply.address << " has " << v.size() << " values";
+                               return;
+                           }
+                           int groupNo = 0;
+                           if (!readInt(v.at(0), &groupNo) || groupNo < 1 || groupNo > groups) {
+                               SPL_TRACE << "Error 021";
+                               return;
+                           }
+                           SPL_TRACE << "groupNo " << groupNo;
+                           int enable = 0;
+                           if (!readInt(v.at(2), &enable)) {
+                               SPL_TRACE << "Error 022";
+                               return;
+                           }
+                           SPL_TRACE << "tmp_GroupEnable " << enable;
+                           device->editValueEnable(groupNo - 1, enable == 1);
+                           int count = 0;
+                           if (!readInt(v.at(3), &count) || count < 0 || count > perGroup) {
+                               SPL_TRACE << "Error 023";
+                               return;
+                           }
+                           SPL_TRACE << "groupCHNum " << count;
+                           for (int i = 0; i < count && i + 4 < v.size(); ++i) {
+                               double mhz = 0;
+                               if (!hzTextToMhz(v.at(i + 4), &mhz)) {
+                                   SPL_TRACE << "Error 024";
+                                   return;
+                               }
+                               device->groupChannel()->addFirstCell(new CellElement(groupNo - 1, i, mhz));
+                           }
+                       });
+        cc->getGroupParameterSetting(ip, group);
+    }
+
+    // garlv: only counted; live levels come from the notifications.
+    SPL_TRACE << "requestDataFromDevice - garlv";
+    for (int c = 1; c <= channelCount; ++c) {
+        router->expect(ip, QStringLiteral("garlv"), QString(), device, [](const Reply &) {});
+        cc->getLevel(ip, QString::number(c));
+    }
+
+    // gilog: the last reply of the chain.
+    SPL_TRACE << "requestDataFromDevice - gilog";
+    router->expect(
+        ip, QStringLiteral("gilog"), QString(), device,
+        [this, device, addToDetectedList, autoMatch](const Reply &reply) {
+            device->setSyslogEnable(reply.values.value(0).trimmed() == QLatin1String("1"));
+            finishDeviceChain(device, addToDetectedList, autoMatch);
+        },
+        [device] { releaseIfUnowned(device); });
+    cc->getLogSetting(ip);
+}
+
+void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch)
+{
+    if (addToDetectedList && !m_detectedDeviceList->getDevices().contains(device))
+        m_detectedDeviceList->replaceOrAppendDevice(device);
+    if (autoMatch) {
+        if (Device *unit = chkExistDeviceToAutoMatching(device->macAddress())) {
+            const int typeNumber = unit->deviceType().toInt();
+            const bool sameAddress =
+                unit->ipAddress().trimmed().toLower() == device->ipAddress().trimmed().toLower();
+            if (unit->matchedStatus() && sameAddress) {
+                updateMatchedDeviceAndNotify(device->id(), unit->id(), typeNumber);
+            } else {
+                // A unit found under another address is offered to the user, not merged.
+                emit autoMatchAddDevice(device->id(), unit->id(), unit->deviceType());
+                emit finishAddDeviceAutoList();
+            }
+        }
+    }
+    if (addToDetectedList)
+        emit deviceOfUnmatchedDeviceDetectedChanged();
+}
+
+// ---- Replies for matched units ----------------------------------------------------------
+
+void DataManager::requestNetworkSettingOfMatchedDevice(Device *unit)
+{
+    if (!unit || !m_connectionController)
+        return;
+    const QString ip = unit->ipAddress().trimmed();
+
+    // One watcher of socket errors per unit; it goes with the first error of
+    // the unit's own address (or with the unit).
+    static const QString WatcherName = QStringLiteral("tcpErrorWatcher");
+    if (!unit->findChild<QObject *>(WatcherName, Qt::FindDirectChildrenOnly)) {
+        auto *watcher = new QObject(unit);
+        watcher->setObjectName(WatcherName);
+        connect(m_connectionController, &ConnectionController::reponseToTCPError, watcher,
+                [this, unit, watcher](QAbstractSocket::SocketError error, const QString &address) {
+                    SPL_TRACE << "TCP Error occurred with errCode = " << int(error);
+                    if (address.trimmed() != unit->ipAddress().trimmed())
+                        return;
+                    watcher->disconnect();
+                    watcher->deleteLater();
+                    SPL_TRACE << "TCP Error occurred, setRemoteNotification to false";
+                    unit->setRemoteNotification(false);
+                    emit walkTestNotificationChanged();
+                });
+    }
+
+    replyRouter()->expect(ip, QStringLiteral("gnetw"), QString(), unit, [this, unit](const Reply &reply) {
+        bool parsed = false;
+        bool notification = false;
+        if (isCharger(unit)) {
+            NetworkInfoCharger info;
+            parsed = ConnectionController::parseGnetwCharger(reply.values, info);
+            notification = info.remoteNotification;
+        } else {
+            NetworkInfo info;
+            parsed = ConnectionController::parseGnetw(reply.values, info);
+            notification = info.remoteNotification;
+        }
+        if (parsed) {
+            SPL_TRACE << "updateMatchedDevice - gnetw OK, strNotificationAvailable = " << notification;
+            unit->setRemoteNotification(notification);
+        } else {
+            SPL_TRACE << "#, parse gnetw err";
+            SPL_TRACE << "gnetw: message format Invalid";
+            unit->setMatchedStatus(false);
+            unit->setMacAddress(QString());
+        }
+        emit walkTestNotificationChanged();
+    });
+    m_connectionController->getNetworkSetting(ip);
+}

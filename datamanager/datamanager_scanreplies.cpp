@@ -1,0 +1,177 @@
+// Reply handlers of the RF scan and of the walk-test squelch query.
+
+#include "datamanager.h"
+
+#include "communication/connectioncontroller.h"
+#include "coordination/coordinationglobals.h"
+#include "coordination/receiverscan.h"
+#include "coordination/usersettingfrequency.h"
+#include "devicereplyrouter.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+#include "model/walktestresult.h"
+
+namespace {
+using Reply = DeviceReplyRouter::Reply;
+const QString ScanDataLinkName = QStringLiteral("scanDataLink");
+
+// The link of a receiver's spectrum data handler, a child of the receiver.
+QObject *scanDataLink(ReceiverScan *receiver)
+{
+    return receiver->findChild<QObject *>(ScanDataLinkName, Qt::FindDirectChildrenOnly);
+}
+
+void releaseScanData(ReceiverScan *receiver)
+{
+    if (QObject *link = scanDataLink(receiver)) {
+        link->disconnect();
+        delete link;
+    }
+}
+} // namespace
+
+void DataManager::startScanUserScan()
+{
+    USER_SCAN_STOP = false;
+    const QList<ReceiverScan *> receivers = m_userSettingFrequency->getListReceiverScan();
+    for (ReceiverScan *receiver : receivers)
+        requestStartScanOfReceiver(receiver);
+}
+
+void DataManager::stopScanUserScan()
+{
+    USER_SCAN_STOP = true;
+    const QList<ReceiverScan *> receivers = m_userSettingFrequency->getListReceiverScan();
+    for (ReceiverScan *receiver : receivers) {
+        if (receiver->isScanning())
+            requestStopScanOfReceiver(receiver);
+    }
+}
+
+void DataManager::requestStartScanOfReceiver(ReceiverScan *receiver)
+{
+    if (!receiver || !m_connectionController)
+        return;
+    ConnectionController *cc = m_connectionController;
+    const QString ip = receiver->ipAddress();
+    replyRouter()->expect(
+        ip, QStringLiteral("ruloc"), QString(), receiver, [this, cc, receiver](const Reply &lock) {
+            if (USER_SCAN_STOP)
+                return;
+            if (!lock.success) {
+                SPL_TRACE << "Error of requestUILock is: " << lock.errorCode;
+                stopScanUserScan();
+                return;
+            }
+            replyRouter()->expect(
+                receiver->ipAddress(), QStringLiteral("rspan"), QString(), receiver,
+                [this, cc, receiver](const Reply &start) {
+                    if (USER_SCAN_STOP)
+                        return;
+                    if (!start.success) {
+                        SPL_TRACE << "Error of requestStartSpectrumAnalyzer is: " << start.errorCode;
+                        stopScanUserScan();
+                        return;
+                    }
+                    receiver->setIsScanning(true);
+                    const QList<ReceiverScan *> receivers = m_userSettingFrequency->getListReceiverScan();
+                    if (receivers.indexOf(receiver) + 1 == receivers.size())
+                        emit userScanStarted();
+
+                    releaseScanData(receiver);
+                    auto *link = new QObject(receiver);
+                    link->setObjectName(ScanDataLinkName);
+                    connect(
+                        cc, &ConnectionController::responseRequestStartSpectrumAnalyzerData, link,
+                        [this, receiver](const QString &address, const QString &ch,
+                                         const QString &frequencyText, const QString &antennaA,
+                                         const QString &antennaB) {
+                            if (address != receiver->ipAddress() || ch.trimmed() != receiver->rx())
+                                return;
+                            bool okFrequency = false;
+                            bool okA = false;
+                            bool okB = false;
+                            const double frequency = frequencyText.trimmed().toDouble(&okFrequency);
+                            const int levelA = antennaA.trimmed().toInt(&okA);
+                            const int levelB = antennaB.trimmed().toInt(&okB);
+                            if (!okFrequency || !okA || !okB) {
+                                SPL_TRACE
+                                    << "result response of responseRequestStartSpectrumAnalyzerData is error";
+                                releaseScanData(receiver);
+                                return;
+                            }
+                            const int level = qMax(levelA, levelB);
+                            m_userSettingFrequency->addDataUserScanResult(frequency, level);
+                            m_userSettingFrequency->addUserScanData(receiver->ipAddress(), receiver->rx(),
+                                                                    receiver->freqStep(), frequency, level);
+                            emit userScanItemChanged();
+                            if (frequency < receiver->freqEnd())
+                                return;
+                            releaseScanData(receiver);
+                            receiver->setIsScanning(false);
+                            const QList<ReceiverScan *> all = m_userSettingFrequency->getListReceiverScan();
+                            const bool anyScanning =
+                                std::any_of(all.cbegin(), all.cend(),
+                                            [](const ReceiverScan *r) { return r->isScanning(); });
+                            if (!anyScanning)
+                                emit userScanItemFinish(0);
+                        });
+                });
+            cc->requestStartSpectrumAnalyzer(receiver->ipAddress(), receiver->rx(),
+                                             QString::number(receiver->freqStart()),
+                                             QString::number(receiver->freqEnd()),
+                                             QString::number(receiver->freqStep()), QStringLiteral("1"));
+        });
+    cc->requestUILock(ip, receiver->rx(), QStringLiteral("1"));
+}
+
+void DataManager::requestStopScanOfReceiver(ReceiverScan *receiver)
+{
+    if (!receiver || !m_connectionController)
+        return;
+    ConnectionController *cc = m_connectionController;
+    replyRouter()->expect(
+        receiver->ipAddress(), QStringLiteral("rspan"), QString(), receiver,
+        [this, cc, receiver](const Reply &stop) {
+            if (!USER_SCAN_STOP)
+                return;
+            releaseScanData(receiver);
+            disconnect(this, &DataManager::userScanRepeatAccepted, nullptr, nullptr);
+            if (!stop.success) {
+                SPL_TRACE << "Error when request stop SpectrumAnalyzer: " << stop.errorCode;
+                return;
+            }
+            replyRouter()->expect(receiver->ipAddress(), QStringLiteral("ruloc"), QString(), receiver,
+                                  [this](const Reply &unlock) {
+                                      if (!USER_SCAN_STOP)
+                                          return;
+                                      if (unlock.success)
+                                          emit userScanItemFinish(1);
+                                      else
+                                          SPL_TRACE << "Error of requestUILock is: " << unlock.errorCode;
+                                  });
+            cc->requestUILock(receiver->ipAddress(), receiver->rx().trimmed(), QStringLiteral("0"));
+        });
+    cc->requestStartSpectrumAnalyzer(
+        receiver->ipAddress(), receiver->rx(), QString::number(receiver->freqStart()),
+        QString::number(receiver->freqEnd()), QString::number(receiver->freqStep()), QStringLiteral("0"));
+}
+
+void DataManager::requestWalkTestSquelch(Device *unit, const QString &rx)
+{
+    if (!unit || !m_connectionController)
+        return;
+    const QString ip = unit->ipAddress().trimmed();
+    // Only the walk-test unit's answer for this channel counts, once.
+    replyRouter()->expect(ip, QStringLiteral("gprch"), rx, unit, [this](const Reply &reply) {
+        if (reply.values.size() <= 10)
+            return;
+        bool ok = false;
+        const int level = reply.values.at(3).trimmed().toInt(&ok);
+        if (!ok || level == 0)
+            return;
+        m_currentWalkTestResult->setSquelch(-20 - 100 * ((level - 1) / 15));
+        emit squelchWalkTestChanged(m_currentWalkTestResult->squelch(), m_currentWalkTestResult->ipAddress());
+    });
+    m_connectionController->getCHParameterSetting(ip, rx.trimmed());
+}

@@ -1,0 +1,479 @@
+// Parameter and status notifications of matched units: charger bays, antenna
+// and interference states, power, restart, audio, channel, common, backup,
+// group, receiving and temperature reports.
+//
+// Every notification is taken only from a matched unit of the project: the
+// communication layer passes on a datagram only when its sender is the
+// address of a unit whose notification receiver it opened.
+
+#include "datamanager.h"
+
+#include "communication/connectioncontroller.h"
+#include "devicereplyrouter.h"
+#include "model/channel.h"
+#include "model/chargerportdata.h"
+#include "model/common/constants.h"
+#include "model/common/frequencyunits.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/groupchannel.h"
+#include "model/multipointlst.h"
+
+#include <QTimer>
+
+#include <array>
+
+namespace {
+constexpr int NoNumber = 999999;
+
+bool readInt(const QString &text, int *value)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+// The first unit with that address (exactly or trimmed), when it is matched.
+Device *matchedUnit(const QList<Device *> &units, const QString &address, bool trim)
+{
+    const QString wanted = trim ? address.trimmed() : address;
+    for (Device *unit : units) {
+        const QString ip = trim ? unit->ipAddress().trimmed() : unit->ipAddress();
+        if (ip == wanted)
+            return unit->matchedStatus() ? unit : nullptr;
+    }
+    return nullptr;
+}
+
+Channel *channelOf(const Device *unit, const QString &rx)
+{
+    const QString wanted = rx.trimmed();
+    for (Channel *channel : unit->getChannels()) {
+        if (channel->rx().trimmed() == wanted)
+            return channel;
+    }
+    return nullptr;
+}
+
+int rxNumberOf(const Channel *channel)
+{
+    int rx = NoNumber;
+    readInt(channel->rx(), &rx);
+    return rx;
+}
+
+bool isOne(const QString &text)
+{
+    return text.trimmed() == QLatin1String("1");
+}
+} // namespace
+
+void DataManager::applyChargerChanged(const QString &strIpAddress, const QList<QString> &lstParam)
+{
+    SPL_TRACE << "applyChargerChanged " << strIpAddress;
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, false);
+    if (!unit)
+        return;
+    const QList<ChargerStatusEntry> records = ConnectionController::parseNschg(lstParam);
+    if (records.isEmpty())
+        return;
+    const QString model = unit->modelName();
+    const QString id = QString::number(unit->deviceID());
+    for (const ChargerStatusEntry &record : records) {
+        Channel *channel = unit->findChannelByChargerNo(record.chargerNo);
+        if (!channel) {
+            SPL_TRACE << "no charger unit " << record.chargerNo;
+            continue;
+        }
+        if (record.errStatus == 1 && channel->chargerErrStatus() != 1)
+            setupAlertLog(1, model, id, NoNumber, NoNumber, NoNumber, NoTextMarker, QString(), QString(),
+                          QString(), QString(), 22, Alert::ALERT_CHARGING_STATUS);
+        channel->setChargerStatus(record.chargerStatus);
+        channel->setChargerErrStatus(record.errStatus);
+        for (const ChargerPortEntry &reported : record.ports) {
+            ChargerPortData *port = channel->findChargerPort(reported.portNumber);
+            if (!port) {
+                SPL_TRACE << "no bay " << reported.portNumber << " on charger unit " << record.chargerNo;
+                continue;
+            }
+            auto raise = [&](int textIndex) {
+                setupAlertLog(0, model, id, NoNumber, reported.portNumber, record.chargerNo, NoTextMarker,
+                              QString(), QString(), QString(), QString(), textIndex,
+                              Alert::ALERT_CHARGING_STATUS);
+            };
+            if (reported.portStatus == 1 && reported.chargeStatus == 0 &&
+                (port->chargerStatus() != 0 || port->portStatus() != 1))
+                raise(19);
+            if (reported.chargeStatus == 1 && port->chargerStatus() != 1)
+                raise(20);
+            if (reported.errStatus == 1 && port->errStatus() != 1)
+                raise(21);
+            port->setPortNumber(reported.portNumber);
+            port->setPortStatus(reported.portStatus);
+            port->setErrStatus(reported.errStatus);
+            port->setChargerStatus(reported.chargeStatus);
+            port->setChargerRate(reported.chargeRate);
+            port->setChargerTime(reported.chargeTime);
+            SPL_TRACE << "bay " << reported.portNumber << " charge status " << reported.chargeStatus;
+        }
+    }
+}
+
+void DataManager::ApplyCHStatusChanged(const QString &strIpAddress, const QList<QString> &v)
+{
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, false);
+    if (!unit)
+        return;
+    int antennas = 0;
+    if (!readInt(v.value(0), &antennas) || antennas < 0)
+        antennas = 0;
+    QList<int> state = unit->antennaDcOverloadStatus();
+    while (state.size() < 3)
+        state.append(0);
+    QList<int> reported = state;
+    for (qint64 i = 0; i < antennas && 2 + 2 * i < v.size(); ++i) {
+        int antenna = 0;
+        int overload = 0;
+        if (!readInt(v.at(int(1 + 2 * i)), &antenna) || antenna < 1 || antenna > 2) {
+            SPL_TRACE << "Can't convert value of ANT to Int" << v.at(int(1 + 2 * i));
+            continue;
+        }
+        if (!readInt(v.at(int(2 + 2 * i)), &overload)) {
+            SPL_TRACE << "Can't convert value of ANT_DC_Overload to Int" << v.at(int(2 + 2 * i));
+            continue;
+        }
+        reported[antenna] = overload;
+    }
+    if ((reported.at(1) == 1 && state.at(1) != 1) || (reported.at(2) == 1 && state.at(2) != 1))
+        setupAlertLog(1, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
+                      NoTextMarker, QString(), QString(), QString(), QString(), 9, Alert::ALERT_ANTENNA);
+    unit->setAntennaDcOverload(reported.at(0), reported.at(1), reported.at(2));
+
+    const qint64 countIndex = 2 * qint64(antennas) + 1;
+    int blocks = 0;
+    if (countIndex >= v.size() || !readInt(v.at(int(countIndex)), &blocks))
+        return;
+    const QList<Channel *> channels = unit->getChannels();
+    if (channels.size() < blocks) {
+        SPL_TRACE << "Error at parse in ApplyCHStatusChanged";
+        return;
+    }
+    for (int j = 0; j < channels.size(); ++j) {
+        const qint64 base = countIndex + 1 + 5 * qint64(j);
+        if (base + 2 >= v.size())
+            break;
+        Channel *channel = channels.at(j);
+        int value = 0;
+        if (readInt(v.at(int(base + 1)), &value)) {
+            if (value == 1 && channel->interferenceAlertLow() != 1)
+                setupAlertLog(1, unit->modelName(), QString::number(unit->deviceID()), rxNumberOf(channel),
+                              NoNumber, NoNumber, channel->channelName(), QString(), QString(), QString(),
+                              QString(), 12, Alert::ALERT_INTERFERENCE);
+            channel->setInterferenceAlertLow(value);
+        }
+        if (readInt(v.at(int(base + 2)), &value)) {
+            if (value == 1 && channel->interferenceAlertHigh() != 1)
+                setupAlertLog(1, unit->modelName(), QString::number(unit->deviceID()), rxNumberOf(channel),
+                              NoNumber, NoNumber, channel->channelName(), QString(), QString(), QString(),
+                              QString(), 11, Alert::ALERT_INTERFERENCE);
+            channel->setInterferenceAlertHigh(value);
+        }
+    }
+}
+
+void DataManager::ApplyPowerStatusChanged(const QString &strIpAddress, const QString &strPowerStatus)
+{
+    const bool on = strPowerStatus.trimmed() == QLatin1String("1");
+    if (Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, true)) {
+        const bool was = unit->devicePowerStatus();
+        if (on != was)
+            setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber,
+                          NoNumber, NoTextMarker, QString(), QString(), QString(), QString(), on ? 16 : 17,
+                          Alert::ALERT_POWER);
+        unit->setDevicePowerStatus(on);
+        if (on) {
+            if (m_connectionController) {
+                const QString ip = unit->ipAddress().trimmed();
+                replyRouter()->expect(ip, QStringLiteral("gilog"), QString(), unit,
+                                      [](const DeviceReplyRouter::Reply &) {});
+                m_connectionController->getLogSetting(ip);
+            }
+        } else {
+            delDeviceOfDevlist(unit);
+        }
+    }
+    const QString wanted = strIpAddress.trimmed();
+    for (Device *found : m_detectedDeviceList->getDevices()) {
+        if (found->ipAddress().trimmed() == wanted) {
+            found->setDevicePowerStatus(on);
+            emit dataOfUnmatchedDeviceDetectedChanged();
+            break;
+        }
+    }
+}
+
+void DataManager::ApplyRestartUpTriggered(const QString &strIpAddress, const QString &strOperation,
+                                          const QString &strReason)
+{
+    Q_UNUSED(strOperation)
+    Q_UNUSED(strReason)
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, true);
+    if (!unit)
+        return;
+    setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
+                  NoTextMarker, QString(), QString(), QString(), QString(), 15, Alert::ALERT_REBOOT);
+    unit->setDevicePowerStatus(true);
+    // Restarts arriving while a refresh waits join that refresh.
+    if (!m_restartRefreshTimer) {
+        m_restartRefreshTimer = new QTimer(this);
+        m_restartRefreshTimer->setSingleShot(true);
+        m_restartRefreshTimer->setInterval(RestartRefreshDelayMs);
+        connect(m_restartRefreshTimer, &QTimer::timeout, this, &DataManager::refreshUnmatchedDeviceRequested);
+    }
+    if (!m_restartRefreshTimer->isActive())
+        m_restartRefreshTimer->start();
+}
+
+void DataManager::applyAudioParameterSettingsChanged(const QString &strIpAddress, const QString &strCH,
+                                                     const QString &strMixOut, const QString &strAudioLine,
+                                                     const QString &strAudioVolume)
+{
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, true);
+    if (!unit)
+        return;
+    const bool smaller = unit->modelName() == MODEL_NAME_LARK_RX;
+    if (smaller)
+        unit->setMixOut(isOne(strMixOut) ? 1 : 0);
+    Channel *channel = channelOf(unit, strCH);
+    if (!channel)
+        return;
+    int code = 0;
+    if (!readInt(strAudioVolume, &code)) {
+        SPL_TRACE << "audio volume is not a number: " << strAudioVolume;
+    } else {
+        // Smaller series: -12 ... 20 in steps of 1 (33 entries); larger: -60 ... 0 in steps of 2 (31).
+        const int index = code % 34;
+        const int entries = smaller ? 33 : 31;
+        if (index < 0 || index >= entries)
+            SPL_TRACE << "audio volume code " << code << " is outside the output level table";
+        else
+            channel->setReceiverLevel(smaller ? index - 12 : 2 * index - 60);
+    }
+    if (smaller)
+        channel->setReceiverOutputType(isOne(strAudioLine) ? 1 : 0);
+}
+
+void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, const QList<QString> &values)
+{
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, true);
+    if (!unit || values.size() < 11)
+        return;
+    Channel *channel = channelOf(unit, values.at(0));
+    if (!channel)
+        return;
+    channel->setChannelName(values.at(1).trimmed().remove(QLatin1Char('"')).trimmed());
+    if (unit->modelName() == MODEL_NAME_LARK_RX) {
+        channel->setAES256(values.at(2).trimmed() == QLatin1String("0") ? 0 : 1);
+        channel->setRfMode(values.at(4).trimmed() == QLatin1String("0") ? 0 : 1);
+        // An empty PIN stays empty (unknown): no PIN is made up here.
+        channel->setUserPIN(values.at(5).trimmed());
+    } else {
+        int level = 0;
+        if (!readInt(values.at(3), &level)) {
+            SPL_TRACE << "Error squelch get from UDP";
+            return;
+        }
+        if (level == 0) {
+            channel->setSquelchAuto(true);
+        } else {
+            channel->setSquelchAuto(false);
+            channel->setManualThresholdLevel(level);
+            emit squelchWalkTestChanged(-20 - 100 * ((level - 1) / 15), unit->ipAddress().trimmed());
+        }
+        channel->setBackupFrequency(values.at(6).trimmed() != QLatin1String("0"));
+        double mhz = 0;
+        if (!hzTextToMhz(values.at(7), &mhz)) {
+            SPL_TRACE << "Error frequency backup get from UDP";
+            return;
+        }
+        channel->setFrequencyBackup(mhz);
+        channel->setGroupBackup(values.at(8).trimmed());
+        channel->setChannelBackup(values.at(9).trimmed());
+    }
+    channel->setAfMeter(isOne(values.at(10)) ? 1 : 0);
+    emit refreshDeviceListTab();
+}
+
+void DataManager::applyCommonParameterSettingsChanged(const QString &strIpAddress, const QString &strAudioMix,
+                                                      const QString &strMonitorOnlyMode,
+                                                      const QString &strANTPower,
+                                                      const QString &strBrightness, const QString &strRxLock,
+                                                      const QString &strAccess)
+{
+    Q_UNUSED(strAudioMix)
+    Q_UNUSED(strMonitorOnlyMode)
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, true);
+    if (!unit)
+        return;
+    const bool withAccess = unit->modelName() != MODEL_NAME_LARK_RX;
+    int antennaPower = 0;
+    int brightness = 0;
+    int rxLock = 0;
+    int access = 0;
+    if (!readInt(strANTPower, &antennaPower) || !readInt(strBrightness, &brightness) ||
+        !readInt(strRxLock, &rxLock) || (withAccess && !readInt(strAccess, &access))) {
+        SPL_TRACE << "common parameters of " << strIpAddress << " are not numbers";
+        return;
+    }
+    unit->setAntenaPower(antennaPower);
+    unit->setDisplayBrightness(brightness);
+    unit->setReceiverLock(rxLock);
+    if (withAccess)
+        unit->setUserAccess(access);
+}
+
+void DataManager::applyFrequencyBackupModeChanged(const QString &strIpAddress, const QString &strCH,
+                                                  const QString &strRXFrequency, const QString &strRXGroup,
+                                                  const QString &strRXCH, const QString &strBKFrequency,
+                                                  const QString &BKGroup, const QString &BKCH)
+{
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, true);
+    if (!unit)
+        return;
+    Channel *channel = channelOf(unit, strCH);
+    if (!channel)
+        return;
+    double mhz = 0;
+    if (!hzTextToMhz(strRXFrequency, &mhz)) {
+        SPL_TRACE << "receiving frequency is not a number: " << strRXFrequency;
+        return;
+    }
+    channel->setFrequency(mhz);
+    channel->setGroup(strRXGroup.trimmed());
+    channel->setChannel(strRXCH.trimmed());
+    double backup = 0;
+    if (!hzTextToMhz(strBKFrequency, &backup)) {
+        SPL_TRACE << "backup frequency is not a number: " << strBKFrequency;
+        return;
+    }
+    if (!FrequencyUnits::sameFrequency(backup, channel->frequencyBackup()))
+        setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), rxNumberOf(channel), NoNumber,
+                      NoNumber, channel->channelName(), QString(), QString(), QString(), QString(), 14,
+                      Alert::ALERT_SWITCH_BACKUP_FREQUENCY);
+    channel->setFrequencyBackup(backup);
+    channel->setGroupBackup(BKGroup.trimmed());
+    channel->setChannelBackup(BKCH.trimmed());
+}
+
+void DataManager::applyGroupParameterSettingsChanged(const QString &strIpAddress, const QString &strGroupNo,
+                                                     const QString &strGroupEnable,
+                                                     const QString &strGroupCHNum,
+                                                     const QStringList &lstGroupData)
+{
+    SPL_TRACE << "applyGroupParameterSettingsChanged " << strIpAddress << " group " << strGroupNo;
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, true);
+    if (!unit)
+        return;
+    const bool smaller = unit->modelName() == MODEL_NAME_LARK_RX;
+    const int groupLimit = smaller ? Device::LarkGroupCount : Device::WrenGroupCount;
+    const int channelLimit = smaller ? 40 : 60;
+    const bool enable = isOne(strGroupEnable);
+    int group = 0;
+    if (!readInt(strGroupNo, &group) || group < 1 || group > groupLimit) {
+        SPL_TRACE << "Error Group No get from UDP";
+        return;
+    }
+    int count = 0;
+    if (!readInt(strGroupCHNum, &count) || count < 0) {
+        SPL_TRACE << "Error number of group channel get from UDP";
+        return;
+    }
+    if (count > channelLimit) {
+        SPL_TRACE << "Error number of group channel(>60) get from UDP";
+        return;
+    }
+    // The table takes exactly the announced channels.
+    if (lstGroupData.size() != count) {
+        SPL_TRACE << "group " << group << " announces " << count << " channels and carries "
+                  << lstGroupData.size();
+        return;
+    }
+    unit->editValueEnable(group - 1, enable);
+    unit->groupChannel()->changeValueOfGroup(group, lstGroupData);
+}
+
+void DataManager::applyReceivingParameterSettingsChanged(const QString &strIpAddress, const QString &strCH,
+                                                         const QString &strFrequency, const QString &strGroup,
+                                                         const QString &strReceivingGroupCH)
+{
+    SPL_TRACE << "applyReceivingParameterSettingsChanged " << strIpAddress << " ch " << strCH;
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, true);
+    if (!unit)
+        return;
+    Channel *channel = channelOf(unit, strCH);
+    if (!channel) {
+        emit dataOfUnmatchedDeviceDetectedChanged();
+        return;
+    }
+    double mhz = 0;
+    if (!hzTextToMhz(strFrequency, &mhz)) {
+        SPL_TRACE << "Error frequency get from UDP";
+        return;
+    }
+    const bool changed = !FrequencyUnits::sameFrequency(mhz, channel->frequency());
+    // A channel leaves its multipoint group only when it moves away from the
+    // group's frequency; the echo of the group's own change keeps it there.
+    const int mp = channel->mp();
+    if (multiPointEnabled() && mp != 0) {
+        const MultiPointData *entry = m_multiPointLst->getMultiPointData(mp);
+        const bool leaves = !entry || !FrequencyUnits::sameFrequency(mhz, entry->MPfrequence());
+        if (leaves) {
+            int members = 0;
+            for (Device *device : m_deviceList->getDevicesOfMultiPoint(mp)) {
+                for (const Channel *c : device->getChannels())
+                    members += c->mp() == mp ? 1 : 0;
+            }
+            if (members == 2)
+                m_multiPointLst->resetMultiPoint(mp);
+            channel->setMp(0);
+        }
+    }
+    if (changed)
+        setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), rxNumberOf(channel), NoNumber,
+                      NoNumber, channel->channelName(), QString::number(mhz, 'f', 3), QString(), QString(),
+                      QString(), 8, Alert::ALERT_CHANGE_FREQUENCY);
+    channel->setFrequency(mhz);
+    channel->setGroup(strGroup.trimmed());
+    channel->setChannel(strReceivingGroupCH.trimmed());
+    emit refreshDeviceListTab();
+    emit dataOfUnmatchedDeviceDetectedChanged();
+}
+
+void DataManager::applyTemperatureWarningChanged(const QString &strIpAddress, const QList<QString> &lstParam)
+{
+    Device *unit = matchedUnit(m_deviceList->getDevices(), strIpAddress, false);
+    if (!unit)
+        return;
+    const QList<QString> values = ConnectionController::parseNaltm(lstParam);
+    int level = 0;
+    if (values.isEmpty() || !readInt(values.first(), &level))
+        return;
+    if (level != unit->temperatureWarning())
+        setupAlertLog(1, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
+                      NoTextMarker, QString(), QString(), QString(), QString::number(level), 13,
+                      Alert::ALERT_TEMPERATURE);
+    unit->setTemperatureWarning(level);
+}
+
+void DataManager::ApplyBatteryStatusChanged(const QString &strIpAddress, const QString &strCH,
+                                            const QString &strBattType, const QString &strBattRemain)
+{
+    // The battery state reaches the channel through the level notification.
+    Q_UNUSED(strIpAddress)
+    Q_UNUSED(strCH)
+    Q_UNUSED(strBattType)
+    Q_UNUSED(strBattRemain)
+}

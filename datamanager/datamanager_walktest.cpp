@@ -1,0 +1,293 @@
+// Walk-test recording: preparing a run from the chosen receiver channel, its
+// samples (generated from the level dumps or reported by the unit's body walk
+// test), closing it into the result list and the list's chart series.
+
+#include "datamanager.h"
+
+#include "coordination/usersettingfrequency.h"
+#include "model/channel.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+#include "model/monitorsortcomparator.h"
+#include "model/plot.h"
+#include "model/walktestresult.h"
+
+namespace {
+
+// Number of steps of the transmit-power tables.
+constexpr int TxPowerSteps = 4;
+
+bool readInt(const QString &text, int *value)
+{
+    bool ok = false;
+    const int read = text.trimmed().toInt(&ok, 10);
+    if (ok)
+        *value = read;
+    return ok;
+}
+
+// A new result with every value of source but no samples.
+WalkTestResult *withoutSamples(const WalkTestResult *source)
+{
+    auto *result = new WalkTestResult();
+    result->setId(source->id());
+    result->setModelName(source->modelName());
+    result->setBand(source->band());
+    result->setTimeScan(source->timeScan());
+    result->setRx(source->rx());
+    result->setChannelName(source->channelName());
+    result->setFrequency(source->frequency());
+    result->setTxPower(source->txPower());
+    result->setComments(source->comments());
+    result->setIpAddress(source->ipAddress());
+    result->setSelect(source->select());
+    result->setIsReceiver(source->isReceiver());
+    result->setIsPause(source->isPause());
+    result->setSquelch(source->squelch());
+    result->setSelectedItem(source->selectedItem());
+    for (int i = 0; i < source->plotCount(); ++i)
+        result->increasePlotCount();
+    return result;
+}
+
+} // namespace
+
+void DataManager::setSelectedWalkTestDevices(const QList<Device *> &devices)
+{
+    m_selectedWalkTestDevices = devices;
+}
+
+void DataManager::addWalkTestReceiver()
+{
+    m_selectedWalkTestChannels.clear();
+    for (Device *unit : qAsConst(m_selectedWalkTestDevices)) {
+        if (!unit)
+            continue;
+        Channel *chosen = nullptr;
+        for (Channel *channel : unit->getChannels()) {
+            if (channel->selectRx()) {
+                chosen = channel;
+                break;
+            }
+        }
+        if (!chosen)
+            continue;
+
+        WalkTestResult *result = m_currentWalkTestResult;
+        result->setModelName(unit->modelName());
+        result->setBand(unit->bandName());
+        int rx = 0;
+        if (readInt(chosen->rx(), &rx))
+            result->setRx(rx);
+        m_walkTestDeviceSeries = MonitorSortComparator::deviceSeries(unit->modelName());
+        result->setChannelName(chosen->channelName());
+        result->setFrequency(chosen->frequency());
+
+        // The live RF power is a step number reported by the device; a step
+        // outside the table leaves the power as it was.
+        const int step = chosen->liveRfPower();
+        if (step >= 0 && step < TxPowerSteps) {
+            if (m_walkTestDeviceSeries == 1)
+                result->setTxPower(m_txPowerSmaller[step]);
+            else if (m_walkTestDeviceSeries == 0)
+                result->setTxPower(m_txPowerLarger[step]);
+        } else {
+            SPL_TRACE << "walk test: RF power step " << step << " outside the table";
+        }
+
+        result->setIpAddress(unit->ipAddress());
+        result->setIsReceiver(true);
+        if (chosen->squelchAuto()) {
+            // The unit's answer for this channel sets the squelch line.
+            requestWalkTestSquelch(unit, chosen->rx());
+        } else {
+            result->setSquelch(chosen->manualThresholdLevel());
+            emit squelchWalkTestChanged(result->squelch(), result->ipAddress());
+        }
+        ++m_walkTestCounter;
+        result->setId(m_walkTestCounter);
+        m_selectedWalkTestChannels.append(chosen);
+    }
+}
+
+void DataManager::addDataWalkTest()
+{
+    Plot *plot = m_userSettingFrequency->addDataWalkTest(m_walkTestPlotCounter, m_walkTestCounter);
+    m_currentWalkTestResult->addPlot(plot);
+    ++m_walkTestPlotCounter;
+}
+
+void DataManager::addWalkTestData(const QString &strAddress, const QString &strModelName,
+                                  const QString &strUnitNo, const QString &strCH, const QString &strTime,
+                                  const QString &strANTAResult, const QString &strANTBResult)
+{
+    Q_UNUSED(strModelName)
+    Q_UNUSED(strUnitNo)
+    Q_UNUSED(strCH)
+    SPL_TRACE << "Receiver data: -----------------------";
+    if (m_walkTestResults.isEmpty())
+        return;
+    WalkTestResult *head = m_walkTestResults.first();
+    if (!head->isReceiver() || head->isPause() ||
+        head->ipAddress().trimmed().toLower() != strAddress.trimmed().toLower())
+        return;
+    int antennaA = 0;
+    int antennaB = 0;
+    int time = 0;
+    if (!readInt(strANTAResult, &antennaA) || !readInt(strANTBResult, &antennaB) || !readInt(strTime, &time))
+        return;
+    auto *plot = new Plot();
+    plot->setAntennaA(antennaA);
+    plot->setAntennaB(antennaB);
+    plot->setTime(time);
+    head->increasePlotCount();
+    plot->setId(head->plotCount() + 1);
+    head->addPlot(plot);
+}
+
+void DataManager::addWalkTestReceiverToList(int totalTimeScan)
+{
+    m_currentWalkTestResult->setTimeScan(totalTimeScan);
+    auto *closed = new WalkTestResult();
+    closed->copyFrom(m_currentWalkTestResult);
+    closed->setParent(this);
+
+    // The current result goes on without samples; the screens may still
+    // hold the old object until they re-read it.
+    WalkTestResult *previous = m_currentWalkTestResult;
+    m_currentWalkTestResult = withoutSamples(previous);
+    previous->deleteLater();
+
+    if (!m_walkTestResults.isEmpty()) {
+        m_walkTestResults.first()->setIsReceiver(false);
+        m_walkTestResults.prepend(closed);
+    } else {
+        m_walkTestResults.append(closed);
+    }
+    m_walkTestPlotCounter = 0;
+}
+
+QString DataManager::getIPWalkTestReceiver() const
+{
+    if (!m_walkTestResults.isEmpty() && m_walkTestResults.first()->isReceiver())
+        return m_walkTestResults.first()->ipAddress();
+    return QString();
+}
+
+bool DataManager::checkDelete() const
+{
+    return std::any_of(m_walkTestResults.cbegin(), m_walkTestResults.cend(),
+                       [](const WalkTestResult *result) { return result->select(); });
+}
+
+void DataManager::clearAllSelectedItemInList(int index)
+{
+    SPL_TRACE << "########clearAllSelectedItemInList###########";
+    for (WalkTestResult *result : qAsConst(m_walkTestResults)) {
+        if (result->selectedItem()) {
+            result->setSelectedItem(false);
+            break;
+        }
+    }
+    if (index != -1 && index >= 0 && index < m_walkTestResults.size())
+        m_walkTestResults.at(index)->setSelectedItem(true);
+}
+
+void DataManager::clearAllSelectedRx()
+{
+    SPL_TRACE << "clearAllSelectedRx";
+    for (Device *unit : qAsConst(m_selectedWalkTestDevices)) {
+        if (!unit)
+            continue;
+        for (Channel *channel : unit->getChannels()) {
+            if (channel->selectRx())
+                channel->setSelectRx(false);
+        }
+    }
+    m_selectedWalkTestChannels.clear();
+}
+
+void DataManager::clearAllWalkTestResult()
+{
+    // Removed results go once the screens have re-read the list.
+    for (WalkTestResult *result : qAsConst(m_walkTestResults))
+        result->deleteLater();
+    m_walkTestResults.clear();
+}
+
+void DataManager::clearWalkTestResult()
+{
+    for (int i = m_walkTestResults.size() - 1; i >= 0; --i) {
+        if (m_walkTestResults.at(i)->select())
+            m_walkTestResults.takeAt(i)->deleteLater();
+    }
+}
+
+int DataManager::getCountSelectRxDevice() const
+{
+    return m_selectedWalkTestChannels.size();
+}
+
+QVariant DataManager::getDeviceSelectRxForWalkTest() const
+{
+    if (m_selectedWalkTestDevices.isEmpty())
+        return QString();
+    QVariantList list;
+    for (Device *unit : m_selectedWalkTestDevices)
+        list.append(QVariant::fromValue(static_cast<QObject *>(unit)));
+    return list;
+}
+
+WalkTestResult *DataManager::walkTestSeriesSource(int walkTestID) const
+{
+    if (walkTestID == -1)
+        return m_currentWalkTestResult;
+    if (walkTestID < 0 || walkTestID >= m_walkTestResults.size())
+        return nullptr;
+    return m_walkTestResults.at(walkTestID);
+}
+
+QVector<int> DataManager::getListAntennaAOfWalkTest(int walkTestID) const
+{
+    QVector<int> values;
+    if (m_walkTestResults.isEmpty())
+        return values;
+    if (const WalkTestResult *result = walkTestSeriesSource(walkTestID)) {
+        for (const Plot *plot : result->getPlotList())
+            values.append(plot->antennaA());
+    }
+    return values;
+}
+
+QVector<int> DataManager::getListAntennaBOfWalkTest(int walkTestID) const
+{
+    QVector<int> values;
+    if (m_walkTestResults.isEmpty())
+        return values;
+    if (const WalkTestResult *result = walkTestSeriesSource(walkTestID)) {
+        for (const Plot *plot : result->getPlotList())
+            values.append(plot->antennaB());
+    }
+    return values;
+}
+
+QVector<int> DataManager::getListDiversityOfWalkTest(int walkTestID) const
+{
+    QVector<int> values;
+    if (m_walkTestResults.isEmpty())
+        return values;
+    if (const WalkTestResult *result = walkTestSeriesSource(walkTestID)) {
+        for (const Plot *plot : result->getPlotList())
+            values.append(qMax(plot->antennaA(), plot->antennaB()));
+    }
+    return values;
+}
+
+QVector<int> DataManager::getListTimeOfWalkTest(int walkTestId) const
+{
+    for (const WalkTestResult *result : m_walkTestResults) {
+        if (result->id() == walkTestId)
+            return {walkTestId};
+    }
+    return {};
+}

@@ -1,0 +1,241 @@
+#include "devicereplyrouter.h"
+
+#include "communication/connectioncontroller.h"
+#include "model/common/trace.h"
+
+#include <QSet>
+
+namespace {
+using CC = ConnectionController;
+} // namespace
+
+DeviceReplyRouter::DeviceReplyRouter(QObject *parent)
+    : QObject(parent)
+{}
+
+DeviceReplyRouter::~DeviceReplyRouter()
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+        QObject::disconnect(connection);
+}
+
+void DeviceReplyRouter::setController(ConnectionController *controller)
+{
+    for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+        QObject::disconnect(connection);
+    m_connections.clear();
+    m_pending.clear();
+    m_controller = controller;
+}
+
+QString DeviceReplyRouter::normalizedAddress(const QString &address)
+{
+    return address.trimmed().toLower();
+}
+
+QString DeviceReplyRouter::normalizedKey(const QString &key)
+{
+    const QString text = key.trimmed().toLower();
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok ? QString::number(number) : text;
+}
+
+bool DeviceReplyRouter::isKeyed(const QString &word)
+{
+    static const QSet<QString> keyed{QStringLiteral("gprch"), QStringLiteral("gprrx"),
+                                     QStringLiteral("gprad"), QStringLiteral("gprtx"),
+                                     QStringLiteral("gprgr")};
+    return keyed.contains(word);
+}
+
+void DeviceReplyRouter::expect(const QString &address, const QString &word, const QString &key,
+                               QObject *context, Handler handler, DropHandler dropped)
+{
+    if (!m_controller)
+        return;
+    Entry entry;
+    entry.word = word;
+    entry.key = isKeyed(word) ? normalizedKey(key) : QString();
+    entry.context = context;
+    entry.handler = std::move(handler);
+    entry.dropped = std::move(dropped);
+    m_pending[normalizedAddress(address)].append(entry);
+    ensureConnected(word);
+    ensureConnected(QString());
+}
+
+int DeviceReplyRouter::pendingCount(const QString &address) const
+{
+    if (!address.isEmpty())
+        return m_pending.value(normalizedAddress(address)).size();
+    int count = 0;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
+        count += it.value().size();
+    return count;
+}
+
+void DeviceReplyRouter::runDropped(const QList<Entry> &entries)
+{
+    for (const Entry &entry : entries) {
+        if (entry.dropped && entry.context)
+            entry.dropped();
+    }
+}
+
+void DeviceReplyRouter::dropAddress(const QString &address)
+{
+    const QList<Entry> entries = m_pending.take(normalizedAddress(address));
+    releaseUnusedConnections();
+    runDropped(entries);
+}
+
+void DeviceReplyRouter::deliver(const Reply &reply)
+{
+    const QString address = normalizedAddress(reply.address);
+    auto it = m_pending.find(address);
+    if (it == m_pending.end())
+        return;
+    QList<Entry> &entries = it.value();
+    const QString key = isKeyed(reply.word) ? normalizedKey(reply.values.value(0)) : QString();
+    int index = -1;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).word == reply.word && (entries.at(i).key.isEmpty() || entries.at(i).key == key)) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0)
+        return; // nobody here waits for it: a late or foreign reply
+
+    // The commands sent before this one are finished: they were refused.
+    const QList<Entry> refused = entries.mid(0, index);
+    const Entry answered = entries.at(index);
+    entries.erase(entries.begin(), entries.begin() + index + 1);
+    if (entries.isEmpty())
+        m_pending.erase(it);
+    releaseUnusedConnections();
+
+    for (const Entry &entry : refused)
+        SPL_TRACE << "no answer to " << entry.word << " " << entry.key << " from " << reply.address;
+    runDropped(refused);
+    if (answered.context && answered.handler)
+        answered.handler(reply);
+}
+
+void DeviceReplyRouter::onTimeout(const QString &address, const QString &word, int reason)
+{
+    const QString key = normalizedAddress(address);
+    if (!m_pending.contains(key))
+        return;
+    SPL_TRACE << address << " did not answer " << word << " (reason " << reason
+              << "); its pending replies are dropped";
+    dropAddress(address);
+}
+
+void DeviceReplyRouter::releaseUnusedConnections()
+{
+    QSet<QString> used;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        for (const Entry &entry : it.value())
+            used.insert(entry.word);
+    }
+    for (auto it = m_connections.begin(); it != m_connections.end();) {
+        const bool timeout = it.key().isEmpty();
+        if ((timeout && used.isEmpty()) || (!timeout && !used.contains(it.key()))) {
+            QObject::disconnect(it.value());
+            it = m_connections.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void DeviceReplyRouter::ensureConnected(const QString &word)
+{
+    if (!m_controller || m_connections.contains(word))
+        return;
+    CC *c = m_controller;
+    auto list = [this, word](const QString &ip, const QList<QString> &values) {
+        Reply r;
+        r.address = ip;
+        r.word = word;
+        r.values = values;
+        deliver(r);
+    };
+    auto four = [this, word](const QString &ip, const QString &a, const QString &b, const QString &d,
+                             const QString &e) {
+        Reply r;
+        r.address = ip;
+        r.word = word;
+        r.values = {a, b, d, e};
+        deliver(r);
+    };
+    auto result = [this, word](const QString &ip, bool success, const QString &code) {
+        Reply r;
+        r.address = ip;
+        r.word = word;
+        r.success = success;
+        r.errorCode = code;
+        deliver(r);
+    };
+
+    QMetaObject::Connection connection;
+    if (word.isEmpty())
+        connection = connect(c, &CC::tcpResponseTimeout, this, &DeviceReplyRouter::onTimeout);
+    else if (word == QLatin1String("gprmi"))
+        connection = connect(c, &CC::responseGetModelParameterInfo, this, list);
+    else if (word == QLatin1String("gnetw"))
+        connection = connect(c, &CC::responseGetNetworkSetting, this, list);
+    else if (word == QLatin1String("gstch"))
+        connection = connect(c, &CC::responseGetCHStatus, this, list);
+    else if (word == QLatin1String("gveri"))
+        connection = connect(c, &CC::responseGetVersionInfo, this, list);
+    else if (word == QLatin1String("gprch"))
+        connection = connect(c, &CC::responseGetCHParameterSetting, this, list);
+    else if (word == QLatin1String("gprcm"))
+        connection = connect(c, &CC::responseGetCommonParameterSetting, this, four);
+    else if (word == QLatin1String("gprrx"))
+        connection = connect(c, &CC::responseGetReceivingParameterSetting, this, four);
+    else if (word == QLatin1String("gprad"))
+        connection = connect(c, &CC::responseGetAudioParameterSetting, this, four);
+    else if (word == QLatin1String("gprtx"))
+        connection = connect(c, &CC::responseGetTXSettingParameter, this, list);
+    else if (word == QLatin1String("gprgr"))
+        connection = connect(c, &CC::responseGetGroupParameterSetting, this, list);
+    else if (word == QLatin1String("garlv"))
+        connection = connect(c, &CC::responseGetLevel, this, list);
+    else if (word == QLatin1String("gilog"))
+        connection =
+            connect(c, &CC::responseGetLogSetting, this, [this, word](const QString &ip, const QString &v) {
+                Reply r;
+                r.address = ip;
+                r.word = word;
+                r.values = {v};
+                deliver(r);
+            });
+    else if (word == QLatin1String("gschg"))
+        connection = connect(c, &CC::responseGetChargerStatus, this, list);
+    else if (word == QLatin1String("gnmlb"))
+        connection = connect(c, &CC::responseGetChargerLabelName, this, list);
+    else if (word == QLatin1String("sprch"))
+        connection = connect(c, &CC::responseChangeCHParameterSetting, this, result);
+    else if (word == QLatin1String("sprrx"))
+        connection = connect(c, &CC::responseChangeReceivingParametersSetting, this, result);
+    else if (word == QLatin1String("snmlb"))
+        connection = connect(c, &CC::responseChangeChargerLabelName, this, result);
+    else if (word == QLatin1String("sitlv"))
+        connection = connect(c, &CC::responseChangeLevelNotify, this, result);
+    else if (word == QLatin1String("rdflp"))
+        connection = connect(c, &CC::responseRequestIdentity, this, result);
+    else if (word == QLatin1String("rmute"))
+        connection = connect(c, &CC::responseRequestMute, this, result);
+    else if (word == QLatin1String("ruloc"))
+        connection = connect(c, &CC::responseRequestUILock, this, result);
+    else if (word == QLatin1String("rspan"))
+        connection = connect(c, &CC::responseRequestStartSpectrumAnalyzer, this, result);
+    else
+        SPL_TRACE << "no reply signal for " << word;
+    if (connection)
+        m_connections.insert(word, connection);
+}

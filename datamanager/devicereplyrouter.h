@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class ConnectionController;
+
+// The device replies the data manager waits for.
+//
+// Each command the data manager sends registers one pending reply under the
+// device address and the command word, and for the per-channel and per-group
+// queries also under the channel or group number that the answer repeats as
+// its first value. A device answers its commands one at a time in the order
+// they were sent, so a reply belongs to the oldest pending entry of its
+// address with the same word and key. Entries of that address registered
+// before it can no longer be answered (the device refused them, which the
+// communication layer reports without an address) and are dropped. A time-out
+// of an address empties the layer's queue of that address, and with it every
+// pending entry of the address.
+//
+// The router is connected to a response signal of the connection controller
+// only while an entry of that word is pending, and to the time-out signal only
+// while any entry is pending. A handler runs at most once; it does not run
+// when its context object is gone.
+class DeviceReplyRouter : public QObject
+{
+    Q_OBJECT
+public:
+    struct Reply
+    {
+        QString address; // as the controller passes it (trimmed)
+        QString word;
+        QList<QString> values; // answers of queries; empty for set/request replies
+        bool success = true;   // set/request replies
+        QString errorCode;     // set/request replies
+    };
+    using Handler = std::function<void(const Reply &)>;
+    using DropHandler = std::function<void()>;
+
+    explicit DeviceReplyRouter(QObject *parent = nullptr);
+    ~DeviceReplyRouter() override;
+
+    // Drops every pending entry (without running their drop handlers) and
+    // forgets the previous controller.
+    void setController(ConnectionController *controller);
+    ConnectionController *controller() const { return m_controller; }
+
+    // Registers the reply of one command; call it right before the command is
+    // sent. key: the first answer value to expect (channel or group number), or
+    // empty. dropped runs when the reply can no longer come.
+    void expect(const QString &address, const QString &word, const QString &key, QObject *context,
+                Handler handler, DropHandler dropped = DropHandler());
+    // Drops every pending entry of the address (their drop handlers run).
+    void dropAddress(const QString &address);
+
+    int pendingCount(const QString &address = QString()) const;
+    // Number of live connections to the controller (tests).
+    int connectionCount() const { return m_connections.size(); }
+
+    static QString normalizedAddress(const QString &address);
+    static QString normalizedKey(const QString &key);
+
+private:
+    struct Entry
+    {
+        QString word;
+        QString key;
+        QPointer<QObject> context;
+        Handler handler;
+        DropHandler dropped;
+    };
+
+    void deliver(const Reply &reply);
+    void onTimeout(const QString &address, const QString &word, int reason);
+    void ensureConnected(const QString &word);
+    void releaseUnusedConnections();
+    static bool isKeyed(const QString &word);
+    static void runDropped(const QList<Entry> &entries);
+
+    ConnectionController *m_controller = nullptr;
+    QHash<QString, QList<Entry>> m_pending;                // by normalized address, in send order
+    QHash<QString, QMetaObject::Connection> m_connections; // by word; "" for the time-out
+};

@@ -1,0 +1,70 @@
+#include "spectrumtextreader.h"
+
+#include "filemanager.h"
+#include "trace.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace SpectrumTextReader {
+
+bool parseLine(const QString &line, int &hz, int &dbm)
+{
+    const QStringList parts = line.split(QLatin1Char('-'));
+    if (parts.size() != 2)
+        return false;
+    bool ok = false;
+    const double mhz = parts.at(0).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(mhz))
+        return false;
+    const double level = (QStringLiteral("-") + parts.at(1).trimmed()).toDouble(&ok);
+    if (!ok || !std::isfinite(level))
+        return false;
+    if (mhz < 150.0 || mhz > 2000.0)
+        return false;
+    const double levelInt = std::trunc(level);
+    if (levelInt < -120.0 || levelInt > -20.0)
+        return false;
+    // Rounded like every MHz to Hz conversion: 470.2 MHz is 470199999.99... Hz
+    // as a double product.
+    hz = static_cast<int>(qRound64(mhz * 1000000.0));
+    dbm = static_cast<int>(levelInt);
+    return true;
+}
+
+} // namespace SpectrumTextReader
+
+bool FileManager::importGraphOnUserScan(const QString &fileName, QList<int> &frequencies, QList<int> &levels)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        SPL_TRACE << "importGraphOnUserScan cannot open: " << fileName;
+        return false;
+    }
+    if (file.size() > MaxOtherFileSize) {
+        SPL_TRACE << "importGraphOnUserScan file too large: " << fileName << " " << file.size();
+        return false;
+    }
+    const QByteArray bytes = file.read(MaxOtherFileSize + 1);
+    file.close();
+    if (bytes.size() > MaxOtherFileSize) {
+        SPL_TRACE << "importGraphOnUserScan file too large: " << fileName;
+        return false;
+    }
+    QString text = QString::fromUtf8(bytes);
+    QTextStream stream(&text, QIODevice::ReadOnly);
+    QString line;
+    while (stream.readLineInto(&line)) {
+        int hz = 0;
+        int dbm = 0;
+        if (SpectrumTextReader::parseLine(line, hz, dbm)) {
+            frequencies.append(hz);
+            levels.append(dbm);
+        }
+    }
+    SPL_TRACE << "importGraphOnUserScan accepted points: " << frequencies.size();
+    return !frequencies.isEmpty();
+}

@@ -1,0 +1,440 @@
+// The query chains of found receivers and chargers against emulated devices:
+// the order of the queries, what the replies put into the model, the early
+// ends, and that no reply handler stays behind.
+
+#include "communication/connectioncontroller.h"
+#include "communication/discoverycontroller.h"
+#include "communication/tcpchannel.h"
+#include "datamanager/datamanager.h"
+#include "datamanager/devicereplyrouter.h"
+#include "deviceemulator.h"
+#include "fixture_datamanager.h"
+#include "model/cellelement.h"
+#include "model/channel.h"
+#include "model/chargerportdata.h"
+#include "model/common/constants.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/groupchannel.h"
+#include "storage/databasemanager.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kLarkIp = QStringLiteral("127.0.90.11");
+const QString kWrenIp = QStringLiteral("127.0.90.12");
+const QString kChargerIp = QStringLiteral("127.0.90.13");
+const QString kOtherIp = QStringLiteral("127.0.90.14");
+
+// The controller, with access to the number of receivers of its signals.
+class ProbeController : public ConnectionController
+{
+public:
+    using ConnectionController::ConnectionController;
+    int receiversOf(const char *signal) const { return receivers(signal); }
+};
+
+DetectedDevice::DetectedDeviceDetail detail(const QString &ip, const QString &model, const QString &band)
+{
+    DetectedDevice::DetectedDeviceDetail d;
+    d.manufacturer = QStringLiteral("Brennick");
+    d.modelName = model;
+    d.bandName = band;
+    d.ipAddress = ip;
+    d.category = model == MODEL_NAME_CHARGER ? CATEGORY_BATTERY_CHARGER : CATEGORY_WIRELESS_MICROPHONE;
+    return d;
+}
+
+std::unique_ptr<DeviceEmulator> start(EmulatorConfig config)
+{
+    auto emulator = std::make_unique<DeviceEmulator>(config);
+    if (!emulator->start())
+        return nullptr;
+    return emulator;
+}
+
+// The command words and parameters the device received, in order.
+QStringList requests(const DeviceEmulator &emulator)
+{
+    QStringList result;
+    for (const DeviceEmulator::ReceivedLine &line : emulator.receivedLines())
+        result << (line.params.isEmpty() ? line.word : line.word + QLatin1Char(' ') + line.params);
+    return result;
+}
+
+const char *const kResponseSignals[] = {
+    SIGNAL(responseGetModelParameterInfo(QString, QList<QString>)),
+    SIGNAL(responseGetNetworkSetting(QString, QList<QString>)),
+    SIGNAL(responseGetCHStatus(QString, QList<QString>)),
+    SIGNAL(responseGetVersionInfo(QString, QList<QString>)),
+    SIGNAL(responseGetCHParameterSetting(QString, QList<QString>)),
+    SIGNAL(responseGetCommonParameterSetting(QString, QString, QString, QString, QString)),
+    SIGNAL(responseGetReceivingParameterSetting(QString, QString, QString, QString, QString)),
+    SIGNAL(responseGetAudioParameterSetting(QString, QString, QString, QString, QString)),
+    SIGNAL(responseGetTXSettingParameter(QString, QList<QString>)),
+    SIGNAL(responseGetGroupParameterSetting(QString, QList<QString>)),
+    SIGNAL(responseGetLevel(QString, QList<QString>)),
+    SIGNAL(responseGetLogSetting(QString, QString)),
+    SIGNAL(responseGetChargerStatus(QString, QList<QString>)),
+    SIGNAL(responseGetChargerLabelName(QString, QList<QString>)),
+    SIGNAL(tcpResponseTimeout(QString, QString, int)),
+};
+} // namespace
+
+class TestDeviceReplies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void receiverChain_data();
+    void receiverChain();
+    void receiverChainEndsEarly_data();
+    void receiverChainEndsEarly();
+    void channelCountAboveBandIsRefused();
+    void chargerChain();
+    void chargerUnitRules_data();
+    void chargerUnitRules();
+    void foreignAndLateRepliesAreIgnored();
+    void groupOutOfRangeIsIgnored();
+
+private:
+    int responseConnections() const;
+    void addBand(const QString &model, const QString &band, const QString &rx);
+    Device *runReceiver(const QString &ip, const QString &model, const QString &band);
+
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_dm;
+    std::unique_ptr<ProbeController> m_controller;
+    std::unique_ptr<DeviceEmulator> m_emulator;
+    int m_baseline = 0;
+    int m_manufacture = -1;
+};
+
+void TestDeviceReplies::initTestCase()
+{
+    TcpChannel::setReplyTimeoutMs(600);
+}
+
+void TestDeviceReplies::init()
+{
+    m_fixture = std::make_unique<DataManagerFixture>();
+    m_manufacture = -1;
+    m_dm = std::make_unique<DataManager>();
+    m_controller = std::make_unique<ProbeController>(nullptr);
+    m_controller->discoveryController()->stop();
+    m_baseline = responseConnections();
+    m_dm->setConnectionController(m_controller.get());
+    addBand(MODEL_NAME_LARK_RX, QStringLiteral("G1"), QStringLiteral("2"));
+    addBand(MODEL_NAME_WREN_RX, QStringLiteral("RB1"), QStringLiteral("4"));
+    addBand(MODEL_NAME_CHARGER, QStringLiteral(""), QStringLiteral("1"));
+    m_dm->getDeviceLibraryDB();
+}
+
+void TestDeviceReplies::cleanup()
+{
+    m_emulator.reset();
+    m_dm.reset();
+    m_controller.reset();
+    m_fixture.reset();
+}
+
+int TestDeviceReplies::responseConnections() const
+{
+    int count = 0;
+    for (const char *signal : kResponseSignals)
+        count += m_controller->receiversOf(signal);
+    return count;
+}
+
+void TestDeviceReplies::addBand(const QString &model, const QString &band, const QString &rx)
+{
+    // A maker entry of the test's own beside the built-in catalogue.
+    DataBaseManager *db = m_dm->getDataBaseManager();
+    if (m_manufacture < 0)
+        QVERIFY(db->insertTableManufacture(QStringLiteral("Brennick"), false, &m_manufacture));
+    const int manufacture = m_manufacture;
+    int modelId = 0;
+    int bandId = 0;
+    const int type = model == MODEL_NAME_CHARGER ? 1 : 0;
+    QVERIFY(db->insertTableModel(manufacture, model, rx.toInt(), 0.025, 10.0, type, false, &modelId));
+    QVERIFY(db->insertTableBand(modelId, band, 0, 470.0, 608.0, rx, 0.025, 10.0,
+                                type ? CATEGORY_BATTERY_CHARGER : CATEGORY_WIRELESS_MICROPHONE, 0, false,
+                                true, 0, 0, &bandId));
+}
+
+Device *TestDeviceReplies::runReceiver(const QString &ip, const QString &model, const QString &band)
+{
+    EmulatorConfig config;
+    config.address = ip;
+    config.modelName = model;
+    config.band = band;
+    config.channelCount = 2;
+    m_emulator = start(config);
+    if (!m_emulator)
+        return nullptr;
+    QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
+    m_dm->onUpdateDetectedDevice(detail(ip, model, band));
+    if (!listed.wait(8000))
+        return nullptr;
+    return m_dm->detectedDeviceList()->findDeviceByIpAddress(ip);
+}
+
+void TestDeviceReplies::receiverChain_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<int>("groups");
+    QTest::newRow("Lark") << kLarkIp << MODEL_NAME_LARK_RX << "G1" << 17;
+    QTest::newRow("Wren") << kWrenIp << MODEL_NAME_WREN_RX << "RB1" << 10;
+}
+
+void TestDeviceReplies::receiverChain()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, model);
+    QFETCH(QString, band);
+    QFETCH(int, groups);
+
+    QSignalSpy alerts(m_dm.get(), &DataManager::writeToAlertInfo);
+    Device *device = runReceiver(ip, model, band);
+    QVERIFY(device);
+
+    QStringList expected{"gprmi", "gnetw", "gstch", "gprmi", "gveri"};
+    for (const QString &word : QStringList{"gprch"})
+        for (int c = 1; c <= 2; ++c)
+            expected << QString("%1 %2").arg(word).arg(c);
+    expected << "gprcm";
+    for (const QString &word : QStringList{"gprrx", "gprad", "gprtx"})
+        for (int c = 1; c <= 2; ++c)
+            expected << QString("%1 %2").arg(word).arg(c);
+    for (int g = 1; g <= groups; ++g)
+        expected << QString("gprgr %1").arg(g);
+    expected << "garlv 1"
+             << "garlv 2"
+             << "gilog";
+    QCOMPARE(requests(*m_emulator), expected);
+
+    // What the replies put into the model.
+    QCOMPARE(device->getChannels().size(), 2);
+    Channel *first = device->getChannels().at(0);
+    QCOMPARE(first->rx(), QString("1"));
+    QCOMPARE(first->channelName(), QString("CH1"));
+    QCOMPARE(first->frequency(), 513.1);
+    QCOMPARE(first->interferenceAlertLow(), 10);
+    QCOMPARE(device->deviceFWVer(), QString("1.0.0"));
+    QCOMPARE(device->deviceMCUVer(), QString("1.0.1"));
+    QCOMPARE(device->displayBrightness(), 3);
+    if (model == MODEL_NAME_LARK_RX) {
+        QCOMPARE(first->userPIN(), QString("8273"));
+        QCOMPARE(first->receiverLevel(), 0); // volume 12 - 12
+    } else {
+        QCOMPARE(first->squelchAuto(), true);
+        QCOMPARE(first->frequencyBackup(), -1.0);
+        QCOMPARE(first->receiverLevel(), -36); // 2 * 12 - 60
+    }
+    QVERIFY(device->groupChannel()->isGroupEnabled(groups - 1));
+    QCOMPARE(device->getFrequencyOfGroupChannel(0, 0), 472.0);
+    QVERIFY(device->macAddress().startsWith("00-1B-66"));
+
+    // One "Device Detection" alert; the address left the newly found list.
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts.first().at(0).value<Alert::ALERT_CODE>(), Alert::ALERT_DEVICE_DETECTION);
+    QVERIFY(!m_dm->onlineAddresses().contains(ip));
+
+    // Nothing waits any more and no handler stays connected.
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(responseConnections(), m_baseline);
+}
+
+void TestDeviceReplies::receiverChainEndsEarly_data()
+{
+    QTest::addColumn<QStringList>("secondModelParameters");
+    QTest::addColumn<int>("lastRequests");
+    QTest::newRow("ten values") << QStringList{"KLV-QD6630", "G1", "0", "0", "0", "0", "0", "0", "0", "0"}
+                                << 4;
+    QTest::newRow("band not in the library")
+        << QStringList{"KLV-QD6630", "Z9", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"} << 4;
+}
+
+void TestDeviceReplies::receiverChainEndsEarly()
+{
+    QFETCH(QStringList, secondModelParameters);
+    QFETCH(int, lastRequests);
+    EmulatorConfig config;
+    config.address = kLarkIp;
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+
+    m_emulator->setAnswer("gprmi", QString(), secondModelParameters);
+    auto *device = new Device(); // the chain releases it when it ends early
+    device->setManufactureName("Brennick");
+    device->setModelName(MODEL_NAME_LARK_RX);
+    device->setBandName("G1");
+    device->setIpAddress(kLarkIp);
+    QPointer<Device> watch(device);
+    QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
+    m_dm->requestDataFromDevice(device, true, true);
+    QVERIFY(m_emulator->waitForLines(1, "gprmi", 5000));
+    QTest::qWait(300);
+    QCOMPARE(m_emulator->receivedWords(), QStringList({"gnetw", "gstch", "gprmi"}));
+    QCOMPARE(lastRequests, 4);
+    QTRY_VERIFY(watch.isNull());
+    QCOMPARE(listed.size(), 0);
+    QCOMPARE(m_dm->detectedDeviceList()->count(), 0);
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(responseConnections(), m_baseline);
+}
+
+void TestDeviceReplies::channelCountAboveBandIsRefused()
+{
+    EmulatorConfig config;
+    config.address = kLarkIp;
+    config.channelCount = 3; // the G1 band has two receivers
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+    auto *device = new Device();
+    device->setManufactureName("Brennick");
+    device->setModelName(MODEL_NAME_LARK_RX);
+    device->setBandName("G1");
+    device->setIpAddress(kLarkIp);
+    QPointer<Device> watch(device);
+    m_dm->requestDataFromDevice(device, true, true);
+    QVERIFY(m_emulator->waitForLines(1, "gstch", 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 3000); // the unowned device went with its chain
+    QCOMPARE(m_emulator->receivedWords(), QStringList({"gnetw", "gstch"}));
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+}
+
+void TestDeviceReplies::chargerChain()
+{
+    EmulatorConfig config;
+    config.address = kChargerIp;
+    config.modelName = MODEL_NAME_CHARGER;
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+    QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
+    m_dm->onUpdateDetectedDevice(detail(kChargerIp, MODEL_NAME_CHARGER, QString()));
+    QVERIFY(listed.wait(8000));
+    QCOMPARE(requests(*m_emulator),
+             QStringList({"gprmi", "gnetw", "gveri", "gschg 1,0", "gschg 2,0", "gilog", "gnmlb"}));
+    Device *charger = m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp);
+    QVERIFY(charger);
+    QCOMPARE(charger->deviceMCUVer(), QString("2.0.0"));
+    QCOMPARE(charger->getChannels().size(), 2);
+    Channel *unit = charger->findChannelByChargerNo(2);
+    QVERIFY(unit);
+    QCOMPARE(unit->id(), 2);
+    QCOMPARE(unit->chargerSubMcuVer(), QString("1.00"));
+    QCOMPARE(unit->chargerNumOfPort(), 2);
+    QCOMPARE(unit->findChargerPort(2)->chargerRate(), 52);
+    QCOMPARE(charger->chargerLabelName(), QString("CHARGER1"));
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(responseConnections(), m_baseline);
+}
+
+void TestDeviceReplies::chargerUnitRules_data()
+{
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QList<int>>("channelIds");
+    QTest::addColumn<int>("statusQueries");
+    QTest::newRow("1, 0, 2") << QList<int>{1, 0, 2} << QList<int>{1, 3} << 2;
+    QTest::newRow("seven units") << QList<int>{1, 2, 3, 4, 5, 6, 7} << QList<int>{1, 2, 3, 4, 5} << 5;
+    QTest::newRow("first is not 1") << QList<int>{2, 1} << QList<int>{} << 0;
+}
+
+void TestDeviceReplies::chargerUnitRules()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QList<int>, channelIds);
+    QFETCH(int, statusQueries);
+    EmulatorConfig config;
+    config.address = kChargerIp;
+    config.modelName = MODEL_NAME_CHARGER;
+    for (int n : numbers) {
+        EmulatorChargerUnit unit;
+        unit.number = n;
+        config.chargerUnits << unit;
+    }
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+    // Owned by a list, so that an early end of the chain keeps it.
+    QObject owner;
+    auto *charger = new Device(&owner);
+    charger->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    charger->setModelName(MODEL_NAME_CHARGER);
+    charger->setIpAddress(kChargerIp);
+    m_dm->requestDataFromChargerDevice(charger, false, false);
+    QVERIFY(m_emulator->waitForLines(1, "gveri", 5000));
+    if (statusQueries > 0)
+        QVERIFY(m_emulator->waitForLines(1, "gnmlb", 5000));
+    QTest::qWait(300);
+    QCOMPARE(m_emulator->receivedCount("gschg"), statusQueries);
+    QList<int> ids;
+    for (const Channel *channel : charger->getChannels())
+        ids << channel->id();
+    QCOMPARE(ids, channelIds);
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(responseConnections(), m_baseline);
+}
+
+void TestDeviceReplies::foreignAndLateRepliesAreIgnored()
+{
+    EmulatorConfig config;
+    config.address = kLarkIp;
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+    QObject owner;
+    auto *unit = new Device(&owner);
+    Device &device = *unit;
+    device.setManufactureName("Brennick");
+    device.setModelName(MODEL_NAME_LARK_RX);
+    device.setIpAddress(kLarkIp);
+
+    // A gnetw answer of another address does not complete this unit's query.
+    m_dm->requestNetworkSettingOfMatchedDevice(unit);
+    emit m_controller->responseGetNetworkSetting(kOtherIp, QList<QString>{"x"});
+    QCOMPARE(m_dm->pendingDeviceReplies(kLarkIp), 1);
+    QSignalSpy done(m_dm.get(), &DataManager::walkTestNotificationChanged);
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+
+    // A late duplicate of the same reply changes nothing.
+    device.setRemoteNotification(false);
+    emit m_controller->responseGetNetworkSetting(kLarkIp, m_emulator->answer("gnetw"));
+    QCOMPARE(device.remoteNotification(), false);
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(responseConnections(), m_baseline);
+}
+
+void TestDeviceReplies::groupOutOfRangeIsIgnored()
+{
+    EmulatorConfig config;
+    config.address = kLarkIp;
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+    // The answer to group 17 names group 18, which a Lark receiver does not have.
+    QStringList group18{"18", "18", "1", "40"};
+    for (int i = 0; i < 40; ++i)
+        group18 << "500000000";
+    m_emulator->setAnswer("gprgr", "17", group18);
+    QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
+    m_dm->onUpdateDetectedDevice(detail(kLarkIp, MODEL_NAME_LARK_RX, "G1"));
+    QVERIFY(listed.wait(8000));
+    Device *device = m_dm->detectedDeviceList()->findDeviceByIpAddress(kLarkIp);
+    QVERIFY(device);
+    QVERIFY(device->groupChannel()->isGroupEnabled(15));
+    QVERIFY(!device->groupChannel()->isGroupEnabled(16));
+    for (const CellElement *cell : device->groupChannel()->getFirstList())
+        QVERIFY(cell->indexGroup() < 17);
+}
+
+QTEST_MAIN(TestDeviceReplies)
+#include "tst_devicereplies.moc"

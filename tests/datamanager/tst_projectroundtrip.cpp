@@ -1,0 +1,300 @@
+#include "coordination/coordinationglobals.h"
+#include "coordination/exclusion.h"
+#include "coordination/frequencyitem.h"
+#include "coordination/frequencyplan.h"
+#include "coordination/frequencytvchannel.h"
+#include "coordination/history.h"
+#include "coordination/historyitem.h"
+#include "coordination/inclusion.h"
+#include "coordination/scandata.h"
+#include "coordination/tvchannelsetting.h"
+#include "coordination/userscan.h"
+#include "coordination/usersettingfrequency.h"
+#include "datamanager/datamanager.h"
+#include "fixture_datamanager.h"
+#include "model/band.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/common/constants.h"
+#include "model/device.h"
+#include "model/devicelibrary.h"
+#include "model/devicelist.h"
+#include "model/manufacture.h"
+#include "model/model.h"
+#include "model/specificfrequency.h"
+#include "storage/projectproperties.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// The whole project through a save and an opening: every section filled,
+// the model equal afterwards, and a second save giving the same file.
+class TestProjectRoundTrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fullProject();
+    void emptyProject();
+
+private:
+    void addUnit(const QString &model, const QString &band);
+    void populate();
+    QByteArray saveText(const QString &name);
+    static QByteArray withoutStamp(const QByteArray &text);
+
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_manager;
+};
+
+void TestProjectRoundTrip::init()
+{
+    CoordinationGlobals::resetToDefaults();
+    m_fixture = std::make_unique<DataManagerFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_manager = std::make_unique<DataManager>();
+    m_manager->getDeviceLibraryDB();
+}
+
+void TestProjectRoundTrip::cleanup()
+{
+    m_manager.reset();
+    m_fixture.reset();
+}
+
+void TestProjectRoundTrip::addUnit(const QString &modelName, const QString &bandName)
+{
+    // The built-in catalogue holds every model used here.
+    for (QObject *object : m_manager->deviceLibrary()->getListModelProfile()) {
+        auto *manufacture = qobject_cast<Manufacture *>(object);
+        for (const Model *model : manufacture->models()) {
+            for (const Band *band : model->bands()) {
+                if (model->modelName() == modelName && band->bandName() == bandName) {
+                    m_manager->addUnit(manufacture->manufactureID(), model->modelID(), band->bandID(),
+                                       manufacture->manufactureName(), modelName, bandName, 0, "", 1);
+                    return;
+                }
+            }
+        }
+    }
+    QFAIL(qPrintable("no profile " + modelName + " " + bandName));
+}
+
+void TestProjectRoundTrip::populate()
+{
+    addUnit("KLV-QD6630", "VE1");
+    addUnit("KLV-Q7740", "ZA1");
+    addUnit("KLV-PWR6N", "");
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 3);
+
+    // Channels of both receivers, one with specific frequencies and a
+    // multipoint group.
+    ChannelList *list = m_manager->channelList();
+    int n = 0;
+    for (Device *device : m_manager->deviceList()->getDevices()) {
+        if (device->deviceType() == CATEGORY_BATTERY_CHARGER)
+            continue;
+        for (Channel *source : device->getChannels()) {
+            auto *channel = new Channel;
+            channel->setId(list->allocateChannelId());
+            channel->setManufactureName(device->manufactureName());
+            channel->setModelName(device->modelName());
+            channel->setBandName(device->bandName());
+            channel->setDevice(device);
+            channel->setDeviceID(device->id());
+            channel->setRx(source->rx());
+            channel->setChannelName(QStringLiteral("Ch %1").arg(++n));
+            channel->setFrequency(device->modelName() == "KLV-QD6630" ? 806.25 : 512.05);
+            channel->setDefaultFreqStart(470.125);
+            channel->setDefaultFreqEnd(699.875);
+            channel->setMp(n == 1 ? 2 : 0);
+            channel->setStability(n % 3);
+            channel->setPriority(2);
+            channel->setInclusionGroupID(1);
+            channel->setInclusionGroup("Band A");
+            if (n == 2) {
+                auto *single = new SpecificFrequency;
+                single->setId(1);
+                single->setType(0);
+                single->setFreqStart(512.05);
+                channel->addSpecificFrequency(single);
+                auto *range = new SpecificFrequency;
+                range->setId(2);
+                range->setType(1);
+                range->setFreqStart(470.2);
+                range->setFreqEnd(480.3);
+                channel->addSpecificFrequency(range);
+            }
+            list->addChannel(channel);
+        }
+    }
+    QVERIFY(list->channels().size() >= 2);
+
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    settings->addExclusion("Stage", 1, 500.0, 520.0, true, "left", true);
+    settings->addExclusion("Off", 0, 530.0, -1.0, false, "", false); // unticked
+    settings->exclusionListRunningInitial();
+    settings->addInclusion("Band A", 1, -1, 470.0, 480.0, true, "");
+    settings->addInclusion("Band B", 1, 21, 481.0, 489.0, false, "tv");
+
+    TVChannelSetting *current = settings->getCurrentTVChannelSetting();
+    current->setAreaNameTVChannel("Europe");
+    current->setCountryNameTVChannel("Austria");
+    current->setCityNameTVChannel("Wien");
+    current->setNameTVChannel("Venue");
+    current->setGuardBand(0.5);
+    auto *tv = new FrequencyTVChannel;
+    tv->setTvChNo(21);
+    tv->setFreStart(470.0);
+    tv->setFreEnd(478.0);
+    tv->setSelect(true);
+    tv->setCountryCode("Austria"); // a channel's region is its setting's
+    current->setFrequencyList({tv});
+
+    USER_SCAN_THRESHOLD = -90;
+    USER_SCAN_STEP = 0.025;
+    auto *scan = new UserScan;
+    scan->setBandName("Scan 1");
+    scan->setType(1);
+    scan->setFreqStart(470000000.0);
+    scan->setFreqEnd(471000000.0);
+    scan->setStepSize(25000);
+    settings->addUserScan(scan);
+    settings->addDataUserScanResult(470100000.0, -80);
+    settings->addDataUserScanResult(470125000.0, -70);
+    settings->setUserScanFreqStart(470000000);
+    settings->setUserScanFreqEnd(512050000);
+    settings->setUserScanTime("12:00:00");
+
+    // Two histories with results.
+    for (int h = 0; h < 2; ++h) {
+        History history;
+        history.setHistoryName(QStringLiteral("Run %1").arg(h + 1));
+        history.setListChannel(list->channels());
+        history.setListExclusion(settings->getListExclusion());
+        history.setListInclusion(settings->getListInclusion());
+        history.setTVChannelSetting(current);
+        history.setUserScan(settings->getListUserScan(), settings->getListDataUserScanResult(), 470000000,
+                            480000000, "t");
+        HistoryItem result;
+        result.setTxImCheck(h);
+        const QList<Channel *> channels = list->channels();
+        for (int i = 0; i < channels.size(); ++i) {
+            FrequencyItem item;
+            item.setIdChannel(channels.at(i)->id());
+            item.setFrequency(channels.at(i)->frequency());
+            item.setModelName(channels.at(i)->modelName());
+            item.setBandName(channels.at(i)->bandName());
+            item.setChannelName(channels.at(i)->channelName());
+            item.setStability(1);
+            item.setRisk(i);
+            result.addFrequencyItem(&item);
+        }
+        result.setNumberChannel(channels.size());
+        history.addHistoryItem(&result);
+        history.setApplyHistoryItem(0);
+        settings->addHistoryToPlan(&history);
+    }
+
+    m_manager->projectProperties()->setProjectname("Tour");
+    m_manager->projectProperties()->setVenuecity("Wien");
+    m_manager->channelList()->setAndFilterTagsChannelList(false);
+}
+
+QByteArray TestProjectRoundTrip::saveText(const QString &name)
+{
+    const QString path = m_fixture->filePath(name);
+    if (!m_manager->exportProject(path))
+        return QByteArray();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QByteArray TestProjectRoundTrip::withoutStamp(const QByteArray &text)
+{
+    // The moment of writing is the one thing two saves may differ in.
+    QString out = QString::fromUtf8(text);
+    out.remove(QRegularExpression(QStringLiteral("\n    \"(date|time)\": \"[^\"]*\",?")));
+    return out.toUtf8();
+}
+
+void TestProjectRoundTrip::fullProject()
+{
+    populate();
+    const QByteArray first = saveText("full.splproj");
+    QVERIFY(!first.isEmpty());
+
+    m_manager->newProject();
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    USER_SCAN_THRESHOLD = -50;
+    QVERIFY(m_manager->importProject(m_fixture->filePath("full.splproj")));
+    QCOMPARE(errors.count(), 0);
+
+    // The model, field by field where the file is not the whole story.
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 3);
+    const QList<Channel *> channels = m_manager->channelList()->channels();
+    QVERIFY(channels.size() >= 2);
+    for (const Channel *channel : channels)
+        QVERIFY(channel->device()); // linked to its unit again
+    QCOMPARE(channels.first()->mp(), 2);
+    QCOMPARE(channels.at(1)->getSpecificFrequencyList().size(), 2);
+    QCOMPARE(channels.last()->frequency(), 512.05);
+    QVERIFY(!m_manager->channelList()->getAndFilterTagsChannelList());
+
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    QCOMPARE(settings->getListExclusion().size(), 2);
+    QCOMPARE(settings->getListExclusion().at(1)->checked(), false);
+    QCOMPARE(settings->getListInclusion().size(), 2);
+    QCOMPARE(settings->getListInclusion().at(1)->checked(), false);
+    QCOMPARE(settings->getListInclusion().at(1)->tvCh(), 21);
+    QCOMPARE(settings->getCurrentTVChannelSetting()->cityNameTVChannel(), QString("Wien"));
+    QCOMPARE(settings->getCurrentTVChannelSetting()->frequencyListTVChannel().size(), 1);
+    QCOMPARE(settings->getListUserScan().size(), 1);
+    QCOMPARE(settings->getListDataUserScanResult().size(), 2);
+    QCOMPARE(settings->getUserScanFreqEnd(), 512050000);
+    QCOMPARE(USER_SCAN_THRESHOLD, -90);
+    QCOMPARE(USER_SCAN_STEP, 0.025);
+    QCOMPARE(settings->getFrequencyPlan()->count(), 2);
+    QCOMPARE(settings->getFrequencyPlan()->historyAt(1)->historyItemAt(0)->txImCheck(), 1);
+    QCOMPARE(settings->getFrequencyPlan()->historyAt(0)->applyHistoryItem(), 0);
+    QCOMPARE(m_manager->projectProperties()->venuecity(), QString("Wien"));
+
+    // Everything written comes back: the next save is the same file.
+    const QByteArray second = saveText("again.splproj");
+    const QJsonObject before = QJsonDocument::fromJson(first).object();
+    const QJsonObject after = QJsonDocument::fromJson(second).object();
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &key : before.keys()) {
+        if (key == "date" || key == "time")
+            continue;
+        const QByteArray a = QJsonDocument(QJsonObject{{key, after.value(key)}}).toJson();
+        const QByteArray b = QJsonDocument(QJsonObject{{key, before.value(key)}}).toJson();
+        QVERIFY2(a == b, qPrintable(key));
+    }
+}
+
+void TestProjectRoundTrip::emptyProject()
+{
+    const QByteArray first = saveText("empty.splproj");
+    QVERIFY(!first.isEmpty());
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    m_manager->newProject();
+    QVERIFY(m_manager->importProject(m_fixture->filePath("empty.splproj")));
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(m_manager->userSettingFrequency()->getListTVChannelSetting().isEmpty());
+    const QByteArray second = saveText("empty2.splproj");
+    QCOMPARE(withoutStamp(second), withoutStamp(first));
+}
+
+QTEST_GUILESS_MAIN(TestProjectRoundTrip)
+#include "tst_projectroundtrip.moc"

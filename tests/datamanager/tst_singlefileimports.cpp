@@ -1,0 +1,254 @@
+#include "coordination/coordinationglobals.h"
+#include "coordination/exclusion.h"
+#include "coordination/inclusion.h"
+#include "coordination/scandata.h"
+#include "coordination/tvchannelsetting.h"
+#include "coordination/userscan.h"
+#include "coordination/usersettingfrequency.h"
+#include "datamanager/datamanager.h"
+#include "files/filemanager.h"
+#include "fixture_datamanager.h"
+#include "model/band.h"
+#include "model/devicelibrary.h"
+#include "model/manufacture.h"
+#include "model/model.h"
+#include "model/plot.h"
+#include "model/walktestresult.h"
+#include "storage/databasemanager.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// The single files of the coordination screens, the walk test and the model
+// profiles through the data manager, and the built-in catalogue at first start.
+class TestSingleFileImports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void exclusionsAndInclusions();
+    void userScanAndTvSetting();
+    void badContentChangesNothing_data();
+    void badContentChangesNothing();
+    void walkTest();
+    void builtInCatalogueAtFirstStart();
+
+private:
+    QString write(const QString &name, const QByteArray &text);
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_manager;
+};
+
+void TestSingleFileImports::init()
+{
+    CoordinationGlobals::resetToDefaults();
+    m_fixture = std::make_unique<DataManagerFixture>();
+    m_manager = std::make_unique<DataManager>();
+}
+
+void TestSingleFileImports::cleanup()
+{
+    m_manager.reset();
+    m_fixture.reset();
+}
+
+QString TestSingleFileImports::write(const QString &name, const QByteArray &text)
+{
+    const QString path = m_fixture->filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+void TestSingleFileImports::exclusionsAndInclusions()
+{
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    settings->addExclusionRunning("Stage", 1, 500.0, 520.0, true, "n", true);
+    settings->addInclusionRunning("Band A", 21, 1, 470.0, 478.0, "", true);
+    QSignalSpy success(m_manager.get(), &DataManager::processSuccess);
+    m_manager->exportExclusion(m_fixture->filePath("ex.json"));
+    m_manager->exportInclusion(m_fixture->filePath("in.json"));
+    QCOMPARE(success.count(), 2);
+    QCOMPARE(success.at(0), (QList<QVariant>{4, 7}));
+    QCOMPARE(success.at(1), (QList<QVariant>{5, 7}));
+
+    settings->clearExclusionRunning();
+    settings->clearInclusionRunning();
+    QVERIFY(m_manager->importExclusion(m_fixture->filePath("ex.json")));
+    QVERIFY(m_manager->importInclusion(m_fixture->filePath("in.json")));
+    const Exclusion *ex = settings->getListExclusionRunning().first();
+    QCOMPARE(ex->exclusionName(), QString("Stage"));
+    QCOMPARE(ex->freqEnd(), 520.0);
+    QVERIFY(ex->im());
+    const Inclusion *in = settings->getListInclusionRunning().first();
+    QCOMPARE(in->tvCh(), 21);
+    QCOMPARE(in->freqStart(), 470.0);
+}
+
+void TestSingleFileImports::userScanAndTvSetting()
+{
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    settings->insertUserScanSingle("Scan", 1, false, UserSettingFrequency::GenericDevice, true, 470000000.0,
+                                   471000000.0, true);
+    settings->addDataUserScanResult(470100000.0, -75);
+    settings->getCurrentTVChannelSetting()->setAreaNameTVChannel("Europe");
+    settings->getCurrentTVChannelSetting()->setNameTVChannel("Venue");
+    USER_SCAN_THRESHOLD = -95;
+    QSignalSpy success(m_manager.get(), &DataManager::processSuccess);
+    m_manager->exportUserScanRunning(m_fixture->filePath("scan.json"));
+    m_manager->exportTVChannelSetting(m_fixture->filePath("tv.json"), 0);
+    QCOMPARE(success.count(), 2);
+
+    m_manager->newProject();
+    USER_SCAN_THRESHOLD = -50;
+    QVERIFY(m_manager->importUserScanRunning(m_fixture->filePath("scan.json")));
+    QCOMPARE(USER_SCAN_THRESHOLD, -95);
+    QCOMPARE(settings->getListUserScanRunning().last()->freqEnd(), 471000000.0);
+    QCOMPARE(settings->getListDataUserScanResult().size(), 1);
+    QCOMPARE(settings->getListDataUserScanResult().first()->amplitude(), -75);
+
+    const int before = settings->getListTVChannelSetting().size();
+    QVERIFY(m_manager->importTVChannelSetting(m_fixture->filePath("tv.json")));
+    QCOMPARE(settings->getListTVChannelSetting().size(), before + 1);
+    QCOMPARE(settings->getListTVChannelSetting().last()->nameTVChannel(), QString("Venue"));
+
+    // A spectrum text file becomes the scan's points.
+    const QString trace = write("trace.txt", "470.2 -85.7\n480 -60\n");
+    QVERIFY(m_manager->importGraphOnUserScan(trace));
+    QCOMPARE(settings->getListDataUserScanResult().size(), 2);
+    QCOMPARE(settings->getUserScanFreqEnd(), 480000000);
+}
+
+void TestSingleFileImports::badContentChangesNothing_data()
+{
+    QTest::addColumn<int>("fileId");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("exclusions") << 4 << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 2}]}})");
+    QTest::newRow("inclusions") << 5 << QByteArray(R"({"inclusions": {"in_band_list": [{"id": -1}]}})");
+    QTest::newRow("tv") << 3 << QByteArray(R"({"tv_channel_setting": [{"name": 1}]})");
+    QTest::newRow("user scan") << 6 << QByteArray(R"({"user_scan": {"threshold": -10}})");
+    QTest::newRow("walk test") << 7 << QByteArray(R"({"walk_test_result": {}})");
+    QTest::newRow("model profile") << 1 << QByteArray(R"({"model_profile": [{"detail_profiles": {}}]})");
+    QTest::newRow("spectrum text") << 6 << QByteArray("no points\n");
+}
+
+void TestSingleFileImports::badContentChangesNothing()
+{
+    QFETCH(int, fileId);
+    QFETCH(QByteArray, text);
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    settings->addExclusionRunning("Keep", 1, 500.0, 520.0, false, "", true);
+    USER_SCAN_THRESHOLD = -77;
+    const int exclusions = settings->getListExclusionRunning().size();
+    const int manufacturers = m_manager->deviceLibrary()->getListModelProfile().size();
+    const QString path =
+        write(QTest::currentDataTag() == QByteArray("spectrum text") ? "t.txt" : "f.json", text);
+
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    bool result = true;
+    switch (fileId) {
+    case 1:
+        result = m_manager->importModelProfile(path, true, false);
+        break;
+    case 3:
+        result = m_manager->importTVChannelSetting(path);
+        break;
+    case 4:
+        result = m_manager->importExclusion(path);
+        break;
+    case 5:
+        result = m_manager->importInclusion(path);
+        break;
+    case 6:
+        result = path.endsWith(".txt") ? m_manager->importGraphOnUserScan(path)
+                                       : m_manager->importUserScanRunning(path);
+        break;
+    case 7:
+        result = m_manager->importWalkTest(path);
+        break;
+    }
+    QVERIFY(!result);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first(), (QList<QVariant>{fileId, 5}));
+    QCOMPARE(settings->getListExclusionRunning().size(), exclusions);
+    QCOMPARE(USER_SCAN_THRESHOLD, -77);
+    QCOMPARE(m_manager->deviceLibrary()->getListModelProfile().size(), manufacturers);
+    QVERIFY(m_manager->walkTestResults().isEmpty());
+}
+
+void TestSingleFileImports::walkTest()
+{
+    auto *result = new WalkTestResult;
+    result->setModelName("KLV-Q7740");
+    result->setBand("ZA1");
+    result->setRx(1);
+    result->setFrequency(512.05);
+    result->setSelectedItem(true);
+    auto *plot = new Plot;
+    plot->setAntennaA(-60);
+    plot->setAntennaB(-70);
+    result->addPlot(plot);
+    QList<WalkTestResult *> list{result};
+    QSignalSpy success(m_manager->fileManager(), &FileManager::processSuccess);
+    m_manager->fileManager()->exportWalkTest(m_fixture->filePath("walk.json"), list);
+    QCOMPARE(success.count(), 1);
+    delete result;
+
+    QVERIFY(m_manager->importWalkTest(m_fixture->filePath("walk.json")));
+    QVERIFY(m_manager->importWalkTest(m_fixture->filePath("walk.json")));
+    const QList<WalkTestResult *> read = m_manager->walkTestResults();
+    QCOMPARE(read.size(), 2);
+    QVERIFY(read.at(1)->id() > read.at(0)->id());
+    QCOMPARE(read.first()->frequency(), 512.05);
+    QCOMPARE(read.first()->getPlotList().size(), 1);
+
+    // Nothing selected: refused, not reported as exported.
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    for (WalkTestResult *r : read)
+        r->setSelectedItem(false);
+    m_manager->exportWalkTest(m_fixture->filePath("none.json"));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first(), (QList<QVariant>{7, 2}));
+}
+
+void TestSingleFileImports::builtInCatalogueAtFirstStart()
+{
+    // A first start with an empty database loaded the catalogue into the
+    // database; the library read from it knows every built-in band.
+    m_manager->getDeviceLibraryDB();
+    const QList<QObject *> library = m_manager->deviceLibrary()->getListModelProfile();
+    QCOMPARE(library.size(), 2);
+    int bands = 0;
+    for (QObject *object : library) {
+        for (const Model *model : qobject_cast<Manufacture *>(object)->models()) {
+            for (const Band *band : model->bands()) {
+                ++bands;
+                QVERIFY(band->isPresetData());
+                if (band->deviceType() == "Battery Charger")
+                    continue;
+                // Usable for a coordination: a range, a step and a channel spacing.
+                QVERIFY(band->freqStart() >= 150.0 && band->freqEnd() > band->freqStart());
+                QVERIFY(band->stepSize() >= 1.0);
+                QVERIFY(band->filterChannelSpacing());
+                QVERIFY(band->filterChannelSpacing()->standard() > 0.0);
+            }
+        }
+    }
+    QCOMPARE(bands, 11);
+    QCOMPARE(m_manager->getStartFreqValid("Brennick", "KLV-Q7740", "VA1"), 700.125);
+
+    // A second start does not import again.
+    m_manager.reset();
+    m_manager = std::make_unique<DataManager>();
+    m_manager->getDeviceLibraryDB();
+    QCOMPARE(m_manager->deviceLibrary()->getListModelProfile().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestSingleFileImports)
+#include "tst_singlefileimports.moc"
