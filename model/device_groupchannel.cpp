@@ -69,30 +69,21 @@ void Device::applyGroupChannelFromScreen(const QVariantList &arrFreq, const QVar
 {
     m_groupChannel->deleteFirstList();
 
-    QList<double> frequencies;
-    for (const QVariant &entry : arrFreq) {
-        bool ok = false;
-        const double mhz = entry.toString().toDouble(&ok);
-        if (ok)
-            frequencies.append(mhz);
-    }
-    auto readIntegers = [](const QVariantList &entries) {
-        QList<int> values;
-        for (const QVariant &entry : entries) {
-            bool ok = false;
-            const int value = entry.toString().toInt(&ok);
-            if (ok)
-                values.append(value);
-        }
-        return values;
-    };
-    const QList<int> groups = readIntegers(arrGroup);
-    const QList<int> channels = readIntegers(arrChannel);
-
     m_groupChannel->setFirstList({});
-    // Only positions present in all three lists make a cell.
-    for (int i = 0; i < frequencies.size() && i < groups.size() && i < channels.size(); ++i)
-        m_groupChannel->addFirstCell(new CellElement(groups.at(i), channels.at(i), frequencies.at(i)));
+    // The three lists are parallel: a position whose frequency, group or
+    // channel does not read as a number is skipped as a whole, so one blank
+    // cell cannot shift the later frequencies onto other groups/channels.
+    const int count = qMin(arrFreq.size(), qMin(arrGroup.size(), arrChannel.size()));
+    for (int i = 0; i < count; ++i) {
+        bool frequencyOk = false;
+        bool groupOk = false;
+        bool channelOk = false;
+        const double mhz = arrFreq.at(i).toString().toDouble(&frequencyOk);
+        const int group = arrGroup.at(i).toString().toInt(&groupOk);
+        const int channel = arrChannel.at(i).toString().toInt(&channelOk);
+        if (frequencyOk && groupOk && channelOk)
+            m_groupChannel->addFirstCell(new CellElement(group, channel, mhz));
+    }
 }
 
 void Device::updateGroupChannel(const QList<bool> &enables, const QList<CellElement *> &first,

@@ -286,9 +286,9 @@ void TestDeviceSettingsOps::groupChannelTableFromScreenAndImport()
     unitWithTable();
     m_manager->collectionInfoDeviceSetting(QStringLiteral("5:"));
 
-    m_manager->applyGroupChannelFromScreen(
-        {QStringLiteral("606.5"), QStringLiteral("607.125")}, {QStringLiteral("1"), QStringLiteral("1")},
-        {QStringLiteral("0"), QStringLiteral("4")});
+    m_manager->applyGroupChannelFromScreen({QStringLiteral("606.5"), QStringLiteral("607.125")},
+                                           {QStringLiteral("1"), QStringLiteral("1")},
+                                           {QStringLiteral("0"), QStringLiteral("4")});
     QCOMPARE(m_manager->getValueFrequencyOfGroupChannel(1, 4), 607.125);
     QCOMPARE(m_manager->getValueFrequencyOfGroupChannel(0, 0), -1.0);
     QCOMPARE(m_manager->getValueGroupChannelCell(1, 0), QStringLiteral("606.500_1"));

@@ -672,13 +672,16 @@ void TestDevice::applyGroupChannelFromScreen()
 
     device.applyGroupChannelFromScreen({"470.125", "x", 471.5, "472"}, {0, "1", 1}, {"0", 1, "2", "3"});
 
-    // "x" is dropped, so the frequencies 470.125, 471.5 and 472 pair with groups 0, 1, 1.
+    // The lists are parallel: the position of "x" is skipped as a whole and the
+    // others keep their own group and channel; "472" has no group and is left out.
     const QList<CellElement *> cells = table->getFirstList();
-    QCOMPARE(cells.size(), 3);
+    QCOMPARE(cells.size(), 2);
+    QCOMPARE(cells.at(0)->indexGroup(), 0);
+    QCOMPARE(cells.at(0)->indexChannel(), 0);
+    QCOMPARE(cells.at(0)->freqValue(), 470.125);
     QCOMPARE(cells.at(1)->indexGroup(), 1);
-    QCOMPARE(cells.at(1)->indexChannel(), 1);
+    QCOMPARE(cells.at(1)->indexChannel(), 2);
     QCOMPARE(cells.at(1)->freqValue(), 471.5);
-    QCOMPARE(cells.at(2)->freqValue(), 472.0);
     QCOMPARE(table->getSecondList().size(), 1);
     QVERIFY(table->isGroupEnabled(4));
     QCOMPARE(tableSpy.count(), 1);
