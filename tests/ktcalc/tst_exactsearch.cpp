@@ -4,6 +4,7 @@
 
 #include "internal/exactsearch.h"
 #include "internal/problem.h"
+#include "internal/sidonseed.h"
 #include "ktcalculator.h"
 
 #include <QtTest>
@@ -18,6 +19,7 @@
 using namespace ktcalc;
 using internal::ExactSearch;
 using internal::Problem;
+using internal::SidonSeed;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -142,6 +144,13 @@ private slots:
     void runEndsWhenOptimumIsProved();
     void agreesWithExhaustiveSearch();
     void honoursStop();
+    void sharedSearchHonoursStop();
+    void planarDifferenceSets_data();
+    void planarDifferenceSets();
+    void spreadSeeds_data();
+    void spreadSeeds();
+    void largeGridsStartFromSpreadSeed_data();
+    void largeGridsStartFromSpreadSeed();
     void nodeLimitKeepsAnswerReproducible();
     void notOfferedOutsideItsShape();
 };
@@ -150,21 +159,27 @@ void TstExactSearch::provesGolombOptimum_data()
 {
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("optimum");
-    const int rows[][2] = {{1, 1},  {2, 2},  {3, 2},  {4, 3},  {7, 4},  {11, 4}, {12, 5},
-                           {18, 6}, {25, 6}, {26, 7}, {34, 7}, {35, 8}, {45, 9}};
+    QTest::addColumn<int>("threads");
+    // the last rows end one point before or at the shortest span of the next count
+    const int rows[][3] = {{1, 1, 1},  {2, 2, 1},  {3, 2, 1},   {4, 3, 1},   {7, 4, 1},   {11, 4, 1},
+                           {12, 5, 1}, {18, 6, 1}, {25, 6, 1},  {26, 7, 1},  {34, 7, 1},  {35, 8, 1},
+                           {45, 9, 1}, {45, 9, 3}, {56, 10, 3}, {72, 10, 3}, {73, 11, 3}, {86, 12, 3}};
     for (const auto &r : rows)
-        QTest::newRow(qPrintable(QString("%1 points").arg(r[0]))) << r[0] << r[1];
+        QTest::newRow(qPrintable(QString("%1 points, %2 threads").arg(r[0]).arg(r[2])))
+            << r[0] << r[1] << r[2];
 }
 
 void TstExactSearch::provesGolombOptimum()
 {
     QFETCH(int, points);
     QFETCH(int, optimum);
-    const CalcInput in = golomb(points, 12);
+    QFETCH(int, threads);
+    const CalcInput in = golomb(points, 14);
     const Problem p(in, Problem::Coordinate);
     QVERIFY(ExactSearch::applicable(p, freeUnits(p)));
     std::atomic<bool> stop{false};
     ExactSearch search(p, freeUnits(p), stop, nullptr, Clock::now(), -1);
+    search.setThreads(threads);
     search.run();
     QVERIFY(search.finished());
     QVERIFY(search.proved());
@@ -301,6 +316,133 @@ void TstExactSearch::honoursStop()
     QVERIFY(!search.proved());
     QVERIFY(search.bestScore().total() >= 2);
     QVERIFY(isGolomb(placedFree(p, search.bestPositions())));
+}
+
+void TstExactSearch::sharedSearchHonoursStop()
+{
+    const CalcInput in = golomb(300, 40);
+    const Problem p(in, Problem::Coordinate);
+    std::atomic<bool> stop{false};
+    ExactSearch search(p, freeUnits(p), stop, nullptr, Clock::now(), -1);
+    search.setThreads(3);
+    std::thread runner([&search]() { search.run(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto stopAt = Clock::now();
+    stop = true;
+    runner.join();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - stopAt).count();
+    QVERIFY2(ms < 100, qPrintable(QString("stop took %1 ms").arg(ms)));
+    QVERIFY(search.finished());
+    QVERIFY(!search.proved());
+    QVERIFY(search.bestScore().total() >= 10);
+    QVERIFY(isGolomb(placedFree(p, search.bestPositions())));
+}
+
+void TstExactSearch::planarDifferenceSets_data()
+{
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("size"); // 0: no set
+    for (int q : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31})
+        QTest::newRow(qPrintable(QString("q %1").arg(q))) << q << q + 1;
+    for (int q : {0, 1, 4, 9, 25, 103})
+        QTest::newRow(qPrintable(QString("q %1").arg(q))) << q << 0;
+}
+
+// Every difference of two residues comes once modulo q^2 + q + 1.
+void TstExactSearch::planarDifferenceSets()
+{
+    QFETCH(int, q);
+    QFETCH(int, size);
+    const std::vector<int> d = SidonSeed::planarDifferenceSet(q);
+    QCOMPARE(static_cast<int>(d.size()), size);
+    if (size == 0)
+        return;
+    const int m = q * q + q + 1;
+    std::vector<int> seen(m, 0);
+    for (int a : d) {
+        QVERIFY(a >= 0 && a < m);
+        for (int b : d)
+            if (a != b)
+                ++seen[((a - b) % m + m) % m];
+    }
+    for (int r = 1; r < m; ++r)
+        QVERIFY2(seen[r] == 1, qPrintable(QString("difference %1 seen %2 times").arg(r).arg(seen[r])));
+}
+
+void TstExactSearch::spreadSeeds_data()
+{
+    QTest::addColumn<int>("span");
+    QTest::addColumn<int>("maxPoints");
+    QTest::addColumn<int>("minGap");
+    QTest::addColumn<int>("atLeast");
+    QTest::newRow("empty") << -1 << 10 << 1 << 0;
+    QTest::newRow("one point") << 0 << 10 << 1 << 1;
+    QTest::newRow("capped") << 500 << 5 << 1 << 5;
+    QTest::newRow("216") << 216 << 40 << 1 << 17;
+    QTest::newRow("333") << 333 << 40 << 1 << 20;
+    QTest::newRow("553") << 553 << 40 << 1 << 25;
+    QTest::newRow("585") << 585 << 40 << 1 << 26;
+    QTest::newRow("gaps of 5") << 2760 << 80 << 5 << 20;
+}
+
+// Different distances, inside the span, neighbours apart, and close to the shortest rulers.
+void TstExactSearch::spreadSeeds()
+{
+    QFETCH(int, span);
+    QFETCH(int, maxPoints);
+    QFETCH(int, minGap);
+    QFETCH(int, atLeast);
+    const std::vector<int> marks = SidonSeed::longest(span, maxPoints, minGap);
+    QVERIFY2(static_cast<int>(marks.size()) >= atLeast, qPrintable(QString("%1 points").arg(marks.size())));
+    QVERIFY(static_cast<int>(marks.size()) <= maxPoints);
+    QVERIFY(isGolomb(marks));
+    for (size_t i = 0; i < marks.size(); ++i) {
+        QVERIFY(marks[i] >= 0 && marks[i] <= span);
+        if (i > 0)
+            QVERIFY(marks[i] - marks[i - 1] >= minGap);
+    }
+    if (!marks.empty())
+        QCOMPARE(marks.front(), 0);
+}
+
+void TstExactSearch::largeGridsStartFromSpreadSeed_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("atLeast"); // 90 % of the optimum
+    QTest::newRow("217 points") << 217 << 17;
+    QTest::newRow("554 points") << 554 << 25;
+    QTest::newRow("586 points") << 586 << 26;
+}
+
+// Grids far too large for the exact search and a greedy pass: a few rounds of two workers
+// reach 90 % of the optimum, reproducibly.
+void TstExactSearch::largeGridsStartFromSpreadSeed()
+{
+    QFETCH(int, points);
+    QFETCH(int, atLeast);
+    KtCalculator calc;
+    CalcOptions o;
+    o.timeBudgetMs = 20000;
+    o.threads = 2;
+    o.maxRounds = 2;
+    o.allowRiskPlacement = false;
+    calc.setOptions(o);
+    std::vector<int> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        calc.resetRunState();
+        std::vector<int> marks;
+        for (const AllocatedFrequency &a : calc.coordinate(golomb(points, 40)))
+            if (a.frequency >= 0)
+                marks.push_back(a.frequency);
+        std::sort(marks.begin(), marks.end());
+        QVERIFY2(static_cast<int>(marks.size()) >= atLeast,
+                 qPrintable(QString("%1 placed").arg(marks.size())));
+        QVERIFY(isGolomb(marks));
+        if (pass == 0)
+            first = marks;
+        else
+            QCOMPARE(marks, first);
+    }
 }
 
 void TstExactSearch::nodeLimitKeepsAnswerReproducible()

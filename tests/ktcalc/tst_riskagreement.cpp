@@ -2,6 +2,8 @@
 // of the enabled orders, on many random small inputs.
 #include "fixture_calc.h"
 
+#include "internal/problem.h"
+#include "internal/riskevaluator.h"
 #include "ktcalculator.h"
 
 #include <QtTest>
@@ -184,6 +186,41 @@ CalcInput randomInput(Random &r, int fixedCount, int freeCount)
     return in;
 }
 
+// A plan of n carriers over three models with different widths, filters and transmit powers
+// (some carriers are no IM source), crowded into a part of the band so that every risk level
+// occurs, with external sources now and then.
+CalcInput randomPlan(Random &r, int n)
+{
+    CalcInput in;
+    for (int m = 0; m < 3; ++m) {
+        BandProfile b = fixture::band(470000, 608000, r.pick({25, 125}), r.pick({250, 300, 350}));
+        for (int k = 0; k < ImOrderCount; ++k)
+            if (r.below(4) != 0)
+                fixture::setIm(b, k, r.pick({0, 25, 50, 100}));
+        if (m == 1) {
+            b.filterType = 1;
+            b.filterStartKhz[1] = -r.pick({2000, 8000});
+            b.filterEndKhz[1] = r.pick({2000, 8000});
+        }
+        b.txPowers = {{10.0, true}, {50.0, false}};
+        in.profiles.push_back(b);
+    }
+    const int span = r.pick({2000, 10000, 60000});
+    for (int i = 0; i < n; ++i) {
+        ChannelInput ch = fixture::channel(i + 1, 500000 + 25 * r.below(span / 25), true, r.below(3));
+        ch.txPower = r.below(5) == 0 ? 50.0 : 10.0;
+        in.channels.push_back(ch);
+    }
+    in.minSpacingKhz = -1;
+    in.txTxIm = true;
+    for (int e = r.below(3); e > 0; --e)
+        in.imSources.push_back({500000 + 25 * r.below(span / 25), 500000 + 25 * r.below(span / 25)});
+    for (ImSource &x : in.imSources)
+        if (x.startKhz > x.endKhz)
+            std::swap(x.startKhz, x.endKhz);
+    return in;
+}
+
 } // namespace
 
 class TstRiskAgreement : public QObject
@@ -193,6 +230,7 @@ class TstRiskAgreement : public QObject
 private slots:
     void checkAgreesWithBruteForce();
     void placementsAreCleanByBruteForce();
+    void sumMatchingAgreesWithEnumeration();
 };
 
 void TstRiskAgreement::checkAgreesWithBruteForce()
@@ -259,6 +297,42 @@ void TstRiskAgreement::placementsAreCleanByBruteForce()
         }
     }
     QVERIFY(placedFree > 1000);
+}
+
+// The risk evaluation matches sorted sums for the three-transmitter products; on random plans
+// of every size it must give exactly the risks of enumerating every product.
+void TstRiskAgreement::sumMatchingAgreesWithEnumeration()
+{
+    Random r{0x5DEECE66DULL};
+    int seen[3] = {0, 0, 0};
+    for (int iter = 0; iter < 160; ++iter) {
+        const int n = iter % 40 == 0 ? 150 : 3 + r.below(50);
+        const CalcInput in = randomPlan(r, n);
+        const internal::Problem p(in, internal::Problem::Check);
+        std::vector<int> positions;
+        for (const internal::Unit &u : p.units)
+            positions.push_back(u.fixedKhz);
+        // now and then a carrier drops out, as after an edit
+        if (r.below(3) == 0)
+            positions[r.below(static_cast<int>(positions.size()))] = -1;
+        const internal::RiskEvaluator eval(p);
+        const std::vector<int> fast = eval.evaluate(positions);
+        const std::vector<int> plain = eval.evaluateByEnumeration(positions);
+        QCOMPARE(fast.size(), plain.size());
+        for (size_t u = 0; u < fast.size(); ++u) {
+            QVERIFY2(fast[u] == plain[u],
+                     qPrintable(QString("plan %1 (%2 carriers), unit %3: %4 instead of %5")
+                                    .arg(iter)
+                                    .arg(n)
+                                    .arg(u)
+                                    .arg(fast[u])
+                                    .arg(plain[u])));
+            if (positions[u] >= 0)
+                ++seen[fast[u]];
+        }
+    }
+    for (int level = 0; level < 3; ++level)
+        QVERIFY2(seen[level] > 50, qPrintable(QString("risk %1 seen %2 times").arg(level).arg(seen[level])));
 }
 
 QTEST_GUILESS_MAIN(TstRiskAgreement)

@@ -4,12 +4,30 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 namespace ktcalc {
 namespace internal {
 
 namespace {
 const int kPollInterval = 512; // nodes between two looks at the stop flags
+
+// Shortest span (in grid steps) of k points whose pairwise distances are all different, for
+// k = 0, 1, ... (the lengths of the optimal Golomb rulers, a mathematical fact). With 2-Tx and
+// 3-Tx 3rd order products checked, a clean set of carriers has pairwise different distances,
+// so these spans bound every window.
+const int kDistinctDistanceSpan[] = {0,   0,   1,   3,   6,   11,  17,  25,  34,  44,
+                                     55,  72,  85,  106, 127, 151, 177, 199, 216, 246,
+                                     283, 333, 356, 372, 425, 480, 492, 553, 585};
+// Grids at most this many points longer than the shortest window bound are searched window
+// by window.
+const int kTightWindowSlack = 4;
+// Window searches for at least this many carriers are shared out to the threads.
+const int kSharedFromCarriers = 10;
+// Nodes a window search takes on one thread before it is shared out.
+const long long kSoloNodes = 50000;
+const int kDistinctDistanceKnown =
+    static_cast<int>(sizeof(kDistinctDistanceSpan) / sizeof(kDistinctDistanceSpan[0])) - 1;
 
 inline int countTrailingZeros(uint64_t v)
 {
@@ -81,6 +99,7 @@ ExactSearch::ExactSearch(const Problem &problem, std::vector<int> freeUnits, con
     // two separate pairs with the same distance form a three-transmitter one. With both
     // orders checked, the distances between neighbours of a solution are pairwise more than
     // the smaller width apart, and apart from the distances of separate placed pairs.
+    m_distinctDistances = m_uniform && m_w2[ImTwoTx3rd] >= 0 && m_w3 >= 0;
     if (m_uniform && m_w2[ImTwoTx3rd] >= 0 && m_w3 >= 0) {
         m_gapSeparation = std::min(m_w2[ImTwoTx3rd], m_w3);
         m_gWords = (m_n + m_gapSeparation + 64) / 64;
@@ -265,6 +284,15 @@ bool ExactSearch::halted()
     }
     if (m_nodeLimit >= 0 && m_nodes >= m_nodeLimit)
         m_halted = true;
+    if (m_soloCap >= 0 && m_nodes >= m_soloCap) {
+        m_halted = true;
+        m_soloCapHit = true;
+    }
+    if (m_winner) {
+        const int w = m_winner->load(std::memory_order_relaxed);
+        if (w >= 0 && w != m_share)
+            m_halted = true;
+    }
     return m_halted;
 }
 
@@ -345,6 +373,8 @@ void ExactSearch::runSuffixes()
 // others free: finds an allocation early, and when none exists the best is proved), then the
 // shortest window holding k, for the bounds of the next k. One more carrier than the
 // shorter window holds needs both ends of the window, so only the inner carriers are searched.
+// When the grid is at most a few points longer than the bound on the shortest window, the
+// windows from that bound up to the grid are searched directly (both ends placed).
 void ExactSearch::runWindows()
 {
     const int limit = static_cast<int>(m_freeUnits.size());
@@ -354,19 +384,33 @@ void ExactSearch::runWindows()
     publish();
     bool complete = true;
     for (int target = 2; target <= limit; ++target) {
-        if (!searchWindow(target, m_n - 1, false)) {
-            complete = !m_halted;
-            break;
-        }
-        publish();
-        // the shortest window holding target carriers (at most the grid: one fits there)
-        int len = m_minWindow[target - 1] + 1;
-        for (; len < m_n; ++len)
-            if (searchWindow(target, len - 1, true) || m_halted)
+        const int lower = std::max(m_minWindow[target - 1] + 1, minWindow(target));
+        if (lower > m_n)
+            break; // proved: no window of the grid holds target carriers
+        const bool tight = m_n - lower < kTightWindowSlack;
+        if (!tight) {
+            if (!searchWindow(target, m_n - 1, false)) {
+                complete = !m_halted;
                 break;
+            }
+            publish();
+        }
+        // the shortest window holding target carriers (at most the grid: one fits there)
+        int len = lower;
+        bool found = false;
+        for (; len < m_n || (tight && len == m_n); ++len) {
+            found = searchWindowShared(target, len - 1);
+            if (found || m_halted)
+                break;
+        }
         if (m_halted) {
             complete = false;
             break;
+        }
+        if (tight) {
+            if (!found)
+                break; // proved: no window up to the whole grid holds target carriers
+            publish();
         }
         m_minWindow.push_back(len);
     }
@@ -377,7 +421,12 @@ void ExactSearch::runWindows()
 int ExactSearch::minWindow(int k) const
 {
     const int known = static_cast<int>(m_minWindow.size()) - 1;
-    return k <= known ? m_minWindow[k] : m_minWindow[known] + (k - known);
+    int bound = k <= known ? m_minWindow[k] : m_minWindow[known] + (k - known);
+    if (m_distinctDistances && k >= 1) {
+        const int t = std::min(k, kDistinctDistanceKnown);
+        bound = std::max(bound, kDistinctDistanceSpan[t] + 1 + (k - t));
+    }
+    return bound;
 }
 
 // target carriers in [0, end] with one at 0, and one at end when endPlaced; on success
@@ -404,6 +453,72 @@ bool ExactSearch::searchWindow(int target, int end, bool endPlaced)
     if (found)
         std::sort(m_marks.begin(), m_marks.end());
     return found;
+}
+
+// searchWindow(target, end, true), on m_threads threads for many carriers.
+bool ExactSearch::searchWindowShared(int target, int end)
+{
+    const int threads = (m_nodeLimit < 0 && target >= kSharedFromCarriers) ? m_threads : 1;
+    if (threads <= 1)
+        return searchWindow(target, end, true);
+    // Most windows are settled in a few nodes: threads only for those that are not.
+    m_soloCap = m_nodes + kSoloNodes;
+    m_soloCapHit = false;
+    const bool soloFound = searchWindow(target, end, true);
+    m_soloCap = -1;
+    if (soloFound || !m_soloCapHit)
+        return soloFound;
+    m_halted = false;
+    m_soloCapHit = false;
+    while (static_cast<int>(m_helpers.size()) < threads - 1)
+        m_helpers.emplace_back(new ExactSearch(m_problem, m_freeUnits, m_stop, m_stop2, m_start, -1));
+    std::atomic<int> winner{-1};
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t) {
+        ExactSearch &s = t == 0 ? *this : *m_helpers[t - 1];
+        s.m_minWindow = m_minWindow;
+        s.m_halted = false;
+        s.m_share = t;
+        s.m_shares = threads;
+        s.m_firstChoice = 0;
+        s.m_winner = &winner;
+    }
+    auto share = [&](int t) {
+        ExactSearch &s = t == 0 ? *this : *m_helpers[t - 1];
+        if (s.searchWindow(target, end, true)) {
+            int none = -1;
+            winner.compare_exchange_strong(none, t);
+        }
+    };
+    for (int t = 1; t < threads; ++t)
+        running.emplace_back(share, t);
+    share(0);
+    for (std::thread &th : running)
+        th.join();
+    const int w = winner.load();
+    for (int t = 0; t < threads; ++t) {
+        ExactSearch &s = t == 0 ? *this : *m_helpers[t - 1];
+        s.m_shares = 1;
+        s.m_share = 0;
+        s.m_winner = nullptr;
+        if (t > 0)
+            m_nodes += s.m_nodes, s.m_nodes = 0;
+    }
+    // A share that stopped because another one found an allocation is not a stop of the
+    // search; without a winner a share can only have stopped for the stop flags.
+    if (w >= 0) {
+        m_halted = false;
+        if (w > 0)
+            m_marks = m_helpers[w - 1]->m_marks;
+        return true;
+    }
+    bool stopped = false;
+    for (int t = 0; t < threads; ++t) {
+        ExactSearch &s = t == 0 ? *this : *m_helpers[t - 1];
+        stopped = stopped || s.m_halted;
+    }
+    m_halted = stopped;
+    return false;
 }
 
 // Further carriers in [0, end]: depth carriers besides the end are placed (the last at grid
@@ -440,6 +555,8 @@ bool ExactSearch::extendWindow(int depth, int last, int target, int end, int cei
             open &= open - 1;
             if (x > hi)
                 return false;
+            if (m_shares > 1 && depth == 1 && (m_firstChoice++ % m_shares) != m_share)
+                continue;
             if (halted())
                 return false;
             copyLevel(depth, depth + 1);

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -26,7 +27,8 @@ namespace internal {
 // rules do not change under a shift or a mirror of the grid: then the bound holds for every
 // window of the grid (which bounds the carriers between any two placed ones), a better
 // window's answer uses both its ends, and of a solution and its mirror image only one is
-// searched.
+// searched. When 2-Tx and 3-Tx 3rd order products are both checked, the distances of a clean
+// set are pairwise different, and the known shortest spans of such sets bound every window.
 class ExactSearch
 {
 public:
@@ -42,6 +44,10 @@ public:
     // no limit other than stop.
     ExactSearch(const Problem &problem, std::vector<int> freeUnits, const std::atomic<bool> &stop,
                 const std::atomic<bool> *stop2, Clock::time_point start, long long nodeLimit);
+
+    // Threads for the window searches of many carriers (the calling thread included); only
+    // used without a node limit, so that a limited search stays the same on every machine.
+    void setThreads(int threads) { m_threads = threads < 1 ? 1 : threads; }
 
     void run();
 
@@ -69,6 +75,7 @@ private:
     void addMark(int level, int g);
     bool extend(int depth, int last, int target);
     bool searchWindow(int target, int end, bool endPlaced);
+    bool searchWindowShared(int target, int end);
     bool extendWindow(int depth, int last, int target, int end, int ceiling, bool endPlaced);
     void runSuffixes();
     void runWindows();
@@ -109,6 +116,18 @@ private:
     std::vector<int> m_suffixBest; // best count in the grid points [i, n)
     bool m_uniform = false;
     std::vector<int> m_minWindow; // fewest points of a window holding k carriers
+
+    // A shared window search: the choices of the first inner carrier are dealt out to the
+    // helpers by their ordinal; the first share to find an allocation ends the others.
+    int m_threads = 1;
+    int m_share = 0;
+    int m_shares = 1;
+    long long m_soloCap = -1; // node count at which a search on one thread gives up (-1: none)
+    bool m_soloCapHit = false;
+    int m_firstChoice = 0;                      // ordinal of the next first inner choice
+    const std::atomic<int> *m_winner = nullptr; // share that found one, -1 while none has
+    std::vector<std::unique_ptr<ExactSearch>> m_helpers;
+    bool m_distinctDistances = false; // clean sets have pairwise different distances
 
     mutable std::mutex m_mutex;
     Score m_bestScore;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace ktcalc {
 namespace internal {
@@ -120,7 +121,12 @@ struct ChannelRule
     KhzIntervalSet usable;
 };
 
-ChannelRule resolveChannel(const CalcInput &input, const ChannelInput &ch)
+// Usable sets already built, by profile, carrier spacing and inclusion: channels of one model
+// share them, and building one subtracts every exclusion, scan and TV channel.
+using UsableKey = std::tuple<int, int, bool, int, int>;
+using UsableCache = std::map<UsableKey, KhzIntervalSet>;
+
+ChannelRule resolveChannel(const CalcInput &input, const ChannelInput &ch, UsableCache &cache)
 {
     const BandProfile *band = nullptr;
     if (ch.profile >= 0 && ch.profile < static_cast<int>(input.profiles.size()))
@@ -156,6 +162,13 @@ ChannelRule resolveChannel(const CalcInput &input, const ChannelInput &ch)
     }
     r.source = isImSource(band, ch.txPower);
 
+    const UsableKey key(band ? ch.profile : -1, r.rule.carrierSpacing, ch.inclusionBound,
+                        ch.inclusionBound ? ch.inclusion.lo : 0, ch.inclusionBound ? ch.inclusion.hi : 0);
+    const auto cached = cache.find(key);
+    if (cached != cache.end()) {
+        r.usable = cached->second;
+        return r;
+    }
     r.usable = bandRanges(band);
     if (ch.inclusionBound)
         r.usable.intersect(ch.inclusion);
@@ -170,6 +183,7 @@ ChannelRule resolveChannel(const CalcInput &input, const ChannelInput &ch)
         for (const ForbiddenRange &f : input.tvChannels)
             if (f.checked && !f.single && f.startKhz >= 0 && f.endKhz >= 0 && appliesTo(f, band))
                 subtractForbidden(r.usable, f, r.rule.carrierSpacing, std::max(0, input.guardBandKhz));
+    cache.emplace(key, r.usable);
     return r;
 }
 
@@ -292,6 +306,7 @@ Problem::Problem(const CalcInput &input, Mode mode)
     }
 
     std::vector<ChannelRule> classRules;
+    UsableCache usableCache;
     for (const std::vector<int> &members : groups) {
         std::vector<ChannelRule> rules;
         Unit unit;
@@ -300,7 +315,7 @@ Problem::Problem(const CalcInput &input, Mode mode)
         unit.orderId = input.channels[members.front()].id;
         for (int i : members) {
             const ChannelInput &ch = input.channels[i];
-            rules.push_back(resolveChannel(input, ch));
+            rules.push_back(resolveChannel(input, ch, usableCache));
             unit.priority = std::min(unit.priority, std::max(0, std::min(2, ch.priority)));
             unit.orderId = std::min(unit.orderId, ch.id);
             if (unit.fixedKhz < 0 && ch.frequencyKhz >= 0 && (mode == Check || ch.locked))

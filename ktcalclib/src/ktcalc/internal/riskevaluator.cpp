@@ -1,6 +1,7 @@
 #include "riskevaluator.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ktcalc {
 namespace internal {
@@ -15,6 +16,17 @@ struct Carrier
     int unit;
 };
 
+// A sum of two frequencies, with the indices of the two carriers it comes from.
+struct PairSum
+{
+    long long sum;
+    int a;
+    int b;
+};
+
+const int kStopPollInterval = 1024;
+const size_t kKeptScratchEntries = 1 << 18;
+
 } // namespace
 
 RiskEvaluator::RiskEvaluator(const Problem &problem)
@@ -23,6 +35,18 @@ RiskEvaluator::RiskEvaluator(const Problem &problem)
 
 std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions,
                                          const std::atomic<bool> *stop) const
+{
+    return evaluate(positions, stop, true);
+}
+
+std::vector<int> RiskEvaluator::evaluateByEnumeration(const std::vector<int> &positions,
+                                                      const std::atomic<bool> *stop) const
+{
+    return evaluate(positions, stop, false);
+}
+
+std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, const std::atomic<bool> *stop,
+                                         bool matchSums) const
 {
     const Problem &P = m_problem;
     const int nu = static_cast<int>(P.units.size());
@@ -67,15 +91,38 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions,
     }
 
     const int reach = std::max(P.maxWidth, 1);
+    // The first victim at or above a frequency, found through buckets of 2^shift kHz that
+    // hold a few victims each.
+    const int nv = static_cast<int>(victims.size());
+    const long long base = nv > 0 ? victims.front().f : 0;
+    const long long top = nv > 0 ? victims.back().f : 0;
+    int shift = 0;
+    while (((top - base) >> shift) > 2LL * nv + 64)
+        ++shift;
+    std::vector<int> firstInBucket(static_cast<size_t>(((top - base) >> shift) + 1), 0);
+    for (size_t b = 0, i = 0; b < firstInBucket.size(); ++b) {
+        while (i < victims.size() && victims[i].f < base + (static_cast<long long>(b) << shift))
+            ++i;
+        firstInBucket[b] = static_cast<int>(i);
+    }
+    auto firstAtOrAbove = [&](long long x) -> int {
+        if (x <= base)
+            return 0;
+        if (x > top)
+            return nv;
+        int i = firstInBucket[static_cast<size_t>((x - base) >> shift)];
+        while (i < nv && victims[i].f < x)
+            ++i;
+        return i;
+    };
     // Every victim hit by the product [plo, phi] of order k; contributors are skipped.
     auto hit = [&](long long plo, long long phi, int k, bool own, int c1, int c2, int c3, long long maxLo,
                    long long minHi) {
         if (own && !P.txTx)
             return;
         const bool isHard = !own || k == ImTwoTx3rd;
-        auto it = std::lower_bound(victims.begin(), victims.end(), plo - reach + 1,
-                                   [](const Carrier &c, long long v) { return c.f < v; });
-        for (; it != victims.end() && it->f <= phi + reach - 1; ++it) {
+        for (auto it = victims.begin() + firstAtOrAbove(plo - reach + 1);
+             it != victims.end() && it->f <= phi + reach - 1; ++it) {
             const int v = it->unit;
             if (v == c1 || v == c2 || v == c3)
                 continue;
@@ -126,7 +173,7 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions,
         for (int j = i + 1; j < ns; ++j) {
             const long long fj = sources[j].f;
             const int uj = sources[j].unit;
-            if (P.txTx) {
+            if (P.txTx && !matchSums) {
                 for (int l = j + 1; l < ns; ++l) {
                     const long long fl = sources[l].f;
                     const int ul = sources[l].unit;
@@ -155,6 +202,55 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions,
                 hit(fi + y.lo - x.hi, fi + y.hi - x.lo, ImThreeTx3rd, false, ui, -1, -1, mx, mn);
                 hit(x.lo + y.lo - fi, x.hi + y.hi - fi, ImThreeTx3rd, false, ui, -1, -1, mx, mn);
             }
+        }
+    }
+
+    if (matchSums && anyThird && P.txTx && !(stop && stop->load(std::memory_order_relaxed))) {
+        // Own three-transmitter products fa + fb - fc hitting v: fa + fb and fc + fv within the
+        // victim's width of each other. Both kinds of sums sorted, matched in one sweep.
+        // Kept from one call to the next of this thread (a check after every edit would
+        // otherwise map and fault in fresh pages each time), unless they grew large.
+        thread_local std::vector<PairSum> pairs;
+        thread_local std::vector<PairSum> targets;
+        pairs.clear();
+        targets.clear();
+        for (int a = 0; a < ns; ++a)
+            for (int b = a + 1; b < ns; ++b)
+                pairs.push_back({sources[a].f + sources[b].f, a, b});
+        for (int c = 0; c < ns; ++c)
+            for (int v = 0; v < static_cast<int>(victims.size()); ++v)
+                if (victims[v].unit != sources[c].unit && ruleOf(victims[v].unit).width[ImThreeTx3rd] >= 0)
+                    targets.push_back({sources[c].f + victims[v].f, c, v});
+        auto bySum = [](const PairSum &x, const PairSum &y) {
+            return x.sum < y.sum;
+        };
+        std::sort(pairs.begin(), pairs.end(), bySum);
+        std::sort(targets.begin(), targets.end(), bySum);
+        size_t first = 0;
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            if (stop && (i % kStopPollInterval) == 0 && stop->load(std::memory_order_relaxed))
+                break;
+            const PairSum &s = pairs[i];
+            while (first < targets.size() && targets[first].sum <= s.sum - reach)
+                ++first;
+            const Carrier &ca = sources[s.a];
+            const Carrier &cb = sources[s.b];
+            for (size_t t = first; t < targets.size() && targets[t].sum < s.sum + reach; ++t) {
+                const Carrier &cc = sources[targets[t].a];
+                const Carrier &cv = victims[targets[t].b];
+                if (cc.unit == ca.unit || cc.unit == cb.unit || cv.unit == ca.unit || cv.unit == cb.unit)
+                    continue;
+                const long long d = std::llabs(s.sum - targets[t].sum);
+                const VictimRule &r = ruleOf(cv.unit);
+                if (d >= r.width[ImThreeTx3rd] ||
+                    !r.filterAdmitsAt(cv.f, std::max({ca.f, cb.f, cc.f}), std::min({ca.f, cb.f, cc.f})))
+                    continue;
+                ++weak[cv.unit];
+            }
+        }
+        if (targets.capacity() > kKeptScratchEntries) {
+            std::vector<PairSum>().swap(pairs);
+            std::vector<PairSum>().swap(targets);
         }
     }
 

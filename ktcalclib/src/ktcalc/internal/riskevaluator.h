@@ -21,8 +21,15 @@ public:
     // counts found so far) when stop becomes true.
     std::vector<int> evaluate(const std::vector<int> &positions,
                               const std::atomic<bool> *stop = nullptr) const;
+    // The same risks with every product enumerated one by one (O(n^3) three-transmitter
+    // products instead of matching sorted sums); slower, kept as the plain reference.
+    std::vector<int> evaluateByEnumeration(const std::vector<int> &positions,
+                                           const std::atomic<bool> *stop = nullptr) const;
 
 private:
+    std::vector<int> evaluate(const std::vector<int> &positions, const std::atomic<bool> *stop,
+                              bool matchSums) const;
+
     const Problem &m_problem;
 };
 

@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "rng.h"
 #include "searchworker.h"
+#include "sidonseed.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +23,40 @@ uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
     Rng r(run * 0x9E3779B97F4A7C15ULL + worker * 0xD1B54A32D192ED03ULL + 0x5851F42D4C957F2DULL);
     return r.next();
+}
+
+// Grid points of a start for the search when every free unit has one class whose 3rd order
+// products are checked: points with pairwise different distances, stretched so that distances
+// that differ differ by more than the product widths and neighbours keep the carrier spacing.
+// Empty when it would not place more carriers than the greedy pass did.
+std::vector<int> spreadSeed(const Problem &problem, const std::vector<int> &freeUnits, int greedyCount)
+{
+    if (freeUnits.empty())
+        return {};
+    const int cls = problem.units[freeUnits.front()].cls;
+    for (int u : freeUnits)
+        if (problem.units[u].cls != cls)
+            return {};
+    const ProtectionClass &pc = problem.classes[cls];
+    const int step = pc.grid.step();
+    if (!pc.source || !problem.txTx || pc.grid.count() < 2 || step < 1)
+        return {};
+    int stretch = 0;
+    for (int k : {static_cast<int>(ImTwoTx3rd), static_cast<int>(ImThreeTx3rd)})
+        if (pc.rule.width[k] >= 0)
+            stretch = std::max(stretch, std::max(0, pc.rule.width[k] - 1) / step + 1);
+    if (stretch == 0)
+        return {};
+    const long long unit = static_cast<long long>(stretch) * step;
+    const int minGap = static_cast<int>((pc.rule.carrierSpacing + unit - 1) / unit);
+    const std::vector<int> marks =
+        SidonSeed::longest((pc.grid.count() - 1) / stretch, static_cast<int>(freeUnits.size()), minGap);
+    if (static_cast<int>(marks.size()) <= greedyCount)
+        return {};
+    std::vector<int> points;
+    for (int x : marks)
+        points.push_back(x * stretch);
+    return points;
 }
 
 } // namespace
@@ -81,6 +116,7 @@ std::vector<int> SearchRun::run()
         const long long nodeLimit =
             m_options.maxRounds >= 0 ? kExactNodesPerRound * (1LL + m_options.maxRounds) : -1;
         exact.reset(new ExactSearch(m_problem, workers[0]->freeUnits(), m_halt, &solved, m_start, nodeLimit));
+        exact->setThreads(std::max(1, (nWorkers + 1) / 2));
         exactThread = std::thread([&exact, &solved]() {
             exact->run();
             if (exact->proved())
@@ -101,13 +137,20 @@ std::vector<int> SearchRun::run()
         }
     };
 
+    const std::vector<int> seed =
+        (activeWorkers > 1 && !workers[0]->isComplete() && !m_halt.load())
+            ? spreadSeed(m_problem, workers[0]->freeUnits(), workers[0]->bestScore().total())
+            : std::vector<int>();
+
     const int units = static_cast<int>(m_problem.units.size());
     const int perRound = std::max(2, std::min(64, 20000 / (units + 50)));
     for (int round = 0; !workers[bestWorker]->isComplete() && !m_halt.load() && !solved.load(); ++round) {
         if (m_options.maxRounds >= 0 && round >= m_options.maxRounds)
             break;
         auto work = [&, round](int w) {
-            if (round == 0 && w > 0)
+            if (round == 0 && w == 1 && !seed.empty())
+                workers[w]->constructFrom(seed);
+            else if (round == 0 && w > 0)
                 workers[w]->construct(static_cast<int>(mixSeed(m_runNumber, 100 + w) % 1000000007ULL));
             workers[w]->iterate(perRound);
         };

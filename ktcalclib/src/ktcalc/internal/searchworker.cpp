@@ -127,6 +127,30 @@ void SearchWorker::construct(int rotation)
     recordBest();
 }
 
+void SearchWorker::constructFrom(const std::vector<int> &gridPoints)
+{
+    for (size_t u = 0; u < m_problem.units.size(); ++u)
+        if (m_isFixed[u])
+            m_layout.place(static_cast<int>(u), m_problem.units[u].fixedKhz);
+    size_t next = 0;
+    for (int u : m_freeUnits) {
+        if (stopped())
+            break;
+        const int cls = m_problem.units[u].cls;
+        const ProtectionClass &pc = m_problem.classes[cls];
+        while (next < gridPoints.size()) {
+            const int g = gridPoints[next++];
+            if (g >= 0 && g < pc.grid.count() && pc.allowed[g] && m_layout.isFree(cls, g)) {
+                placeUnit(u, pc.grid.frequencyAt(g));
+                break;
+            }
+        }
+    }
+    if (!stopped())
+        insertAll(false);
+    recordBest();
+}
+
 bool SearchWorker::insertOne(int unit, bool randomChoice)
 {
     const int cls = m_problem.units[unit].cls;

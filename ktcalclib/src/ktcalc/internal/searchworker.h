@@ -37,6 +37,9 @@ public:
     // Places the fixed units, then the free ones in priority order, each at the first free
     // candidate starting from rotation offset (0 = ascending).
     void construct(int rotation);
+    // Like construct, but the free units first take these grid points of their class (in
+    // order, where still free); the rest are placed ascending.
+    void constructFrom(const std::vector<int> &gridPoints);
     void iterate(int iterations);
 
     bool isComplete() const { return m_freeUnplaced == 0; }
