@@ -12,6 +12,7 @@
 #include "historyitem.h"
 #include "inclusion.h"
 #include "jsonreader.h"
+#include "model/common/frequencyunits.h"
 #include "scandata.h"
 #include "trace.h"
 #include "tvchannelsetting.h"
@@ -93,11 +94,6 @@ bool readBandRange(const QJsonObject &element, int type, double &start, double &
     if (end != -1.0 && end < start)
         std::swap(start, end);
     return true;
-}
-
-qint64 mhzToWholeHz(double mhz)
-{
-    return mhz == -1.0 ? -1 : qRound64(mhz * 1000000.0);
 }
 
 } // namespace
@@ -366,9 +362,9 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
         bool hasEnd = false;
         if (!readBandRange(element, type, start, end, hasEnd, reader))
             return false;
-        scan->setFreqStart(static_cast<double>(mhzToWholeHz(start)));
+        scan->setFreqStart(static_cast<double>(FrequencyUnits::mhzToHz(start)));
         if (hasEnd)
-            scan->setFreqEnd(static_cast<double>(mhzToWholeHz(end)));
+            scan->setFreqEnd(static_cast<double>(FrequencyUnits::mhzToHz(end)));
         if (!JsonReader::readFlag(element, QStringLiteral("imd_source"), number))
             return failKey(reader, QStringLiteral("imd_source"));
         scan->setIm(number == 1);
@@ -400,8 +396,8 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
         return failKey(reader, QStringLiteral("freq_range"));
     // Rounded to the whole Hz, so that a range survives any number of
     // save/open cycles unchanged.
-    qint64 startHz = mhzToWholeHz(start);
-    qint64 endHz = mhzToWholeHz(end);
+    qint64 startHz = FrequencyUnits::mhzToHz(start);
+    qint64 endHz = FrequencyUnits::mhzToHz(end);
     if (startHz != -1 && endHz != -1 && endHz < startHz)
         std::swap(startHz, endHz);
 
@@ -418,7 +414,7 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
         double mhz = -1.0;
         if (!readFrequencyKhz(holder, QStringLiteral("f"), mhz))
             return failKey(reader, QStringLiteral("freq_list"));
-        frequencies.append(mhzToWholeHz(mhz));
+        frequencies.append(FrequencyUnits::mhzToHz(mhz));
     }
     const QJsonObject plot = JsonReader::objectOf(data, QStringLiteral("plot_data"));
     if (!plot.contains(QStringLiteral("plot_ampl_list")) || !plot.contains(QStringLiteral("time"))) {

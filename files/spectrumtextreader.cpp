@@ -1,6 +1,7 @@
 #include "spectrumtextreader.h"
 
 #include "filemanager.h"
+#include "model/common/frequencyunits.h"
 #include "trace.h"
 
 #include <QFile>
@@ -30,7 +31,7 @@ bool parseLine(const QString &line, int &hz, int &dbm)
         return false;
     // Rounded like every MHz to Hz conversion: 470.2 MHz is 470199999.99... Hz
     // as a double product.
-    hz = static_cast<int>(qRound64(mhz * 1000000.0));
+    hz = static_cast<int>(FrequencyUnits::mhzToHz(mhz));
     dbm = static_cast<int>(levelInt);
     return true;
 }
