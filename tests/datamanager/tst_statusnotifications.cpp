@@ -72,6 +72,10 @@ private slots:
     void channelParametersTooShortAreDropped();
     void channelParametersWren_data();
     void channelParametersWren();
+    void channelStatus_data();
+    void channelStatus();
+    void backupFrequencyReport_data();
+    void backupFrequencyReport();
     void receivingEchoKeepsMultipointGroup_data();
     void receivingEchoKeepsMultipointGroup();
     void powerNotifications();
@@ -141,16 +145,26 @@ void TestStatusNotifications::groupReport_data()
     QTest::addColumn<bool>("accepted");
     const QString lark = MODEL_NAME_LARK_RX;
     const QString wren = MODEL_NAME_WREN_RX;
-    QTest::newRow("Lark group 17 of 40") << lark << "17" << "40" << 40 << true;
-    QTest::newRow("Lark group 18") << lark << "18" << "40" << 40 << false;
-    QTest::newRow("Lark group 0") << lark << "0" << "1" << 1 << false;
-    QTest::newRow("Lark group not a number") << lark << "x" << "1" << 1 << false;
-    QTest::newRow("Lark 41 channels") << lark << "1" << "41" << 41 << false;
-    QTest::newRow("Lark announces 40, carries 39") << lark << "1" << "40" << 39 << false;
-    QTest::newRow("Lark negative count") << lark << "1" << "-1" << 0 << false;
-    QTest::newRow("Wren group 10 of 60") << wren << " 10 " << "60" << 60 << true;
-    QTest::newRow("Wren group 11") << wren << "11" << "60" << 60 << false;
-    QTest::newRow("Wren 61 channels") << wren << "2" << "61" << 61 << false;
+    QTest::newRow("Lark group 17 of 40") << lark << "17"
+                                         << "40" << 40 << true;
+    QTest::newRow("Lark group 18") << lark << "18"
+                                   << "40" << 40 << false;
+    QTest::newRow("Lark group 0") << lark << "0"
+                                  << "1" << 1 << false;
+    QTest::newRow("Lark group not a number") << lark << "x"
+                                             << "1" << 1 << false;
+    QTest::newRow("Lark 41 channels") << lark << "1"
+                                      << "41" << 41 << false;
+    QTest::newRow("Lark announces 40, carries 39") << lark << "1"
+                                                   << "40" << 39 << false;
+    QTest::newRow("Lark negative count") << lark << "1"
+                                         << "-1" << 0 << false;
+    QTest::newRow("Wren group 10 of 60") << wren << " 10 "
+                                         << "60" << 60 << true;
+    QTest::newRow("Wren group 11") << wren << "11"
+                                   << "60" << 60 << false;
+    QTest::newRow("Wren 61 channels") << wren << "2"
+                                      << "61" << 61 << false;
 }
 
 void TestStatusNotifications::groupReport()
@@ -205,8 +219,8 @@ void TestStatusNotifications::audioVolume()
     Device *unit = addUnit(model, kIp);
     Channel *channel = unit->getChannels().first();
     channel->setReceiverLevel(kUntouched);
-    m_dm->applyAudioParameterSettingsChanged(kIp, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
-                                             code);
+    m_dm->applyAudioParameterSettingsChanged(kIp, QStringLiteral("1"), QStringLiteral("1"),
+                                             QStringLiteral("0"), code);
     QCOMPARE(channel->receiverLevel(), level);
     // Mix and line output belong to the smaller series only, and are set even
     // when the volume is refused.
@@ -221,9 +235,8 @@ void TestStatusNotifications::channelParametersLark()
     Channel *channel = unit->getChannels().first();
     channel->setUserPIN(QStringLiteral("1234"));
     QSignalSpy refresh(m_dm.get(), &DataManager::refreshDeviceListTab);
-    m_dm->applyCHParameterSettingsChanged(
-        QStringLiteral(" 127.0.91.11 "),
-        {"1", "\" Lead 2 \"", "1", "0", "1", " ", "0", "", "", "", "1"});
+    m_dm->applyCHParameterSettingsChanged(QStringLiteral(" 127.0.91.11 "),
+                                          {"1", "\" Lead 2 \"", "1", "0", "1", " ", "0", "", "", "", "1"});
     QCOMPARE(channel->channelName(), QString("Lead 2"));
     QCOMPARE(channel->aES256(), 1);
     QCOMPARE(channel->rfMode(), 1);
@@ -238,7 +251,8 @@ void TestStatusNotifications::channelParametersTooShortAreDropped()
     Channel *channel = unit->getChannels().first();
     QSignalSpy refresh(m_dm.get(), &DataManager::refreshDeviceListTab);
     QSignalSpy squelch(m_dm.get(), &DataManager::squelchWalkTestChanged);
-    m_dm->applyCHParameterSettingsChanged(kIp, {"1", "\"NEW\"", "0", "16", "0", "", "1", "470100000", "", ""});
+    m_dm->applyCHParameterSettingsChanged(kIp,
+                                          {"1", "\"NEW\"", "0", "16", "0", "", "1", "470100000", "", ""});
     QCOMPARE(channel->channelName(), kName);
     QCOMPARE(refresh.size(), 0);
     QCOMPARE(squelch.size(), 0);
@@ -251,10 +265,14 @@ void TestStatusNotifications::channelParametersWren_data()
     QTest::addColumn<bool>("squelchAuto");
     QTest::addColumn<QList<int>>("emitted");
     QTest::addColumn<double>("backupMhz");
-    QTest::newRow("level 1") << "1" << "470100000" << false << QList<int>{-20} << 470.1;
-    QTest::newRow("level 15") << "15" << "470100000" << false << QList<int>{-20} << 470.1;
-    QTest::newRow("level 16") << "16" << "470100000" << false << QList<int>{-120} << 470.1;
-    QTest::newRow("automatic, no backup") << "0" << "-1" << true << QList<int>{} << -1.0;
+    QTest::newRow("level 1") << "1"
+                             << "470100000" << false << QList<int>{-20} << 470.1;
+    QTest::newRow("level 15") << "15"
+                              << "470100000" << false << QList<int>{-20} << 470.1;
+    QTest::newRow("level 16") << "16"
+                              << "470100000" << false << QList<int>{-120} << 470.1;
+    QTest::newRow("automatic, no backup") << "0"
+                                          << "-1" << true << QList<int>{} << -1.0;
 }
 
 void TestStatusNotifications::channelParametersWren()
@@ -268,8 +286,8 @@ void TestStatusNotifications::channelParametersWren()
     Channel *channel = unit->getChannels().first();
     channel->setSquelchAuto(!squelchAuto);
     QSignalSpy squelch(m_dm.get(), &DataManager::squelchWalkTestChanged);
-    m_dm->applyCHParameterSettingsChanged(kIp,
-                                          {"1", "\"CH1\"", "0", squelchLevel, "0", "", "1", backupHz, "2", "3", "0"});
+    m_dm->applyCHParameterSettingsChanged(
+        kIp, {"1", "\"CH1\"", "0", squelchLevel, "0", "", "1", backupHz, "2", "3", "0"});
     QCOMPARE(channel->squelchAuto(), squelchAuto);
     if (!squelchAuto)
         QCOMPARE(channel->manualThresholdLevel(), squelchLevel.toInt());
@@ -282,6 +300,76 @@ void TestStatusNotifications::channelParametersWren()
     QCOMPARE(channel->frequencyBackup(), backupMhz);
     QCOMPARE(channel->backupFrequency(), true);
     QCOMPARE(channel->groupBackup(), QString("2"));
+}
+
+void TestStatusNotifications::channelStatus_data()
+{
+    // Values: antenna count, (antenna, overload) pairs, block count, five per block.
+    QTest::addColumn<QList<QStringList>>("reports");
+    QTest::addColumn<QList<int>>("texts");
+    QTest::addColumn<QList<int>>("antennas"); // stored states of antennas 1 and 2
+    QTest::newRow("each antenna's overload raised once") << QList<QStringList>{{"2", "1", "1", "2", "0", "0"},
+                                                                               {"2", "1", "1", "2", "0", "0"},
+                                                                               {"2", "1", "1", "2", "1", "0"}}
+                                                         << QList<int>{9, 9} << QList<int>{1, 1};
+    QTest::newRow("interference low, then high")
+        << QList<QStringList>{{"0", "2", "1", "1", "0", "0", "0", "2", "0", "0", "0", "0"},
+                              {"0", "2", "1", "1", "1", "0", "0", "2", "0", "0", "0", "0"}}
+        << QList<int>{12, 11} << QList<int>{0, 0};
+    QTest::newRow("antenna numbers outside 1 and 2")
+        << QList<QStringList>{{"2", "0", "1", "3", "1", "0"}} << QList<int>{} << QList<int>{0, 0};
+    QTest::newRow("huge antenna count")
+        << QList<QStringList>{{"2147483647", "1", "1", "2", "1"}} << QList<int>{9} << QList<int>{1, 1};
+    QTest::newRow("more blocks than channels")
+        << QList<QStringList>{{"0", "3", "1", "1", "1", "0", "0", "2", "1", "1", "0", "0"}} << QList<int>{}
+        << QList<int>{0, 0};
+    QTest::newRow("block cut short") << QList<QStringList>{{"0", "2", "1", "1", "1", "0", "0", "2", "1"}}
+                                     << QList<int>{12, 11} << QList<int>{0, 0};
+}
+
+void TestStatusNotifications::channelStatus()
+{
+    QFETCH(QList<QStringList>, reports);
+    QFETCH(QList<int>, texts);
+    QFETCH(QList<int>, antennas);
+    Device *unit = addUnit(MODEL_NAME_WREN_RX, kIp, 2);
+    QSignalSpy alerts(m_dm.get(), &DataManager::writeToAlertInfo);
+    for (const QStringList &report : reports)
+        m_dm->ApplyCHStatusChanged(kIp, report);
+    QCOMPARE(textIndexes(alerts), texts);
+    QCOMPARE(unit->antennaDcOverloadStatus().mid(1), antennas);
+}
+
+void TestStatusNotifications::backupFrequencyReport_data()
+{
+    QTest::addColumn<double>("storedBackup");
+    QTest::addColumn<QString>("reportedBackup");
+    QTest::addColumn<double>("backup");
+    QTest::addColumn<int>("alerts");
+    QTest::newRow("none stays none") << -1.0 << "-1" << -1.0 << 0;
+    QTest::newRow("backup switched in") << -1.0 << "470100000" << 470.1 << 1;
+    QTest::newRow("same backup") << 470.1 << "470100000" << 470.1 << 0;
+    QTest::newRow("not a number") << 470.1 << "x" << 470.1 << 0;
+}
+
+void TestStatusNotifications::backupFrequencyReport()
+{
+    QFETCH(double, storedBackup);
+    QFETCH(QString, reportedBackup);
+    QFETCH(double, backup);
+    QFETCH(int, alerts);
+    Device *unit = addUnit(MODEL_NAME_WREN_RX, kIp);
+    Channel *channel = unit->getChannels().first();
+    channel->setFrequencyBackup(storedBackup);
+    QSignalSpy raised(m_dm.get(), &DataManager::writeToAlertInfo);
+    m_dm->applyFrequencyBackupModeChanged(kIp, QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("1"),
+                                          QStringLiteral("2"), reportedBackup, QStringLiteral("3"),
+                                          QStringLiteral("4"));
+    QCOMPARE(channel->frequency(), -1.0);
+    QCOMPARE(channel->frequencyBackup(), backup);
+    QCOMPARE(raised.size(), alerts);
+    if (alerts)
+        QCOMPARE(textIndexes(raised), QList<int>{14});
 }
 
 void TestStatusNotifications::receivingEchoKeepsMultipointGroup_data()

@@ -1,0 +1,424 @@
+// Multipoint groups: the result codes of an assignment, the group's RSSI
+// table as channels enter and leave, the group frequency sent to the linked
+// units (each answer applied to the channel whose command it answers), and
+// the mute command of the group's decision.
+
+#include "communication/connectioncontroller.h"
+#include "communication/discoverycontroller.h"
+#include "communication/tcpchannel.h"
+#include "datamanager/datamanager.h"
+#include "deviceemulator.h"
+#include "fixture_datamanager.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/common/constants.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/multipointlst.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kLinkedIp = QStringLiteral("127.0.91.21");
+const QString kOfflineIp = QStringLiteral("127.0.91.22");
+const QString kOtherIp = QStringLiteral("127.0.91.23");
+
+QStringList paramsOf(const DeviceEmulator &emulator, const QString &word)
+{
+    QStringList result;
+    for (const DeviceEmulator::ReceivedLine &line : emulator.receivedLines()) {
+        if (line.word == word)
+            result << line.params;
+    }
+    return result;
+}
+
+bool inTable(const MultiPointData *group, const QString &ip, const QString &rx)
+{
+    return !group->findRssiInfo(MultiPointData::rssiKey(ip, rx)).ipAddress.isEmpty();
+}
+
+// One level notification block for rx "1" with antenna A in use.
+QList<QString> levelBlock(int rssi)
+{
+    QList<QString> values{QStringLiteral("1")};
+    for (int i = 0; i < 29; ++i)
+        values << QStringLiteral("0");
+    values[1] = QStringLiteral("1");
+    values[1 + 4] = QString::number(rssi);
+    values[1 + 6] = QString::number(rssi - 20);
+    values[1 + 26] = QStringLiteral("470000000");
+    return values;
+}
+} // namespace
+
+class TestMultipointChanges : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void assignmentCodes_data();
+    void assignmentCodes();
+    void rssiTableFollowsMembership();
+    void groupFrequencySentToLinkedUnits_data();
+    void groupFrequencySentToLinkedUnits();
+    void silentUnitReleasesItsChannels();
+    void groupCodeZeroSendsNothing();
+    void frequencyUsedByGroup_data();
+    void frequencyUsedByGroup();
+    void needApplyToWholeGroup_data();
+    void needApplyToWholeGroup();
+    void channelListAssignment_data();
+    void channelListAssignment();
+    void muteDecisionGoesToLinkedUnitOnly_data();
+    void muteDecisionGoesToLinkedUnitOnly();
+
+private:
+    Device *addUnit(int id, const QString &ip, const QString &band, int channels, bool matched);
+    bool startEmulator(int channels);
+
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_dm;
+    std::unique_ptr<ConnectionController> m_controller;
+    std::unique_ptr<DeviceEmulator> m_emulator;
+};
+
+void TestMultipointChanges::initTestCase()
+{
+    TcpChannel::setReplyTimeoutMs(600);
+}
+
+void TestMultipointChanges::init()
+{
+    m_fixture = std::make_unique<DataManagerFixture>();
+    m_dm = std::make_unique<DataManager>();
+    m_controller = std::make_unique<ConnectionController>(nullptr);
+    m_controller->discoveryController()->stop();
+    m_dm->setConnectionController(m_controller.get());
+}
+
+void TestMultipointChanges::cleanup()
+{
+    m_emulator.reset();
+    m_dm.reset();
+    m_controller.reset();
+    m_fixture.reset();
+}
+
+bool TestMultipointChanges::startEmulator(int channels)
+{
+    EmulatorConfig config;
+    config.address = kLinkedIp;
+    config.channelCount = channels;
+    m_emulator = std::make_unique<DeviceEmulator>(config);
+    return m_emulator->start();
+}
+
+Device *TestMultipointChanges::addUnit(int id, const QString &ip, const QString &band, int channels,
+                                       bool matched)
+{
+    auto *unit = new Device();
+    unit->setId(id);
+    unit->setManufactureName(QStringLiteral("Brennick"));
+    unit->setModelName(MODEL_NAME_LARK_RX);
+    unit->setBandName(band);
+    unit->setIpAddress(ip);
+    unit->setMatchedStatus(matched);
+    for (int c = 1; c <= channels; ++c) {
+        auto *channel = new Channel(unit);
+        channel->setId(c);
+        channel->setRx(QString::number(c));
+        channel->setFrequency(510.0);
+        unit->addChannel(channel);
+    }
+    m_dm->deviceList()->addDevice(unit);
+    return unit;
+}
+
+void TestMultipointChanges::assignmentCodes_data()
+{
+    QTest::addColumn<int>("members");  // channels already in group 2, on unit 2
+    QTest::addColumn<QString>("band"); // unit 2's band
+    QTest::addColumn<int>("aes");      // of the channel to assign
+    QTest::addColumn<int>("device");   // id of the unit asked for
+    QTest::addColumn<int>("channel");  // id of the channel asked for
+    QTest::addColumn<int>("group");    // group asked for
+    QTest::addColumn<int>("code");
+    QTest::newRow("empty group") << 0 << "G1" << 0 << 1 << 1 << 2 << 0;
+    QTest::newRow("same band") << 1 << "G1" << 0 << 1 << 1 << 2 << 0;
+    QTest::newRow("other band") << 1 << "JB" << 0 << 1 << 1 << 2 << 1;
+    QTest::newRow("tenth member") << 9 << "G1" << 0 << 1 << 1 << 2 << 0;
+    QTest::newRow("eleventh member") << 10 << "G1" << 0 << 1 << 1 << 2 << 2;
+    QTest::newRow("full group before AES") << 10 << "G1" << 1 << 1 << 1 << 2 << 2;
+    QTest::newRow("other band before AES") << 1 << "JB" << 1 << 1 << 1 << 2 << 1;
+    QTest::newRow("AES") << 0 << "G1" << 1 << 1 << 1 << 2 << 3;
+    QTest::newRow("no such group") << 0 << "G1" << 0 << 1 << 1 << 6 << 9;
+    QTest::newRow("no such unit") << 0 << "G1" << 0 << 9 << 1 << 2 << 9;
+    QTest::newRow("no such channel") << 0 << "G1" << 0 << 1 << 9 << 2 << 9;
+}
+
+void TestMultipointChanges::assignmentCodes()
+{
+    QFETCH(int, members);
+    QFETCH(QString, band);
+    QFETCH(int, aes);
+    QFETCH(int, device);
+    QFETCH(int, channel);
+    QFETCH(int, group);
+    QFETCH(int, code);
+    Device *unit = addUnit(1, kLinkedIp, QStringLiteral("G1"), 1, false);
+    Device *other = addUnit(2, kOfflineIp, band, qMax(members, 1), false);
+    for (int i = 0; i < members; ++i)
+        other->getChannels().at(i)->setMp(2);
+    Channel *candidate = unit->getChannels().first();
+    candidate->setAES256(aes);
+    MultiPointData *target = m_dm->multiPointLst()->getMultiPointData(2);
+    target->setMPfrequence(520.0);
+
+    QCOMPARE(m_dm->changeMultiPoint(device, channel, group, QString()), code);
+    QCOMPARE(candidate->mp(), code == 0 ? group : 0);
+    QCOMPARE(inTable(target, kLinkedIp, QStringLiteral("1")), code == 0);
+    QCOMPARE(target->rssiCount(), code == 0 ? 1 : 0);
+    QCOMPARE(target->MPfrequence(), 520.0);
+    if (code == 0) {
+        QCOMPARE(target->findRssiInfo(MultiPointData::rssiKey(kLinkedIp, "1")).rssi, -120);
+        QVERIFY(target->isProcessRssiRunning());
+    }
+}
+
+void TestMultipointChanges::rssiTableFollowsMembership()
+{
+    Device *unit = addUnit(1, kLinkedIp, QStringLiteral("G1"), 2, true);
+    MultiPointLst *groups = m_dm->multiPointLst();
+    MultiPointData *two = groups->getMultiPointData(2);
+    MultiPointData *three = groups->getMultiPointData(3);
+
+    QCOMPARE(m_dm->changeMultiPoint(1, 1, 2, QString()), 0);
+    QCOMPARE(m_dm->changeMultiPoint(1, 2, 2, QString()), 0);
+    two->setMPfrequence(520.0);
+    QCOMPARE(two->rssiCount(), 2);
+
+    // A level report of a member updates its RSSI in the group's table.
+    m_dm->ApplyLevelChanged(kLinkedIp, levelBlock(-60));
+    QCOMPARE(two->findRssiInfo(MultiPointData::rssiKey(kLinkedIp, "1")).rssi, -60);
+
+    // Leaving a group that keeps a member: the group stays as it is.
+    QCOMPARE(m_dm->changeMultiPoint(1, 1, 3, QString()), 0);
+    QVERIFY(!inTable(two, kLinkedIp, "1"));
+    QVERIFY(inTable(two, kLinkedIp, "2"));
+    QCOMPARE(two->MPfrequence(), 520.0);
+    QCOMPARE(three->findRssiInfo(MultiPointData::rssiKey(kLinkedIp, "1")).rssi, -120);
+    QVERIFY(three->isProcessRssiRunning());
+
+    // The last member leaves: the group is reset.
+    QCOMPARE(m_dm->changeMultiPoint(1, 2, 3, QString()), 0);
+    QCOMPARE(two->rssiCount(), 0);
+    QCOMPARE(two->MPfrequence(), -1.0);
+    QVERIFY(!two->isProcessRssiRunning());
+    QCOMPARE(three->rssiCount(), 2);
+    QVERIFY(!m_dm->executeCheckResetMultipoint(3));
+    QVERIFY(m_dm->executeCheckResetMultipoint(2));
+
+    // Reassigning to the same group keeps one record.
+    QCOMPARE(m_dm->changeMultiPoint(1, 2, 3, QString()), 0);
+    QCOMPARE(three->rssiCount(), 2);
+
+    QCOMPARE(m_dm->changeMultiPoint(1, 1, 0, QString()), 0);
+    QCOMPARE(m_dm->changeMultiPoint(1, 2, 0, QString()), 0);
+    QCOMPARE(three->rssiCount(), 0);
+    QVERIFY(!three->isProcessRssiRunning());
+    QCOMPARE(unit->getChannels().at(1)->mp(), 0);
+}
+
+void TestMultipointChanges::groupFrequencySentToLinkedUnits_data()
+{
+    QTest::addColumn<int>("refused"); // sprrx answers refused, from the first; -1: all
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<int>("refreshes");
+    QTest::newRow("both accepted") << 0 << 520.0 << 520.0 << 0;
+    QTest::newRow("first refused") << 1 << 510.0 << 520.0 << 1;
+    QTest::newRow("both refused") << -1 << 510.0 << 510.0 << 2;
+}
+
+void TestMultipointChanges::groupFrequencySentToLinkedUnits()
+{
+    QFETCH(int, refused);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(int, refreshes);
+    QVERIFY(startEmulator(4));
+    if (refused != 0)
+        m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::nak(4), refused);
+    Device *linked = addUnit(1, kLinkedIp, QStringLiteral("G1"), 4, true);
+    Device *offline = addUnit(2, kOfflineIp, QStringLiteral("G1"), 1, false);
+    const QList<Channel *> channels = linked->getChannels();
+    for (Channel *channel : channels)
+        channel->setMp(4);
+    channels.at(2)->setFrequency(520.0004); // already there
+    channels.at(3)->setMp(0);               // not in the group
+    offline->getChannels().first()->setMp(4);
+    QSignalSpy refresh(m_dm.get(), &DataManager::refreshDeviceListTab);
+
+    m_dm->executeChangeFrequenceOfMp(4, 520.0, false);
+    QCOMPARE(offline->getChannels().first()->frequency(), 520.0); // at once
+    QCOMPARE(channels.at(0)->frequency(), 510.0);                 // after the answer
+    QCOMPARE(m_dm->pendingDeviceReplies(kLinkedIp), 2);
+    QCOMPARE(m_dm->pendingDeviceReplies(kOfflineIp), 0);
+
+    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(paramsOf(*m_emulator, QStringLiteral("sprrx")), QStringList({"1,520000000,,", "2,520000000,,"}));
+    QCOMPARE(channels.at(0)->frequency(), first);
+    QCOMPARE(channels.at(1)->frequency(), second);
+    QCOMPARE(channels.at(2)->frequency(), 520.0004);
+    QCOMPARE(channels.at(3)->frequency(), 510.0);
+    QCOMPARE(refresh.size(), refreshes);
+}
+
+void TestMultipointChanges::silentUnitReleasesItsChannels()
+{
+    QVERIFY(startEmulator(2));
+    m_emulator->setFault(QStringLiteral("sprrx"), DeviceEmulator::Fault::silent());
+    Device *linked = addUnit(1, kLinkedIp, QStringLiteral("G1"), 1, true);
+    Channel *channel = linked->getChannels().first();
+    channel->setMp(1);
+    QSignalSpy refresh(m_dm.get(), &DataManager::refreshDeviceListTab);
+
+    m_dm->executeChangeFrequenceOfMp(1, 520.0, false);
+    QCOMPARE(m_dm->pendingDeviceReplies(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 5000);
+    QCOMPARE(refresh.size(), 1);
+    QCOMPARE(channel->frequency(), 510.0);
+
+    // An answer that comes after the time-out finds nobody waiting.
+    emit m_controller->responseChangeReceivingParametersSetting(kLinkedIp, true, QString());
+    QCOMPARE(channel->frequency(), 510.0);
+}
+
+void TestMultipointChanges::groupCodeZeroSendsNothing()
+{
+    Device *linked = addUnit(1, kLinkedIp, QStringLiteral("G1"), 1, true);
+    Device *offline = addUnit(2, kOfflineIp, QStringLiteral("G1"), 1, false);
+    m_dm->executeChangeFrequenceOfMp(0, 520.0, false);
+    QCOMPARE(linked->getChannels().first()->frequency(), 510.0);
+    QCOMPARE(offline->getChannels().first()->frequency(), 510.0);
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+}
+
+void TestMultipointChanges::frequencyUsedByGroup_data()
+{
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("code");
+    QTest::newRow("group frequency") << 520.0 << 0 << 2;
+    QTest::newRow("within 1 kHz") << 520.0004 << 0 << 2;
+    QTest::newRow("2 kHz off") << 520.002 << 0 << 0;
+    QTest::newRow("none") << -1.0 << 0 << 0;
+    QTest::newRow("zero") << 0.0 << 0 << 0;
+    QTest::newRow("other tab") << 520.0 << 1 << 0;
+}
+
+void TestMultipointChanges::frequencyUsedByGroup()
+{
+    QFETCH(double, frequency);
+    QFETCH(int, tab);
+    QFETCH(int, code);
+    m_dm->multiPointLst()->getMultiPointData(2)->setMPfrequence(520.0);
+    m_dm->multiPointLst()->getMultiPointData(4)->setMPfrequence(-1.0);
+    QCOMPARE(m_dm->chkFrequenceUsedInMP(frequency, tab), code);
+}
+
+void TestMultipointChanges::needApplyToWholeGroup_data()
+{
+    QTest::addColumn<QList<int>>("firstUnitGroups");  // mp of unit 1's channels
+    QTest::addColumn<QList<int>>("secondUnitGroups"); // mp of unit 2's channels
+    QTest::addColumn<bool>("need");                   // for unit 1, rx "1"
+    QTest::newRow("only member") << QList<int>{2, 0} << QList<int>{3} << false;
+    QTest::newRow("two members on one unit") << QList<int>{2, 2} << QList<int>{0} << true;
+    QTest::newRow("two members on two units") << QList<int>{2, 0} << QList<int>{2} << true;
+    QTest::newRow("no group") << QList<int>{0, 2} << QList<int>{2} << false;
+}
+
+void TestMultipointChanges::needApplyToWholeGroup()
+{
+    QFETCH(QList<int>, firstUnitGroups);
+    QFETCH(QList<int>, secondUnitGroups);
+    QFETCH(bool, need);
+    Device *one = addUnit(1, kLinkedIp, QStringLiteral("G1"), firstUnitGroups.size(), false);
+    Device *two = addUnit(2, kOfflineIp, QStringLiteral("G1"), secondUnitGroups.size(), false);
+    for (int i = 0; i < firstUnitGroups.size(); ++i)
+        one->getChannels().at(i)->setMp(firstUnitGroups.at(i));
+    for (int i = 0; i < secondUnitGroups.size(); ++i)
+        two->getChannels().at(i)->setMp(secondUnitGroups.at(i));
+    QCOMPARE(m_dm->chkNeedApplyFreqToAllMultiPoint(1, QStringLiteral("1"), 0), need);
+    QCOMPARE(m_dm->chkNeedApplyFreqToAllMultiPoint(1, QStringLiteral("1"), 2), false);
+}
+
+void TestMultipointChanges::channelListAssignment_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<double>("groupFrequency");
+    QTest::addColumn<double>("frequency");
+    QTest::newRow("group with a frequency") << 3 << 530.0 << 530.0;
+    QTest::newRow("group without a frequency") << 3 << -1.0 << -1.0;
+    QTest::newRow("no group") << 0 << 530.0 << -1.0;
+}
+
+void TestMultipointChanges::channelListAssignment()
+{
+    QFETCH(int, group);
+    QFETCH(double, groupFrequency);
+    QFETCH(double, frequency);
+    auto *channel = new Channel(m_dm->channelList());
+    channel->setId(5);
+    channel->setFrequency(510.0);
+    QVERIFY(m_dm->channelList()->addChannel(channel));
+    m_dm->multiPointLst()->getMultiPointData(3)->setMPfrequence(groupFrequency);
+    QCOMPARE(m_dm->changeMultiPointOfChannelList(5, group), 0);
+    QCOMPARE(channel->mp(), group);
+    // Never a made-up frequency such as 10 x the group code.
+    QCOMPARE(channel->frequency(), frequency);
+    QCOMPARE(m_dm->changeMultiPointOfChannelList(99, group), 0);
+}
+
+void TestMultipointChanges::muteDecisionGoesToLinkedUnitOnly_data()
+{
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("linked unit") << true << "2" << QStringList{"2,0,1,0"};
+    QTest::newRow("unit not linked") << false << "2" << QStringList{};
+    QTest::newRow("unknown channel") << true << "7" << QStringList{};
+}
+
+void TestMultipointChanges::muteDecisionGoesToLinkedUnitOnly()
+{
+    QFETCH(bool, matched);
+    QFETCH(QString, rx);
+    QFETCH(QStringList, sent);
+    QVERIFY(startEmulator(2));
+    addUnit(1, kLinkedIp, QStringLiteral("G1"), 2, matched);
+    MultiPointData::rssiInfo_str decision;
+    decision.ipAddress = QStringLiteral(" 127.0.91.21 ");
+    decision.rx = rx;
+    decision.rssi = -60;
+    decision.mute = 1;
+    m_dm->timeoutChangeMute(decision);
+    QCOMPARE(m_dm->pendingDeviceReplies(), sent.size());
+    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+
+    // A last command shows that everything before it has arrived.
+    m_controller->getLogSetting(kLinkedIp);
+    QVERIFY(m_emulator->waitForLines(1, QStringLiteral("gilog"), 5000));
+    QCOMPARE(paramsOf(*m_emulator, QStringLiteral("rmute")), sent);
+    QCOMPARE(m_emulator->isMuted(QStringLiteral("2")), !sent.isEmpty());
+}
+
+QTEST_MAIN(TestMultipointChanges)
+#include "tst_multipointchanges.moc"

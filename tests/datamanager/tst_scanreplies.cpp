@@ -1,0 +1,377 @@
+// Reply handlers of the user scan and of the walk-test squelch query against
+// emulated receivers: the start and stop chains, which spectrum points are
+// taken, when a receiver and the whole scan finish, and that no handler stays
+// connected afterwards.
+
+#include "communication/connectioncontroller.h"
+#include "communication/discoverycontroller.h"
+#include "communication/tcpchannel.h"
+#include "coordination/coordinationglobals.h"
+#include "coordination/receiverscan.h"
+#include "coordination/scandata.h"
+#include "coordination/usersettingfrequency.h"
+#include "datamanager/datamanager.h"
+#include "deviceemulator.h"
+#include "fixture_datamanager.h"
+#include "model/channel.h"
+#include "model/common/constants.h"
+#include "model/device.h"
+#include "model/walktestresult.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kFirstIp = QStringLiteral("127.0.91.41");
+const QString kSecondIp = QStringLiteral("127.0.91.42");
+const QString kOtherIp = QStringLiteral("127.0.91.43");
+constexpr int kStart = 470000000;
+constexpr int kStep = 25000;
+
+// The controller, with access to the number of receivers of its signals.
+class ProbeController : public ConnectionController
+{
+public:
+    using ConnectionController::ConnectionController;
+    int dataReceivers() const
+    {
+        return receivers(
+            SIGNAL(responseRequestStartSpectrumAnalyzerData(QString, QString, QString, QString, QString)));
+    }
+};
+
+QStringList requests(const DeviceEmulator &emulator)
+{
+    QStringList result;
+    for (const DeviceEmulator::ReceivedLine &line : emulator.receivedLines())
+        result << line.word + QLatin1Char(' ') + line.params;
+    return result;
+}
+
+QStringList channelParameters(const QString &squelch)
+{
+    return {"1", "\"CH1\"", "0", squelch, "0", "", "1", "470100000", "", "", "0"};
+}
+} // namespace
+
+class TestScanReplies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void twoReceiversFinishOnce();
+    void spectrumData_data();
+    void spectrumData();
+    void stopChain();
+    void refusedStartStopsTheScan_data();
+    void refusedStartStopsTheScan();
+    void lockAnswerAfterStopIsIgnored();
+    void walkTestSquelch_data();
+    void walkTestSquelch();
+    void walkTestSquelchTakesOnlyItsAnswer();
+
+private:
+    DeviceEmulator *startEmulator(const QString &ip, int intervalMs);
+    void addReceiver(const QString &ip, int points);
+    ReceiverScan *receiver(int index) const;
+
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_dm;
+    std::unique_ptr<ProbeController> m_controller;
+    QList<DeviceEmulator *> m_emulators;
+    int m_baseline = 0;
+};
+
+void TestScanReplies::initTestCase()
+{
+    TcpChannel::setReplyTimeoutMs(600);
+}
+
+void TestScanReplies::init()
+{
+    m_fixture = std::make_unique<DataManagerFixture>();
+    m_dm = std::make_unique<DataManager>();
+    m_controller = std::make_unique<ProbeController>(nullptr);
+    m_controller->discoveryController()->stop();
+    m_dm->setConnectionController(m_controller.get());
+    m_baseline = m_controller->dataReceivers();
+    USER_SCAN_STOP = false;
+}
+
+void TestScanReplies::cleanup()
+{
+    qDeleteAll(m_emulators);
+    m_emulators.clear();
+    m_dm.reset();
+    m_controller.reset();
+    m_fixture.reset();
+}
+
+DeviceEmulator *TestScanReplies::startEmulator(const QString &ip, int intervalMs)
+{
+    EmulatorConfig config;
+    config.address = ip;
+    config.spectrumIntervalMs = intervalMs;
+    auto *emulator = new DeviceEmulator(config);
+    m_emulators << emulator;
+    return emulator->start() ? emulator : nullptr;
+}
+
+void TestScanReplies::addReceiver(const QString &ip, int points)
+{
+    ReceiverScan scan;
+    scan.setIpAddress(ip);
+    scan.setRx(QStringLiteral("1"));
+    scan.setFreqStart(kStart);
+    scan.setFreqEnd(kStart + (points - 1) * kStep);
+    scan.setFreqStep(kStep);
+    QVERIFY(m_dm->userSettingFrequency()->addUserScanReceiver({&scan}));
+}
+
+ReceiverScan *TestScanReplies::receiver(int index) const
+{
+    return m_dm->userSettingFrequency()->getListReceiverScan().value(index);
+}
+
+void TestScanReplies::twoReceiversFinishOnce()
+{
+    DeviceEmulator *first = startEmulator(kFirstIp, 10);
+    DeviceEmulator *second = startEmulator(kSecondIp, 10);
+    QVERIFY(first && second);
+    addReceiver(kFirstIp, 20);
+    addReceiver(kSecondIp, 30);
+    QSignalSpy started(m_dm.get(), &DataManager::userScanStarted);
+    QSignalSpy items(m_dm.get(), &DataManager::userScanItemChanged);
+    QSignalSpy finished(m_dm.get(), &DataManager::userScanItemFinish);
+    int itemsAtFinish = -1;
+    bool scanningAtFinish = true;
+    connect(m_dm.get(), &DataManager::userScanItemFinish, this, [&] {
+        itemsAtFinish = items.size();
+        scanningAtFinish = receiver(0)->isScanning() || receiver(1)->isScanning();
+    });
+
+    m_dm->startScanUserScan();
+    QVERIFY(finished.wait(5000));
+    QTest::qWait(200);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(0).toInt(), 0);
+    QCOMPARE(itemsAtFinish, 50);
+    QVERIFY(!scanningAtFinish);
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(items.size(), 50);
+    QCOMPARE(m_dm->userSettingFrequency()->getListDataUserScanResult().size(), 50);
+    QCOMPARE(requests(*first), QStringList({"ruloc 1,1", "rspan 1,470000000,470475000,25000,1"}));
+    QCOMPARE(requests(*second), QStringList({"ruloc 1,1", "rspan 1,470000000,470725000,25000,1"}));
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(m_controller->dataReceivers(), m_baseline);
+}
+
+void TestScanReplies::spectrumData_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("antennaA");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("released");
+    QTest::newRow("a point") << kFirstIp << "1"
+                             << "470025000"
+                             << "-50" << true << false << false;
+    QTest::newRow("channel with spaces") << kFirstIp << " 1 "
+                                         << "470025000"
+                                         << "-50" << true << false << false;
+    QTest::newRow("another channel") << kFirstIp << "2"
+                                     << "470025000"
+                                     << "-50" << false << false << false;
+    QTest::newRow("another address") << kOtherIp << "1"
+                                     << "470025000"
+                                     << "-50" << false << false << false;
+    QTest::newRow("the range end") << kFirstIp << "1"
+                                   << "470100000"
+                                   << "-50" << true << true << true;
+    QTest::newRow("past the range end") << kFirstIp << "1"
+                                        << "470125000"
+                                        << "-50" << true << true << true;
+    QTest::newRow("frequency not a number") << kFirstIp << "1"
+                                            << "x"
+                                            << "-50" << false << false << true;
+    QTest::newRow("level not a number") << kFirstIp << "1"
+                                        << "470025000"
+                                        << "-5x" << false << false << true;
+}
+
+void TestScanReplies::spectrumData()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, channel);
+    QFETCH(QString, frequency);
+    QFETCH(QString, antennaA);
+    QFETCH(bool, taken);
+    QFETCH(bool, finished);
+    QFETCH(bool, released);
+    QVERIFY(startEmulator(kFirstIp, 60000)); // sends no points of its own
+    addReceiver(kFirstIp, 5);
+    QSignalSpy items(m_dm.get(), &DataManager::userScanItemChanged);
+    QSignalSpy finishes(m_dm.get(), &DataManager::userScanItemFinish);
+    m_dm->startScanUserScan();
+    QTRY_VERIFY(receiver(0)->isScanning());
+    QCOMPARE(m_controller->dataReceivers(), m_baseline + 1);
+
+    emit m_controller->responseRequestStartSpectrumAnalyzerData(address, channel, frequency, antennaA,
+                                                                QStringLiteral("-40"));
+    QCOMPARE(items.size(), taken ? 1 : 0);
+    const QList<ScanData *> points = m_dm->userSettingFrequency()->getListDataUserScanResult();
+    QCOMPARE(points.size(), taken ? 1 : 0);
+    if (taken)
+        QCOMPARE(points.first()->amplitude(), -40); // the stronger antenna
+    QCOMPARE(finishes.size(), finished ? 1 : 0);
+    QCOMPARE(receiver(0)->isScanning(), !finished);
+    QCOMPARE(m_controller->dataReceivers(), m_baseline + (released ? 0 : 1));
+
+    // A later point is taken only while the receiver's handler is connected.
+    emit m_controller->responseRequestStartSpectrumAnalyzerData(kFirstIp, QStringLiteral("1"),
+                                                                QStringLiteral("470050000"),
+                                                                QStringLiteral("-60"), QStringLiteral("-70"));
+    QCOMPARE(items.size(), (taken ? 1 : 0) + (released ? 0 : 1));
+}
+
+void TestScanReplies::stopChain()
+{
+    DeviceEmulator *emulator = startEmulator(kFirstIp, 60000);
+    QVERIFY(emulator);
+    addReceiver(kFirstIp, 5);
+    QSignalSpy finishes(m_dm.get(), &DataManager::userScanItemFinish);
+    m_dm->startScanUserScan();
+    QTRY_VERIFY(receiver(0)->isScanning());
+
+    m_dm->stopScanUserScan();
+    QVERIFY(finishes.wait(5000));
+    QCOMPARE(finishes.size(), 1);
+    QCOMPARE(finishes.first().at(0).toInt(), 1);
+    QCOMPARE(requests(*emulator), QStringList({"ruloc 1,1", "rspan 1,470000000,470100000,25000,1",
+                                               "rspan 1,470000000,470100000,25000,0", "ruloc 1,0"}));
+    QVERIFY(!emulator->isLocked(QStringLiteral("1")));
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(m_controller->dataReceivers(), m_baseline);
+}
+
+void TestScanReplies::refusedStartStopsTheScan_data()
+{
+    QTest::addColumn<QString>("refusedWord");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("lock refused") << "ruloc" << QStringList{"ruloc"};
+    QTest::newRow("analyser refused") << "rspan" << QStringList{"ruloc", "rspan"};
+}
+
+void TestScanReplies::refusedStartStopsTheScan()
+{
+    QFETCH(QString, refusedWord);
+    QFETCH(QStringList, words);
+    DeviceEmulator *emulator = startEmulator(kFirstIp, 10);
+    QVERIFY(emulator);
+    emulator->setFault(refusedWord, DeviceEmulator::Fault::nak(4));
+    addReceiver(kFirstIp, 5);
+    QSignalSpy started(m_dm.get(), &DataManager::userScanStarted);
+    QSignalSpy finishes(m_dm.get(), &DataManager::userScanItemFinish);
+    m_dm->startScanUserScan();
+    QVERIFY(emulator->waitForLines(words.size(), QString(), 5000));
+    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    QTRY_VERIFY(USER_SCAN_STOP);
+    QTest::qWait(100);
+    QCOMPARE(emulator->receivedWords(), words);
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(finishes.size(), 0);
+    QVERIFY(!receiver(0)->isScanning());
+    QCOMPARE(m_controller->dataReceivers(), m_baseline);
+}
+
+void TestScanReplies::lockAnswerAfterStopIsIgnored()
+{
+    DeviceEmulator *emulator = startEmulator(kFirstIp, 10);
+    QVERIFY(emulator);
+    emulator->setFault(QStringLiteral("ruloc"), DeviceEmulator::Fault::delay(200), 1);
+    addReceiver(kFirstIp, 5);
+    m_dm->startScanUserScan();
+    m_dm->stopScanUserScan(); // nothing scans yet: nothing to stop
+    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    QTest::qWait(100);
+    QCOMPARE(emulator->receivedWords(), QStringList{"ruloc"});
+    QCOMPARE(m_controller->dataReceivers(), m_baseline);
+}
+
+void TestScanReplies::walkTestSquelch_data()
+{
+    QTest::addColumn<QStringList>("answer");
+    QTest::addColumn<int>("squelch");
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("level 1") << channelParameters("1") << -20 << 1;
+    QTest::newRow("level 15") << channelParameters("15") << -20 << 1;
+    QTest::newRow("level 16") << channelParameters("16") << -120 << 1;
+    QTest::newRow("level 30") << channelParameters("30") << -120 << 1;
+    QTest::newRow("automatic") << channelParameters("0") << 7 << 0;
+    QTest::newRow("ten values") << QStringList(channelParameters("16").mid(0, 10)) << 7 << 0;
+}
+
+void TestScanReplies::walkTestSquelch()
+{
+    QFETCH(QStringList, answer);
+    QFETCH(int, squelch);
+    QFETCH(int, emitted);
+    DeviceEmulator *emulator = startEmulator(kFirstIp, 10);
+    QVERIFY(emulator);
+    emulator->setAnswer(QStringLiteral("gprch"), QStringLiteral("1"), answer);
+    Device unit;
+    unit.setModelName(MODEL_NAME_WREN_RX);
+    unit.setIpAddress(kFirstIp);
+    WalkTestResult *result = m_dm->currentWalkTestResult();
+    result->setIpAddress(kFirstIp);
+    result->setSquelch(7);
+    QSignalSpy changed(m_dm.get(), &DataManager::squelchWalkTestChanged);
+
+    m_dm->requestWalkTestSquelch(&unit, QStringLiteral(" 1 "));
+    QVERIFY(emulator->waitForLines(1, QStringLiteral("gprch"), 5000));
+    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(requests(*emulator), QStringList{"gprch 1"});
+    QCOMPARE(result->squelch(), squelch);
+    QCOMPARE(changed.size(), emitted);
+    if (emitted) {
+        QCOMPARE(changed.first().at(0).toInt(), squelch);
+        QCOMPARE(changed.first().at(1).toString(), kFirstIp);
+    }
+}
+
+void TestScanReplies::walkTestSquelchTakesOnlyItsAnswer()
+{
+    DeviceEmulator *emulator = startEmulator(kFirstIp, 10);
+    QVERIFY(emulator);
+    emulator->setAnswer(QStringLiteral("gprch"), QStringLiteral("1"), channelParameters("3"));
+    emulator->setFault(QStringLiteral("gprch"), DeviceEmulator::Fault::delay(300), 1);
+    Device unit;
+    unit.setIpAddress(kFirstIp);
+    WalkTestResult *result = m_dm->currentWalkTestResult();
+    result->setSquelch(7);
+
+    m_dm->requestWalkTestSquelch(&unit, QStringLiteral("1"));
+    // Another unit's answer, and this unit's answer for another channel.
+    emit m_controller->responseGetCHParameterSetting(kOtherIp, channelParameters("16"));
+    QStringList otherChannel = channelParameters("16");
+    otherChannel[0] = QStringLiteral("2");
+    emit m_controller->responseGetCHParameterSetting(kFirstIp, otherChannel);
+    QCOMPARE(result->squelch(), 7);
+    QCOMPARE(m_dm->pendingDeviceReplies(kFirstIp), 1);
+
+    QTRY_COMPARE(result->squelch(), -20);
+    QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    // A later answer of the same kind, such as one for another query, changes nothing.
+    emit m_controller->responseGetCHParameterSetting(kFirstIp, channelParameters("16"));
+    QCOMPARE(result->squelch(), -20);
+}
+
+QTEST_MAIN(TestScanReplies)
+#include "tst_scanreplies.moc"
