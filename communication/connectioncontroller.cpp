@@ -187,11 +187,14 @@ void ConnectionController::handleReply(const QString &ip, const QString &word, c
         const int code = reply.nakCode.toInt(&numeric);
         if (numeric && isBusyCode(code)) {
             SPL_TRACE << ip << " busy (" << reply.nakCode << ") on " << word;
+            emit commandUnanswered(ip, word, reply.nakCode);
             emit deviceBusy();
             return;
         }
         SPL_TRACE << ip << " refused " << word << " with code \"" << reply.nakCode << "\"";
-        if (!isQuery)
+        if (isQuery)
+            emit commandUnanswered(ip, word, reply.nakCode);
+        else
             emitResult(ip, word, false, reply.nakCode);
         emit deviceError(numeric && code == 4 ? 4 : 0);
         return;
@@ -200,6 +203,7 @@ void ConnectionController::handleReply(const QString &ip, const QString &word, c
     if (reply.type == CommandModel::ReplyType::Ack) {
         if (isQuery) {
             SPL_TRACE << ip << " acknowledged the query " << word << " without values";
+            emit commandUnanswered(ip, word, QString());
             emit deviceError(0);
             return;
         }

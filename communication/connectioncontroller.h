@@ -24,7 +24,10 @@ class DiscoveryController;
 // and deviceError(0); the busy codes 90, 92 and 93 give deviceBusy() only. A
 // query answered by anything but values gives only deviceError (or
 // deviceBusy). A device that stays silent twice gives tcpResponseTimeout once
-// and loses its queue.
+// and loses its queue. Every reply that reaches none of the answer signals (a
+// busy refusal, a refused or merely acknowledged query) also gives
+// commandUnanswered(address, word, code), so that whoever waits for that
+// answer can let go of it.
 //
 // Device notifications arrive on the receiver opened by addNewDevice and are
 // passed on as the notification signals. The channel PIN travels in clear in
@@ -183,6 +186,8 @@ signals:
     // ---- Connection state ----
     void deviceBusy();
     void deviceError(int a);
+    // The command was answered, but by nothing that reaches an answer signal.
+    void commandUnanswered(const QString &strAddress, const QString &cmdRequest, const QString &errorCode);
     void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason);
     void tcpConnected(const QString &strAddress);
     // The address comes second so that a receiver taking the error alone still

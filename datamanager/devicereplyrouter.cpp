@@ -7,6 +7,8 @@
 
 namespace {
 using CC = ConnectionController;
+// Key of the connection to commandUnanswered (words are never empty or start with '#').
+const QString UnansweredKey = QStringLiteral("#unanswered");
 } // namespace
 
 DeviceReplyRouter::DeviceReplyRouter(QObject *parent)
@@ -133,6 +135,30 @@ void DeviceReplyRouter::onTimeout(const QString &address, const QString &word, i
     dropAddress(address);
 }
 
+void DeviceReplyRouter::onUnanswered(const QString &address, const QString &word, const QString &code)
+{
+    auto it = m_pending.find(normalizedAddress(address));
+    if (it == m_pending.end())
+        return;
+    QList<Entry> &entries = it.value();
+    int index = -1;
+    for (int i = 0; i < entries.size() && index < 0; ++i) {
+        if (entries.at(i).word == word)
+            index = i;
+    }
+    if (index < 0)
+        return;
+    // This command and those sent before it will not be answered any more.
+    const QList<Entry> finished = entries.mid(0, index + 1);
+    entries.erase(entries.begin(), entries.begin() + index + 1);
+    if (entries.isEmpty())
+        m_pending.erase(it);
+    releaseUnusedConnections();
+    SPL_TRACE << address << " refused " << word << " (\"" << code << "\"); " << finished.size()
+              << " pending replies dropped";
+    runDropped(finished);
+}
+
 void DeviceReplyRouter::releaseUnusedConnections()
 {
     QSet<QString> used;
@@ -141,7 +167,7 @@ void DeviceReplyRouter::releaseUnusedConnections()
             used.insert(entry.word);
     }
     for (auto it = m_connections.begin(); it != m_connections.end();) {
-        const bool timeout = it.key().isEmpty();
+        const bool timeout = it.key().isEmpty() || it.key() == UnansweredKey;
         if ((timeout && used.isEmpty()) || (!timeout && !used.contains(it.key()))) {
             QObject::disconnect(it.value());
             it = m_connections.erase(it);
@@ -153,6 +179,11 @@ void DeviceReplyRouter::releaseUnusedConnections()
 
 void DeviceReplyRouter::ensureConnected(const QString &word)
 {
+    // Replies that reach no answer signal (a busy device, a refused query) come
+    // with the time-out: both are watched while anything is pending.
+    if (word.isEmpty() && m_controller && !m_connections.contains(UnansweredKey))
+        m_connections.insert(UnansweredKey, connect(m_controller, &CC::commandUnanswered, this,
+                                                    &DeviceReplyRouter::onUnanswered));
     if (!m_controller || m_connections.contains(word))
         return;
     CC *c = m_controller;

@@ -19,8 +19,9 @@ class ConnectionController;
 // its first value. A device answers its commands one at a time in the order
 // they were sent, so a reply belongs to the oldest pending entry of its
 // address with the same word and key. Entries of that address registered
-// before it can no longer be answered (the device refused them, which the
-// communication layer reports without an address) and are dropped. A time-out
+// before it can no longer be answered (the device refused them) and are
+// dropped. A refusal that reaches no answer signal (a busy device, a refused
+// query) drops the oldest entry of its word and those before it. A time-out
 // of an address empties the layer's queue of that address, and with it every
 // pending entry of the address.
 //
@@ -78,6 +79,7 @@ private:
 
     void deliver(const Reply &reply);
     void onTimeout(const QString &address, const QString &word, int reason);
+    void onUnanswered(const QString &address, const QString &word, const QString &code);
     void ensureConnected(const QString &word);
     void releaseUnusedConnections();
     static bool isKeyed(const QString &word);
@@ -85,5 +87,5 @@ private:
 
     ConnectionController *m_controller = nullptr;
     QHash<QString, QList<Entry>> m_pending;                // by normalized address, in send order
-    QHash<QString, QMetaObject::Connection> m_connections; // by word; "" for the time-out
+    QHash<QString, QMetaObject::Connection> m_connections; // by word; "" for the time-out, "#unanswered"
 };

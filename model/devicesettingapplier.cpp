@@ -326,6 +326,12 @@ void DeviceSettingApplier::connectController(ConnectionController *controller)
                 });
     }
     connect(controller, &CC::tcpResponseTimeout, this, &DeviceSettingApplier::onTimeout);
+    // A busy device answers with a refusal that reaches no answer signal: the
+    // command waiting for it has failed.
+    connect(controller, &CC::commandUnanswered, this,
+            [this](const QString &address, const QString &word, const QString &errorCode) {
+                onReply(address, word, false, errorCode);
+            });
     connect(controller, &QObject::destroyed, this, [this, controller]() { m_connected.remove(controller); });
 }
 

@@ -347,6 +347,7 @@ void TestConnectionController::replyCodes()
     QSignalSpy writeSpy(m_controller.get(), &ConnectionController::responseChangeReceivingParametersSetting);
     QSignalSpy querySpy(m_controller.get(), &ConnectionController::responseGetReceivingParameterSetting);
     QSignalSpy timeoutSpy(m_controller.get(), &ConnectionController::tcpResponseTimeout);
+    QSignalSpy unansweredSpy(m_controller.get(), &ConnectionController::commandUnanswered);
 
     if (query)
         m_controller->getReceivingParameterSetting(kReceiverArg, "1");
@@ -362,6 +363,13 @@ void TestConnectionController::replyCodes()
         QCOMPARE(writeSpy.first().at(0).toString(), kReceiverIp);
         QCOMPARE(writeSpy.first().at(1).toBool(), false);
         QCOMPARE(writeSpy.first().at(2).toString(), fault > 0 ? QString::number(fault) : QString());
+    }
+    // A reply that reaches no answer signal is still reported with its address and word.
+    QCOMPARE(unansweredSpy.size(), resultSignal ? 0 : 1);
+    if (!resultSignal) {
+        QCOMPARE(unansweredSpy.first().at(0).toString(), kReceiverIp);
+        QCOMPARE(unansweredSpy.first().at(1).toString(), word);
+        QCOMPARE(unansweredSpy.first().at(2).toString(), fault > 0 ? QString::number(fault) : QString());
     }
     QCOMPARE(errorSpy.size(), deviceError >= 0 ? 1 : 0);
     if (deviceError >= 0)

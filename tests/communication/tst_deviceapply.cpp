@@ -52,6 +52,7 @@ private slots:
     void groupChannelLines_data();
     void groupChannelLines();
     void transmitterLines();
+    void refusalOnOneChannel_data();
     void refusalOnOneChannel();
     void timeoutIsAFailure();
     void unmatchedUnitsAreCopiedAtOnce();
@@ -440,8 +441,17 @@ void TestDeviceApply::transmitterLines()
     QCOMPARE(ch(u, 1)->frequencyTX(), 4);
 }
 
+void TestDeviceApply::refusalOnOneChannel_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("invalid parameters") << 4;
+    // A busy refusal reaches no answer signal: the waiting command must still fail.
+    QTest::newRow("busy") << 90;
+}
+
 void TestDeviceApply::refusalOnOneChannel()
 {
+    QFETCH(int, code);
     Device *u = unit(1, MODEL_NAME_LARK_RX, kLarkIp);
     Device *t = summarize(QStringLiteral("1"));
     ch(t, 0)->setChannelName(QStringLiteral("One"));
@@ -456,7 +466,7 @@ void TestDeviceApply::refusalOnOneChannel()
     QSignalSpy fails(m_applier, &DeviceSettingApplier::updateFail);
     apply(QStringLiteral("1"), DeviceSettingApplier::SystemTab);
     QVERIFY(m_lark->waitForLines(1, "sprch"));
-    m_lark->setFault("sprch", DeviceEmulator::Fault::nak(4), 1);
+    m_lark->setFault("sprch", DeviceEmulator::Fault::nak(code), 1);
     QVERIFY(settle());
     QCOMPARE(linesOf(m_lark.get(), "sprch").size(), 2);
     QCOMPARE(fails.size(), 1);

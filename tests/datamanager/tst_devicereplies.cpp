@@ -96,6 +96,8 @@ private slots:
     void receiverChain();
     void receiverChainEndsEarly_data();
     void receiverChainEndsEarly();
+    void refusedQueryReleasesItsReply_data();
+    void refusedQueryReleasesItsReply();
     void channelCountAboveBandIsRefused();
     void chargerChain();
     void chargerUnitRules_data();
@@ -290,6 +292,35 @@ void TestDeviceReplies::receiverChainEndsEarly()
     QCOMPARE(m_dm->detectedDeviceList()->count(), 0);
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
     QCOMPARE(responseConnections(), m_baseline);
+}
+
+void TestDeviceReplies::refusedQueryReleasesItsReply_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::newRow("invalid parameters") << 4;
+    QTest::newRow("busy") << 90;
+}
+
+void TestDeviceReplies::refusedQueryReleasesItsReply()
+{
+    QFETCH(int, code);
+    EmulatorConfig config;
+    config.address = kLarkIp;
+    m_emulator = start(config);
+    QVERIFY(m_emulator);
+    m_emulator->setFault("gprmi", DeviceEmulator::Fault::nak(code), 1);
+
+    auto *device = new Device(m_dm.get());
+    device->setManufactureName("Brennick");
+    device->setModelName(MODEL_NAME_LARK_RX);
+    device->setBandName("G1");
+    device->setIpAddress(kLarkIp);
+    m_dm->requestDataFromDevice(device, true, true);
+    QVERIFY(m_emulator->waitForLines(1, "gprmi", 5000));
+    // The refusal is the last answer of the address: nothing may stay waiting
+    // for a reply that will not come, nor stay connected for it.
+    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    QTRY_COMPARE(responseConnections(), m_baseline);
 }
 
 void TestDeviceReplies::channelCountAboveBandIsRefused()
