@@ -316,6 +316,7 @@ private slots:
     void successiveRunsDifferReproducibly();
     void fallbackPlacesAtRiskOnlyWithTxTx();
     void maximumChannels();
+    void crowdedRunIsReproducibleOnManyWorkers();
 };
 
 void TstKtCalculator::checkRules_data()
@@ -617,6 +618,35 @@ void TstKtCalculator::maximumChannels()
     const int n = calc.maximumChannels(conditions, b, 602000, 608000);
     QVERIFY2(n >= 11 && n <= 12, qPrintable(QString::number(n)));
     QCOMPARE(calc.runCounter(), 0);
+}
+
+// More channels than fit, searched by several workers of different kinds for a fixed number
+// of rounds: the same run number gives the same frequencies.
+void TstKtCalculator::crowdedRunIsReproducibleOnManyWorkers()
+{
+    BandProfile b = fixture::band(602000, 608000, 25, 250);
+    fixture::setIm(b, ImTwoTx3rd, 26);
+    fixture::setIm(b, ImThreeTx3rd, 26);
+    std::vector<ChannelInput> chans;
+    for (int i = 0; i < 16; ++i)
+        chans.push_back(channel(i + 1));
+    const CalcInput in = fixture::input(b, chans);
+    CalcOptions o = quickOptions();
+    o.threads = 6;
+    o.maxRounds = 4;
+    o.allowRiskPlacement = false;
+    auto freqs = [&o, &in]() {
+        KtCalculator calc;
+        calc.setOptions(o);
+        QVector<int> f;
+        for (const AllocatedFrequency &a : calc.coordinate(in))
+            f << a.frequency;
+        return f;
+    };
+    const QVector<int> first = freqs();
+    QCOMPARE(freqs(), first);
+    QVERIFY(first.count(-1) > 0);
+    QVERIFY(first.count(-1) < first.size());
 }
 
 QTEST_GUILESS_MAIN(TstKtCalculator)

@@ -93,8 +93,13 @@ std::vector<int> SearchRun::run()
     // Set when the exact search has proved its allocation optimal: the rest of the run is moot.
     std::atomic<bool> solved{false};
     std::vector<std::unique_ptr<SearchWorker>> workers;
-    for (int w = 0; w < nWorkers; ++w)
+    for (int w = 0; w < nWorkers; ++w) {
         workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, w), m_halt, m_start, &solved));
+        // Workers past the first two keep recently freed points closed to the refill, with two
+        // different memories, so that the pool explores differently shaped neighbourhoods.
+        if (w >= 2)
+            workers.back()->setTabuTenure(w % 2 == 0 ? 3 : 5);
+    }
 
     // First answer: run 0 takes the candidates in ascending order, later runs start from a
     // rotation chosen by the run number.

@@ -28,6 +28,8 @@ SearchWorker::SearchWorker(const Problem &problem, uint64_t seed, const std::ato
     , m_isFixed(problem.units.size(), 0)
     , m_bestPositions(problem.units.size(), -1)
 {
+    for (const ProtectionClass &c : problem.classes)
+        m_tabuUntil.emplace_back(c.grid.count(), 0);
     for (size_t u = 0; u < problem.units.size(); ++u) {
         if (problem.units[u].fixedKhz >= 0)
             m_isFixed[u] = 1;
@@ -87,7 +89,7 @@ int SearchWorker::pickFree(int cls, bool randomChoice, int rotation)
         int chosen = -1;
         int seen = 0;
         for (int i = 0; i < n; ++i) {
-            if (!m_layout.isFree(cls, cand[i]))
+            if (!m_layout.isFree(cls, cand[i]) || isTabu(cls, cand[i]))
                 continue;
             ++seen;
             if (m_rng.below(seen) == 0)
@@ -97,10 +99,10 @@ int SearchWorker::pickFree(int cls, bool randomChoice, int rotation)
     }
     const int start = ((rotation % n) + n) % n;
     for (int i = start; i < n; ++i)
-        if (m_layout.isFree(cls, cand[i]))
+        if (m_layout.isFree(cls, cand[i]) && !isTabu(cls, cand[i]))
             return cand[i];
     for (int i = 0; i < start; ++i)
-        if (m_layout.isFree(cls, cand[i]))
+        if (m_layout.isFree(cls, cand[i]) && !isTabu(cls, cand[i]))
             return cand[i];
     return -1;
 }
@@ -208,6 +210,15 @@ bool SearchWorker::tryTwoForOne(int unit)
     return false;
 }
 
+void SearchWorker::dropUnit(int unit)
+{
+    const int cls = m_problem.units[unit].cls;
+    const int g = m_problem.classes[cls].grid.indexOf(m_layout.position(unit));
+    removeUnit(unit);
+    if (g >= 0)
+        m_tabuUntil[cls][g] = m_iteration + m_tabuTenure;
+}
+
 void SearchWorker::perturb()
 {
     m_scratch.clear();
@@ -230,13 +241,13 @@ void SearchWorker::perturb()
             byDistance.emplace_back(std::abs(m_layout.position(u) - fx), u);
         std::partial_sort(byDistance.begin(), byDistance.begin() + k, byDistance.end());
         for (int i = 0; i < k; ++i)
-            removeUnit(byDistance[i].second);
+            dropUnit(byDistance[i].second);
     } else {
-        removeUnit(x);
+        dropUnit(x);
         for (int i = 1; i < k; ++i) {
             const int u = m_scratch[m_rng.below(n)];
             if (m_layout.isPlaced(u))
-                removeUnit(u);
+                dropUnit(u);
         }
     }
 }
@@ -246,6 +257,7 @@ void SearchWorker::iterate(int iterations)
     for (int it = 0; it < iterations; ++it) {
         if (stopped() || isComplete())
             return;
+        ++m_iteration;
         const Score before = m_score;
         const int unplacedBefore = m_freeUnplaced;
         m_layout.beginJournal();

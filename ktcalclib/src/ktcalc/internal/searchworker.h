@@ -41,6 +41,9 @@ public:
     // order, where still free); the rest are placed ascending.
     void constructFrom(const std::vector<int> &gridPoints);
     void iterate(int iterations);
+    // A point freed by a perturbation stays closed to the refill for this many iterations
+    // (0 = not at all).
+    void setTabuTenure(int iterations) { m_tabuTenure = iterations; }
 
     bool isComplete() const { return m_freeUnplaced == 0; }
     // The units the search may move, in the order they are placed (priority first).
@@ -65,6 +68,9 @@ private:
     int pickFree(int cls, bool randomChoice, int rotation);
     bool tryTwoForOne(int unit);
     void perturb();
+    // Removes a carrier during a perturbation; its point may not be refilled for a while.
+    void dropUnit(int unit);
+    bool isTabu(int cls, int g) const { return m_tabuUntil[cls][g] > m_iteration; }
 
     const Problem &m_problem;
     Layout m_layout;
@@ -81,6 +87,9 @@ private:
     std::vector<int> m_bestPositions;
     double m_bestTimeMs = 0.0;
     std::vector<int> m_scratch;
+    std::vector<std::vector<int>> m_tabuUntil; // per class and grid point: first iteration it is usable
+    int m_iteration = 0;
+    int m_tabuTenure = 0;
 };
 
 } // namespace internal
