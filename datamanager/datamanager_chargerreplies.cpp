@@ -10,6 +10,7 @@
 #include "model/common/constants.h"
 #include "model/common/trace.h"
 #include "model/device.h"
+#include "networkreplyfields.h"
 
 namespace {
 using Reply = DeviceReplyRouter::Reply;
@@ -91,18 +92,7 @@ void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetecte
                 device->setRemoteNotification(info.remoteNotification);
                 device->setRemoteChargeRateNotification(info.chargeRateNotification);
                 device->setRemoteChargeTimeNotification(info.chargeTimeNotification);
-                device->setRemoteMulticastIPAddress(info.multicastAddress);
-                device->setRemoteMulticastPortNumber(info.multicastPort);
-                device->setNtpEnable(info.ntpEnable != 0);
-                device->setNtpServerAddress(info.ntpServer);
-                device->setNtpPortNumber(info.ntpPort);
-                device->setNtpTimeZone(info.timeZone);
-                device->setNtpDaylightSavingTime(info.daylightSaving != 0);
-                device->setNtpStartDate(info.dstStartDate.toString(QStringLiteral("MM/dd")));
-                device->setNtpStartTime(info.dstStartTime.toString(QStringLiteral("HH:mm")));
-                device->setNtpEndDate(info.dstEndDate.toString(QStringLiteral("MM/dd")));
-                device->setNtpEndTime(info.dstEndTime.toString(QStringLiteral("HH:mm")));
-                device->setDeviceID(info.deviceId);
+                applySharedNetworkFields(device, info);
                 raiseDeviceDetectionAlert(device);
                 m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
                                                                info.multicastAddress,

@@ -15,6 +15,7 @@
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
+#include "networkreplyfields.h"
 #include "storage/databasemanager.h"
 
 namespace {
@@ -263,18 +264,7 @@ void DataManager::requestDataFromDevice(Device *device, bool addToDetectedList, 
                 device->setAllowDiscoveryEnable(info.allowDiscovery);
                 device->setRemoteNotification(info.remoteNotification);
                 device->setRemoteAudioLevel(info.remoteAudioLevel);
-                device->setRemoteMulticastIPAddress(info.multicastAddress);
-                device->setRemoteMulticastPortNumber(info.multicastPort);
-                device->setNtpEnable(info.ntpEnable != 0);
-                device->setNtpServerAddress(info.ntpServer);
-                device->setNtpPortNumber(info.ntpPort);
-                device->setNtpTimeZone(info.timeZone);
-                device->setNtpDaylightSavingTime(info.daylightSaving != 0);
-                device->setNtpStartDate(info.dstStartDate.toString(QStringLiteral("MM/dd")));
-                device->setNtpStartTime(info.dstStartTime.toString(QStringLiteral("HH:mm")));
-                device->setNtpEndDate(info.dstEndDate.toString(QStringLiteral("MM/dd")));
-                device->setNtpEndTime(info.dstEndTime.toString(QStringLiteral("HH:mm")));
-                device->setDeviceID(info.deviceId);
+                applySharedNetworkFields(device, info);
                 raiseDeviceDetectionAlert(device);
                 m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
                                                                info.multicastAddress,

@@ -244,6 +244,13 @@ void TestDeviceReplies::receiverChain()
     QVERIFY(device->groupChannel()->isGroupEnabled(groups - 1));
     QCOMPARE(device->getFrequencyOfGroupChannel(0, 0), 472.0);
     QVERIFY(device->macAddress().startsWith("00-1B-66"));
+    // The network reply's multicast, time-server and daylight-saving fields.
+    QCOMPARE(device->remoteMulticastIPAddress(), QString("225.0.0.100"));
+    QCOMPARE(device->remoteMulticastPortNumber(), 17000);
+    QCOMPARE(device->ntpServerAddress(), QString("127.0.0.1"));
+    QCOMPARE(device->ntpPortNumber(), 123);
+    QCOMPARE(device->ntpStartDate(), QString("03/31"));
+    QCOMPARE(device->ntpEndDate(), QString("10/27"));
 
     // One "Device Detection" alert; the address left the newly found list.
     QCOMPARE(alerts.size(), 1);

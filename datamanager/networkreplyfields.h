@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/device.h"
+
+#include <QString>
+
+// The multicast, time-server, daylight-saving and identifier fields that the
+// network replies of receivers and chargers share, written into the unit.
+template <typename NetworkRecord>
+void applySharedNetworkFields(Device *device, const NetworkRecord &info)
+{
+    device->setRemoteMulticastIPAddress(info.multicastAddress);
+    device->setRemoteMulticastPortNumber(info.multicastPort);
+    device->setNtpEnable(info.ntpEnable != 0);
+    device->setNtpServerAddress(info.ntpServer);
+    device->setNtpPortNumber(info.ntpPort);
+    device->setNtpTimeZone(info.timeZone);
+    device->setNtpDaylightSavingTime(info.daylightSaving != 0);
+    device->setNtpStartDate(info.dstStartDate.toString(QStringLiteral("MM/dd")));
+    device->setNtpStartTime(info.dstStartTime.toString(QStringLiteral("HH:mm")));
+    device->setNtpEndDate(info.dstEndDate.toString(QStringLiteral("MM/dd")));
+    device->setNtpEndTime(info.dstEndTime.toString(QStringLiteral("HH:mm")));
+    device->setDeviceID(info.deviceId);
+}
