@@ -83,16 +83,9 @@ void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetecte
             const QString oldMulticast = device->remoteMulticastIPAddress();
             NetworkInfoCharger info;
             if (ConnectionController::parseGnetwCharger(reply.values, info)) {
-                device->setIpMode(info.ipMode);
-                device->setIpAddress(info.ipAddress);
-                device->setIpGatewayAddress(info.gateway);
-                device->setIpSubnetMask(info.subnetMask);
-                device->setMacAddress(info.macAddress);
-                device->setAllowDiscoveryEnable(info.allowDiscovery);
-                device->setRemoteNotification(info.remoteNotification);
+                applySharedNetworkFields(device, info);
                 device->setRemoteChargeRateNotification(info.chargeRateNotification);
                 device->setRemoteChargeTimeNotification(info.chargeTimeNotification);
-                applySharedNetworkFields(device, info);
                 raiseDeviceDetectionAlert(device);
                 m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
                                                                info.multicastAddress,

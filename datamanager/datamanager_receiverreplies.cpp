@@ -256,15 +256,8 @@ void DataManager::requestDataFromDevice(Device *device, bool addToDetectedList, 
             const QString oldMulticast = device->remoteMulticastIPAddress();
             NetworkInfo info;
             if (ConnectionController::parseGnetw(reply.values, info)) {
-                device->setIpMode(info.ipMode);
-                device->setIpAddress(info.ipAddress);
-                device->setIpGatewayAddress(info.gateway);
-                device->setIpSubnetMask(info.subnetMask);
-                device->setMacAddress(info.macAddress);
-                device->setAllowDiscoveryEnable(info.allowDiscovery);
-                device->setRemoteNotification(info.remoteNotification);
-                device->setRemoteAudioLevel(info.remoteAudioLevel);
                 applySharedNetworkFields(device, info);
+                device->setRemoteAudioLevel(info.remoteAudioLevel);
                 raiseDeviceDetectionAlert(device);
                 m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
                                                                info.multicastAddress,

@@ -4,11 +4,19 @@
 
 #include <QString>
 
-// The multicast, time-server, daylight-saving and identifier fields that the
-// network replies of receivers and chargers share, written into the unit.
+// The address, notification, multicast, time-server, daylight-saving and
+// identifier fields that the network replies of receivers and chargers share,
+// written into the unit.
 template <typename NetworkRecord>
 void applySharedNetworkFields(Device *device, const NetworkRecord &info)
 {
+    device->setIpMode(info.ipMode);
+    device->setIpAddress(info.ipAddress);
+    device->setIpGatewayAddress(info.gateway);
+    device->setIpSubnetMask(info.subnetMask);
+    device->setMacAddress(info.macAddress);
+    device->setAllowDiscoveryEnable(info.allowDiscovery);
+    device->setRemoteNotification(info.remoteNotification);
     device->setRemoteMulticastIPAddress(info.multicastAddress);
     device->setRemoteMulticastPortNumber(info.multicastPort);
     device->setNtpEnable(info.ntpEnable != 0);
