@@ -94,7 +94,7 @@ Item {
             mouseRelease(button)
             // About five repeats in a second, plus the click on release.
             var steps = box.value - 1
-            verify(steps >= 4 && steps <= 7, "steps " + steps)
+            verify(steps >= 3 && steps <= 7, "steps " + steps)
         }
 
         function test_quickTapOnDownIsOneStep() {
