@@ -25,7 +25,8 @@ CustomModalWindow {
     width: dialogWidth
     height: dialogHeight
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal
-    modality: Qt.Popup
+    // Blocks the rest of the program while the box is open.
+    modality: Qt.ApplicationModal
 
     onVisibleChanged: {
         if (visible) {

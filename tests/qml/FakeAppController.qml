@@ -6,7 +6,9 @@ import QtQml 2.15
 // - Every controller signal is declared below, so documents can connect to
 //   them and tests emit them by calling them: appController.preferenceChanged().
 //   Overloads that differ only in a trailing argument are one signal with the
-//   longer argument list (call it with fewer arguments for the short form);
+//   longer argument list (QML has no signal overloads and a signal must be
+//   called with all its arguments: emit the short form with the default,
+//   e.g. deviceError(0), groupRefreshMonitorWindow(0));
 //   openingWindowsChanged is the change signal of the openingWindows property.
 // - Every method records its call in callLog ({name, args}); read it back with
 //   calls(), callsTo(name), clear it with clearCalls(); reset() also drops the

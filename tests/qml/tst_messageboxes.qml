@@ -98,6 +98,20 @@ TestCase {
         verify(box.visible, "the box leaves hiding to its owner")
     }
 
+    // A declared box is reused: each showing puts the focus on the button
+    // that defaultFocusOK names at that time.
+    function test_focusIsSetAgainOnEachShowing() {
+        var box = openBox(confirmComponent, {})
+        box.visible = false
+        box.defaultFocusOK = false
+        box.visible = true
+        box.requestActivate()
+        tryVerify(function () { return box.active })
+        keyClick(Qt.Key_Return)
+        compare(acceptedSpy.count, 0)
+        compare(rejectedSpy.count, 1)
+    }
+
     function test_clicks_data() {
         return [
             { tag: "OK", component: confirmComponent, button: "btnOK", clicks: 1, accepted: 1, rejected: 0 },
