@@ -7,3 +7,16 @@ void FakeAppController::setUsingEnglish(bool on)
     m_usingEnglish = on;
     emit usingEnglishChanged();
 }
+
+void FakeAppController::initAppcontroller()
+{
+    record(QStringLiteral("initAppcontroller"));
+    m_finishedInitialization = true;
+    emit initializationFinished();
+}
+
+void FakeAppController::startDisplayMainwindow()
+{
+    record(QStringLiteral("startDisplayMainwindow"));
+    emit displayMainWindowChanged();
+}

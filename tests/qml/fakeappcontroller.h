@@ -22,13 +22,21 @@ public:
     Q_INVOKABLE QVariantList calls() const { return m_calls; }
     Q_INVOKABLE void clearCalls() { m_calls.clear(); }
 
+    // ---- Start-up: initAppcontroller announces its end as the real one does.
+    Q_INVOKABLE void initAppcontroller();
+    Q_INVOKABLE bool getFinishedInitialization() const { return m_finishedInitialization; }
+    Q_INVOKABLE void startDisplayMainwindow();
+
 signals:
     void usingEnglishChanged();
+    void initializationFinished();
+    void displayMainWindowChanged();
 
 protected:
     void record(const QString &call) { m_calls.append(call); }
 
 private:
     bool m_usingEnglish = true;
+    bool m_finishedInitialization = false;
     QVariantList m_calls;
 };
