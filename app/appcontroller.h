@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "communication/detecteddevice.h"
+#include "storage/projectproperties.h"
 
 class ApplicationStartup;
 class ConnectionController;
@@ -19,7 +20,6 @@ class FrameBase;
 class FrequencyCoordinationTab;
 class MonitorChannel;
 class MonitorTab;
-class ProjectProperties;
 
 // The one object that the QML documents see, published as "appController".
 // It starts the backend (initAppcontroller), passes tab-dependent requests to

@@ -375,3 +375,23 @@ QString DeviceListTab::getAllIDOfDeviceList()
 {
     return dataManager()->getAllIDOfDeviceList();
 }
+
+QVariant DeviceListTab::deviceList()
+{
+    return dataManager()->deviceListVariant();
+}
+
+void DeviceListTab::deleteUnit(int id)
+{
+    dataManager()->deleteUnit(id);
+}
+
+void DeviceListTab::addTagForChannel(int idDevice, int idChannel, int tagID)
+{
+    dataManager()->addTagForChannel(idDevice, idChannel, tagID);
+}
+
+int DeviceListTab::changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category)
+{
+    return dataManager()->changeMultiPoint(idDevice, idChannel, multiPoint, category);
+}

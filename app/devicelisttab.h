@@ -14,6 +14,10 @@ public:
     explicit DeviceListTab(QObject *parent = nullptr);
 
     // ---- Replaced operations of FrameBase ---------------------------------------------
+    QVariant deviceList() override;
+    void deleteUnit(int id) override;
+    void addTagForChannel(int idDevice, int idChannel, int tagID) override;
+    int changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category) override;
     QVariant deviceListCategory(bool haveSort) override;
     QVariant unmatchedDevice() override;
     void deleteMultiInclusions(const QString &inclusionIDArray) override;

@@ -940,3 +940,34 @@ int FrameBase::getIndexExclusionFromExclusionID(int exclusionID)
     Q_UNUSED(exclusionID)
     return -1;
 }
+
+QVariant FrameBase::deviceList()
+{
+    return QVariant(QString());
+}
+
+QVariant FrameBase::channelList()
+{
+    return QVariant(QString());
+}
+
+void FrameBase::deleteUnit(int id)
+{
+    Q_UNUSED(id)
+}
+
+void FrameBase::addTagForChannel(int idDevice, int idChannel, int tagID)
+{
+    Q_UNUSED(idDevice)
+    Q_UNUSED(idChannel)
+    Q_UNUSED(tagID)
+}
+
+int FrameBase::changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category)
+{
+    Q_UNUSED(idDevice)
+    Q_UNUSED(idChannel)
+    Q_UNUSED(multiPoint)
+    Q_UNUSED(category)
+    return 1;
+}

@@ -40,6 +40,11 @@ public:
     QVariant getTagListWithoutBackup();
 
     // ---- Tab-dependent operations, replaced by the screens ---------------------------
+    virtual QVariant deviceList();
+    virtual QVariant channelList();
+    virtual void deleteUnit(int id);
+    virtual void addTagForChannel(int idDevice, int idChannel, int tagID);
+    virtual int changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category);
     virtual QVariant deviceListCategory(bool haveSort);
     virtual QVariant unmatchedDevice();
     virtual void deleteMultiExclusions(const QString &exclusionIDArray);

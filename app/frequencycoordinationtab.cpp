@@ -373,3 +373,33 @@ QVariant FrequencyCoordinationTab::getPreferenceCountryName()
 {
     return dataManager()->getPreferenceCountryName();
 }
+
+QVariant FrequencyCoordinationTab::deviceList()
+{
+    return dataManager()->deviceListVariant();
+}
+
+QVariant FrequencyCoordinationTab::channelList()
+{
+    return dataManager()->channelListForReport();
+}
+
+// On this tab a unit is a channel of the channel list.
+void FrequencyCoordinationTab::deleteUnit(int id)
+{
+    dataManager()->deleteChannelInChannelList(id);
+}
+
+void FrequencyCoordinationTab::addTagForChannel(int idDevice, int idChannel, int tagID)
+{
+    Q_UNUSED(idDevice)
+    dataManager()->addTagForChannel(idChannel, tagID);
+}
+
+int FrequencyCoordinationTab::changeMultiPoint(int idDevice, int idChannel, int multiPoint,
+                                               const QString &category)
+{
+    Q_UNUSED(idDevice)
+    Q_UNUSED(category)
+    return dataManager()->changeMultiPointOfChannelList(idChannel, multiPoint);
+}

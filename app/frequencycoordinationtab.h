@@ -14,6 +14,11 @@ public:
     explicit FrequencyCoordinationTab(QObject *parent = nullptr);
 
     // ---- Replaced operations of FrameBase ---------------------------------------------
+    QVariant deviceList() override;
+    QVariant channelList() override;
+    void deleteUnit(int id) override;
+    void addTagForChannel(int idDevice, int idChannel, int tagID) override;
+    int changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category) override;
     QVariant unmatchedDevice() override;
     void deleteMultiExclusions(const QString &exclusionIDArray) override;
     void deleteMultiInclusions(const QString &inclusionIDArray) override;

@@ -31,6 +31,7 @@ private slots:
     void monitorRequestsOnOtherTabs_data();
     void monitorRequestsOnOtherTabs();
     void editTag();
+    void projectPropertiesProperty();
 
 private:
     AppControllerFixture *m_fixture = nullptr;
@@ -65,6 +66,10 @@ void TestScreenDispatch::defaults_data()
     const QList<Row> rows = {
         {"deviceListCategory", [](FrameBase *s) { return s->deviceListCategory(true); }, emptyText},
         {"getIDOfNewDevice", [](FrameBase *s) { return QVariant(s->getIDOfNewDevice()); }, QVariant(-1)},
+        {"deviceList", [](FrameBase *s) { return s->deviceList(); }, emptyText},
+        {"channelList", [](FrameBase *s) { return s->channelList(); }, emptyText},
+        {"changeMultiPoint", [](FrameBase *s) { return QVariant(s->changeMultiPoint(1, 1, 2, "Receiver")); },
+         QVariant(1)},
         {"getNumberOfHistory", [](FrameBase *s) { return QVariant(s->getNumberOfHistory()); }, QVariant(0)},
         {"getPageList", [](FrameBase *s) { return s->getPageList(); }, emptyText},
         {"getListHistoryName", [](FrameBase *s) { return s->getListHistoryName(); }, emptyText},
@@ -97,6 +102,9 @@ void TestScreenDispatch::defaults_data()
     const QHash<QString, QList<bool>> replacedBy = {
         {"deviceListCategory", {true, false, false}},
         {"getIDOfNewDevice", {true, false, false}},
+        {"deviceList", {true, true, false}},
+        {"channelList", {false, true, false}},
+        {"changeMultiPoint", {true, true, false}},
         {"getNumberOfHistory", {false, true, false}},
         {"getPageList", {false, false, true}},
         {"getListHistoryName", {false, true, false}},
@@ -196,6 +204,13 @@ void TestScreenDispatch::editTag()
 
     QVERIFY(screen->editTagOnTagList(drums->tagID(), QStringLiteral("Drums"), QStringLiteral("#123456")));
     QCOMPARE(drums->tagColor(), QStringLiteral("#123456"));
+}
+
+void TestScreenDispatch::projectPropertiesProperty()
+{
+    QObject *properties = m_controller->property("ProjectPropertiesRunning").value<QObject *>();
+    QVERIFY(properties);
+    QCOMPARE(properties, static_cast<QObject *>(m_controller->getDataManager()->projectPropertiesRunning()));
 }
 
 QTEST_MAIN(TestScreenDispatch)
