@@ -130,7 +130,20 @@ std::vector<SeedSet> algebraicSeeds(const Problem &problem, const std::vector<in
                 out.push_back(std::move(s));
     std::stable_sort(out.begin(), out.end(),
                      [](const SeedSet &a, const SeedSet &b) { return a.points.size() > b.points.size(); });
-    return out;
+    // The best set of each construction first, so that the workers start from different ones.
+    std::vector<SeedSet> spread;
+    std::vector<char> taken(out.size(), 0), sourceUsed(tasks.size(), 0);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (!sourceUsed[out[i].source]) {
+            sourceUsed[out[i].source] = 1;
+            taken[i] = 1;
+            spread.push_back(out[i]);
+        }
+    }
+    for (size_t i = 0; i < out.size(); ++i)
+        if (!taken[i])
+            spread.push_back(out[i]);
+    return spread;
 }
 
 } // namespace
@@ -282,6 +295,8 @@ std::vector<int> SearchRun::run()
             } else if (round == 0 && w > 0) {
                 if (w <= seedWorkers + coarseWorkers)
                     workers[w]->setLattice(coarseStep, w);
+                else if (w % 2 == 1)
+                    workers[w]->setEasyFirst();
                 workers[w]->construct(static_cast<int>(mixSeed(m_runNumber, 100 + w) % 1000000007ULL));
             }
             workers[w]->iterate(perRound);

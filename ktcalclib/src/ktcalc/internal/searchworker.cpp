@@ -209,6 +209,32 @@ bool SearchWorker::tryTwoForOne(int unit)
     return false;
 }
 
+void SearchWorker::setEasyFirst()
+{
+    const Problem &problem = m_problem;
+    auto demand = [&problem](int unit) {
+        const VictimRule &r = problem.classes[problem.units[unit].cls].rule;
+        long long d = r.carrierSpacing;
+        for (int k = 0; k < ImOrderCount; ++k)
+            d += std::max(0, r.width[k]);
+        return d;
+    };
+    std::stable_sort(m_freeUnits.begin(), m_freeUnits.end(), [&](int a, int b) {
+        const Unit &ua = problem.units[a];
+        const Unit &ub = problem.units[b];
+        if (ua.priority != ub.priority)
+            return ua.priority < ub.priority;
+        const long long da = demand(a), db = demand(b);
+        if (da != db)
+            return da < db;
+        const size_t ca = problem.classes[ua.cls].candidates.size();
+        const size_t cb = problem.classes[ub.cls].candidates.size();
+        if (ca != cb)
+            return ca > cb;
+        return ua.orderId < ub.orderId;
+    });
+}
+
 void SearchWorker::setLattice(int k, int offset)
 {
     m_lattice = std::max(1, k);

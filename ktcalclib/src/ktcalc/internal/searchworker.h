@@ -47,6 +47,10 @@ public:
     // Restricts the moves to the grid points offset, offset + k, offset + 2k, ... of every
     // class (a coarser search); k <= 1 lifts the restriction. Placed carriers stay.
     void setLattice(int k, int offset);
+    // Fills with the units whose class asks the least (spacing and product widths) first, within
+    // a priority: when more channels are requested than fit, the easy ones fit more. Call before
+    // the first construction.
+    void setEasyFirst();
     int lattice() const { return m_lattice; }
 
     bool isComplete() const { return m_freeUnplaced == 0; }

@@ -14,7 +14,10 @@ const int kMaxLattice = 16;
 // Multipliers whose best window is looked at again with the free points and offsets.
 const int kTopMultipliers = 6;
 // Windows per task that get the full product check.
-const int kCheckedWindows = 10;
+const size_t kCheckedWindows = 10;
+// With locked carriers the products with them decide: more windows get the full check.
+const size_t kCheckedRestricted = 30;
+const size_t kWindowsPerMultiplier = 5;
 // Work of the rotation scan of one task (marks looked at), beyond which rotations are thinned.
 const long long kRotationWork = 24000000;
 const size_t kMaxTuples = 400000;
@@ -155,6 +158,13 @@ std::vector<SeedSet> SeedFitter::run(const Task &task, int keep) const
     for (long long t = 1; t <= m / 2; ++t) {
         if (std::gcd(t, m) != 1)
             continue;
+        // q is a multiplier of both constructions (t q gives a rotation of t's set), and -t
+        // mirrors it: one multiplier of each class is enough
+        bool first = true;
+        for (long long x = t * task.q % m; x != t && first; x = x * task.q % m)
+            first = std::min(x, m - x) >= t;
+        if (!first)
+            continue;
         if ((t & 63) == 0 && m_stop.load())
             return result;
         for (int i = 0; i < n; ++i)
@@ -200,14 +210,15 @@ std::vector<SeedSet> SeedFitter::run(const Task &task, int keep) const
                     }
                 }
             }
-            const size_t top = std::min<size_t>(found.size(), 3);
+            const size_t top = std::min<size_t>(found.size(), kWindowsPerMultiplier);
             std::partial_sort(found.begin(), found.begin() + top, found.end(), byCount);
             windows.insert(windows.end(), found.begin(), found.begin() + top);
         }
         std::sort(windows.begin(), windows.end(), byCount);
     }
-    if (windows.size() > static_cast<size_t>(kCheckedWindows))
-        windows.resize(kCheckedWindows);
+    const size_t checked = m_restricted ? kCheckedRestricted : kCheckedWindows;
+    if (windows.size() > checked)
+        windows.resize(checked);
 
     for (const Window &w : windows) {
         if (m_stop.load())
