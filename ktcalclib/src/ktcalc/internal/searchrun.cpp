@@ -126,7 +126,7 @@ std::vector<SeedSet> algebraicSeeds(const Problem &problem, const std::vector<in
         t.join();
     for (std::vector<SeedSet> &r : results)
         for (SeedSet &s : r)
-            if (static_cast<int>(s.points.size()) * 10 > greedyCount * 9)
+            if (static_cast<int>(s.points.size()) * 10 > greedyCount * 8)
                 out.push_back(std::move(s));
     std::stable_sort(out.begin(), out.end(),
                      [](const SeedSet &a, const SeedSet &b) { return a.points.size() > b.points.size(); });

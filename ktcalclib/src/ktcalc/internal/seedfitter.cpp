@@ -78,7 +78,12 @@ std::vector<SeedFitter::Task> SeedFitter::tasks(int atLeast, int maxTasks) const
             continue;
         for (int kind = 0; kind < 2; ++kind) {
             for (int q = 2; q <= AlgebraicSeed::kLargestQ; ++q) {
-                if (AlgebraicSeed::primeOf(q) == 0)
+                const int p = AlgebraicSeed::primeOf(q);
+                if (p == 0)
+                    continue;
+                // the planar tables of the larger prime powers take too long to build for a
+                // prompt stop
+                if (kind == AlgebraicSeed::Planar && p != q && q > 101)
                     continue;
                 const auto kd = static_cast<AlgebraicSeed::Kind>(kind);
                 const long long m = AlgebraicSeed::modulus(kd, q);
