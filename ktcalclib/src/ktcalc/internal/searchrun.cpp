@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 namespace ktcalc {
@@ -36,8 +35,7 @@ uint64_t mixSeed(uint64_t run, uint64_t worker)
 // products are checked: points with pairwise different distances, stretched so that distances
 // that differ differ by more than the product widths and neighbours keep the carrier spacing.
 // Empty when it would not place more carriers than the greedy pass did.
-std::vector<int> spreadSeed(const Problem &problem, const std::vector<int> &freeUnits, int greedyCount,
-                            int &stretchOut)
+std::vector<int> spreadSeed(const Problem &problem, const std::vector<int> &freeUnits, int greedyCount)
 {
     if (freeUnits.empty())
         return {};
@@ -64,7 +62,6 @@ std::vector<int> spreadSeed(const Problem &problem, const std::vector<int> &free
     std::vector<int> points;
     for (int x : marks)
         points.push_back(x * stretch);
-    stretchOut = stretch;
     return points;
 }
 
@@ -245,8 +242,7 @@ std::vector<int> SearchRun::run()
     if (activeWorkers > 1 && !workers[0]->isComplete() && !m_halt.load()) {
         const int greedy = workers[0]->bestScore().total();
         seeds = algebraicSeeds(m_problem, workers[0]->freeUnits(), greedy, nWorkers, m_halt);
-        int stretch = 1;
-        const std::vector<int> spread = spreadSeed(m_problem, workers[0]->freeUnits(), greedy, stretch);
+        const std::vector<int> spread = spreadSeed(m_problem, workers[0]->freeUnits(), greedy);
         if (!spread.empty()) {
             SeedSet s;
             s.points = spread;
