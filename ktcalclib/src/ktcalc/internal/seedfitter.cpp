@@ -161,6 +161,8 @@ std::vector<SeedSet> SeedFitter::run(const Task &task, int keep) const
     std::vector<Window> perMultiplier;
     std::vector<Window> windows;
     for (long long t = 1; t <= m / 2; ++t) {
+        if ((t & 63) == 0 && m_stop.load())
+            return result;
         if (std::gcd(t, m) != 1)
             continue;
         // q is a multiplier of both constructions (t q gives a rotation of t's set), and -t
@@ -170,8 +172,6 @@ std::vector<SeedSet> SeedFitter::run(const Task &task, int keep) const
             first = std::min(x, m - x) >= t;
         if (!first)
             continue;
-        if ((t & 63) == 0 && m_stop.load())
-            return result;
         for (int i = 0; i < n; ++i)
             e[i] = static_cast<int>(base[i] * t % m);
         std::sort(e.begin(), e.end());
@@ -208,7 +208,9 @@ std::vector<SeedSet> SeedFitter::run(const Task &task, int keep) const
             for (int o = 0; o < k; ++o) {
                 if (m_stop.load())
                     return result;
-                for (long long r = 0; r < m; r += stride) {
+                for (long long r = 0, polled = 0; r < m; r += stride) {
+                    if ((++polled & 255) == 0 && m_stop.load(std::memory_order_relaxed))
+                        return result;
                     for (long long s : shifts) {
                         windowMarks(e, m, r, s, k, o, gap, true, marks);
                         found.push_back({static_cast<int>(marks.size()), pm.multiplier, o, r, s});
