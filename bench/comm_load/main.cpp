@@ -139,17 +139,21 @@ int main(int argc, char **argv)
     qint64 ticks = 0;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
+    qint64 worstLateChains = 0;
+    qint64 chainMs = -1;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         const qint64 late = std::max<qint64>(0, now - last - 10);
-        worstLate = std::max(worstLate, late);
+        if (chainMs < 0)
+            worstLateChains = std::max(worstLateChains, late);
+        else
+            worstLate = std::max(worstLate, late);
         lateSum += late;
         ++ticks;
         last = now;
     });
-    clock.start();
-    probe.start(10);
-
+    // The set-up below holds the main thread by itself (the bench queues every
+    // chain at once); the probe starts after it.
     QElapsedTimer chainClock;
     chainClock.start();
     int perDevice = 0;
@@ -157,8 +161,10 @@ int main(int argc, char **argv)
         controller.addNewDevice(ip, kGroup, QString::number(kPort));
         perDevice = sendChain(controller, ip);
     }
+    const qint64 queueMs = chainClock.elapsed();
     const int expected = perDevice * devices;
-    qint64 chainMs = -1;
+    clock.start();
+    probe.start(10);
     QTimer chainWatch;
     QObject::connect(&chainWatch, &QTimer::timeout, [&] {
         int got = 0;
@@ -190,9 +196,12 @@ int main(int argc, char **argv)
     std::printf("query chains done in %lld ms\n", static_cast<long long>(chainMs));
     std::printf("level notifications in %d s: %d (min per device %d, expected about %d each)\n", seconds,
                 levelTotal, levelMin, seconds * 10);
-    std::printf("main thread 10 ms timer: %lld ticks, mean lateness %.2f ms, worst %lld ms\n",
-                static_cast<long long>(ticks), ticks ? double(lateSum) / double(ticks) : 0.0,
-                static_cast<long long>(worstLate));
+    std::printf("queueing every chain took %lld ms of the main thread\n", static_cast<long long>(queueMs));
+    std::printf(
+        "main thread 10 ms timer: %lld ticks, mean lateness %.2f ms, worst %lld ms while the chains ran, "
+        "worst %lld ms while levels were notified\n",
+        static_cast<long long>(ticks), ticks ? double(lateSum) / double(ticks) : 0.0,
+        static_cast<long long>(worstLateChains), static_cast<long long>(worstLate));
     std::printf("resident memory: start %.1f MB (emulators included), peak %.1f MB, end %.1f MB\n", rssStart,
                 rssPeak, residentMb());
     for (const QString &ip : ips)
