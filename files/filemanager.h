@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -279,6 +280,11 @@ public:
     int logMaxDays() const { return m_logMaxDays; }
     int logMaxHours() const { return m_logMaxHours; }
     int logMaxSizeMB() const { return m_logMaxSizeMB; }
+    // The log folder holds at most this many times the file size limit; the
+    // oldest log files go first when a new file is started.
+    static constexpr int LogFolderFilesOfMaxSize = 5;
+    // The folder itself is looked at no more often than this while a file is open.
+    static constexpr int LogFolderCheckIntervalMs = 60000;
 
     // Home folder + "/Documents/Brennick/Logs".
     static QString logFolderPath();
@@ -303,6 +309,8 @@ private:
                       QStringList &toDelete, bool &folderCreated);
     void deleteFiles(const QStringList &paths);
     bool checkLogFolder();
+    bool logFileExpired() const;
+    void capLogFolder(const QString &folder, const QString &keepPath);
     bool startLog(const QString &path);
     void closeLog();
 
@@ -313,4 +321,5 @@ private:
     int m_logMaxHours = DefaultLogMaxHours;
     int m_logMaxSizeMB = DefaultLogMaxSizeMB;
     bool m_logOpenWarned = false;
+    QElapsedTimer m_logFolderClock; // since the folder was last looked at
 };

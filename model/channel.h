@@ -345,7 +345,11 @@ public:
     void addSpecificFrequency(SpecificFrequency *specificFrequency);
     QList<SpecificFrequency *> getSpecificFrequencyList() const { return m_specificFrequencies; }
 
+    // Bays of one charger at most; bay numbers run from 0 to this.
+    static constexpr int MaxChargerPorts = 10;
     // Charger ports (the channel takes ownership of the ports it holds).
+    // False (the port stays the caller's) for a duplicate number, a number
+    // outside 0..MaxChargerPorts, or a charger that has all its bays.
     bool addChargerPort(ChargerPortData *port);
     ChargerPortData *findChargerPort(int portNumber) const;
     QList<ChargerPortData *> getChargerPortList() const { return m_chargerPorts; }
