@@ -162,6 +162,11 @@ void Channel::setTxPower(int value)
     assignProperty(m_txPower, static_cast<double>(value));
 }
 
+void Channel::setTxPowerValue(double value)
+{
+    assignProperty(m_txPower, value);
+}
+
 void Channel::setStability(int value)
 {
     assignProperty(m_stability, value);

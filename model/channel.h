@@ -144,6 +144,10 @@ public:
     // Held as a double; the property truncates it to int.
     int txPower() const { return static_cast<int>(m_txPower); }
     void setTxPower(int value);
+    // The power as held (mW, -1 when not set), for the files: a fraction
+    // read from a channel list is kept and written back unchanged.
+    double txPowerValue() const { return m_txPower; }
+    void setTxPowerValue(double value);
     int stability() const { return m_stability; }
     void setStability(int value);
     int toleranceIM() const { return m_toleranceIM; }
