@@ -31,6 +31,7 @@ QtObject {
     property var openingWindows: []
     property int screenIndex: 0
     property var selectedScreen: ({ x: 0, y: 0, width: 1920, height: 1080 })
+    property bool finishedInitialization: false
 
     // ---- Signals of the controller, in declared order ----
     signal deviceBusy()
@@ -234,6 +235,7 @@ QtObject {
         callLog.length = 0
         returns = ({})
         usingEnglish = true
+        finishedInitialization = false
         multiPointChecked = true
         openingWindows = []
         screenIndex = 0
@@ -241,6 +243,18 @@ QtObject {
     }
 
     // ---- Methods ----
+    // Start-up: initAppcontroller announces its end as the real one does.
+    function initAppcontroller() {
+        _call("initAppcontroller", arguments, undefined)
+        finishedInitialization = true
+        initializationFinished()
+    }
+    function getFinishedInitialization() { return _call("getFinishedInitialization", arguments, finishedInitialization) }
+    function startDisplayMainwindow() {
+        _call("startDisplayMainwindow", arguments, undefined)
+        displayMainWindowChanged()
+    }
+
     function isUsingEnglish() { return _call("isUsingEnglish", arguments, usingEnglish) }
     function getAppVer() { return _call("getAppVer", arguments, "1.0.0") }
     function getAppCopyrights() { return _call("getAppCopyrights", arguments, "Copyright (C) Spectrall") }
