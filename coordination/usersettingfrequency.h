@@ -227,6 +227,8 @@ public:
     void appendWalkTestDump(int rssiA, int rssiB);
     // A new Plot (no parent) with the largest value of each dump; empties them.
     Plot *addDataWalkTest(int time, int id);
+    // Drops the level dumps gathered since the last sample.
+    void clearWalkTestDumps();
 
     // ---- Frequency plans (usersettingfrequency_plans.cpp) ------------------
     FrequencyPlan *getFrequencyPlan() const { return m_frequencyPlan; }

@@ -47,8 +47,10 @@ void DataManager::copyProjectProperties(ProjectProperties *target, const Project
 
 void DataManager::newProject()
 {
-    m_deviceList->clearDeviceList();
-    m_channelList->clearChannelList();
+    SPL_TRACE << "newProject in datamanager";
+    // The project's units and channel-list channels go; nothing keeps
+    // referring to them (datamanager_project.cpp).
+    releaseProjectUnits();
     m_tagList->setTagList({});
     m_userSettingFrequency->clearUserSettingFrequency();
 
@@ -67,6 +69,10 @@ void DataManager::newProject()
         page->deleteLater();
     m_pageList.clear();
     addFirstMonitorPage();
+    m_bgImagePath.clear();
+    m_bgStyle = 0;
+    m_bgColor = false;
+    m_orientation = true;
 
     m_channelList->resetMultiPoint();
     m_multiPointLst->resetAllMultiPoint();
