@@ -137,7 +137,6 @@ bool DataManager::importProject(const QString &fileName)
 
     copyProjectProperties(m_projectProperties, contents.projectProperties);
     copyProjectProperties(m_projectPropertiesRunning, contents.projectProperties);
-    addFrequencyPlanFromProject(contents.frequencyPlan);
 
     if (contents.preferences) {
         m_dataBaseManager->setPreferenceInfoFromImport(contents.preferences);
@@ -159,7 +158,11 @@ bool DataManager::importProject(const QString &fileName)
 
     // After the devices, so that each channel finds its unit.
     addChannelFromProject(std::exchange(contents.channels, {}));
+    // After the channels, so that the running plan's new history holds them.
+    importInfoForFrequencyPlan(contents.frequencyPlan);
     applyMonitorWindowFromProject(contents);
+    updateMultiPointOfDevices();
+    updateMultiPointOfChannels();
 
     g_CurrentProjectFile = fileName;
     return true;
