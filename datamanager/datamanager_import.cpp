@@ -409,7 +409,9 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
     for (Tag *tag : stagingTags.tags())
         readTags.append(tag);
     m_tagList->setTagList(readTags);
-    m_deviceList->clearDeviceList();
+    // The units leave by the one path that also drops every reference to them.
+    while (!m_deviceList->getDevices().isEmpty())
+        removeUnitAt(m_deviceList->getDevices().size() - 1);
     for (Device *device : qAsConst(devices)) {
         updateDeviceInfoForChannel(device);
         m_deviceList->addDevice(device);

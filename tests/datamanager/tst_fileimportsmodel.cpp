@@ -14,6 +14,8 @@
 #include "model/devicelist.h"
 #include "model/plot.h"
 #include "model/walktestresult.h"
+#include "storage/databasemanager.h"
+#include "storage/preferenceinfor.h"
 #include "storage/projectproperties.h"
 
 #include <QFile>
@@ -109,6 +111,8 @@ private slots:
     void spectrumRuns();
     void spectrumRunNames();
     void secondSpectrumFileExtendsTheResult();
+    void projectDoesNotSetTheEditLock_data();
+    void projectDoesNotSetTheEditLock();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -353,6 +357,38 @@ void TestFileImportsModel::secondSpectrumFileExtendsTheResult()
     QCOMPARE(results.first()->freqStart(), 500000000.0);
     QCOMPARE(results.first()->freqEnd(), 520000000.0);
     QCOMPARE(results.first()->scanData().size(), 2);
+}
+
+void TestFileImportsModel::projectDoesNotSetTheEditLock_data()
+{
+    QTest::addColumn<bool>("lockedInFile");
+    QTest::newRow("file locked, program not") << true;
+    QTest::newRow("program locked, file not") << false;
+}
+
+void TestFileImportsModel::projectDoesNotSetTheEditLock()
+{
+    QFETCH(bool, lockedInFile);
+    PreferenceInfor *running = m_manager->getDataBaseManager()->runningPreferenceInfor();
+    const auto lock = [&](bool on, const QString &password) {
+        running->setPassword(on ? 1 : 0);
+        running->setPassString(password);
+        running->setEditFunction(on ? 0 : 1);
+        running->setThreshold(on ? 111 : 222);
+    };
+    lock(lockedInFile, "in the file");
+    QVERIFY(m_manager->exportProject(m_fixture->filePath("lock.splproj")));
+    lock(!lockedInFile, "in force");
+    QVERIFY(m_manager->getDataBaseManager()->storePreferenceInfo());
+
+    QVERIFY(m_manager->importProject(m_fixture->filePath("lock.splproj")));
+    running = m_manager->getDataBaseManager()->runningPreferenceInfor();
+    QCOMPARE(running->password(), lockedInFile ? 0 : 1);
+    QCOMPARE(running->editFunction(), lockedInFile ? 1 : 0);
+    QVERIFY(running->verifyPassword("in force"));
+    QVERIFY(!running->verifyPassword("in the file"));
+    // The other preferences of the project are taken.
+    QCOMPARE(running->threshold(), lockedInFile ? 111 : 222);
 }
 
 QTEST_GUILESS_MAIN(TestFileImportsModel)
