@@ -1,15 +1,22 @@
+#include "appcontroller.h"
+#include "applicationstartup.h"
 #include "model/common/runtimeenvironment.h"
+#include "model/common/trace.h"
 #include "startupoptions.h"
 
-#include <QApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QTimer>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // Selects the GL backend, so it must come before the application object.
+    QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
+#endif
+    ApplicationStartup app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Spectrall"));
     QCoreApplication::setApplicationName(QStringLiteral("Spectrall"));
 
@@ -26,6 +33,15 @@ int main(int argc, char *argv[])
         QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
 
     QQmlApplicationEngine engine;
+    SPL_TRACE << "New AppController";
+    AppController *controller = AppController::getInstance();
+    controller->setApplicationStartup(&app);
+    controller->setStartupProjectPath(options.projectFile());
+
+    SPL_TRACE << "Set context property for AppController";
+    engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller);
+
+    SPL_TRACE << "Load and display QML";
     engine.load(QUrl(QStringLiteral("qrc:/app/StartWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return -1;

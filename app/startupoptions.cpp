@@ -1,5 +1,7 @@
 #include "startupoptions.h"
 
+#include <QFileInfo>
+
 StartupOptions StartupOptions::parse(const QStringList &arguments)
 {
     StartupOptions options;
@@ -28,4 +30,11 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
         }
     }
     return options;
+}
+
+QString StartupOptions::projectFile() const
+{
+    if (remaining.isEmpty() || !remaining.first().endsWith(QLatin1String(".splproj")))
+        return QString();
+    return QFileInfo(remaining.first()).absoluteFilePath();
 }

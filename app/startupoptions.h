@@ -17,4 +17,8 @@ struct StartupOptions
     QString error;
 
     static StartupOptions parse(const QStringList &arguments);
+    // The project to open after start-up: the first remaining argument made
+    // absolute against the working directory, when it ends with ".splproj"
+    // (case-sensitive); empty otherwise.
+    QString projectFile() const;
 };

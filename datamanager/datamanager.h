@@ -118,6 +118,10 @@ public:
     // Result of reading "MultiPointData.txt" (created with defaults when
     // missing); a rejected file is reported as errorFromFileManager(11, 5).
     bool importMultiPointFromFile(const QString &path);
+    // Whether the start-up reading of "MultiPointData.txt" rejected the file.
+    // The report of it is emitted during construction, before anyone can
+    // listen, so the controller repeats it once it has connected.
+    bool multiPointFileRejected() const { return m_multiPointFileRejected; }
 
     // ---- Monitor pages (datamanager.cpp) ----------------------------------------------
     QList<PageList *> pageList() const { return m_pageList; }
@@ -915,6 +919,7 @@ private:
     QStringList m_newlyFoundAddresses;
 
     bool m_databaseReady = false;
+    bool m_multiPointFileRejected = false;
 
     // ---- Device traffic ------------------------------------------------------------
     DeviceReplyRouter *replyRouter();

@@ -54,8 +54,10 @@ bool DataManager::importMultiPointFromFile(const QString &path)
 {
     switch (MultiPointSettingFile::importFromFile(path, m_multiPointLst)) {
     case MultiPointSettingFile::Result::Applied:
+        m_multiPointFileRejected = false;
         return true;
     case MultiPointSettingFile::Result::Rejected:
+        m_multiPointFileRejected = true;
         emit errorFromFileManager(MultiPointFileId, FileManager::fileErrorData);
         return false;
     case MultiPointSettingFile::Result::FileError:

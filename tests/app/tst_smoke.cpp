@@ -1,4 +1,6 @@
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,9 +12,15 @@ class TestSmoke : public QObject
 private slots:
     void startsAndQuits();
     void rejectsBadOption();
+    void startUpTraceAndFiles();
+    void startsWithProjectArgument_data();
+    void startsWithProjectArgument();
 
 private:
     static QProcessEnvironment environment(const QString &dataDir);
+    // Runs the program in dataDir until it quits by itself; its output.
+    static QString run(const QString &dataDir, const QStringList &extraArguments = {});
+    static int countRows(const QString &dbPath, const QString &table);
 };
 
 QProcessEnvironment TestSmoke::environment(const QString &dataDir)
@@ -59,6 +67,116 @@ void TestSmoke::rejectsBadOption()
                   {QStringLiteral("--quit-after"), QStringLiteral("never")});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 2);
+}
+
+QString TestSmoke::run(const QString &dataDir, const QStringList &extraArguments)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment(dataDir));
+    program.start(QStringLiteral(SPECTRALL_EXECUTABLE),
+                  QStringList{QStringLiteral("--quit-after"), QStringLiteral("4000"),
+                              QStringLiteral("--data-dir"), dataDir, QStringLiteral("--loopback-only")} +
+                      extraArguments);
+    if (!program.waitForStarted(10000) || !program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished(5000);
+        return QStringLiteral("<did not run>");
+    }
+    const QString output =
+        QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0)
+        return QStringLiteral("<exit %1>\n").arg(program.exitCode()) + output;
+    return output;
+}
+
+int TestSmoke::countRows(const QString &dbPath, const QString &table)
+{
+    int count = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("smoke"));
+        db.setDatabaseName(dbPath);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next())
+                count = query.value(0).toInt();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("smoke"));
+    return count;
+}
+
+void TestSmoke::startUpTraceAndFiles()
+{
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    const QString output = run(dataDir.path());
+    QVERIFY2(!output.startsWith(QLatin1Char('<')), qPrintable(output));
+
+    // The start-up steps, in this order.
+    const QStringList steps = {
+        QStringLiteral("New AppController"),
+        QStringLiteral("settingFile: ") + dataDir.path() + QStringLiteral("/setting.ini"),
+        QStringLiteral("Set context property for AppController"),
+        QStringLiteral("Load and display QML"),
+        QStringLiteral("initAppcontroller"),
+        QStringLiteral("New DataManager"),
+        QStringLiteral("applicationDirPath:"),
+        QStringLiteral("Appcontroller finished initialization!!!"),
+    };
+    int from = 0;
+    for (const QString &step : steps) {
+        const int at = output.indexOf(step, from);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing or out of order: ") + step + "\n" + output));
+        from = at + step.size();
+    }
+
+    QFile setting(dataDir.filePath(QStringLiteral("setting.ini")));
+    QVERIFY(setting.open(QIODevice::ReadOnly));
+    QCOMPARE(setting.readAll(), QByteArray("language:EN\n"));
+    const QString db = dataDir.filePath(QStringLiteral("data.db"));
+    QVERIFY(countRows(db, QStringLiteral("Manufacture")) > 0);
+    QVERIFY(countRows(db, QStringLiteral("Model")) > 0);
+    QVERIFY(countRows(db, QStringLiteral("Band")) > 0);
+    QCOMPARE(countRows(db, QStringLiteral("ProjectInfo")), 0);
+    const int manufactures = countRows(db, QStringLiteral("Manufacture"));
+
+    // A second start finds both files and keeps them.
+    const QString second = run(dataDir.path());
+    QVERIFY2(!second.startsWith(QLatin1Char('<')), qPrintable(second));
+    QVERIFY(!second.contains(QStringLiteral("settingFile: ")));
+    QVERIFY(second.contains(QStringLiteral("Appcontroller finished initialization!!!")));
+    setting.seek(0);
+    QCOMPARE(setting.readAll(), QByteArray("language:EN\n"));
+    QCOMPARE(countRows(db, QStringLiteral("Manufacture")), manufactures);
+}
+
+void TestSmoke::startsWithProjectArgument_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("damaged project") << "show.splproj" << QByteArray("{ not json");
+    QTest::newRow("upper-case suffix") << "show.SPLPROJ" << QByteArray("{ not json");
+    QTest::newRow("missing project") << "gone.splproj" << QByteArray();
+}
+
+void TestSmoke::startsWithProjectArgument()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    if (!content.isEmpty()) {
+        QFile file(dataDir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QString output = run(dataDir.path(), {dataDir.filePath(name)});
+    QVERIFY2(!output.startsWith(QLatin1Char('<')), qPrintable(output));
+    QVERIFY(output.contains(QStringLiteral("Appcontroller finished initialization!!!")));
+    for (const char *pattern :
+         {"ReferenceError", "TypeError", "is not a type", "Cannot assign", "is not installed"})
+        QVERIFY2(!output.contains(QLatin1String(pattern)), pattern);
 }
 
 QTEST_GUILESS_MAIN(TestSmoke)

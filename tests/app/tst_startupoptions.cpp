@@ -8,6 +8,8 @@ class TestStartupOptions : public QObject
 private slots:
     void parse_data();
     void parse();
+    void projectFile_data();
+    void projectFile();
 };
 
 void TestStartupOptions::parse_data()
@@ -44,6 +46,29 @@ void TestStartupOptions::parse()
     QTEST(o.loopbackOnly, "loopback");
     QTEST(o.remaining, "remaining");
     QTEST(!o.error.isEmpty(), "error");
+}
+
+void TestStartupOptions::projectFile_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("project");
+    const QString cwd = QDir::currentPath();
+    QTest::newRow("none") << QStringList{"spl"} << QString();
+    QTest::newRow("relative made absolute")
+        << QStringList{"spl", "shows/a.splproj"} << cwd + "/shows/a.splproj";
+    QTest::newRow("absolute") << QStringList{"spl", "/srv/a.splproj"} << "/srv/a.splproj";
+    QTest::newRow("upper-case suffix ignored") << QStringList{"spl", "x.SPLPROJ"} << QString();
+    QTest::newRow("other file ignored") << QStringList{"spl", "notes.txt", "a.splproj"} << QString();
+    QTest::newRow("two projects: the first")
+        << QStringList{"spl", "a.splproj", "b.splproj"} << cwd + "/a.splproj";
+    QTest::newRow("after options") << QStringList{"spl", "--loopback-only", "a.splproj"}
+                                   << cwd + "/a.splproj";
+}
+
+void TestStartupOptions::projectFile()
+{
+    QFETCH(QStringList, args);
+    QTEST(StartupOptions::parse(args).projectFile(), "project");
 }
 
 QTEST_GUILESS_MAIN(TestStartupOptions)

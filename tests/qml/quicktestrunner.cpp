@@ -1,30 +1,38 @@
-#include "fakeappcontroller.h"
-
 #include <QApplication>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 QStringList g_qmlWarnings;
 }
 
-// Publishes the fake controller to every engine the test runner creates and
-// collects the engine's warnings (reference and type errors, failed
-// assignments), which fail the run even when every test function passed.
+// Publishes the fake controller (a QML document) to every engine the test
+// runner creates and collects the engine's warnings (reference and type
+// errors, failed assignments), which fail the run even when every test
+// function passed.
 class Setup : public QObject
 {
     Q_OBJECT
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        auto *controller = new FakeAppController(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
         connect(engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &warnings) {
             for (const QQmlError &w : warnings)
                 g_qmlWarnings << w.toString();
         });
+        QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(SPECTRALL_FAKE_CONTROLLER_QML)));
+        QObject *controller = component.create();
+        if (!controller) {
+            std::fprintf(stderr, "FAIL! the fake controller does not load: %s\n",
+                         qPrintable(component.errorString()));
+            std::exit(1);
+        }
+        controller->setParent(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
     }
 };
 

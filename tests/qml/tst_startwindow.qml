@@ -19,4 +19,15 @@ TestCase {
         compare(window.title, "Spectrall")
         window.destroy()
     }
+
+    function test_startsTheController() {
+        appController.clearCalls()
+        var component = Qt.createComponent("qrc:/app/StartWindow.qml")
+        var window = component.createObject(null, { visible: false })
+        verify(window !== null)
+        compare(appController.calls(), [])
+        tryVerify(function() { return appController.calls().length >= 3 }, 3000)
+        compare(appController.calls(), ["initAppcontroller", "getFinishedInitialization", "startDisplayMainwindow"])
+        window.destroy()
+    }
 }

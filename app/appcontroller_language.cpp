@@ -1,0 +1,115 @@
+// The interface language: the one-line file "setting.ini" read at start, the
+// Japanese translation, and the restart that a change of language needs.
+
+#include "appcontroller.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include "model/common/runtimeenvironment.h"
+#include "model/common/trace.h"
+
+namespace {
+AppController::InstanceStarter &instanceStarter()
+{
+    static AppController::InstanceStarter starter = [](const QString &program, const QStringList &arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    return starter;
+}
+} // namespace
+
+void AppController::setInstanceStarter(InstanceStarter starter)
+{
+    instanceStarter() = std::move(starter);
+}
+
+QString AppController::settingFilePath()
+{
+    return RuntimeEnvironment::dataFilePath(QStringLiteral("setting.ini"));
+}
+
+void AppController::checkLangure()
+{
+    const QString path = settingFilePath();
+    const QFileInfo info(path);
+    if (info.exists() && info.isFile()) {
+        // Read only: a file that may not be written still chooses the language.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            SPL_TRACE << "Open File Error";
+            return;
+        }
+        const QString firstLine = QString::fromUtf8(file.readLine());
+        const QStringList parts = firstLine.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+        if (parts.size() >= 2) {
+            if (parts.at(1).trimmed().toLower() == QLatin1String("jp")) {
+                m_languageIndex = 1;
+                changeTransLator(QStringLiteral("japanese"));
+            } else {
+                m_languageIndex = 0;
+            }
+        }
+        return;
+    }
+
+    SPL_TRACE << "settingFile: " << path;
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        SPL_TRACE << "settingFile: Cannot open file:" << path;
+        return;
+    }
+    QTextStream out(&file);
+    out << "language:EN\n";
+}
+
+void AppController::changeTransLator(QString trans)
+{
+    const bool loaded =
+        m_translator.load(QStringLiteral("translation/language_") + trans, QStringLiteral(":/"));
+    if (!loaded)
+        SPL_TRACE << "translation not found: " << trans;
+    QCoreApplication::installTranslator(&m_translator);
+    emit languageChanged();
+}
+
+void AppController::changleLangure(QString language)
+{
+    const QString path = settingFilePath();
+    SPL_TRACE << "settingFile: " << path;
+    // The old file is replaced only when the new one is complete, so a failed
+    // write leaves the language as it was and nothing restarts.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        SPL_TRACE << "settingFile: Cannot open file:" << path;
+        return;
+    }
+    SPL_TRACE << "language:" << language;
+    file.write(QStringLiteral("language:%1\n").arg(language).toUtf8());
+    if (!file.commit()) {
+        SPL_TRACE << "settingFile: Cannot open file:" << path;
+        return;
+    }
+    SPL_TRACE << "language reset:" << language;
+    QTimer::singleShot(1, this, &AppController::restartApp);
+}
+
+void AppController::restartApp()
+{
+    // The new instance opens no project; it keeps the data folder and the
+    // network scope of this one, so that it reads the language just written.
+    QStringList arguments{QStringLiteral("--data-dir"), RuntimeEnvironment::dataDirectory()};
+    if (RuntimeEnvironment::loopbackOnly())
+        arguments << QStringLiteral("--loopback-only");
+    if (!instanceStarter()(QCoreApplication::applicationFilePath(), arguments)) {
+        SPL_TRACE << "restartApp: the new instance did not start";
+        return;
+    }
+    // Leaves through the event loop, so that the database and files close.
+    QCoreApplication::exit(12);
+}

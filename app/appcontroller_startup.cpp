@@ -1,0 +1,218 @@
+// The one-time start-up of the controller: the backend objects, the start tab
+// and the wiring of the backend's signals to the controller.
+//
+// Every sender and receiver here lives on the main thread, so the automatic
+// connections deliver inside the emission.
+
+#include "appcontroller.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include "applicationstartup.h"
+#include "communication/connectioncontroller.h"
+#include "communication/detecteddevice.h"
+#include "datamanager/datamanager.h"
+#include "devicelisttab.h"
+#include "files/filemanager.h"
+#include "frequencycoordinationtab.h"
+#include "model/common/constants.h"
+#include "model/common/trace.h"
+#include "monitortab.h"
+#include "storage/databasemanager.h"
+#include "storage/preferenceinfor.h"
+
+namespace {
+// File id under which a rejected "MultiPointData.txt" is reported.
+constexpr int MultiPointFileId = 11;
+const QString ProjectSuffix = QStringLiteral(".splproj");
+} // namespace
+
+void AppController::initAppcontroller()
+{
+    SPL_TRACE << Q_FUNC_INFO;
+
+    m_deviceListTab = new DeviceListTab();
+    m_frequencyCoordinationTab = new FrequencyCoordinationTab();
+    m_monitorTab = new MonitorTab();
+
+    m_dataManager = new DataManager();
+
+    m_detectedDevice = new DetectedDevice();
+    m_connectionController = new ConnectionController(m_detectedDevice);
+
+    m_dataManager->queryPathFileOpenOrSave();
+    m_dataManager->setConnectionController(m_connectionController);
+    m_dataManager->getDeviceLibraryDB();
+    m_dataManager->getTagListFromDB();
+    m_dataManager->getMasterDeviceFromDB();
+
+    connectConnectionControllerSignals();
+    chooseStartTab();
+    connectDataManagerSignalsFirst();
+    applyAlertLogLimits();
+    recordInstallationDirectory();
+    connectRequestSignals();
+    connectDataManagerSignalsSecond();
+    connectUpdateSignals();
+    // B40
+    connect(m_dataManager, &DataManager::walkTestNotificationChanged, this,
+            &AppController::executeRefreshNotificationWalkTest);
+
+    // The data manager reads "MultiPointData.txt" while it is being built,
+    // before anything listens; its rejection reaches the user once the
+    // documents are there.
+    if (m_dataManager->multiPointFileRejected()) {
+        QMetaObject::invokeMethod(
+            this, [this] { emit errorFromFileManager(MultiPointFileId, FileManager::fileErrorData); },
+            Qt::QueuedConnection);
+    }
+
+    // Set before the emission: the start-up document asks for it in its handler.
+    m_finishedInitialization = true;
+    emit initializationFinished();
+    SPL_TRACE << "Appcontroller finished initialization!!!";
+
+    openStartupProject();
+}
+
+void AppController::startDisplayMainwindow()
+{
+    emit displayMainWindowChanged();
+}
+
+bool AppController::checkOnlyMonitor() const
+{
+    return g_Monitor == 1 && g_EditFunction == 0 && g_DeviceList == 0;
+}
+
+bool AppController::checkLimitMode() const
+{
+    return g_EditFunction == 0;
+}
+
+void AppController::connectConnectionControllerSignals()
+{
+    ConnectionController *cc = m_connectionController;
+    // A1 to A3
+    connect(cc, &ConnectionController::deviceBusy, this, &AppController::deviceBusy);
+    connect(cc, &ConnectionController::deviceError, this, QOverload<int>::of(&AppController::deviceError));
+    connect(m_dataManager, &DataManager::deviceError, this, QOverload<int>::of(&AppController::deviceError));
+    // A20
+    connect(cc, &ConnectionController::needRefreshUnmatchedDetectedDevice, this,
+            &AppController::requestRefreshUnmatchedDevice);
+    // The data manager's own request for the same refresh, after a restart notification.
+    connect(m_dataManager, &DataManager::refreshUnmatchedDeviceRequested, this,
+            &AppController::requestRefreshUnmatchedDevice);
+}
+
+void AppController::chooseStartTab()
+{
+    const int startTab = checkOnlyMonitor() ? 2 : 0;
+    m_currentTab = startTab == 2 ? static_cast<FrameBase *>(m_monitorTab) : m_deviceListTab;
+    emit tabChanged(startTab);
+}
+
+void AppController::connectDataManagerSignalsFirst()
+{
+    DataManager *dm = m_dataManager;
+    // B1 to B4
+    connect(dm, &DataManager::errorFromFileManager, this, &AppController::errorFromFileManager);
+    connect(dm, &DataManager::processSuccess, this, &AppController::processSuccess);
+    connect(dm, &DataManager::dataOfUnmatchedDeviceDetectedChanged, this,
+            &AppController::dataOfUnmatchedDeviceDetectedChanged);
+    connect(dm, &DataManager::deviceOfUnmatchedDeviceDetectedChanged, this,
+            &AppController::deviceOfUnmatchedDeviceDetectedChanged);
+    // B6, B7
+    connect(this, &AppController::deviceOfUnmatchedDeviceDetectedChanged, this,
+            &AppController::deviceOfSelectRxChanged);
+    connect(this, &AppController::deviceOfUnmatchedDeviceDetectedChanged, this,
+            &AppController::deviceOfSelectRxForUserScanChanged);
+    // B8 to B10
+    connect(dm, &DataManager::sortSuccesCategorySignal, this, &AppController::sortSuccessCategory);
+    connect(dm, &DataManager::sortDeviceOfSelectRxSuccess, this, &AppController::sortDeviceOfSelectRxSuccess);
+    connect(dm, &DataManager::sortDeviceOfSelectRxForUserScanSuccess, this,
+            &AppController::sortDeviceOfSelectRxForUserScanSuccess);
+    // B13
+    connect(dm, &DataManager::autoMatchDevice, this, &AppController::autoMatchDeviceSignal);
+    // B14 to B22
+    connect(dm, &DataManager::finishedExecuteStopCalc, this, &AppController::finishedExecuteStopCalc);
+    connect(dm, &DataManager::finishedExecuteStopCalcForQuickcheck, this,
+            &AppController::finishedExecuteStopCalcForQuickcheck);
+    connect(dm, &DataManager::sendFrequencyToRealDeviceResultSignal, this,
+            &AppController::sendFrequencyToRealDeviceResultSignal);
+    connect(dm, &DataManager::addTagForDeviceSuccess, this, &AppController::addTagForDeviceSuccess);
+    connect(dm, &DataManager::addTagForChannelSuccess, this, &AppController::addTagForChannelSuccess);
+    connect(dm, &DataManager::removeTagForChannelSuccess, this, &AppController::removeTagForChannelSuccess);
+    connect(dm, &DataManager::infoChannelOfChanged, this, &AppController::infoChannelOfChanged);
+    connect(dm, &DataManager::updateFail, this, &AppController::updateFail);
+    connect(dm, &DataManager::addFailedBecauseOfMaxDeviceReached, this,
+            &AppController::addFailedBecauseOfMaxDeviceReached);
+}
+
+void AppController::applyAlertLogLimits()
+{
+    const PreferenceInfor *preferences = m_dataManager->getDataBaseManager()->runningPreferenceInfor();
+    if (!preferences)
+        return;
+    m_dataManager->fileManager()->changeConfigLogfileMaxday(
+        preferences->maxFileDaysToKeepFiles(), preferences->maxFileDuration(), preferences->maxFileSize());
+}
+
+void AppController::recordInstallationDirectory()
+{
+    // B23
+    connect(m_dataManager, &DataManager::refreshDeviceListTab, this, &AppController::refreshDeviceListTab);
+    // The updater takes its target folder from its own installation, not from
+    // a value in the user's settings, so nothing is stored here.
+    SPL_TRACE << "applicationDirPath:" << QCoreApplication::applicationDirPath();
+}
+
+void AppController::connectRequestSignals()
+{
+    // The execute slots of the request pairs come with the operations they
+    // belong to.
+}
+
+void AppController::connectDataManagerSignalsSecond()
+{
+    DataManager *dm = m_dataManager;
+    // B24, B25
+    connect(dm, &DataManager::squelchWalkTestChanged, this, &AppController::executeSquelchWalkTestChanged);
+    connect(dm, &DataManager::monitorOnlineWindowChanged, this,
+            &AppController::executeRefreshMonitorOnlineWindow);
+    // B26, B27
+    connect(dm, &DataManager::multipointApplied, this, &AppController::multipointApplied);
+    connect(dm, &DataManager::groupOnlineChanged, this, &AppController::groupOnlineChanged);
+    // B29
+    connect(dm, &DataManager::maxChannelResultSignal, this, &AppController::maxChannelResultResponse);
+    // B32 to B35
+    connect(dm, &DataManager::needExcecuteCoordinationSignal, this,
+            &AppController::needExcecuteCoordinationSignal);
+    connect(dm, &DataManager::walkTestItemChanged, this, &AppController::executeRefreshWalkTest);
+    connect(dm, &DataManager::walkTestDataChanged, this, &AppController::executeRefreshDataWalkTest);
+    connect(dm, &DataManager::frequencyPlanRunningChanged, this, &AppController::calculateSuccess);
+    // B36 to B39
+    connect(dm, &DataManager::userScanItemChanged, this, &AppController::userScanItemChanged);
+    connect(dm, &DataManager::userScanItemFinish, this,
+            QOverload<int>::of(&AppController::userScanItemFinish));
+    connect(dm, &DataManager::userScanStarted, this, &AppController::userScanStarted);
+    connect(dm, &DataManager::userScanNeedConfirmRepeat, this, &AppController::userScanNeedConfirmRepeat);
+}
+
+void AppController::connectUpdateSignals()
+{
+    // The update chain comes with the update client.
+}
+
+void AppController::openStartupProject()
+{
+    QString path;
+    if (!m_startupProjectPath.isEmpty() && m_startupProjectPath.contains(ProjectSuffix))
+        path = m_startupProjectPath;
+    else if (m_applicationStartup && m_applicationStartup->fileOpenPath().contains(ProjectSuffix))
+        path = m_applicationStartup->fileOpenPath();
+    if (path.isEmpty())
+        return;
+    m_dataManager->importProject(path);
+}

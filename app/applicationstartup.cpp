@@ -1,0 +1,16 @@
+#include "applicationstartup.h"
+
+#include <QFileOpenEvent>
+
+ApplicationStartup::ApplicationStartup(int &argc, char **argv)
+    : QApplication(argc, argv)
+{}
+
+ApplicationStartup::~ApplicationStartup() = default;
+
+bool ApplicationStartup::event(QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen)
+        m_fileOpenPath = static_cast<QFileOpenEvent *>(event)->file();
+    return QApplication::event(event);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The application object. It remembers the path of the latest file-open event
+// (a project opened through the desktop), which the controller imports once
+// it has started, when the command line named no project.
+class ApplicationStartup : public QApplication
+{
+    Q_OBJECT
+
+public:
+    ApplicationStartup(int &argc, char **argv);
+    ~ApplicationStartup() override;
+
+    QString fileOpenPath() const { return m_fileOpenPath; }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    QString m_fileOpenPath;
+};

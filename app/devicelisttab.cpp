@@ -1,0 +1,397 @@
+#include "devicelisttab.h"
+
+#include "appcontroller.h"
+#include "datamanager/datamanager.h"
+#include "model/common/trace.h"
+
+DeviceListTab::DeviceListTab(QObject *parent)
+    : FrameBase(parent)
+{}
+
+DataManager *DeviceListTab::dataManager()
+{
+    if (!m_dataManager)
+        m_dataManager = AppController::getInstance()->getDataManager();
+    return m_dataManager;
+}
+
+QVariant DeviceListTab::deviceListCategory(bool haveSort)
+{
+    return dataManager()->deviceListCategorySpecial(haveSort);
+}
+
+QVariant DeviceListTab::unmatchedDevice()
+{
+    return dataManager()->unmatchedDevice();
+}
+
+void DeviceListTab::deleteMultiInclusions(const QString &inclusionIDArray)
+{
+    dataManager()->deleteMultiInclusions(inclusionIDArray);
+}
+
+bool DeviceListTab::checkExistsMatchingItemInDeviceList(const QString &model, const QString &band,
+                                                        const QString &ipAdress, const QString &category,
+                                                        const QString &macAddress, int deviceID)
+{
+    return dataManager()->checkExistsMatchingItemInDeviceList(model, band, ipAdress, category, macAddress,
+                                                              deviceID);
+}
+
+void DeviceListTab::dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice)
+{
+    dataManager()->dragAddNewDeviceToDeviceList(idUDD, idDroppedDevice);
+}
+
+int DeviceListTab::getIDOfNewDevice()
+{
+    return dataManager()->getIDOfNewDevice();
+}
+
+QVariant DeviceListTab::getDraggingUnit()
+{
+    return dataManager()->getDraggingUnit();
+}
+
+void DeviceListTab::addTagForDevice(int id, int tagID)
+{
+    dataManager()->addTagForDevice(id, tagID);
+}
+
+int DeviceListTab::AddTagAndGetTagID(const QString &strTagName, const QString &strTagColor)
+{
+    return dataManager()->AddTagAndGetTagID(strTagName, strTagColor);
+}
+
+int DeviceListTab::getMaxIDOfDeviceList()
+{
+    return dataManager()->getMaxIDOfDeviceList();
+}
+
+int DeviceListTab::getMaxIDOfTagList()
+{
+    return dataManager()->getMaxIDOfTagList();
+}
+
+QVariant DeviceListTab::getDeviceMaster()
+{
+    return dataManager()->getDeviceMaster();
+}
+
+QString DeviceListTab::getDeviceName(int masterID)
+{
+    return dataManager()->getDeviceName(masterID);
+}
+
+int DeviceListTab::getIDOfLastDevice(const QString &idDeviceArray)
+{
+    return dataManager()->getIDOfLastDevice(idDeviceArray);
+}
+
+QString DeviceListTab::getModelNameOfDevice(int idDevice)
+{
+    return dataManager()->getModelNameOfDevice(idDevice);
+}
+
+QString DeviceListTab::getBandNameOfDevice(int idDevice)
+{
+    return dataManager()->getBandNameOfDevice(idDevice);
+}
+
+void DeviceListTab::collectionInfoDeviceSetting(const QString &idDeviceArray)
+{
+    dataManager()->collectionInfoDeviceSetting(idDeviceArray);
+}
+
+QVariant DeviceListTab::getDeviceSetting()
+{
+    return dataManager()->getDeviceSetting();
+}
+
+QVariant DeviceListTab::getEnableChannels()
+{
+    return dataManager()->getEnableChannels();
+}
+
+QString DeviceListTab::getValueGroupChannelCell(int indexGroup, int indexChannel)
+{
+    return dataManager()->getValueGroupChannelCell(indexGroup, indexChannel);
+}
+
+bool DeviceListTab::getEnableValueChannel(int indexGroup)
+{
+    return dataManager()->getEnableValueChannel(indexGroup);
+}
+
+double DeviceListTab::getValueFrequencyOfGroupChannelInDevice(int idDevice, int indexGroup, int indexChannel)
+{
+    return dataManager()->getValueFrequencyOfGroupChannelInDevice(idDevice, indexGroup, indexChannel);
+}
+
+double DeviceListTab::getValueFrequencyOfGroupChannel(int indexGroup, int indexChannel)
+{
+    return dataManager()->getValueFrequencyOfGroupChannel(indexGroup, indexChannel);
+}
+
+double DeviceListTab::getValueFrequenceFromGroupChannelIndex(int indexGroup, int indexChannel, int indexRX)
+{
+    SPL_TRACE << "getValueFrequenceFromGroupChannelIndex from DeviceListTab";
+    return dataManager()->getValueFrequenceFromGroupChannelIndex(indexGroup, indexChannel, indexRX);
+}
+
+int DeviceListTab::findIndexOfGroupAndChannelBaseOnFrequency(double freqValue, int indexRX)
+{
+    SPL_TRACE << "findIndexOfGroupAndChannelBaseOnFrequency from DeviceListTab";
+    return dataManager()->findIndexOfGroupAndChannelBaseOnFrequency(freqValue, indexRX);
+}
+
+int DeviceListTab::findIndexOfGroupAndChannelBKBaseOnFrequencyBK(double freqBKValue, int indexRX)
+{
+    SPL_TRACE << "findIndexOfGroupAndChannelBKBaseOnFrequencyBK from DeviceListTab";
+    return dataManager()->findIndexOfGroupAndChannelBKBaseOnFrequencyBK(freqBKValue, indexRX);
+}
+
+bool DeviceListTab::getNotificationOfDevice(int idDevice)
+{
+    return dataManager()->getNotificationOfDevice(idDevice);
+}
+
+QString DeviceListTab::getMinChannelOfGroupInDevice(int idDevice, int indexGroup)
+{
+    return dataManager()->getMinChannelOfGroupInDevice(idDevice, indexGroup);
+}
+
+QString DeviceListTab::getMinChannelOfGroup(int indexGroup)
+{
+    return dataManager()->getMinChannelOfGroup(indexGroup);
+}
+
+QVariant DeviceListTab::getListChannelOfGroup(int indexGroup)
+{
+    return dataManager()->getListChannelOfGroup(indexGroup);
+}
+
+QVariant DeviceListTab::getListChannelOfGroupInDevice(int idDevice, int indexGroup)
+{
+    return dataManager()->getListChannelOfGroupInDevice(idDevice, indexGroup);
+}
+
+QVariant DeviceListTab::getListGroupOfDeviceSetting()
+{
+    SPL_TRACE << "getListGroupOfDeviceSetting in deviceListTab";
+    return dataManager()->getListGroupOfDeviceSetting();
+}
+
+QVariant DeviceListTab::getListGroupOfDevice(int idOfDevice)
+{
+    return dataManager()->getListGroupOfDevice(idOfDevice);
+}
+
+void DeviceListTab::applyGroupChannelFromScreen(const QVariantList &arrFreq, const QVariantList &arrGroup,
+                                                const QVariantList &arrChannel)
+{
+    dataManager()->applyGroupChannelFromScreen(arrFreq, arrGroup, arrChannel);
+}
+
+void DeviceListTab::applyDeviceSetting(const QString &idDeviceArray, int indexTab, int indexRXReset,
+                                       bool isImportGroupChannel, bool isResetGroupChannel,
+                                       bool isRebootDevice, bool needChgFreOfMp)
+{
+    SPL_TRACE << Q_FUNC_INFO;
+    dataManager()->applyDeviceSetting(idDeviceArray, indexTab, indexRXReset, isImportGroupChannel,
+                                      isResetGroupChannel, isRebootDevice, needChgFreOfMp);
+}
+
+void DeviceListTab::collectGroupChannelTableOfDeviceSetting(
+    const QString &arrDeviceIDs, const QString &strGroup1, const QString &strChannel1, double dFrequency1,
+    const QString &strGroup2, const QString &strChannel2, double dFrequency2, const QString &strGroupBK1,
+    const QString &strChannelBK1, double dFrequencyBK1, const QString &strGroupBK2,
+    const QString &strChannelBK2, double dFrequencyBK2)
+{
+    dataManager()->collectGroupChannelTableOfDeviceSetting(
+        arrDeviceIDs, strGroup1, strChannel1, dFrequency1, strGroup2, strChannel2, dFrequency2, strGroupBK1,
+        strChannelBK1, dFrequencyBK1, strGroupBK2, strChannelBK2, dFrequencyBK2);
+}
+
+bool DeviceListTab::checkInfoGroupChannelOfDevices(const QString &arrDeviceIDs)
+{
+    return dataManager()->checkInfoGroupChannelOfDevices(arrDeviceIDs);
+}
+
+bool DeviceListTab::checkFreqBeforeApplyDeviceSetting(const QString &idDeviceArray, int indexTab,
+                                                      int indexRXReset, bool isImportGroupChannel,
+                                                      bool isRebootDevice)
+{
+    SPL_TRACE << Q_FUNC_INFO;
+    return dataManager()->checkFreqBeforeApplyDeviceSetting(idDeviceArray, indexTab, indexRXReset,
+                                                            isImportGroupChannel, isRebootDevice);
+}
+
+void DeviceListTab::cancelDeviceSetting()
+{
+    dataManager()->cancelDeviceSetting();
+}
+
+bool DeviceListTab::checkExistModel(const QString &nameManufacture, const QString &nameModel,
+                                    const QString &nameBand)
+{
+    return dataManager()->checkExistModel(nameManufacture, nameModel, nameBand);
+}
+
+int DeviceListTab::getMaxManufactureID()
+{
+    return dataManager()->getMaxManufactureID();
+}
+
+void DeviceListTab::addNewManufacture(Manufacture *manufacture)
+{
+    dataManager()->addNewManufacture(manufacture);
+}
+
+QList<QObject *> DeviceListTab::getListModelProfile()
+{
+    return dataManager()->getListModelProfile();
+}
+
+QVariant DeviceListTab::getInterModulationSpacingList()
+{
+    return dataManager()->getInterModulationSpacingList();
+}
+
+QList<Device *> DeviceListTab::getDeviceList()
+{
+    return dataManager()->getDeviceListOfProject();
+}
+
+QVariant DeviceListTab::getDeviceListMatched(const QString &modelName, const QString &bandName,
+                                             const QString &category)
+{
+    return dataManager()->getDeviceListMatched(modelName, bandName, category);
+}
+
+void DeviceListTab::executeChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox)
+{
+    dataManager()->executeChangeFrequenceOfMp(mpCode, frequence, byCombox);
+}
+
+int DeviceListTab::chkFrequenceUsedInMP(double frequence, int tab)
+{
+    return dataManager()->chkFrequenceUsedInMP(frequence, tab);
+}
+
+bool DeviceListTab::chkNeedApplyFreqToAllMultiPoint(int idDevice, const QString &rx, int tab)
+{
+    return dataManager()->chkNeedApplyFreqToAllMultiPoint(idDevice, rx, tab);
+}
+
+void DeviceListTab::executeChangeChannelName(int idDevice, const QString &rx, const QString &newChannelName)
+{
+    SPL_TRACE << "executeChangeChannelName in devicelisttab";
+    dataManager()->executeChangeChannelName(idDevice, rx, newChannelName);
+}
+
+void DeviceListTab::executeChangeChannelNameUnmatched(int idDevice, const QString &rx,
+                                                      const QString &newChannelName)
+{
+    dataManager()->executeChangeChannelNameUnmatched(idDevice, rx, newChannelName);
+}
+
+void DeviceListTab::executeChangeChargeName(int idDevice, const QString &newChannelName)
+{
+    dataManager()->executeChangeChargeName(idDevice, newChannelName);
+}
+
+bool DeviceListTab::executeCheckResetMultipoint(int mpCode)
+{
+    return dataManager()->executeCheckResetMultipoint(mpCode);
+}
+
+void DeviceListTab::executeIdentityDeviceOfDeviceList(int id)
+{
+    dataManager()->executeIdentityDeviceOfDeviceList(id);
+}
+
+void DeviceListTab::executeIdentityDeviceOfUnmatchedDevice(int id)
+{
+    dataManager()->executeIdentityDeviceOfUnmatchedDevice(id);
+}
+
+void DeviceListTab::executeChangeLevelNotifyOfDeviceList(int id, int interval)
+{
+    dataManager()->executeChangeLevelNotifyOfDeviceList(id, interval);
+}
+
+void DeviceListTab::executeApplyLevelChangedWithRssiAndMultiPoint(int mpCode, int level)
+{
+    dataManager()->executeApplyLevelChangedWithRssiAndMultiPoint(mpCode, level);
+}
+
+bool DeviceListTab::checkExistsMatchingItemInDeviceSetting(const QString &idDeviceArray)
+{
+    return dataManager()->checkExistsMatchingItemInDeviceSetting(idDeviceArray);
+}
+
+void DeviceListTab::deleteMultiUnit(const QString &arrayDeviceID)
+{
+    dataManager()->deleteMultiUnit(arrayDeviceID);
+}
+
+QString DeviceListTab::getListShiftDeviceId(int firstIndex, int secondIndex)
+{
+    return dataManager()->getListShiftDeviceId(firstIndex, secondIndex);
+}
+
+int DeviceListTab::countNumberOfDevices()
+{
+    return dataManager()->countNumberOfDevices();
+}
+
+int DeviceListTab::getIDFromIndexOfDeviceInDeviceList(int indexDevice)
+{
+    return dataManager()->getIDFromIndexOfDeviceInDeviceList(indexDevice);
+}
+
+int DeviceListTab::getIndexDeviceFromDeviceID(int deviceID)
+{
+    return dataManager()->getIndexDeviceFromDeviceID(deviceID);
+}
+
+QString DeviceListTab::getTypeOfDeviceFromID(int idDevice)
+{
+    return dataManager()->getTypeOfDeviceFromID(idDevice);
+}
+
+QString DeviceListTab::getListShiftInclusionId(int firstIndex, int secondIndex)
+{
+    return dataManager()->getListShiftInclusionId(firstIndex, secondIndex);
+}
+
+int DeviceListTab::getIndexInclusionFromInclusionID(int inclusionID)
+{
+    return dataManager()->getIndexInclusionFromInclusionID(inclusionID);
+}
+
+QString DeviceListTab::getAllIDOfDeviceList()
+{
+    return dataManager()->getAllIDOfDeviceList();
+}
+
+QVariant DeviceListTab::deviceList()
+{
+    return dataManager()->deviceListVariant();
+}
+
+void DeviceListTab::deleteUnit(int id)
+{
+    dataManager()->deleteUnit(id);
+}
+
+void DeviceListTab::addTagForChannel(int idDevice, int idChannel, int tagID)
+{
+    dataManager()->addTagForChannel(idDevice, idChannel, tagID);
+}
+
+int DeviceListTab::changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category)
+{
+    return dataManager()->changeMultiPoint(idDevice, idChannel, multiPoint, category);
+}

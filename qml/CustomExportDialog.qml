@@ -1,0 +1,25 @@
+import QtQuick 2.15
+import Qt.labs.platform 1.1
+
+// The platform file dialog preset for choosing a CSV file to export (save
+// mode) or to import (open mode). What happens with the file is the caller's.
+FileDialog {
+    id: fdlgExportExclusion
+
+    property bool exportType: true
+
+    function changeTranslator() {
+        title = exportType ? settingQML.msgChooseFileExport : settingQML.msgChooseFileImport
+    }
+
+    fileMode: exportType ? FileDialog.SaveFile : FileDialog.OpenFile
+    nameFilters: ["Comma Delimited (*.csv)", "All files (*)"]
+    folder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+
+    Component.onCompleted: changeTranslator()
+
+    property Connections languageConnection: Connections {
+        target: appController
+        function onLanguageChanged() { fdlgExportExclusion.changeTranslator() }
+    }
+}

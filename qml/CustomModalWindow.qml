@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// Top-level window of every modal dialog. It registers itself with the
+// controller's window list while shown, centres itself on the screen that
+// holds the main window each time it is shown or hidden, keeps the main
+// window's count of open modal windows, and rescues itself to the desktop
+// origin when a screen change makes it flip between pixel ratios in a loop.
+Window {
+    id: customModalWindowRoot
+
+    property string windowsName: ""
+    property string windowsNaviName: ""
+    property real defaultWidth: 100
+    property real defaultHeight: 200
+
+    signal screenPixelRatioChanged()
+
+    onVisibleChanged: {
+        console.debug("CustomModalWindow visible changed: " + windowsName + " " + visible)
+        var screenIndex = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var screenLeft = appController.getPosXOfSelectedScreen(screenIndex)
+        var screenTop = appController.getPosYOfSelectedScreen(screenIndex)
+        var screenWidth = appController.getWidthOfSelectedScreen(screenIndex)
+        var screenHeight = appController.getHeightOfSelectedScreen(screenIndex)
+        x = screenLeft + screenWidth / 2 - width / 2
+        y = screenTop + screenHeight / 2 - height / 2
+        if (visible) {
+            console.debug("CustomModalWindow shown at " + x + "," + y + " on screen " + screenLeft + ","
+                          + screenTop + " " + screenWidth + "x" + screenHeight)
+            mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
+            appController.openNewWindows(windowsName)
+        } else {
+            if (mfBaseScreen.isShowModalWindow > 0)
+                mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow - 1
+            else
+                mfBaseScreen.isShowModalWindow = 0
+            console.debug("CustomModalWindow hidden, open modal windows: " + mfBaseScreen.isShowModalWindow)
+            appController.removeWindows(windowsName)
+        }
+    }
+
+    ScreenRatioWatch {
+        id: itemToCheckScreen
+        objectName: "itemToCheckScreen"
+        anchors.fill: parent
+        _RECUE_FROM_SIZE_CHANGE_LOCK_TIMER: 100
+        _SIZE_CHANGE_LOOP_DETECT_COUNT: 4
+        onRatioChanged: customModalWindowRoot.screenPixelRatioChanged()
+        onRescue: {
+            customModalWindowRoot.x = 0
+            customModalWindowRoot.y = 0
+        }
+    }
+}

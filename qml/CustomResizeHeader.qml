@@ -1,0 +1,98 @@
+import QtQuick 2.15
+
+// The header cell of a list column: the column name, an optional sort arrow
+// and a drag handle at the right edge for resizing the column.
+Rectangle {
+    id: recResizableHeader
+
+    property real minimumWidth: 0
+    property string text: ""
+    property bool resizable: true
+    property bool isSortFrequencyChannel: false
+    property color itemColor: "#969696"
+    property bool sorted: false
+    property bool haveSortImage: false
+    property int sortDirection: 2
+    property real textLeftMargin: widthScale * 10
+    property color colorText: "#969696"
+    property real fontSizeHeader: normalFontSize
+
+    signal seperatorMoved(real movement)
+    signal headerClick()
+
+    color: "transparent"
+    clip: true
+    height: parent ? parent.height : 0
+
+    Rectangle {
+        id: recHeaderContent
+        x: recResizableHeader.textLeftMargin
+        height: parent.height
+        width: txtHeaderName.width + imgButtonSorted.width + imgButtonSorted.width / 2 + widthScale * 2
+        color: "transparent"
+
+        Text {
+            id: txtHeaderName
+            x: 0
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            color: recResizableHeader.colorText
+            font.pixelSize: recResizableHeader.fontSizeHeader
+            text: recResizableHeader.text
+        }
+
+        Image {
+            id: imgButtonSorted
+            objectName: "imgButtonSorted"
+            height: recResizableHeader.height / 2
+            width: height
+            anchors.verticalCenter: parent.verticalCenter
+            x: txtHeaderName.width + widthScale * 5
+            fillMode: Image.PreserveAspectFit
+            visible: recResizableHeader.haveSortImage
+            source: recResizableHeader.sortDirection === 2 ? "qrc:/resource/SortDownIcon_Unselected.png"
+                                                           : "qrc:/resource/SortUpIcon_UnSelected.png"
+        }
+    }
+
+    Rectangle {
+        id: recSeparator
+        objectName: "recSeparator"
+        width: widthScale * 1
+        height: parent.height / 2
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        color: recResizableHeader.itemColor
+        visible: recResizableHeader.resizable
+    }
+
+    MouseArea {
+        id: maResize
+        objectName: "maResize"
+        property point lastMousePos: Qt.point(0, 0)
+        width: widthScale * 5
+        height: parent.height
+        anchors.right: parent.right
+        cursorShape: Qt.SizeHorCursor
+        visible: recResizableHeader.resizable
+        enabled: recResizableHeader.resizable
+        onPressed: lastMousePos = Qt.point(mouse.x, mouse.y)
+        onMouseXChanged: {
+            if (pressed)
+                recResizableHeader.seperatorMoved(mouseX - lastMousePos.x)
+        }
+    }
+
+    MouseArea {
+        id: maHeaderClick
+        anchors.left: parent.left
+        height: parent.height
+        width: parent.width - widthScale * 5
+        onClicked: {
+            recResizableHeader.sorted = !recResizableHeader.sorted
+            if (recResizableHeader.haveSortImage)
+                recResizableHeader.sortDirection = recResizableHeader.sortDirection === 2 ? 1 : 2
+            recResizableHeader.headerClick()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick 2.15
+
+// Button of the message and confirmation boxes: a black centred label on a
+// rounded background whose border shows keyboard focus. A click or the
+// Return key (not the keypad Enter key) on the focused button reports it.
+Rectangle {
+    id: boxButton
+
+    property string label: ""
+
+    signal clicked()
+    signal returnPressed()
+
+    activeFocusOnTab: true
+    radius: 2
+    border.width: 1
+    border.color: activeFocus ? settingQML.focusedButtonBoderColor : settingQML.normalButtonBoderColor
+
+    Text {
+        anchors.centerIn: parent
+        text: boxButton.label
+        color: "black"
+        font.pixelSize: largeFontSize
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: boxButton.clicked()
+    }
+
+    Keys.onPressed: {
+        if (event.key === settingQML.valueOfKeyEnter) {
+            event.accepted = true
+            boxButton.returnPressed()
+        }
+    }
+}

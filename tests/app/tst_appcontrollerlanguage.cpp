@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include "fixture_appcontroller.h"
+
+// The language file read at construction, and the change of language that
+// rewrites it and restarts the program.
+class TestAppControllerLanguage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsFirstLine_data();
+    void readsFirstLine();
+    void settingFileThatIsAFolder();
+    void changeThatCannotBeWritten();
+    void restartThatDoesNotStartKeepsRunning();
+    void changeWritesAndRestarts_data();
+    void changeWritesAndRestarts();
+    // Last: once the application has been told to exit, no later event loop runs.
+    void restartLeavesWithCode12();
+
+private:
+    // Runs an event loop until QCoreApplication::exit or 300 ms; its result.
+    static int runEventLoop();
+};
+
+int TestAppControllerLanguage::runEventLoop()
+{
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, [&loop] { loop.exit(0); });
+    return loop.exec();
+}
+
+void TestAppControllerLanguage::readsFirstLine_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QByteArray>("fileAfter");
+    QTest::newRow("upper case, spaces")
+        << true << QByteArray("language: JP \n") << false << QByteArray("language: JP \n");
+    QTest::newRow("other word before colon") << true << QByteArray("x:jp") << false << QByteArray("x:jp");
+    QTest::newRow("third part ignored")
+        << true << QByteArray("language:jp:zz\n") << false << QByteArray("language:jp:zz\n");
+    QTest::newRow("only the first line") << true << QByteArray("language:EN\nlanguage:JP\n") << true
+                                         << QByteArray("language:EN\nlanguage:JP\n");
+    QTest::newRow("english") << true << QByteArray("language:EN\n") << true << QByteArray("language:EN\n");
+    QTest::newRow("empty file") << true << QByteArray() << true << QByteArray();
+    QTest::newRow("no colon") << true << QByteArray("languageJP\n") << true << QByteArray("languageJP\n");
+    QTest::newRow("missing") << false << QByteArray() << true << QByteArray("language:EN\n");
+}
+
+void TestAppControllerLanguage::readsFirstLine()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    AppControllerFixture fixture;
+    if (exists)
+        QVERIFY(fixture.writeFile(QStringLiteral("setting.ini"), content));
+    QTEST(fixture.controller()->isUsingEnglish(), "english");
+    QTEST(fixture.readFile(QStringLiteral("setting.ini")), "fileAfter");
+}
+
+void TestAppControllerLanguage::settingFileThatIsAFolder()
+{
+    AppControllerFixture fixture;
+    QVERIFY(QDir(fixture.dataDirectory()).mkdir(QStringLiteral("setting.ini")));
+    QVERIFY(fixture.controller()->isUsingEnglish());
+    QVERIFY(QFileInfo(fixture.filePath(QStringLiteral("setting.ini"))).isDir());
+}
+
+void TestAppControllerLanguage::changeWritesAndRestarts_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("to Japanese") << QByteArray("language:EN\n") << QStringLiteral("JP");
+    QTest::newRow("to English") << QByteArray("language:JP\nrest\n") << QStringLiteral("EN");
+}
+
+void TestAppControllerLanguage::changeWritesAndRestarts()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, code);
+    AppControllerFixture fixture;
+    QVERIFY(fixture.writeFile(QStringLiteral("setting.ini"), before));
+    AppController *controller = fixture.controller();
+
+    QStringList started;
+    QStringList startArguments;
+    AppController::setInstanceStarter([&](const QString &program, const QStringList &arguments) {
+        started << program;
+        startArguments = arguments;
+        // Reported as not started, so that this process keeps running.
+        return false;
+    });
+    controller->changleLangure(code);
+    QCOMPARE(fixture.readFile(QStringLiteral("setting.ini")), QByteArray("language:" + code.toUtf8() + "\n"));
+    // The restart waits for the event loop.
+    QVERIFY(started.isEmpty());
+    QTRY_COMPARE(started, QStringList{QCoreApplication::applicationFilePath()});
+    QCOMPARE(startArguments.mid(0, 2), (QStringList{"--data-dir", fixture.dataDirectory()}));
+}
+
+void TestAppControllerLanguage::restartThatDoesNotStartKeepsRunning()
+{
+    AppControllerFixture fixture;
+    AppController::setInstanceStarter([](const QString &, const QStringList &) { return false; });
+    fixture.controller()->restartApp();
+    QCOMPARE(runEventLoop(), 0);
+}
+
+void TestAppControllerLanguage::changeThatCannotBeWritten()
+{
+    AppControllerFixture fixture;
+    QVERIFY(QDir(fixture.dataDirectory()).mkdir(QStringLiteral("setting.ini")));
+    AppController *controller = fixture.controller();
+    int starts = 0;
+    AppController::setInstanceStarter([&starts](const QString &, const QStringList &) {
+        ++starts;
+        return true;
+    });
+    controller->changleLangure(QStringLiteral("JP"));
+    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(starts, 0);
+}
+
+void TestAppControllerLanguage::restartLeavesWithCode12()
+{
+    AppControllerFixture fixture;
+    AppController::setInstanceStarter([](const QString &, const QStringList &) { return true; });
+    fixture.controller()->changleLangure(QStringLiteral("JP"));
+    QCOMPARE(runEventLoop(), 12);
+}
+
+QTEST_MAIN(TestAppControllerLanguage)
+#include "tst_appcontrollerlanguage.moc"

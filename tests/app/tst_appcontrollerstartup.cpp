@@ -1,0 +1,331 @@
+#include <QFileOpenEvent>
+#include <QSignalSpy>
+#include <QtTest>
+#include <functional>
+
+#include "app/applicationstartup.h"
+#include "app/devicelisttab.h"
+#include "app/monitortab.h"
+#include "communication/connectioncontroller.h"
+#include "datamanager/datamanager.h"
+#include "fixture_appcontroller.h"
+#include "model/common/constants.h"
+
+using Emitter = std::function<void(AppController *)>;
+Q_DECLARE_METATYPE(Emitter)
+
+// The controller's start-up: what exists and is wired at each announced
+// step, the start tab, the relays of the backend's reports, the delayed
+// report of a rejected multipoint file and the project opened at start.
+class TestAppControllerStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void stepsInOrder();
+    void onlyMonitor_data();
+    void onlyMonitor();
+    void relays_data();
+    void relays();
+    void rejectedMultipointFileReportedLater();
+    void startupProject_data();
+    void startupProject();
+};
+
+void TestAppControllerStartup::stepsInOrder()
+{
+    AppControllerFixture fixture;
+    TestAppController *controller = fixture.controller();
+    QVERIFY(!controller->getFinishedInitialization());
+    QVERIFY(!controller->getDataManager());
+
+    QStringList events;
+    QSignalSpy busy(controller, &AppController::deviceBusy);
+    QSignalSpy fileErrors(controller, &AppController::errorFromFileManager);
+    connect(controller, &AppController::tabChanged, this, [&](int tab) {
+        events << QStringLiteral("tab %1").arg(tab);
+        // The backend exists, the device signals are wired, the data
+        // manager's are not yet.
+        QVERIFY(controller->getDataManager() && controller->getConnectionController());
+        QVERIFY(controller->currentTab() == controller->deviceListTab());
+        emit controller->getConnectionController()->deviceBusy();
+        QCOMPARE(busy.count(), 1);
+        emit controller->getDataManager()->errorFromFileManager(1, 1);
+        QCOMPARE(fileErrors.count(), 0);
+    });
+    connect(controller, &AppController::initializationFinished, this, [&] {
+        events << QStringLiteral("finished %1").arg(controller->getFinishedInitialization());
+        QSignalSpy refreshed(controller, &AppController::refreshNotificationWalkTest);
+        emit controller->getDataManager()->walkTestNotificationChanged();
+        QCOMPARE(refreshed.count(), 1);
+        // What the start-up document does in its handler.
+        controller->startDisplayMainwindow();
+    });
+    connect(controller, &AppController::displayMainWindowChanged, this,
+            [&] { events << QStringLiteral("main window"); });
+    controller->initAppcontroller();
+    QCOMPARE(events, (QStringList{"tab 0", "finished 1", "main window"}));
+    QVERIFY(controller->getFinishedInitialization());
+}
+
+void TestAppControllerStartup::onlyMonitor_data()
+{
+    QTest::addColumn<int>("monitor");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<int>("deviceList");
+    QTest::addColumn<bool>("onlyMonitor");
+    for (int m = 0; m < 2; ++m)
+        for (int e = 0; e < 2; ++e)
+            for (int d = 0; d < 2; ++d)
+                QTest::addRow("%d/%d/%d", m, e, d) << m << e << d << (m == 1 && e == 0 && d == 0);
+}
+
+void TestAppControllerStartup::onlyMonitor()
+{
+    QFETCH(int, monitor);
+    QFETCH(int, edit);
+    QFETCH(int, deviceList);
+    const int saved[3] = {g_Monitor, g_EditFunction, g_DeviceList};
+    g_Monitor = monitor;
+    g_EditFunction = edit;
+    g_DeviceList = deviceList;
+    AppControllerFixture fixture;
+    QTEST(fixture.controller()->checkOnlyMonitor(), "onlyMonitor");
+    QCOMPARE(fixture.controller()->checkLimitMode(), edit == 0);
+    g_Monitor = saved[0];
+    g_EditFunction = saved[1];
+    g_DeviceList = saved[2];
+}
+
+void TestAppControllerStartup::relays_data()
+{
+    QTest::addColumn<Emitter>("emitter");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QVariantList>("arguments");
+    auto dm = [](AppController *c) {
+        return c->getDataManager();
+    };
+    auto cc = [](AppController *c) {
+        return c->getConnectionController();
+    };
+    struct Row
+    {
+        const char *name;
+        Emitter emitter;
+        const char *signal;
+        QVariantList arguments;
+    };
+    const QList<Row> rows = {
+        {"A1", [=](AppController *c) { emit cc(c)->deviceBusy(); }, "deviceBusy()", {}},
+        {"A2", [=](AppController *c) { emit cc(c)->deviceError(3); }, "deviceError(int)", {3}},
+        {"A3", [=](AppController *c) { emit dm(c)->deviceError(4); }, "deviceError(int)", {4}},
+        {"A20",
+         [=](AppController *c) { emit cc(c)->needRefreshUnmatchedDetectedDevice(); },
+         "requestRefreshUnmatchedDeviceSignal()",
+         {}},
+        {"B1",
+         [=](AppController *c) { emit dm(c)->errorFromFileManager(2, 3); },
+         "errorFromFileManager(int,int)",
+         {2, 3}},
+        {"B2",
+         [=](AppController *c) { emit dm(c)->processSuccess(4, 7); },
+         "processSuccess(int,int)",
+         {4, 7}},
+        {"B3",
+         [=](AppController *c) { emit dm(c)->dataOfUnmatchedDeviceDetectedChanged(); },
+         "dataOfUnmatchedDeviceDetectedChanged()",
+         {}},
+        {"B4",
+         [=](AppController *c) { emit dm(c)->deviceOfUnmatchedDeviceDetectedChanged(); },
+         "deviceOfUnmatchedDeviceDetectedChanged()",
+         {}},
+        {"B6",
+         [=](AppController *c) { emit dm(c)->deviceOfUnmatchedDeviceDetectedChanged(); },
+         "deviceOfSelectRxChanged()",
+         {}},
+        {"B7",
+         [=](AppController *c) { emit c->deviceOfUnmatchedDeviceDetectedChanged(); },
+         "deviceOfSelectRxForUserScanChanged()",
+         {}},
+        {"B8",
+         [=](AppController *c) { emit dm(c)->sortSuccesCategorySignal(); },
+         "sortDeviceOfCategorySuccess()",
+         {}},
+        {"B9",
+         [=](AppController *c) { emit dm(c)->sortDeviceOfSelectRxSuccess(); },
+         "deviceOfSelectRxWalkTestChanged()",
+         {}},
+        {"B10",
+         [=](AppController *c) { emit dm(c)->sortDeviceOfSelectRxForUserScanSuccess(); },
+         "deviceOfSelectRxForUserScanChanged()",
+         {}},
+        {"B13",
+         [=](AppController *c) { emit dm(c)->autoMatchDevice(1, 2, QStringLiteral("Receiver")); },
+         "autoMatchDeviceSignal(int,int,QString)",
+         {1, 2, QStringLiteral("Receiver")}},
+        {"B14",
+         [=](AppController *c) { emit dm(c)->finishedExecuteStopCalc(); },
+         "finishedExecuteStopCalc()",
+         {}},
+        {"B15",
+         [=](AppController *c) { emit dm(c)->finishedExecuteStopCalcForQuickcheck(); },
+         "finishedExecuteStopCalcForQuickcheck()",
+         {}},
+        {"B16",
+         [=](AppController *c) { emit dm(c)->sendFrequencyToRealDeviceResultSignal(true); },
+         "sendFrequencyToRealDeviceResultSignal(bool)",
+         {true}},
+        {"B17",
+         [=](AppController *c) { emit dm(c)->addTagForDeviceSuccess(); },
+         "addTagForDeviceSuccess()",
+         {}},
+        {"B18",
+         [=](AppController *c) { emit dm(c)->addTagForChannelSuccess(); },
+         "addTagForChannelSuccess()",
+         {}},
+        {"B19",
+         [=](AppController *c) { emit dm(c)->removeTagForChannelSuccess(); },
+         "removeTagForChannelSuccess()",
+         {}},
+        {"B20", [=](AppController *c) { emit dm(c)->infoChannelOfChanged(); }, "infoChannelOfChanged()", {}},
+        {"B21", [=](AppController *c) { emit dm(c)->updateFail(); }, "updateFail()", {}},
+        {"B22",
+         [=](AppController *c) { emit dm(c)->addFailedBecauseOfMaxDeviceReached(); },
+         "addFailedBecauseOfMaxDeviceReached()",
+         {}},
+        {"B23 (3 ms later)",
+         [=](AppController *c) { emit dm(c)->refreshDeviceListTab(); },
+         "deviceOfDeviceListChanged()",
+         {}},
+        {"B24",
+         [=](AppController *c) { emit dm(c)->squelchWalkTestChanged(5, QStringLiteral("127.0.0.2")); },
+         "squelchWalkTestChanged(int,QString)",
+         {5, QStringLiteral("127.0.0.2")}},
+        {"B25",
+         [=](AppController *c) { emit dm(c)->monitorOnlineWindowChanged(1); },
+         "groupRefreshMonitorOnlineWindow()",
+         {}},
+        {"B26", [=](AppController *c) { emit dm(c)->multipointApplied(); }, "multipointApplied()", {}},
+        {"B27", [=](AppController *c) { emit dm(c)->groupOnlineChanged(); }, "groupOnlineChanged()", {}},
+        {"B29",
+         [=](AppController *c) { emit dm(c)->maxChannelResultSignal(7); },
+         "maxChannelResultSignal(int)",
+         {7}},
+        {"B32",
+         [=](AppController *c) { emit dm(c)->needExcecuteCoordinationSignal(); },
+         "needExcecuteCoordinationSignal()",
+         {}},
+        {"B33", [=](AppController *c) { emit dm(c)->walkTestItemChanged(); }, "refreshWalkTest()", {}},
+        {"B34", [=](AppController *c) { emit dm(c)->walkTestDataChanged(); }, "refreshDataWalkTest()", {}},
+        {"B35",
+         [=](AppController *c) { emit dm(c)->frequencyPlanRunningChanged(); },
+         "frequencyPlanRunningChanged()",
+         {}},
+        {"B36", [=](AppController *c) { emit dm(c)->userScanItemChanged(); }, "userScanItemChanged()", {}},
+        {"B37", [=](AppController *c) { emit dm(c)->userScanItemFinish(2); }, "userScanItemFinish(int)", {2}},
+        {"B38", [=](AppController *c) { emit dm(c)->userScanStarted(); }, "userScanStarted()", {}},
+        {"B39",
+         [=](AppController *c) { emit dm(c)->userScanNeedConfirmRepeat(); },
+         "userScanNeedConfirmRepeat()",
+         {}},
+        {"B40",
+         [=](AppController *c) { emit dm(c)->walkTestNotificationChanged(); },
+         "refreshNotificationWalkTest()",
+         {}},
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << row.emitter << QByteArray(row.signal) << row.arguments;
+}
+
+void TestAppControllerStartup::relays()
+{
+    QFETCH(Emitter, emitter);
+    QFETCH(QByteArray, signal);
+    QFETCH(QVariantList, arguments);
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QSignalSpy spy(controller, QByteArray("2" + signal).constData());
+    QVERIFY(spy.isValid());
+    emitter(controller);
+    if (spy.isEmpty())
+        QVERIFY(spy.wait(1000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0), arguments);
+}
+
+void TestAppControllerStartup::rejectedMultipointFileReportedLater()
+{
+    AppControllerFixture fixture;
+    QVERIFY(
+        fixture.writeFile(QStringLiteral("MultiPointData.txt"), "Threshold:5000\nHysteresis:-9\nTime:0\n"));
+    TestAppController *controller = fixture.controller();
+    QSignalSpy fileErrors(controller, &AppController::errorFromFileManager);
+    controller->initAppcontroller();
+    QVERIFY(controller->getDataManager()->multiPointFileRejected());
+    QCOMPARE(fileErrors.count(), 0);
+    QVERIFY(fileErrors.wait(1000));
+    QCOMPARE(fileErrors.count(), 1);
+    QCOMPARE(fileErrors.at(0), (QVariantList{11, 5}));
+}
+
+void TestAppControllerStartup::startupProject_data()
+{
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("fileOpenBefore");
+    QTest::addColumn<QString>("fileOpenAfter");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<int>("errors");
+    QTest::newRow("nothing") << QString() << QString() << QString() << QString() << 0;
+    QTest::newRow("command line") << "a.splproj" << QString() << QString() << "a.splproj" << 0;
+    QTest::newRow("file-open before start") << QString() << "b.splproj" << QString() << "b.splproj" << 0;
+    // Handed to the import, which reports the file.
+    QTest::newRow("file-open with further suffix")
+        << QString() << "b.splproj.bak" << QString() << QString() << 1;
+    QTest::newRow("command line wins") << "a.splproj"
+                                       << "b.splproj" << QString() << "a.splproj" << 0;
+    QTest::newRow("file-open after start") << QString() << QString() << "b.splproj" << QString() << 0;
+}
+
+void TestAppControllerStartup::startupProject()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QString, fileOpenBefore);
+    QFETCH(QString, fileOpenAfter);
+    QFETCH(QString, opened);
+    AppControllerFixture fixture;
+    // Two valid project files, written by a first start.
+    fixture.start();
+    QVERIFY(fixture.controller()->getDataManager()->exportProject(fixture.filePath("a.splproj")));
+    QVERIFY(fixture.controller()->getDataManager()->exportProject(fixture.filePath("b.splproj")));
+    QVERIFY(QFile::copy(fixture.filePath("b.splproj"), fixture.filePath("b.splproj.bak")));
+    fixture.reset();
+    g_CurrentProjectFile.clear();
+
+    auto *application = qobject_cast<ApplicationStartup *>(QCoreApplication::instance());
+    QVERIFY(application);
+    TestAppController *controller = fixture.controller();
+    controller->setApplicationStartup(application);
+    if (!commandLine.isEmpty())
+        controller->setStartupProjectPath(fixture.filePath(commandLine));
+    QFileOpenEvent before(
+        fixture.filePath(fileOpenBefore.isEmpty() ? QStringLiteral("none") : fileOpenBefore));
+    QCoreApplication::sendEvent(application, &before);
+    QSignalSpy fileErrors(controller, &AppController::errorFromFileManager);
+    fixture.start();
+    if (!fileOpenAfter.isEmpty()) {
+        QFileOpenEvent after(fixture.filePath(fileOpenAfter));
+        QCoreApplication::sendEvent(application, &after);
+        QCOMPARE(application->fileOpenPath(), fixture.filePath(fileOpenAfter));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(g_CurrentProjectFile, opened.isEmpty() ? QString() : fixture.filePath(opened));
+    QTEST(int(fileErrors.count()), "errors");
+}
+
+int main(int argc, char *argv[])
+{
+    ApplicationStartup application(argc, argv);
+    TestAppControllerStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appcontrollerstartup.moc"

@@ -1,0 +1,156 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+
+// The column header, the bordered button and the image check box, driven by
+// the mouse.
+// The test case is not visual: the items under test live in this visible root.
+Item {
+    id: root
+    width: 400
+    height: 200
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property int normalFontSize: 12
+    property int normalSmallFontSize: 11
+    property color baseTextColor: "#ffffff"
+
+    Component {
+        id: headerComponent
+        Item {
+            property alias header: header
+            width: 120
+            height: 30
+            CustomResizeHeader { id: header; width: 120; text: "Frequency" }
+        }
+    }
+
+    Component {
+        id: buttonComponent
+        Item {
+            property alias button: button
+            y: 60
+            width: 100
+            height: 40
+            CustomButtonWhiteBorder { id: button; buttonText: "OK" }
+        }
+    }
+
+    Component {
+        id: checkboxComponent
+        CustomCheckbox { x: 200; y: 60 }
+    }
+
+    SignalSpy { id: clickSpy; signalName: "headerClick" }
+    SignalSpy { id: moveSpy; signalName: "seperatorMoved" }
+
+
+
+
+
+
+
+
+    Component { id: signalSpyComponent; SignalSpy {} }
+
+    TestCase {
+        id: tc
+        name: "CustomResizeHeader"
+        when: windowShown
+
+        function makeHeader(props) {
+            var holder = createTemporaryObject(headerComponent, root)
+            var header = holder.header
+            for (var key in props)
+                header[key] = props[key]
+            clickSpy.target = header
+            clickSpy.clear()
+            moveSpy.target = header
+            moveSpy.clear()
+            return header
+        }
+
+        function test_headerClick_data() {
+            return [
+                { tag: "without sort image only sorted flips", sortImage: false, start: 2, direction: 2 },
+                { tag: "down arrow turns up", sortImage: true, start: 2, direction: 1 },
+                { tag: "any other value turns down", sortImage: true, start: 0, direction: 2 }
+            ]
+        }
+
+        function test_headerClick(data) {
+            var header = makeHeader({ haveSortImage: data.sortImage, sortDirection: data.start })
+            var arrow = findChild(header, "imgButtonSorted")
+            compare(arrow.visible, data.sortImage)
+            compare(arrow.source.toString(), data.start === 2 ? "qrc:/resource/SortDownIcon_Unselected.png"
+                                                               : "qrc:/resource/SortUpIcon_UnSelected.png")
+            mouseClick(header, 20, 15)
+            compare(clickSpy.count, 1)
+            compare(header.sorted, true)
+            compare(header.sortDirection, data.direction)
+        }
+
+        function test_edgeIsNoHeaderClick_data() {
+            return [ { tag: "resizable", resizable: true }, { tag: "fixed", resizable: false } ]
+        }
+
+        function test_edgeIsNoHeaderClick(data) {
+            var header = makeHeader({ resizable: data.resizable })
+            compare(findChild(header, "recSeparator").visible, data.resizable)
+            mouseClick(header, 117, 15)
+            compare(clickSpy.count, 0)
+            compare(header.sorted, false)
+        }
+
+        function test_dragReportsMovementSincePress() {
+            var header = makeHeader({})
+            var handle = findChild(header, "maResize")
+            mousePress(handle, 2, 15)
+            mouseMove(handle, 14, 15)
+            mouseMove(handle, 2, 15)
+            mouseRelease(handle, 2, 15)
+            verify(moveSpy.count >= 2)
+            var args = moveSpy.signalArguments
+            var moves = args.map(function (a) { return a[0] })
+            verify(moves.indexOf(12) >= 0, "moves " + moves)
+            compare(moves[moves.length - 1], 0)
+        }
+
+        function test_button() {
+            var holder = createTemporaryObject(buttonComponent, root)
+            var button = holder.button
+            compare(button.width, 70)
+            compare(button.height, 20)
+            compare(button.y, 10)
+            compare(button.background.radius, 3)
+            verify(Qt.colorEqual(button.background.border.color, "#ffffff"))
+            var clicked = signalSpyComponent.createObject(root, { target: button, signalName: "clicked" })
+            mouseClick(button)
+            compare(clicked.count, 1)
+            button.inactive = true
+            compare(button.enabled, false)
+            verify(Qt.colorEqual(button.background.border.color, "#69737c"))
+            verify(Qt.colorEqual(button.contentItem.color, "#69737c"))
+            mouseClick(button)
+            compare(clicked.count, 1)
+            clicked.destroy()
+        }
+
+        function test_checkbox() {
+            var box = createTemporaryObject(checkboxComponent, root)
+            compare(box.width, 15)
+            compare(box.height, 15)
+            var mark = findChild(box, "imgCheckbox")
+            compare(mark.height, 12)
+            compare(mark.source.toString(), "")
+            box.checked = true
+            compare(mark.source.toString(), "qrc:/resource/CheckIcon.png")
+            mouseClick(box)
+            compare(box.checked, false)
+            compare(mark.source.toString(), "")
+            mouseClick(box)
+            compare(box.checked, true)
+        }
+    }
+}
