@@ -133,7 +133,7 @@ public:
 
     // ---- TV channel settings (usersettingfrequency_tvchannel.cpp) ---------
     QList<TVChannelSetting *> getListTVChannelSetting() const { return m_listTVChannelSetting; }
-    // Ids of the last setting of the list, 0 when it is empty.
+    // The largest ids of the list's settings, 0 when it is empty.
     int getMaxTvIDChannel() const;
     int getMaxCountryIDTVChannel() const;
     // Appends setting (the list owns it); unless keepCurrent a copy of it

@@ -42,12 +42,19 @@ TVChannelSetting *UserSettingFrequency::findStoredSetting(const TVChannelSetting
 
 int UserSettingFrequency::getMaxTvIDChannel() const
 {
-    return m_listTVChannelSetting.isEmpty() ? 0 : m_listTVChannelSetting.last()->tvIDChannel();
+    // The largest, not the last one's: ids of a reordered list stay unique.
+    int largest = 0;
+    for (const TVChannelSetting *setting : m_listTVChannelSetting)
+        largest = qMax(largest, setting->tvIDChannel());
+    return largest;
 }
 
 int UserSettingFrequency::getMaxCountryIDTVChannel() const
 {
-    return m_listTVChannelSetting.isEmpty() ? 0 : m_listTVChannelSetting.last()->countryIDTVChannel();
+    int largest = 0;
+    for (const TVChannelSetting *setting : m_listTVChannelSetting)
+        largest = qMax(largest, setting->countryIDTVChannel());
+    return largest;
 }
 
 void UserSettingFrequency::addTVChannelSetting(TVChannelSetting *setting, bool keepCurrent)

@@ -41,6 +41,7 @@ class MultiPointLst;
 class PageList;
 class ProjectProperties;
 struct ProjectContents;
+struct TvChannelSettingRow;
 class ReceiverScan;
 class QThread;
 class Spacing;
@@ -70,6 +71,8 @@ class UserScan;
 //   datamanager_sorting.cpp, _channelupkeep.cpp, _selections.cpp, _workinglists.cpp,
 //   _project.cpp, _importchannels.cpp: list sorts, channel upkeep, queries and
 //   receiver choice, working lists, project properties, Import Channel copies
+//   datamanager_profilestore.cpp  model-profile files into the library, the library into data.db
+//   datamanager_tvchannels.cpp  built-in TV channel presets and city table, stored TV settings
 class DataManager : public QObject
 {
     Q_OBJECT
@@ -210,6 +213,22 @@ public:
                                 int scanStart, int scanEnd, const QString &scanTime);
     // The histories of plan become the saved frequency plan.
     void addFrequencyPlanFromProject(const FrequencyPlan *plan);
+    // The histories of plan join the saved plan; the running plan is rebuilt
+    // from them and the channels passing the tag filter, its running result
+    // being the chosen result of the first history that has one (else of the last).
+    void importInfoForFrequencyPlan(const FrequencyPlan *plan);
+    // After a project import: multipoint entries not in use take the
+    // frequency of a unit channel of their code; entries in use take the
+    // channel-list frequency of their code as their coordination frequency.
+    void updateMultiPointOfDevices();
+    void updateMultiPointOfChannels();
+    // A device-list file (file id 2) replaces the device list once it was
+    // read whole; the tags it names join the tag list. On a failure nothing
+    // changes (errorFromFileManager(2, 5) after a passed check).
+    bool importDeviceListInfo(const QString &fileName);
+    // A group/channel CSV file (file id 8) into the table of the Device
+    // Settings dialog's template unit; isLark: the Lark layout.
+    bool importGroupChannelFromCSV(const QString &fileName, bool isLark);
 
     // ---- Single-file imports and exports (datamanager_import.cpp) ---------------------
     // Exports report processSuccess(id, 7) or errorFromFileManager(id, 1).
@@ -221,19 +240,58 @@ public:
     void exportUserScanRunning(const QString &fileName);
     bool importExclusion(const QString &fileName);
     bool importInclusion(const QString &fileName);
-    // preset: the settings join the list without becoming the current one.
-    bool importTVChannelSetting(const QString &fileName, bool preset = false);
     bool importUserScanRunning(const QString &fileName);
     // A spectrum analyser's text file as the RF-scan points (file id 6).
     bool importGraphOnUserScan(const QString &fileName);
     void exportModelProfile(const QString &fileName, bool isNewModel, bool isFromMenu);
-    // Merges the file's manufacturers into the profile library (id 1 from the
-    // menu, else 0); preset marks the rows as built-in data.
-    bool importModelProfile(const QString &fileName, bool isFromMenu, bool preset);
     void exportWalkTest(const QString &fileName);
     bool importWalkTest(const QString &fileName);
     // The channels passing the channel list's tag filter (file id 9).
     bool exportChannelListReport(const QString &fileName);
+
+    // ---- Model profiles in the database (datamanager_profilestore.cpp) ----------------
+    // Merges a model-profile file (file id 1 from the menu, else 0) into the
+    // library; isPreset marks what it adds as built-in data. Of manufacturers
+    // of one name in the file the one with more models (then more bands, then
+    // the first) is taken; a new name is appended with the next id, a known
+    // one gains the models and bands it lacks. Nothing is written to the
+    // database and nothing of the library is removed.
+    bool importModelProfile(const QString &fileName, bool isFromMenu, bool isPreset);
+    // Every model of the manufacturer takes its id as manufacturer id.
+    static void updateManufactureIDOfModels(Manufacture *manufacture);
+    // Rewrite the nine profile tables (or one) from the library in one
+    // transaction; rows are numbered by position, so parents and children
+    // match. Any failure rolls back (the tables keep their rows) and answers false.
+    bool updateAllTableRelateToModelProfile();
+    bool updateManufactureTable();
+    bool updateModelTable();
+    void saveDetailProfilesInfo(const QString &manuName, const QString &modelName, double stepSize,
+                                double txPower, const QString &bandName, const QString &rx,
+                                const QString &deviceType);
+    bool saveModelProfile(bool isNewModel, bool isNewTemp, const QString &nameManufacture,
+                          const QString &nameModel, const QString &nameBand);
+
+    // ---- TV channel settings (datamanager_tvchannels.cpp) -----------------------------
+    // Merges the settings of a TV-channel-setting file (file id 3) into the list
+    // and the TVCHSetting table: a setting of a location already listed is
+    // updated, any other is appended (a U.S. setting with the channel plan of
+    // "Canada"). isPreset: new settings do not become the current setting.
+    // The table is written in one transaction and the list changes only when
+    // it was committed; a failed write is reported as errorFromFileManager(3, 1).
+    bool importTVChannelSetting(const QString &fileName, bool isPreset = false);
+    // The city table ("State;CITY;channel" lines): one U.S. setting per state
+    // and city, merged like a file. A city holds the numbers of its channels
+    // (start and end -1) until it is chosen, which gives it the plan of
+    // "Canada" with those channels selected.
+    // false when the file cannot be opened (no signal) or holds a malformed
+    // line (errorFromFileManager(3, 5)).
+    bool initUSCityData(const QString &fileName);
+    // Rebuilds the list from the TVCHSetting rows; nothing is written.
+    bool loadAllTVChannelSettingFromDatabase();
+    void resetCurrentTVChannelSetting();
+    void updateDataForListTVCH();
+    void updateTVChannelData();
+    bool isCheckAllFrequencyTVCH() const;
 
     // ---- Alerts (datamanager_alerts.cpp) ----------------------------------------------
     // Most alert lines the Alert window's list holds; beyond it the oldest go.
@@ -932,6 +990,18 @@ private:
     // ---- Start-up loading (datamanager_startup.cpp) -----------------------------------
     void loadBuiltInModelProfiles();
     void loadBuiltInTvChannelSettings();
+
+    // ---- TV channel settings (datamanager_tvchannels.cpp) -----------------------------
+    enum class TvMergeSource
+    {
+        File,     // a TV-channel-setting file: rows written, the merged setting becomes current
+        CityData, // the city table: rows written, cities keep their channel numbers
+        Database, // the stored rows: nothing written, nothing becomes current
+    };
+    // Takes ownership of settings.
+    bool mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvMergeSource source, bool isPreset);
+    // Updates the row of the setting's location, or inserts it.
+    bool writeTvChannelSettingRow(const TvChannelSettingRow &row);
 
     // ---- Monitor pages (datamanager_monitor.cpp) ----------------------------------------
     PageList *findPage(int idPage, bool isMonitorOnline) const;

@@ -17,6 +17,7 @@
 #include "model/tag.h"
 #include "model/taglist.h"
 #include "storage/databasemanager.h"
+#include "storage/preferenceinfor.h"
 #include "storage/projectproperties.h"
 
 #include <utility>
@@ -131,6 +132,11 @@ bool DataManager::importProject(const QString &fileName)
         return false;
     }
 
+    const PreferenceInfor *before = m_dataBaseManager->runningPreferenceInfor();
+    const int lockInForce = before->password();
+    const QString passwordInForce = before->passString(); // the stored hash
+    const int editInForce = before->editFunction();
+
     newProject();
     m_deviceList->setAndFilterTags(contents.tagSearchDeviceList);
     m_channelList->setAndFilterTagsChannelList(contents.tagSearchFrequencyCoordination);
@@ -147,10 +153,16 @@ bool DataManager::importProject(const QString &fileName)
 
     copyProjectProperties(m_projectProperties, contents.projectProperties);
     copyProjectProperties(m_projectPropertiesRunning, contents.projectProperties);
-    addFrequencyPlanFromProject(contents.frequencyPlan);
 
     if (contents.preferences) {
+        // The edit lock stays as it was before the opening: a project file
+        // does not set or lift the lock, its password or the limit mode.
+        contents.preferences->setPassword(0); // keeps the password of the running record
         m_dataBaseManager->setPreferenceInfoFromImport(contents.preferences);
+        PreferenceInfor *running = m_dataBaseManager->runningPreferenceInfor();
+        running->setPassword(lockInForce);
+        running->setPassString(passwordInForce);
+        running->setEditFunction(editInForce);
         if (!m_dataBaseManager->storePreferenceInfo())
             SPL_TRACE << "importProject: the preferences of the project could not be stored";
     }
@@ -169,7 +181,11 @@ bool DataManager::importProject(const QString &fileName)
 
     // After the devices, so that each channel finds its unit.
     addChannelFromProject(std::exchange(contents.channels, {}));
+    // After the channels, so that the running plan's new history holds them.
+    importInfoForFrequencyPlan(contents.frequencyPlan);
     applyMonitorWindowFromProject(contents);
+    updateMultiPointOfDevices();
+    updateMultiPointOfChannels();
 
     g_CurrentProjectFile = fileName;
     return true;

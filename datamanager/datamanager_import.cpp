@@ -8,6 +8,7 @@
 #include "coordination/exclusion.h"
 #include "coordination/frequencyplan.h"
 #include "coordination/history.h"
+#include "coordination/historyitem.h"
 #include "coordination/inclusion.h"
 #include "coordination/scandata.h"
 #include "coordination/tvchannelsetting.h"
@@ -18,10 +19,13 @@
 #include "model/channel.h"
 #include "model/channellist.h"
 #include "model/common/trace.h"
+#include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"
 #include "model/manufacture.h"
 #include "model/model.h"
+#include "model/multipointdata.h"
+#include "model/multipointlst.h"
 #include "model/tag.h"
 #include "model/taglist.h"
 #include "model/walktestresult.h"
@@ -38,32 +42,6 @@ bool hasNoLocation(const TVChannelSetting *setting)
     return setting->areaNameTVChannel().isEmpty() && setting->countryNameTVChannel().isEmpty() &&
            setting->stateNameTVChannel().isEmpty() && setting->cityNameTVChannel().isEmpty() &&
            setting->frequencyListTVChannel().isEmpty();
-}
-
-Manufacture *findManufactureByName(const QList<QObject *> &library, const QString &name)
-{
-    for (QObject *object : library) {
-        auto *manufacture = qobject_cast<Manufacture *>(object);
-        if (manufacture && manufacture->manufactureName() == name)
-            return manufacture;
-    }
-    return nullptr;
-}
-
-Model *findModelByName(const Manufacture *manufacture, const QString &name)
-{
-    for (Model *model : manufacture->models()) {
-        if (model->modelName() == name)
-            return model;
-    }
-    return nullptr;
-}
-
-bool hasBandNamed(const Model *model, const QString &name)
-{
-    const QList<Band *> bands = model->bands();
-    return std::any_of(bands.begin(), bands.end(),
-                       [&](const Band *band) { return band->bandName() == name; });
 }
 
 } // namespace
@@ -265,6 +243,8 @@ bool DataManager::importInclusion(const QString &fileName)
         emit errorFromFileManager(FileManager::idInclusions, FileManager::fileErrorData);
         return false;
     }
+    // The file's rows replace the working list only once all were read.
+    m_userSettingFrequency->clearInclusionRunning();
     int lastId = m_userSettingFrequency->maxInclusionRunningId();
     for (Inclusion *inclusion : qAsConst(inclusions)) {
         m_userSettingFrequency->addInclusionRunning(
@@ -272,25 +252,6 @@ bool DataManager::importInclusion(const QString &fileName)
             inclusion->freqEnd(), inclusion->note(), inclusion->checked(), ++lastId);
     }
     qDeleteAll(inclusions);
-    return true;
-}
-
-bool DataManager::importTVChannelSetting(const QString &fileName, bool preset)
-{
-    QJsonObject root;
-    if (!m_fileManager->readCheckedImportFile(fileName, FileManager::idTVChannelSetting, root))
-        return false;
-    QList<TVChannelSetting *> settings;
-    if (!m_fileManager->importTVchannelSettingInfo(root, settings)) {
-        qDeleteAll(settings);
-        emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
-        return false;
-    }
-    for (TVChannelSetting *setting : qAsConst(settings)) {
-        setting->setTvIDChannel(m_userSettingFrequency->getMaxTvIDChannel() + 1);
-        setting->setCountryIDTVChannel(m_userSettingFrequency->getMaxCountryIDTVChannel() + 1);
-        m_userSettingFrequency->addTVChannelSetting(setting, preset);
-    }
     return true;
 }
 
@@ -340,12 +301,52 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
         return false;
     }
     m_userSettingFrequency->clearDataOfListUserScanResultTCP();
-    for (int i = 0; i < frequencies.size(); ++i)
+    m_userSettingFrequency->clearUserScanRunning();
+
+    // Only points with both a frequency and a level.
+    const int count = qMin(frequencies.size(), levels.size());
+    for (int i = 0; i < count; ++i)
         m_userSettingFrequency->addDataUserScanResult(frequencies.at(i), levels.at(i));
-    const auto range = std::minmax_element(frequencies.begin(), frequencies.end());
-    m_userSettingFrequency->setUserScanFreqStart(*range.first);
-    m_userSettingFrequency->setUserScanFreqEnd(*range.second);
-    m_userSettingFrequency->updateUserScanFollowRSSI();
+
+    // One scan entry per run of consecutive points above the threshold,
+    // holding the run's last point. The step stays in the entries' unit (Hz).
+    const int threshold = USER_SCAN_THRESHOLD;
+    const int stepHz = int(qRound64(USER_SCAN_STEP * 1000000.0));
+    const QString receiver = QStringLiteral("1");
+    int run = 0;
+    for (int i = 0; i < count; ++i) {
+        if (levels.at(i) <= threshold)
+            continue;
+        auto *scan = new UserScan();
+        scan->setType(0);
+        scan->setFreqStart(frequencies.at(i));
+        scan->setFreqEnd(frequencies.at(i));
+        while (i + 1 < count && levels.at(i + 1) > threshold) {
+            ++i;
+            scan->setType(1);
+            scan->setFreqEnd(frequencies.at(i));
+        }
+        scan->setIm(false);
+        scan->setModelProfile(UserSettingFrequency::GenericDevice);
+        scan->setChecked(m_userSettingFrequency->getCheckBoxAllUserScan());
+        scan->setThreshold(threshold);
+        scan->setStepSize(stepHz);
+        scan->setRx(receiver);
+        scan->setIsReceiveData(false);
+        scan->addScanData(frequencies.at(i), levels.at(i));
+        scan->setId(run);
+        scan->setBandName(run < 10 ? QStringLiteral("Band Name 0") + QString::number(run)
+                                   : QStringLiteral("Band Name ") + QString::number(run));
+        m_userSettingFrequency->addUserScan(scan);
+        m_userSettingFrequency->addUserScanData(QString(), receiver, stepHz, frequencies.at(i), levels.at(i));
+        ++run;
+    }
+
+    if (count > 0) {
+        const auto range = std::minmax_element(frequencies.begin(), frequencies.begin() + count);
+        m_userSettingFrequency->setUserScanFreqStart(*range.first);
+        m_userSettingFrequency->setUserScanFreqEnd(*range.second);
+    }
     return true;
 }
 
@@ -353,56 +354,6 @@ void DataManager::exportModelProfile(const QString &fileName, bool isNewModel, b
 {
     m_fileManager->exportModelProfile(fileName, m_deviceLibrary->getListModelProfileForExport(isNewModel),
                                       isFromMenu);
-}
-
-bool DataManager::importModelProfile(const QString &fileName, bool isFromMenu, bool preset)
-{
-    const int fileId = isFromMenu ? FileManager::idModelProfilesMenu : FileManager::idModelProfiles;
-    QJsonObject root;
-    if (!m_fileManager->readCheckedImportFile(fileName, fileId, root))
-        return false;
-    QList<Manufacture *> read;
-    if (!m_fileManager->importModelProfileObject(root, read, preset ? 1 : 0)) {
-        qDeleteAll(read);
-        emit errorFromFileManager(fileId, FileManager::fileErrorData);
-        return false;
-    }
-    for (Manufacture *manufacture : qAsConst(read)) {
-        Manufacture *existing =
-            findManufactureByName(m_deviceLibrary->getListModelProfile(), manufacture->manufactureName());
-        if (!existing) {
-            manufacture->setManufactureID(m_deviceLibrary->getMaxManufactureID() + 1);
-            manufacture->setParent(m_deviceLibrary);
-            for (Model *model : manufacture->models())
-                model->setManufactureID(manufacture->manufactureID());
-            m_deviceLibrary->addNewManufacture(manufacture);
-            continue;
-        }
-        // Known manufacturer: new models join it, known models get the bands
-        // they lack; bands the library holds already stay as they are.
-        for (Model *model : manufacture->models()) {
-            Model *known = findModelByName(existing, model->modelName());
-            if (!known) {
-                model->setModelID(existing->getMaxModelID() + 1);
-                model->setManufactureID(existing->manufactureID());
-                model->setParent(existing);
-                for (Band *band : model->bands())
-                    band->setModelID(model->modelID());
-                existing->addModel(model);
-                continue;
-            }
-            for (Band *band : model->bands()) {
-                if (hasBandNamed(known, band->bandName()))
-                    continue;
-                band->setBandID(known->getMaxBandID() + 1);
-                band->setModelID(known->modelID());
-                band->setParent(known);
-                known->addBand(band);
-            }
-        }
-        delete manufacture;
-    }
-    return true;
 }
 
 void DataManager::exportWalkTest(const QString &fileName)
@@ -439,4 +390,135 @@ bool DataManager::exportChannelListReport(const QString &fileName)
         m_fileManager->exportChannelListReport(fileName, m_channelList->filterChannelsByTags(tags));
     reportExport(this, written, FileManager::idChannelList);
     return written;
+}
+
+// ---- Device lists, group/channel tables, frequency plans of projects -----------------
+
+bool DataManager::importDeviceListInfo(const QString &fileName)
+{
+    if (!m_fileManager->checkCorrectImportFile(fileName, FileManager::idDeviceListmenu))
+        return false;
+    m_fileManager->setDeviceLibrary(m_deviceLibrary);
+
+    // The file is read against a copy of the tag list; the device list and
+    // the tags change only when the whole file was read.
+    TagList stagingTags;
+    QList<QObject *> currentTags;
+    for (Tag *tag : m_tagList->tags())
+        currentTags.append(tag);
+    stagingTags.setTagList(currentTags);
+    QList<Device *> devices;
+    if (!m_fileManager->importDeviceListFile(fileName, devices, &stagingTags)) {
+        qDeleteAll(devices);
+        SPL_TRACE << "error DataManager::importDeviceListInfo";
+        emit errorFromFileManager(FileManager::idDeviceListmenu, FileManager::fileErrorData);
+        return false;
+    }
+
+    QList<QObject *> readTags;
+    for (Tag *tag : stagingTags.tags())
+        readTags.append(tag);
+    m_tagList->setTagList(readTags);
+    // The units leave by the one path that also drops every reference to them.
+    while (!m_deviceList->getDevices().isEmpty())
+        removeUnitAt(m_deviceList->getDevices().size() - 1);
+    for (Device *device : qAsConst(devices)) {
+        updateDeviceInfoForChannel(device);
+        m_deviceList->addDevice(device);
+        if (device->parent() != m_deviceList)
+            delete device; // beyond the device list's limit
+    }
+    return true;
+}
+
+bool DataManager::importGroupChannelFromCSV(const QString &fileName, bool isLark)
+{
+    if (!m_fileManager->checkCorrectImportFile(fileName, FileManager::idGroupChannel)) {
+        SPL_TRACE << "check error";
+        return false;
+    }
+    Device *templateDevice = m_deviceList->getFirstEditedDevice();
+    QList<bool> enables;
+    QList<CellElement *> first;
+    QList<CellElement *> second;
+    bool read = false;
+    if (isLark) {
+        SPL_TRACE << "importGroupChannelLarkFromCSV in DataManager";
+        read = m_fileManager->importGroupChannelLarkFromCSV(fileName, enables, first, second);
+    } else {
+        SPL_TRACE << "importGroupChannelFromCSV != seriLark in DataManager";
+        const QString modelBand =
+            templateDevice ? templateDevice->modelName() + QLatin1Char('_') + templateDevice->bandName()
+                           : QString();
+        read = m_fileManager->importGroupChannelFromCSV(fileName, enables, first, modelBand);
+    }
+    if (!read) {
+        qDeleteAll(first);
+        qDeleteAll(second);
+        emit errorFromFileManager(FileManager::idGroupChannel, FileManager::fileErrorData);
+        SPL_TRACE << "check error";
+        return false;
+    }
+    // The template device keeps copies of the cells.
+    addGroupChannelToDeviceSetting(enables, first, second);
+    qDeleteAll(first);
+    qDeleteAll(second);
+    SPL_TRACE << "import success groupchannel from csv";
+    return true;
+}
+
+void DataManager::importInfoForFrequencyPlan(const FrequencyPlan *plan)
+{
+    addFrequencyPlanFromProject(plan);
+
+    QList<QObject *> tags;
+    for (Tag *tag : m_tagList->tags())
+        tags.append(tag);
+    // The new history keeps copies; this list only carries the channels.
+    ChannelList filtered;
+    for (Channel *channel : m_channelList->filterChannelsByTags(tags))
+        filtered.addChannel(channel);
+
+    if (FrequencyPlan *projectPlan = m_userSettingFrequency->getFrequencyPlan()) {
+        const QList<History *> histories = projectPlan->histories();
+        const History *chosen = nullptr;
+        for (const History *history : histories) {
+            if (history->applyHistoryItem() != -1) {
+                chosen = history;
+                break;
+            }
+        }
+        if (!chosen && !histories.isEmpty())
+            chosen = histories.last();
+        if (chosen) {
+            if (const HistoryItem *item = chosen->historyItemAt(chosen->applyHistoryItem()))
+                m_userSettingFrequency->setRunningHistoryItem(item);
+        }
+    }
+    m_userSettingFrequency->rebuildRunningPlan(&filtered);
+    SPL_TRACE << "importInfoForFrequencyPlan in datamanager success";
+}
+
+void DataManager::updateMultiPointOfDevices()
+{
+    for (const Device *device : m_deviceList->getDevices()) {
+        for (const Channel *channel : device->getChannels()) {
+            if (channel->mp() == 0)
+                continue;
+            MultiPointData *entry = m_multiPointLst->getMultiPointData(channel->mp());
+            if (entry && !entry->MPIsUsed())
+                entry->setMPfrequence(channel->frequency());
+        }
+    }
+}
+
+void DataManager::updateMultiPointOfChannels()
+{
+    for (const Channel *channel : m_channelList->channels()) {
+        if (channel->mp() == 0)
+            continue;
+        MultiPointData *entry = m_multiPointLst->getMultiPointData(channel->mp());
+        if (entry && entry->MPIsUsed())
+            entry->setMPfrequenceOfCoodination(channel->frequency());
+    }
 }

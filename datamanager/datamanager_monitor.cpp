@@ -626,13 +626,19 @@ void DataManager::applyMonitorWindowFromProject(ProjectContents &contents)
         for (GroupList *group : page->getGroups()) {
             for (MonitorChannel *tile : group->getChannels()) {
                 Device *device = m_deviceList->findDeviceById(tile->deviceID());
-                if (!device)
+                if (!device) {
+                    SPL_TRACE << "updatePageList, not found deviceID=" << tile->deviceID();
                     continue;
+                }
+                tile->updateFromDevice(device);
                 Channel *channel = device->deviceType() == CATEGORY_BATTERY_CHARGER
                                        ? device->findChannelByChargerNo(tile->chargerNo())
                                        : device->findChannelByRx(tile->rx());
-                if (!channel)
+                if (!channel) {
+                    SPL_TRACE << "updatePageList, not found rx =" << tile->rx();
                     continue;
+                }
+                tile->updateFromChannel(channel);
                 connect(channel, &Channel::channelChanged, tile, &MonitorChannel::channelInfoChanged,
                         Qt::UniqueConnection);
                 connect(channel, &Channel::emitToMonitorChannels, tile, &MonitorChannel::channelInfoChanged,

@@ -3,8 +3,6 @@
 
 #include "datamanager.h"
 
-#include <QFile>
-
 #include "files/filemanager.h"
 #include "model/common/constants.h"
 #include "model/common/trace.h"
@@ -90,27 +88,22 @@ void DataManager::loadBuiltInModelProfiles()
         return;
     const bool imported = importModelProfile(BuiltInModelProfilePath, false, true);
     SPL_TRACE << "importModelProfile result is: " << imported;
-    if (!m_dataBaseManager->rewriteModelProfiles(m_deviceLibrary->getListModelProfile()))
+    if (!updateAllTableRelateToModelProfile())
         SPL_TRACE << "Built-in model profiles could not be written to the database";
 }
 
 void DataManager::loadBuiltInTvChannelSettings()
 {
-    if (!m_databaseReady) {
-        SPL_TRACE << "Built-in TV channel settings skipped: the database is not usable";
-        return;
-    }
-    const bool stored = m_dataBaseManager->checkExistTvChSetting();
+    // Without a usable database the built-in settings are read into memory only.
+    const bool stored = m_databaseReady && m_dataBaseManager->checkExistTvChSetting();
     SPL_TRACE << "checkExistTvChSetting: " << stored;
     if (stored) {
-        // The stored settings are read into the coordination settings by the
-        // TV-channel-setting reader, which is not part of this build yet.
+        const bool loaded = loadAllTVChannelSettingFromDatabase();
+        SPL_TRACE << "loadAllTVChannelSettingFromDatabase: " << loaded;
         return;
     }
-    // The TV-channel-setting and city-data readers are not part of this build
-    // yet: the presets are not imported and the table stays empty.
-    SPL_TRACE << "importTVChannelSetting Preset_TVChannelSetting: " << false
-              << ", resource present: " << QFile::exists(BuiltInTvPresetPath);
-    SPL_TRACE << "initUSCityData CityData.txt: " << false
-              << ", resource present: " << QFile::exists(BuiltInCityDataPath);
+    const bool presets = importTVChannelSetting(BuiltInTvPresetPath, true);
+    SPL_TRACE << "importTVChannelSetting Preset_TVChannelSetting: " << presets;
+    const bool cities = initUSCityData(BuiltInCityDataPath);
+    SPL_TRACE << "initUSCityData CityData.txt: " << cities;
 }

@@ -54,6 +54,7 @@ private slots:
     void clearKeepsTVSettings();
 
 private:
+    void tvSettingIdsAreTheLargest();
     static void fillTV(UserSettingFrequency &settings);
     static void fillScans(UserSettingFrequency &settings);
 };
@@ -323,6 +324,15 @@ void TstUserSettingFrequency::clearOfExclusions()
     QVERIFY(settings.isRangeClearOfExclusions(700.0, 705.0));  // unticked
     QVERIFY(!settings.isFrequencyClearOfExclusions(600.0));
     QVERIFY(settings.isFrequencyClearOfExclusions(600.5));
+}
+
+void TstUserSettingFrequency::tvSettingIdsAreTheLargest()
+{
+    UserSettingFrequency settings;
+    settings.addTVChannelSetting(new TVChannelSetting(7, 4, "", "", "Asia", "Japan", "", "", 1.0, {}), true);
+    settings.addTVChannelSetting(new TVChannelSetting(2, 9, "", "", "Asia", "China", "", "", 1.0, {}), true);
+    QCOMPARE(settings.getMaxTvIDChannel(), 7);
+    QCOMPARE(settings.getMaxCountryIDTVChannel(), 9);
 }
 
 void TstUserSettingFrequency::tvSettingSelection()

@@ -291,9 +291,11 @@ void TestProjectRoundTrip::emptyProject()
     QVERIFY(!first.isEmpty());
     QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
     m_manager->newProject();
+    // The built-in TV channel settings are listed; the project adds none.
+    const int settings = m_manager->userSettingFrequency()->getListTVChannelSetting().size();
     QVERIFY(m_manager->importProject(m_fixture->filePath("empty.splproj")));
     QCOMPARE(errors.count(), 0);
-    QVERIFY(m_manager->userSettingFrequency()->getListTVChannelSetting().isEmpty());
+    QCOMPARE(m_manager->userSettingFrequency()->getListTVChannelSetting().size(), settings);
     const QByteArray second = saveText("empty2.splproj");
     QCOMPARE(withoutStamp(second), withoutStamp(first));
 }

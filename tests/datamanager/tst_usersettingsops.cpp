@@ -211,7 +211,8 @@ void TestUserSettingsOps::currentCountry_data()
     QTest::addColumn<QString>("name");
 
     QTest::newRow("known") << 9001 << QStringLiteral("Hall A");
-    QTest::newRow("first of two with one id") << 12 << QStringLiteral("Hall B");
+    // (Ids above the built-in settings' ids.)
+    QTest::newRow("first of two with one id") << 9012 << QStringLiteral("Hall B");
     QTest::newRow("unknown") << 9002 << QString();
     QTest::newRow("negative") << -1 << QString();
 }
@@ -222,8 +223,8 @@ void TestUserSettingsOps::currentCountry()
     QFETCH(QString, name);
 
     settings()->addTVChannelSetting(tvSetting(9001, QStringLiteral("Hall A")), true);
-    settings()->addTVChannelSetting(tvSetting(12, QStringLiteral("Hall B")), true);
-    settings()->addTVChannelSetting(tvSetting(12, QStringLiteral("Hall C")), true);
+    settings()->addTVChannelSetting(tvSetting(9012, QStringLiteral("Hall B")), true);
+    settings()->addTVChannelSetting(tvSetting(9012, QStringLiteral("Hall C")), true);
 
     const QVariant answer = m_manager->getCurrentCountry(id);
     // The screen binds the answer as text, also when nothing matched.

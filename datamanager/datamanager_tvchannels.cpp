@@ -1,0 +1,345 @@
+// TV channel settings: the built-in presets and U.S. city table, the settings
+// stored in the database, merges of TV-channel-setting files, and the
+// forwards for the setting being edited.
+
+#include "datamanager.h"
+
+#include "coordination/frequencytvchannel.h"
+#include "coordination/tvchannelsetting.h"
+#include "coordination/usersettingfrequency.h"
+#include "files/filemanager.h"
+#include "model/common/trace.h"
+#include "storage/databasemanager.h"
+#include "storage/tvchannelsettingrow.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString CountryUS = QStringLiteral("U.S.");
+const QString CountryCanada = QStringLiteral("Canada");
+const QString CityArea = QStringLiteral("North America");
+
+QString locationKey(const QString &area, const QString &region, const QString &state, const QString &city)
+{
+    const QChar separator(0x1f);
+    return area + separator + region + separator + state + separator + city;
+}
+
+QString locationKey(const TVChannelSetting *setting)
+{
+    return locationKey(setting->areaNameTVChannel(), setting->countryNameTVChannel(),
+                       setting->stateNameTVChannel(), setting->cityNameTVChannel());
+}
+
+TvChannelSettingRow rowOf(const TVChannelSetting *setting)
+{
+    const QJsonObject object = setting->convertToJsonObject();
+    TvChannelSettingRow row;
+    row.name = object.value(QStringLiteral("name")).toString();
+    row.comment = object.value(QStringLiteral("comment")).toString();
+    row.area = setting->areaNameTVChannel();
+    row.region = setting->countryNameTVChannel();
+    row.state = setting->stateNameTVChannel();
+    row.city = setting->cityNameTVChannel();
+    row.guardBand = object.value(QStringLiteral("guard_band")).toDouble();
+    row.tvChannels = object.value(QStringLiteral("tv_ch_list")).toArray();
+    return row;
+}
+
+// The fields a merged setting takes from the one read; ids stay, the state
+// only when asked.
+void takeValues(TVChannelSetting *target, const TVChannelSetting *source, bool withState)
+{
+    target->setAreaNameTVChannel(source->areaNameTVChannel());
+    target->setCountryNameTVChannel(source->countryNameTVChannel());
+    if (withState)
+        target->setStateNameTVChannel(source->stateNameTVChannel());
+    target->setCityNameTVChannel(source->cityNameTVChannel());
+    target->setNameTVChannel(source->nameTVChannel());
+    target->setCommentTVChannel(source->commentTVChannel());
+    target->setGuardBand(source->guardBand());
+    target->setFrequencyListCopy(source->frequencyListTVChannel());
+}
+
+} // namespace
+
+bool DataManager::writeTvChannelSettingRow(const TvChannelSettingRow &row)
+{
+    if (m_dataBaseManager->checkTVCHSetting(row.area, row.region, row.state, row.city))
+        return m_dataBaseManager->updateTVCHSetting(row);
+    return m_dataBaseManager->insertTVCHSetting(row);
+}
+
+bool DataManager::mergeTVChannelSettings(QList<TVChannelSetting *> settings, TvMergeSource source,
+                                         bool isPreset)
+{
+    // Every setting read is first staged: an existing setting is changed in a
+    // copy, a new one waits aside. The database is written from the staged
+    // records in one transaction, and the list in memory changes only once
+    // that transaction is committed, so that both always hold the same.
+    struct Staged
+    {
+        int existingIndex = -1; // position in the list, or -1 for a new setting
+        std::unique_ptr<TVChannelSetting> setting;
+        TvChannelSettingRow row;
+    };
+    std::vector<Staged> staged;
+    QHash<QString, int> stagedByKey;
+
+    const QList<TVChannelSetting *> list = m_userSettingFrequency->getListTVChannelSetting();
+    QHash<QString, int> indexByKey;
+    for (int i = list.size() - 1; i >= 0; --i)
+        indexByKey.insert(locationKey(list.at(i)), i);
+
+    // Numbers continue after the largest ids of the list.
+    int nextTvId = 0;
+    int nextCountryId = 0;
+    for (const TVChannelSetting *setting : list) {
+        nextTvId = qMax(nextTvId, setting->tvIDChannel());
+        nextCountryId = qMax(nextCountryId, setting->countryIDTVChannel());
+    }
+
+    const bool writeDatabase = source != TvMergeSource::Database && m_databaseReady;
+    for (TVChannelSetting *read : settings) {
+        std::unique_ptr<TVChannelSetting> owned(read);
+        const QString key = locationKey(owned.get());
+
+        Staged *target = nullptr;
+        if (stagedByKey.contains(key)) {
+            target = &staged[size_t(stagedByKey.value(key))];
+        } else if (indexByKey.contains(key)) {
+            Staged entry;
+            entry.existingIndex = indexByKey.value(key);
+            entry.setting.reset(list.at(entry.existingIndex)->createCopy());
+            staged.push_back(std::move(entry));
+            stagedByKey.insert(key, int(staged.size()) - 1);
+            target = &staged.back();
+        }
+
+        if (target) {
+            // A setting of that location exists (or was read before in this
+            // merge): it takes the values read.
+            TVChannelSetting *merged = target->setting.get();
+            takeValues(merged, owned.get(), source == TvMergeSource::Database);
+            SPL_TRACE << "merged TV channel setting " << merged->countryNameTVChannel() << " "
+                      << merged->cityNameTVChannel();
+            target->row = rowOf(merged);
+            continue;
+        }
+
+        // Only a setting that joins the list takes new ids.
+        owned->setTvIDChannel(++nextTvId);
+        owned->setCountryIDTVChannel(++nextCountryId);
+        Staged entry;
+        if (source == TvMergeSource::File && owned->countryNameTVChannel() == CountryUS) {
+            const TVChannelSetting *canada = nullptr;
+            for (const Staged &other : staged) {
+                if (other.existingIndex < 0 && other.setting->countryNameTVChannel() == CountryCanada)
+                    canada = other.setting.get();
+            }
+            if (!canada)
+                canada = m_userSettingFrequency->getCanadaTVChannelSetting();
+            owned->cloneAndAutoCheckFrequencyList(canada->frequencyListTVChannel());
+        }
+        entry.row = rowOf(owned.get());
+        entry.setting = std::move(owned);
+        staged.push_back(std::move(entry));
+        stagedByKey.insert(key, int(staged.size()) - 1);
+    }
+
+    if (writeDatabase) {
+        if (!m_dataBaseManager->beginTransaction()) {
+            SPL_TRACE << "TV channel settings not stored: no transaction";
+            return false;
+        }
+        for (const Staged &entry : staged) {
+            if (!writeTvChannelSettingRow(entry.row)) {
+                SPL_TRACE << "TV channel setting not stored: " << entry.row.region << " " << entry.row.city
+                          << "; nothing of this merge is kept";
+                m_dataBaseManager->rollback();
+                return false;
+            }
+        }
+        if (!m_dataBaseManager->commit()) {
+            m_dataBaseManager->rollback();
+            return false;
+        }
+    } else if (source != TvMergeSource::Database) {
+        SPL_TRACE << "TV channel settings kept in memory only: the database is not usable";
+    }
+
+    for (Staged &entry : staged) {
+        if (entry.existingIndex >= 0) {
+            TVChannelSetting *existing = list.at(entry.existingIndex);
+            const int tvId = existing->tvIDChannel();
+            const int countryId = existing->countryIDTVChannel();
+            existing->clone(entry.setting.get());
+            existing->setTvIDChannel(tvId);
+            existing->setCountryIDTVChannel(countryId);
+            if (source != TvMergeSource::Database)
+                m_userSettingFrequency->selectTVChannelSetting(entry.existingIndex);
+        } else {
+            // Settings of the built-in data and of the database join the list
+            // without becoming the current setting.
+            const bool keepCurrent = source != TvMergeSource::File || isPreset;
+            m_userSettingFrequency->addTVChannelSetting(entry.setting.release(), keepCurrent);
+        }
+    }
+    return true;
+}
+
+bool DataManager::importTVChannelSetting(const QString &fileName, bool isPreset)
+{
+    SPL_TRACE << "importTVChannelSetting " << fileName << " isPreset: " << isPreset;
+    QJsonObject root;
+    if (!m_fileManager->readCheckedImportFile(fileName, FileManager::idTVChannelSetting, root))
+        return false;
+    QList<TVChannelSetting *> settings;
+    const bool read = m_fileManager->importTVchannelSettingInfo(root, settings);
+    SPL_TRACE << "result importTVChannelSetting: " << read;
+    SPL_TRACE << "result tvChannelSettingList: " << settings.size();
+    if (!read) {
+        qDeleteAll(settings);
+        emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
+        return false;
+    }
+    if (!mergeTVChannelSettings(settings, TvMergeSource::File, isPreset)) {
+        emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorOpen);
+        return false;
+    }
+    return true;
+}
+
+bool DataManager::initUSCityData(const QString &fileName)
+{
+    SPL_TRACE << "initUSCityData " << fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        SPL_TRACE << "initUSCityData: cannot open " << fileName;
+        return false;
+    }
+
+    // One setting per state and city, in the order in which each pair last
+    // appears in the file.
+    struct City
+    {
+        QString state;
+        QString city;
+        QJsonArray channels;
+        int lastLine = 0;
+    };
+    QHash<QString, int> cityIndex;
+    std::vector<City> cities;
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    int lineNumber = 0;
+    while (!stream.atEnd()) {
+        const QString line = stream.readLine();
+        ++lineNumber;
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char(';'));
+        bool isNumber = false;
+        const int channel = fields.size() == 3 ? fields.at(2).trimmed().toInt(&isNumber) : 0;
+        if (!isNumber) {
+            SPL_TRACE << "initUSCityData: line " << lineNumber << " is not state;city;channel";
+            emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
+            return false;
+        }
+        const QString key = fields.at(0) + QChar(0x1f) + fields.at(1);
+        auto found = cityIndex.constFind(key);
+        if (found == cityIndex.constEnd()) {
+            found = cityIndex.insert(key, int(cities.size()));
+            cities.push_back({fields.at(0), fields.at(1), {}, 0});
+        }
+        City &city = cities[size_t(found.value())];
+        QJsonObject range;
+        range.insert(QStringLiteral("start"), -1);
+        range.insert(QStringLiteral("end"), -1);
+        QJsonObject item;
+        item.insert(QStringLiteral("exclude"), 0);
+        item.insert(QStringLiteral("freq_range"), range);
+        item.insert(QStringLiteral("imd_source"), 1);
+        item.insert(QStringLiteral("region"), QStringLiteral("Region Object"));
+        item.insert(QStringLiteral("tvch_no"), channel);
+        item.insert(QStringLiteral("zip_code"), 1);
+        city.channels.append(item);
+        city.lastLine = lineNumber;
+    }
+    std::stable_sort(cities.begin(), cities.end(),
+                     [](const City &a, const City &b) { return a.lastLine < b.lastLine; });
+
+    QJsonArray array;
+    for (const City &city : cities) {
+        QJsonObject setting;
+        setting.insert(QStringLiteral("name"), QString());
+        setting.insert(QStringLiteral("comment"), QString());
+        setting.insert(QStringLiteral("area"), CityArea);
+        setting.insert(QStringLiteral("region"), CountryUS);
+        setting.insert(QStringLiteral("city"), city.city);
+        setting.insert(QStringLiteral("state"), city.state);
+        setting.insert(QStringLiteral("zip_code"), 1);
+        setting.insert(QStringLiteral("guard_band"), 1);
+        setting.insert(QStringLiteral("tv_ch_list"), city.channels);
+        array.append(setting);
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("tv_channel_setting"), array);
+
+    QList<TVChannelSetting *> settings;
+    const bool read = m_fileManager->importTVchannelSettingInfo(root, settings);
+    SPL_TRACE << "result importTVChannelSetting: " << read;
+    SPL_TRACE << "result tvChannelSettingList: length: " << settings.size();
+    if (!read) {
+        qDeleteAll(settings);
+        emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
+        return false;
+    }
+
+    // A city keeps the numbers of its channels, in the list as in its row;
+    // choosing the city gives it the plan of "Canada" with those channels
+    // selected (as after any later start).
+    return mergeTVChannelSettings(settings, TvMergeSource::CityData, true);
+}
+
+bool DataManager::loadAllTVChannelSettingFromDatabase()
+{
+    SPL_TRACE << "loadAllTVChannelSettingFromDatabase";
+    const QJsonDocument stored = m_dataBaseManager->getTVCHSetting(QString());
+    QList<TVChannelSetting *> settings;
+    if (stored.isNull() || !m_fileManager->importTVchannelSettingInfo(stored.object(), settings)) {
+        qDeleteAll(settings);
+        emit errorFromFileManager(FileManager::idTVChannelSetting, FileManager::fileErrorData);
+        return false;
+    }
+    return mergeTVChannelSettings(settings, TvMergeSource::Database, true);
+}
+
+void DataManager::resetCurrentTVChannelSetting()
+{
+    m_userSettingFrequency->resetCurrentTVChannelSetting();
+}
+
+void DataManager::updateDataForListTVCH()
+{
+    m_userSettingFrequency->updateDataForListTVCH();
+}
+
+void DataManager::updateTVChannelData()
+{
+    m_userSettingFrequency->updateTVChannelData();
+}
+
+bool DataManager::isCheckAllFrequencyTVCH() const
+{
+    return m_userSettingFrequency->isCheckAllFrequencyTVCH();
+}

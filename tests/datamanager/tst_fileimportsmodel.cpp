@@ -1,0 +1,395 @@
+// Imports into the model: what a failed import leaves, identifiers of
+// repeated imports, and the runs of a spectrum text file.
+
+#include "coordination/coordinationglobals.h"
+#include "coordination/exclusion.h"
+#include "coordination/inclusion.h"
+#include "coordination/scandata.h"
+#include "coordination/userscan.h"
+#include "coordination/usersettingfrequency.h"
+#include "datamanager/datamanager.h"
+#include "files/filemanager.h"
+#include "fixture_datamanager.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/plot.h"
+#include "model/walktestresult.h"
+#include "storage/databasemanager.h"
+#include "storage/preferenceinfor.h"
+#include "storage/projectproperties.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// What the imports may change, counted.
+struct ModelState
+{
+    int devices = 0;
+    int exclusions = 0;
+    int inclusions = 0;
+    int userScans = 0;
+    int scanEntries = 0;
+    int scanPoints = 0;
+    int walkTests = 0;
+    QString projectName;
+
+    static ModelState of(DataManager *manager)
+    {
+        UserSettingFrequency *settings = manager->userSettingFrequency();
+        ModelState state;
+        state.devices = manager->deviceList()->getDevices().size();
+        state.exclusions = settings->getListExclusionRunning().size();
+        state.inclusions = settings->getListInclusionRunning().size();
+        state.userScans = settings->getListUserScan().size();
+        state.scanEntries = settings->getListUserScanRunning().size();
+        state.scanPoints = settings->getListDataUserScanResult().size();
+        state.walkTests = manager->walkTestResults().size();
+        state.projectName = manager->projectProperties()->projectname();
+        return state;
+    }
+    bool operator==(const ModelState &o) const
+    {
+        return devices == o.devices && exclusions == o.exclusions && inclusions == o.inclusions &&
+               userScans == o.userScans && scanEntries == o.scanEntries && scanPoints == o.scanPoints &&
+               walkTests == o.walkTests && projectName == o.projectName;
+    }
+};
+
+WalkTestResult *makeWalkTestResult()
+{
+    auto *result = new WalkTestResult;
+    result->setModelName("KLV-Q7740");
+    result->setBand("ZA1");
+    result->setRx(1);
+    result->setFrequency(512.05);
+    result->setSelectedItem(true);
+    auto *plot = new Plot;
+    plot->setAntennaA(-60);
+    plot->setAntennaB(-70);
+    result->addPlot(plot);
+    return result;
+}
+
+char *toString(const ModelState &s)
+{
+    return qstrdup(QStringLiteral("devices %1 exclusions %2 inclusions %3 scans %4 entries %5 points %6 "
+                                  "walk tests %7 project %8")
+                       .arg(s.devices)
+                       .arg(s.exclusions)
+                       .arg(s.inclusions)
+                       .arg(s.userScans)
+                       .arg(s.scanEntries)
+                       .arg(s.scanPoints)
+                       .arg(s.walkTests)
+                       .arg(s.projectName)
+                       .toUtf8()
+                       .constData());
+}
+
+} // namespace
+
+class TestFileImportsModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void failedImportKeepsTheModel_data();
+    void failedImportKeepsTheModel();
+    void repeatedListImportsRenumber();
+    void walkTestsTwiceDouble();
+    void spectrumRuns_data();
+    void spectrumRuns();
+    void spectrumRunNames();
+    void secondSpectrumFileExtendsTheResult();
+    void projectDoesNotSetTheEditLock_data();
+    void projectDoesNotSetTheEditLock();
+
+private:
+    QString write(const QString &name, const QByteArray &text);
+    void fillModel();
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_manager;
+};
+
+void TestFileImportsModel::init()
+{
+    CoordinationGlobals::resetToDefaults();
+    m_fixture = std::make_unique<DataManagerFixture>();
+    m_manager = std::make_unique<DataManager>();
+}
+
+void TestFileImportsModel::cleanup()
+{
+    m_manager.reset();
+    m_fixture.reset();
+}
+
+QString TestFileImportsModel::write(const QString &name, const QByteArray &text)
+{
+    const QString path = m_fixture->filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+    return path;
+}
+
+// Something of every kind the imports touch.
+void TestFileImportsModel::fillModel()
+{
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    auto *unit = new Device;
+    unit->setId(1);
+    unit->setModelName("KLV-Q7740");
+    m_manager->deviceList()->addDevice(unit);
+    settings->addExclusionRunning("Keep", 1, 500.0, 520.0, false, "", true);
+    settings->addInclusionRunning("Keep", 21, 1, 470.0, 478.0, "", true);
+    auto *scan = new UserScan;
+    scan->setFreqStart(500000000.0);
+    settings->addUserScan(scan);
+    settings->insertUserScanSingle("Entry", 0, false, UserSettingFrequency::GenericDevice, true, 510000000.0,
+                                   510000000.0, true);
+    settings->addDataUserScanResult(500000000.0, -70);
+    QList<WalkTestResult *> walk{makeWalkTestResult()};
+    m_manager->fileManager()->exportWalkTest(m_fixture->filePath("walk.json"), walk);
+    qDeleteAll(walk);
+    QVERIFY(m_manager->importWalkTest(m_fixture->filePath("walk.json")));
+    m_manager->projectProperties()->setProjectname("Open project");
+}
+
+void TestFileImportsModel::failedImportKeepsTheModel_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("fileId");
+
+    QTest::newRow("device list") << "devices"
+                                 << "d.json" << QByteArray(R"({"device_list_info": "broken"})") << 2;
+    QTest::newRow("exclusions") << "exclusions"
+                                << "e.json"
+                                << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 2}]}})") << 4;
+    QTest::newRow("inclusions") << "inclusions"
+                                << "i.json" << QByteArray(R"({"inclusions": {"in_band_list": [{"id": -1}]}})")
+                                << 5;
+    QTest::newRow("user scan") << "userScan"
+                               << "u.json" << QByteArray(R"({"user_scan": {"threshold": -10}})") << 6;
+    QTest::newRow("spectrum") << "spectrum"
+                              << "s.txt" << QByteArray("no points\n") << 6;
+    QTest::newRow("walk test") << "walkTest"
+                               << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 7;
+    QTest::newRow("group/channel csv") << "csv"
+                                       << "g.csv" << QByteArray("not,a,table\n") << 8;
+    QTest::newRow("project") << "project"
+                             << "p.splproj" << QByteArray() << 10;
+}
+
+void TestFileImportsModel::failedImportKeepsTheModel()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, text);
+    QFETCH(int, fileId);
+
+    if (kind == "project") {
+        // A project whose "frequency_plan" section is damaged.
+        QVERIFY(m_manager->exportProject(m_fixture->filePath("good.splproj")));
+        QFile good(m_fixture->filePath("good.splproj"));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        QJsonObject project = QJsonDocument::fromJson(good.readAll()).object();
+        QVERIFY(project.contains("frequency_plan"));
+        QJsonObject history;
+        history.insert("history_name", "H1"); // the other keys of a history are missing
+        QJsonObject plan;
+        plan.insert("history_list", QJsonArray{history});
+        project.insert("frequency_plan", plan);
+        text = QJsonDocument(project).toJson();
+    }
+    fillModel();
+    const ModelState before = ModelState::of(m_manager.get());
+    const QString path = write(fileName, text);
+
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    bool result = true;
+    if (kind == "devices")
+        result = m_manager->importDeviceListInfo(path);
+    else if (kind == "exclusions")
+        result = m_manager->importExclusion(path);
+    else if (kind == "inclusions")
+        result = m_manager->importInclusion(path);
+    else if (kind == "userScan")
+        result = m_manager->importUserScanRunning(path);
+    else if (kind == "spectrum")
+        result = m_manager->importGraphOnUserScan(path);
+    else if (kind == "walkTest")
+        result = m_manager->importWalkTest(path);
+    else if (kind == "csv")
+        result = m_manager->importGroupChannelFromCSV(path, false);
+    else if (kind == "project")
+        result = m_manager->importProject(path);
+    QVERIFY(!result);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first(), QVariantList({fileId, 5}));
+    QCOMPARE(ModelState::of(m_manager.get()), before);
+}
+
+void TestFileImportsModel::repeatedListImportsRenumber()
+{
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    for (int i = 0; i < 3; ++i) {
+        settings->addExclusionRunning(QString("E%1").arg(i), 1, 500.0 + i, 501.0 + i, false, "", true);
+        settings->addInclusionRunning(QString("I%1").arg(i), 21 + i, 1, 470.0 + i, 471.0 + i, "", true);
+    }
+    m_manager->exportExclusion(m_fixture->filePath("ex.json"));
+    m_manager->exportInclusion(m_fixture->filePath("in.json"));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(m_manager->importExclusion(m_fixture->filePath("ex.json")));
+        QVERIFY(m_manager->importInclusion(m_fixture->filePath("in.json")));
+        QList<int> exclusionIds;
+        for (const Exclusion *row : settings->getListExclusionRunning())
+            exclusionIds.append(row->id());
+        QList<int> inclusionIds;
+        for (const Inclusion *row : settings->getListInclusionRunning())
+            inclusionIds.append(row->id());
+        QCOMPARE(exclusionIds, (QList<int>{1, 2, 3}));
+        QCOMPARE(inclusionIds, (QList<int>{1, 2, 3}));
+        QCOMPARE(settings->getListInclusionRunning().last()->name(), QStringLiteral("I2"));
+    }
+}
+
+void TestFileImportsModel::walkTestsTwiceDouble()
+{
+    QList<WalkTestResult *> results{makeWalkTestResult(), makeWalkTestResult()};
+    m_manager->fileManager()->exportWalkTest(m_fixture->filePath("walk.json"), results);
+    qDeleteAll(results);
+    QVERIFY(m_manager->importWalkTest(m_fixture->filePath("walk.json")));
+    QVERIFY(m_manager->importWalkTest(m_fixture->filePath("walk.json")));
+    QList<int> ids;
+    for (const WalkTestResult *result : m_manager->walkTestResults())
+        ids.append(result->id());
+    QCOMPARE(ids, (QList<int>{1, 2, 3, 4}));
+}
+
+void TestFileImportsModel::spectrumRuns_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QList<int>>("scan"); // type, start kHz, end kHz, held point kHz, held level; empty: none
+
+    QTest::newRow("all at or below -85 dBm")
+        << QByteArray("500 -85\n500.1 -90\n500.2 -120\n") << 3 << QList<int>{};
+    QTest::newRow("one point") << QByteArray("500 -90\n500.1 -84\n500.2 -90\n") << 3
+                               << QList<int>{0, 500100, 500100, 500100, -84};
+    QTest::newRow("three points") << QByteArray("500 -90\n500.1 -80\n500.2 -70\n500.3 -75\n500.4 -86\n") << 5
+                                  << QList<int>{1, 500100, 500300, 500300, -75};
+    QTest::newRow("run at the end") << QByteArray("500 -90\n500.1 -60\n500.2 -61\n") << 3
+                                    << QList<int>{1, 500100, 500200, 500200, -61};
+}
+
+void TestFileImportsModel::spectrumRuns()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, points);
+    QFETCH(QList<int>, scan);
+
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    QVERIFY(m_manager->importGraphOnUserScan(write("spectrum.txt", text)));
+    QCOMPARE(settings->getListDataUserScanResult().size(), points);
+    if (scan.isEmpty()) {
+        QVERIFY(settings->getListUserScan().isEmpty());
+        QVERIFY(settings->getListUserScanRunning().isEmpty());
+        return;
+    }
+    QCOMPARE(settings->getListUserScan().size(), 1);
+    const UserScan *entry = settings->getListUserScan().first();
+    QCOMPARE(entry->type(), scan.at(0));
+    QCOMPARE(entry->freqStart(), scan.at(1) * 1000.0);
+    QCOMPARE(entry->freqEnd(), scan.at(2) * 1000.0);
+    QCOMPARE(entry->scanData().size(), 1);
+    QCOMPARE(entry->scanData().first()->frequency(), scan.at(3) * 1000.0);
+    QCOMPARE(entry->scanData().first()->amplitude(), scan.at(4));
+    QCOMPARE(entry->modelProfile(), UserSettingFrequency::GenericDevice);
+    QCOMPARE(entry->threshold(), -85);
+    // The step keeps its value: 0.1 MHz as 100000 Hz.
+    QCOMPARE(entry->stepSize(), 100000);
+    QCOMPARE(entry->rx(), QStringLiteral("1"));
+    QCOMPARE(settings->getListUserScanRunning().size(), 1);
+}
+
+void TestFileImportsModel::spectrumRunNames()
+{
+    QByteArray text;
+    for (int run = 0; run < 11; ++run)
+        text += QByteArray::number(500 + run) + " -60\n" + QByteArray::number(500 + run) + ".5 -100\n";
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    QVERIFY(m_manager->importGraphOnUserScan(write("runs.txt", text)));
+    const QList<UserScan *> scans = settings->getListUserScan();
+    QCOMPARE(scans.size(), 11);
+    QCOMPARE(scans.first()->bandName(), QStringLiteral("Band Name 00"));
+    QCOMPARE(scans.first()->id(), 1);
+    QCOMPARE(scans.at(9)->bandName(), QStringLiteral("Band Name 09"));
+    QCOMPARE(scans.last()->bandName(), QStringLiteral("Band Name 10"));
+    QCOMPARE(scans.last()->id(), 11);
+
+    // A second file replaces the entries.
+    QVERIFY(m_manager->importGraphOnUserScan(write("one.txt", "600 -50\n")));
+    QCOMPARE(settings->getListUserScan().size(), 1);
+    QCOMPARE(settings->getListDataUserScanResult().size(), 1);
+}
+
+void TestFileImportsModel::secondSpectrumFileExtendsTheResult()
+{
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    QVERIFY(m_manager->importGraphOnUserScan(write("a.txt", "500 -60\n")));
+    QVERIFY(m_manager->importGraphOnUserScan(write("b.txt", "520 -62\n")));
+    const QList<UserScan *> results = settings->getListUserScanRunning();
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(results.first()->type(), 1);
+    QCOMPARE(results.first()->freqStart(), 500000000.0);
+    QCOMPARE(results.first()->freqEnd(), 520000000.0);
+    QCOMPARE(results.first()->scanData().size(), 2);
+}
+
+void TestFileImportsModel::projectDoesNotSetTheEditLock_data()
+{
+    QTest::addColumn<bool>("lockedInFile");
+    QTest::newRow("file locked, program not") << true;
+    QTest::newRow("program locked, file not") << false;
+}
+
+void TestFileImportsModel::projectDoesNotSetTheEditLock()
+{
+    QFETCH(bool, lockedInFile);
+    PreferenceInfor *running = m_manager->getDataBaseManager()->runningPreferenceInfor();
+    const auto lock = [&](bool on, const QString &password) {
+        running->setPassword(on ? 1 : 0);
+        running->setPassString(password);
+        running->setEditFunction(on ? 0 : 1);
+        running->setThreshold(on ? 111 : 222);
+    };
+    lock(lockedInFile, "in the file");
+    QVERIFY(m_manager->exportProject(m_fixture->filePath("lock.splproj")));
+    lock(!lockedInFile, "in force");
+    QVERIFY(m_manager->getDataBaseManager()->storePreferenceInfo());
+
+    QVERIFY(m_manager->importProject(m_fixture->filePath("lock.splproj")));
+    running = m_manager->getDataBaseManager()->runningPreferenceInfor();
+    QCOMPARE(running->password(), lockedInFile ? 0 : 1);
+    QCOMPARE(running->editFunction(), lockedInFile ? 1 : 0);
+    QVERIFY(running->verifyPassword("in force"));
+    QVERIFY(!running->verifyPassword("in the file"));
+    // The other preferences of the project are taken.
+    QCOMPARE(running->threshold(), lockedInFile ? 111 : 222);
+}
+
+QTEST_GUILESS_MAIN(TestFileImportsModel)
+#include "tst_fileimportsmodel.moc"
