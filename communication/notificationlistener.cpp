@@ -37,10 +37,22 @@ bool ipv4Of(const QHostAddress &address, quint32 *value)
 // the mute notification (channel). Empty for every other line.
 QByteArray coalescingKey(const QByteArray &line)
 {
-    const int space = line.indexOf(' ');
-    if (space != 5)
+    // Header fields ("0000 00 ") may come before the word.
+    int start = 0;
+    for (;;) {
+        const int space = line.indexOf(' ', start);
+        if (space <= start)
+            return QByteArray();
+        bool digits = true;
+        for (int i = start; i < space && digits; ++i)
+            digits = line.at(i) >= '0' && line.at(i) <= '9';
+        if (!digits)
+            break;
+        start = space + 1;
+    }
+    const QByteArray word = line.mid(start, 5);
+    if (line.size() <= start + 5 || line.at(start + 5) != ' ')
         return QByteArray();
-    const QByteArray word = line.left(5);
     int fields = 0;
     if (word == "narlv")
         fields = 2;
@@ -48,13 +60,13 @@ QByteArray coalescingKey(const QByteArray &line)
         fields = 1;
     else
         return QByteArray();
-    int end = space;
+    int end = start + 5;
     for (int i = 0; i < fields; ++i) {
         end = line.indexOf(',', end + 1);
         if (end < 0)
             return QByteArray();
     }
-    return line.left(end);
+    return line.mid(start, end - start);
 }
 } // namespace
 

@@ -498,6 +498,11 @@ void KtDeviceFinderWorker::accept(const KtDiscoveredDevice &device)
 {
     const QString key = device.key();
     auto it = m_known.find(key);
+    if (it == m_known.end() && m_known.size() >= m_settings.maxKnownDevices) {
+        // Fetches that were under way when the limit was reached.
+        m_doneThisCycle.insert(device.location);
+        return;
+    }
     if (it != m_known.end()) {
         const bool changed = it->device.ipAddress != device.ipAddress ||
                              it->device.modelName.trimmed() != device.modelName.trimmed();

@@ -61,6 +61,7 @@ private slots:
     void addressChangeIsRemoveThenAdd();
     void multicastSearchOnLoopback();
     void stopIsSafeTwice();
+    void announcementFloodIsBounded();
 };
 
 void TestKtDeviceFinder::init()
@@ -319,6 +320,47 @@ void TestKtDeviceFinder::multicastSearchOnLoopback()
     finder.start();
     QVERIFY(added.wait(3000));
     QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, QStringLiteral("127.0.61.13"));
+}
+
+void TestKtDeviceFinder::announcementFloodIsBounded()
+{
+    // One host announcing thousands of distinct devices: the finder keeps at
+    // most its limit, fetches only a bounded number of descriptions, and the
+    // main thread never waits on it.
+    auto emulator = startEmulator(QStringLiteral("127.0.61.9"), QStringLiteral("KLV-Q7740"),
+                                  EmulatorDescription::ManyDevices);
+    KtDeviceFinderSettings settings = unicastSettings(*emulator);
+    settings.maxKnownDevices = 50;
+    KtDeviceFinder finder(settings);
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    finder.start();
+    QVERIFY(added.wait(3000)); // the emulator's own device
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 worstLate = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    connect(&probe, &QTimer::timeout, [&] {
+        worstLate = qMax(worstLate, clock.elapsed() - last - 10);
+        last = clock.elapsed();
+    });
+    clock.start();
+    probe.start(10);
+    for (int first = 1; first <= 9000; first += 100) {
+        emulator->sendAliveFlood(first, 100);
+        QTest::qWait(5);
+    }
+    QTest::qWait(1500);
+    QCOMPARE(added.count(), settings.maxKnownDevices);
+    QVERIFY2(emulator->descriptionRequests() <= settings.maxKnownDevices + settings.maxConcurrentFetches + 1,
+             qPrintable(QString::number(emulator->descriptionRequests())));
+    qInfo("worst main-thread lateness %lld ms", worstLate);
+    QVERIFY2(worstLate < 250, qPrintable(QStringLiteral("%1 ms late").arg(worstLate)));
+    QElapsedTimer stopping;
+    stopping.start();
+    finder.stop();
+    QVERIFY(stopping.elapsed() < qint64(KtDeviceFinder::StopLimitMs));
 }
 
 void TestKtDeviceFinder::stopIsSafeTwice()

@@ -120,6 +120,11 @@ void DeviceEmulator::setRefuseConnections(bool refuse)
     run([&] { m_device->setRefuseConnections(refuse); });
 }
 
+void DeviceEmulator::sendAliveFlood(int first, int count)
+{
+    run([&] { m_device->sendAliveFlood(first, count); });
+}
+
 void DeviceEmulator::setTcpFlood(bool flood)
 {
     run([&] { m_device->setTcpFlood(flood); });

@@ -124,6 +124,9 @@ public:
 
     // ---- Discovery ----
     void sendSsdpAlive();
+    // A host announcing `count` devices: alive notices numbered first..first+count-1,
+    // each with its own USN and description URL ("?n=<number>").
+    void sendAliveFlood(int first, int count);
     void sendSsdpByebye();
     void setDescription(EmulatorDescription description);
     void setDescriptionModelName(const QString &modelName);

@@ -681,6 +681,25 @@ void EmulatedDevice::sendSsdpAlive()
         m_sendSocket->writeDatagram(ssdpNotify(true), to, m_config.announcePort);
 }
 
+void EmulatedDevice::sendAliveFlood(int first, int count)
+{
+    if (m_config.ssdpMode == EmulatorSsdpMode::Off || !m_sendSocket)
+        return;
+    const QHostAddress to(m_config.announceAddress);
+    if (!isSafeTarget(to))
+        return;
+    for (int i = first; i < first + count; ++i) {
+        const QString text = QStringLiteral("NOTIFY * HTTP/1.1\r\nHOST: 239.255.255.250:1900\r\nNT: %1\r\n"
+                                            "NTS: ssdp:alive\r\nUSN: %2-%3::%1\r\n"
+                                            "CACHE-CONTROL: max-age=%4\r\nLOCATION: %5?n=%3\r\n\r\n")
+                                 .arg(searchTarget(), m_udn)
+                                 .arg(i)
+                                 .arg(m_config.maxAgeSeconds)
+                                 .arg(descriptionUrl());
+        m_sendSocket->writeDatagram(text.toUtf8(), to, m_config.announcePort);
+    }
+}
+
 void EmulatedDevice::sendSsdpByebye()
 {
     if (m_config.ssdpMode == EmulatorSsdpMode::Off || !m_sendSocket)
@@ -715,9 +734,10 @@ void EmulatedDevice::onNewHttpConnection()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
             request->append(socket->readAll());
             if (request->contains("\r\n\r\n") && !request->isEmpty()) {
+                const QByteArray text = *request;
                 request->clear();
                 request->append('\0'); // served
-                serveDescription(socket);
+                serveDescription(socket, text);
             }
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -725,7 +745,7 @@ void EmulatedDevice::onNewHttpConnection()
     }
 }
 
-QByteArray EmulatedDevice::descriptionDocument() const
+QByteArray EmulatedDevice::descriptionDocument(const QString &udn) const
 {
     auto e = [](const QString &text) {
         return text.toHtmlEscaped();
@@ -750,7 +770,8 @@ QByteArray EmulatedDevice::descriptionDocument() const
                           "<manufacturer>%3</manufacturer>\n<modelName>%4</modelName>\n"
                           "<modelNumber>%5</modelNumber>\n<serialNumber>%6</serialNumber>\n<UDN>%7</UDN>\n")
                .arg(e(searchTarget()), e(m_config.friendlyName), e(m_config.manufacturer), e(modelName),
-                    e(modelNumber), e(m_state.answer(QStringLiteral("gnetw")).value(4)), e(m_udn));
+                    e(modelNumber), e(m_state.answer(QStringLiteral("gnetw")).value(4)),
+                    e(udn.isEmpty() ? m_udn : udn));
     if (!m_config.iconUrls.isEmpty()) {
         xml += QStringLiteral("<iconList>\n");
         for (const QString &url : m_config.iconUrls)
@@ -763,16 +784,23 @@ QByteArray EmulatedDevice::descriptionDocument() const
     return xml.toUtf8();
 }
 
-void EmulatedDevice::serveDescription(QTcpSocket *socket)
+void EmulatedDevice::serveDescription(QTcpSocket *socket, const QByteArray &request)
 {
     ++m_descriptionRequests;
+    QString udn;
+    if (m_config.description == EmulatorDescription::ManyDevices) {
+        const QByteArray target = request.left(request.indexOf('\n')).split(' ').value(1);
+        const int n = target.indexOf("?n=");
+        if (n >= 0)
+            udn = m_udn + QLatin1Char('-') + QString::fromLatin1(target.mid(n + 3));
+    }
     if (m_config.description == EmulatorDescription::Chunked) {
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n"
                       "Connection: close\r\n\r\n");
         streamChunks(socket, m_config.hugeBodyBytes);
         return;
     }
-    QByteArray body = descriptionDocument();
+    QByteArray body = descriptionDocument(udn);
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nConnection: close\r\n";
     if (m_config.description == EmulatorDescription::Deflate) {
         body = m_deflatedBody;

@@ -40,6 +40,7 @@ public:
     void clearFaults() { m_faults.clear(); }
     void setRefuseConnections(bool refuse);
     void setTcpFlood(bool flood);
+    void sendAliveFlood(int first, int count);
 
     QList<DeviceEmulator::ReceivedLine> receivedLines() const { return m_received; }
     void clearReceived() { m_received.clear(); }
@@ -104,9 +105,9 @@ private:
     QString searchTarget() const;
 
     void onNewHttpConnection();
-    void serveDescription(QTcpSocket *socket);
+    void serveDescription(QTcpSocket *socket, const QByteArray &request);
     void streamChunks(QTcpSocket *socket, qint64 remaining);
-    QByteArray descriptionDocument() const;
+    QByteArray descriptionDocument(const QString &udn = QString()) const;
 
     bool parseTarget(const QString &target, QHostAddress *address, quint16 *port) const;
     bool isSafeTarget(const QHostAddress &address) const;

@@ -39,6 +39,7 @@ enum class EmulatorDescription
     Chunked,     // a chunked body of hugeBodyBytes, streamed as it is read
     Deflate,     // "Content-Encoding: deflate": a small body inflating to hugeBodyBytes
     DeepNesting, // the device element sits inside nestingDepth unclosed elements
+    ManyDevices, // the UDN carries the request's "n" query value (see sendAliveFlood)
 };
 
 enum class EmulatorSsdpMode
