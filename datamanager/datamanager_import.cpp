@@ -30,6 +30,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -340,7 +341,14 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
         return false;
     }
     m_userSettingFrequency->clearDataOfListUserScanResultTCP();
-    for (int i = 0; i < frequencies.size(); ++i)
+    // Added in frequency order (stable: equal frequencies keep the file's
+    // order), so that each point goes to the end of the sorted list instead
+    // of being inserted in its middle: the same list, in linear time.
+    QVector<int> order(frequencies.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&frequencies](int a, int b) { return frequencies.at(a) < frequencies.at(b); });
+    for (const int i : qAsConst(order))
         m_userSettingFrequency->addDataUserScanResult(frequencies.at(i), levels.at(i));
     const auto range = std::minmax_element(frequencies.begin(), frequencies.end());
     m_userSettingFrequency->setUserScanFreqStart(*range.first);
