@@ -362,6 +362,12 @@ void TestProjectRoundTrip::acceptedShapes_data()
     QTest::newRow("charger tile of an older file") << "OLDCHARGERTILE" << QJsonValue() << true;
     QTest::newRow("notes over two lines")
         << "project_properties/notes" << QJsonValue("line 1\nline 2") << true;
+    QTest::newRow("street address over two lines")
+        << "project_properties/venue_information/street_address" << QJsonValue("Ring 1\r\n1010") << true;
+    QTest::newRow("contact address over two lines")
+        << "project_properties/point_of_contact/address" << QJsonValue("Gasse 2\n1020") << true;
+    QTest::newRow("city with line break")
+        << "project_properties/venue_information/city" << QJsonValue("Wi\nen") << false;
 
     // Shapes a save could not write back, or that would lose data: refused.
     QTest::newRow("receiver without channels") << "RX0" << QJsonValue() << false;
