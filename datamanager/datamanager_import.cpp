@@ -34,6 +34,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -303,9 +304,15 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
     m_userSettingFrequency->clearDataOfListUserScanResultTCP();
     m_userSettingFrequency->clearUserScanRunning();
 
-    // Only points with both a frequency and a level.
+    // Only points with both a frequency and a level, added in frequency order
+    // (stable: equal frequencies keep the file's order), so that each point
+    // goes to the end of the sorted list instead of its middle: linear time.
     const int count = qMin(frequencies.size(), levels.size());
-    for (int i = 0; i < count; ++i)
+    QVector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&frequencies](int a, int b) { return frequencies.at(a) < frequencies.at(b); });
+    for (const int i : qAsConst(order))
         m_userSettingFrequency->addDataUserScanResult(frequencies.at(i), levels.at(i));
 
     // One scan entry per run of consecutive points above the threshold,

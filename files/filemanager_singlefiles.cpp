@@ -5,18 +5,6 @@
 
 #include "trace.h"
 
-#include <QJsonDocument>
-
-namespace {
-
-// The root object of a JSON text; an empty object when it is none.
-QJsonObject rootObject(const QString &text)
-{
-    return QJsonDocument::fromJson(text.toUtf8()).object();
-}
-
-} // namespace
-
 bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root)
 {
     SPL_TRACE << "fileId=" << fileId << " file=" << fileName;
@@ -46,33 +34,34 @@ bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJs
 
 bool FileManager::importExclusion(const QString &fileName, QList<Exclusion *> &exclusions)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idExclusions, root) != fileReadSuccess || !hasListOfFile(root, idExclusions))
         return false;
-    return importExclusionInfo(rootObject(text), exclusions);
+    return importExclusionInfo(root, exclusions);
 }
 
 bool FileManager::importInclusion(const QString &fileName, QList<Inclusion *> &inclusions)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idInclusions, root) != fileReadSuccess || !hasListOfFile(root, idInclusions))
         return false;
-    return importInclusionInfo(rootObject(text), inclusions);
+    return importInclusionInfo(root, inclusions);
 }
 
 bool FileManager::importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idTVChannelSetting, root) != fileReadSuccess ||
+        !hasListOfFile(root, idTVChannelSetting))
         return false;
-    return importTVchannelSettingInfo(rootObject(text), settings);
+    return importTVchannelSettingInfo(root, settings);
 }
 
 bool FileManager::importUserScan(const QString &fileName, QList<UserScan *> &scans, QList<ScanData *> &points,
                                  int &scanStart, int &scanEnd, QString &scanTime, int &threshold)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idUserScan, root) != fileReadSuccess)
         return false;
-    return importUserScanInfoExtend(rootObject(text), scans, points, scanStart, scanEnd, scanTime, threshold);
+    return importUserScanInfoExtend(root, scans, points, scanStart, scanEnd, scanTime, threshold);
 }

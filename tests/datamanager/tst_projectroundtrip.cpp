@@ -361,8 +361,15 @@ void TestProjectRoundTrip::acceptedShapes_data()
     QTest::newRow("tx_power not set")
         << "channel_list_info/channel_list/0/tx_power" << QJsonValue(-1) << true;
     QTest::newRow("monitor tile of an older file") << "OLDTILE" << QJsonValue() << true;
+    QTest::newRow("charger tile of an older file") << "OLDCHARGERTILE" << QJsonValue() << true;
     QTest::newRow("notes over two lines")
         << "project_properties/notes" << QJsonValue("line 1\nline 2") << true;
+    QTest::newRow("street address over two lines")
+        << "project_properties/venue_information/street_address" << QJsonValue("Ring 1\r\n1010") << true;
+    QTest::newRow("contact address over two lines")
+        << "project_properties/point_of_contact/address" << QJsonValue("Gasse 2\n1020") << true;
+    QTest::newRow("city with line break")
+        << "project_properties/venue_information/city" << QJsonValue("Wi\nen") << false;
 
     // Shapes a save could not write back, or that would lose data: refused.
     QTest::newRow("receiver without channels") << "RX0" << QJsonValue() << false;
@@ -429,10 +436,14 @@ void TestProjectRoundTrip::acceptedShapes()
     } else if (path == "TV2") {
         const QJsonValue setting = valueAt(project, {"tv_channel_setting", "0"});
         project = withValueAt(project, {"tv_channel_setting"}, repeated(setting, 2));
-    } else if (path == "OLDTILE") {
+    } else if (path == "OLDTILE" || path == "OLDCHARGERTILE") {
         // A page with one group holding a tile of the first file version.
-        const QJsonObject tile{{"model", "KLV-Q7740"}, {"band", "ZA1"}, {"device_id", 2},
-                               {"device_nwid", 0},     {"rx", 1},       {"last_con_status", 0}};
+        const QJsonObject tile =
+            path == "OLDTILE"
+                ? QJsonObject{{"model", "KLV-Q7740"}, {"band", "ZA1"}, {"device_id", 2},
+                              {"device_nwid", 0},     {"rx", 1},       {"last_con_status", 0}}
+                : QJsonObject{{"model", "KLV-PWR6N"}, {"band", ""},      {"device_id", 3},
+                              {"device_nwid", 0},     {"charger_no", 2}, {"last_con_status", 1}};
         const QJsonObject group{
             {"mon_pos", QJsonObject{{"pos_x", 0}, {"pos_y", 0}}},
             {"mon_group",

@@ -18,6 +18,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +53,7 @@ private slots:
     void userScan_data();
     void userScan();
     void userScanThresholdStaysLocal();
+    void singleFileWrappersNeedTheirList();
 
     void frequencyPlan_data();
     void frequencyPlan();
@@ -692,6 +694,28 @@ void TestCoordinationReaders::writersAgreeWithReaders()
     qDeleteAll(exclusions);
     qDeleteAll(inclusions);
     qDeleteAll(tv);
+}
+
+void TestCoordinationReaders::singleFileWrappersNeedTheirList()
+{
+    // A file without the list it exists for is refused, never read as empty.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.json");
+    FileManager manager;
+    QList<Exclusion *> exclusions;
+    QList<Inclusion *> inclusions;
+    QList<TVChannelSetting *> settings;
+    QVERIFY(FilesFixture::writeBytes(path, R"({"exclusions": {"ex_band_list": []}})"));
+    QVERIFY(manager.importExclusion(path, exclusions));
+    QVERIFY(FilesFixture::writeBytes(path, R"({"exclusions": {}})"));
+    QVERIFY(!manager.importExclusion(path, exclusions));
+    QVERIFY(FilesFixture::writeBytes(path, R"({"inclusions": {"in_band_list": {}}})"));
+    QVERIFY(!manager.importInclusion(path, inclusions));
+    QVERIFY(FilesFixture::writeBytes(path, R"({"tv_channel_setting": {}})"));
+    QVERIFY(!manager.importTVChannelSetting(path, settings));
+    QVERIFY(FilesFixture::writeBytes(path, QByteArray(R"({"exclusions": {"ex_band_list": []}})") + '\0'));
+    QVERIFY(!manager.importExclusion(path, exclusions));
+    QVERIFY(exclusions.isEmpty() && inclusions.isEmpty() && settings.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCoordinationReaders)
