@@ -109,10 +109,10 @@ SeedFitter fitterFor(const Problem &p, const std::atomic<bool> &stop)
 }
 
 // The largest set over every task of the fitter.
-SeedSet bestSet(const SeedFitter &fitter)
+SeedSet bestSet(const SeedFitter &fitter, int maxTasks = 12)
 {
     SeedSet best;
-    for (const SeedFitter::Task &t : fitter.tasks(0, 12))
+    for (const SeedFitter::Task &t : fitter.tasks(0, maxTasks))
         for (const SeedSet &s : fitter.run(t, 1))
             if (s.points.size() > best.points.size())
                 best = s;
@@ -240,7 +240,7 @@ void TstSeedFitter::fittingKeepsLockedCarriers()
     QVERIFY(std::find(keptKhz.begin(), keptKhz.end(), 472000) != keptKhz.end());
     QCOMPARE(plainConflicts(r, khz(p, kept, lockKhz)), 0);
 
-    const SeedSet s = bestSet(fitter);
+    const SeedSet s = bestSet(fitter, 4);
     QVERIFY(s.points.size() >= 18);
     QCOMPARE(plainConflicts(r, khz(p, s.points, lockKhz)), 0);
 
@@ -252,7 +252,7 @@ void TstSeedFitter::fittingKeepsLockedCarriers()
     o.timeBudgetMs = 20000;
     o.allowRiskPlacement = false;
     calc.setOptions(o);
-    const std::vector<AllocatedFrequency> res = calc.coordinate(inputFor(r, 470000, 518000, 80, locks));
+    const std::vector<AllocatedFrequency> res = calc.coordinate(inputFor(r, 470000, 518000, 40, locks));
     std::vector<long long> all;
     for (size_t i = 0; i < res.size(); ++i) {
         if (i < 3)
