@@ -4,7 +4,9 @@
 // of the coordination dialogs.
 
 #include "coordination/exclusion.h"
+#include "coordination/frequencytvchannel.h"
 #include "coordination/inclusion.h"
+#include "coordination/tvchannelsetting.h"
 #include "coordination/userscan.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
@@ -92,19 +94,28 @@ void TestCoordinationSlots::selectAllExclusionsByKind()
     QFETCH(bool, showTV);
     QFETCH(bool, showScan);
     settings()->addUserScan(new UserScan());
+    auto *tvChannel = new FrequencyTVChannel();
+    tvChannel->setTvID(21);
+    tvChannel->setFreStart(512.0);
+    tvChannel->setFreEnd(518.0);
+    settings()->getCurrentTVChannelSetting()->setFrequencyListCopy({tvChannel});
+    delete tvChannel;
     settings()->exclusionListRunningInitial();
     settings()->addExclusionRunning(QStringLiteral("A"), 1, 500.0, 510.0, false, QString(), false);
     QList<Exclusion *> rows = settings()->getListExclusionRunning();
     for (Exclusion *row : rows)
         row->setChecked(false);
     m_controller->selectAllExclusions(true, showTV, showScan);
+    QSet<QString> kinds;
     for (const Exclusion *row : settings()->getListExclusionRunning()) {
+        kinds << row->symbolType();
         const QString kind = row->symbolType();
         const bool expected = kind == Exclusion::SymbolUser ||
                               (kind == Exclusion::SymbolUserScan && showScan) ||
-                              (kind == QLatin1String("T") && showTV);
+                              (kind == Exclusion::SymbolTV && showTV);
         QCOMPARE(row->checked(), expected);
     }
+    QCOMPARE(kinds.size(), 3);
 }
 
 void TestCoordinationSlots::positionAtCountGivesNoId()
