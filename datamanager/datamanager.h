@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -238,6 +240,10 @@ public:
     static constexpr int MaxAlertLines = 100;
     // Text that stands for "no first substitution" (a minus and 24 ones).
     static const QString NoTextMarker;
+    // The same alert (unit, numbers, text) is raised at most this many times
+    // in one window; further copies are counted and traced, not raised.
+    static constexpr int MaxIdenticalAlertsPerWindow = 4;
+    static constexpr int IdenticalAlertWindowMs = 1000;
     // Builds one alert and emits writeToLogFile, then writeToAlertInfo.
     // Numbers of 999999 are "none".
     void setupAlertLog(int level, const QString &modelName, const QString &deviceIdText, int rxNumber,
@@ -245,6 +251,8 @@ public:
                        const QString &frequencyText, const QString &batteryThresholdText,
                        const QString &rfThresholdText, const QString &singleText, int textIndex,
                        int alertCode);
+    // False when the same alert was raised too often in the current window.
+    bool admitAlert(int alertCode, const MonitorLog &entry);
     // Appends one line to the alert log; false when it was not written.
     bool writeStrToLogFile(const QString &content);
     void addAlert(Alert *alert);
@@ -297,6 +305,8 @@ public:
     // reply or on the communication layer's time-out for that address.
 
     // ---- Found devices and matching helpers (datamanager_founddevices.cpp) -----------
+    // Found devices probed at the same time (one per address).
+    static constexpr int MaxConcurrentProbes = 64;
     // The "Brennick" maker test (case-insensitive).
     static bool isMakerDevice(const Device *device);
     // Newly found addresses: each held once; they drive the "Device Detection" alert.
@@ -1001,6 +1011,15 @@ private:
     QString m_savedChargerName;
     // IP addresses of devices found since they were last handled.
     QStringList m_newlyFoundAddresses;
+    QSet<QString> m_probingAddresses;
+    struct AlertBurst
+    {
+        qint64 windowStartMs = 0;
+        int count = 0;
+        int suppressed = 0;
+    };
+    QHash<QString, AlertBurst> m_recentAlerts; // by the alert's identity
+    QElapsedTimer m_alertClock;                // addresses whose found device is being probed
 
     bool m_databaseReady = false;
     bool m_multiPointFileRejected = false;

@@ -117,11 +117,15 @@ bool DataManager::importProject(const QString &fileName)
 {
     SPL_TRACE << "importProject " << fileName;
     m_fileManager->setDeviceLibrary(m_deviceLibrary);
-    if (!m_fileManager->checkCorrectImportFile(fileName, FileManager::idProject))
+    // The file is read and parsed once; the check reports its own failures.
+    QJsonObject root;
+    if (!m_fileManager->readCheckedImportFile(fileName, FileManager::idProject, root))
         return false;
 
     ProjectContents contents;
-    if (!m_fileManager->importProject(fileName, contents)) {
+    const bool read = m_fileManager->importProjectObject(root, contents);
+    root = QJsonObject();
+    if (!read) {
         // Nothing read is applied: the open project stays as it was.
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         return false;

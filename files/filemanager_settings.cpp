@@ -272,8 +272,10 @@ bool FileManager::importProjectProperties(const QJsonObject &project, ProjectPro
         const QString key = QString::fromLatin1(field.key);
         if (!owner.contains(key))
             continue;
+        // The notes are free text over several lines; every other field is one line.
         QString text;
-        if (!readText(owner, key, field.maxLength, text))
+        const bool multiLine = field.setter == &ProjectProperties::setNotes;
+        if (!readText(owner, key, field.maxLength, text, multiLine))
             return rejected("importProjectProperties", key);
         (record->*field.setter)(text);
     }

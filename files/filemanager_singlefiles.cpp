@@ -20,23 +20,26 @@ QJsonObject rootObject(const QString &text)
 bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root)
 {
     SPL_TRACE << "fileId=" << fileId << " file=" << fileName;
-    if (fileId < idModelProfiles || fileId > idWalkTest) {
+    if ((fileId < idModelProfiles || fileId > idWalkTest) && fileId != idProject) {
         emit errorFromFileManager(fileId, fileWrongCase);
         return false;
     }
-    QString text;
-    const int result = readFileJson(fileName, text);
+    root = QJsonObject();
+    const int result = readJsonRoot(fileName, fileId, root);
     if (result != fileReadSuccess) {
         emit errorFromFileManager(fileId, result);
         return false;
     }
-    root = rootObject(text);
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_TRACE << "missing key " << key;
             emit errorFromFileManager(fileId, fileErrorData);
             return false;
         }
+    }
+    if (!hasListOfFile(root, fileId)) {
+        emit errorFromFileManager(fileId, fileErrorData);
+        return false;
     }
     return true;
 }

@@ -136,6 +136,17 @@ void TestSingleFileImports::badContentChangesNothing_data()
     QTest::newRow("walk test") << 7 << QByteArray(R"({"walk_test_result": {}})");
     QTest::newRow("model profile") << 1 << QByteArray(R"({"model_profile": [{"detail_profiles": {}}]})");
     QTest::newRow("spectrum text") << 6 << QByteArray("no points\n");
+    // A file without its list, or with another type there, would import
+    // nothing (and empty the exclusions) while reporting success.
+    QTest::newRow("exclusions without list") << 4 << QByteArray(R"({"exclusions": {}})");
+    QTest::newRow("exclusions list an object") << 4 << QByteArray(R"({"exclusions": {"ex_band_list": {}}})");
+    QTest::newRow("inclusions without list") << 5 << QByteArray(R"({"inclusions": {}})");
+    QTest::newRow("walk test list a number")
+        << 7 << QByteArray(R"({"walk_test_result": {"test_result_list": 1}})");
+    QTest::newRow("exclusion name with line break")
+        << 4
+        << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 1, "name": "A\nB", "turning_type": 0,)"
+                      R"( "freq_range": {"start": 500000}, "imd_source": 0}]}})");
 }
 
 void TestSingleFileImports::badContentChangesNothing()

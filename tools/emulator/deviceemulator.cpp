@@ -120,6 +120,11 @@ void DeviceEmulator::setRefuseConnections(bool refuse)
     run([&] { m_device->setRefuseConnections(refuse); });
 }
 
+void DeviceEmulator::setTcpFlood(bool flood)
+{
+    run([&] { m_device->setTcpFlood(flood); });
+}
+
 QList<DeviceEmulator::ReceivedLine> DeviceEmulator::receivedLines() const
 {
     QList<ReceivedLine> result;

@@ -76,6 +76,13 @@ bool EmulatedDevice::start(QString *error)
     }
     m_lastError.clear();
     m_started = true;
+    if (m_config.description == EmulatorDescription::Deflate && m_deflatedBody.isEmpty()) {
+        // Made once, up front: the document padded with blanks to the huge
+        // size, as a zlib stream without Qt's length prefix.
+        QByteArray inflated = descriptionDocument();
+        inflated.append(QByteArray(int(qMin<qint64>(m_config.hugeBodyBytes, 512LL * 1024 * 1024)), ' '));
+        m_deflatedBody = qCompress(inflated, 9).mid(4);
+    }
     return true;
 }
 
@@ -161,6 +168,8 @@ void EmulatedDevice::closeAll()
     m_sendSocket = nullptr;
     delete m_levelTimer;
     m_levelTimer = nullptr;
+    delete m_floodTimer;
+    m_floodTimer = nullptr;
 }
 
 quint16 EmulatedDevice::commandPort() const
@@ -208,6 +217,35 @@ void EmulatedDevice::setRefuseConnections(bool refuse)
 }
 
 // ---- Command connections ----
+
+void EmulatedDevice::setTcpFlood(bool flood)
+{
+    if (!flood) {
+        delete m_floodTimer;
+        m_floodTimer = nullptr;
+        return;
+    }
+    if (m_floodTimer)
+        return;
+    m_floodTimer = new QTimer(this);
+    connect(m_floodTimer, &QTimer::timeout, this, &EmulatedDevice::onFloodTick);
+    m_floodTimer->start(2);
+}
+
+void EmulatedDevice::onFloodTick()
+{
+    // Topped up while the peer reads: the emulator's own buffer stays small.
+    static const QByteArray block = [] {
+        QByteArray lines;
+        while (lines.size() < 64 * 1024)
+            lines += "0000 00 gxxxx 1,2,3\r";
+        return lines;
+    }();
+    for (Connection *connection : qAsConst(m_connections)) {
+        if (connection->socket->bytesToWrite() < 256 * 1024)
+            connection->socket->write(block);
+    }
+}
 
 void EmulatedDevice::onNewCommandConnection()
 {
@@ -318,6 +356,12 @@ void EmulatedDevice::handleLine(Connection *connection, const QByteArray &rawLin
         case DeviceEmulator::Fault::OverlongLine:
             writeLine(socket, EmulatorState::replyLine(word, QString(9000, QLatin1Char('9'))));
             return;
+        case DeviceEmulator::Fault::ReplyThenClose: {
+            const EmulatorState::Result result = m_state.handle(word, received.params);
+            writeLine(socket, result.reply);
+            socket->disconnectFromHost();
+            return;
+        }
         default:
             break;
         }
@@ -698,6 +742,10 @@ QByteArray EmulatedDevice::descriptionDocument() const
         xml += QStringLiteral("<URLBase>%1</URLBase>\n").arg(e(m_config.urlBase));
     if (m_config.description == EmulatorDescription::Oversize)
         xml += QStringLiteral("<!--") + QString(70 * 1024, QLatin1Char('x')) + QStringLiteral("-->\n");
+    if (m_config.description == EmulatorDescription::DeepNesting) {
+        for (int i = 0; i < m_config.nestingDepth; ++i)
+            xml += QStringLiteral("<a>");
+    }
     xml += QStringLiteral("<device>\n<deviceType>%1</deviceType>\n<friendlyName>%2</friendlyName>\n"
                           "<manufacturer>%3</manufacturer>\n<modelName>%4</modelName>\n"
                           "<modelNumber>%5</modelNumber>\n<serialNumber>%6</serialNumber>\n<UDN>%7</UDN>\n")
@@ -718,8 +766,18 @@ QByteArray EmulatedDevice::descriptionDocument() const
 void EmulatedDevice::serveDescription(QTcpSocket *socket)
 {
     ++m_descriptionRequests;
-    const QByteArray body = descriptionDocument();
+    if (m_config.description == EmulatorDescription::Chunked) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n"
+                      "Connection: close\r\n\r\n");
+        streamChunks(socket, m_config.hugeBodyBytes);
+        return;
+    }
+    QByteArray body = descriptionDocument();
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nConnection: close\r\n";
+    if (m_config.description == EmulatorDescription::Deflate) {
+        body = m_deflatedBody;
+        head += "Content-Encoding: deflate\r\n";
+    }
     if (m_config.description != EmulatorDescription::Oversize)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "\r\n";
@@ -736,4 +794,24 @@ void EmulatedDevice::serveDescription(QTcpSocket *socket)
     }
     socket->write(head + body);
     socket->disconnectFromHost();
+}
+
+void EmulatedDevice::streamChunks(QTcpSocket *socket, qint64 remaining)
+{
+    // One 64 KiB chunk whenever the peer has taken the previous ones.
+    static const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, ' ') + "\r\n";
+    QPointer<QTcpSocket> guard(socket);
+    while (remaining > 0 && socket->bytesToWrite() < 4 * chunk.size()) {
+        socket->write(chunk);
+        remaining -= 0x10000;
+    }
+    if (remaining <= 0) {
+        socket->write("0\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    QTimer::singleShot(1, this, [this, guard, remaining] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            streamChunks(guard, remaining);
+    });
 }

@@ -39,6 +39,7 @@ public:
     void setFault(const QString &word, const DeviceEmulator::Fault &fault, int count);
     void clearFaults() { m_faults.clear(); }
     void setRefuseConnections(bool refuse);
+    void setTcpFlood(bool flood);
 
     QList<DeviceEmulator::ReceivedLine> receivedLines() const { return m_received; }
     void clearReceived() { m_received.clear(); }
@@ -95,6 +96,7 @@ private:
     void onLevelTick();
     void onSpectrumTick(Connection *connection);
     void onWalkTick(Connection *connection);
+    void onFloodTick();
 
     void onSsdpReadyRead();
     void answerSearch(const QByteArray &datagram, const QHostAddress &sender, quint16 senderPort);
@@ -103,6 +105,7 @@ private:
 
     void onNewHttpConnection();
     void serveDescription(QTcpSocket *socket);
+    void streamChunks(QTcpSocket *socket, qint64 remaining);
     QByteArray descriptionDocument() const;
 
     bool parseTarget(const QString &target, QHostAddress *address, quint16 *port) const;
@@ -119,6 +122,8 @@ private:
     QUdpSocket *m_ssdpSocket = nullptr;
     QUdpSocket *m_sendSocket = nullptr; // bound to the device address
     QTimer *m_levelTimer = nullptr;
+    QTimer *m_floodTimer = nullptr;
+    QByteArray m_deflatedBody;
     QHash<QTcpSocket *, Connection *> m_connections;
     QHash<QString, FaultEntry> m_faults;
     QList<DeviceEmulator::ReceivedLine> m_received;
