@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 #include <QVariant>
+#include <QVector>
 #include <functional>
 
 #include "communication/detecteddevice.h"
@@ -20,6 +23,10 @@ class FrameBase;
 class FrequencyCoordinationTab;
 class MonitorChannel;
 class MonitorTab;
+class UserSettingFrequency;
+namespace QtCharts {
+class QAbstractSeries;
+}
 
 // The one object that the QML documents see, published as "appController".
 // It starts the backend (initAppcontroller), passes tab-dependent requests to
@@ -75,6 +82,14 @@ public:
     // Path of the one-line language file.
     static QString settingFilePath();
 
+    // ---- RF-scan chart (appcontroller_walktest.cpp) -----------------------------------
+    // The scan curve of parallel lists of frequencies (Hz) and levels (dBm):
+    // levels outside -120 to -21 dBm are left out, gaps wider than one step
+    // drop to the -120 dBm floor. False, points unchanged, when the lists
+    // differ in length.
+    static bool userScanChartPoints(const QVector<double> &frequenciesHz, const QVector<int> &levels,
+                                    double stepMHz, QList<QPointF> *points);
+
 public slots:
     // ---- Start-up (appcontroller_startup.cpp) -----------------------------------------
     void initAppcontroller();
@@ -128,6 +143,239 @@ public slots:
     void refreshDeviceListTab();
     void refreshChannelListTab();
     void calculateSuccess();
+
+    // ---- Frequency coordination (appcontroller_coordination.cpp) ----------------------
+    // The coordination dialogs' requests act while the Frequency Coordination
+    // tab is current; on other tabs they answer with neutral defaults.
+    // Channel list.
+    void deleteMultiChannels(QString channelIDArray);
+    QVector<int> getFrequencyChannelValue();
+    QVariant channelList();
+    QVariant channelListForReport();
+    QVariant modelBandList();
+    void sortChannelList(int nColumnIndex, bool sortUp);
+    void setAndFilterTagsChannelList(bool value);
+    bool getFilterTagChannelListSpecial();
+    QString getAllIDOfChanelInChannelList();
+    bool isCheckChanelList();
+    int getIdFromIndexOfChannelInChannelList(int indexChannel);
+    QString getListShiftChannelId(int firstIndex, int secondIndex);
+    int getIndexChannelFromChannelID(int idFirstShift);
+    void selectAllDevices(bool value);
+    void selectAllChannelOfDevice(int idDevice, bool value);
+    void importChannelToChannelList();
+    QVariant deviceListImportChannel(QString valueMulti);
+    void sortDeviceOfImportChannel(int nColumnIndex, bool sortUp);
+    int numberChannelOnChannelList();
+    int maxNUMBEROFCHANNEL();
+    // Exclusions.
+    void setVisibleDeviceStatus(double beginValue, double endValue, bool isExclusion);
+    void filterDataBaseExclusion(double beginFreq, double endFreq, bool isExclusion);
+    void deleteMultiExclusions(QString exclusionIDArray);
+    int getIdFromIndexOfExclusion(int indexFirstShift);
+    int getFirstShiftExclusion(QString exclusionIDArray, int indexFirstShift);
+    QString getArrayIdExclusionHighlight(QString exclusionIDArray);
+    int getIndexExclusionFromExclusionID(int exclusionID);
+    QString getListShiftExclusionId(int firstIndex, int secondIndex);
+    QVariant exclusionList();
+    QVariant exclusionListRunning(bool includeTV, bool includeUS);
+    void exclusionListRunningInitial();
+    void sortExclusionRunningList(int nColumnIndex, bool sortUp);
+    void addExclusionRunning();
+    void deleteExclusionRunning(int idExclusion);
+    void saveToExclusion(bool isFinal);
+    int isChecktoExportExclusionList();
+    void selectAllExclusions(bool bSelected, bool bShowTVCH, bool bShowUserScan);
+    QString getAllIDOfExclusionList();
+    // Inclusions.
+    void deleteMultiInclusions(QString inclusionIDArray);
+    int isChecktoExportInclusionList();
+    int getIdFromIndexOfInclusion(int indexFirstShift);
+    int getFirstShiftInclusion(QString inclusionIDArray, int indexFirstShift);
+    QString getArrayIdInclusionHighlight(QString inclusionIDArray);
+    int getIndexInclusionFromInclusionID(int inclusionID);
+    QString getListShiftInclusionId(int firstIndex, int secondIndex);
+    QVariant getListInclusionChecked();
+    QVariant inclusionList();
+    QVariant inclusionListRunning();
+    void inclusionListRunningInitial();
+    void addInclusionToMap();
+    void sortInclusionList(int nColumnIndex, bool sortUp);
+    void addInclusion();
+    void addInclusionRunning();
+    void deleteInclusion(int idInclusion);
+    void deleteInclusionRunning(int idInclusion);
+    void saveToInclusion(bool isFinal);
+    void updateInclusionOfChannelList();
+    void updateInclusionOfDeviceChannel();
+    QString getAllIDOfInclusionList();
+    // TV channels.
+    QVariant showedFrequencyListTVChannel();
+    void tvChannelSettingRunningInitial();
+    QStringList getCountries(QString strAreaName);
+    QStringList getStates(QString strCountryName);
+    QStringList getAreas();
+    QStringList getCities(QString strCountryName, QString strStateName);
+    QVariant getTVFreqList(QString strArea, QString strCountry, QString strState, QString strCity);
+    void selectArea(QString strAreaName);
+    void selectCity(QString strCityName);
+    void selectCountry(QString strCountryName);
+    void selectState(QString strStateName);
+    void selectAllChannel(bool isChecked);
+    void resetCurrentTVChannelSetting();
+    bool isCheckAllFrequencyTVCH();
+    QObject *getCurrentTVChannelSetting();
+    int countNumberOfCountries();
+    void sortTVChannelSettingList(int nColumnIndex, bool sortUp, int idCountry);
+    void updateTVChannelData();
+    void updateDataForListTVCH();
+    QVariant getListFreqRangeOfTVChannel();
+    QVariant getCurrentCountry(int idCountry);
+    QVariant getPreferenceCountry();
+    QVariant getPreferenceCountryID();
+    QVariant getPreferenceCountryName();
+    // RF-scan entries as coordination input.
+    void updateCheckUserScan_TVChannel_Global(bool checkUserScan, bool checkTVChannel);
+    QVariant userScanList();
+    QVariant userScanListRunningReceiver(bool isFreqBand);
+    void dropReceiverToUserScan(int idDevice);
+    void addUserScanSingle(double freqStart);
+    void clearListThresholdOfUserScan();
+    void saveToUserScan(bool isFinal);
+    void sortUserScanRuningList(int nColumnIndex, bool sortUp);
+    bool isCheckToExportUserScanList();
+    bool getCheckBoxAllUserScan();
+    void insertUserScanSingle(QString bandName, int type, bool im, QString modelProfile, bool checked,
+                              double freqStart, double freqEnd, bool freqBandType);
+    void userScanListRunningReceiverInitial();
+    int getUserScanThreshold();
+    QVariant userScanListRunningResult();
+    QVector<double> getListFrequencyUserScan();
+    QVector<int> getListANTUserScan();
+    void getListFrequencyANTUserScan(QVector<double> &outFrequency, QVector<int> &outANT);
+    double getUserScanFrequencyStart();
+    double getUserScanStep();
+    QVariant getUserScanReceiversListObj();
+    QList<QObject *> getUserScanReceiversListExtend();
+    int getNumberOfReceiverScanOnUserScan();
+    bool isCheckToExportEnable();
+    // Histories and frequency plan.
+    void requestSendFrequencyToRealDevice();
+    void executeSendFrequencyToRealDevice();
+    QVariant getListFreqItemChoosenOfFreqPlan();
+    QString getChannelNameOfHistoryItem(int idFreqChannel);
+    void frequencyPlanRunningListInitial();
+    QVariant getListHistoryName();
+    QVariant listHistoryName();
+    QString getHistoryName(int indexHis);
+    QVariant getListChannel();
+    QVariant getListHistory();
+    QVariant listHistory();
+    QVariant getlistItemOfHistory(int indexHis);
+    QVariant getFrequencyListOfNewHistory();
+    QVariant frequencyListOfNewHistory();
+    QVariant getFrequencyList(int indexHis, int indexHisItem);
+    QVariant getSpacingList(int indexHis, int indexHisItem);
+    bool getTXIMCheck(int indexHis, int indexHisItem);
+    void saveListHistory(int indexHis, int indexHisItem);
+    int numElementOfChannelList();
+    int numberOfChannelInHistory(int indexHis);
+    void setIndexHistoryCalculateOfRunning(int indexHis);
+    int getRiskShowFromPreference();
+    void sortFrequencyPlanRunningList(int nColumnIndex, bool sortUp, int indexHis, int indexHisItem);
+    int getIdOfHistoryItemSelect(int indexHis, int indexHisItem);
+    int getIndexOfHistoryItemFromId(int indexHis, int idHisItem);
+    void updateChannelListFromFrequencyPlan(int indexHis, int indexHisItem);
+    void updateTagListFromHistory(int indexHis);
+    // On success tagListChanged, then the eight condition signals in order.
+    void updateCalculateConditions(int indexHis);
+    int numHistoryItemOfHistory(int indexHis);
+    bool checkDuplicateHistoryName(QString newNameHis, int indexHis);
+    void updateHistoryName(int indexHis, QString newNameHis);
+    QString getLastHistoryName();
+    QString getFirstHistoryName();
+    void deleteHistory(int indexHis);
+    int getNumberOfHistory();
+    void updateModelWhenListHistoryEmpty();
+    bool compareCurrentChooseHistoryItemWithFinalApply(int indexHis, int indexHisItem);
+    // Calculation requests and Max Channel Calculation.
+    QVariant getManufactureQuickcheck();
+    QVariant getModelQuickcheck(int manufactureID);
+    QVariant getBandQuickcheck(int manufactureID, int modelID);
+    void requestStopCalc();
+    void executeStopCalc();
+    void requestResetAlgorithm();
+    void executeResetAlgorithm();
+    void requestCalcMaximumNumberOfChannel(int idManu, int idModel, int idBand, double freqStart,
+                                           double freqEnd);
+    void executeCalcMaximumNumberOfChannel(int idManu, int idModel, int idBand, double freqStart,
+                                           double freqEnd);
+    void executeCalcExecCoordination(bool isTXIM);
+    void executeCalcExecCoordinationHistory(bool isTxsImCalc, int indexHistory);
+    void executeCalcCheckFrequencies(bool isTXIM);
+    void requestCalcExecCoordination(bool isTXIM);
+    void requestCalcCheckFrequencies(bool isTXIM);
+    void updateStopCalFromQuickCheckVariable(bool value);
+
+    // ---- Walk test and RF scan (appcontroller_walktest.cpp) ---------------------------
+    // The walk test locks the receiver's front panel (start) and releases it
+    // (stop); only the lock reply of the walk-test receiver's address counts.
+    void startBodyWalkTesk();
+    void stopBodyWalkTesk();
+    void addWalkTestData(QString strAddress, QString strModelName, QString strUnitNo, QString strCH,
+                         QString strTime, QString strANTAResult, QString strANTBResult);
+    void addWalkTestReceiver();
+    void addWalkTestReceiverToList(int totalTimeScan);
+    void addDataWalkTest();
+    int coutWalkTestResult();
+    QVariant walkTestListResult();
+    void sortWalkTestListResult(int nColumnIndex, bool sortUp);
+    QString getIPWalkTestReceiver();
+    void clearWalkTestResult();
+    void clearAllWalkTestResult();
+    bool isCheckToExportWalkTestList();
+    QVector<int> getListAntennaAOfWalkTest(int walkTestID);
+    QVector<int> getListAntennaBOfWalkTest(int walkTestID);
+    QVector<int> getListDiversityOfWalkTest(int walkTestID);
+    QVector<int> getListTimeOfWalkTest(int walkTestId);
+    void checkDelete();
+    void deviceSeriesChanged();
+    bool getRemoteNotification();
+    void refreshModelComment();
+    void executeStopBodyWalkTesk();
+    // Receiver choice of the walk test and of the RF scan.
+    QVariant selectRxDevice();
+    QVariant selectRxDeviceForUserScan();
+    int selectDeviceForUserScan(int nDeviceIndex, bool bIsSelected, int selectedBands);
+    int selectChannelForUserScan(int nDeviceIndex, int nChannelIndex, bool bIsSelected, int selectedBands);
+    void storeTempRxDeviceForWalkTest();
+    void revertTempRxDeviceForWalkTest();
+    void storeTempRxDeviceForUserScan();
+    void revertTempRxDeviceForUserScan();
+    void sortDeviceOfSelectRx(int nColumnIndex, bool sortUp);
+    void sortDeviceOfSelectRxForUserScan(int nColumnIndex, bool sortUp);
+    QVariant getRxChannelsOfSelectedDevice();
+    QVariant getDeviceSelectRxForUserScan();
+    QVariant getDeviceSelectRxForWalkTest();
+    QVariant getCountSelectRxDevice();
+    QVariant getCountSelectRxDeviceForUserScan();
+    void clearAllSelectedItemInList(int index);
+    void clearAllSelectedRx();
+    void walkTestFlagON();
+    bool isSelectedRx();
+    bool isSelectedRxForUserScan();
+    QString getSelectedBandNameForUserScan();
+    bool addUserScanReceiver();
+    // RF scan.
+    void startScanUserScan(bool isRepeatScan);
+    void stopScanUserScan();
+    void acceptUserScanRepeat();
+    void setCheckBoxAllUserScan(bool flag = true);
+    void updateUserScanFollowRSSI();
+    void updateUserScanThreshold(int value);
+    // Replaces the series' points by the scan curve; lists of unequal length
+    // leave it unchanged.
+    void updateUserScanChart(QtCharts::QAbstractSeries *series);
 
 signals:
     // The controller's signals in their declared order; documents and the
@@ -349,4 +597,13 @@ private:
     int m_selectedScreenTop = -1;
     bool m_finishedInitialization = false;
     int m_languageIndex = 0;
+
+    // ---- Frequency coordination and walk test (appcontroller_coordination.cpp, _walktest.cpp)
+    // The data manager while the Frequency Coordination tab is current, else null.
+    DataManager *coordinationData() const;
+    UserSettingFrequency *coordinationSettings() const;
+    // Watches the one UI-lock reply of the walk-test receiver at address;
+    // starting: a granted lock starts the walk test.
+    void watchWalkTestLockReply(const QString &address, bool starting);
+    QMetaObject::Connection m_walkTestLockConnection;
 };

@@ -98,6 +98,9 @@ void AppController::connectConnectionControllerSignals()
     connect(cc, &ConnectionController::deviceBusy, this, &AppController::deviceBusy);
     connect(cc, &ConnectionController::deviceError, this, QOverload<int>::of(&AppController::deviceError));
     connect(m_dataManager, &DataManager::deviceError, this, QOverload<int>::of(&AppController::deviceError));
+    // A4
+    connect(cc, &ConnectionController::responseRequestBodyWalkTestData, this,
+            &AppController::addWalkTestData);
     // A20
     connect(cc, &ConnectionController::needRefreshUnmatchedDetectedDevice, this,
             &AppController::requestRefreshUnmatchedDevice);
@@ -172,6 +175,17 @@ void AppController::connectRequestSignals()
 {
     // The execute slots of the request pairs come with the operations they
     // belong to.
+    // C14 to C19
+    connect(this, &AppController::requestSendFrequencyToRealDeviceSignal, this,
+            &AppController::executeSendFrequencyToRealDevice);
+    connect(this, &AppController::requestCalcMaximumNumberOfChannelSignal, this,
+            &AppController::executeCalcMaximumNumberOfChannel);
+    connect(this, &AppController::requestStopCalcSignal, this, &AppController::executeStopCalc);
+    connect(this, &AppController::requestResetAlgorithmSignal, this, &AppController::executeResetAlgorithm);
+    connect(this, &AppController::requestCalcExecCoordinationSignal, this,
+            &AppController::executeCalcExecCoordination);
+    connect(this, &AppController::requestCalcCheckFrequenciesSignal, this,
+            &AppController::executeCalcCheckFrequencies);
 }
 
 void AppController::connectDataManagerSignalsSecond()

@@ -79,8 +79,13 @@ void DataManager::updateInclusionOfDeviceChannel()
 bool DataManager::updateChannelListFromFrequencyPlan(int indexHis, int indexHisItem)
 {
     SPL_TRACE << "updateChannelListFromFrequencyPlan " << indexHis << ", " << indexHisItem;
-    if (m_userSettingFrequency->getHistoryItemRunningFromIndex(indexHis, indexHisItem))
-        m_userSettingFrequency->setFinalHistoryItemApply(indexHis, indexHisItem);
+    // A result that does not exist (stale positions from a screen) would
+    // leave an empty channel list: nothing changes then.
+    if (!m_userSettingFrequency->getHistoryItemRunningFromIndex(indexHis, indexHisItem)) {
+        SPL_TRACE << "no such result; the channel list stays as it is";
+        return false;
+    }
+    m_userSettingFrequency->setFinalHistoryItemApply(indexHis, indexHisItem);
     m_userSettingFrequency->setChooseHistoryItem(indexHis, indexHisItem);
     return m_channelList->setChannelListFromFrequencyItems(
         m_userSettingFrequency->getFrequencyEntriesOfHistoryItem(indexHis, indexHisItem));
@@ -89,8 +94,9 @@ bool DataManager::updateChannelListFromFrequencyPlan(int indexHis, int indexHisI
 bool DataManager::updateFrequencyValuesForChannelList(int indexHis, int indexHisItem)
 {
     SPL_TRACE << "updateFrequencyValuesForChannelList " << indexHis << ", " << indexHisItem;
-    if (m_userSettingFrequency->getHistoryItemRunningFromIndex(indexHis, indexHisItem))
-        m_userSettingFrequency->setFinalHistoryItemApply(indexHis, indexHisItem);
+    if (!m_userSettingFrequency->getHistoryItemRunningFromIndex(indexHis, indexHisItem))
+        return false;
+    m_userSettingFrequency->setFinalHistoryItemApply(indexHis, indexHisItem);
     return m_channelList->updateFrequencyValuesBaseOnCalulateResultFromFrequencyPlan(
         m_userSettingFrequency->getFrequencyEntriesOfHistoryItem(indexHis, indexHisItem));
 }

@@ -71,6 +71,7 @@ private slots:
     void inclusionNames();
     void tagRenameReachesEveryCopy();
     void historyIndexStoredOnChange();
+    void missingResultKeepsChannelList();
 
 private:
     std::unique_ptr<DataManagerFixture> m_fixture;
@@ -244,6 +245,23 @@ void TestChannelUpkeep::historyIndexStoredOnChange()
     QCOMPARE(settings->getIndexHistory(), 2);
     // Nothing to restore from a history that does not exist.
     QVERIFY(!m_manager->updateCalculateConditions(7));
+}
+
+void TestChannelUpkeep::missingResultKeepsChannelList()
+{
+    auto *channel = new Channel();
+    channel->setRx(QStringLiteral("1"));
+    channel->setFrequency(512.05);
+    QVERIFY(m_manager->channelList()->setChannelList({channel}));
+    m_manager->frequencyPlanRunningListInitial();
+    QVERIFY(m_manager->getNumberOfHistory() > 0);
+    // The new history holds no result yet; other positions do not exist.
+    for (const QPair<int, int> &position : {qMakePair(0, 0), qMakePair(-1, 0), qMakePair(9, 2)}) {
+        QVERIFY(!m_manager->updateChannelListFromFrequencyPlan(position.first, position.second));
+        QVERIFY(!m_manager->updateFrequencyValuesForChannelList(position.first, position.second));
+        QCOMPARE(m_manager->channelList()->channels(), QList<Channel *>{channel});
+        QCOMPARE(channel->frequency(), 512.05);
+    }
 }
 
 QTEST_MAIN(TestChannelUpkeep)
