@@ -3,6 +3,7 @@
 
 #include "filemanager.h"
 
+#include "runtimeenvironment.h"
 #include "trace.h"
 
 #include <QDir>
@@ -50,6 +51,10 @@ qint64 wholeHours(const QDateTime &a, const QDateTime &b)
 
 QString FileManager::logFolderPath()
 {
+    // A moved data directory (tests, --data-dir) takes the logs along, so that
+    // such a run writes nothing into the user's documents.
+    if (RuntimeEnvironment::dataDirectoryOverridden())
+        return RuntimeEnvironment::dataFilePath(QStringLiteral("Logs"));
     return QDir::homePath() + QStringLiteral("/Documents/Brennick/Logs");
 }
 

@@ -32,6 +32,11 @@ QString RuntimeEnvironment::dataFilePath(const QString &fileName)
     return dataDirectory() + QLatin1Char('/') + fileName;
 }
 
+bool RuntimeEnvironment::dataDirectoryOverridden()
+{
+    return !g_dataDirectoryOverride.isEmpty() || !qEnvironmentVariableIsEmpty(DataDirVariable);
+}
+
 void RuntimeEnvironment::setDataDirectory(const QString &path)
 {
     g_dataDirectoryOverride = path;

@@ -24,6 +24,8 @@ public:
     static QString dataFilePath(const QString &fileName);
     // Overrides the data directory for this process (an empty text restores the default).
     static void setDataDirectory(const QString &path);
+    // Whether --data-dir or SPECTRALL_DATA_DIR moved the data directory.
+    static bool dataDirectoryOverridden();
 
     static bool loopbackOnly();
     static void setLoopbackOnly(bool on);

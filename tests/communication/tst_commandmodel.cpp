@@ -225,7 +225,9 @@ void TestCommandModel::lineFramer_linearTime()
     QCOMPARE(count, expected);
     QCOMPARE(line, oneLine.trimmed());
     QCOMPARE(framer.pendingBytes(), 0);
-    QVERIFY2(ms < 700, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    // About 0.2 s on an idle machine; the quadratic framer took over a
+    // minute. The bound leaves room for a loaded CI machine.
+    QVERIFY2(ms < 5000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 void TestCommandModel::lineFramer_splitAcrossReads()

@@ -58,6 +58,9 @@ TemporaryHome::TemporaryHome()
     , m_hadPrevious(qEnvironmentVariableIsSet("HOME"))
 {
     qputenv("HOME", m_dir.path().toLocal8Bit());
+    // The documents location applies only when no data directory was given.
+    m_dataDir = qgetenv("SPECTRALL_DATA_DIR");
+    qunsetenv("SPECTRALL_DATA_DIR");
 }
 
 TemporaryHome::~TemporaryHome()
@@ -66,6 +69,8 @@ TemporaryHome::~TemporaryHome()
         qputenv("HOME", m_previous);
     else
         qunsetenv("HOME");
+    if (!m_dataDir.isEmpty())
+        qputenv("SPECTRALL_DATA_DIR", m_dataDir);
 }
 
 } // namespace FilesFixture

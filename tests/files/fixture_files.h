@@ -24,7 +24,7 @@ QJsonObject withoutKey(const QJsonObject &object, const QString &path);
 QString unwritablePath(const QTemporaryDir &dir, const QString &fileName);
 
 // Points HOME at a temporary folder for its lifetime (the alert log lives
-// under the home folder).
+// under the home folder) and lifts the data-directory override meanwhile.
 class TemporaryHome
 {
 public:
@@ -37,6 +37,7 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
     bool m_hadPrevious;
+    QByteArray m_dataDir;
 };
 
 } // namespace FilesFixture

@@ -33,6 +33,7 @@ private slots:
     void fileNames_data();
     void fileNames();
     void startUpCreatesFolderAndWrites();
+    void movedDataDirectoryTakesTheLogs();
     void lineBreaksCannotForgeLines();
     void rotationByDuration_data();
     void rotationByDuration();
@@ -87,6 +88,18 @@ void TestAlertLog::startUpCreatesFolderAndWrites()
     QCOMPARE(readBytes(manager.currentLogFilePath()),
              line.toUtf8() + "\nMar 14 09:05:08, KLV-Q7740, 3, Reboot, [INFO]\n");
     QCOMPARE(folderEntries(home).size(), 1);
+}
+
+void TestAlertLog::movedDataDirectoryTakesTheLogs()
+{
+    TemporaryHome home;
+    QTemporaryDir data;
+    qputenv("SPECTRALL_DATA_DIR", data.path().toLocal8Bit());
+    FileManager manager;
+    qunsetenv("SPECTRALL_DATA_DIR");
+    QCOMPARE(QFileInfo(manager.currentLogFilePath()).absolutePath(),
+             QDir(data.path()).absolutePath() + QStringLiteral("/Logs"));
+    QVERIFY(!QDir(home.logFolder()).exists());
 }
 
 void TestAlertLog::lineBreaksCannotForgeLines()
