@@ -20,6 +20,7 @@
 #include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "model/multipointdata.h"
 #include "storage/databasemanager.h"
 
 namespace {
@@ -92,6 +93,10 @@ private slots:
     void frequencyChanges_data();
     void frequencyChanges();
     void matchModeTwoWritesEveryChannel();
+    void multipointCarriesTheFrequency_data();
+    void multipointCarriesTheFrequency();
+    void chargerMatchWrites_data();
+    void chargerMatchWrites();
 
 private:
     void addBand(const QString &model, const QString &band, const QString &rx);
@@ -230,6 +235,13 @@ void TestAppControllerDevices::autoMatchQueue()
     m_controller->autoMatchDevice(1, 2, "x");
     m_controller->clearAutoMatchList();
     QVERIFY(m_controller->autoMatchDestinations().isEmpty());
+
+    // A unit already matched is merged at once through the data manager's request.
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.45", QString()));
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.45", "00-1B-66-00-00-45"));
+    m_dm->updateMatchedDeviceAndNotify(found->id(), unit->id(), 0);
+    QVERIFY(unit->matchedStatus());
+    QCOMPARE(unit->macAddress(), QString("00-1B-66-00-00-45"));
 }
 
 void TestAppControllerDevices::mergeByMode_data()
@@ -586,6 +598,95 @@ void TestAppControllerDevices::matchModeTwoWritesEveryChannel()
     QCOMPARE(second->frequency(), 530.25);
     QCOMPARE(second->group(), QString("-1"));
     QCOMPARE(second->channelName(), QString("F2"));
+    QVERIFY(unit->matchedStatus());
+}
+
+void TestAppControllerDevices::multipointCarriesTheFrequency_data()
+{
+    QTest::addColumn<int>("multipoint");
+    QTest::addColumn<int>("mp");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("multipoint on") << 1 << 2 << true;
+    QTest::newRow("multipoint off") << 0 << 2 << false;
+    QTest::newRow("channel in no group") << 1 << 0 << false;
+}
+
+void TestAppControllerDevices::multipointCarriesTheFrequency()
+{
+    QFETCH(int, multipoint);
+    QFETCH(int, mp);
+    QFETCH(bool, carried);
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    g_MultiPoint = multipoint;
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-90"));
+    Channel *channel = receiverChannel(1, "1", 500.0, "one");
+    channel->setMp(mp);
+    unit->addChannel(channel);
+    MultiPointData *record = m_dm->getMultiPointDataByCode(2);
+    QVERIFY(record);
+    const double before = record->MPfrequence();
+
+    QSignalSpy carriedTo(m_controller, &AppController::requestChangeFrequenceOfMpSignal);
+    m_controller->requestChangeChannelFrequencyFromDeviceList(unit->id(), 1, 512.1);
+    QVERIFY(m_emulator->waitForLines(1, "sprrx", 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(channel->frequency(), 512.1, 5000);
+    QCOMPARE(carriedTo.size(), carried ? 1 : 0);
+    QCOMPARE(record->MPfrequence(), carried ? 512.1 : before);
+    if (carried)
+        QCOMPARE(carriedTo.first(), (QList<QVariant>{2, 512.1, false}));
+}
+
+void TestAppControllerDevices::chargerMatchWrites_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("labels");
+    QTest::newRow("software") << 1 << 1;
+    QTest::newRow("device but frequencies") << 2 << 0;
+}
+
+void TestAppControllerDevices::chargerMatchWrites()
+{
+    QFETCH(int, mode);
+    QFETCH(int, labels);
+    const QString ip = QStringLiteral("127.0.92.14");
+    EmulatorConfig config;
+    config.address = ip;
+    config.modelName = MODEL_NAME_CHARGER;
+    m_emulator = std::make_unique<DeviceEmulator>(config);
+    QVERIFY(m_emulator->start());
+
+    auto *unit = new Device();
+    unit->setManufactureName("Brennick");
+    unit->setModelName(MODEL_NAME_CHARGER);
+    unit->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    unit->setIpAddress("127.0.92.61");
+    auto *primary = new Channel();
+    primary->setId(1);
+    primary->setChargerNo(1);
+    primary->setChargerName("STAGE");
+    unit->addChannel(primary);
+    addUnit(unit);
+    auto *found = new Device();
+    found->setManufactureName("Brennick");
+    found->setModelName(MODEL_NAME_CHARGER);
+    found->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    found->setIpAddress(ip);
+    auto *bay = new Channel();
+    bay->setChargerNo(1);
+    bay->setChargerName("DEVICE");
+    found->addChannel(bay);
+    addFound(found);
+
+    QSignalSpy levelRequests(m_controller, &AppController::requestChangeLevelNotifySignal);
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, mode, false);
+    QVERIFY(m_emulator->waitForLines(1, "gnetw", 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(ip), 0, 8000);
+    QCOMPARE(m_emulator->receivedCount("snmlb"), labels);
+    if (labels)
+        QCOMPARE(requests(*m_emulator, "snmlb"), QStringList{"STAGE"});
+    // Queried again as a charger after the label write.
+    QCOMPARE(m_emulator->receivedCount("gnmlb"), labels);
+    QCOMPARE(levelRequests.size(), 0);
     QVERIFY(unit->matchedStatus());
 }
 
