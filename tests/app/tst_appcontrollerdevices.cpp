@@ -424,7 +424,8 @@ void TestAppControllerDevices::matchWritesUnitSettings()
     unit->setFrequencyValueForGroupChannel(0, 0, 470.125);
     Channel *first = receiverChannel(1, "1", 512.1, "abc");
     first->setReceiverLevel(4);
-    Channel *second = receiverChannel(2, "2", -1.0, "abcdefgh");
+    // A name read from a file with a quote and a line end cannot start a second command.
+    Channel *second = receiverChannel(2, "2", -1.0, "x\"\rrrbot");
     second->setReceiverLevel(-61);
     unit->addChannel(first);
     unit->addChannel(second);
@@ -451,6 +452,8 @@ void TestAppControllerDevices::matchWritesUnitSettings()
     const QStringList names = requests(*m_emulator, "sprch");
     QCOMPARE(names.size(), 2);
     QVERIFY(names.at(0).startsWith("1,\"     abc\","));
+    QVERIFY(names.at(1).startsWith("2,\"xrrbot\","));
+    QVERIFY(!words.contains("rrbot"));
     QCOMPARE(requests(*m_emulator, "sprad"), (QStringList{"1,0,1,32", "2,0,1,0"}));
     QCOMPARE(requests(*m_emulator, "sprtx").size(), 2);
     // Every write was accepted: the unit stays matched, nothing waits.
