@@ -87,6 +87,7 @@ private slots:
     void chargerMerge();
     void leaveAndReturn();
     void silentUnitIsPoweredOff();
+    void removalReportedByDiscovery();
     void matchWritesUnitSettings();
     void failedWritesUnmatch_data();
     void failedWritesUnmatch();
@@ -415,6 +416,28 @@ void TestAppControllerDevices::silentUnitIsPoweredOff()
     unit->setRemoteNotification(true);
     emit m_controller->getConnectionController()->tcpConnected(kSilentIp);
     QVERIFY(unit->devicePowerStatus());
+}
+
+void TestAppControllerDevices::removalReportedByDiscovery()
+{
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.47", QString()));
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.47", "00-1B-66-00-00-47"));
+    m_dm->updateMatchedDevice(unit->id(), found->id(), true, 0);
+    QVERIFY(unit->matchedStatus());
+
+    ConnectionController *cc = m_controller->getConnectionController();
+    QSignalSpy listChanged(m_controller, &AppController::deviceOfUnmatchedDeviceDetectedChanged);
+    // An address that discovery does not list: nothing happens.
+    emit cc->onlineDeviceRemove("127.0.92.48");
+    QVERIFY(unit->matchedStatus());
+    QCOMPARE(listChanged.size(), 0);
+
+    m_controller->getDetectedDevice()->addOrUpdate(detail("127.0.92.47", MODEL_NAME_WREN_RX, "RB1"));
+    emit cc->onlineDeviceRemove(" 127.0.92.47 ");
+    QVERIFY(!unit->matchedStatus());
+    QCOMPARE(unit->macAddress(), QString("00-1B-66-00-00-47"));
+    QCOMPARE(listChanged.size(), 1);
+    QCOMPARE(m_dm->detectedDeviceList()->count(), 0);
 }
 
 void TestAppControllerDevices::matchWritesUnitSettings()
