@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -18,6 +19,8 @@
 class ApplicationStartup;
 class ConnectionController;
 class DataManager;
+class Device;
+class QDrag;
 class DeviceListTab;
 class FrameBase;
 class FrequencyCoordinationTab;
@@ -40,6 +43,9 @@ class QAbstractSeries;
 //   appcontroller_relays.cpp    slots that turn backend reports into controller signals
 //   appcontroller_language.cpp  "setting.ini", translation and restart
 //   appcontroller_geometry.cpp  screen geometry, window list, list-refresh relays
+//   appcontroller_devices.cpp       device list, found devices, unit commands, tags
+//   appcontroller_devicewrites.cpp  writes to matched devices, frequency changes, notifications
+//   appcontroller_founddevices.cpp  found devices reported and matched, automatic-match queue, drag
 // Further concerns (device list, coordination, monitor, files, update) add
 // their own appcontroller_<topic>.cpp and a section of their own below.
 class AppController : public QObject
@@ -376,6 +382,164 @@ public slots:
     // Replaces the series' points by the scan curve; lists of unequal length
     // leave it unchanged.
     void updateUserScanChart(QtCharts::QAbstractSeries *series);
+    // ---- Devices: device list, found devices, commands, tags (appcontroller_devices.cpp)
+    QString SplitPathFromFullPathFile(QString fullPath);
+    int countNumberOfDevices();
+    int getIDFromIndexOfDeviceInDeviceList(int indexDevice);
+    QString getTypeOfDeviceFromID(int idDevice);
+    int getIndexDeviceFromDeviceID(int deviceID);
+    QString getListShiftDeviceId(int firstIndex, int secondIndex);
+    QVariant deviceList();
+    QVariant deviceListCategory(bool haveSort);
+    QVariant deviceListCategorySpecial(bool haveSort);
+    int getMaxIDOfDeviceList();
+    bool isDevicesEnable(QString idDeviceArray);
+    bool isSimilarModelBand(QString idDeviceArray);
+    bool getNotificationOfDevice(int idDevice);
+    int getIDOfLastDevice(QString idDeviceArray);
+    QString getModelNameOfDevice(int idDevice);
+    QString getBandNameOfDevice(int idDevice);
+    void deleteUnit(int id);
+    void deleteMultiUnit(QString arrayDeviceID);
+    QString getAllIDOfDeviceList();
+    int numberDeviceOnDeviceList();
+    int maxNUMBEROFDEVICE() const;
+    int getDeviceSeries(QString name) const;
+    bool isChargerType(QString modelName) const;
+    void finishAddDeviceAutoList();
+    void clearAutoMatchList();
+    void dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice);
+    int getIDOfNewDevice();
+    QVariant getDraggingUnit();
+    void unmatchDevice(int id);
+    void unmatchAllDeviceMatching();
+    QVariant unmatchedDevice();
+    bool checkExistsMatchingItemInDeviceList(QString model, QString band, QString ipAdress, QString category,
+                                             QString macAddress, int deviceID);
+    QVariant getDeviceListMatched(QString modelName, QString bandName, QString category);
+    void refreshUnmatchedDevice();
+    void updateFrequencyForUnmatched(int deviceId, int channelId, double frequency);
+    void autoMatchingOpenProject(int typeStatus);
+    void autoMatchinglist();
+    void startWaitGetDataOnUDDScreen(bool reqStatus);
+    void requestIdentityDeviceOfDeviceList(int id);
+    void executeIdentityDeviceOfDeviceList(int id);
+    void requestIdentityDeviceOfUnmatchedDevice(int id);
+    void executeIdentityDeviceOfUnmatchedDevice(int id);
+    void executeChangeLevelNotifyOfDeviceList(int id, int interval);
+    void executeChangeChannelName(int idDevice, QString rx, QString newChannelName);
+    void executeChangeChannelNameUnmatched(int idDevice, QString rx, QString newChannelName);
+    void executeChangeChargeName(int idDevice, QString newChannelName);
+    void executeApplyLevelChangedWithRssiAndMultiPoint(int mpCode, int level);
+    void deactivateDeviceWhenNotificationOff(QString idDeviceArray);
+    void requestChangeChannelFrequency(int deviceID, int channelID, double frequency);
+    void requestChangeChannelFrequencyFromDeviceList(int deviceID, int channelID, double frequency);
+    void tcpResponseTimeout(QString strAddress, QString cmdRequest, int reason);
+    void tcpConnected(QString strAddress);
+    QString getMinChannelOfGroupInDevice(int idDevice, int indexGroup);
+    QString getMinChannelOfGroup(int indexGroup);
+    QVariant getListChannelOfGroup(int indexGroup);
+    QVariant getListChannelOfGroupInDevice(int idDevice, int indexGroup);
+    QVariant getListGroupOfDeviceSetting();
+    QVariant getListGroupOfDevice(int idOfDevice);
+    void collectionInfoDeviceSetting(QString idDeviceArray);
+    QVariant getDeviceSetting();
+    bool checkExistsMatchingItemInDeviceSetting(QString idDeviceArray);
+    void cancelDeviceSetting();
+    QVariant getEnableChannels();
+    QString getValueGroupChannelCell(int indexGroup, int indexChannel);
+    double getValueFrequencyOfGroupChannelInDevice(int idDevice, int indexGroup, int indexChannel);
+    double getValueFrequencyOfGroupChannel(int indexGroup, int indexChannel);
+    double getValueFrequenceFromGroupChannelIndex(int indexGroup, int indexChannel, int indexRX);
+    int findIndexOfGroupAndChannelBaseOnFrequency(double freqValue, int indexRX);
+    int findIndexOfGroupAndChannelBKBaseOnFrequencyBK(double freqBKValue, int indexRX);
+    bool getEnableValueChannel(int indexGroup);
+    void collectGroupChannelTableOfDeviceSetting(QString arrDeviceIDs, QString strGroup1, QString strChannel1,
+                                                 double dFrequency1, QString strGroup2, QString strChannel2,
+                                                 double dFrequency2, QString strGroupBK1,
+                                                 QString strChannelBK1, double dFrequencyBK1,
+                                                 QString strGroupBK2, QString strChannelBK2,
+                                                 double dFrequencyBK2);
+    void checkInfoGroupChannelOfDevices(QString arrDeviceIDs);
+    double getRxFrequency(int numberRx);
+    QString getRxChannelName(int numberRx);
+    void addTagForDevice(int id, int tagID);
+    int getMaxIDOfTagList();
+    void addTagForChannel(int idDevice, int idChannel, int tagID);
+    void needRefreshTagList();
+    QVariant getTagList();
+    QVariant getTagListWithoutBackup();
+    bool addTagToTagList(QString strTagname, QString strTagColor);
+    bool editTagOnTagList(int tagID, QString strTagName, QString strTagColor);
+    void deleteTagOnTagList(int tagID);
+    QString getFirstTagSelected(int tab);
+    void saveTagList();
+
+    // ---- Writes to matched devices and device notifications (appcontroller_devicewrites.cpp)
+    void ApplyLevelChanged(QString strIpAddress, QList<QString> lstValues);
+    void ApplyCHParameterSettingsChanged(QString strIpAddress, QList<QString> values);
+    void ApplyReceivingParameterSettingsChanged(QString strIpAddress, QString strCH, QString strFrequency,
+                                                QString strGroup, QString strReceivingGroupCH);
+    void ApplyAudioParameterSettingsChanged(QString strIpAddress, QString strCH, QString strMixOut,
+                                            QString strAudioLine, QString strAudioVolume);
+    void ApplyGroupParameterSettingsChanged(QString strIpAddress, QString strGroupNo, QString strGroupEnable,
+                                            QString strGroupCHNum, QStringList lstGroupData);
+    void ApplyCommonParameterSettingsChanged(QString strIpAddress, QString strAudioMix,
+                                             QString strMonitorOnlyMode, QString strANTPower,
+                                             QString strBrightness, QString strRxLock, QString strAccess);
+    void ApplyCHStatusChanged(QString strIpAddress, QList<QString> lstValues);
+    void ApplyFrequencyBackupModeChanged(QString strIpAddress, QString strCH, QString strRXFrequency,
+                                         QString strRXGroup, QString strRXCH, QString strBKFrequency,
+                                         QString BKGroup, QString BKCH);
+    void ApplyMuteStatusChanged(QString strIpAddress, QString strCH, QString strAFSSquelth,
+                                QString strAFNSquelth, QString strAFTSquelth, QString strMicrocomputer,
+                                QString strRemote, QString strMonitorMode, QString strXLRMute,
+                                QString strDanteMute, QString strTXMute, QString strACCH);
+    void ApplyBatteryStatusChanged(QString strIpAddress, QString strCH, QString strBattType,
+                                   QString strBattRemain);
+    void ApplyChargerChanged(QString strIpAddress, QList<QString> lstParam);
+    void ApplyTemperatureWarningChanged(QString strIpAddress, QList<QString> lstParam);
+    void ApplyPowerStatusChanged(QString strIpAddress, QString strPowerStatus);
+    void ApplyRestartUpTriggered(QString strIpAddress, QString strOperation, QString strReason);
+    void applyDeviceSettingRequest(QString idDeviceArray, int indexTab, int indexRXReset,
+                                   bool isImportGroupChannel, bool isResetGroupChannel, bool isRebootDevice,
+                                   bool needChgFreOfMp = false);
+    void applyDeviceSetting(QString idDeviceArray, int indexTab, int indexRXReset, bool isImportGroupChannel,
+                            bool isResetGroupChannel, bool isRebootDevice, bool needChgFreOfMp);
+    bool checkFreqBeforeApplyDeviceSetting(QString idDeviceArray, int indexTab, int indexRXReset,
+                                           bool isImportGroupChannel, bool isRebootDevice);
+    void applyGroupChannelFromScreen(QVariantList arrFreq, QVariantList arrGroup, QVariantList arrChannel);
+    void requesetchangeChannelName(int idDevice, QString rx, QString newChannelName);
+    void requesetchangeChannelNameUnmatched(int idDevice, QString rx, QString newChannelName);
+    void requesetChgChannelNameOfMonitorWindow(MonitorChannel *monitorChannel, QString channelName);
+    void requesetchangeChargeName(int idDevice, QString newChannelName);
+    void requestGetLevel(int idDevice, QString targetCH);
+    // Channel frequency changes: the model changes when the device confirms.
+    void changeChannelFrequency(int deviceID, int channelID, double frequency, bool changeByMatching = false);
+    void changeChannelFrequencyFollowGroupChannel(int deviceID, int channelID, QString group, QString channel,
+                                                  double frequency);
+    void changeChannelFrequencyFromDeviceList(int deviceID, int channelID, double frequency);
+    int changeMultiPoint(int idDevice, int idChannel, int multiPoint, QString category);
+    void changeInclusionForSelectedItems(QString arrayChannelID, int newIDInclusion,
+                                         QString newNameInclusion);
+    void changePriorityForSelectedItems(QString arrayChannelID, int newValuePriority);
+    void changeStabilityForSelectedItems(QString arrayChannelID, int newValueStability);
+    void executeChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox);
+
+    // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
+    void onUpdateDetectedDevice(DetectedDevice::DetectedDeviceDetail detail);
+    void onRemoveDetectedDevice(QString ipaddress);
+    void updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus, bool autoMatch);
+    void updateAutoMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus, bool autoMatch,
+                                 QString deviceType);
+    void autoMatchDevice(int idSrc, int idDes, QString destype);
+    bool resultMatchedDevFromUDDToDevList(Device *dev, bool status, QString err);
+    void updateBatteryStatus(QString strIpAddress, QString strCH, QString strBattType, QString strBattRemain);
+    void updateIpAddress(QString ipAddress);
+    void changeDragCursor(bool isNew, int id, QString modelBand, QString ipInput, QString category,
+                          QString macAddress, int deviceID);
+    void changeDragCursorToHand(bool isHand);
+    void changeDragCursorUserScan(int id);
 
 signals:
     // The controller's signals in their declared order; documents and the
@@ -558,6 +722,16 @@ signals:
     void waitGetDataOnUDDScreenChanged(bool reqStatus);
     void writeStrToLogFileExecuted(QString content);
 
+public:
+    // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
+    // The automatic-match queue (source ids, destination ids, destination types).
+    QStringList autoMatchSources() const { return m_autoMatchSources; }
+    QStringList autoMatchDestinations() const { return m_autoMatchDestinations; }
+    QStringList autoMatchTypes() const { return m_autoMatchTypes; }
+    // The text a drag of a found device carries, seven fields joined by ":".
+    static QString dragText(bool isNew, int id, const QString &modelBand, const QString &ipInput,
+                            const QString &category, const QString &macAddress, int deviceID);
+
 protected:
     // Only getInstance creates the controller (tests derive from it). The
     // first controller constructed becomes the instance.
@@ -578,6 +752,17 @@ private:
     void connectUpdateSignals();            // table D
     void openStartupProject();
 
+    // ---- Writes to matched devices (appcontroller_devicewrites.cpp) --------------------
+    void updateDeviceParametersToRealDevice(Device *unit);
+    void writeChargerLabelNameToDevice(Device *unit);
+    // Registers the reply of one write to a device right before it is sent: the
+    // handler runs with that command's own reply; dropped when no reply can come.
+    void expectWriteReply(const QString &address, const QString &word, QObject *context,
+                          std::function<void(bool success, const QString &errorCode)> handler,
+                          std::function<void()> dropped = std::function<void()>());
+    // The unit of the current tab's list with that id (null on tabs without units).
+    Device *unitOfCurrentTab(int deviceID) const;
+
     static AppController *s_instance;
 
     ApplicationStartup *m_applicationStartup = nullptr;
@@ -595,6 +780,11 @@ private:
     int m_selectedScreenHeight = -1;
     int m_selectedScreenLeft = -1;
     int m_selectedScreenTop = -1;
+    // Found devices and matching: the automatic-match queue and the running drag.
+    QStringList m_autoMatchSources;
+    QStringList m_autoMatchDestinations;
+    QStringList m_autoMatchTypes;
+    QPointer<QDrag> m_currentDrag;
     bool m_finishedInitialization = false;
     int m_languageIndex = 0;
 

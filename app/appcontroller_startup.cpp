@@ -101,9 +101,38 @@ void AppController::connectConnectionControllerSignals()
     // A4
     connect(cc, &ConnectionController::responseRequestBodyWalkTestData, this,
             &AppController::addWalkTestData);
+    // A5 to A19: found devices and device notifications
+    connect(cc, &ConnectionController::BatteryStatusChanged, this, &AppController::updateBatteryStatus);
+    connect(cc, &ConnectionController::onlineDeviceUpdate, this, &AppController::onUpdateDetectedDevice);
+    connect(cc, &ConnectionController::onlineDeviceRemove, this, &AppController::onRemoveDetectedDevice,
+            Qt::DirectConnection);
+    connect(cc, &ConnectionController::LevelChanged, this, &AppController::ApplyLevelChanged);
+    connect(cc, &ConnectionController::CHParameterSettingsChanged, this,
+            &AppController::ApplyCHParameterSettingsChanged);
+    connect(cc, &ConnectionController::ReceivingParameterSettingsChanged, this,
+            &AppController::ApplyReceivingParameterSettingsChanged);
+    connect(cc, &ConnectionController::AudioParameterSettingsChanged, this,
+            &AppController::ApplyAudioParameterSettingsChanged);
+    connect(cc, &ConnectionController::GroupParameterSettingsChanged, this,
+            &AppController::ApplyGroupParameterSettingsChanged);
+    connect(cc, &ConnectionController::CommonParameterSettingsChanged, this,
+            &AppController::ApplyCommonParameterSettingsChanged);
+    connect(cc, &ConnectionController::CHStatusChanged, this, &AppController::ApplyCHStatusChanged);
+    connect(cc, &ConnectionController::FrequencyBackupModeChanged, this,
+            &AppController::ApplyFrequencyBackupModeChanged);
+    connect(cc, &ConnectionController::MuteStatusChanged, this, &AppController::ApplyMuteStatusChanged);
+    connect(cc, &ConnectionController::BatteryStatusChanged, this, &AppController::ApplyBatteryStatusChanged);
+    connect(cc, &ConnectionController::PowerStatusChanged, this, &AppController::ApplyPowerStatusChanged);
+    connect(cc, &ConnectionController::RestartUpTriggered, this, &AppController::ApplyRestartUpTriggered);
     // A20
     connect(cc, &ConnectionController::needRefreshUnmatchedDetectedDevice, this,
             &AppController::requestRefreshUnmatchedDevice);
+    // A21 to A24
+    connect(cc, &ConnectionController::ChargeStatusChanged, this, &AppController::ApplyChargerChanged);
+    connect(cc, &ConnectionController::TemperatureWarningChanged, this,
+            &AppController::ApplyTemperatureWarningChanged);
+    connect(cc, &ConnectionController::tcpResponseTimeout, this, &AppController::tcpResponseTimeout);
+    connect(cc, &ConnectionController::tcpConnected, this, &AppController::tcpConnected);
     // The data manager's own request for the same refresh, after a restart notification.
     connect(m_dataManager, &DataManager::refreshUnmatchedDeviceRequested, this,
             &AppController::requestRefreshUnmatchedDevice);
@@ -126,6 +155,8 @@ void AppController::connectDataManagerSignalsFirst()
             &AppController::dataOfUnmatchedDeviceDetectedChanged);
     connect(dm, &DataManager::deviceOfUnmatchedDeviceDetectedChanged, this,
             &AppController::deviceOfUnmatchedDeviceDetectedChanged);
+    // B5
+    connect(dm, &DataManager::matchingDeviceOnDeviceListSignal, this, &AppController::updateMatchedDevice);
     // B6, B7
     connect(this, &AppController::deviceOfUnmatchedDeviceDetectedChanged, this,
             &AppController::deviceOfSelectRxChanged);
@@ -136,6 +167,9 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::sortDeviceOfSelectRxSuccess, this, &AppController::sortDeviceOfSelectRxSuccess);
     connect(dm, &DataManager::sortDeviceOfSelectRxForUserScanSuccess, this,
             &AppController::sortDeviceOfSelectRxForUserScanSuccess);
+    // B11, B12
+    connect(dm, &DataManager::finishAddDeviceAutoList, this, &AppController::finishAddDeviceAutoList);
+    connect(dm, &DataManager::autoMatchAddDevice, this, &AppController::autoMatchDevice);
     // B13
     connect(dm, &DataManager::autoMatchDevice, this, &AppController::autoMatchDeviceSignal);
     // B14 to B22
@@ -186,6 +220,29 @@ void AppController::connectRequestSignals()
             &AppController::executeCalcExecCoordination);
     connect(this, &AppController::requestCalcCheckFrequenciesSignal, this,
             &AppController::executeCalcCheckFrequencies);
+    // C3 comes with the list sorts.
+    // C6 to C11: units, found devices and frequency changes
+    connect(this, &AppController::requestChangeChannelNameSignal, this,
+            &AppController::executeChangeChannelName);
+    connect(this, &AppController::requestChangeChannelNameUnmatchedSignal, this,
+            &AppController::executeChangeChannelNameUnmatched);
+    connect(this, &AppController::requestIdentityDeviceOfDeviceListSignal, this,
+            &AppController::executeIdentityDeviceOfDeviceList);
+    connect(this, &AppController::requestIdentifyDeviceOfUnmatchedDeviceSignal, this,
+            &AppController::executeIdentityDeviceOfUnmatchedDevice);
+    connect(this, &AppController::requestRefreshUnmatchedDeviceSignal, this,
+            &AppController::refreshUnmatchedDevice);
+    connect(this, QOverload<int, int, double, bool>::of(&AppController::requestChangeChannelFrequencySignal),
+            this, &AppController::changeChannelFrequency);
+    // C12, C13
+    connect(this, &AppController::applyLevelChangedWithRssiAndMultiPointSignal, this,
+            &AppController::executeApplyLevelChangedWithRssiAndMultiPoint);
+    connect(this, &AppController::applyDeviceSettingRequestSignal, this, &AppController::applyDeviceSetting);
+    // C20, C21
+    connect(this, &AppController::requestChangeLevelNotifySignal, this,
+            &AppController::executeChangeLevelNotifyOfDeviceList);
+    connect(this, &AppController::requestChangeFrequenceOfMpSignal, this,
+            &AppController::executeChangeFrequenceOfMp);
 }
 
 void AppController::connectDataManagerSignalsSecond()

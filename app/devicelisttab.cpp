@@ -3,6 +3,7 @@
 #include "appcontroller.h"
 #include "datamanager/datamanager.h"
 #include "model/common/trace.h"
+#include "model/device.h"
 
 DeviceListTab::DeviceListTab(QObject *parent)
     : FrameBase(parent)
@@ -394,4 +395,29 @@ void DeviceListTab::addTagForChannel(int idDevice, int idChannel, int tagID)
 int DeviceListTab::changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category)
 {
     return dataManager()->changeMultiPoint(idDevice, idChannel, multiPoint, category);
+}
+
+// ---- Found devices and matching ----------------------------------------------------------
+
+void DeviceListTab::updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus)
+{
+    dataManager()->updateMatchedDevice(idReceive, idDrag, status, typeStatus);
+}
+
+void DeviceListTab::unmatchDevice(int id)
+{
+    dataManager()->unmatchDevice(id, false);
+}
+
+void DeviceListTab::unmatchAllDeviceMatching()
+{
+    for (Device *unit : dataManager()->getDeviceListOfProject()) {
+        if (unit->matchedStatus())
+            dataManager()->unmatchDevice(unit->id(), false);
+    }
+}
+
+void DeviceListTab::refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details)
+{
+    dataManager()->refreshUnmatchedDevice(details);
 }

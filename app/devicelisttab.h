@@ -100,6 +100,11 @@ public:
     QString getListShiftInclusionId(int firstIndex, int secondIndex) override;
     int getIndexInclusionFromInclusionID(int inclusionID) override;
 
+    void updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus) override;
+    void unmatchDevice(int id) override;
+    void unmatchAllDeviceMatching() override;
+    void refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details) override;
+
     // ---- Of this screen only, whatever tab is current -------------------------------
     QString getAllIDOfDeviceList();
 

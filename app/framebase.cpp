@@ -971,3 +971,30 @@ int FrameBase::changeMultiPoint(int idDevice, int idChannel, int multiPoint, con
     Q_UNUSED(category)
     return 1;
 }
+
+// ---- Found devices and matching ----------------------------------------------------------
+
+void FrameBase::updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus)
+{
+    Q_UNUSED(idReceive)
+    Q_UNUSED(idDrag)
+    Q_UNUSED(status)
+    Q_UNUSED(typeStatus)
+}
+
+void FrameBase::unmatchDevice(int id)
+{
+    Q_UNUSED(id)
+}
+
+void FrameBase::unmatchAllDeviceMatching() {}
+
+void FrameBase::refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details)
+{
+    Q_UNUSED(details)
+}
+
+void FrameBase::updateIpAddress(const QString &ipAddress)
+{
+    Q_UNUSED(ipAddress)
+}

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "communication/detecteddevice.h"
+
 class DataManager;
 class Device;
 class Manufacture;
@@ -207,6 +209,15 @@ public:
     virtual int getIndexInclusionFromInclusionID(int inclusionID);
     virtual QString getListShiftExclusionId(int firstIndex, int secondIndex);
     virtual int getIndexExclusionFromExclusionID(int exclusionID);
+
+    // ---- Found devices and matching ---------------------------------------------------
+    // Merge of found device idDrag into unit idReceive (Device List and Monitor tabs).
+    virtual void updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus);
+    virtual void unmatchDevice(int id);
+    virtual void unmatchAllDeviceMatching();
+    // Rebuilds the found devices from the devices now seen on the network.
+    virtual void refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details);
+    virtual void updateIpAddress(const QString &ipAddress);
 
 protected:
     // The controller's data manager, asked for on every call (null before start-up).

@@ -171,3 +171,9 @@ int MonitorTab::getCurrentPadeIDValid(int currentPageID)
 {
     return dataManager()->getCurrentPadeIDValid(currentPageID);
 }
+
+void MonitorTab::updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus)
+{
+    if (DataManager *dm = currentDataManager())
+        dm->updateMatchedDevice(idReceive, idDrag, status, typeStatus);
+}

@@ -13,6 +13,7 @@ public:
     explicit MonitorTab(QObject *parent = nullptr);
 
     // ---- Replaced operations of FrameBase ---------------------------------------------
+    void updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus) override;
     int getMaxIDOfPageList() override;
     bool checkDuplicatePageList(const QString &name) override;
     int getNumberOfPagelist() override;

@@ -257,8 +257,20 @@ void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)
     unit->setMatchedStatus(false);
     if (!isReboot && !unmatchByLib)
         unit->setMacAddress(QString());
-    for (int i = m_matchedDevices.size() - 1; i >= 0; --i) {
-        if (m_matchedDevices.at(i).first == id)
-            m_matchedDevices.removeAt(i);
+    // The found device goes back to the found devices, in the order of the matches.
+    for (int i = 0; i < m_matchedDevices.size();) {
+        if (m_matchedDevices.at(i).first != id) {
+            ++i;
+            continue;
+        }
+        Device *found = m_matchedDevices.takeAt(i).second;
+        if (found) {
+            found->setIsUnDetectedSimple(true);
+            m_detectedDeviceList->replaceOrAppendDevice(found);
+        }
     }
+    delDeviceOfDevlist(unit);
+    unit->resetChannelsState(false);
+    m_selectedWalkTestDevices.removeOne(unit);
+    m_selectedUserScanDevices.removeOne(unit);
 }

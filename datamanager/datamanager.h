@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 #include "alert.h"
 #include "allocatedfrequency.h"
@@ -382,6 +383,27 @@ public:
     void updateMatchedDeviceAndNotify(int foundDeviceId, int unitId, int deviceTypeNumber);
     QList<Device *> getDeviceListOfProject() const;
     QVariant unmatchedDevice() const;
+
+    // ---- Matching found devices to units (datamanager_matching.cpp) -------------------
+    // Merges found device idDrag into unit idReceive by match mode (0: the unit takes
+    // the device's settings, 1: the unit keeps its own and takes identity, network
+    // and time-server settings, 2: as 0 without the channel frequencies). With no
+    // such found device the unit still takes the status, its charging alerts and
+    // its place on the online page.
+    void updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus);
+    // A unit's TCP connection came up / stayed silent.
+    void tcpConnected(const QString &strAddress);
+    void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason);
+    // Frequency (MHz) of one channel of a found device.
+    void updateFrequencyForUnmatched(int deviceId, int channelId, double frequency);
+    // The (unit id, found device) pairs of the matched units.
+    QList<QPair<int, Device *>> matchedDevices() const { return m_matchedDevices; }
+    // The one request/reply path of device commands, for writers outside the data
+    // manager: registers the reply of one command right before it is sent.
+    // dropped runs instead when the reply can no longer come (time-out, busy refusal).
+    void expectDeviceReply(const QString &address, const QString &word, QObject *context,
+                           std::function<void(bool success, const QString &errorCode)> handler,
+                           std::function<void()> dropped = std::function<void()>());
 
     // ---- Receiver query chain (datamanager_receiverreplies.cpp) ----------------------
     // Discovery: a probe asks for the model parameters; an enabled model-band starts the chain.

@@ -205,7 +205,11 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
             break;
         }
     }
+    // The found device is gone for good: nothing may keep it alive or point to it.
+    Device *gone = m_detectedDeviceList->findDeviceByIpAddress(ip);
     m_detectedDeviceList->removeDeviceByIpAddress(ip);
+    if (gone && !gone->parent())
+        gone->deleteLater();
     if (m_connectionController) {
         // The connection's queue goes silently: nothing will answer what it held.
         replyRouter()->dropAddress(ip);

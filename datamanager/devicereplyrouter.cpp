@@ -253,6 +253,14 @@ void DeviceReplyRouter::ensureConnected(const QString &word)
         connection = connect(c, &CC::responseChangeCHParameterSetting, this, result);
     else if (word == QLatin1String("sprrx"))
         connection = connect(c, &CC::responseChangeReceivingParametersSetting, this, result);
+    else if (word == QLatin1String("sprgr"))
+        connection = connect(c, &CC::responseChangeGroupParameterSetting, this, result);
+    else if (word == QLatin1String("sprtx"))
+        connection = connect(c, &CC::responseChangeTXSettingParameter, this, result);
+    else if (word == QLatin1String("sprad"))
+        connection = connect(c, &CC::responseChangeAudioParameterSetting, this, result);
+    else if (word == QLatin1String("sprcm"))
+        connection = connect(c, &CC::responseChangeCommonParameterSettings, this, result);
     else if (word == QLatin1String("snmlb"))
         connection = connect(c, &CC::responseChangeChargerLabelName, this, result);
     else if (word == QLatin1String("sitlv"))

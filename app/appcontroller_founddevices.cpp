@@ -1,0 +1,208 @@
+// Found devices on the controller: devices that discovery reports or loses,
+// the match of a found device to a unit in one of three modes and what is then
+// written to the hardware, the queue of automatic matches, the notification
+// listener of a matched unit and the drag of a found device.
+
+#include "appcontroller.h"
+
+#include <QDrag>
+#include <QHostAddress>
+#include <QMimeData>
+#include <QPixmap>
+
+#include "communication/connectioncontroller.h"
+#include "datamanager/datamanager.h"
+#include "framebase.h"
+#include "model/channel.h"
+#include "model/common/constants.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+
+namespace {
+const QString CursorNew = QStringLiteral(":/resource/Cursor_New.png");
+const QString CursorMatching = QStringLiteral(":/resource/Cursor_Matching.png");
+
+// A notification group read from a device: only a multicast address and a
+// usable port are listened to.
+bool isListenableGroup(const QString &address, int port)
+{
+    QHostAddress group;
+    if (!group.setAddress(address.trimmed()) || group.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    return group.isMulticast() && port >= 1 && port <= 65535;
+}
+
+void clearReceiverSelections(Channel *channel)
+{
+    channel->setSelectRx(false);
+    channel->setSelectRxUserScan(false);
+}
+} // namespace
+
+void AppController::onUpdateDetectedDevice(DetectedDevice::DetectedDeviceDetail detail)
+{
+    if (m_dataManager)
+        m_dataManager->onUpdateDetectedDevice(detail);
+    emit deviceOfUnmatchedDeviceDetectedFromLibraryChanged();
+    emit deviceOfUnmatchedDeviceDetectedChanged();
+    SPL_TRACE << "Receiver ------------------------------- " << true;
+}
+
+void AppController::onRemoveDetectedDevice(QString ipaddress)
+{
+    SPL_TRACE << "Receiver ------------------------------- " << ipaddress << " " << false;
+    if (!m_detectedDevice || !m_dataManager)
+        return;
+    const QList<DetectedDevice::DetectedDeviceDetail> records = m_detectedDevice->getDeviceByIP(ipaddress);
+    if (records.isEmpty())
+        return;
+    m_dataManager->updateUnmatchedDetectedDevice(records.first(), false);
+    emit deviceOfUnmatchedDeviceDetectedChanged();
+    SPL_TRACE << "Receiver ------------------------------- " << ipaddress << " " << false;
+}
+
+void AppController::updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus,
+                                        bool autoMatch)
+{
+    Q_UNUSED(autoMatch)
+    SPL_TRACE << "AppController::updateMatchedDevice(" << idReceive << ", " << idDrag << ", " << status
+              << ", " << typeStatus << ", " << autoMatch << ")";
+    if (!m_currentTab)
+        return;
+    m_currentTab->updateMatchedDevice(idReceive, idDrag, status, typeStatus);
+
+    Device *unit = unitOfCurrentTab(idReceive);
+    if (!unit)
+        return;
+    const bool charger = unit->deviceType() == CATEGORY_BATTERY_CHARGER;
+    const QList<Channel *> channels = unit->getChannels();
+    if (typeStatus == 1 && charger) {
+        writeChargerLabelNameToDevice(unit);
+        m_dataManager->requestDataFromChargerDevice(unit, false, false);
+    } else if (typeStatus == 1) {
+        updateDeviceParametersToRealDevice(unit);
+        m_dataManager->requestDataFromDevice(unit, false, false);
+        for (Channel *channel : channels)
+            clearReceiverSelections(channel);
+    } else if (typeStatus == 2 && !charger) {
+        for (Channel *channel : channels) {
+            changeChannelFrequency(unit->id(), channel->id(), channel->frequency(), true);
+            clearReceiverSelections(channel);
+        }
+    } else if (!charger) {
+        for (Channel *channel : channels)
+            clearReceiverSelections(channel);
+    }
+
+    const QString group = unit->remoteMulticastIPAddress();
+    const int port = unit->remoteMulticastPortNumber();
+    if (m_connectionController && isListenableGroup(group, port))
+        m_connectionController->addNewDevice(unit->ipAddress(), group, QString::number(port));
+    else
+        SPL_TRACE << "no notification listener for " << unit->ipAddress() << ": group " << group << " port "
+                  << port << " is not a multicast group";
+
+    if (!charger && typeStatus == 1)
+        emit requestChangeLevelNotifySignal(idReceive, 1);
+}
+
+void AppController::updateAutoMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus,
+                                            bool autoMatch, QString deviceType)
+{
+    Q_UNUSED(deviceType)
+    if (!autoMatch) {
+        updateMatchedDevice(idReceive, idDrag, status, typeStatus, false);
+        return;
+    }
+    SPL_TRACE << "#########updateAutoMatchedDevice###### " << m_autoMatchDestinations.size();
+    // The entries are taken first: a merge may queue new proposals.
+    const QStringList destinations = m_autoMatchDestinations;
+    const QStringList sources = m_autoMatchSources;
+    const QStringList types = m_autoMatchTypes;
+    m_autoMatchDestinations.clear();
+    m_autoMatchSources.clear();
+    m_autoMatchTypes.clear();
+    for (int i = 0; i < destinations.size(); ++i) {
+        SPL_TRACE << "#########updateAutoMatchedDevice###### " << destinations.size();
+        const int mode = types.value(i) == CATEGORY_BATTERY_CHARGER && typeStatus == 2 ? 0 : typeStatus;
+        updateMatchedDevice(destinations.at(i).toInt(), sources.value(i).toInt(), status, mode, true);
+    }
+}
+
+void AppController::autoMatchDevice(int idSrc, int idDes, QString destype)
+{
+    m_autoMatchSources.append(QString::number(idSrc));
+    m_autoMatchDestinations.append(QString::number(idDes));
+    m_autoMatchTypes.append(destype);
+    SPL_TRACE << "##########################################autoMatchDevice "
+              << m_autoMatchDestinations.first();
+}
+
+bool AppController::resultMatchedDevFromUDDToDevList(Device *dev, bool status, QString err)
+{
+    Q_UNUSED(err)
+    if (dev && !status) {
+        dev->setMatchedStatus(false);
+        dev->setMacAddress(QString());
+    }
+    return true;
+}
+
+void AppController::updateBatteryStatus(QString strIpAddress, QString strCH, QString strBattType,
+                                        QString strBattRemain)
+{
+    Q_UNUSED(strIpAddress)
+    Q_UNUSED(strCH)
+    Q_UNUSED(strBattType)
+    emit batteryChanged(strBattRemain.toInt());
+}
+
+void AppController::updateIpAddress(QString ipAddress)
+{
+    SPL_TRACE << "run updateIpAddress in Appcontroller";
+    if (m_currentTab)
+        m_currentTab->updateIpAddress(ipAddress);
+}
+
+QString AppController::dragText(bool isNew, int id, const QString &modelBand, const QString &ipInput,
+                                const QString &category, const QString &macAddress, int deviceID)
+{
+    return QStringList{QString::number(id),      isNew ? QStringLiteral("new") : QStringLiteral("matched"),
+                       modelBand.trimmed(),      ipInput.trimmed(),
+                       category.trimmed(),       macAddress.trimmed(),
+                       QString::number(deviceID)}
+        .join(QLatin1Char(':'));
+}
+
+void AppController::changeDragCursor(bool isNew, int id, QString modelBand, QString ipInput, QString category,
+                                     QString macAddress, int deviceID)
+{
+    auto *mime = new QMimeData();
+    mime->setText(dragText(isNew, id, modelBand, ipInput, category, macAddress, deviceID));
+    auto *drag = new QDrag(this);
+    m_currentDrag = drag;
+    drag->setMimeData(mime);
+    drag->setHotSpot(QPoint(0, 0));
+    drag->setDragCursor(QPixmap(CursorNew), Qt::CopyAction);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    drag->deleteLater();
+}
+
+void AppController::changeDragCursorToHand(bool isHand)
+{
+    if (!m_currentDrag)
+        return;
+    m_currentDrag->setDragCursor(QPixmap(isHand ? CursorMatching : CursorNew), Qt::CopyAction);
+}
+
+void AppController::changeDragCursorUserScan(int id)
+{
+    auto *mime = new QMimeData();
+    mime->setText(QString::number(id) + QLatin1Char(':'));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->setHotSpot(QPoint(0, 0));
+    drag->setDragCursor(QPixmap(CursorNew), Qt::CopyAction);
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    drag->deleteLater();
+}

@@ -1,0 +1,300 @@
+// Matching found devices to the units of the project: the merge of a found
+// device into a unit by match mode, the charging alerts of a matched charger,
+// the units' connection events, and the one reply path of device writes made
+// outside the data manager.
+
+#include "datamanager.h"
+
+#include "communication/connectioncontroller.h"
+#include "devicereplyrouter.h"
+#include "model/cellelement.h"
+#include "model/channel.h"
+#include "model/chargerportdata.h"
+#include "model/common/constants.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/groupchannel.h"
+
+namespace {
+constexpr int NoNumber = 999999;
+// Alert texts of the charging alerts.
+constexpr int TextChargeStart = 19;
+constexpr int TextChargeComplete = 20;
+constexpr int TextChargeError = 21;
+constexpr int TextLinkedUnitError = 22;
+
+bool isChargerUnit(const Device *device)
+{
+    return device->deviceType() == CATEGORY_BATTERY_CHARGER;
+}
+
+QString addressKey(const QString &address)
+{
+    return address.trimmed().toLower();
+}
+
+// The identity, network and time-server settings, in the order they are taken.
+void copyNetworkSettings(Device *unit, const Device *found)
+{
+    unit->setIpMode(found->ipMode());
+    unit->setIpSubnetMask(found->ipSubnetMask());
+    unit->setIpGatewayAddress(found->ipGatewayAddress());
+    unit->setRemotePortNumber(found->remotePortNumber());
+    unit->setRemoteNotification(found->remoteNotification());
+    unit->setRemoteAudioLevel(found->remoteAudioLevel());
+    unit->setRemoteChargeRateNotification(found->remoteChargeRateNotification());
+    unit->setRemoteChargeTimeNotification(found->remoteChargeTimeNotification());
+    unit->setRemoteMulticastIPAddress(found->remoteMulticastIPAddress());
+    unit->setRemoteMulticastPortNumber(found->remoteMulticastPortNumber());
+    unit->setSyslogEnable(found->syslogEnable());
+    unit->setAllowDiscoveryEnable(found->allowDiscoveryEnable());
+    unit->setNtpEnable(found->ntpEnable());
+    unit->setNtpServerAddress(found->ntpServerAddress());
+    unit->setNtpPortNumber(found->ntpPortNumber());
+    unit->setNtpTimeZone(found->ntpTimeZone());
+    unit->setNtpDaylightSavingTime(found->ntpDaylightSavingTime());
+    unit->setNtpStartDate(found->ntpStartDate());
+    unit->setNtpStartTime(found->ntpStartTime());
+    unit->setNtpEndDate(found->ntpEndDate());
+    unit->setNtpEndTime(found->ntpEndTime());
+}
+
+// A charger unit takes the found charger's bays: new channels numbered after
+// the unit's old ones, each with the found bay's state and a copy of its ports.
+// keepName: every bay takes the unit's primary charger name (match mode 1).
+void rebuildChargerChannels(Device *unit, const Device *found, bool keepName)
+{
+    QString primaryName;
+    if (const Channel *primary = unit->findChannelByChargerNo(1))
+        primaryName = primary->chargerName();
+    const QList<Channel *> oldChannels = unit->getChannels();
+    const int oldCount = oldChannels.size();
+    unit->clearChannels();
+    for (Channel *old : oldChannels) {
+        if (old->parent() == unit)
+            old->deleteLater();
+    }
+    const QList<Channel *> foundChannels = found->getChannels();
+    for (int i = 0; i < foundChannels.size(); ++i) {
+        const Channel *source = foundChannels.at(i);
+        auto *channel = new Channel(unit);
+        channel->setChargerNo(source->chargerNo());
+        channel->setId(oldCount + i + 1);
+        channel->setChargerName(keepName ? primaryName : source->chargerName());
+        channel->setChargerSubMcuVer(source->chargerSubMcuVer());
+        channel->setChargerStatus(source->chargerStatus());
+        channel->setChargerErrStatus(source->chargerErrStatus());
+        QList<ChargerPortData *> ports;
+        for (const ChargerPortData *port : source->getChargerPortList()) {
+            auto *copy = new ChargerPortData();
+            copy->copyFrom(port);
+            ports.append(copy);
+        }
+        channel->setChargerPortList(ports);
+        unit->addChannel(channel);
+    }
+}
+
+// A unit's receiver channel takes the settings of its partner.
+void copyReceiverChannel(Channel *channel, const Channel *source, bool withFrequency)
+{
+    if (withFrequency)
+        channel->setFrequency(source->frequency());
+    channel->setRx(source->rx());
+    channel->setMp(source->mp());
+    channel->setChannelName(source->channelName());
+    channel->setGroup(source->group());
+    channel->setChannel(source->channel());
+    channel->setReceiverLevel(source->receiverLevel());
+    channel->setSquelchAuto(source->squelchAuto());
+    channel->setAutoThreshold(source->autoThreshold());
+    channel->setManualThresholdLevel(source->manualThresholdLevel());
+    channel->setBackupFrequency(source->backupFrequency());
+    channel->setFrequencyBackup(source->frequencyBackup());
+    channel->setGroupBackup(source->groupBackup());
+    channel->setChannelBackup(source->channelBackup());
+    channel->setAfMeter(source->afMeter());
+    channel->setFrequencyTX(source->frequencyTX());
+    channel->setChannelNameTX(source->channelNameTX());
+    channel->setMicInstTx(source->micInstTx());
+    channel->setRfPower(source->rfPower());
+    channel->setGain(source->gain());
+    channel->setSens(source->sens());
+    channel->setHpf(source->hpf());
+    channel->setLock(source->lock());
+    channel->setBattery(source->battery());
+    channel->setAES256(source->aES256());
+    channel->setRfMode(source->rfMode());
+    channel->setReceiverOutputType(source->receiverOutputType());
+    channel->setUserPIN(source->userPIN());
+}
+
+QList<CellElement *> copyCells(const QList<CellElement *> &cells)
+{
+    QList<CellElement *> copies;
+    for (const CellElement *cell : cells)
+        copies.append(new CellElement(cell->indexGroup(), cell->indexChannel(), cell->freqValue()));
+    return copies;
+}
+} // namespace
+
+void DataManager::updateMatchedDevice(int idReceive, int idDrag, bool status, int typeStatus)
+{
+    SPL_TRACE << "DataManager::updateMatchedDevice " << idReceive << " " << idDrag << " " << status << " "
+              << typeStatus;
+    Device *unit = m_deviceList->findDeviceById(idReceive);
+    if (!unit)
+        return;
+    unit->setMatchedStatus(status);
+    unit->setDevicePowerStatus(status);
+
+    const QList<Device *> found = m_detectedDeviceList->getDevices();
+    int foundIndex = -1;
+    for (int i = 0; i < found.size() && foundIndex < 0; ++i) {
+        if (found.at(i)->id() == idDrag)
+            foundIndex = i;
+    }
+
+    if (foundIndex >= 0) {
+        Device *device = found.at(foundIndex);
+        unit->setSelectedRx(false);
+        unit->setSelectedRxUserScan(false);
+        const bool charger = isChargerUnit(unit);
+        if (typeStatus == 1) {
+            if (charger)
+                rebuildChargerChannels(unit, device, true);
+            unit->setDeviceType(device->deviceType());
+            unit->setManufactureName(device->manufactureName());
+            unit->setDeviceID(device->deviceID());
+            unit->setIpAddress(device->ipAddress());
+            copyNetworkSettings(unit, device);
+            unit->setMacAddress(device->macAddress());
+        } else {
+            unit->setManufactureName(device->manufactureName());
+            unit->setDeviceID(device->deviceID());
+            unit->setIpAddress(device->ipAddress());
+            copyNetworkSettings(unit, device);
+            unit->setAppEnable(true);
+            unit->setAntenaPower(device->antenaPower());
+            unit->setDisplayBrightness(device->displayBrightness());
+            unit->setUserAccess(device->userAccess());
+            unit->setReceiverLock(device->receiverLock());
+            unit->setMacAddress(device->macAddress());
+            unit->setDeviceMCUVer(device->deviceMCUVer());
+            unit->setDeviceFPGAVer(device->deviceFPGAVer());
+            unit->setDeviceDSPVer(device->deviceDSPVer());
+            unit->setDeviceFWVer(device->deviceFWVer());
+            unit->setDeviceType(device->deviceType());
+            unit->setMixOut(device->mixOut());
+            const GroupChannel *table = device->groupChannel();
+            if (table)
+                unit->updateGroupChannel(table->getEnableList(), copyCells(table->getFirstList()),
+                                         copyCells(table->getSecondList()));
+            if (charger) {
+                rebuildChargerChannels(unit, device, false);
+            } else {
+                const QList<Channel *> unitChannels = unit->getChannels();
+                const QList<Channel *> foundChannels = device->getChannels();
+                for (int i = 0; i < unitChannels.size() && i < foundChannels.size(); ++i) {
+                    const Channel *partner = nullptr;
+                    for (const Channel *candidate : foundChannels) {
+                        if (candidate->rx() == unitChannels.at(i)->rx()) {
+                            partner = candidate;
+                            break;
+                        }
+                    }
+                    if (partner)
+                        copyReceiverChannel(unitChannels.at(i), partner, typeStatus == 0);
+                }
+            }
+        }
+        unit->setIsFromUDD(true);
+
+        if (unit->matchedStatus())
+            requestNetworkSettingOfMatchedDevice(unit);
+
+        device->setUnmatchedInit(false);
+        m_matchedDevices.append(qMakePair(idReceive, device));
+        m_detectedDeviceList->removeDeviceAt(foundIndex);
+        emit deviceOfUnmatchedDeviceDetectedChanged();
+    }
+
+    if (status && isChargerUnit(unit)) {
+        const QString model = unit->modelName();
+        const QString id = QString::number(unit->deviceID());
+        const QList<Channel *> channels = unit->getChannels();
+        for (const Channel *channel : channels) {
+            if (channel->chargerErrStatus() == 1) {
+                setupAlertLog(1, model, id, NoNumber, NoNumber, NoNumber, NoTextMarker, QString(), QString(),
+                              QString(), QString(), TextLinkedUnitError, Alert::ALERT_CHARGING_STATUS);
+                break;
+            }
+        }
+        for (const Channel *channel : channels) {
+            for (const ChargerPortData *port : channel->getChargerPortList()) {
+                auto raise = [&](int textIndex) {
+                    setupAlertLog(0, model, id, NoNumber, port->portNumber(), channel->chargerNo(),
+                                  NoTextMarker, QString(), QString(), QString(), QString(), textIndex,
+                                  Alert::ALERT_CHARGING_STATUS);
+                };
+                if (port->portStatus() == 1 && port->chargerStatus() == 0)
+                    raise(TextChargeStart);
+                if (port->chargerStatus() == 1)
+                    raise(TextChargeComplete);
+                if (port->errStatus() == 1)
+                    raise(TextChargeError);
+            }
+        }
+    }
+
+    if (unit->matchedStatus())
+        addNewDeviceToDevlist(unit);
+    else
+        delDeviceOfDevlist(unit);
+}
+
+void DataManager::tcpConnected(const QString &strAddress)
+{
+    Device *unit = m_deviceList->findDeviceByIpAddress(strAddress);
+    if (!unit || !unit->matchedStatus())
+        return;
+    if (!unit->devicePowerStatus() && unit->remoteNotification())
+        unit->setDevicePowerStatus(true);
+    addNewDeviceToDevlist(unit);
+}
+
+void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason)
+{
+    Q_UNUSED(cmdRequest)
+    Q_UNUSED(reason)
+    Device *unit = m_deviceList->findDeviceByIpAddress(strAddress);
+    if (!unit)
+        return;
+    unit->setDevicePowerStatus(false);
+    delDeviceOfDevlist(unit);
+    emit updateFail();
+    emit deviceError(0);
+}
+
+void DataManager::updateFrequencyForUnmatched(int deviceId, int channelId, double frequency)
+{
+    Device *device = m_detectedDeviceList->findDeviceById(deviceId);
+    if (!device)
+        return;
+    if (Channel *channel = device->findChannelById(channelId))
+        channel->setFrequency(frequency);
+}
+
+void DataManager::expectDeviceReply(const QString &address, const QString &word, QObject *context,
+                                    std::function<void(bool, const QString &)> handler,
+                                    std::function<void()> dropped)
+{
+    replyRouter()->expect(
+        address, word, QString(), context,
+        [handler](const DeviceReplyRouter::Reply &reply) {
+            if (handler)
+                handler(reply.success, reply.errorCode);
+        },
+        dropped);
+}

@@ -1,0 +1,720 @@
+// Devices on the controller: the merge of a found device into a unit by match
+// mode, leaving and returning to the network, the automatic-match queue, the
+// writes after a match and channel frequency changes, checked end to end
+// against emulated devices on loopback.
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "app/devicelisttab.h"
+#include "communication/connectioncontroller.h"
+#include "communication/discoverycontroller.h"
+#include "communication/tcpchannel.h"
+#include "datamanager/datamanager.h"
+#include "deviceemulator.h"
+#include "fixture_appcontroller.h"
+#include "model/channel.h"
+#include "model/chargerportdata.h"
+#include "model/common/constants.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/multipointdata.h"
+#include "storage/databasemanager.h"
+
+namespace {
+const QString kWrenIp = QStringLiteral("127.0.92.11");
+const QString kLarkIp = QStringLiteral("127.0.92.12");
+const QString kSilentIp = QStringLiteral("127.0.92.13");
+
+Channel *receiverChannel(int id, const QString &rx, double mhz, const QString &name)
+{
+    auto *channel = new Channel();
+    channel->setId(id);
+    channel->setRx(rx);
+    channel->setFrequency(mhz);
+    channel->setChannelName(name);
+    return channel;
+}
+
+Device *receiver(const QString &model, const QString &ip, const QString &mac)
+{
+    auto *device = new Device();
+    device->setManufactureName(QStringLiteral("Brennick"));
+    device->setModelName(model);
+    device->setBandName(model == MODEL_NAME_LARK_RX ? QStringLiteral("G1") : QStringLiteral("RB1"));
+    device->setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
+    device->setIpAddress(ip);
+    device->setMacAddress(mac);
+    return device;
+}
+
+DetectedDevice::DetectedDeviceDetail detail(const QString &ip, const QString &model, const QString &band)
+{
+    DetectedDevice::DetectedDeviceDetail d;
+    d.manufacturer = QStringLiteral("Brennick");
+    d.modelName = model;
+    d.bandName = band;
+    d.ipAddress = ip;
+    d.category = CATEGORY_WIRELESS_MICROPHONE;
+    return d;
+}
+
+QStringList requests(const DeviceEmulator &emulator, const QString &word)
+{
+    QStringList result;
+    for (const DeviceEmulator::ReceivedLine &line : emulator.receivedLines()) {
+        if (line.word == word)
+            result << line.params;
+    }
+    return result;
+}
+} // namespace
+
+class TestAppControllerDevices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ownAlgorithms();
+    void autoMatchQueue();
+    void mergeByMode_data();
+    void mergeByMode();
+    void chargerMerge();
+    void leaveAndReturn();
+    void silentUnitIsPoweredOff();
+    void removalReportedByDiscovery();
+    void matchWritesUnitSettings();
+    void failedWritesUnmatch_data();
+    void failedWritesUnmatch();
+    void frequencyChanges_data();
+    void frequencyChanges();
+    void matchModeTwoWritesEveryChannel();
+    void multipointCarriesTheFrequency_data();
+    void multipointCarriesTheFrequency();
+    void chargerMatchWrites_data();
+    void chargerMatchWrites();
+
+private:
+    void addBand(const QString &model, const QString &band, const QString &rx);
+    bool startEmulator(const QString &ip, const QString &model);
+    // A unit of the device list and a found device for it, not yet merged.
+    Device *addUnit(Device *unit);
+    Device *addFound(Device *found);
+
+    std::unique_ptr<AppControllerFixture> m_fixture;
+    AppController *m_controller = nullptr;
+    DataManager *m_dm = nullptr;
+    std::unique_ptr<DeviceEmulator> m_emulator;
+    int m_manufacture = -1;
+};
+
+void TestAppControllerDevices::initTestCase()
+{
+    TcpChannel::setReplyTimeoutMs(600);
+}
+
+void TestAppControllerDevices::init()
+{
+    m_fixture = std::make_unique<AppControllerFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_controller = m_fixture->start();
+    m_dm = m_controller->getDataManager();
+    m_controller->getConnectionController()->discoveryController()->stop();
+    m_manufacture = -1;
+    addBand(MODEL_NAME_LARK_RX, QStringLiteral("G1"), QStringLiteral("2"));
+    addBand(MODEL_NAME_WREN_RX, QStringLiteral("RB1"), QStringLiteral("2"));
+    m_dm->getDeviceLibraryDB();
+    g_MultiPoint = 0;
+}
+
+void TestAppControllerDevices::cleanup()
+{
+    m_emulator.reset();
+    m_fixture.reset();
+    g_MultiPoint = 0;
+}
+
+void TestAppControllerDevices::addBand(const QString &model, const QString &band, const QString &rx)
+{
+    DataBaseManager *db = m_dm->getDataBaseManager();
+    if (m_manufacture < 0)
+        QVERIFY(db->insertTableManufacture(QStringLiteral("Brennick"), false, &m_manufacture));
+    int modelId = 0;
+    int bandId = 0;
+    QVERIFY(db->insertTableModel(m_manufacture, model, rx.toInt(), 0.025, 10.0, 0, false, &modelId));
+    QVERIFY(db->insertTableBand(modelId, band, 0, 470.0, 608.0, rx, 0.025, 10.0, CATEGORY_WIRELESS_MICROPHONE,
+                                0, false, true, 0, 0, &bandId));
+}
+
+bool TestAppControllerDevices::startEmulator(const QString &ip, const QString &model)
+{
+    EmulatorConfig config;
+    config.address = ip;
+    config.modelName = model;
+    config.band = model == MODEL_NAME_LARK_RX ? QStringLiteral("G1") : QStringLiteral("RB1");
+    config.channelCount = 2;
+    m_emulator = std::make_unique<DeviceEmulator>(config);
+    return m_emulator->start();
+}
+
+Device *TestAppControllerDevices::addUnit(Device *unit)
+{
+    unit->setId(m_dm->deviceList()->getMaxIDOfDeviceList() + 1);
+    m_dm->deviceList()->addDevice(unit);
+    return unit;
+}
+
+Device *TestAppControllerDevices::addFound(Device *found)
+{
+    m_dm->detectedDeviceList()->replaceOrAppendDevice(found);
+    return found;
+}
+
+void TestAppControllerDevices::ownAlgorithms()
+{
+    AppController *c = m_controller;
+    QCOMPARE(c->SplitPathFromFullPathFile("C:/data/site.splproj"), QString("C:/data/"));
+    QCOMPARE(c->SplitPathFromFullPathFile("C:\\data\\site.splproj"), QString());
+    QCOMPARE(c->getDeviceSeries("KLV-Q7740"), 0);
+    QCOMPARE(c->getDeviceSeries("KLV-QD6630"), 1);
+    QCOMPARE(c->getDeviceSeries("klv-qd6630"), -1);
+    QCOMPARE(c->getDeviceSeries("KLV-QD6630 G1"), -1);
+    QVERIFY(c->isChargerType("klv-pwr6n"));
+    QVERIFY(!c->isChargerType(" KLV-PWR6N"));
+    QCOMPARE(c->maxNUMBEROFDEVICE(), 1000);
+    QCOMPARE(c->getTypeOfDeviceFromID(-1), QString());
+    // An index from a document that names no gathered channel is "not set".
+    QCOMPARE(c->getRxFrequency(5), -1.0);
+
+    const QString text =
+        AppController::dragText(true, 4, " KLV-Q7740 RB1 ", " 127.0.0.3 ", "Wireless Microphone", "00-1B", 7);
+    QCOMPARE(text, QString("4:new:KLV-Q7740 RB1:127.0.0.3:Wireless Microphone:00-1B:7"));
+    QVERIFY(AppController::dragText(false, 4, "m", "i", "c", "a", 1).startsWith("4:matched:m"));
+}
+
+void TestAppControllerDevices::autoMatchQueue()
+{
+    QSignalSpy proposals(m_controller, &AppController::autoMatchDeviceSignal);
+    m_controller->finishAddDeviceAutoList();
+    QCOMPARE(proposals.size(), 0);
+
+    // Three units proposed for three found devices; the data manager's report
+    // reaches the queue through the start-up wiring.
+    QList<Device *> units;
+    for (int i = 0; i < 3; ++i) {
+        Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, QString("127.0.92.%1").arg(40 + i), QString()));
+        unit->addChannel(receiverChannel(1, "1", 500.0, "U"));
+        Device *found = addFound(receiver(MODEL_NAME_WREN_RX, QString("127.0.92.%1").arg(40 + i),
+                                          QString("00-1B-66-00-00-0%1").arg(i)));
+        found->addChannel(receiverChannel(1, "1", 510.0, "F"));
+        emit m_dm->autoMatchAddDevice(found->id(), unit->id(), QString());
+        units << unit;
+    }
+    emit m_dm->finishAddDeviceAutoList();
+    m_controller->finishAddDeviceAutoList();
+    QCOMPARE(proposals.size(), 2);
+    QCOMPARE(proposals.at(0), proposals.at(1));
+    QCOMPARE(proposals.at(0).at(1).toInt(), units.first()->id());
+    QCOMPARE(m_controller->autoMatchDestinations().size(), 3);
+
+    // The user's choice "Device" applies to every queued entry, in order.
+    m_controller->updateAutoMatchedDevice(-5, -5, true, 0, true, QString());
+    QVERIFY(m_controller->autoMatchDestinations().isEmpty());
+    QVERIFY(m_controller->autoMatchSources().isEmpty());
+    QVERIFY(m_controller->autoMatchTypes().isEmpty());
+    for (Device *unit : units) {
+        QVERIFY(unit->matchedStatus());
+        QCOMPARE(unit->getChannels().first()->frequency(), 510.0);
+    }
+    QCOMPARE(m_dm->detectedDeviceList()->count(), 0);
+
+    m_controller->autoMatchDevice(1, 2, "x");
+    m_controller->clearAutoMatchList();
+    QVERIFY(m_controller->autoMatchDestinations().isEmpty());
+
+    // A unit already matched is merged at once through the data manager's request.
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.45", QString()));
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.45", "00-1B-66-00-00-45"));
+    m_dm->updateMatchedDeviceAndNotify(found->id(), unit->id(), 0);
+    QVERIFY(unit->matchedStatus());
+    QCOMPARE(unit->macAddress(), QString("00-1B-66-00-00-45"));
+}
+
+void TestAppControllerDevices::mergeByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("firmware");
+    QTest::newRow("0 device") << 0 << 520.0 << "FOUND2"
+                              << "9.9";
+    QTest::newRow("1 software") << 1 << 500.0 << "UNIT1"
+                                << "1.1";
+    QTest::newRow("2 device but frequencies") << 2 << 500.0 << "FOUND2"
+                                              << "9.9";
+}
+
+void TestAppControllerDevices::mergeByMode()
+{
+    QFETCH(int, mode);
+    QFETCH(double, frequency);
+    QFETCH(QString, name);
+    QFETCH(QString, firmware);
+
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.50", QString()));
+    unit->setDeviceFWVer("1.1");
+    unit->addChannel(receiverChannel(1, "1", 500.0, "UNIT1"));
+    unit->addChannel(receiverChannel(2, "2", 501.0, "UNIT2"));
+    unit->addChannel(receiverChannel(3, "3", 502.0, "UNIT3"));
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kSilentIp, "00-1B-66-AA-BB-CC"));
+    found->setDeviceFWVer("9.9");
+    found->setNtpServerAddress("127.0.0.9");
+    // The found device lists its channels in another order: pairing is by rx.
+    found->addChannel(receiverChannel(1, "2", 520.0, "FOUND2"));
+    found->addChannel(receiverChannel(2, "1", 521.0, "FOUND1"));
+    const int foundId = found->id();
+
+    m_dm->updateMatchedDevice(unit->id(), foundId, true, mode);
+
+    QVERIFY(unit->matchedStatus());
+    QVERIFY(unit->isFromUDD());
+    QCOMPARE(unit->ipAddress(), kSilentIp);
+    QCOMPARE(unit->macAddress(), QString("00-1B-66-AA-BB-CC"));
+    QCOMPARE(unit->ntpServerAddress(), QString("127.0.0.9"));
+    QCOMPARE(unit->deviceFWVer(), firmware);
+    Channel *second = unit->findChannelById(2); // rx "2": partner "FOUND2"
+    QCOMPARE(second->frequency(), mode == 0 ? 520.0 : 501.0);
+    QCOMPARE(second->channelName(), mode == 1 ? QString("UNIT2") : QString("FOUND2"));
+    QCOMPARE(unit->findChannelById(1)->channelName(), mode == 1 ? QString("UNIT1") : QString("FOUND1"));
+    Q_UNUSED(frequency)
+    Q_UNUSED(name)
+    // A unit channel beyond the found device's count is untouched.
+    QCOMPARE(unit->findChannelById(3)->channelName(), QString("UNIT3"));
+    QCOMPARE(unit->findChannelById(3)->frequency(), 502.0);
+    // The found device left the found devices for the matched list.
+    QCOMPARE(m_dm->detectedDeviceList()->count(), 0);
+    QCOMPARE(m_dm->matchedDevices().size(), 1);
+    QVERIFY(!m_dm->matchedDevices().first().second->unmatchedInit());
+}
+
+void TestAppControllerDevices::chargerMerge()
+{
+    auto *unit = new Device();
+    unit->setManufactureName("Brennick");
+    unit->setModelName(MODEL_NAME_CHARGER);
+    unit->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    unit->setIpAddress("127.0.92.60");
+    auto *primary = new Channel();
+    primary->setId(1);
+    primary->setChargerNo(1);
+    primary->setChargerName("MYBAY");
+    unit->addChannel(primary);
+    addUnit(unit);
+
+    auto *found = new Device();
+    found->setManufactureName("Brennick");
+    found->setModelName(MODEL_NAME_CHARGER);
+    found->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    found->setIpAddress(kSilentIp);
+    for (int n = 1; n <= 3; ++n) {
+        auto *bay = new Channel();
+        bay->setChargerNo(n);
+        bay->setChargerName(QString("DEV%1").arg(n));
+        bay->setChargerErrStatus(n >= 2 ? 1 : 0); // two report a linked-unit error
+        auto *port = new ChargerPortData();
+        port->setPortNumber(1);
+        port->setPortStatus(1);
+        bay->setChargerPortList({port});
+        found->addChannel(bay);
+    }
+    addFound(found);
+
+    QSignalSpy alerts(m_dm, &DataManager::writeToAlertInfo);
+    m_dm->updateMatchedDevice(unit->id(), found->id(), true, 1);
+    const QList<Channel *> bays = unit->getChannels();
+    QCOMPARE(bays.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(bays.at(i)->id(), 1 + i + 1);
+        QCOMPARE(bays.at(i)->chargerNo(), i + 1);
+        QCOMPARE(bays.at(i)->chargerName(), QString("MYBAY")); // mode 1 keeps the unit's name
+        QCOMPARE(bays.at(i)->getChargerPortList().size(), 1);
+        QVERIFY(bays.at(i)->getChargerPortList().first() !=
+                found->getChannels().at(i)->getChargerPortList().first());
+    }
+    int linked = 0;
+    int starts = 0;
+    for (const QList<QVariant> &alert : alerts) {
+        const QString line = alert.at(1).value<MonitorLog>().alertText;
+        linked += line.contains("Linked unit error") ? 1 : 0;
+        starts += line.contains("Charge start") ? 1 : 0;
+    }
+    QCOMPARE(linked, 1);
+    QCOMPARE(starts, 3);
+}
+
+void TestAppControllerDevices::leaveAndReturn()
+{
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    QSignalSpy listed(m_dm, &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
+    m_dm->onUpdateDetectedDevice(detail(kWrenIp, MODEL_NAME_WREN_RX, "RB1"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp), 8000);
+    Device *found = m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp);
+    const QString mac = found->macAddress();
+    QVERIFY(!mac.isEmpty());
+
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, QString()));
+    unit->addChannel(receiverChannel(1, "1", 500.0, "U1"));
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 0, false);
+    QVERIFY(unit->matchedStatus());
+    QCOMPARE(unit->macAddress(), mac);
+
+    // The device leaves the network: the unit is unmatched but keeps its MAC.
+    DetectedDevice::DetectedDeviceDetail d = detail(kWrenIp, MODEL_NAME_WREN_RX, "RB1");
+    m_dm->updateUnmatchedDetectedDevice(d, false);
+    QVERIFY(!unit->matchedStatus());
+    QCOMPARE(unit->macAddress(), mac);
+    QVERIFY(m_dm->matchedDevices().isEmpty());
+    QCOMPARE(m_dm->detectedDeviceList()->count(), 0);
+
+    // It returns: the chain proposes the unit for an automatic match.
+    QSignalSpy proposals(m_controller, &AppController::autoMatchDeviceSignal);
+    m_dm->onUpdateDetectedDevice(d);
+    QTRY_VERIFY_WITH_TIMEOUT(proposals.size() == 1, 8000);
+    QCOMPARE(proposals.first().at(1).toInt(), unit->id());
+    QCOMPARE(m_controller->autoMatchDestinations(), QStringList{QString::number(unit->id())});
+
+    // A user's unmatch clears the MAC address.
+    Device *again = m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp);
+    QVERIFY(again);
+    m_controller->updateMatchedDevice(unit->id(), again->id(), true, 0, false);
+    QVERIFY(unit->matchedStatus());
+    m_controller->unmatchDevice(unit->id());
+    QVERIFY(!unit->matchedStatus());
+    QCOMPARE(unit->macAddress(), QString());
+    QVERIFY(m_dm->detectedDeviceList()->findDeviceByIpAddress(kWrenIp));
+}
+
+void TestAppControllerDevices::silentUnitIsPoweredOff()
+{
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kSilentIp, QString()));
+    unit->setMatchedStatus(true);
+    unit->setDevicePowerStatus(true);
+    QSignalSpy fails(m_controller, &AppController::updateFail);
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
+    emit m_controller->getConnectionController()->tcpResponseTimeout(kSilentIp, "gnetw", 1);
+    QVERIFY(!unit->devicePowerStatus());
+    QVERIFY(unit->matchedStatus());
+    QCOMPARE(fails.size(), 1);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().at(0).toInt(), 0);
+
+    unit->setRemoteNotification(true);
+    emit m_controller->getConnectionController()->tcpConnected(kSilentIp);
+    QVERIFY(unit->devicePowerStatus());
+}
+
+void TestAppControllerDevices::removalReportedByDiscovery()
+{
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.47", QString()));
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.47", "00-1B-66-00-00-47"));
+    m_dm->updateMatchedDevice(unit->id(), found->id(), true, 0);
+    QVERIFY(unit->matchedStatus());
+
+    ConnectionController *cc = m_controller->getConnectionController();
+    QSignalSpy listChanged(m_controller, &AppController::deviceOfUnmatchedDeviceDetectedChanged);
+    // An address that discovery does not list: nothing happens.
+    emit cc->onlineDeviceRemove("127.0.92.48");
+    QVERIFY(unit->matchedStatus());
+    QCOMPARE(listChanged.size(), 0);
+
+    m_controller->getDetectedDevice()->addOrUpdate(detail("127.0.92.47", MODEL_NAME_WREN_RX, "RB1"));
+    emit cc->onlineDeviceRemove(" 127.0.92.47 ");
+    QVERIFY(!unit->matchedStatus());
+    QCOMPARE(unit->macAddress(), QString("00-1B-66-00-00-47"));
+    QCOMPARE(listChanged.size(), 1);
+    QCOMPARE(m_dm->detectedDeviceList()->count(), 0);
+}
+
+void TestAppControllerDevices::matchWritesUnitSettings()
+{
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.70", QString()));
+    unit->setFrequencyValueForGroupChannel(0, 0, 470.125);
+    Channel *first = receiverChannel(1, "1", 512.1, "abc");
+    first->setReceiverLevel(4);
+    // A name read from a file with a quote and a line end cannot start a second command.
+    Channel *second = receiverChannel(2, "2", -1.0, "x\"\rrrbot");
+    second->setReceiverLevel(-61);
+    unit->addChannel(first);
+    unit->addChannel(second);
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-70"));
+    found->setRemoteMulticastIPAddress("225.0.0.100");
+    found->setRemoteMulticastPortNumber(17000);
+
+    QSignalSpy levelRequests(m_controller, &AppController::requestChangeLevelNotifySignal);
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
+    QCOMPARE(levelRequests.size(), 1);
+    QCOMPARE(levelRequests.first(), (QList<QVariant>{unit->id(), 1}));
+
+    QVERIFY(m_emulator->waitForLines(1, "sprcm", 8000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_emulator->receivedCount("gilog") == 1, 8000); // queried again
+    const QStringList words = m_emulator->receivedWords();
+    QCOMPARE(words.count("sprgr"), 10);
+    QVERIFY(words.lastIndexOf("sprgr") < words.indexOf("sprrx"));
+    const QStringList groups = requests(*m_emulator, "sprgr");
+    QCOMPARE(groups.first().split(',').size(), 63);
+    QVERIFY(groups.first().startsWith("1,0,60,470125000,0,"));
+    QCOMPARE(groups.at(1), "2,0,60" + QString(",0").repeated(60));
+    // A channel without a frequency gets no receiving write.
+    QCOMPARE(requests(*m_emulator, "sprrx"), QStringList{"1,512100000,,"});
+    const QStringList names = requests(*m_emulator, "sprch");
+    QCOMPARE(names.size(), 2);
+    QVERIFY(names.at(0).startsWith("1,\"     abc\","));
+    QVERIFY(names.at(1).startsWith("2,\"xrrbot\","));
+    QVERIFY(!words.contains("rrbot"));
+    QCOMPARE(requests(*m_emulator, "sprad"), (QStringList{"1,0,1,32", "2,0,1,0"}));
+    QCOMPARE(requests(*m_emulator, "sprtx").size(), 2);
+    // Every write was accepted: the unit stays matched, nothing waits.
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
+    QVERIFY(unit->matchedStatus());
+    QVERIFY(!unit->macAddress().isEmpty());
+}
+
+void TestAppControllerDevices::failedWritesUnmatch_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("secondLevel");
+    QTest::addColumn<QString>("secondName");
+    QTest::addColumn<QString>("expectedAudio");
+    // Level 4 is 16 on the smaller series; all accepted.
+    QTest::newRow("all accepted") << MODEL_NAME_LARK_RX << 4 << "ok"
+                                  << "2,0,1,16";
+    // The second channel's audio level is refused (below zero).
+    QTest::newRow("audio of channel 2 refused") << MODEL_NAME_WREN_RX << -70 << "ok"
+                                                << "2,0,1,-5";
+    // A ten-character name is sent whole and refused by the device.
+    QTest::newRow("long name refused") << MODEL_NAME_WREN_RX << 0 << "abcdefghij"
+                                       << "2,0,1,30";
+}
+
+void TestAppControllerDevices::failedWritesUnmatch()
+{
+    QFETCH(QString, model);
+    QFETCH(int, secondLevel);
+    QFETCH(QString, secondName);
+    QFETCH(QString, expectedAudio);
+    QVERIFY(startEmulator(kLarkIp, model));
+    Device *unit = addUnit(receiver(model, "127.0.92.71", QString()));
+    unit->addChannel(receiverChannel(1, "1", 512.0, "one"));
+    Channel *second = receiverChannel(2, "2", 513.0, secondName);
+    second->setReceiverLevel(secondLevel);
+    unit->addChannel(second);
+    Device *found = addFound(receiver(model, kLarkIp, "00-1B-66-00-00-71"));
+
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
+    QVERIFY(m_emulator->waitForLines(1, "sprcm", 8000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kLarkIp), 0, 8000);
+    QCOMPARE(m_emulator->receivedCount("sprgr"), model == MODEL_NAME_LARK_RX ? 0 : 10);
+    QCOMPARE(requests(*m_emulator, "sprad").value(1), expectedAudio);
+    const bool refused = QTest::currentDataTag() != QLatin1String("all accepted");
+    QCOMPARE(unit->matchedStatus(), !refused);
+    // (The query that follows the write gives the unit the device's MAC address again.)
+    if (QTest::currentDataTag() == QLatin1String("long name refused"))
+        QCOMPARE(requests(*m_emulator, "sprch").value(1).section(',', 1, 1), QString("\"abcdefghij\""));
+}
+
+void TestAppControllerDevices::frequencyChanges_data()
+{
+    QTest::addColumn<int>("slot"); // 1 changeChannelFrequency, 2 by group/channel, 3 from the device list
+    QTest::addColumn<bool>("byMatching");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("matchedAfter");
+    QTest::addColumn<int>("successSignals");
+    QTest::addColumn<int>("failureSignals");
+    QTest::newRow("H1 accepted") << 1 << false << false << "1,512100000,," << 512.1 << "-1" << true << 1 << 0;
+    QTest::newRow("H1 refused by user")
+        << 1 << false << true << "1,512100000,," << 500.0 << "3" << true << 0 << 0;
+    QTest::newRow("H1 refused by matching")
+        << 1 << true << true << "1,512100000,," << 500.0 << "3" << false << 0 << 0;
+    QTest::newRow("H2 accepted") << 2 << false << false << "1,,5,2" << 512.1 << "05" << true << 1 << 0;
+    QTest::newRow("H2 refused") << 2 << false << true << "1,,5,2" << 500.0 << "3" << true << 0 << 0;
+    QTest::newRow("H3 accepted") << 3 << false << false << "1,512100000,," << 512.1 << "-1" << true << 1 << 0;
+    QTest::newRow("H3 refused") << 3 << false << true << "1,512100000,," << 500.0 << "3" << true << 0 << 1;
+}
+
+void TestAppControllerDevices::frequencyChanges()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, byMatching);
+    QFETCH(bool, refuse);
+    QFETCH(QString, sent);
+    QFETCH(double, frequency);
+    QFETCH(QString, group);
+    QFETCH(bool, matchedAfter);
+    QFETCH(int, successSignals);
+    QFETCH(int, failureSignals);
+
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    if (refuse)
+        m_emulator->setFault("sprrx", DeviceEmulator::Fault::nak(4), 1);
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-80"));
+    unit->setMatchedStatus(true);
+    Channel *channel = receiverChannel(1, "1", 500.0, "one");
+    channel->setGroup("3");
+    channel->setChannel("4");
+    unit->addChannel(channel);
+
+    // Nothing happens on the Monitor tab.
+    m_controller->setCurrentTab(2);
+    m_controller->changeChannelFrequency(unit->id(), 1, 512.1);
+    m_controller->changeChannelFrequencyFromDeviceList(unit->id(), 1, 512.1);
+    m_controller->changeChannelFrequencyFollowGroupChannel(unit->id(), 1, "05", "02", 512.1);
+    m_controller->setCurrentTab(0);
+    // Nor for a group that is not a whole number.
+    m_controller->changeChannelFrequencyFollowGroupChannel(unit->id(), 1, "5a", "02", 512.1);
+
+    QSignalSpy results(m_controller, &AppController::changedChannelFrequencyEmitted);
+    if (slot == 1)
+        m_controller->changeChannelFrequency(unit->id(), 1, 512.1, byMatching);
+    else if (slot == 2)
+        m_controller->changeChannelFrequencyFollowGroupChannel(unit->id(), 1, "05", "02", 512.1);
+    else
+        m_controller->changeChannelFrequencyFromDeviceList(unit->id(), 1, 512.1);
+    QVERIFY(m_emulator->waitForLines(1, "sprrx", 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 5000);
+    QCOMPARE(requests(*m_emulator, "sprrx"), QStringList{sent});
+    QCOMPARE(channel->frequency(), frequency);
+    QCOMPARE(channel->group(), group);
+    QCOMPARE(unit->matchedStatus(), matchedAfter);
+    QCOMPARE(unit->macAddress().isEmpty(), !matchedAfter);
+    int successes = 0;
+    int failures = 0;
+    for (const QList<QVariant> &r : results)
+        (r.at(0).toBool() ? successes : failures)++;
+    QCOMPARE(successes, successSignals);
+    QCOMPARE(failures, failureSignals);
+}
+
+void TestAppControllerDevices::matchModeTwoWritesEveryChannel()
+{
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.72", QString()));
+    unit->addChannel(receiverChannel(1, "1", 512.1, "one"));
+    unit->addChannel(receiverChannel(2, "2", 530.25, "two"));
+    Device *found = addFound(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-72"));
+    found->addChannel(receiverChannel(1, "1", 600.0, "F1"));
+    found->addChannel(receiverChannel(2, "2", 601.0, "F2"));
+    Channel *second = unit->findChannelById(2);
+    second->setGroup("3");
+
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 2, false);
+    QVERIFY(m_emulator->waitForLines(2, "sprrx", 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 5000);
+    QCOMPARE(requests(*m_emulator, "sprrx"), (QStringList{"1,512100000,,", "2,530250000,,"}));
+    // Each channel is confirmed by its own reply.
+    QCOMPARE(unit->findChannelById(1)->frequency(), 512.1);
+    QCOMPARE(second->frequency(), 530.25);
+    QCOMPARE(second->group(), QString("-1"));
+    QCOMPARE(second->channelName(), QString("F2"));
+    QVERIFY(unit->matchedStatus());
+}
+
+void TestAppControllerDevices::multipointCarriesTheFrequency_data()
+{
+    QTest::addColumn<int>("multipoint");
+    QTest::addColumn<int>("mp");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("multipoint on") << 1 << 2 << true;
+    QTest::newRow("multipoint off") << 0 << 2 << false;
+    QTest::newRow("channel in no group") << 1 << 0 << false;
+}
+
+void TestAppControllerDevices::multipointCarriesTheFrequency()
+{
+    QFETCH(int, multipoint);
+    QFETCH(int, mp);
+    QFETCH(bool, carried);
+    QVERIFY(startEmulator(kWrenIp, MODEL_NAME_WREN_RX));
+    g_MultiPoint = multipoint;
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, kWrenIp, "00-1B-66-00-00-90"));
+    Channel *channel = receiverChannel(1, "1", 500.0, "one");
+    channel->setMp(mp);
+    unit->addChannel(channel);
+    MultiPointData *record = m_dm->getMultiPointDataByCode(2);
+    QVERIFY(record);
+    const double before = record->MPfrequence();
+
+    QSignalSpy carriedTo(m_controller, &AppController::requestChangeFrequenceOfMpSignal);
+    m_controller->requestChangeChannelFrequencyFromDeviceList(unit->id(), 1, 512.1);
+    QVERIFY(m_emulator->waitForLines(1, "sprrx", 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(channel->frequency(), 512.1, 5000);
+    QCOMPARE(carriedTo.size(), carried ? 1 : 0);
+    QCOMPARE(record->MPfrequence(), carried ? 512.1 : before);
+    if (carried)
+        QCOMPARE(carriedTo.first(), (QList<QVariant>{2, 512.1, false}));
+}
+
+void TestAppControllerDevices::chargerMatchWrites_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("labels");
+    QTest::newRow("software") << 1 << 1;
+    QTest::newRow("device but frequencies") << 2 << 0;
+}
+
+void TestAppControllerDevices::chargerMatchWrites()
+{
+    QFETCH(int, mode);
+    QFETCH(int, labels);
+    const QString ip = QStringLiteral("127.0.92.14");
+    EmulatorConfig config;
+    config.address = ip;
+    config.modelName = MODEL_NAME_CHARGER;
+    m_emulator = std::make_unique<DeviceEmulator>(config);
+    QVERIFY(m_emulator->start());
+
+    auto *unit = new Device();
+    unit->setManufactureName("Brennick");
+    unit->setModelName(MODEL_NAME_CHARGER);
+    unit->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    unit->setIpAddress("127.0.92.61");
+    auto *primary = new Channel();
+    primary->setId(1);
+    primary->setChargerNo(1);
+    primary->setChargerName("STAGE");
+    unit->addChannel(primary);
+    addUnit(unit);
+    auto *found = new Device();
+    found->setManufactureName("Brennick");
+    found->setModelName(MODEL_NAME_CHARGER);
+    found->setDeviceType(CATEGORY_BATTERY_CHARGER);
+    found->setIpAddress(ip);
+    auto *bay = new Channel();
+    bay->setChargerNo(1);
+    bay->setChargerName("DEVICE");
+    found->addChannel(bay);
+    addFound(found);
+
+    QSignalSpy levelRequests(m_controller, &AppController::requestChangeLevelNotifySignal);
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, mode, false);
+    QVERIFY(m_emulator->waitForLines(1, "gnetw", 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(ip), 0, 8000);
+    QCOMPARE(m_emulator->receivedCount("snmlb"), labels);
+    if (labels)
+        QCOMPARE(requests(*m_emulator, "snmlb"), QStringList{"STAGE"});
+    // Queried again as a charger after the label write.
+    QCOMPARE(m_emulator->receivedCount("gnmlb"), labels);
+    QCOMPARE(levelRequests.size(), 0);
+    QVERIFY(unit->matchedStatus());
+}
+
+QTEST_MAIN(TestAppControllerDevices)
+#include "tst_appcontrollerdevices.moc"
