@@ -32,6 +32,11 @@ QtObject {
     property int screenIndex: 0
     property var selectedScreen: ({ x: 0, y: 0, width: 1920, height: 1080 })
     property bool finishedInitialization: false
+    // Modes of the project (limit mode, monitor-only mode), set with
+    // setModes(). Kept in place in one object, so that a binding that calls
+    // checkLimitMode()/checkOnlyMonitor() is not re-evaluated when a test
+    // changes them: the controller's answers notify nobody either.
+    property var modeState: ({ limit: false, onlyMonitor: false })
 
     // ---- Signals of the controller, in declared order ----
     signal deviceBusy()
@@ -240,6 +245,12 @@ QtObject {
         openingWindows = []
         screenIndex = 0
         selectedScreen = ({ x: 0, y: 0, width: 1920, height: 1080 })
+        setModes(false, false)
+    }
+
+    function setModes(limit, onlyMonitor) {
+        modeState.limit = limit
+        modeState.onlyMonitor = onlyMonitor
     }
 
     // ---- Methods ----
@@ -281,6 +292,50 @@ QtObject {
             openingWindows = openingWindows.filter(function (n) { return n !== strWindowsName })
         return _call("removeWindows", arguments, undefined)
     }
+
+    // Modes, tabs and the menus' commands. The slots that emit a signal in
+    // the controller log their call first and then emit it, so the log shows
+    // what ran inside them.
+    function checkLimitMode() { return _call("checkLimitMode", arguments, modeState.limit || modeState.onlyMonitor) }
+    function checkOnlyMonitor() { return _call("checkOnlyMonitor", arguments, modeState.onlyMonitor) }
+    function updateOnlyMonitorMode() { _call("updateOnlyMonitorMode", arguments, undefined); preferenceChanged() }
+    function setCurrentTab(tab) { _call("setCurrentTab", arguments, undefined); tabChanged(tab) }
+    function getLimitFunctionPassChecked() { return _call("getLimitFunctionPassChecked", arguments, false) }
+    function switchToFullMode() { _call("switchToFullMode", arguments, undefined); refreshSwitchToFullMode() }
+    function updateStatusNewProject(value) { return _call("updateStatusNewProject", arguments, undefined) }
+    function requestNewProject() { return _call("requestNewProject", arguments, undefined) }
+    function setBgColorOnlyMonitor() { return _call("setBgColorOnlyMonitor", arguments, undefined) }
+    function numberDeviceOnDeviceList() { return _call("numberDeviceOnDeviceList", arguments, 0) }
+    function getPathOfFileOpenOrSave() { return _call("getPathOfFileOpenOrSave", arguments, "file:///tmp") }
+    function savePathOfFiles(path) { return _call("savePathOfFiles", arguments, undefined) }
+    function convertUrlToLocalFile(url) {
+        var text = String(url)
+        return _call("convertUrlToLocalFile", arguments, text.indexOf("file://") === 0 ? text.substring(7) : text)
+    }
+    function getPathOfProjectFile() { return _call("getPathOfProjectFile", arguments, "") }
+    function importProject(fileName) { return _call("importProject", arguments, undefined) }
+    function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
+    function saveProject() { return _call("saveProject", arguments, undefined) }
+    function saveTagList() { return _call("saveTagList", arguments, undefined) }
+    function importDeviceListInfo(fileName) { return _call("importDeviceListInfo", arguments, undefined) }
+    function importModelProfile(fileName, isFromMenu) { return _call("importModelProfile", arguments, undefined) }
+    function exportDeviceList(fileName, flag) { return _call("exportDeviceList", arguments, undefined) }
+    function exportModelProfile(fileName, isNewModel, isFromMenu) { return _call("exportModelProfile", arguments, undefined) }
+    function exportChannelListReport(fileName) {
+        _call("exportChannelListReport", arguments, undefined)
+        printPDFReportFinished(true)
+    }
+    function channelListForReport() { return _call("channelListForReport", arguments, []) }
+    function printPdf(aImageList, pathOutput, flagWT, numberOfPage) { return _call("printPdf", arguments, undefined) }
+    function collectionInfoDeviceSetting(idDeviceArray) { return _call("collectionInfoDeviceSetting", arguments, undefined) }
+    function isSimilarModelBand(idDeviceArray) { return _call("isSimilarModelBand", arguments, true) }
+    function isDevicesEnable(idDeviceArray) { return _call("isDevicesEnable", arguments, true) }
+    function unmatchAllDeviceMatching() { return _call("unmatchAllDeviceMatching", arguments, undefined) }
+    function requestRefreshUnmatchedDevice() { return _call("requestRefreshUnmatchedDevice", arguments, undefined) }
+    function deleteMultiChannels(channelIDArray) { return _call("deleteMultiChannels", arguments, undefined) }
+    function getCurrentPageIdOfMonitor() { return _call("getCurrentPageIdOfMonitor", arguments, 1) }
+    function deleteGroupArr(idPage, arr) { return _call("deleteGroupArr", arguments, undefined) }
+    function changleLangure(language) { return _call("changleLangure", arguments, undefined) }
 
     // The controller's 25 kHz snap of a fraction of a MHz (nearest grid
     // point, ties upwards, at most 0.975).

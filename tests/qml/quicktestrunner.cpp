@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickStyle>
 #include <QtQuickTest>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,9 @@ public slots:
 
 int main(int argc, char **argv)
 {
+    // The same control styles as the program, whatever the desktop sets.
+    qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
+    QQuickStyle::setStyle(QStringLiteral("Default"));
     QApplication app(argc, argv);
     Setup setup;
     int result = quick_test_main_with_setup(argc, argv, "spectrall_quicktest", nullptr, &setup);
