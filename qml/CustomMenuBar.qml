@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQml 2.15
 
 // The menu bar of the main window: File, Edit, Tools, System, Window and Help.
 // Driven by the mouse alone. Every entry re-checks, when clicked, the tab and
@@ -17,6 +18,9 @@ Rectangle {
     // Kept for the report's life cycle; the page images themselves are taken
     // from each grab while its result is still alive.
     property var channelImageGrabList: []
+    // The confirmation box asked last (language change, channel deletion,
+    // opening a project).
+    property var confirmDlObj: null
     // Local path of the PDF being made, chosen when the save dialog is accepted.
     property string reportPdfPath: ""
     // The address of the online user manual.
@@ -50,6 +54,7 @@ Rectangle {
     // given reaction.
     function askConfirmation(title, message, onAccepted, onRejected) {
         var box = baseConfirmDialog.createObject(mfBaseScreen)
+        confirmDlObj = box
         box.title = title
         box.message = message
         box.accepted.connect(function () {
@@ -197,12 +202,17 @@ Rectangle {
     function reportFileName() {
         var name = fdlgChannelListReport.file.toString()
         var baseName = name.substring(name.lastIndexOf("/") + 1)
-        if (baseName.indexOf(".") < 0) {
-            var filter = fdlgChannelListReport.selectedNameFilter
-            var extensions = filter ? filter.extensions : []
-            if (extensions && extensions.length > 0 && extensions[0] !== "*")
-                name = name + "." + extensions[0]
+        if (baseName.indexOf(".") >= 0)
+            return name
+        var filter = fdlgChannelListReport.selectedNameFilter
+        var extensions = filter && filter.index >= 0 ? filter.extensions : []
+        if (!extensions || extensions.length === 0) {
+            // No filter chosen yet: the first one's pattern, "(*.ext)".
+            var pattern = /\*\.(\w+)\)\s*$/.exec(fdlgChannelListReport.nameFilters[Math.max(0, filter ? filter.index : 0)])
+            extensions = pattern ? [pattern[1]] : []
         }
+        if (extensions.length > 0 && extensions[0] !== "*")
+            name = name + "." + extensions[0]
         return name
     }
 
@@ -981,7 +991,8 @@ Rectangle {
                 objectName: "windowMenuItem"
                 y: windowMenu.height
 
-                Repeater {
+                // One entry per open window, in the controller's order.
+                Instantiator {
                     model: appController.openingWindows
                     delegate: CustomMenuItem {
                         id: windowMenuUnmatchedDetectedDevice
@@ -993,6 +1004,8 @@ Rectangle {
                         enabledText: enabled
                         onClickedEntry: rootManuMain.chooseWindow(modelData)
                     }
+                    onObjectAdded: windowMenuItem.insertItem(index, object)
+                    onObjectRemoved: windowMenuItem.removeItem(object)
                 }
             }
         }

@@ -67,10 +67,12 @@ MenuItem {
         visible: customMenuItemRoot.imgSubVisible
     }
 
-    background: Rectangle {
+    // Drawn over the toolkit's own background, which keeps the item's size.
+    Rectangle {
         id: recBackground
         objectName: "recBackground"
         z: 0
+        anchors.fill: parent
         color: customMenuItemRoot.recBaseColor
 
         MouseArea {

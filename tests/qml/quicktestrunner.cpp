@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -19,6 +21,9 @@ class Setup : public QObject
 {
     Q_OBJECT
 public slots:
+    // Web addresses the documents open go nowhere: no test starts a browser.
+    void openUrl(const QUrl &url) { std::fprintf(stderr, "not opened in a test: %s\n", qPrintable(url.toString())); }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         connect(engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &warnings) {
@@ -34,6 +39,12 @@ public slots:
         }
         controller->setParent(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
+        // The scene that tools/screenshots.sh renders and the folder of its
+        // picture; both empty in test runs.
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotScene"),
+                                                  qEnvironmentVariable("SPECTRALL_SCREENSHOT_SCENE"));
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotDir"),
+                                                  qEnvironmentVariable("SPECTRALL_SCREENSHOT_DIR"));
     }
 };
 
@@ -44,6 +55,8 @@ int main(int argc, char **argv)
     QQuickStyle::setStyle(QStringLiteral("Default"));
     QApplication app(argc, argv);
     Setup setup;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &setup, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &setup, "openUrl");
     int result = quick_test_main_with_setup(argc, argv, "spectrall_quicktest", nullptr, &setup);
     if (!g_qmlWarnings.isEmpty()) {
         for (const QString &w : qAsConst(g_qmlWarnings))
