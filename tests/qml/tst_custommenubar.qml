@@ -626,6 +626,7 @@ TestCase {
         }
         compare(main.isShowModalWindow, 0)
         compare(appController.callsTo("changleLangure"), data.calls)
+        tryVerify(function () { return bar.confirmDlObj === null }, 2000, "an answered box is destroyed")
     }
 
     // ---- Edit > Channel > Delete ----

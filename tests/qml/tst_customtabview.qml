@@ -93,8 +93,7 @@ TestCase {
         compare(appController.callsTo("setCurrentTab"), [[data.to]])
         compare(appController.callsTo("MFFrequencyCoordinationTab.refreshProject").length, data.refresh)
         compare(hostActions().filter(function (n) { return n.indexOf(".raise") < 0 }), data.hosts)
-        compare(closeTabSpy.count, data.via === undefined ? 1 : (data.to === 0 ? 1 : 1),
-                "closeTab when the Device List tab is left")
+        compare(closeTabSpy.count, 1, "closeTab once, when the Device List tab was left")
     }
 
     Component { id: spyComponent; SignalSpy {} }
