@@ -32,11 +32,16 @@ QtObject {
     property int screenIndex: 0
     property var selectedScreen: ({ x: 0, y: 0, width: 1920, height: 1080 })
     property bool finishedInitialization: false
-    // Modes of the project (limit mode, monitor-only mode), set with
-    // setModes(). Kept in place in one object, so that a binding that calls
-    // checkLimitMode()/checkOnlyMonitor() is not re-evaluated when a test
-    // changes them: the controller's answers notify nobody either.
+    // Modes of the project (limit mode, monitor-only mode), set through
+    // limitMode/onlyMonitor or setModes(). checkLimitMode()/checkOnlyMonitor()
+    // read a copy kept in place in one object, so that a binding that calls
+    // them is not re-evaluated when a test changes a mode: the controller's
+    // answers notify nobody either.
+    property bool limitMode: false
+    property bool onlyMonitor: false
     property var modeState: ({ limit: false, onlyMonitor: false })
+    onLimitModeChanged: modeState.limit = limitMode
+    onOnlyMonitorChanged: modeState.onlyMonitor = onlyMonitor
 
     // ---- Signals of the controller, in declared order ----
     signal deviceBusy()
@@ -248,9 +253,9 @@ QtObject {
         setModes(false, false)
     }
 
-    function setModes(limit, onlyMonitor) {
-        modeState.limit = limit
-        modeState.onlyMonitor = onlyMonitor
+    function setModes(limit, onlyMonitorMode) {
+        limitMode = limit
+        onlyMonitor = onlyMonitorMode
     }
 
     // ---- Methods ----
@@ -328,8 +333,13 @@ QtObject {
     function channelListForReport() { return _call("channelListForReport", arguments, []) }
     function printPdf(aImageList, pathOutput, flagWT, numberOfPage) { return _call("printPdf", arguments, undefined) }
     function collectionInfoDeviceSetting(idDeviceArray) { return _call("collectionInfoDeviceSetting", arguments, undefined) }
-    function isSimilarModelBand(idDeviceArray) { return _call("isSimilarModelBand", arguments, true) }
-    function isDevicesEnable(idDeviceArray) { return _call("isDevicesEnable", arguments, true) }
+    // Without a unit identifier in the selection both answer false, as the
+    // controller does; otherwise true unless scripted.
+    function isSimilarModelBand(idDeviceArray) { return _call("isSimilarModelBand", arguments, _hasIds(idDeviceArray)) }
+    function isDevicesEnable(idDeviceArray) { return _call("isDevicesEnable", arguments, _hasIds(idDeviceArray)) }
+    function _hasIds(idDeviceArray) {
+        return String(idDeviceArray).split(":").some(function (piece) { return /^\s*-?\d+\s*$/.test(piece) })
+    }
     function unmatchAllDeviceMatching() { return _call("unmatchAllDeviceMatching", arguments, undefined) }
     function requestRefreshUnmatchedDevice() { return _call("requestRefreshUnmatchedDevice", arguments, undefined) }
     function deleteMultiChannels(channelIDArray) { return _call("deleteMultiChannels", arguments, undefined) }
