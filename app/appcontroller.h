@@ -129,6 +129,14 @@ public slots:
     void refreshChannelListTab();
     void calculateSuccess();
 
+    // ---- What the start-up screens and the main window read when created
+    // (appcontroller_mainwindow.cpp) ---------------------------------------------------
+    QString getAppVer() const;
+    QString getAppCopyrights() const;
+    QString getValidFreqRangeMsg(const QString &strModelBand = QString()) const;
+    QString getPathOfFileOpenOrSave() const;
+    bool isSimilarModelBand(const QString &idDeviceArray) const;
+
 signals:
     // The controller's signals in their declared order; documents and the
     // start-up wiring rely on this order. New signals go after the last one.

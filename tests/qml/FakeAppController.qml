@@ -1,4 +1,5 @@
 import QtQml 2.15
+import Spectrall.Test 1.0
 
 // Fake application controller for the Quick Tests, published by the runner as
 // "appController".
@@ -19,10 +20,12 @@ import QtQml 2.15
 //                                 correctFreqByStep: function (f) { return f + 1 } }
 // - A later test adds a method with one line that names its default result:
 //       function someSlot(a, b) { return _call("someSlot", arguments, 0) }
-QtObject {
+FakeAppControllerBase {
     id: fake
 
-    property var callLog: []
+    // Held by a read-only property and changed in place: a binding that
+    // calls a method (and so writes the log) never depends on a change of it.
+    readonly property var callLog: []
     property var returns: ({})
 
     // State behind a few defaults.
@@ -346,6 +349,23 @@ QtObject {
     function getCurrentPageIdOfMonitor() { return _call("getCurrentPageIdOfMonitor", arguments, 1) }
     function deleteGroupArr(idPage, arr) { return _call("deleteGroupArr", arguments, undefined) }
     function changleLangure(language) { return _call("changleLangure", arguments, undefined) }
+
+    // ---- Main window and start-up ----
+    // Available size under a point of the desktop and the width of all
+    // screens together, settable.
+    property int maxWidthOfAllScreens: 1920
+    property int availableHeightAt: 1040
+    property int availableWidthAt: 1920
+    // The running project's properties as the main window reads them
+    // (appController.ProjectPropertiesRunning.projectname); the property
+    // itself comes from the C++ base, as a QML name cannot begin with a capital.
+    Component.onCompleted: fake.ProjectPropertiesRunning = ({ projectname: "New Project" })
+    function getCurrentScreenAvailableHeigth(x, y, screenHeight) { return _call("getCurrentScreenAvailableHeigth", arguments, availableHeightAt) }
+    function getCurrentScreenAvailableWidth(x, y, screenHeight) { return _call("getCurrentScreenAvailableWidth", arguments, availableWidthAt) }
+    function getMaxWidthOfAllScreens() { return _call("getMaxWidthOfAllScreens", arguments, maxWidthOfAllScreens) }
+    function handleAutoUpdateAppVersion() { return _call("handleAutoUpdateAppVersion", arguments, undefined) }
+    function refreshNewProjectChanged() { return _call("refreshNewProjectChanged", arguments, undefined) }
+    function deleteMultiUnit(idDeviceArray) { return _call("deleteMultiUnit", arguments, undefined) }
 
     // The controller's 25 kHz snap of a fraction of a MHz (nearest grid
     // point, ties upwards, at most 0.975).

@@ -1,10 +1,11 @@
 #include <QApplication>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QUrl>
+#include <QVariant>
 #include <QtQuickTest>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,25 @@
 namespace {
 QStringList g_qmlWarnings;
 }
+
+// Root type of the fake controller (FakeAppController.qml) for the members a
+// QML document cannot declare: property names that begin with a capital.
+class FakeAppControllerBase : public QObject
+{
+    Q_OBJECT
+    // The running project's properties; the documents read "projectname".
+    Q_PROPERTY(QVariant ProjectPropertiesRunning MEMBER m_projectPropertiesRunning NOTIFY
+                   projectPropertiesRunningChanged)
+
+public:
+    using QObject::QObject;
+
+signals:
+    void projectPropertiesRunningChanged();
+
+private:
+    QVariant m_projectPropertiesRunning;
+};
 
 // Publishes the fake controller (a QML document) to every engine the test
 // runner creates and collects the engine's warnings (reference and type
@@ -22,7 +42,10 @@ class Setup : public QObject
     Q_OBJECT
 public slots:
     // Web addresses the documents open go nowhere: no test starts a browser.
-    void openUrl(const QUrl &url) { std::fprintf(stderr, "not opened in a test: %s\n", qPrintable(url.toString())); }
+    void openUrl(const QUrl &url)
+    {
+        std::fprintf(stderr, "not opened in a test: %s\n", qPrintable(url.toString()));
+    }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -54,6 +77,7 @@ int main(int argc, char **argv)
     qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
     QQuickStyle::setStyle(QStringLiteral("Default"));
     QApplication app(argc, argv);
+    qmlRegisterType<FakeAppControllerBase>("Spectrall.Test", 1, 0, "FakeAppControllerBase");
     Setup setup;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &setup, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &setup, "openUrl");
