@@ -168,9 +168,10 @@ def splash():
             p[2] = 32 + 42 * t
             p[3] = 255
 
-    # A spectrum trace across the lower half: a few carrier peaks on a noise floor.
-    peaks = [(560, 70, 150), (640, 40, 95), (705, 55, 170), (790, 35, 120), (880, 60, 200), (950, 30, 80)]
-    floor = 470
+    # A spectrum trace at the upper right, clear of the caption and the
+    # version line below: a few carrier peaks on a noise floor.
+    peaks = [(600, 70, 130), (670, 40, 85), (730, 55, 150), (810, 35, 105), (890, 60, 175), (955, 30, 70)]
+    floor = 330
 
     def level(x):
         v = floor - 6 * math.sin(x / 23.0) - 4 * math.sin(x / 7.3)
@@ -179,20 +180,20 @@ def splash():
         return v
 
     heights = [level(x + 0.5) for x in range(w)]
-    for x in range(420, w):
+    for x in range(520, w):
         top = heights[x]
-        for y in range(int(top), 520):
-            fade = max(0.0, 1 - (y - top) / (520 - top + 1))
-            edge = min(1.0, max(0.0, (x - 420) / 120.0))
+        for y in range(int(top), 380):
+            fade = max(0.0, 1 - (y - top) / (380 - top + 1))
+            edge = min(1.0, max(0.0, (x - 520) / 120.0))
             c.blend(x, y, TEAL, 0.35 * fade * edge)
-    for x in range(420, w - 1):
+    for x in range(520, w - 1):
         y0, y1 = heights[x], heights[x + 1]
-        edge = min(1.0, max(0.0, (x - 420) / 120.0))
+        edge = min(1.0, max(0.0, (x - 520) / 120.0))
         c.shape((x - 2, min(y0, y1) - 2, x + 2, max(y0, y1) + 2), segment(x + 0.5, y0, x + 1.5, y1, 1.2), TEAL,
                 edge)
     # Grid lines behind the trace.
-    for gy in range(300, 521, 44):
-        c.shape((420, gy - 1, w, gy + 1), segment(420, gy, w, gy, 0.4), WHITE, 0.08)
+    for gy in range(160, 381, 44):
+        c.shape((520, gy - 1, w, gy + 1), segment(520, gy, w, gy, 0.4), WHITE, 0.08)
 
     # Product name and a thin rule under it.
     dot_text(c, "SPECTRALL", 60, 120, 9, WHITE)

@@ -4,7 +4,7 @@ import QtQuick 2.15
 // compiled into the program only while qml/MFDeviceListTab.qml does not exist.
 Rectangle {
     objectName: "MFDeviceListTab"
-    color: "transparent"
+    color: "#212c33"
 
     Text {
         anchors.centerIn: parent

@@ -4,7 +4,7 @@ import QtQuick 2.15
 // compiled into the program only while qml/MFFrequencyCoordinationTab.qml does not exist.
 Rectangle {
     objectName: "MFFrequencyCoordinationTab"
-    color: "transparent"
+    color: "#212c33"
 
     function refreshProject() {}
 

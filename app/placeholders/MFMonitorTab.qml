@@ -4,7 +4,7 @@ import QtQuick 2.15
 // compiled into the program only while qml/MFMonitorTab.qml does not exist.
 Rectangle {
     objectName: "MFMonitorTab"
-    color: "transparent"
+    color: "#212c33"
 
     property bool isOnlyMonitor: false
 
