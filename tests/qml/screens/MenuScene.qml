@@ -1,12 +1,12 @@
 import QtQuick 2.15
 import "../harness"
 
-// A screenshot scene of the menu bar: the stand-in main window with the fake
+// A screenshot scene of the menu bar in the real main window with the fake
 // controller. show() puts the named state up: menu is the header to click
-// (empty for none), submenuEntry the entry hovered to open its submenu,
-// tab the tab shown, limit/onlyMonitor the modes, windows extra names of the
+// (empty for none), submenuEntry the entry hovered to open its submenu, tab
+// the tab shown, limit/onlyMonitor the modes, windows extra names of the
 // Window menu.
-Item {
+MainWindowScene {
     id: scene
 
     property string menu: ""
@@ -15,41 +15,16 @@ Item {
     property bool limit: false
     property bool onlyMonitor: false
     property var windows: []
-    property alias main: loader.item
-
-    width: 1280
-    height: 800
-
-    Loader {
-        id: loader
-        anchors.fill: parent
-        active: false
-        sourceComponent: StubMainWindow {}
-    }
-
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
 
     function show() {
         appController.setModes(limit, onlyMonitor)
-        loader.active = true
-        main.tab.currentIndex = tab
+        showMain()
+        find(main, "tab").currentIndex = tab
         for (var i = 0; i < windows.length; ++i)
             appController.openNewWindows(windows[i])
         if (menu === "")
             return
-        var header = findChild(main, menu)
+        var header = find(main, menu)
         header.menu.currentIndexPlus = -1
         header.menu.open()
         if (submenuEntry === "")
