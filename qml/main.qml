@@ -959,6 +959,7 @@ Window {
 
     CustomExportDialog {
         id: cusImportProjectConfirm
+        objectName: "cusImportProjectConfirm"
         exportType: false
         nameFilters: ["Spectrall project (*.splproj)"]
         onAccepted: {

@@ -399,6 +399,70 @@ TestCase {
         verify(!lock.visible)
     }
 
+    // The new-project question: a new project at once, or (opening a file)
+    // only once the file has been chosen, so cancelling the file loses nothing.
+    function test_newProjectQuestion_data() {
+        return [
+            { tag: "new project", functionCall: 0, accept: false,
+              calls: ["requestNewProject", "refreshNewProjectChanged", "updateOnlyMonitorMode",
+                      "setBgColorOnlyMonitor"] },
+            { tag: "open, file chosen", functionCall: 1, accept: true,
+              calls: ["getPathOfFileOpenOrSave", "requestNewProject", "updateOnlyMonitorMode",
+                      "setBgColorOnlyMonitor", "importProject", "savePathOfFiles"] },
+            { tag: "open, file dialog cancelled", functionCall: 1, accept: false,
+              calls: ["getPathOfFileOpenOrSave"] },
+        ]
+    }
+
+    function test_newProjectQuestion(data) {
+        show()
+        settingQML().projectName = " - Old"
+        settingQML().selectingDeviceIndex = 3
+        var question = findObject(main, "windowConfirmSaveProject")
+        question.functionCall = data.functionCall
+        question.visible = true
+        appController.clearCalls()
+        mouseClick(findObject(question, "btnOK"))
+        verify(!question.visible)
+        compare(settingQML().selectingDeviceIndex, -1)
+        var dialog = findObject(main, "cusImportProjectConfirm")
+        if (data.functionCall === 1) {
+            compare(appController.calls().indexOf("requestNewProject"), -1, "nothing is cleared before a file is chosen")
+            if (data.accept) {
+                // The selection of an open dialog is what acceptance reads.
+                dialog.currentFile = "file:///tmp/show.splproj"
+                dialog.file = "file:///tmp/show.splproj"
+                dialog.accept()
+            } else {
+                dialog.reject()
+            }
+        }
+        var names = ["getPathOfFileOpenOrSave", "requestNewProject", "refreshNewProjectChanged",
+                     "updateOnlyMonitorMode", "setBgColorOnlyMonitor", "importProject", "savePathOfFiles"]
+        compare(appController.calls().filter(function (n) { return names.indexOf(n) >= 0 }), data.calls)
+        if (data.accept)
+            compare(appController.callsTo("importProject")[0], ["file:///tmp/show.splproj"])
+        compare(findObject(main, "txtZoneName").text, data.functionCall === 0 ? " - New Project" : " - Old")
+    }
+
+    function test_deleteUnitsQuestion_data() {
+        return [ { tag: "OK", button: "btnOK", deletes: true }, { tag: "Cancel", button: "btnCancel", deletes: false } ]
+    }
+
+    function test_deleteUnitsQuestion(data) {
+        show()
+        settingQML().arrayDeviceIDDelete = "3:5:"
+        settingQML().iDDeviceSettingSelectedArray = "3:5:"
+        var question = findObject(main, "windowMessage")
+        question.arrayIDDeviceDelete = "3:5:"
+        question.visible = true
+        mouseClick(findObject(question, data.button))
+        verify(!question.visible)
+        compare(appController.callsTo("deleteMultiUnit"), data.deletes ? [["3:5:"]] : [])
+        compare(settingQML().arrayDeviceIDDelete, data.deletes ? "" : "3:5:")
+        compare(settingQML().iDDeviceSettingSelectedArray, data.deletes ? "" : "3:5:")
+    }
+
     // The fake's log is written by calls inside bindings (the version text):
     // a reset and new scripted returns re-run them without a binding loop.
     function test_fakeResetWhileBound() {
