@@ -4,7 +4,6 @@
 #include "model/common/trace.h"
 #include "startupoptions.h"
 
-#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -14,8 +13,6 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    // Fractional desktop scales (150 %) as they are, not rounded to 2.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // The same control styles on every desktop, whatever its environment sets:
     // menus and the busy indicator are laid out for these.
     qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
