@@ -540,6 +540,12 @@ public slots:
                           QString macAddress, int deviceID);
     void changeDragCursorToHand(bool isHand);
     void changeDragCursorUserScan(int id);
+    // ---- What the start-up screens and the main window read when created
+    // (appcontroller_mainwindow.cpp) ---------------------------------------------------
+    QString getAppVer() const;
+    QString getAppCopyrights() const;
+    QString getValidFreqRangeMsg(const QString &strModelBand = QString()) const;
+    QString getPathOfFileOpenOrSave() const;
 
 signals:
     // The controller's signals in their declared order; documents and the

@@ -6,12 +6,17 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickStyle>
 #include <QTimer>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // The same control styles on every desktop, whatever its environment sets:
+    // menus and the busy indicator are laid out for these.
+    qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
+    QQuickStyle::setStyle(QStringLiteral("Default"));
 #ifdef Q_OS_WIN
     // Selects the GL backend, so it must come before the application object.
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
@@ -42,7 +47,7 @@ int main(int argc, char *argv[])
     engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller);
 
     SPL_TRACE << "Load and display QML";
-    engine.load(QUrl(QStringLiteral("qrc:/app/StartWindow.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/MFSplash.qml")));
     if (engine.rootObjects().isEmpty())
         return -1;
     return app.exec();

@@ -53,3 +53,24 @@ set_target_properties(spectrall_resources PROPERTIES AUTOMOC OFF)
 file(GLOB_RECURSE SPECTRALL_LINT_FILES CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js
     ${CMAKE_SOURCE_DIR}/app/*.qml ${CMAKE_SOURCE_DIR}/tests/*.qml)
+
+# Stand-ins for screens whose documents are not built yet (app/placeholders/),
+# at the resource root beside the real documents, for the program only (the
+# Quick Tests have their own, tests/qml/stubs/). Each drops out by itself once
+# qml/ holds a document of its name.
+file(GLOB placeholder_documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/placeholders/*.qml)
+set(placeholder_qrc_body "")
+foreach(f ${placeholder_documents})
+    get_filename_component(alias ${f} NAME)
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/qml/${alias})
+        string(APPEND placeholder_qrc_body "    <file alias=\"${alias}\">${f}</file>\n")
+    endif()
+endforeach()
+set(placeholder_qrc_file ${CMAKE_BINARY_DIR}/spectrall_placeholders.qrc)
+file(CONFIGURE OUTPUT ${placeholder_qrc_file}
+    CONTENT "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${placeholder_qrc_body}</qresource>\n</RCC>\n")
+qt5_add_resources(spectrall_placeholder_rcc_sources ${placeholder_qrc_file})
+add_library(spectrall_placeholder_documents OBJECT ${spectrall_placeholder_rcc_sources})
+target_link_libraries(spectrall_placeholder_documents PUBLIC Qt5::Core)
+set_target_properties(spectrall_placeholder_documents PROPERTIES AUTOMOC OFF)
+list(APPEND SPECTRALL_LINT_FILES ${placeholder_documents})

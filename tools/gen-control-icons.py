@@ -8,6 +8,7 @@
   SortDownIcon_Unselected.png,
   SortUpIcon_UnSelected.png              12 x 12  sort arrows and drop-down arrow
   CheckIcon.png                          12 x 12  check box mark
+  PlayIcon.png                          400 x 400 submenu arrow of the menus (teal, right-pointing)
 
 Only the standard library is used: shapes are filled polygons, rendered with
 4 x 4 supersampling and written as 8-bit RGBA PNG.
@@ -129,6 +130,7 @@ def stroke(points, width):
 
 
 WHITE = (255, 255, 255)
+TEAL = (0, 172, 193)
 LIGHT = (230, 234, 236)
 GREY = (150, 150, 150)
 SLATE = (104, 117, 125)
@@ -155,6 +157,8 @@ def icons():
     yield "SortUpIcon_UnSelected.png", s12, [layer(s12, [[(2, 8), (10, 8), (6, 3)]], GREY)]
     yield "SortDownIcon_Selected.png", s12, [layer(s12, [[(2, 4), (10, 4), (6, 9)]], WHITE)]
     yield "CheckIcon.png", s12, [layer(s12, stroke([(1.5, 6.5), (4.5, 9.5), (10.5, 2.5)], 2.0), WHITE)]
+    s400 = (400, 400)
+    yield "PlayIcon.png", s400, [layer(s400, [[(80, 40), (360, 200), (80, 360)]], TEAL)]
 
 
 def main():

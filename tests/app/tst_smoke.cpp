@@ -119,9 +119,16 @@ void TestSmoke::startUpTraceAndFiles()
         QStringLiteral("settingFile: ") + dataDir.path() + QStringLiteral("/setting.ini"),
         QStringLiteral("Set context property for AppController"),
         QStringLiteral("Load and display QML"),
+        QStringLiteral("Splash Component.onCompleted"),
+        QStringLiteral("start to display splash!!!"),
+        QStringLiteral("Started init appcontroller"),
+        QStringLiteral("initAppcontroller Component.onCompleted"),
         QStringLiteral("initAppcontroller"),
         QStringLiteral("New DataManager"),
         QStringLiteral("applicationDirPath:"),
+        QStringLiteral("onInitializationFinished"),
+        QStringLiteral("Start to display - MainWindow"),
+        QStringLiteral("Request to stop dot animation and start app"),
         QStringLiteral("Appcontroller finished initialization!!!"),
     };
     int from = 0;

@@ -1,4 +1,5 @@
 import QtQml 2.15
+import Spectrall.Test 1.0
 
 // Fake application controller for the Quick Tests, published by the runner as
 // "appController".
@@ -19,10 +20,12 @@ import QtQml 2.15
 //                                 correctFreqByStep: function (f) { return f + 1 } }
 // - A later test adds a method with one line that names its default result:
 //       function someSlot(a, b) { return _call("someSlot", arguments, 0) }
-QtObject {
+FakeAppControllerBase {
     id: fake
 
-    property var callLog: []
+    // Held by a read-only property and changed in place: a binding that
+    // calls a method (and so writes the log) never depends on a change of it.
+    readonly property var callLog: []
     property var returns: ({})
 
     // State behind a few defaults.
@@ -32,6 +35,16 @@ QtObject {
     property int screenIndex: 0
     property var selectedScreen: ({ x: 0, y: 0, width: 1920, height: 1080 })
     property bool finishedInitialization: false
+    // Modes of the project (limit mode, monitor-only mode), set through
+    // limitMode/onlyMonitor or setModes(). checkLimitMode()/checkOnlyMonitor()
+    // read a copy kept in place in one object, so that a binding that calls
+    // them is not re-evaluated when a test changes a mode: the controller's
+    // answers notify nobody either.
+    property bool limitMode: false
+    property bool onlyMonitor: false
+    property var modeState: ({ limit: false, onlyMonitor: false })
+    onLimitModeChanged: modeState.limit = limitMode
+    onOnlyMonitorChanged: modeState.onlyMonitor = onlyMonitor
 
     // ---- Signals of the controller, in declared order ----
     signal deviceBusy()
@@ -240,6 +253,12 @@ QtObject {
         openingWindows = []
         screenIndex = 0
         selectedScreen = ({ x: 0, y: 0, width: 1920, height: 1080 })
+        setModes(false, false)
+    }
+
+    function setModes(limit, onlyMonitorMode) {
+        limitMode = limit
+        onlyMonitor = onlyMonitorMode
     }
 
     // ---- Methods ----
@@ -281,6 +300,72 @@ QtObject {
             openingWindows = openingWindows.filter(function (n) { return n !== strWindowsName })
         return _call("removeWindows", arguments, undefined)
     }
+
+    // Modes, tabs and the menus' commands. The slots that emit a signal in
+    // the controller log their call first and then emit it, so the log shows
+    // what ran inside them.
+    function checkLimitMode() { return _call("checkLimitMode", arguments, modeState.limit || modeState.onlyMonitor) }
+    function checkOnlyMonitor() { return _call("checkOnlyMonitor", arguments, modeState.onlyMonitor) }
+    function updateOnlyMonitorMode() { _call("updateOnlyMonitorMode", arguments, undefined); preferenceChanged() }
+    function setCurrentTab(tab) { _call("setCurrentTab", arguments, undefined); tabChanged(tab) }
+    function getLimitFunctionPassChecked() { return _call("getLimitFunctionPassChecked", arguments, false) }
+    function switchToFullMode() { _call("switchToFullMode", arguments, undefined); refreshSwitchToFullMode() }
+    function updateStatusNewProject(value) { return _call("updateStatusNewProject", arguments, undefined) }
+    function requestNewProject() { return _call("requestNewProject", arguments, undefined) }
+    function setBgColorOnlyMonitor() { return _call("setBgColorOnlyMonitor", arguments, undefined) }
+    function numberDeviceOnDeviceList() { return _call("numberDeviceOnDeviceList", arguments, 0) }
+    function getPathOfFileOpenOrSave() { return _call("getPathOfFileOpenOrSave", arguments, "file:///tmp") }
+    function savePathOfFiles(path) { return _call("savePathOfFiles", arguments, undefined) }
+    function convertUrlToLocalFile(url) {
+        var text = String(url)
+        return _call("convertUrlToLocalFile", arguments, text.indexOf("file://") === 0 ? text.substring(7) : text)
+    }
+    function getPathOfProjectFile() { return _call("getPathOfProjectFile", arguments, "") }
+    function importProject(fileName) { return _call("importProject", arguments, undefined) }
+    function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
+    function saveProject() { return _call("saveProject", arguments, undefined) }
+    function saveTagList() { return _call("saveTagList", arguments, undefined) }
+    function importDeviceListInfo(fileName) { return _call("importDeviceListInfo", arguments, undefined) }
+    function importModelProfile(fileName, isFromMenu) { return _call("importModelProfile", arguments, undefined) }
+    function exportDeviceList(fileName, flag) { return _call("exportDeviceList", arguments, undefined) }
+    function exportModelProfile(fileName, isNewModel, isFromMenu) { return _call("exportModelProfile", arguments, undefined) }
+    function exportChannelListReport(fileName) {
+        _call("exportChannelListReport", arguments, undefined)
+        printPDFReportFinished(true)
+    }
+    function channelListForReport() { return _call("channelListForReport", arguments, []) }
+    function printPdf(aImageList, pathOutput, flagWT, numberOfPage) { return _call("printPdf", arguments, undefined) }
+    function collectionInfoDeviceSetting(idDeviceArray) { return _call("collectionInfoDeviceSetting", arguments, undefined) }
+    // Without a unit identifier in the selection both answer false, as the
+    // controller does; otherwise true unless scripted.
+    function isSimilarModelBand(idDeviceArray) { return _call("isSimilarModelBand", arguments, _hasIds(idDeviceArray)) }
+    function isDevicesEnable(idDeviceArray) { return _call("isDevicesEnable", arguments, _hasIds(idDeviceArray)) }
+    function _hasIds(idDeviceArray) {
+        return String(idDeviceArray).split(":").some(function (piece) { return /^\s*-?\d+\s*$/.test(piece) })
+    }
+    function unmatchAllDeviceMatching() { return _call("unmatchAllDeviceMatching", arguments, undefined) }
+    function requestRefreshUnmatchedDevice() { return _call("requestRefreshUnmatchedDevice", arguments, undefined) }
+    function deleteMultiChannels(channelIDArray) { return _call("deleteMultiChannels", arguments, undefined) }
+    function getCurrentPageIdOfMonitor() { return _call("getCurrentPageIdOfMonitor", arguments, 1) }
+    function deleteGroupArr(idPage, arr) { return _call("deleteGroupArr", arguments, undefined) }
+    function changleLangure(language) { return _call("changleLangure", arguments, undefined) }
+
+    // ---- Main window and start-up ----
+    // Available size under a point of the desktop and the width of all
+    // screens together, settable.
+    property int maxWidthOfAllScreens: 1920
+    property int availableHeightAt: 1040
+    property int availableWidthAt: 1920
+    // The running project's properties as the main window reads them
+    // (appController.ProjectPropertiesRunning.projectname); the property
+    // itself comes from the C++ base, as a QML name cannot begin with a capital.
+    Component.onCompleted: fake.ProjectPropertiesRunning = ({ projectname: "New Project" })
+    function getCurrentScreenAvailableHeigth(x, y, screenHeight) { return _call("getCurrentScreenAvailableHeigth", arguments, availableHeightAt) }
+    function getCurrentScreenAvailableWidth(x, y, screenHeight) { return _call("getCurrentScreenAvailableWidth", arguments, availableWidthAt) }
+    function getMaxWidthOfAllScreens() { return _call("getMaxWidthOfAllScreens", arguments, maxWidthOfAllScreens) }
+    function handleAutoUpdateAppVersion() { return _call("handleAutoUpdateAppVersion", arguments, undefined) }
+    function refreshNewProjectChanged() { return _call("refreshNewProjectChanged", arguments, undefined) }
+    function deleteMultiUnit(idDeviceArray) { return _call("deleteMultiUnit", arguments, undefined) }
 
     // The controller's 25 kHz snap of a fraction of a MHz (nearest grid
     // point, ties upwards, at most 0.975).

@@ -1,7 +1,11 @@
 #include <QApplication>
+#include <QDesktopServices>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickStyle>
+#include <QUrl>
+#include <QVariant>
 #include <QtQuickTest>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +13,25 @@
 namespace {
 QStringList g_qmlWarnings;
 }
+
+// Root type of the fake controller (FakeAppController.qml) for the members a
+// QML document cannot declare: property names that begin with a capital.
+class FakeAppControllerBase : public QObject
+{
+    Q_OBJECT
+    // The running project's properties; the documents read "projectname".
+    Q_PROPERTY(QVariant ProjectPropertiesRunning MEMBER m_projectPropertiesRunning NOTIFY
+                   projectPropertiesRunningChanged)
+
+public:
+    using QObject::QObject;
+
+signals:
+    void projectPropertiesRunningChanged();
+
+private:
+    QVariant m_projectPropertiesRunning;
+};
 
 // Publishes the fake controller (a QML document) to every engine the test
 // runner creates and collects the engine's warnings (reference and type
@@ -18,6 +41,12 @@ class Setup : public QObject
 {
     Q_OBJECT
 public slots:
+    // Web addresses the documents open go nowhere: no test starts a browser.
+    void openUrl(const QUrl &url)
+    {
+        std::fprintf(stderr, "not opened in a test: %s\n", qPrintable(url.toString()));
+    }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         connect(engine, &QQmlEngine::warnings, this, [](const QList<QQmlError> &warnings) {
@@ -33,13 +62,25 @@ public slots:
         }
         controller->setParent(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
+        // The scene that tools/screenshots.sh renders and the folder of its
+        // picture; both empty in test runs.
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotScene"),
+                                                  qEnvironmentVariable("SPECTRALL_SCREENSHOT_SCENE"));
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotDir"),
+                                                  qEnvironmentVariable("SPECTRALL_SCREENSHOT_DIR"));
     }
 };
 
 int main(int argc, char **argv)
 {
+    // The same control styles as the program, whatever the desktop sets.
+    qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
+    QQuickStyle::setStyle(QStringLiteral("Default"));
     QApplication app(argc, argv);
+    qmlRegisterType<FakeAppControllerBase>("Spectrall.Test", 1, 0, "FakeAppControllerBase");
     Setup setup;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &setup, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &setup, "openUrl");
     int result = quick_test_main_with_setup(argc, argv, "spectrall_quicktest", nullptr, &setup);
     if (!g_qmlWarnings.isEmpty()) {
         for (const QString &w : qAsConst(g_qmlWarnings))

@@ -1,0 +1,1086 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQml 2.15
+
+// The menu bar of the main window: File, Edit, Tools, System, Window and Help.
+// Driven by the mouse alone. Every entry re-checks, when clicked, the tab and
+// selection that enable it and closes its submenu and then its top menu.
+// Labels are assigned by changeTranslator(), on completion and on every
+// language change.
+Rectangle {
+    id: rootManuMain
+
+    property int widthMenu: (isMacOS ? 60 : 50) * widthScale
+    property int heightMenu: 25 * heightScale
+    property int widthMenuSystem: (isMacOS ? 80 : 65) * widthScale
+    property bool isLimitMode: appController.checkLimitMode()
+    property var channelImageList: []
+    // Kept for the report's life cycle; the page images themselves are taken
+    // from each grab while its result is still alive.
+    property var channelImageGrabList: []
+    // The confirmation box asked last (language change, channel deletion,
+    // opening a project).
+    property var confirmDlObj: null
+    // Local path of the PDF being made, chosen when the save dialog is accepted.
+    property string reportPdfPath: ""
+    // The address of the online user manual.
+    readonly property string userManualUrl: "https://www.spectrall.app/manual/Spectrall_UserManual.pdf"
+    // Page images are rendered at this multiple of the report page size.
+    readonly property int reportImageScale: 2
+
+    color: "transparent"
+    anchors.fill: parent
+
+    // ---- Helpers ----
+
+    // Opening a dialog host: show, raise, activate.
+    function openHost(host) {
+        host.visible = true
+        host.raise()
+        host.requestActivate()
+    }
+
+    // The controller keeps the start folder of the file dialogs; a bare local
+    // path becomes a file URL here.
+    function folderUrl(path) {
+        var text = String(path)
+        if (text === "" || text.indexOf("://") >= 0)
+            return text
+        return "file://" + (text.charAt(0) === "/" ? "" : "/") + text
+    }
+
+    // A confirmation box on demand. The box window keeps the modal count
+    // itself while shown; each answer hides and destroys it, then runs the
+    // given reaction.
+    function askConfirmation(title, message, onAccepted, onRejected) {
+        var box = baseConfirmDialog.createObject(mfBaseScreen)
+        confirmDlObj = box
+        box.title = title
+        box.message = message
+        box.accepted.connect(function () {
+            box.visible = false
+            box.destroy()
+            if (onAccepted)
+                onAccepted()
+        })
+        box.rejected.connect(function () {
+            box.visible = false
+            box.destroy()
+            if (onRejected)
+                onRejected()
+        })
+        return box
+    }
+
+    function changeTranslator() {
+        fileMenu.title = qsTr("File")
+        editMenu.title = qsTr("Edit")
+        toolsMenu.title = qsTr("Tools")
+        systemMenu.title = qsTr("System")
+        windowMenu.title = qsTr("Window")
+        helpMenu.title = qsTr("Help")
+
+        fileNewZone.textNew = qsTr("New Project")
+        fileOpenZone.textNew = qsTr("Open Project")
+        fileSave.textNew = qsTr("Save")
+        fileSaveAs.textNew = qsTr("Save As")
+        cusImport.textNew = qsTr("Import")
+        fileImportDLTL.textNew = qsTr("Device List")
+        fileImportDP.textNew = qsTr("Model Profiles")
+        cusExport.textNew = qsTr("Export")
+        fileExportDLTL.textNew = qsTr("Device List")
+        fileExportDP.textNew = qsTr("Model Profiles")
+        fileExportDLR.textNew = qsTr("Channel List Report")
+        fileProperties.textNew = qsTr("Project Properties")
+        fileExit.textNew = qsTr("Exit")
+
+        cusDevice.textNew = qsTr("Device")
+        editDeviceAdd.textNew = qsTr("Add")
+        editDeviceDelete.textNew = qsTr("Delete")
+        editDeviceASO.textNew = qsTr("All Sync. Off")
+        editDeviceProfiles.textNew = qsTr("Profiles")
+        cusChannel.textNew = qsTr("Channel")
+        editChannelIFDL.textNew = qsTr("Import from Device List")
+        editChannelAdd.textNew = qsTr("Add")
+        editChannelDelete.textNew = qsTr("Delete")
+
+        toolsWalkTest.textNew = qsTr("Timed Walk Test")
+        toolsCableLoss.textNew = qsTr("Cable Loss")
+        toolsMaxChannel.textNew = qsTr("Max Channel Calculation")
+
+        systemDeviceSettings.textNew = qsTr("Device Settings")
+        systemLanguage.textNew = qsTr("Language")
+        englishLanguage.textNew = qsTr("English")
+        japaneseLanguage.textNew = qsTr("Japanese")
+        systemReducedFunctionalityMode.textNew = qsTr("Change to edit mode")
+
+        helpHelp.textNew = qsTr("Help")
+        helpPreferences.textNew = qsTr("Preferences")
+        helpSPLU.textNew = qsTr("Spectrall Updates")
+        helpAbout.textNew = qsTr("About")
+    }
+
+    // Asks before switching the language, which restarts the program; the
+    // open project is closed without saving then, so that is asked as well.
+    function changeLanguage(language) {
+        var languageBox = askConfirmation(settingQML.ttChangeLanguage, settingQML.msConfirmChangeLanguage,
+                                          function () {
+                                              askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject,
+                                                              function () { appController.changleLangure(language) },
+                                                              null)
+                                          }, null)
+        languageBox.dialogWidth = 400 * widthScale
+    }
+
+    function getStatusItemInWindowMenu(itemName, currentTabCode) {
+        if (itemName === settingQML.windowName_UnmatchedDetectedDevice
+                && currentTabCode !== settingQML.mf_DeviceListTabCode)
+            return false
+        return true
+    }
+
+    function getStatusItemDelInEditChannelMenu(channelArrayId, monitorArrayId, currentTabCode) {
+        if (currentTabCode === settingQML.mf_FrequencyCoordinationTabCode)
+            return channelArrayId !== ""
+        if (currentTabCode === settingQML.mf_MonitorTabCode)
+            return monitorArrayId !== ""
+        return false
+    }
+
+    // The host brought to the front for a name of the Window menu, null for
+    // a name without one.
+    function hostOfWindowName(name) {
+        var table = [
+            [settingQML.windowName_DeviceSetting, windowDeviceSetting],
+            [settingQML.windowName_FrequencyPlan, frequencyPlanWindow],
+            [settingQML.windowName_StartCalculate, frequencyPlanWindow],
+            [settingQML.windowName_Inclusions, windowInclusions],
+            [settingQML.windowName_Exclusions, windowExclusion],
+            [settingQML.windowName_UserScan, userScanWindow],
+            [settingQML.windowName_AddChannel, windowAddUnit],
+            [settingQML.windowName_AddDevice, windowAddUnit],
+            [settingQML.windowName_Tags, windowTags],
+            [settingQML.windowName_TVChannelSetting, windowTVChannelSetting],
+            [settingQML.windowName_ImportChannel, windowAddChannel],
+            [settingQML.windowName_SelectRx, selectRxWindow],
+            [settingQML.windowName_QuickCheck, windowQuickCheck],
+            [settingQML.windowName_CableLossCalculationTool, windowCableLossCalculation],
+            [settingQML.windowName_DeviceProfiles, windowDeviceProfiles],
+            [settingQML.windowName_SpectrallUpdates, windowSpectrallUpdates],
+            [settingQML.windowName_About, windowAbout],
+            [settingQML.windowName_WalkTest, walkTestWindow],
+            [settingQML.windowName_MonitorSetting, windowMonitorSetting],
+            [settingQML.windowName_PreferencesScreen, windowPreferencesScreen],
+            [settingQML.windowName_ProjectProperties, windowProjectProperties]
+        ]
+        for (var i = 0; i < table.length; ++i) {
+            if (table[i][0] === name)
+                return table[i][1]
+        }
+        return null
+    }
+
+    function chooseWindow(name) {
+        console.log("Choosen: " + name)
+        if (name === settingQML.windowName_UnmatchedDetectedDevice) {
+            if (settingQML.currentTabSelect === 0) {
+                appController.requestRefreshUnmatchedDevice()
+                openHost(windowUnmatchedDetectedDevice)
+            }
+        } else {
+            var host = hostOfWindowName(name)
+            if (host !== null)
+                openHost(host)
+        }
+        windowMenuItem.close()
+    }
+
+    // ---- Channel list report ----
+
+    // The file name of the report as the user chose it, with the extension
+    // of the chosen filter added when the name has none.
+    function reportFileName() {
+        var name = fdlgChannelListReport.file.toString()
+        var baseName = name.substring(name.lastIndexOf("/") + 1)
+        if (baseName.indexOf(".") >= 0)
+            return name
+        var filter = fdlgChannelListReport.selectedNameFilter
+        var extensions = filter && filter.index >= 0 ? filter.extensions : []
+        if (!extensions || extensions.length === 0) {
+            // No filter chosen yet: the first one's pattern, "(*.ext)".
+            var pattern = /\*\.(\w+)\)\s*$/.exec(fdlgChannelListReport.nameFilters[Math.max(0, filter ? filter.index : 0)])
+            extensions = pattern ? [pattern[1]] : []
+        }
+        if (extensions.length > 0 && extensions[0] !== "*")
+            name = name + "." + extensions[0]
+        return name
+    }
+
+    function startChannelListReport() {
+        waitingReportPDF.visible = true
+        var fileName = reportFileName()
+        console.log("Channel list report: " + fileName)
+        if (fileName.substring(fileName.length - 3).toLowerCase() === "pdf") {
+            reportPdfPath = appController.convertUrlToLocalFile(fileName)
+            channelImageList = []
+            channelImageGrabList = []
+            channelListReport.visible = true
+            channelListReport.collectionDataReport()
+            console.log("Report pages: " + channelListReport.numberOfPage + ", first page "
+                        + channelListReport.currentPage)
+            fileExportDLR.prepareImagePage()
+        } else {
+            appController.exportChannelListReport(fileName)
+        }
+        appController.savePathOfFiles(fdlgChannelListReport.folder)
+    }
+
+    // A page that cannot be rendered ends the report: the busy state goes
+    // away and the user is told.
+    function failChannelListReport() {
+        console.warn("Channel list report: page " + channelListReport.currentPage + " could not be rendered")
+        waitingReportPDF.visible = false
+        channelListReport.visible = false
+        channelImageList = []
+        channelImageGrabList = []
+        var box = askConfirmation(settingQML.ttFileError, settingQML.msCantOpenFile, null, null)
+        box.btnCancelVisible = false
+    }
+
+    function onReportPageGrabbed(result) {
+        console.log("Report page grabbed: " + channelListReport.currentPage)
+        var image = result ? result.image : undefined
+        if (image === undefined || image === null) {
+            failChannelListReport()
+            return
+        }
+        channelImageList.push(image)
+        channelImageGrabList.push(channelListReport.currentPage)
+        if (channelListReport.currentPage < channelListReport.numberOfPage - 1) {
+            channelListReport.currentPage = channelListReport.currentPage + 1
+            fileExportDLR.prepareImagePage()
+        } else {
+            console.log("Report pages rendered: " + channelImageList.length)
+            appController.printPdf(channelImageList, reportPdfPath, false, channelListReport.numberOfPage)
+        }
+    }
+
+    // ---- Controller signals ----
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { rootManuMain.changeTranslator() }
+        function onPreferenceChanged() { rootManuMain.readModes() }
+        function onRefreshProjectWhenNewProject() { rootManuMain.readModes() }
+        function onRefreshOpenProjectChanged() { rootManuMain.readModes() }
+        function onRefreshSwitchToFullMode() { rootManuMain.readModes() }
+        function onRefreshSwitchModeChange() {
+            console.log("Menu bar: limit mode changed")
+            rootManuMain.isLimitMode = appController.checkLimitMode()
+        }
+        function onPrintPDFReportFinished(bResult) {
+            channelListReport.visible = false
+            console.log("Menu bar: report finished " + bResult)
+            rootManuMain.channelImageList = []
+            rootManuMain.channelImageGrabList = []
+        }
+    }
+
+    function readModes() {
+        isLimitMode = appController.checkLimitMode()
+        mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor()
+    }
+
+    Component.onCompleted: {
+        changeTranslator()
+        if (appController.openingWindows.length === 0)
+            appController.openNewWindows(settingQML.windowName_UnmatchedDetectedDevice)
+    }
+
+    // ---- Headers and menus ----
+
+    Row {
+        CustomMenuHeader {
+            id: fileMenu
+            objectName: "fileMenu"
+            width: widthMenu
+            height: heightMenu
+            hoverColor: "#7da7b2"
+            isLimitMode: rootManuMain.isLimitMode
+            menu: CustomMenu {
+                id: menuFileItem
+                objectName: "menuFileItem"
+                y: fileMenu.height
+
+                CustomMenuItem {
+                    id: fileNewZone
+                    objectName: "fileNewZone"
+                    indexMenuItem: 0
+                    currentIndexOfMenu: menuFileItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        appController.updateStatusNewProject(true)
+                        menuFileItem.close()
+                        windowDeviceProfiles.close()
+                        windowDeviceSetting.close()
+                        windowInclusions.close()
+                        windowExclusion.close()
+                        frequencyPlanWindow.close()
+                        windowTags.close()
+                        windowTVChannelSetting.close()
+                        windowMonitorSetting.close()
+                        windowPreferencesScreen.close()
+                        windowProjectProperties.close()
+                        windowConfirmSaveProject.functionCall = 0
+                        openHost(windowConfirmSaveProject)
+                    }
+                }
+
+                // The file is chosen first; the open project is cleared only
+                // once the user has chosen a file and confirmed.
+                CustomMenuItem {
+                    id: fileOpenZone
+                    objectName: "fileOpenZone"
+                    indexMenuItem: 1
+                    currentIndexOfMenu: menuFileItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        appController.updateStatusNewProject(false)
+                        menuFileItem.close()
+                        cmbImport.open()
+                    }
+
+                    CustomExportDialog {
+                        id: cmbImport
+                        objectName: "cmbImport"
+                        exportType: false
+                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        folder: folderUrl(appController.getPathOfFileOpenOrSave())
+                        onAccepted: {
+                            var chosen = cmbImport.file
+                            var chosenFolder = cmbImport.folder
+                            console.log("Open project: " + chosen)
+                            askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, function () {
+                                settingQML.iDDeviceSettingSelectedArray = ""
+                                settingQML.selectingDeviceIndex = -1
+                                appController.requestNewProject()
+                                appController.updateOnlyMonitorMode()
+                                appController.setBgColorOnlyMonitor()
+                                appController.importProject(chosen)
+                                appController.savePathOfFiles(chosenFolder)
+                            }, null)
+                        }
+                        onRejected: console.log("Canceled")
+                    }
+                }
+
+                CustomMenuSeparator {}
+
+                CustomMenuItem {
+                    id: fileSave
+                    objectName: "fileSave"
+                    indexMenuItem: 3
+                    currentIndexOfMenu: menuFileItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuFileItem.close()
+                        if (appController.getPathOfProjectFile() === "")
+                            cusSaveProject.open()
+                        else
+                            appController.saveProject()
+                    }
+
+                    CustomExportDialog {
+                        id: cusSaveProject
+                        objectName: "cusSaveProject"
+                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        folder: folderUrl(appController.getPathOfFileOpenOrSave())
+                        onAccepted: {
+                            console.log("Save project: " + cusSaveProject.file)
+                            appController.exportProject(cusSaveProject.file, true)
+                            appController.savePathOfFiles(cusSaveProject.folder)
+                        }
+                        onRejected: console.log("Canceled")
+                    }
+                }
+
+                CustomMenuItem {
+                    id: fileSaveAs
+                    objectName: "fileSaveAs"
+                    indexMenuItem: 4
+                    currentIndexOfMenu: menuFileItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuFileItem.close()
+                        cusSaveAs.open()
+                    }
+
+                    CustomExportDialog {
+                        id: cusSaveAs
+                        objectName: "cusSaveAs"
+                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        folder: folderUrl(appController.getPathOfFileOpenOrSave())
+                        onAccepted: {
+                            console.log("Save project as: " + cusSaveAs.file)
+                            appController.exportProject(cusSaveAs.file, true)
+                            appController.savePathOfFiles(cusSaveAs.folder)
+                        }
+                        onRejected: console.log("Canceled")
+                    }
+                }
+
+                CustomMenuItem {
+                    id: cusImport
+                    objectName: "cusImport"
+                    indexMenuItem: 5
+                    currentIndexOfMenu: menuFileItem.currentIndexPlus
+                    imgSubVisible: !isLimitMode
+                    enabled: !isLimitMode
+                    opacity: isLimitMode ? 0.3 : 1
+                    ownSubMenu: CustomMenu {
+                        id: menuImportSub
+                        objectName: "menuImportSub"
+                        x: cusImport.width
+
+                        CustomMenuItem {
+                            id: fileImportDLTL
+                            objectName: "fileImportDLTL"
+                            indexMenuItem: 0
+                            currentIndexOfMenu: menuImportSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect == settingQML.mf_DeviceListTabCode
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 0)
+                                    fdlgImport.open()
+                                menuImportSub.close()
+                                menuFileItem.close()
+                            }
+
+                            CustomExportDialog {
+                                id: fdlgImport
+                                objectName: "fdlgImport"
+                                exportType: false
+                                nameFilters: ["Comma Delimited (*.json)", "All files (*)"]
+                                folder: folderUrl(appController.getPathOfFileOpenOrSave())
+                                onAccepted: {
+                                    console.log("Import device list: " + fdlgImport.file)
+                                    appController.importDeviceListInfo(fdlgImport.file)
+                                    appController.savePathOfFiles(fdlgImport.folder)
+                                }
+                                onRejected: console.log("Canceled")
+                            }
+                        }
+
+                        CustomMenuItem {
+                            id: fileImportDP
+                            objectName: "fileImportDP"
+                            indexMenuItem: 1
+                            currentIndexOfMenu: menuImportSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect == settingQML.mf_DeviceListTabCode
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 0)
+                                    fdlgImportMP.open()
+                                menuImportSub.close()
+                                menuFileItem.close()
+                            }
+
+                            CustomExportDialog {
+                                id: fdlgImportMP
+                                objectName: "fdlgImportMP"
+                                exportType: false
+                                nameFilters: ["Comma Delimited (*.json)", "All files (*)"]
+                                folder: folderUrl(appController.getPathOfFileOpenOrSave())
+                                onAccepted: {
+                                    console.log("Import model profiles: " + fdlgImportMP.file)
+                                    appController.importModelProfile(fdlgImportMP.file, true)
+                                    appController.savePathOfFiles(fdlgImportMP.folder)
+                                }
+                                onRejected: console.log("Canceled")
+                            }
+                        }
+                    }
+                }
+
+                CustomMenuItem {
+                    id: cusExport
+                    objectName: "cusExport"
+                    indexMenuItem: 6
+                    currentIndexOfMenu: menuFileItem.currentIndexPlus
+                    imgSubVisible: !isLimitMode
+                    enabled: !isLimitMode
+                    opacity: isLimitMode ? 0.3 : 1
+                    ownSubMenu: CustomMenu {
+                        id: menuExportSub
+                        objectName: "menuExportSub"
+                        x: cusExport.width
+
+                        CustomMenuItem {
+                            id: fileExportDLTL
+                            objectName: "fileExportDLTL"
+                            indexMenuItem: 0
+                            currentIndexOfMenu: menuExportSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect == settingQML.mf_DeviceListTabCode
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 0)
+                                    fdlgExport.open()
+                                menuExportSub.close()
+                                menuFileItem.close()
+                            }
+
+                            CustomExportDialog {
+                                id: fdlgExport
+                                objectName: "fdlgExport"
+                                nameFilters: ["Comma Delimited (*.json)", "All files (*)"]
+                                folder: folderUrl(appController.getPathOfFileOpenOrSave())
+                                onAccepted: {
+                                    console.log("Export device list: " + fdlgExport.file)
+                                    appController.exportDeviceList(fdlgExport.file, false)
+                                    appController.savePathOfFiles(fdlgExport.folder)
+                                }
+                                onRejected: console.log("Canceled")
+                            }
+                        }
+
+                        CustomMenuItem {
+                            id: fileExportDP
+                            objectName: "fileExportDP"
+                            indexMenuItem: 1
+                            currentIndexOfMenu: menuExportSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect == settingQML.mf_DeviceListTabCode
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 0)
+                                    fdlgExportMP.open()
+                                menuExportSub.close()
+                                menuFileItem.close()
+                            }
+
+                            CustomExportDialog {
+                                id: fdlgExportMP
+                                objectName: "fdlgExportMP"
+                                nameFilters: ["Comma Delimited (*.json)", "All files (*)"]
+                                folder: folderUrl(appController.getPathOfFileOpenOrSave())
+                                onAccepted: {
+                                    console.log("Export model profiles: " + fdlgExportMP.file)
+                                    appController.exportModelProfile(fdlgExportMP.file, false, true)
+                                    appController.savePathOfFiles(fdlgExportMP.folder)
+                                }
+                                onRejected: console.log("Canceled")
+                            }
+                        }
+
+                        CustomMenuItem {
+                            id: fileExportDLR
+                            objectName: "fileExportDLR"
+                            indexMenuItem: 2
+                            currentIndexOfMenu: menuExportSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect == settingQML.mf_FrequencyCoordinationTabCode
+                            enabledText: enabled
+
+                            // Renders the report's current page; the result
+                            // comes back asynchronously.
+                            function prepareImagePage() {
+                                console.log("Report: rendering page " + channelListReport.currentPage)
+                                var started = channelListReport.grabToImage(function (result) {
+                                    rootManuMain.onReportPageGrabbed(result)
+                                }, Qt.size(channelListReport.width * reportImageScale,
+                                           channelListReport.height * reportImageScale))
+                                if (!started)
+                                    rootManuMain.failChannelListReport()
+                            }
+
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                fdlgChannelListReport.open()
+                                menuExportSub.close()
+                                menuFileItem.close()
+                            }
+
+                            CustomExportDialog {
+                                id: fdlgChannelListReport
+                                objectName: "fdlgChannelListReport"
+                                nameFilters: ["PDF (Portable Document Format) (*.pdf)", "CSV (Comma Delimited) (*.csv)"]
+                                folder: folderUrl(appController.getPathOfFileOpenOrSave())
+                                onAccepted: rootManuMain.startChannelListReport()
+                                onRejected: console.log("Canceled")
+                            }
+                        }
+                    }
+                }
+
+                CustomMenuSeparator {}
+
+                CustomMenuItem {
+                    id: fileProperties
+                    objectName: "fileProperties"
+                    indexMenuItem: 8
+                    currentIndexOfMenu: menuFileItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuFileItem.close()
+                        openHost(windowProjectProperties)
+                    }
+                }
+
+                CustomMenuItem {
+                    id: fileExit
+                    objectName: "fileExit"
+                    indexMenuItem: 9
+                    currentIndexOfMenu: menuFileItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        mfBaseScreen.isClose = true
+                        menuFileItem.close()
+                        appController.saveTagList()
+                        windowConfirmSaveWhenNewProject.functionCall = 0
+                        openHost(windowConfirmSaveWhenNewProject)
+                    }
+                }
+            }
+        }
+
+        CustomMenuHeader {
+            id: editMenu
+            objectName: "editMenu"
+            width: widthMenu
+            height: heightMenu
+            offInLimitMode: true
+            isLimitMode: rootManuMain.isLimitMode
+            menu: CustomMenu {
+                id: menuEditItem
+                objectName: "menuEditItem"
+                y: editMenu.height
+
+                CustomMenuItem {
+                    id: cusDevice
+                    objectName: "cusDevice"
+                    indexMenuItem: 0
+                    imgSubVisible: true
+                    currentIndexOfMenu: menuEditItem.currentIndexPlus
+                    ownSubMenu: CustomMenu {
+                        id: menuDeviceSub
+                        objectName: "menuDeviceSub"
+                        x: cusDevice.width
+
+                        CustomMenuItem {
+                            id: editDeviceAdd
+                            objectName: "editDeviceAdd"
+                            indexMenuItem: 0
+                            currentIndexOfMenu: menuDeviceSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect === settingQML.mf_DeviceListTabCode
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 0) {
+                                    windowAddUnit.unitOrChannel = 1
+                                    openHost(windowAddUnit)
+                                }
+                                menuDeviceSub.close()
+                                menuEditItem.close()
+                            }
+                        }
+
+                        CustomMenuItem {
+                            id: editDeviceDelete
+                            objectName: "editDeviceDelete"
+                            indexMenuItem: 1
+                            currentIndexOfMenu: menuDeviceSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect === settingQML.mf_DeviceListTabCode
+                                     && settingQML.arrayDeviceIDDelete !== ""
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 0 && settingQML.arrayDeviceIDDelete !== "") {
+                                    windowMessage.arrayIDDeviceDelete = settingQML.arrayDeviceIDDelete
+                                    openHost(windowMessage)
+                                }
+                                menuDeviceSub.close()
+                                menuEditItem.close()
+                            }
+                        }
+
+                        CustomMenuItem {
+                            id: editDeviceASO
+                            objectName: "editDeviceASO"
+                            indexMenuItem: 2
+                            currentIndexOfMenu: menuDeviceSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect === settingQML.mf_DeviceListTabCode
+                            enabledText: enabled
+                            onClickedEntry: {
+                                if (settingQML.currentTabSelect === 0)
+                                    appController.unmatchAllDeviceMatching()
+                                menuDeviceSub.close()
+                                menuEditItem.close()
+                            }
+                        }
+
+                        CustomMenuItem {
+                            id: editDeviceProfiles
+                            objectName: "editDeviceProfiles"
+                            indexMenuItem: 3
+                            currentIndexOfMenu: menuDeviceSub.currentIndexPlus
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                menuDeviceSub.close()
+                                menuEditItem.close()
+                                openHost(windowDeviceProfiles)
+                            }
+                        }
+                    }
+                }
+
+                CustomMenuItem {
+                    id: cusChannel
+                    objectName: "cusChannel"
+                    indexMenuItem: 1
+                    imgSubVisible: true
+                    currentIndexOfMenu: menuEditItem.currentIndexPlus
+                    ownSubMenu: CustomMenu {
+                        id: menuChannelSub
+                        objectName: "menuChannelSub"
+                        x: cusChannel.width
+
+                        CustomMenuItem {
+                            id: editChannelIFDL
+                            objectName: "editChannelIFDL"
+                            indexMenuItem: 0
+                            currentIndexOfMenu: menuChannelSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect === settingQML.mf_FrequencyCoordinationTabCode
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 1) {
+                                    openHost(windowAddChannel)
+                                    windowAddChannel.currentTab_index = 1
+                                }
+                                menuChannelSub.close()
+                                menuEditItem.close()
+                            }
+                        }
+
+                        CustomMenuItem {
+                            id: editChannelAdd
+                            objectName: "editChannelAdd"
+                            indexMenuItem: 1
+                            currentIndexOfMenu: menuChannelSub.currentIndexPlus
+                            enabled: settingQML.currentTabSelect === settingQML.mf_FrequencyCoordinationTabCode
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 1) {
+                                    windowAddUnit.unitOrChannel = 2
+                                    openHost(windowAddUnit)
+                                }
+                                menuChannelSub.close()
+                                menuEditItem.close()
+                            }
+                        }
+
+                        // The confirmation deletes the selection it was asked
+                        // about, even when the selection changes while it is open.
+                        CustomMenuItem {
+                            id: editChannelDelete
+                            objectName: "editChannelDelete"
+                            indexMenuItem: 2
+                            currentIndexOfMenu: menuChannelSub.currentIndexPlus
+                            enabled: getStatusItemDelInEditChannelMenu(settingQML.channelArrayId,
+                                                                       settingQML.monitorArrayId,
+                                                                       settingQML.currentTabSelect)
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                if (settingQML.currentTabSelect === 1) {
+                                    console.log("Selected channel: " + settingQML.idChannelSelected)
+                                    if (settingQML.channelArrayId !== "") {
+                                        var channels = settingQML.channelArrayId
+                                        askConfirmation(settingQML.ttDeleteChannel, settingQML.mtValidDeleteItemMsg,
+                                                        function () {
+                                                            appController.deleteMultiChannels(channels)
+                                                            settingQML.channelArrayId = ""
+                                                            settingQML.idChannelSelected = -1
+                                                        }, null)
+                                    }
+                                } else if (settingQML.currentTabSelect === settingQML.mf_MonitorTabCode) {
+                                    var currentPageID = appController.getCurrentPageIdOfMonitor()
+                                    if (settingQML.monitorArrayId !== "" && currentPageID > 0) {
+                                        var groups = settingQML.monitorArrayId
+                                        askConfirmation(settingQML.ttDeleteChannel, settingQML.mtValidDeleteItemMsg,
+                                                        function () {
+                                                            settingQML.monitorArrayId = ""
+                                                            appController.deleteGroupArr(currentPageID, groups)
+                                                        }, null)
+                                    }
+                                }
+                                menuChannelSub.close()
+                                menuEditItem.close()
+                            }
+                        }
+                    }
+                }
+
+                CustomMenuSeparator {}
+            }
+        }
+
+        CustomMenuHeader {
+            id: toolsMenu
+            objectName: "toolsMenu"
+            width: widthMenu
+            height: heightMenu
+            offInLimitMode: true
+            isLimitMode: rootManuMain.isLimitMode
+            menu: CustomMenu {
+                id: menuToolsItem
+                objectName: "menuToolsItem"
+                y: toolsMenu.height
+
+                CustomMenuItem {
+                    id: toolsWalkTest
+                    objectName: "toolsWalkTest"
+                    indexMenuItem: 0
+                    currentIndexOfMenu: menuToolsItem.currentIndexPlus
+                    onClickedEntry: {
+                        menuToolsItem.close()
+                        openHost(walkTestWindow)
+                    }
+                }
+
+                CustomMenuItem {
+                    id: toolsCableLoss
+                    objectName: "toolsCableLoss"
+                    indexMenuItem: 1
+                    currentIndexOfMenu: menuToolsItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuToolsItem.close()
+                        openHost(windowCableLossCalculation)
+                    }
+                }
+
+                CustomMenuItem {
+                    id: toolsMaxChannel
+                    objectName: "toolsMaxChannel"
+                    indexMenuItem: 2
+                    currentIndexOfMenu: menuToolsItem.currentIndexPlus
+                    enabled: settingQML.currentTabSelect == settingQML.mf_FrequencyCoordinationTabCode
+                    enabledText: enabled
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuToolsItem.close()
+                        openHost(windowQuickCheck)
+                    }
+                }
+            }
+        }
+
+        CustomMenuHeader {
+            id: systemMenu
+            objectName: "systemMenu"
+            width: widthMenuSystem
+            height: heightMenu
+            isLimitMode: rootManuMain.isLimitMode
+            menu: CustomMenu {
+                id: menuSystemItem
+                objectName: "menuSystemItem"
+                y: systemMenu.height
+
+                CustomMenuItem {
+                    id: systemDeviceSettings
+                    objectName: "systemDeviceSettings"
+                    indexMenuItem: 0
+                    currentIndexOfMenu: menuSystemItem.currentIndexPlus
+                    enabled: !isLimitMode
+                             && appController.isSimilarModelBand(settingQML.arrayDeviceIDDelete)
+                             && appController.isDevicesEnable(settingQML.arrayDeviceIDDelete)
+                    enabledText: enabled
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        if (settingQML.currentTabSelect === 0) {
+                            var selected = settingQML.iDDeviceSettingSelectedArray
+                            if (selected.trim().split(":").length > 1) {
+                                appController.collectionInfoDeviceSetting(selected)
+                                if (appController.isDevicesEnable(selected))
+                                    openHost(windowDeviceSetting)
+                            }
+                        }
+                        menuSystemItem.close()
+                    }
+                }
+
+                CustomMenuItem {
+                    id: systemLanguage
+                    objectName: "systemLanguage"
+                    indexMenuItem: 1
+                    imgSubVisible: true
+                    currentIndexOfMenu: menuSystemItem.currentIndexPlus
+                    enabled: !isLimitMode
+                    opacity: (isLimitMode || isOnlyMonitor) ? 0.3 : 1
+                    onClickedEntry: console.log("Choosen: " + textNew)
+                    ownSubMenu: CustomMenu {
+                        id: menuLanguageSub
+                        objectName: "menuLanguageSub"
+                        x: systemLanguage.width
+
+                        CustomMenuItem {
+                            id: englishLanguage
+                            objectName: "englishLanguage"
+                            indexMenuItem: 0
+                            currentIndexOfMenu: menuLanguageSub.currentIndexPlus
+                            enabled: !appController.isUsingEnglish()
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                menuLanguageSub.close()
+                                menuSystemItem.close()
+                                changeLanguage("EN")
+                            }
+                        }
+
+                        CustomMenuItem {
+                            id: japaneseLanguage
+                            objectName: "japaneseLanguage"
+                            indexMenuItem: 1
+                            currentIndexOfMenu: menuLanguageSub.currentIndexPlus
+                            enabled: appController.isUsingEnglish()
+                            enabledText: enabled
+                            onClickedEntry: {
+                                console.log("Choosen: " + textNew)
+                                menuLanguageSub.close()
+                                menuSystemItem.close()
+                                changeLanguage("JP")
+                            }
+                        }
+                    }
+                }
+
+                CustomMenuItem {
+                    id: systemReducedFunctionalityMode
+                    objectName: "systemReducedFunctionalityMode"
+                    indexMenuItem: 2
+                    currentIndexOfMenu: menuSystemItem.currentIndexPlus
+                    enabled: isLimitMode || isOnlyMonitor
+                    enabledText: enabled
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuSystemItem.close()
+                        if (appController.getLimitFunctionPassChecked() === true)
+                            openHost(windowLimitFunctionPassword)
+                        else
+                            appController.switchToFullMode()
+                    }
+                }
+            }
+        }
+
+        CustomMenuHeader {
+            id: windowMenu
+            objectName: "windowMenu"
+            width: widthMenuSystem
+            height: heightMenu
+            offInLimitMode: true
+            resetIndexOnClick: false
+            isLimitMode: rootManuMain.isLimitMode
+            menu: CustomMenu {
+                id: windowMenuItem
+                objectName: "windowMenuItem"
+                y: windowMenu.height
+
+                // One entry per open window, in the controller's order.
+                Instantiator {
+                    model: appController.openingWindows
+                    delegate: CustomMenuItem {
+                        id: windowMenuUnmatchedDetectedDevice
+                        objectName: "windowEntry" + index
+                        indexMenuItem: index
+                        currentIndexOfMenu: windowMenuItem.currentIndexPlus
+                        textNew: modelData
+                        enabled: getStatusItemInWindowMenu(modelData, settingQML.currentTabSelect)
+                        enabledText: enabled
+                        onClickedEntry: rootManuMain.chooseWindow(modelData)
+                    }
+                    onObjectAdded: windowMenuItem.insertItem(index, object)
+                    onObjectRemoved: windowMenuItem.removeItem(object)
+                }
+            }
+        }
+
+        CustomMenuHeader {
+            id: helpMenu
+            objectName: "helpMenu"
+            width: widthMenu
+            height: heightMenu
+            isLimitMode: rootManuMain.isLimitMode
+            menu: CustomMenu {
+                id: menuHelpItem
+                objectName: "menuHelpItem"
+                y: helpMenu.height
+
+                CustomMenuItem {
+                    id: helpHelp
+                    objectName: "helpHelp"
+                    indexMenuItem: 0
+                    currentIndexOfMenu: menuHelpItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuHelpItem.close()
+                        Qt.openUrlExternally(userManualUrl)
+                    }
+                }
+
+                CustomMenuItem {
+                    id: helpSPLU
+                    objectName: "helpSPLU"
+                    indexMenuItem: 2
+                    currentIndexOfMenu: menuHelpItem.currentIndexPlus
+                    enabled: !isLimitMode
+                    opacity: isLimitMode ? 0.3 : 1
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuHelpItem.close()
+                        console.log("Showing the updates window")
+                        windowSpectrallUpdates.visible = true
+                    }
+                }
+
+                CustomMenuItem {
+                    id: helpPreferences
+                    objectName: "helpPreferences"
+                    indexMenuItem: 1
+                    currentIndexOfMenu: menuHelpItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        windowPreferencesScreen.visible = true
+                        windowPreferencesScreen.isClose = false
+                        menuHelpItem.close()
+                        windowPreferencesScreen.raise()
+                        windowPreferencesScreen.requestActivate()
+                    }
+                }
+
+                CustomMenuItem {
+                    id: helpAbout
+                    objectName: "helpAbout"
+                    indexMenuItem: 3
+                    currentIndexOfMenu: menuHelpItem.currentIndexPlus
+                    onClickedEntry: {
+                        console.log("Choosen: " + textNew)
+                        menuHelpItem.close()
+                        openHost(windowAbout)
+                    }
+                }
+            }
+        }
+    }
+
+    DLChannelListReport {
+        id: channelListReport
+        objectName: "channelListReport"
+        visible: false
+    }
+}

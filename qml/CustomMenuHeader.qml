@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One title of the menu bar. It takes its hover colour under the pointer and
+// opens its menu (dropping down under it) on a click. A header switched off
+// in limit mode is dimmed and takes no pointer input.
+Rectangle {
+    id: menuHeaderRoot
+
+    property alias title: txtTitle.text
+    property color hoverColor: "#536066"
+    // Switched off while limit mode is on.
+    property bool offInLimitMode: false
+    property bool isLimitMode: false
+    // Whether a click clears the menu's highlight before opening it.
+    property bool resetIndexOnClick: true
+    property CustomMenu menu: null
+
+    color: "transparent"
+    enabled: !(offInLimitMode && isLimitMode)
+
+    Text {
+        id: txtTitle
+        objectName: "txtTitle"
+        color: baseTextColor
+        font.pixelSize: fontSizeHeaderMenu
+        anchors.centerIn: parent
+        opacity: menuHeaderRoot.offInLimitMode && menuHeaderRoot.isLimitMode ? 0.3 : 1
+    }
+
+    MouseArea {
+        id: headerArea
+        objectName: "headerArea"
+        anchors.fill: parent
+        hoverEnabled: !(menuHeaderRoot.offInLimitMode && menuHeaderRoot.isLimitMode)
+        onEntered: menuHeaderRoot.color = menuHeaderRoot.hoverColor
+        onExited: menuHeaderRoot.color = "transparent"
+        onClicked: {
+            if (menuHeaderRoot.menu === null)
+                return
+            if (menuHeaderRoot.resetIndexOnClick)
+                menuHeaderRoot.menu.currentIndexPlus = -1
+            menuHeaderRoot.menu.open()
+        }
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The thin grey line between groups of menu entries. It takes no hover and
+// no clicks.
+MenuItem {
+    width: parent ? parent.width : 0
+    height: 3 * heightScale
+    background: Rectangle { color: "#ffffff" }
+
+    Rectangle {
+        color: "#eaeaea"
+        width: parent.width - 4 * widthScale
+        height: 1 * heightScale
+        anchors.centerIn: parent
+    }
+}

@@ -1,0 +1,228 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The first document of the program: a frameless splash window with the
+// product picture, the version, the copyright line and an animated
+// "Starting" caption. It also drives the start-up: once the picture is on
+// screen it waits 500 ms, loads initAppcontroller (which has the controller
+// build the backend) and, when the controller reports that it has finished,
+// loads the main window into its own loader, asks the controller to show it
+// and hides itself for good. The main window lives as the item of `loader`.
+Item {
+    id: splashRoot
+
+    property real screen_width: Screen.desktopAvailableWidth
+    property real bgOriginalImageWidth: 1024
+    property real bgOriginalImageHeight: 633
+    property real bgMinImageWidth: 640
+    property real bgImageExpectWidth: screen_width / 3 > bgMinImageWidth ? screen_width / 3 : bgMinImageWidth
+    property real bg_scale: bgOriginalImageWidth < bgImageExpectWidth ? 1 : bgImageExpectWidth / bgOriginalImageWidth
+
+    property bool startapp: false
+    property bool readytodisplaysplash: false
+    property bool readytodisplaymainwindow: false
+    property bool mainqmlloaded: false
+    property bool stopdotanimation: false
+
+    // The splash reads the version straight from the controller: a Setting
+    // instance here would be created before the backend exists and would
+    // call into it (its frequency-range text) too early.
+    readonly property string applicationVersion: qsTr("ver.") + appController.getAppVer()
+
+    // Starts the initialisation: shows the splash, runs the dots and, 500 ms
+    // later, loads initAppcontroller. Run once, on the picture's Ready (or
+    // on its Error, so a broken picture cannot stop the start-up).
+    function beginStartUp() {
+        if (readytodisplaysplash)
+            return
+        readytodisplaysplash = true
+        dotanimattiontimer.start()
+        startInitTimer.start()
+    }
+
+    onStartappChanged: {
+        if (startapp) {
+            dotanimattiontimer.stop()
+            appController.startDisplayMainwindow()
+        }
+    }
+
+    Component.onCompleted: console.log("Splash Component.onCompleted")
+
+    Loader {
+        id: loader
+        objectName: "loader"
+        visible: splashRoot.startapp
+        onStatusChanged: {
+            if (status === Loader.Ready) {
+                console.log("Start to display - MainWindow")
+            } else if (status === Loader.Error) {
+                // Without its main window the program has nothing to show:
+                // keep the splash and end with an error.
+                console.error("The main window cannot be loaded: " + source)
+                Qt.exit(1)
+                return
+            } else {
+                return
+            }
+            splashRoot.readytodisplaymainwindow = true
+        }
+    }
+
+    Loader {
+        id: initAppctrollerLoader
+        objectName: "initAppctrollerLoader"
+        asynchronous: true
+        visible: false
+    }
+
+    Window {
+        id: splash
+        objectName: "splash"
+        flags: Qt.Window | Qt.FramelessWindowHint
+        width: splashRoot.bgOriginalImageWidth * splashRoot.bg_scale
+        height: splashRoot.bgOriginalImageHeight * splashRoot.bg_scale
+        visible: splashRoot.startapp ? false : splashRoot.readytodisplaysplash
+        color: "#1b252c"
+
+        Image {
+            id: splashImgae
+            objectName: "splashImgae"
+            source: "qrc:/resource/SPLapp_SplashScreen.png"
+            asynchronous: true
+            width: splash.contentItem.width
+            height: splash.contentItem.height
+            visible: splash.contentItem.visible
+            onStatusChanged: {
+                if (status === Image.Ready) {
+                    console.log("start to display splash!!!")
+                    splashRoot.beginStartUp()
+                } else if (status === Image.Error) {
+                    console.warn("The splash picture cannot be loaded; starting without it")
+                    splashRoot.beginStartUp()
+                }
+            }
+        }
+
+        Timer {
+            id: startInitTimer
+            objectName: "startInitTimer"
+            interval: 500
+            repeat: false
+            running: false
+            onTriggered: {
+                startInitTimer.stop()
+                console.log("Started init appcontroller")
+                initAppctrollerLoader.source = "qrc:/initAppcontroller.qml"
+            }
+        }
+
+        Text {
+            id: ver
+            objectName: "ver"
+            z: 1
+            text: splashRoot.applicationVersion
+            color: "#717173"
+            font.pixelSize: 14
+            anchors.fill: splashImgae
+            anchors.topMargin: splashImgae.height - 70 * splashRoot.bg_scale
+            anchors.leftMargin: 50 * splashRoot.bg_scale
+        }
+
+        Text {
+            id: copyright
+            objectName: "copyright"
+            z: 1
+            text: qsTr("Copyright (C) The Spectrall developers. All rights reserved.")
+            color: "#717173"
+            font.pixelSize: 14
+            anchors.fill: splashImgae
+            anchors.topMargin: splashImgae.height - 70 * splashRoot.bg_scale
+            anchors.leftMargin: 50 * splashRoot.bg_scale + 90
+        }
+
+        Rectangle {
+            id: recLoadingText
+            x: splash.width / 2 - 44
+            y: splash.height * 2 / 3
+
+            Text {
+                id: loadingapl
+                objectName: "loadingapl"
+                text: qsTr("Starting")
+                verticalAlignment: Text.AlignVCenter
+                color: "#717173"
+                font.bold: true
+                font.pixelSize: 36 * splashRoot.bg_scale
+            }
+        }
+
+        Rectangle {
+            id: recProgressDot
+            x: recLoadingText.x + 160 * splashRoot.bg_scale
+            y: recLoadingText.y - 5 * splashRoot.bg_scale
+
+            Text {
+                id: dottext
+                objectName: "dottext"
+
+                property int index: 0
+                property string sourceText: ". . . . ."
+
+                function animatedot() {
+                    dottext.text = dottext.sourceText.slice(0, dottext.index)
+                    dottext.index = dottext.index + 1
+                    if (dottext.text === dottext.sourceText)
+                        dottext.index = 0
+                    dottext.update()
+                }
+
+                text: ""
+                verticalAlignment: Text.AlignVCenter
+                color: "white"
+                font.bold: true
+                font.pixelSize: 36 * splashRoot.bg_scale
+
+                NumberAnimation on index {
+                    to: dottext.sourceText.length
+                    duration: 1000
+                }
+
+                Timer {
+                    id: dotanimattiontimer
+                    objectName: "dotanimattiontimer"
+                    interval: 500
+                    repeat: true
+                    running: false
+                    onTriggered: {
+                        if (splashRoot.stopdotanimation) {
+                            console.log("Stop dot animation")
+                            dotanimattiontimer.stop()
+                        } else {
+                            dottext.animatedot()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: appController
+        function onInitializationFinished() {
+            console.log("onInitializationFinished")
+            if (!splashRoot.mainqmlloaded && appController.getFinishedInitialization()) {
+                splashRoot.mainqmlloaded = true
+                loader.source = "qrc:/main.qml"
+            }
+            // Once started, the splash never comes back.
+            if (splashRoot.startapp)
+                return
+            splashRoot.startapp = splashRoot.readytodisplaymainwindow && appController.getFinishedInitialization()
+            if (splashRoot.startapp) {
+                console.log("Request to stop dot animation and start app")
+                splashRoot.stopdotanimation = true
+            }
+        }
+    }
+}

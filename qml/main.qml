@@ -1,0 +1,1201 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls 1.4 as Controls1
+
+// The main window and the shared scope of every screen: sizes, scale
+// factors, font sizes, mode flags, the modal count and the helper functions
+// that the documents inside it and the dialogs it hosts read by bare name.
+// It draws its own title bar, resize edges and footer (it is frameless
+// outside macOS), holds the tab view and the menu bar, and declares the
+// hidden dialog host windows. Loaded hidden by the splash; shown when the
+// controller emits displayMainWindowChanged.
+Window {
+    id: mfBaseScreen
+    objectName: "mfBaseScreen"
+
+    // ---- Screen and scale ----
+    property real originalWidth: Screen.desktopAvailableWidth > 1280 ? 1280 : Screen.desktopAvailableWidth
+    property real originalHeight: Screen.desktopAvailableHeight > 1000 ? 1000 : Screen.desktopAvailableHeight
+    property real screen_width: Screen.desktopAvailableWidth
+    property real screen_height: Screen.desktopAvailableHeight
+    property real widthScale: 1
+    property real heightScale: 1
+    property bool isMacOS: Qt.platform.os === "osx"
+    property int currentScreenIndex: 0
+    // Follows the window's real state, so maximising or restoring through
+    // the window manager keeps the title bar's button in step.
+    readonly property bool isMaximized: mfBaseScreen.visibility === Window.Maximized
+
+    // ---- Base heights of controls and rows ----
+    property real baseTextHeight: heightScale * 50
+    property real baseButtonHeight: heightScale * 30
+    property real baseSmallButtonHeight: heightScale * 25
+    property real baseRowHeight: heightScale * 30
+    property real baseSmallRowHeight: heightScale * 25
+    property int macOSTitleBarHeight: heightScale * 22
+
+    // ---- Default heights of dialog windows ----
+    property real windowExclusionHeightDefault: heightScale * 445
+    property real windowInclusionHeightDefault: 435
+    property real addChannelHeightDefault: heightScale * 626
+    property real windowMonitorSettingHeightDefault: heightScale * 700
+    property real addUnitHeightDefault: heightScale * 464
+
+    // ---- Text colour and font sizes ----
+    property color baseTextColor: "white"
+    property int smallFontSize: heightScale * 8
+    property int normalSmallFontSize: heightScale * 10
+    property int middleFontSize: heightScale * 9
+    property int normalFontSize: heightScale * 11
+    property int boldFontSize: heightScale * 12
+    property int largeFontSize: heightScale * 14
+    property int ultraFontSize: heightScale * 20
+    property real fontSizeTagAndOr: heightScale * 12.8
+    property real fontSizeHeaderMenu: heightScale * 13.8
+    property real fontSizeProjectName: heightScale * 15.8
+    property real fontSizeTittleTab: heightScale * 15.8
+    property real fontSizeHeaderChannelTab: widthScale * 12.8
+
+    // ---- Mode flags, shared state and counters ----
+    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    property int bgColor: windowMonitorSetting.bgColor
+    property int isShowModalWindow: 0
+    // Set when the user asks to close the program (close button, File > Exit).
+    property bool isClose: false
+    property bool isNeedCheckOnClose: isMacOS
+    property bool isClosingChoosen: false
+    property bool isDeviceDL: false
+    property bool lockUnmatchedDetected: true
+    property bool isDropMatchUnit: false
+    property int propertyEdit: -1
+    property bool isChNameChange: false
+    property bool isChFrequencyChange: false
+    property int idCountry: 0
+    property bool isNaviWindow: false
+    property string isWindowName: ""
+
+    signal mainScreenChanged()
+
+    visible: false
+    width: originalWidth
+    height: originalHeight
+    // Never larger than the desktop: a small or scaled screen must still
+    // hold the whole window.
+    minimumWidth: Math.min(935, Screen.desktopAvailableWidth)
+    minimumHeight: Math.min(heightScale * 600, Screen.desktopAvailableHeight)
+    y: screen_height / 2 - originalHeight / 2
+    // Without a compositor the corners outside the rounded working area
+    // would show black on Linux: paint them in the window's own colour.
+    color: Qt.platform.os === "linux" ? "#212c33" : "transparent"
+    // Task switchers show the title even though the window draws its own bar.
+    title: "Spectrall" + settingQML.projectName
+    flags: isMacOS ? Qt.Window
+                   : (Qt.FramelessWindowHint | Qt.Window | Qt.WindowMinimizeButtonHint | Qt.WindowFullscreenButtonHint)
+
+    // ---- Script functions ----
+
+    function onMainClosing() {
+        mfBaseScreen.isClose = true
+        console.log("btnCloseMainWindow")
+        appController.saveTagList()
+        windowConfirmSaveWhenNewProject.functionCall = 0
+        windowConfirmSaveWhenNewProject.visible = true
+        windowConfirmSaveWhenNewProject.raise()
+        windowConfirmSaveWhenNewProject.requestActivate()
+    }
+
+    function closeModalWindow() {
+        console.log("closeModalWindow")
+        if (isShowModalWindow > 0)
+            isShowModalWindow = isShowModalWindow - 1
+        else
+            isShowModalWindow = 0
+    }
+
+    function showPopupWarning() {
+        windowDLWarningIndicator.visible = true
+        windowDLWarningIndicator.dl.isWrite = false
+    }
+
+    function hiddenPopupWarning() {
+        windowDLWarningIndicator.visible = false
+        windowDLWarningIndicator.dl.isWrite = true
+    }
+
+    function findFontName() {
+        if (Qt.platform.os === "osx")
+            return "SF UI Display"
+        if (Qt.platform.os === "windows")
+            return "Segoe UI"
+        // Installed with the program's dependencies (fonts-dejavu-core).
+        return "DejaVu Sans"
+    }
+
+    function checkNaviWindow() {
+        if (isNaviWindow)
+            return
+        var hint = settingQML.naviDefaultTemp
+        if (windowAddChannel.visible && isWindowName === windowAddChannel.windowsNaviName)
+            hint = settingQML.naviImportChannelWindowEng
+        else if (windowAddUnit.visible && windowAddUnit.unitOrChannel === 1
+                 && isWindowName === windowAddUnit.windowsNaviName)
+            hint = settingQML.naviAddDeviceWindowEng
+        else if (windowDeviceProfiles.visible && isWindowName === windowDeviceProfiles.windowsNaviName)
+            hint = settingQML.naviModelProfileWindowEng
+        else if (windowUnmatchedDetectedDevice.visible && windowUnmatchedDetectedDevice.active
+                 && isWindowName === windowUnmatchedDetectedDevice.windowsNaviName)
+            hint = settingQML.naviUnmatchedEng
+        else if (windowTags.visible && windowTags.active && isWindowName === windowTags.windowsNaviName)
+            hint = settingQML.naviAddTagsWindowEng
+        settingQML.naviDefault = hint
+    }
+
+    // The dialog hosts that a close of the main window closes, in order.
+    function closeDialogWindows() {
+        var hosts = [windowUnmatchedDetectedDevice, frequencyPlanWindow, windowInclusions, windowExclusion,
+                     userScanWindow, windowAddUnit, windowMessage, windowTags, windowColor,
+                     windowTVChannelSetting, windowAddChannel, selectRxWindow, windowQuickCheck,
+                     windowCableLossCalculation, windowDeviceProfiles, windowDeviceSetting,
+                     windowSpectrallUpdates, windowAbout, walkTestWindow, windowMonitorSetting,
+                     windowPreferencesScreen, windowProjectProperties]
+        for (var i = 0; i < hosts.length; ++i)
+            hosts[i].close()
+    }
+
+    // ---- Handlers ----
+
+    onWidthChanged: console.log("mfBaseScreen width: " + width)
+    onHeightChanged: console.log("mfBaseScreen height: " + height)
+    onIsShowModalWindowChanged: console.log("isShowModalWindow: " + isShowModalWindow)
+
+    // Places the window, at most 1280 x 1000, in the middle of the available
+    // area of the screen that holds its centre.
+    onVisibleChanged: {
+        var screenIndex = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var screenLeft = appController.getPosXOfSelectedScreen(screenIndex)
+        var screenTop = appController.getPosYOfSelectedScreen(screenIndex)
+        var screenWidth = appController.getWidthOfSelectedScreen(screenIndex)
+        var screenHeight = appController.getHeightOfSelectedScreen(screenIndex)
+        mfBaseScreen.width = screenWidth > 1280 ? 1280 : screenWidth
+        mfBaseScreen.height = screenHeight > 1000 ? 1000 : screenHeight
+        mfBaseScreen.y = screenTop + screenHeight / 2 - mfBaseScreen.height / 2
+        mfBaseScreen.x = screenLeft + screenWidth / 2 - mfBaseScreen.width / 2
+    }
+
+    // Every close request asks first; the dialog windows are closed only on
+    // the pass that lets the close through, so Cancel loses nothing.
+    onClosing: function (close) {
+        console.log("onClosing isNeedCheckOnClose: " + isNeedCheckOnClose + " isClosingChoosen: " + isClosingChoosen)
+        if (isNeedCheckOnClose || !isClosingChoosen) {
+            close.accepted = false
+            onMainClosing()
+            return
+        }
+        closeDialogWindows()
+    }
+
+    Setting {
+        id: settingQML
+        objectName: "settingQML"
+    }
+
+    FontLoader {
+        id: fixedFont
+        name: findFontName()
+    }
+
+    Connections {
+        target: appController
+        function onRefreshProjectWhenNewProject() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
+        function onRefreshOpenProjectChanged() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
+        function onRefreshSwitchToFullMode() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
+        function onDisplayMainWindowChanged() {
+            mfBaseScreen.visible = true
+            settingQML.displayMainwindows = true
+            if (windowUnmatchedDetectedDevice.visible === true) {
+                windowUnmatchedDetectedDevice.raise()
+                windowUnmatchedDetectedDevice.requestActivate()
+            }
+        }
+        function onRefreshSwitchModeChange() {
+            console.log("#######onRefreshSwitchModeChange_main#######")
+            if (appController.checkLimitMode())
+                windowPreferencesScreen.visible = false
+        }
+        function onIsLatestVersionAuto() {
+            isCheckVersion.visible = true
+            console.log("Is new version ! ")
+        }
+    }
+
+    // ---- Working area ----
+    Rectangle {
+        id: recBaseScreen
+        objectName: "recBaseScreen"
+        anchors.top: titleBar.bottom
+        anchors.bottom: footer.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+        radius: widthScale * 5
+
+        // A box created here is hidden and destroyed once answered.
+        function closeBox(box) {
+            box.visible = false
+            box.destroy()
+        }
+
+        Connections {
+            target: appController
+            function onDeviceBusy() {
+                if (!mfBaseScreen.isDeviceDL)
+                    windowDLMessageBusy.visible = true
+                if (mfBaseScreen.isDeviceDL)
+                    windowDLMessageBusy.visible = false
+            }
+            function onDeviceError(a) {
+                console.log("onDeviceError")
+                if (!mfBaseScreen.isDeviceDL) {
+                    windowDLMessageUpdateFail.message = a === 4 ? settingQML.mtUpdateFailInvalid : settingQML.mtUpdateFail
+                    windowDLMessageUpdateFail.visible = true
+                }
+                if (mfBaseScreen.isDeviceDL)
+                    windowDLMessageUpdateFail.visible = false
+            }
+            function onProjectPropertiesChanged() {
+                settingQML.projectName = " - " + appController.ProjectPropertiesRunning.projectname
+            }
+            function onProcessSuccess(idScreenCapt, codeSuccess) {
+                var text = ""
+                if ((idScreenCapt === settingQML.idProject || idScreenCapt === settingQML.idModelProfilesMenu
+                     || idScreenCapt === settingQML.idDeviceListmenu) && codeSuccess === settingQML.fileExportSuccess)
+                    text = settingQML.mtExportSuccesMsgs
+                if (text === "")
+                    return
+                var box = messageDialogBS.createObject(mfBaseScreen, { objectName: "doneBox" })
+                box.message = text
+                box.title = settingQML.ttDoneMsg
+                box.accepted.connect(function () { recBaseScreen.closeBox(box) })
+            }
+            function onErrorFromFileManager(idScreenCapt, codeError) {
+                var text = ""
+                if (idScreenCapt === settingQML.idProject || idScreenCapt === settingQML.idModelProfilesMenu
+                        || idScreenCapt === settingQML.idDeviceListmenu) {
+                    if (codeError === settingQML.fileErrorData)
+                        text = settingQML.msWrongDataImport
+                    else if (codeError === settingQML.fileErrorOpen)
+                        text = settingQML.msCantOpenFile
+                    else if (codeError === settingQML.fileErrorEmpty)
+                        text = settingQML.msDataEmpty
+                }
+                if (text === "")
+                    return
+                if (idScreenCapt === settingQML.idProject)
+                    settingQML.projectName = ""
+                var box = confirmDialogBS.createObject(mfBaseScreen, { objectName: "fileErrorBox" })
+                box.title = settingQML.ttFileError
+                box.message = text
+                box.btnCancelVisible = false
+                box.accepted.connect(function () { recBaseScreen.closeBox(box) })
+            }
+        }
+
+        CustomTabView {
+            id: tab
+            objectName: "tab"
+            anchors.fill: parent
+            currentIndex: appController.checkOnlyMonitor() ? 2 : 0
+            isOnlyMonitor: appController.checkOnlyMonitor()
+        }
+
+        Component {
+            id: confirmDialogBS
+            DLConfirm {}
+        }
+
+        Component {
+            id: messageDialogBS
+            DLMessage {}
+        }
+    }
+
+    // ---- Title bar ----
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+
+        readonly property real centreX: mfBaseScreen.x + titleBar.width / 2
+        readonly property real centreY: mfBaseScreen.y + titleBar.height / 2
+
+        property int currentScreenHeight: Screen.height
+        property int currentScreenWidth: Screen.width
+        property int currentScreenVirtualX: Screen.virtualX
+        property int currentScreenVirtualY: Screen.virtualY
+        property int currentScreenAvailableHeight: Screen.desktopAvailableHeight
+        property int currentScreenAvailableHeightNew: appController.getCurrentScreenAvailableHeigth(centreX, centreY, currentScreenHeight)
+        property int currentScreenAvailableWidthNew: appController.getCurrentScreenAvailableWidth(centreX, centreY, currentScreenWidth)
+        property bool isMousePressing: false
+        property int windowSizeChangeCount: 0
+        property real startFirstSizeChangeTime: 0
+        readonly property real _RECUE_FROM_SIZE_CHANGE_LOCK_TIMER: 400
+
+        // Reads the window's position at the call: a move may not have
+        // reached the bindings of the centre point yet.
+        function recalculate() {
+            appController.recalculateScreenGeometry(mfBaseScreen.x + titleBar.width / 2,
+                                                    mfBaseScreen.y + titleBar.height / 2)
+        }
+
+        // A screen-size change of the window's screen: apply the capped size,
+        // unless the changes come so fast that they look like a resize loop,
+        // in which case the window is rescued to the desktop origin.
+        function screenSizeChanged(apply) {
+            var now = Date.now()
+            if (startFirstSizeChangeTime === 0) {
+                apply()
+                startFirstSizeChangeTime = now
+            } else if (now - startFirstSizeChangeTime > _RECUE_FROM_SIZE_CHANGE_LOCK_TIMER) {
+                if (windowSizeChangeCount > 10) {
+                    mfBaseScreen.x = 0
+                    mfBaseScreen.y = 0
+                    mfBaseScreen.height = Math.min(currentScreenHeight, 1000)
+                    mfBaseScreen.width = Math.min(currentScreenWidth, 1280)
+                } else {
+                    apply()
+                    startFirstSizeChangeTime = now
+                }
+                windowSizeChangeCount = 0
+            } else {
+                apply()
+                windowSizeChangeCount = windowSizeChangeCount + 1
+            }
+            console.log("windowSizeChangeCount: " + windowSizeChangeCount)
+        }
+
+        anchors.top: parent.top
+        x: 0
+        width: parent.width
+        height: isMacOS ? heightScale * 25 : heightScale * 50
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+
+        onCurrentScreenVirtualXChanged: recalculate()
+        onCurrentScreenVirtualYChanged: recalculate()
+        onCurrentScreenAvailableHeightChanged: {
+            console.log("currentScreenAvailableHeight: " + currentScreenAvailableHeight)
+            recalculate()
+            mfBaseScreen.mainScreenChanged()
+        }
+        onCurrentScreenAvailableHeightNewChanged: {
+            console.log("currentScreenAvailableHeightNew: " + currentScreenAvailableHeightNew)
+            recalculate()
+            mfBaseScreen.mainScreenChanged()
+        }
+        onCurrentScreenAvailableWidthNewChanged: {
+            console.log("currentScreenAvailableWidthNew: " + currentScreenAvailableWidthNew)
+            recalculate()
+            mfBaseScreen.mainScreenChanged()
+        }
+        onCurrentScreenHeightChanged: {
+            recalculate()
+            console.log("currentScreenHeight: " + currentScreenHeight)
+            if (!isMousePressing)
+                screenSizeChanged(function () { mfBaseScreen.height = Math.min(currentScreenHeight, 1000) })
+            mfBaseScreen.mainScreenChanged()
+        }
+        onCurrentScreenWidthChanged: {
+            recalculate()
+            console.log("currentScreenWidth: " + currentScreenWidth)
+            if (!isMousePressing)
+                screenSizeChanged(function () { mfBaseScreen.width = Math.min(currentScreenWidth, 1280) })
+        }
+
+        MouseArea {
+            id: titleDragArea
+            objectName: "titleDragArea"
+
+            property var clickPos
+            property int startScreenHeight: 0
+            property int startScreenWidth: 0
+            // True while the window system moves the window itself.
+            property bool systemMove: false
+
+            anchors.fill: parent
+            enabled: !isMacOS
+
+            onPressed: {
+                // The window system moves the window where it can (Wayland
+                // ignores positions a client sets); elsewhere we move it.
+                systemMove = mfBaseScreen.startSystemMove()
+                if (systemMove)
+                    return
+                titleBar.recalculate()
+                startScreenHeight = appController.getHeightOfSelectedScreen()
+                startScreenWidth = appController.getWidthOfSelectedScreen()
+                console.log("title bar pressed, screen height: " + startScreenHeight)
+                titleBar.isMousePressing = true
+                clickPos = Qt.point(mouse.x, mouse.y)
+            }
+            onPositionChanged: {
+                if (systemMove || !titleBar.isMousePressing)
+                    return
+                titleBar.recalculate()
+                var dx = mouse.x - clickPos.x
+                var dy = mouse.y - clickPos.y
+                mfBaseScreen.x = mfBaseScreen.x + dx
+                mfBaseScreen.y = mfBaseScreen.y + dy
+            }
+            onReleased: {
+                if (systemMove) {
+                    systemMove = false
+                    return
+                }
+                titleBar.recalculate()
+                var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+                titleBar.recalculate()
+                var left = appController.getPosXOfSelectedScreen(index)
+                var w = appController.getWidthOfSelectedScreen(index)
+                var h = appController.getHeightOfSelectedScreen(index)
+                if (index !== mfBaseScreen.currentScreenIndex)
+                    mfBaseScreen.currentScreenIndex = index
+                titleBar.isMousePressing = false
+                console.log("title bar released, screen height at press: " + startScreenHeight + " now: " + h)
+                if (startScreenHeight !== h) {
+                    console.log("title bar released on a screen of another height")
+                    mfBaseScreen.height = Math.min(h, 1000)
+                }
+                if (startScreenWidth !== w) {
+                    mfBaseScreen.width = Math.min(w, 1280)
+                    if (mfBaseScreen.x > left + w || mfBaseScreen.x + mfBaseScreen.width < left) {
+                        console.log("title bar released beside the screen: centring")
+                        mfBaseScreen.x = left + (w - mfBaseScreen.width) / 2
+                    }
+                }
+            }
+            onCanceled: {
+                systemMove = false
+                titleBar.isMousePressing = false
+            }
+        }
+
+        Image {
+            id: btnCloseMainWindow
+            objectName: "btnCloseMainWindow"
+            source: "qrc:/resource/CloseIcon.png"
+            height: baseButtonHeight
+            fillMode: Image.PreserveAspectFit
+            anchors.top: parent.top
+            anchors.topMargin: heightScale * 5
+            anchors.right: parent.right
+            visible: !isMacOS
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: mfBaseScreen.onMainClosing()
+            }
+        }
+
+        Image {
+            id: btnMaximizeMainWindow
+            objectName: "btnMaximizeMainWindow"
+            source: "qrc:/resource/MaximizeIcon.png"
+            fillMode: Image.PreserveAspectFit
+            anchors.top: parent.top
+            anchors.topMargin: heightScale * 5
+            anchors.right: btnCloseMainWindow.left
+            anchors.rightMargin: widthScale * 5
+            visible: !isMacOS
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (mfBaseScreen.isMaximized) {
+                        mfBaseScreen.showNormal()
+                        mfBaseScreen.width = mfBaseScreen.originalWidth
+                        mfBaseScreen.height = mfBaseScreen.originalHeight
+                    } else {
+                        console.log("maximise the main window")
+                        mfBaseScreen.showMaximized()
+                    }
+                }
+            }
+        }
+
+        Image {
+            id: btnMinimizeMainWindow
+            objectName: "btnMinimizeMainWindow"
+            source: "qrc:/resource/MinimizeIcon.png"
+            fillMode: Image.PreserveAspectFit
+            anchors.top: parent.top
+            anchors.topMargin: heightScale * 5
+            anchors.right: btnMaximizeMainWindow.left
+            anchors.rightMargin: widthScale * 5
+            visible: !isMacOS
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    console.log("minimise the main window")
+                    // Windows loses a frameless window's task-bar entry on
+                    // minimise unless the frame is put back for the moment.
+                    if (Qt.platform.os === "windows") {
+                        mfBaseScreen.flags = Qt.Window | Qt.CustomizeWindowHint | Qt.WindowMinMaxButtonsHint
+                        mfBaseScreen.showMinimized()
+                        mfBaseScreen.flags = Qt.FramelessWindowHint | Qt.Window | Qt.WindowMinimizeButtonHint
+                                | Qt.WindowMaximizeButtonHint | Qt.WindowFullscreenButtonHint
+                    } else {
+                        mfBaseScreen.showMinimized()
+                    }
+                }
+            }
+        }
+
+        Image {
+            id: imgCompanyIcon
+            objectName: "imgCompanyIcon"
+            source: "qrc:/resource/CompanyIcon.png"
+            x: widthScale * 12
+            anchors.top: parent.top
+            anchors.topMargin: heightScale * 5
+            height: txtApplicationName.height
+            width: height
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            mipmap: true
+            visible: !isMacOS
+        }
+
+        Text {
+            id: txtApplicationName
+            objectName: "txtApplicationName"
+            text: "Spectrall"
+            x: imgCompanyIcon.x * 2 + imgCompanyIcon.width
+            anchors.top: parent.top
+            anchors.topMargin: heightScale * 5
+            color: baseTextColor
+            font.pixelSize: fontSizeProjectName
+            verticalAlignment: Text.AlignVCenter
+            visible: !isMacOS
+        }
+
+        Text {
+            id: txtZoneName
+            objectName: "txtZoneName"
+            text: settingQML.projectName
+            x: txtApplicationName.x + txtApplicationName.width
+            anchors.top: parent.top
+            anchors.topMargin: heightScale * 5
+            color: baseTextColor
+            font.pixelSize: fontSizeProjectName
+            verticalAlignment: Text.AlignVCenter
+            visible: !isMacOS
+        }
+    }
+
+    // ---- Menu bar holder ----
+    Rectangle {
+        id: menuBar
+        objectName: "menuBar"
+        x: 12 * widthScale
+        y: isMacOS ? 0 : titleBar.height - menuBar.height - 5 * heightScale
+        width: parent.width
+        height: txtApplicationName.height
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+
+        CustomMenuBar {}
+    }
+
+    // ---- Footer ----
+    Rectangle {
+        id: footer
+        objectName: "footer"
+        anchors.bottom: parent.bottom
+        x: 0
+        width: parent.width
+        height: heightScale * 25
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].footer : "#31404c"
+
+        Text {
+            id: txtFooterHintText1
+            objectName: "txtFooterHintText1"
+            x: widthScale * 12
+            height: footer.height
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: largeFontSize
+            text: qsTr("")
+        }
+
+        Button {
+            id: isCheckVersion
+            objectName: "isCheckVersion"
+            visible: false
+            anchors.right: parent.right
+            anchors.rightMargin: widthScale * 5
+            y: 0
+            height: footer.height
+            width: isCheckVersionIcon.width + isCheckVersionText.width + imgCloseButton.width
+            padding: 0
+
+            background: Rectangle {
+                id: isCheckVersionBtn
+                objectName: "isCheckVersionBtn"
+                color: "transparent"
+                radius: widthScale * 3
+                border.color: "#202a32"
+                border.width: widthScale * 1
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: isCheckVersionBtn.color = "#536066"
+                    onExited: isCheckVersionBtn.color = "transparent"
+                    onClicked: {
+                        appController.handleAutoUpdateAppVersion()
+                        isCheckVersion.visible = false
+                        windowSpectrallUpdates.visible = true
+                    }
+                }
+            }
+
+            Image {
+                id: isCheckVersionIcon
+                objectName: "isCheckVersionIcon"
+                source: "qrc:/resource/AlertIcon_Selected.png"
+                height: isCheckVersion.height / 2
+                width: height
+                fillMode: Image.PreserveAspectFit
+                x: 0
+                y: isCheckVersion.height / 2 - height / 2
+            }
+
+            Text {
+                id: isCheckVersionText
+                objectName: "isCheckVersionText"
+                text: qsTr(" Information The new version is ready to update.")
+                color: baseTextColor
+                font.pixelSize: largeFontSize
+                verticalAlignment: Text.AlignVCenter
+                height: isCheckVersion.height
+                x: isCheckVersionIcon.x * 2 + isCheckVersionIcon.width
+                y: 0
+            }
+
+            Image {
+                id: imgCloseButton
+                objectName: "imgCloseButton"
+                source: "qrc:/resource/CloseIcon.png"
+                height: isCheckVersion.height * 0.5
+                fillMode: Image.PreserveAspectFit
+                x: isCheckVersionText.x + isCheckVersionText.width + 1
+                y: isCheckVersion.height / 2 - height / 2
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        appController.handleAutoUpdateAppVersion()
+                        isCheckVersion.visible = false
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- Monitor alert window ----
+    CustomModalWindow {
+        id: windowDLWarningIndicator
+        objectName: "windowDLWarningIndicator"
+        property alias dl: warningIndicatorContent
+        windowsName: settingQML.windowName_MonitorAlert
+        width: 400 * widthScale
+        height: 300 * heightScale
+        color: "#212c33"
+
+        Item {
+            id: warningIndicatorContent
+            property bool isWrite: true
+            anchors.fill: parent
+        }
+    }
+
+    // ---- Edge and corner resize handles ----
+    // Each starts a resize by the window system where it can; elsewhere
+    // (no window manager, offscreen) it resizes the window itself.
+    Rectangle {
+        id: topIndicatior
+        objectName: "topIndicatior"
+        color: "transparent"
+        anchors.top: parent.top
+        x: 0
+        width: parent.width
+        height: heightScale * 5
+
+        ResizeHandleArea {
+            handle: topIndicatior
+            edges: Qt.TopEdge
+            hoverCursor: Qt.SizeVerCursor
+            vertical: -1
+        }
+    }
+
+    Rectangle {
+        id: bottomIndicatior
+        objectName: "bottomIndicatior"
+        color: "transparent"
+        x: widthScale * 5
+        anchors.bottom: parent.bottom
+        width: parent.width - widthScale * 5
+        height: heightScale * 5
+
+        ResizeHandleArea {
+            handle: bottomIndicatior
+            edges: Qt.BottomEdge
+            hoverCursor: Qt.SizeVerCursor
+            vertical: 1
+        }
+    }
+
+    Rectangle {
+        id: rightIndicatior
+        objectName: "rightIndicatior"
+        color: "transparent"
+        y: heightScale * 5
+        anchors.right: parent.right
+        width: widthScale * 5
+        height: parent.height - heightScale * 5
+
+        ResizeHandleArea {
+            handle: rightIndicatior
+            edges: Qt.RightEdge
+            hoverCursor: Qt.SizeHorCursor
+            horizontal: 1
+        }
+    }
+
+    Rectangle {
+        id: leftIndicatior
+        objectName: "leftIndicatior"
+        color: "transparent"
+        anchors.left: parent.left
+        y: 0
+        width: widthScale * 5
+        height: parent.height
+
+        ResizeHandleArea {
+            handle: leftIndicatior
+            edges: Qt.LeftEdge
+            hoverCursor: Qt.SizeHorCursor
+            horizontal: -1
+        }
+    }
+
+    Rectangle {
+        id: bottomrightIndicatior
+        objectName: "bottomrightIndicatior"
+        color: "transparent"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: widthScale * 5
+        height: heightScale * 5
+
+        ResizeHandleArea {
+            handle: bottomrightIndicatior
+            edges: Qt.RightEdge | Qt.BottomEdge
+            hoverCursor: Qt.SizeFDiagCursor
+            vertical: 1
+            horizontal: 1
+        }
+    }
+
+    // ---- Busy box and lock layers ----
+    Rectangle {
+        id: waitingReportPDF
+        objectName: "waitingReportPDF"
+        visible: false
+        anchors.centerIn: parent
+        width: widthScale * 200
+        height: baseButtonHeight * 4
+        radius: heightScale * 5
+        color: "#3D474C"
+
+        Rectangle {
+            anchors.top: parent.top
+            width: parent.width
+            height: baseButtonHeight * 2
+            color: "transparent"
+
+            Text {
+                anchors.centerIn: parent
+                text: qsTr("Processing...")
+                color: "white"
+                font.pixelSize: normalFontSize
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: heightScale * 30
+            width: parent.width
+            height: baseButtonHeight
+            color: "transparent"
+
+            Controls1.BusyIndicator {
+                anchors.fill: parent
+                running: true
+            }
+        }
+
+        Connections {
+            target: appController
+            function onPrintPDFReportFinished(bResult) {
+                console.log("onPrintPDFReportFinished")
+                waitingReportPDF.visible = false
+            }
+        }
+    }
+
+    Rectangle {
+        id: waitingReportPDFLockedScreen
+        objectName: "waitingReportPDFLockedScreen"
+        color: "transparent"
+        anchors.fill: parent
+        visible: waitingReportPDF.visible
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: console.log("lock screen")
+        }
+    }
+
+    Rectangle {
+        id: modalLockLayer
+        objectName: "modalLockLayer"
+        color: "transparent"
+        anchors.fill: parent
+        visible: isShowModalWindow !== 0
+
+        onVisibleChanged: {
+            console.log("lock onVisibleChanged")
+            console.log("Now, lock screens:" + visible)
+        }
+
+        MouseArea {
+            id: modalLockArea
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: modalLockArea.visible
+            onClicked: console.log("lock onClicked")
+            onDoubleClicked: console.log("lock onDoubleClicked")
+        }
+    }
+
+    // ---- Confirmation component and dialog hosts ----
+    Component {
+        id: baseConfirmDialog
+        DLConfirm {}
+    }
+
+    DLMessage {
+        id: windowDLMessageBusy
+        objectName: "windowDLMessageBusy"
+        visible: false
+        title: settingQML.ttError
+        message: settingQML.dlg_content_device_busy
+        onAccepted: visible = false
+    }
+
+    DLMessage {
+        id: windowDLMessageUpdateFail
+        objectName: "windowDLMessageUpdateFail"
+        visible: false
+        title: settingQML.mtUpdateFail
+        message: settingQML.mtConfirmSendFailMsg
+        onAccepted: visible = false
+    }
+
+    DLConfirm {
+        id: windowConfirmSaveWhenNewProject
+        objectName: "windowConfirmSaveWhenNewProject"
+        property int functionCall: 0
+        visible: false
+        title: settingQML.ttCloseProject
+        message: settingQML.msgCloseProject
+        onAccepted: {
+            visible = false
+            mfBaseScreen.isNeedCheckOnClose = false
+            mfBaseScreen.isClosingChoosen = true
+            mfBaseScreen.close()
+        }
+        onRejected: visible = false
+    }
+
+    DLConfirm {
+        id: windowConfirmSaveProject
+        objectName: "windowConfirmSaveProject"
+        property int functionCall: 0
+        visible: false
+        title: settingQML.ttCloseProject
+        message: settingQML.msgCloseProject
+        onAccepted: {
+            visible = false
+            settingQML.iDDeviceSettingSelectedArray = ""
+            settingQML.selectingDeviceIndex = -1
+            if (functionCall === 0) {
+                appController.requestNewProject()
+                settingQML.projectName = qsTr(" - New Project")
+                appController.refreshNewProjectChanged()
+                appController.updateOnlyMonitorMode()
+                appController.setBgColorOnlyMonitor()
+            } else if (functionCall === 1) {
+                // The project is replaced only once a file has been chosen.
+                var path = String(appController.getPathOfFileOpenOrSave())
+                cusImportProjectConfirm.folder = path.indexOf("file:") === 0 ? path : "file://" + path
+                cusImportProjectConfirm.open()
+            }
+        }
+        onRejected: visible = false
+    }
+
+    CustomExportDialog {
+        id: cusImportProjectConfirm
+        objectName: "cusImportProjectConfirm"
+        exportType: false
+        nameFilters: ["Spectrall project (*.splproj)"]
+        onAccepted: {
+            appController.requestNewProject()
+            appController.updateOnlyMonitorMode()
+            appController.setBgColorOnlyMonitor()
+            appController.importProject(file)
+            appController.savePathOfFiles(folder)
+        }
+        onRejected: console.log("Canceled")
+    }
+
+    DLConfirm {
+        id: windowMessage
+        objectName: "windowMessage"
+        property string arrayIDDeviceDelete: ""
+        visible: false
+        title: qsTr("Delete device")
+        message: settingQML.mtValidDeleteItemMsg
+        onAccepted: {
+            visible = false
+            appController.deleteMultiUnit(arrayIDDeviceDelete)
+            settingQML.arrayDeviceIDDelete = ""
+            settingQML.iDDeviceSettingSelectedArray = ""
+        }
+        onRejected: visible = false
+    }
+
+    CustomWindow {
+        id: windowUnmatchedDetectedDevice
+        objectName: "windowUnmatchedDetectedDevice"
+        windowsName: settingQML.windowName_UnmatchedDetectedDevice
+        windowsNaviName: windowsName
+        width: settingQML.unmatchedDetectedDeviceWidth
+        height: settingQML.unmatchedDetectedDeviceHeight
+        color: "#212c33"
+        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+    }
+
+    CustomWindow {
+        id: windowTags
+        objectName: "windowTags"
+        windowsName: settingQML.windowName_Tags
+        windowsNaviName: windowsName
+        width: 500 * widthScale
+        height: 500 * heightScale
+        color: "#212c33"
+        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+    }
+
+    CustomModalWindow {
+        id: windowAddUnit
+        objectName: "windowAddUnit"
+        property int unitOrChannel: 1
+        windowsName: unitOrChannel === 2 ? settingQML.windowName_AddChannel : settingQML.windowName_AddDevice
+        windowsNaviName: windowsName
+        width: 800 * widthScale
+        height: addUnitHeightDefault
+        color: "#212c33"
+        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+    }
+
+    CustomModalWindow {
+        id: windowAddChannel
+        objectName: "windowAddChannel"
+        property int currentTab_index: 0
+        windowsName: settingQML.windowName_ImportChannel
+        windowsNaviName: windowsName
+        width: 800 * widthScale
+        height: addChannelHeightDefault
+        color: "#212c33"
+        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+    }
+
+    CustomModalWindow {
+        id: windowDeviceProfiles
+        objectName: "windowDeviceProfiles"
+        windowsName: settingQML.windowName_DeviceProfiles
+        windowsNaviName: windowsName
+        width: 900 * widthScale
+        height: 600 * heightScale
+        color: "#212c33"
+        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+    }
+
+    CustomModalWindow {
+        id: windowDeviceSetting
+        objectName: "windowDeviceSetting"
+        windowsName: settingQML.windowName_DeviceSetting
+        width: 800 * widthScale
+        height: 600 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: frequencyPlanWindow
+        objectName: "frequencyPlanWindow"
+        windowsName: settingQML.windowName_FrequencyPlan
+        width: 600 * widthScale
+        height: 500 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowInclusions
+        objectName: "windowInclusions"
+        windowsName: settingQML.windowName_Inclusions
+        width: 600 * widthScale
+        height: windowInclusionHeightDefault
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowExclusion
+        objectName: "windowExclusion"
+        windowsName: settingQML.windowName_Exclusions
+        width: 600 * widthScale
+        height: windowExclusionHeightDefault
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: userScanWindow
+        objectName: "userScanWindow"
+        windowsName: settingQML.windowName_UserScan
+        width: 800 * widthScale
+        height: 600 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowTVChannelSetting
+        objectName: "windowTVChannelSetting"
+        windowsName: settingQML.windowName_TVChannelSetting
+        width: 600 * widthScale
+        height: 500 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: selectRxWindow
+        objectName: "selectRxWindow"
+        windowsName: settingQML.windowName_SelectRx
+        width: 600 * widthScale
+        height: 500 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowColor
+        objectName: "windowColor"
+        windowsName: settingQML.windowName_Color
+        width: 400 * widthScale
+        height: 400 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowQuickCheck
+        objectName: "windowQuickCheck"
+        windowsName: settingQML.windowName_QuickCheck
+        width: 500 * widthScale
+        height: 400 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowCableLossCalculation
+        objectName: "windowCableLossCalculation"
+        windowsName: settingQML.windowName_CableLossCalculationTool
+        width: 500 * widthScale
+        height: 400 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: walkTestWindow
+        objectName: "walkTestWindow"
+        windowsName: settingQML.windowName_WalkTest
+        width: 900 * widthScale
+        height: 600 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowProjectProperties
+        objectName: "windowProjectProperties"
+        windowsName: settingQML.windowName_ProjectProperties
+        width: 700 * widthScale
+        height: 600 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowMonitorSetting
+        objectName: "windowMonitorSetting"
+        property int bgColor: 0
+        windowsName: settingQML.windowName_MonitorSetting
+        width: 600 * widthScale
+        height: windowMonitorSettingHeightDefault
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowPreferencesScreen
+        objectName: "windowPreferencesScreen"
+        property bool isClose: false
+        windowsName: settingQML.windowName_PreferencesScreen
+        width: 700 * widthScale
+        height: 600 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowSpectrallUpdates
+        objectName: "windowSpectrallUpdates"
+        windowsName: settingQML.windowName_SpectrallUpdates
+        width: 500 * widthScale
+        height: 400 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowAbout
+        objectName: "windowAbout"
+        windowsName: settingQML.windowName_About
+        width: 500 * widthScale
+        height: 400 * heightScale
+        color: "#212c33"
+    }
+
+    CustomModalWindow {
+        id: windowLimitFunctionPassword
+        objectName: "windowLimitFunctionPassword"
+        width: 400 * widthScale
+        height: 250 * heightScale
+        color: "#212c33"
+    }
+}

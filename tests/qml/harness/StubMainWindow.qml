@@ -1,0 +1,111 @@
+import QtQuick 2.15
+import "qrc:/"
+
+// Test stand-in for the main window: the shared scope the tab view and the
+// menu bar read by bare name (sizes, fonts, flags, the modal count,
+// settingQML, the dialog hosts as StubHost objects, the report busy box and
+// the confirmation component), laid out as the real window lays them: the
+// tab view under a title strip, the menu-bar holder at the strip's foot.
+Rectangle {
+    id: mfBaseScreen
+
+    width: 1280
+    height: 800
+    color: "#212c33"
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property int fontSizeHeaderMenu: 13
+    property int fontSizeTittleTab: 14
+    property int largeFontSize: 14
+    property color baseTextColor: "white"
+    property bool isMacOS: false
+    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    property int bgColor: windowMonitorSetting.bgColor
+    property int isShowModalWindow: 0
+    property bool isClose: false
+
+    function closeModalWindow() {
+        isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
+    }
+
+    property alias tab: tab
+    property alias menuBar: menuBar
+    property alias titleBar: titleBar
+
+    property Setting settingQML: Setting {}
+    property Component baseConfirmDialog: Component { DLConfirm {} }
+
+    property StubHost windowUnmatchedDetectedDevice: StubHost { objectName: "windowUnmatchedDetectedDevice" }
+    property StubHost windowTags: StubHost { objectName: "windowTags" }
+    property StubHost windowAddUnit: StubHost { objectName: "windowAddUnit" }
+    property StubHost windowAddChannel: StubHost { objectName: "windowAddChannel" }
+    property StubHost windowMessage: StubHost { objectName: "windowMessage" }
+    property StubHost windowDeviceProfiles: StubHost { objectName: "windowDeviceProfiles" }
+    property StubHost windowDeviceSetting: StubHost { objectName: "windowDeviceSetting" }
+    property StubHost frequencyPlanWindow: StubHost { objectName: "frequencyPlanWindow" }
+    property StubHost windowInclusions: StubHost { objectName: "windowInclusions" }
+    property StubHost windowExclusion: StubHost { objectName: "windowExclusion" }
+    property StubHost userScanWindow: StubHost { objectName: "userScanWindow" }
+    property StubHost windowTVChannelSetting: StubHost { objectName: "windowTVChannelSetting" }
+    property StubHost selectRxWindow: StubHost { objectName: "selectRxWindow" }
+    property StubHost windowColor: StubHost { objectName: "windowColor" }
+    property StubHost windowQuickCheck: StubHost { objectName: "windowQuickCheck" }
+    property StubHost windowCableLossCalculation: StubHost { objectName: "windowCableLossCalculation" }
+    property StubHost walkTestWindow: StubHost { objectName: "walkTestWindow" }
+    property StubHost windowProjectProperties: StubHost { objectName: "windowProjectProperties" }
+    property StubHost windowMonitorSetting: StubHost { objectName: "windowMonitorSetting" }
+    property StubHost windowPreferencesScreen: StubHost { objectName: "windowPreferencesScreen" }
+    property StubHost windowSpectrallUpdates: StubHost { objectName: "windowSpectrallUpdates" }
+    property StubHost windowAbout: StubHost { objectName: "windowAbout" }
+    property StubHost windowLimitFunctionPassword: StubHost { objectName: "windowLimitFunctionPassword" }
+    property StubHost windowConfirmSaveWhenNewProject: StubHost { objectName: "windowConfirmSaveWhenNewProject" }
+    property StubHost windowConfirmSaveProject: StubHost { objectName: "windowConfirmSaveProject" }
+    property StubHost waitingReportPDF: StubHost { objectName: "waitingReportPDF" }
+
+    Rectangle {
+        id: recBaseScreen
+        y: titleBar.height
+        width: parent.width
+        height: parent.height - titleBar.height
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+
+        CustomTabView {
+            id: tab
+            objectName: "tab"
+            anchors.fill: parent
+            isOnlyMonitor: appController.checkOnlyMonitor()
+            currentIndex: appController.checkOnlyMonitor() ? 2 : 0
+        }
+    }
+
+    Rectangle {
+        id: titleBar
+        width: parent.width
+        height: 60 * heightScale
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+
+        Text {
+            id: txtApplicationName
+            x: 12 * widthScale
+            y: 5 * heightScale
+            text: "Spectrall" + settingQML.projectName
+            color: baseTextColor
+            font.pixelSize: 20
+        }
+    }
+
+    Rectangle {
+        id: menuBar
+        x: 12 * widthScale
+        y: isMacOS ? 0 : titleBar.height - menuBar.height - 5 * heightScale
+        width: parent.width
+        height: txtApplicationName.height
+        color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].menu : "#212c33"
+
+        CustomMenuBar {
+            id: customMenuBar
+            objectName: "customMenuBar"
+        }
+    }
+}

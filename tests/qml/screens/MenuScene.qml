@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import "../harness"
+
+// A screenshot scene of the menu bar in the real main window with the fake
+// controller. show() puts the named state up: menu is the header to click
+// (empty for none), submenuEntry the entry hovered to open its submenu, tab
+// the tab shown, limit/onlyMonitor the modes, windows extra names of the
+// Window menu.
+MainWindowScene {
+    id: scene
+
+    property string menu: ""
+    property string submenuEntry: ""
+    property int tab: 0
+    property bool limit: false
+    property bool onlyMonitor: false
+    property var windows: []
+
+    function show() {
+        appController.setModes(limit, onlyMonitor)
+        showMain()
+        find(main, "tab").currentIndex = tab
+        for (var i = 0; i < windows.length; ++i)
+            appController.openNewWindows(windows[i])
+        if (menu === "")
+            return
+        var header = find(main, menu)
+        header.menu.currentIndexPlus = -1
+        header.menu.open()
+        if (submenuEntry === "")
+            return
+        for (var j = 0; j < header.menu.count; ++j) {
+            var entry = header.menu.itemAt(j)
+            if (entry.objectName === submenuEntry)
+                header.menu.currentIndexPlus = entry.indexMenuItem
+        }
+    }
+}

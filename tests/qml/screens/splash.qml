@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import "qrc:/"
+
+// Screenshot state "splash": the splash on a 1920-pixel screen (scale
+// 0.625), held before the controller starts, with a few caption dots.
+Item {
+    id: scene
+
+    property Item shotItem: null
+
+    width: 10
+    height: 10
+
+    MFSplash {
+        id: splashRoot
+        screen_width: 1920
+    }
+
+    function find(o, name) {
+        if (!o)
+            return null
+        if (o.objectName === name)
+            return o
+        var lists = [o.data, o.resources]
+        for (var l = 0; l < lists.length; ++l)
+            for (var i = 0; lists[l] && i < lists[l].length; ++i) {
+                var found = find(lists[l][i], name)
+                if (found)
+                    return found
+            }
+        return o.contentItem ? find(o.contentItem, name) : null
+    }
+
+    function show() {
+        find(splashRoot, "startInitTimer").interval = 3600000
+        find(splashRoot, "dotanimattiontimer").stop()
+        var dots = find(splashRoot, "dottext")
+        dots.index = 6
+        dots.animatedot()
+        shotItem = find(splashRoot, "splash").contentItem
+    }
+}
