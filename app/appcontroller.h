@@ -33,6 +33,8 @@ class MonitorTab;
 //   appcontroller_relays.cpp    slots that turn backend reports into controller signals
 //   appcontroller_language.cpp  "setting.ini", translation and restart
 //   appcontroller_geometry.cpp  screen geometry, window list, list-refresh relays
+//   appcontroller_files.cpp     project and file commands, the remembered folder
+//   appcontroller_profiles.cpp  model profiles in the database, ranges and steps, utilities
 // Further concerns (device list, coordination, monitor, files, update) add
 // their own appcontroller_<topic>.cpp and a section of their own below.
 class AppController : public QObject
@@ -128,6 +130,85 @@ public slots:
     void refreshDeviceListTab();
     void refreshChannelListTab();
     void calculateSuccess();
+
+    // ---- Project and file commands (appcontroller_files.cpp) --------------------------
+    // File names come from the dialogs as "file:" URL texts; any other text is
+    // taken as a path. Every command but the channel-list report and the
+    // spectrum import remembers the file's folder for the next dialog.
+    QString convertUrlToLocalFile(const QString &url) const;
+    QString getPathOfFileOpenOrSave();
+    // The current project file, trimmed; empty for a project never saved or opened.
+    QString getPathOfProjectFile() const;
+    bool getStatusNewProject() const;
+    void updateStatusNewProject(bool value);
+    void refreshNewProjectChanged();
+    void exportOfExclusion(QString fileName);
+    void exportOfInclusion(QString fileName);
+    void exportTVChannelSettingList(QString fileName, int settingIndex);
+    void exportUserScanRunning(QString fileName);
+    void exportModelProfile(QString fileName, bool isNewModel, bool isFromMenu);
+    void exportOfWalkTest(QString fileName);
+    void exportChannelListReport(QString fileName);
+    // bSaveAs: the file's name without ".splproj" becomes the project name.
+    void exportProject(QString fileName, bool bSaveAs = false);
+    // Writes the project to its own file (nothing for a project never saved);
+    // the file is replaced only when the new text is complete. A new name
+    // goes through Save As.
+    void saveProject();
+    // A project file replaces the open project only when it was read whole.
+    void importProject(QString fileName);
+    void importDeviceListInfo(QString fileName);
+    void importGroupChannelFromCSV(QString fileName, bool isLarkserial);
+    void importModelProfile(QString fileName, bool isFromMenu);
+    void importOfExclusion(QString fileName);
+    void importOfInclusion(QString fileName);
+    void importTVChannelSettingList(QString filename);
+    void importUserScanRunning(QString fileName);
+    void importWalkTest(QString fileName);
+    void importGraphOnUserScan(QString fileName);
+
+    // ---- Model profiles, ranges and utilities (appcontroller_profiles.cpp) ------------
+    void updateAllTableRelateToModelProfile();
+    void updateManufactureTable();
+    void updateModelTable();
+    void updateBandTable();
+    void saveModelProfile(bool isNewModel, bool isNewTemp, QString nameManufacture, QString nameModel,
+                          QString nameBand);
+    void saveDetailProfilesInfo(QString manuName, QString modelName, double stepSize, double txPower,
+                                QString bandName, QString rx, QString deviceType);
+    QStringList getRfModeLst() const;
+    double getFrequencyStep(QString strModelBand = QString());
+    double getFrequencyStepOfDevice(QString manuName = QString(), QString modelName = QString(),
+                                    QString bandName = QString());
+    double getStartFreqValid(QString manuName = QString(), QString modelName = QString(),
+                             QString bandName = QString());
+    double getEndFreqValid(QString manuName = QString(), QString modelName = QString(),
+                           QString bandName = QString());
+    double getStartFreqValidFromModelProfile(int idManu, int idModel, int idBand);
+    double getEndFreqValidFromModelProfile(int idManu, int idModel, int idBand);
+    double getFreqStartOfDevice(int idManu, int idModel, int idBand, QString strModelBand = QString());
+    // 2000.0 when an id is -1, the end default of every range.
+    double getFreqEndOfDevice(int idManu, int idModel, int idBand, QString strModelBand = QString());
+    double getFreqStartValid(int idManu, int idModel, int idBand);
+    double getFreqEndValid(int idManu, int idModel, int idBand);
+    double getMinValidFreq(QString strModelBand = QString());
+    double getMaxValidFreq(QString strModelBand = QString());
+    QString getValidFreqRangeMsg(QString strModelBand = QString());
+    // A fraction of a MHz (0..1) onto the 25 kHz grid 0.000 ... 0.975.
+    double getCorrectFreqByNormalStep(double inFreq) const;
+    // "#rrggbb" of the colour with hue h, saturation s and value v.
+    QString convertColor(int h, int s, int v) const;
+    int getTextLengthInBytes(QString strText) const;
+    int getNumberOfPhysicalScreens() const;
+    QString getDownloadLocation() const;
+    bool getMultiPointChecked() const;
+    bool getLimitFunctionPassChecked() const;
+    // Whether text is the edit-lock password in force (constant-time compare);
+    // the password itself never leaves the backend.
+    bool verifyEditLockPassword(QString text) const;
+    void refreshUILimitMode();
+    void switchToFullMode();
+    void updateWindowsName(QString strOldName, QString strNewName);
 
 signals:
     // The controller's signals in their declared order; documents and the

@@ -172,6 +172,9 @@ void AppController::connectRequestSignals()
 {
     // The execute slots of the request pairs come with the operations they
     // belong to.
+    // The profile library goes to the database after every edit or import.
+    connect(this, &AppController::updateModelProfileIntoDatabase, this,
+            &AppController::updateAllTableRelateToModelProfile);
 }
 
 void AppController::connectDataManagerSignalsSecond()
