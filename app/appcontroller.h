@@ -35,6 +35,7 @@ class MonitorTab;
 //   appcontroller_geometry.cpp  screen geometry, window list, list-refresh relays
 //   appcontroller_files.cpp     project and file commands, the remembered folder
 //   appcontroller_profiles.cpp  model profiles in the database, ranges and steps, utilities
+//   appcontroller_library.cpp   profile library look-ups, Device Profiles editor, preferences
 // Further concerns (device list, coordination, monitor, files, update) add
 // their own appcontroller_<topic>.cpp and a section of their own below.
 class AppController : public QObject
@@ -209,6 +210,62 @@ public slots:
     void refreshUILimitMode();
     void switchToFullMode();
     void updateWindowsName(QString strOldName, QString strNewName);
+
+    // ---- Profile library, Device Profiles editor, preferences (appcontroller_library.cpp)
+    int getIDOfManufactureFromIndexInModelProfile(int indexManu);
+    QString getManuNameFromIdManuInModelProfile(int manufactureID);
+    int getIdOfModelFromIndexInModelProfile(int manufactureID, int indexModel);
+    QString getModelNameFromIdModelInModelProfile(int manufactureID, int modelID);
+    int getIndexManufactureFromIDInModelProfile(int manufactureID);
+    int getIndexModelFromIDInModelProfile(int manufactureID, int modelID);
+    int getIndexBandFromIDInModelProfile(int manufactureID, int modelID, int bandID);
+    QVariant getManufacture();
+    QVariant getModel(int manufactureID);
+    QVariant getBand(int manufactureID, int modelID, bool isQuickCheck = false);
+    QVariant getBand(int manufactureID);
+    int getIdOfBandFromIndexInModelProfile(int manufactureID, int modelID, int indexBand);
+    QString getBandNameFromIdBandInModelProfile(int manufactureID, int modelID, int bandID);
+    int getMaxManufactureID();
+    QList<QObject *> getListModelProfile();
+    QVariant getDeviceMaster();
+    QString getDeviceName(int masterID);
+    QVariant getModelProfile();
+    void deleteTxPower(int idTx);
+    void deleteAllTxPower();
+    void deleteAllSpecificFrequency();
+    void addTxPower(double value, bool intermod);
+    void deleteModel(int idManu, int idModel);
+    void deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
+    void deleteSpecificFrequency(int idSpec);
+    void addSpecificFrequency(int typeSpec, double freqStart, double freqEnd, int usage);
+    void collectionInfoOfModelProfile(int idManu, int idModel, int idBand);
+    void cancelModelProfile();
+    bool checkExistModel(QString nameManufacture, QString nameModel, QString nameBand);
+    bool checkValidSpecificFrequencyModelProfiles(int idManu = -1, int idModel = -1, int idBand = -1);
+    QVariant getSpecificFrequencyModelProfiles();
+    int getMaxIDInSpecificFrequencyList();
+    QVariant getTXPowerList();
+    int getMaxIDInTXPowerList();
+    QVariant getInterModulationSpacingList();
+    // A new spacing record, deleted when control returns to the event loop.
+    QVariant getRfModeInfo(int idManu, int idModel, int idBand, int rf_mode);
+    bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, QString modelBandName);
+    double correctFreqByStep(double inFreq, bool isRangeType = true, bool isFreqStart = true,
+                             QString strModelBand = QString());
+    double correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
+                             bool isFreqStart = true);
+    bool checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand = QString());
+    bool checkPathDir(QString pathDir);
+    QVariant getPreferenceInfor();
+    // Stores the edited preferences, hands the alert-log limits to the file
+    // manager, selects the boot-up monitor page; preferenceChanged in every case.
+    bool savePreferenceInfo();
+    QVariant getPreferenceUnitDistance();
+    QVariant getPreferenceMaxFileSize();
+    QVariant getPreferenceMaxFileDuration();
+    QVariant getPreferenceMaxDaysKeepFiles();
+    void requestNewProject();
+    void newProject();
 
 signals:
     // The controller's signals in their declared order; documents and the

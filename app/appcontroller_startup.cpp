@@ -175,6 +175,7 @@ void AppController::connectRequestSignals()
     // The profile library goes to the database after every edit or import.
     connect(this, &AppController::updateModelProfileIntoDatabase, this,
             &AppController::updateAllTableRelateToModelProfile);
+    connect(this, &AppController::requestNewProjectSignal, this, &AppController::newProject);
 }
 
 void AppController::connectDataManagerSignalsSecond()

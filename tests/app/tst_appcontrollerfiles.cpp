@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QUrl>
 #include <QtTest>
@@ -31,6 +32,8 @@ private slots:
     void rangeDefaults();
     void utilities();
     void windowNames();
+    void profileLibrarySlots();
+    void preferencesAndNewProject();
 };
 
 void TestAppControllerFiles::init()
@@ -55,6 +58,11 @@ void TestAppControllerFiles::urlBecomesPathAndFolderIsRemembered()
     // A text that is no URL is a path.
     QCOMPARE(controller->convertUrlToLocalFile("D:/plans/a.json"), QStringLiteral("D:/plans/a.json"));
     QCOMPARE(controller->convertUrlToLocalFile("FILE:///x"), QStringLiteral("FILE:///x"));
+    // The folder is remembered also when the file could not be written.
+    QSignalSpy errors(controller, &AppController::errorFromFileManager);
+    controller->exportOfExclusion("D:/plans/ex.json");
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), QStringLiteral("D:/plans/"));
+    QCOMPARE(errors.count(), 1);
 }
 
 void TestAppControllerFiles::channelListReport()
@@ -244,6 +252,64 @@ void TestAppControllerFiles::windowNames()
     QCOMPARE(controller->openingWindows(), (QStringList{"A", "B"}));
     controller->updateWindowsName("A", "C");
     QCOMPARE(controller->openingWindows(), (QStringList{"B", "C"}));
+}
+
+void TestAppControllerFiles::profileLibrarySlots()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QCOMPARE(controller->getManuNameFromIdManuInModelProfile(-1), QString());
+    QCOMPARE(controller->getBandNameFromIdBandInModelProfile(1, -1, 1), QString());
+    QCOMPARE(controller->getIndexBandFromIDInModelProfile(1, 1, -1), -1);
+    const int brennick = controller->getIDOfManufactureFromIndexInModelProfile(0);
+    QVERIFY(brennick > 0);
+    QVERIFY(!controller->getManuNameFromIdManuInModelProfile(brennick).isEmpty());
+
+    // A spacing record survives the calling handler and goes with the event loop.
+    const QVariant spacing = controller->getRfModeInfo(brennick, 1, 1, 0);
+    QPointer<QObject> record = spacing.value<QObject *>();
+    QVERIFY(record);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!record);
+
+    // A deletion is reported by what went; nothing for an unknown manufacturer.
+    QSignalSpy manufacturers(controller, &AppController::manufactureListChanged);
+    QSignalSpy models(controller, &AppController::modelListChanged);
+    QSignalSpy bands(controller, &AppController::bandListChanged);
+    controller->deleteDeviceInModelProfile(999, 1, 1);
+    QCOMPARE(manufacturers.count() + models.count() + bands.count(), 0);
+    const int model = controller->getIdOfModelFromIndexInModelProfile(brennick, 0);
+    const int band = controller->getIdOfBandFromIndexInModelProfile(brennick, model, 0);
+    controller->deleteDeviceInModelProfile(brennick, model, band);
+    QCOMPARE(manufacturers.count() + models.count() + bands.count(), 1);
+
+    // A saved profile goes to the database at once.
+    QSignalSpy saved(controller, &AppController::updateModelProfileIntoDatabase);
+    QSignalSpy changed(controller, &AppController::modelProfileChanged);
+    controller->saveModelProfile(false, false, "X", "Y", "Z");
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestAppControllerFiles::preferencesAndNewProject()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QSignalSpy preferences(controller, &AppController::preferenceChanged);
+    QVERIFY(controller->savePreferenceInfo());
+    QCOMPARE(preferences.count(), 1);
+    QVERIFY(controller->checkPathDir(fixture.dataDirectory()));
+    QVERIFY(!controller->checkPathDir(fixture.filePath("missing")));
+    QCOMPARE(controller->getPreferenceUnitDistance().toStringList(), (QStringList{"Miles", "Kilometers"}));
+    QVERIFY(!controller->verifyEditLockPassword("guess"));
+
+    controller->getDataManager()->projectPropertiesRunning()->setProjectname("Old");
+    g_CurrentProjectFile = fixture.filePath("old.splproj");
+    QSignalSpy refreshed(controller, &AppController::refreshProjectChanged);
+    controller->requestNewProject();
+    QCOMPARE(refreshed.count(), 1);
+    QVERIFY(controller->getDataManager()->projectPropertiesRunning()->projectname() != QStringLiteral("Old"));
+    QCOMPARE(controller->getPathOfProjectFile(), QString());
 }
 
 QTEST_MAIN(TestAppControllerFiles)
