@@ -167,6 +167,9 @@ public slots:
     void importUserScanRunning(QString fileName);
     void importWalkTest(QString fileName);
     void importGraphOnUserScan(QString fileName);
+    // Stores a dialog's folder in the database; it becomes the dialogs' start
+    // folder at the next start (the folder in use now does not change).
+    void savePathOfFiles(QString path);
 
     // ---- Model profiles, ranges and utilities (appcontroller_profiles.cpp) ------------
     void updateAllTableRelateToModelProfile();

@@ -7,6 +7,7 @@
 #include "datamanager/datamanager.h"
 #include "model/common/constants.h"
 #include "model/common/trace.h"
+#include "storage/databasemanager.h"
 
 #include <QUrl>
 
@@ -235,4 +236,17 @@ void AppController::importGraphOnUserScan(QString fileName)
     SPL_TRACE << "AppController::importGraphOnUserScan ID14459 - pass";
     if (m_dataManager->importGraphOnUserScan(path))
         SPL_TRACE << "spectrum file imported";
+}
+
+void AppController::savePathOfFiles(QString path)
+{
+    const QString local = localPath(path);
+    SPL_TRACE << "AppController::savePathOfFiles ID14459 - pass";
+    DataBaseManager *database = m_dataManager->getDataBaseManager();
+    const bool update = database->checkExistProjectInfoData();
+    SPL_TRACE << (update ? "savePathOfFiles by Update" : "savePathOfFiles by Insert");
+    const bool stored =
+        update ? database->updateTableProjectInfo(1, local) : database->insertTableProjectInfo(local);
+    if (!stored)
+        SPL_TRACE << "savePathOfFiles: the folder could not be stored";
 }

@@ -63,6 +63,13 @@ void TestAppControllerFiles::urlBecomesPathAndFolderIsRemembered()
     controller->exportOfExclusion("D:/plans/ex.json");
     QCOMPARE(controller->getPathOfFileOpenOrSave(), QStringLiteral("D:/plans/"));
     QCOMPARE(errors.count(), 1);
+
+    // A stored folder is the start folder of the next run only.
+    controller->savePathOfFiles(QUrl::fromLocalFile(folder).toString());
+    controller->savePathOfFiles(QUrl::fromLocalFile(folder).toString());
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), QStringLiteral("D:/plans/"));
+    controller->getDataManager()->queryPathFileOpenOrSave();
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), folder);
 }
 
 void TestAppControllerFiles::channelListReport()
