@@ -1,11 +1,23 @@
 // Benchmark of the coordination engine against a plain ascending first-fit, every result
 // verified by the plain checker.
 //
-//   ktcalc_bench [--budget MS] [--case PREFIX]   the case table
+//   ktcalc_bench [--budget MS] [--case PREFIX] [common options]   the case table
 //   ktcalc_bench --smoke                         one small case, exit code 0 when it passes
-//   ktcalc_bench --run --from MHZ --to MHZ [--step KHZ] [--rules P-A|P-B|P-S|ODD5|EXACT]
-//                [--count N] [--exclude MHZ-MHZ]... [--lock MHZ]... [--budget MS]
+//   ktcalc_bench --run --from MHZ --to MHZ [--rules P-A|P-B|P-S|ODD5|EXACT]
+//                [--count N] [--exclude MHZ-MHZ]... [--lock MHZ]... [--budget MS] [common options]
 //                prints the frequencies found, one per line (MHz)
+// Common options:
+//   --rounds N     a fixed amount of search (N rounds after the first answer) instead of the
+//                  time budget, so that figures compare across machines and loads
+//   --seed S       the engine's run number (run 0 starts ascending; S > 0 from a rotation)
+//   --threads N    search threads (default: the machine's cores, at most 8)
+//   --step KHZ     grid step of every rule
+//   --spacing KHZ  carrier spacing of every rule
+//   --orders LIST  the checked products, e.g. 3 or 3,5,3tx (2-Tx 3rd, 5th, 7th, 9th: 3,5,7,9;
+//                  3-Tx 3rd: 3tx); an order a rule did not check takes its 2-Tx 3rd width
+// Every case prints the simple ceiling: the largest n with (n(n-1)/2 - 1)(w + 1) <= N - 1 - g
+// (N grid points, w the narrower 3rd order width and g the spacing, both in grid points), valid
+// when both 3rd orders are checked; "-" otherwise.
 
 #include "benchcase.h"
 #include "plainchecker.h"
@@ -53,13 +65,117 @@ struct Outcome
     std::vector<PlainCarrier> carriers;
 };
 
+// Options shared by the table and single runs.
+struct Common
+{
+    int rounds = -1;
+    int seed = 0;
+    int threads = 0;
+    int step = -1;
+    int spacing = -1;
+    std::string orders; // empty: as the rules say
+};
+
+Common g_common;
+
+bool parseOrders(const std::string &text, bool (&on)[5])
+{
+    for (bool &b : on)
+        b = false;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        const size_t comma = text.find(',', pos);
+        const std::string t = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        if (t == "3")
+            on[0] = true;
+        else if (t == "5")
+            on[1] = true;
+        else if (t == "7")
+            on[2] = true;
+        else if (t == "9")
+            on[3] = true;
+        else if (t == "3tx")
+            on[4] = true;
+        else
+            return false;
+        if (comma == std::string::npos)
+            break;
+        pos = comma + 1;
+    }
+    return true;
+}
+
+// The command line's step, spacing and orders, applied to every rule of a case.
+void applyOverrides(BenchCase &c)
+{
+    bool on[5];
+    const bool orders = !g_common.orders.empty() && parseOrders(g_common.orders, on);
+    for (PlainRule &r : c.rules) {
+        if (g_common.step > 0)
+            r.step = g_common.step;
+        if (g_common.spacing > 0)
+            r.spacing = g_common.spacing;
+        if (orders) {
+            const int base = r.tol[0] >= 0 ? r.tol[0] : 25;
+            for (int k = 0; k < 5; ++k)
+                r.tol[k] = on[k] ? (r.tol[k] >= 0 ? r.tol[k] : base) : -1;
+        }
+    }
+}
+
+int gcd(int a, int b)
+{
+    while (b) {
+        const int t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// The simple ceiling of a case (carriers in all, locked ones included), or -1 when the rules do
+// not check both 3rd orders. With both checked, the distances between carriers are all different
+// by more than the width, and the smallest is at least the spacing.
+int ceiling(const BenchCase &c)
+{
+    int g = 0, lo = 0, hi = 0, w = -1, spacing = -1;
+    for (size_t i = 0; i < c.rules.size(); ++i) {
+        const PlainRule &r = c.rules[i];
+        if (r.tol[0] < 0 || r.tol[4] < 0)
+            return -1;
+        g = gcd(g, r.step);
+        lo = i == 0 ? r.lo : std::min(lo, r.lo);
+        hi = i == 0 ? r.hi : std::max(hi, r.hi);
+        w = w < 0 ? std::min(r.tol[0], r.tol[4]) : std::min({w, r.tol[0], r.tol[4]});
+        spacing = spacing < 0 ? r.spacing : std::min(spacing, r.spacing);
+    }
+    if (g <= 0)
+        return -1;
+    const long long n = (hi - lo) / g + 1;
+    const long long wg = w / g;
+    const long long sg = (spacing + g - 1) / g;
+    long long best = n >= 1 ? 1 : 0;
+    for (long long k = 2;; ++k) {
+        const long long pairs = k * (k - 1) / 2;
+        if ((pairs - 1) * (wg + 1) > n - 1 - sg)
+            break;
+        best = k;
+    }
+    return static_cast<int>(best);
+}
+
 Outcome runEngine(const BenchCase &c)
 {
     ktcalc::KtCalculator calc;
     ktcalc::CalcOptions opt;
-    opt.timeBudgetMs = c.budgetMs;
+    opt.timeBudgetMs = g_common.rounds >= 0 ? std::max(c.budgetMs, 600000) : c.budgetMs;
+    opt.maxRounds = g_common.rounds;
+    opt.threads = g_common.threads;
     opt.allowRiskPlacement = false;
     calc.setOptions(opt);
+    // The run number comes from the runs before: empty runs move it on.
+    for (int i = 0; i < g_common.seed; ++i)
+        calc.coordinate(ktcalc::CalcInput());
     TimingListener listener;
     calc.setListener(&listener);
     const ktcalc::CalcInput in = c.toInput();
@@ -104,8 +220,14 @@ Outcome runFirstFit(const BenchCase &c)
 
 void printHeader()
 {
-    std::printf("%-26s %6s %5s %9s %9s %9s | %6s %5s %9s | %s\n", "case", "found", "confl", "first ms",
-                "best ms", "total ms", "ff", "confl", "ff ms", "known");
+    std::printf("# rounds %s, seed %d, threads %s%s%s%s\n",
+                g_common.rounds >= 0 ? std::to_string(g_common.rounds).c_str() : "- (time budget)",
+                g_common.seed, g_common.threads > 0 ? std::to_string(g_common.threads).c_str() : "auto",
+                g_common.step > 0 ? (", step " + std::to_string(g_common.step)).c_str() : "",
+                g_common.spacing > 0 ? (", spacing " + std::to_string(g_common.spacing)).c_str() : "",
+                g_common.orders.empty() ? "" : (", orders " + g_common.orders).c_str());
+    std::printf("%-26s %6s %5s %5s %9s %9s %9s | %6s %5s %9s | %s\n", "case", "found", "ceil", "confl",
+                "first ms", "best ms", "total ms", "ff", "confl", "ff ms", "known");
 }
 
 void printCase(const BenchCase &c, const Outcome &e, const Outcome &ff)
@@ -113,9 +235,13 @@ void printCase(const BenchCase &c, const Outcome &e, const Outcome &ff)
     std::string found = std::to_string(e.placed);
     if (!c.maximize)
         found += "/" + std::to_string(c.channelRule.size());
-    std::printf("%-26s %6s %5d %9.1f %9.1f %9.1f | %6d %5d %9.1f | %s\n", c.name.c_str(), found.c_str(),
-                e.conflicts, e.firstMs, e.bestMs, e.totalMs, ff.placed, ff.conflicts, ff.totalMs,
-                c.known.c_str());
+    // the ceiling counts every carrier; shown for the free ones when there are locked ones
+    const int ceil = ceiling(c);
+    std::string ceilText =
+        ceil < 0 ? "-" : std::to_string(std::max(0, ceil - static_cast<int>(c.locked.size())));
+    std::printf("%-26s %6s %5s %5d %9.1f %9.1f %9.1f | %6d %5d %9.1f | %s\n", c.name.c_str(), found.c_str(),
+                ceilText.c_str(), e.conflicts, e.firstMs, e.bestMs, e.totalMs, ff.placed, ff.conflicts,
+                ff.totalMs, c.known.c_str());
     std::fflush(stdout);
 }
 
@@ -198,9 +324,9 @@ void checkTiming(const std::string &name, int n, bool moves, const std::string &
             disagree += res.size() != plan.size() ? 1 : 0;
         }
     }
-    std::printf("%-26s %6s %5d %9.2f %9.2f %9s | %6s %5s %9s | %s (%d at risk)\n", name.c_str(),
-                std::to_string(n).c_str(), disagree, total / calls, worst, "-", "-", "-", "-", goal.c_str(),
-                atRisk);
+    std::printf("%-26s %6s %5s %5d %9.2f %9.2f %9s | %6s %5s %9s | %s (%d at risk)\n", name.c_str(),
+                std::to_string(n).c_str(), "-", disagree, total / calls, worst, "-", "-", "-", "-",
+                goal.c_str(), atRisk);
     std::fflush(stdout);
 }
 
@@ -215,9 +341,10 @@ int runTable(int argc, char **argv)
             only = argv[i + 1];
     }
     printHeader();
-    for (const BenchCase &c : benchCases(budget)) {
+    for (BenchCase c : benchCases(budget)) {
         if (!only.empty() && c.name.compare(0, only.size(), only) != 0)
             continue;
+        applyOverrides(c);
         const Outcome e = runEngine(c);
         const Outcome ff = runFirstFit(c);
         printCase(c, e, ff);
@@ -254,7 +381,8 @@ int mhzToKhz(const char *text)
 
 int runOne(int argc, char **argv)
 {
-    int from = -1, to = -1, step = 25, count = 200, budget = 5000;
+    int from = -1, to = -1, count = 200, budget = 5000;
+    const int step = g_common.step > 0 ? g_common.step : 25;
     std::string rules = "P-A";
     std::vector<PlainRange> excl;
     std::vector<int> locks;
@@ -265,8 +393,6 @@ int runOne(int argc, char **argv)
             from = mhzToKhz(v), ++i;
         else if (a == "--to")
             to = mhzToKhz(v), ++i;
-        else if (a == "--step")
-            step = std::atoi(v), ++i;
         else if (a == "--rules")
             rules = v, ++i;
         else if (a == "--count")
@@ -297,29 +423,63 @@ int runOne(int argc, char **argv)
     for (int f : locks)
         c.locked.push_back({f, 0});
     c.budgetMs = budget;
+    applyOverrides(c);
     const Outcome e = runEngine(c);
     for (const PlainCarrier &x : e.carriers)
         if (x.f >= 0)
             std::printf("%.3f\n", x.f / 1000.0);
-    std::fprintf(stderr, "%d placed, %d in conflict (plain checker), best after %.1f ms\n", e.placed,
-                 e.conflicts, e.bestMs);
+    const int ceil = ceiling(c);
+    std::fprintf(stderr, "%d placed, %d in conflict (plain checker), best after %.1f ms, ceiling %s\n",
+                 e.placed, e.conflicts, e.bestMs,
+                 ceil < 0 ? "-" : std::to_string(ceil - static_cast<int>(locks.size())).c_str());
     return 0;
 }
 
 } // namespace
 
+// Reads the common options; false on a bad value.
+bool parseCommon(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string a = argv[i];
+        const char *v = argv[i + 1];
+        if (a == "--rounds")
+            g_common.rounds = std::atoi(v);
+        else if (a == "--seed")
+            g_common.seed = std::max(0, std::atoi(v));
+        else if (a == "--threads")
+            g_common.threads = std::max(0, std::atoi(v));
+        else if (a == "--step")
+            g_common.step = std::atoi(v);
+        else if (a == "--spacing")
+            g_common.spacing = std::atoi(v);
+        else if (a == "--orders") {
+            bool on[5];
+            if (!parseOrders(v, on)) {
+                std::fprintf(stderr, "--orders wants a list of 3, 5, 7, 9, 3tx\n");
+                return false;
+            }
+            g_common.orders = v;
+        }
+    }
+    return true;
+}
+
 int main(int argc, char **argv)
 {
+    if (!parseCommon(argc, argv))
+        return 2;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--smoke"))
             return runSmoke();
         if (!std::strcmp(argv[i], "--run"))
             return runOne(argc, argv);
         if (!std::strcmp(argv[i], "--help")) {
-            std::printf(
-                "ktcalc_bench [--budget MS] [--case PREFIX] | --smoke | --run --from MHZ --to MHZ [--step "
-                "KHZ] [--rules P-A|P-B|P-S|ODD5|EXACT] [--count N] [--exclude LO-HI]... [--lock MHZ]... "
-                "[--budget MS]\n");
+            std::printf("ktcalc_bench [--budget MS] [--case PREFIX] | --smoke | --run --from MHZ --to MHZ "
+                        "[--rules P-A|P-B|P-S|ODD5|EXACT] [--count N] [--exclude LO-HI]... [--lock MHZ]... "
+                        "[--budget MS]\n"
+                        "common: [--rounds N] [--seed S] [--threads N] [--step KHZ] [--spacing KHZ] "
+                        "[--orders 3,5,7,9,3tx]\n");
             return 0;
         }
     }

@@ -4,6 +4,7 @@
 #include "model/common/trace.h"
 #include "tcpchannel.h"
 
+#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
 
@@ -104,13 +105,19 @@ void CommunicationManager::shutdown()
         disconnect(entry.channel, nullptr, this, nullptr);
         retire(entry);
     }
+    // Every thread gets its share of one time limit; one that does not end
+    // in time (a peer keeping it busy) is left to the process exit rather
+    // than holding the window.
+    const QDeadlineTimer deadline(ShutdownLimitMs);
     for (const Entry &entry : entries) {
-        entry.thread->wait();
-        delete entry.thread;
+        if (entry.thread->wait(deadline))
+            delete entry.thread;
+        else
+            SPL_TRACE << "connection thread " << entry.thread->objectName() << " did not end in time";
     }
     for (const QPointer<QThread> &thread : qAsConst(m_retiring)) {
-        if (thread)
-            thread->wait();
+        if (thread && !thread->wait(deadline))
+            SPL_TRACE << "connection thread " << thread->objectName() << " did not end in time";
     }
     m_retiring.clear();
 }

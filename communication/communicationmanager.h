@@ -30,6 +30,8 @@ public:
     void removeDevice(const QString &ip);
     bool hasConnection(const QString &ip) const;
 
+    static constexpr int ShutdownLimitMs = 3000;
+
     // Ends every connection thread and waits for it (application exit).
     void shutdown();
 

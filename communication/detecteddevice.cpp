@@ -43,21 +43,28 @@ QString DetectedDevice::keyOf(const DetectedDeviceDetail &detail)
 
 int DetectedDevice::indexOfKey(const QString &key) const
 {
-    for (int i = 0; i < m_devices.size(); ++i) {
-        if (keyOf(m_devices.at(i)) == key)
-            return i;
-    }
-    return -1;
+    return m_indexByKey.value(key, -1);
+}
+
+void DetectedDevice::reindex()
+{
+    m_indexByKey.clear();
+    m_indexByKey.reserve(m_devices.size());
+    for (int i = 0; i < m_devices.size(); ++i)
+        m_indexByKey.insert(keyOf(m_devices.at(i)), i);
 }
 
 void DetectedDevice::addOrUpdate(const DetectedDeviceDetail &detail)
 {
     QMutexLocker lock(&m_mutex);
-    const int index = indexOfKey(keyOf(detail));
-    if (index >= 0)
+    const QString key = keyOf(detail);
+    const int index = indexOfKey(key);
+    if (index >= 0) {
         m_devices[index] = detail;
-    else
+    } else {
+        m_indexByKey.insert(key, m_devices.size());
         m_devices << detail;
+    }
 }
 
 bool DetectedDevice::removeByUdn(const QString &udn)
@@ -67,6 +74,7 @@ bool DetectedDevice::removeByUdn(const QString &udn)
     if (index < 0)
         return false;
     m_devices.removeAt(index);
+    reindex();
     return true;
 }
 

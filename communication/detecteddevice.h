@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -53,9 +54,11 @@ public:
 private:
     static QString keyOf(const DetectedDeviceDetail &detail);
     int indexOfKey(const QString &key) const;
+    void reindex();
 
     mutable QMutex m_mutex;
     QList<DetectedDeviceDetail> m_devices;
+    QHash<QString, int> m_indexByKey; // key -> index in m_devices
 };
 
 Q_DECLARE_METATYPE(DetectedDevice::DetectedDeviceDetail)

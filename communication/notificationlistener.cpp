@@ -4,9 +4,11 @@
 #include "model/common/runtimeenvironment.h"
 #include "model/common/trace.h"
 
+#include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QThread>
+#include <QTimer>
 #include <QUdpSocket>
 
 namespace {
@@ -20,12 +22,56 @@ QNetworkInterface loopbackInterface()
     }
     return QNetworkInterface::interfaceFromName(QStringLiteral("lo"));
 }
+
+bool ipv4Of(const QHostAddress &address, quint32 *value)
+{
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    if (ok)
+        *value = v4;
+    return ok;
+}
+
+// Lines whose latest copy is all that matters, keyed by word and channel:
+// the level notification (block count, then the first block's channel) and
+// the mute notification (channel). Empty for every other line.
+QByteArray coalescingKey(const QByteArray &line)
+{
+    // Header fields ("0000 00 ") may come before the word.
+    int start = 0;
+    for (;;) {
+        const int space = line.indexOf(' ', start);
+        if (space <= start)
+            return QByteArray();
+        bool digits = true;
+        for (int i = start; i < space && digits; ++i)
+            digits = line.at(i) >= '0' && line.at(i) <= '9';
+        if (!digits)
+            break;
+        start = space + 1;
+    }
+    const QByteArray word = line.mid(start, 5);
+    if (line.size() <= start + 5 || line.at(start + 5) != ' ')
+        return QByteArray();
+    int fields = 0;
+    if (word == "narlv")
+        fields = 2;
+    else if (word == "nmute")
+        fields = 1;
+    else
+        return QByteArray();
+    int end = start + 5;
+    for (int i = 0; i < fields; ++i) {
+        end = line.indexOf(',', end + 1);
+        if (end < 0)
+            return QByteArray();
+    }
+    return line.mid(start, end - start);
+}
 } // namespace
 
-NotificationListener::NotificationListener(int id, const QString &ip, const QString &group, quint16 port)
+NotificationListener::NotificationListener(int id, const QString &group, quint16 port)
     : m_id(id)
-    , m_ip(ip)
-    , m_deviceAddress(ip)
     , m_group(group)
     , m_port(port)
 {}
@@ -34,7 +80,19 @@ NotificationListener::~NotificationListener() = default;
 
 void NotificationListener::start()
 {
-    m_window.start();
+    m_flushTimer = new QTimer(this);
+    m_flushTimer->setSingleShot(true);
+    m_flushTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_flushTimer, &QTimer::timeout, this, &NotificationListener::flush);
+    // After a burst that overran the socket's buffer, the socket's read
+    // notification can stay off although datagrams wait; a slow poll makes
+    // sure reception always resumes.
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this] {
+        if (m_socket && m_socket->hasPendingDatagrams())
+            onReadyRead();
+    });
+    poll->start(PollIntervalMs);
     open();
 }
 
@@ -44,8 +102,7 @@ void NotificationListener::open()
     connect(m_socket, &QUdpSocket::readyRead, this, &NotificationListener::onReadyRead);
     if (!m_socket->bind(QHostAddress::AnyIPv4, m_port,
                         QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint)) {
-        SPL_TRACE << "notification port " << m_port << " for " << m_ip
-                  << " could not be bound: " << m_socket->errorString();
+        SPL_TRACE << "notification port " << m_port << " could not be bound: " << m_socket->errorString();
         return;
     }
     const QHostAddress group(m_group);
@@ -56,8 +113,7 @@ void NotificationListener::open()
         m_joined = m_socket->joinMulticastGroup(group);
     }
     if (!m_joined)
-        SPL_TRACE << "multicast group " << m_group << " not joined for " << m_ip << ": "
-                  << m_socket->errorString();
+        SPL_TRACE << "multicast group " << m_group << " not joined: " << m_socket->errorString();
 }
 
 void NotificationListener::close()
@@ -71,71 +127,113 @@ void NotificationListener::close()
     m_joined = false;
 }
 
-void NotificationListener::changeSetting(const QString &group, int port)
+void NotificationListener::addSender(const QString &ip)
 {
-    const quint16 newPort = quint16(port);
-    if (!m_socket || newPort != m_port) {
-        close();
-        m_group = group;
-        m_port = newPort;
-        open();
+    quint32 address = 0;
+    if (!ipv4Of(QHostAddress(ip), &address)) {
+        SPL_TRACE << "notifications of \"" << ip << "\" not received: not an IPv4 address";
         return;
     }
-    if (group == m_group)
-        return;
-    const QNetworkInterface lo = loopbackInterface();
-    const bool loopback = RuntimeEnvironment::loopbackOnly();
-    if (m_joined) {
-        if (loopback)
-            m_socket->leaveMulticastGroup(QHostAddress(m_group), lo);
-        else
-            m_socket->leaveMulticastGroup(QHostAddress(m_group));
-    }
-    m_group = group;
-    m_joined = loopback ? m_socket->joinMulticastGroup(QHostAddress(m_group), lo)
-                        : m_socket->joinMulticastGroup(QHostAddress(m_group));
-    if (!m_joined)
-        SPL_TRACE << "multicast group " << m_group << " not joined for " << m_ip << ": "
-                  << m_socket->errorString();
+    Sender &sender = m_senders[address];
+    sender.ip = ip;
+}
+
+void NotificationListener::removeSender(const QString &ip)
+{
+    quint32 address = 0;
+    if (ipv4Of(QHostAddress(ip), &address))
+        m_senders.remove(address);
 }
 
 void NotificationListener::shutdown()
 {
+    if (m_flushTimer)
+        m_flushTimer->stop();
+    m_senders.clear();
     close();
     thread()->quit();
 }
 
-bool NotificationListener::acceptRate()
+bool NotificationListener::acceptRate(Sender &sender, int lines)
 {
-    if (m_window.elapsed() >= 1000) {
-        if (m_windowDropped > 0)
-            SPL_TRACE << m_windowDropped << " notifications from " << m_ip << " dropped (flood)";
-        m_window.restart();
-        m_windowCount = 0;
-        m_windowDropped = 0;
+    if (!sender.window.isValid() || sender.window.elapsed() >= 1000) {
+        if (sender.dropped > 0)
+            SPL_TRACE << sender.dropped << " notifications from " << sender.ip << " dropped (flood)";
+        sender.window.start();
+        sender.datagrams = 0;
+        sender.lines = 0;
+        sender.dropped = 0;
     }
-    if (m_windowCount >= MaxDatagramsPerSecond) {
-        ++m_windowDropped;
+    if (sender.datagrams >= MaxDatagramsPerSecond || sender.lines + lines > MaxLinesPerSecond) {
+        ++sender.dropped;
         return false;
     }
-    ++m_windowCount;
+    ++sender.datagrams;
+    sender.lines += lines;
     return true;
+}
+
+void NotificationListener::collect(Sender &sender, const QByteArray &data)
+{
+    int discarded = 0;
+    const QList<QByteArray> lines = CommandModel::splitLines(data, &discarded);
+    if (discarded > 0)
+        SPL_TRACE << discarded << " overlong notification lines from " << sender.ip << " dropped";
+    if (lines.isEmpty() || !acceptRate(sender, lines.size()))
+        return;
+    for (const QByteArray &line : lines) {
+        const QByteArray key = coalescingKey(line);
+        if (!key.isEmpty()) {
+            auto it = sender.pendingIndex.constFind(key);
+            if (it != sender.pendingIndex.constEnd()) {
+                sender.pending[it.value()] = line;
+                continue;
+            }
+            sender.pendingIndex.insert(key, sender.pending.size());
+        }
+        sender.pending.append(line);
+    }
+    if (!m_flushTimer->isActive())
+        m_flushTimer->start(FlushIntervalMs);
+}
+
+void NotificationListener::flush()
+{
+    for (auto it = m_senders.begin(); it != m_senders.end(); ++it) {
+        Sender &sender = it.value();
+        if (sender.pending.isEmpty())
+            continue;
+        QByteArray data;
+        for (const QByteArray &line : qAsConst(sender.pending)) {
+            data += line;
+            data += "\r\n";
+        }
+        sender.pending.clear();
+        sender.pendingIndex.clear();
+        emit datagramReceived(m_id, sender.ip, data);
+    }
 }
 
 void NotificationListener::onReadyRead()
 {
-    while (m_socket && m_socket->hasPendingDatagrams()) {
+    // A bounded number per turn, so that the flush timer and a shutdown run
+    // in a flood; the rest stays in the socket (the kernel drops beyond it).
+    for (int n = 0; n < 4 * MaxDatagramsPerSecond && m_socket && m_socket->hasPendingDatagrams(); ++n) {
         const qint64 size = m_socket->pendingDatagramSize();
         const QNetworkDatagram datagram = m_socket->receiveDatagram(CommandModel::MaxDatagramBytes + 1);
-        if (!m_deviceAddress.isEqual(datagram.senderAddress(), QHostAddress::ConvertV4MappedToIPv4))
-            continue; // another sender on the shared group and port
+        quint32 address = 0;
+        if (!ipv4Of(datagram.senderAddress(), &address))
+            continue;
+        auto it = m_senders.find(address);
+        if (it == m_senders.end())
+            continue; // a host that is not a matched device
         if (size > CommandModel::MaxDatagramBytes ||
             datagram.data().size() > CommandModel::MaxDatagramBytes) {
-            SPL_TRACE << "oversize notification (" << size << " bytes) from " << m_ip << " dropped";
+            SPL_TRACE << "oversize notification (" << size << " bytes) from " << it->ip << " dropped";
             continue;
         }
-        if (!acceptRate())
-            continue;
-        emit datagramReceived(m_id, m_ip, datagram.data());
+        collect(it.value(), datagram.data());
     }
+    if (m_socket && m_socket->hasPendingDatagrams())
+        QMetaObject::invokeMethod(this, &NotificationListener::onReadyRead, Qt::QueuedConnection);
 }

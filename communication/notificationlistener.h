@@ -2,16 +2,24 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QHostAddress>
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class QTimer;
 class QUdpSocket;
 
-// The notification receiver of one device: a UDP socket bound to the port and
-// joined to the multicast group, living in its own thread. Only datagrams
-// whose sender is the device's own address are passed on; oversize ones and a
-// flood beyond MaxDatagramsPerSecond are dropped with a trace.
+// The notification receiver of one multicast group and port: one UDP socket,
+// living in its own thread, shared by every device that notifies there. A
+// datagram is passed on only for a device added with addSender() and only
+// when it comes from that device's own address (no copy per device).
+//
+// Per device: oversize datagrams are dropped; beyond MaxDatagramsPerSecond
+// datagrams or MaxLinesPerSecond lines in one second the rest is dropped with
+// a trace. Lines are collected for FlushIntervalMs and passed on together;
+// meanwhile a newer level or mute line of the same channel replaces the older
+// one, since only the latest state of those matters.
 //
 // Trust boundary: the sender address is the only check the protocol allows;
 // a host that forges it can still inject notifications.
@@ -20,39 +28,51 @@ class NotificationListener : public QObject
     Q_OBJECT
 public:
     static constexpr int MaxDatagramsPerSecond = 200;
+    static constexpr int MaxLinesPerSecond = 1000;
+    static constexpr int FlushIntervalMs = 20;
+    static constexpr int PollIntervalMs = 100;
 
-    NotificationListener(int id, const QString &ip, const QString &group, quint16 port);
+    NotificationListener(int id, const QString &group, quint16 port);
     ~NotificationListener() override;
 
     int id() const { return m_id; }
 
 public slots:
     void start();
-    // Leaves the old group and joins the new one; binds again when the port
-    // changed.
-    void changeSetting(const QString &group, int port);
+    void addSender(const QString &ip);
+    void removeSender(const QString &ip);
     void shutdown();
 
 signals:
+    // data: one or more notification lines of the device ip, CR LF ended.
     void datagramReceived(int listenerId, const QString &ip, const QByteArray &data);
 
 private slots:
     void onReadyRead();
+    void flush();
 
 private:
+    struct Sender
+    {
+        QString ip;
+        QElapsedTimer window;
+        int datagrams = 0;
+        int lines = 0;
+        int dropped = 0;
+        QList<QByteArray> pending;
+        QHash<QByteArray, int> pendingIndex; // coalescing key -> index in pending
+    };
+
     void open();
     void close();
-    bool acceptRate();
+    static bool acceptRate(Sender &sender, int lines);
+    void collect(Sender &sender, const QByteArray &data);
 
     const int m_id;
-    const QString m_ip;
-    QHostAddress m_deviceAddress;
-    QString m_group;
-    quint16 m_port;
+    const QString m_group;
+    const quint16 m_port;
     QUdpSocket *m_socket = nullptr;
+    QTimer *m_flushTimer = nullptr;
     bool m_joined = false;
-
-    QElapsedTimer m_window;
-    int m_windowCount = 0;
-    int m_windowDropped = 0;
+    QHash<quint32, Sender> m_senders; // by IPv4 address
 };

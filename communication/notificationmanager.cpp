@@ -3,6 +3,7 @@
 #include "model/common/trace.h"
 #include "notificationlistener.h"
 
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QThread>
@@ -37,6 +38,51 @@ quint16 NotificationManager::normalizedPort(const QString &text)
     return DefaultPort;
 }
 
+QString NotificationManager::receiverKey(const QString &group, quint16 port)
+{
+    return group + QLatin1Char(':') + QString::number(port);
+}
+
+void NotificationManager::attach(const QString &ip, const QString &group, quint16 port)
+{
+    const QString key = receiverKey(group, port);
+    auto it = m_receivers.find(key);
+    if (it == m_receivers.end()) {
+        Receiver receiver;
+        receiver.id = m_nextId++;
+        receiver.listener = new NotificationListener(receiver.id, group, port);
+        receiver.thread = new QThread();
+        receiver.thread->setObjectName(QStringLiteral("udp ") + key);
+        receiver.listener->moveToThread(receiver.thread);
+        connect(receiver.thread, &QThread::started, receiver.listener, &NotificationListener::start);
+        connect(receiver.thread, &QThread::finished, receiver.listener, &QObject::deleteLater);
+        connect(receiver.listener, &NotificationListener::datagramReceived, this,
+                &NotificationManager::onDatagram);
+        receiver.thread->start();
+        it = m_receivers.insert(key, receiver);
+    }
+    it->addresses.insert(ip);
+    QMetaObject::invokeMethod(it->listener, "addSender", Qt::QueuedConnection, Q_ARG(QString, ip));
+}
+
+void NotificationManager::detach(const QString &ip, const QString &group, quint16 port)
+{
+    auto it = m_receivers.find(receiverKey(group, port));
+    if (it == m_receivers.end())
+        return;
+    it->addresses.remove(ip);
+    if (!it->addresses.isEmpty()) {
+        QMetaObject::invokeMethod(it->listener, "removeSender", Qt::QueuedConnection, Q_ARG(QString, ip));
+        return;
+    }
+    const Receiver receiver = it.value();
+    m_receivers.erase(it);
+    disconnect(receiver.listener, nullptr, this, nullptr);
+    connect(receiver.thread, &QThread::finished, receiver.thread, &QObject::deleteLater);
+    QMetaObject::invokeMethod(receiver.listener, &NotificationListener::shutdown, Qt::QueuedConnection);
+    m_retiring.append(receiver.thread);
+}
+
 void NotificationManager::addNewDevice(const QString &ipText, const QString &multicastAddress,
                                        const QString &multicastPort)
 {
@@ -48,29 +94,16 @@ void NotificationManager::addNewDevice(const QString &ipText, const QString &mul
 
     auto it = m_entries.find(ip);
     if (it != m_entries.end()) {
-        Entry &entry = it.value();
-        if (entry.group == group && entry.port == port)
+        if (it->group == group && it->port == port)
             return;
-        entry.group = group;
-        entry.port = port;
-        QMetaObject::invokeMethod(entry.listener, "changeSetting", Qt::QueuedConnection,
-                                  Q_ARG(QString, group), Q_ARG(int, port));
+        detach(ip, it->group, it->port);
+        it->group = group;
+        it->port = port;
+        attach(ip, group, port);
         return;
     }
-
-    Entry entry;
-    entry.id = m_nextId++;
-    entry.group = group;
-    entry.port = port;
-    entry.listener = new NotificationListener(entry.id, ip, group, port);
-    entry.thread = new QThread();
-    entry.thread->setObjectName(QStringLiteral("udp ") + ip);
-    entry.listener->moveToThread(entry.thread);
-    connect(entry.thread, &QThread::started, entry.listener, &NotificationListener::start);
-    connect(entry.thread, &QThread::finished, entry.listener, &QObject::deleteLater);
-    connect(entry.listener, &NotificationListener::datagramReceived, this, &NotificationManager::onDatagram);
-    entry.thread->start();
-    m_entries.insert(ip, entry);
+    m_entries.insert(ip, Entry{group, port});
+    attach(ip, group, port);
     SPL_TRACE << "notifications of " << ip << " on " << group << ":" << port;
 }
 
@@ -79,17 +112,16 @@ void NotificationManager::changeMulticastSetting(const QString &ipText, const QS
 {
     const QString ip = ipText.trimmed();
     auto it = m_entries.find(ip);
-    if (it == m_entries.end())
+    if (it == m_entries.end() || m_shutDown)
         return;
     const QString group = normalizedGroup(newGroup);
     const quint16 port = normalizedPort(portText);
-    Entry &entry = it.value();
-    if (entry.group == group && entry.port == port)
+    if (it->group == group && it->port == port)
         return;
-    entry.group = group;
-    entry.port = port;
-    QMetaObject::invokeMethod(entry.listener, "changeSetting", Qt::QueuedConnection, Q_ARG(QString, group),
-                              Q_ARG(int, port));
+    detach(ip, it->group, it->port);
+    it->group = group;
+    it->port = port;
+    attach(ip, group, port);
 }
 
 void NotificationManager::removeDevice(const QString &ipText)
@@ -97,12 +129,10 @@ void NotificationManager::removeDevice(const QString &ipText)
     auto it = m_entries.find(ipText.trimmed());
     if (it == m_entries.end())
         return;
+    const QString ip = it.key();
     const Entry entry = it.value();
     m_entries.erase(it);
-    disconnect(entry.listener, nullptr, this, nullptr);
-    connect(entry.thread, &QThread::finished, entry.thread, &QObject::deleteLater);
-    QMetaObject::invokeMethod(entry.listener, &NotificationListener::shutdown, Qt::QueuedConnection);
-    m_retiring.append(entry.thread);
+    detach(ip, entry.group, entry.port);
 }
 
 bool NotificationManager::hasListener(const QString &ip) const
@@ -125,27 +155,38 @@ bool NotificationManager::listenerSetting(const QString &ip, QString *group, qui
 void NotificationManager::shutdown()
 {
     m_shutDown = true;
-    const QList<Entry> entries = m_entries.values();
+    const QList<Receiver> receivers = m_receivers.values();
+    m_receivers.clear();
     m_entries.clear();
-    for (const Entry &entry : entries) {
-        disconnect(entry.listener, nullptr, this, nullptr);
-        QMetaObject::invokeMethod(entry.listener, &NotificationListener::shutdown, Qt::QueuedConnection);
+    for (const Receiver &receiver : receivers) {
+        disconnect(receiver.listener, nullptr, this, nullptr);
+        QMetaObject::invokeMethod(receiver.listener, &NotificationListener::shutdown, Qt::QueuedConnection);
     }
-    for (const Entry &entry : entries) {
-        entry.thread->wait();
-        delete entry.thread;
+    // Every thread gets its share of one time limit; one that does not end
+    // in time (a peer keeping it busy) is left to the process exit rather
+    // than holding the window.
+    const QDeadlineTimer deadline(ShutdownLimitMs);
+    for (const Receiver &receiver : receivers) {
+        if (receiver.thread->wait(deadline))
+            delete receiver.thread;
+        else
+            SPL_TRACE << "receiver thread " << receiver.thread->objectName() << " did not end in time";
     }
     for (const QPointer<QThread> &thread : qAsConst(m_retiring)) {
-        if (thread)
-            thread->wait();
+        if (thread && !thread->wait(deadline))
+            SPL_TRACE << "receiver thread " << thread->objectName() << " did not end in time";
     }
     m_retiring.clear();
 }
 
 void NotificationManager::onDatagram(int listenerId, const QString &ip, const QByteArray &data)
 {
-    auto it = m_entries.constFind(ip);
-    if (it == m_entries.constEnd() || it.value().id != listenerId)
+    // Datagrams still on their way from a receiver the device has left are dropped.
+    auto entry = m_entries.constFind(ip);
+    if (entry == m_entries.constEnd())
+        return;
+    auto receiver = m_receivers.constFind(receiverKey(entry->group, entry->port));
+    if (receiver == m_receivers.constEnd() || receiver->id != listenerId)
         return;
     emit datagramReceived(ip, data);
 }

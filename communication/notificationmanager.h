@@ -5,14 +5,17 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 class QThread;
 class NotificationListener;
 
-// The notification receivers of the matched devices, one per device address,
-// each in its own thread. Lives on the main thread; datagramReceived() is
-// emitted there with the address text the receiver was opened with.
+// The notification receivers of the matched devices. Devices that notify on
+// the same multicast group and port share one receiver (one socket, one
+// thread), which passes each device only its own datagrams. Lives on the main
+// thread; datagramReceived() is emitted there with the address text the
+// device was added with.
 class NotificationManager : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,8 @@ public:
     // The group and port the receiver of ip uses; false when there is none.
     bool listenerSetting(const QString &ip, QString *group, quint16 *port) const;
 
+    static constexpr int ShutdownLimitMs = 3000;
+
     // Ends every receiver thread and waits for it (application exit).
     void shutdown();
 
@@ -48,16 +53,24 @@ signals:
 private:
     struct Entry
     {
-        int id = 0;
-        NotificationListener *listener = nullptr;
-        QThread *thread = nullptr;
         QString group;
         quint16 port = 0;
     };
+    struct Receiver
+    {
+        int id = 0;
+        NotificationListener *listener = nullptr;
+        QThread *thread = nullptr;
+        QSet<QString> addresses;
+    };
 
+    static QString receiverKey(const QString &group, quint16 port);
+    void attach(const QString &ip, const QString &group, quint16 port);
+    void detach(const QString &ip, const QString &group, quint16 port);
     void onDatagram(int listenerId, const QString &ip, const QByteArray &data);
 
-    QHash<QString, Entry> m_entries;
+    QHash<QString, Entry> m_entries;      // by device address
+    QHash<QString, Receiver> m_receivers; // by "group:port"
     QList<QPointer<QThread>> m_retiring;
     int m_nextId = 1;
     bool m_shutDown = false;

@@ -140,6 +140,7 @@ void TcpChannel::sendInflight()
     }
 
     m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(MaxBacklogBytes);
     connect(m_socket, &QTcpSocket::connected, this, &TcpChannel::onConnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &TcpChannel::onReadyRead);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &TcpChannel::onSocketError);
@@ -169,25 +170,67 @@ void TcpChannel::onConnected()
 
 void TcpChannel::onReadyRead()
 {
+    if (sender() == nullptr)
+        m_readPending = false; // the queued call, not the socket's signal
+    if (!m_socket)
+        return;
+    QTcpSocket *socket = m_socket;
+    // One slice per turn of the event loop: a peer that floods the connection
+    // cannot keep the reply timer or a shutdown from running. The socket's
+    // bounded read buffer holds the rest (the peer waits on TCP flow control).
+    if (m_framer.pendingBytes() < ReadSliceBytes)
+        m_framer.append(socket->read(ReadSliceBytes));
+    const int discardedBefore = m_framer.discardedCount();
+    QByteArray line;
+    int lines = 0;
+    // handleLine may reset the socket (never the framer's content of this
+    // read): stop when the connection that delivered the bytes is gone.
+    while (m_socket == socket && lines < LinesPerSlice && m_framer.takeLine(line)) {
+        ++lines;
+        handleLine(line);
+    }
+    if (m_framer.discardedCount() != discardedBefore)
+        SPL_TRACE << "overlong line from " << m_ip << " discarded";
+    if (!m_readPending && m_socket == socket && (socket->bytesAvailable() > 0 || lines == LinesPerSlice)) {
+        m_readPending = true;
+        QMetaObject::invokeMethod(this, &TcpChannel::onReadyRead, Qt::QueuedConnection);
+    }
+}
+
+void TcpChannel::drainBuffered()
+{
+    // The lines that arrived before the close still count (a reply followed
+    // by the peer's close). The socket's buffer is bounded.
     if (!m_socket)
         return;
     QTcpSocket *socket = m_socket;
     m_framer.append(socket->readAll());
-    const int discardedBefore = m_framer.discardedCount();
     QByteArray line;
-    // handleLine may reset the socket (never the framer's content of this
-    // read): stop when the connection that delivered the bytes is gone.
     while (m_socket == socket && m_framer.takeLine(line))
         handleLine(line);
-    if (m_framer.discardedCount() != discardedBefore)
-        SPL_TRACE << "overlong line from " << m_ip << " discarded";
+}
+
+void TcpChannel::rollFloodWindow()
+{
+    if (m_floodWindow.isValid() && m_floodWindow.elapsed() < 1000)
+        return;
+    if (m_unsolicitedDropped > 0)
+        SPL_TRACE << m_unsolicitedDropped << " unsolicited lines from " << m_ip << " dropped (flood)";
+    if (m_unexpectedCount > 1)
+        SPL_TRACE << m_unexpectedCount << " unexpected lines from " << m_ip << " discarded";
+    m_floodWindow.start();
+    m_unsolicitedCount = 0;
+    m_unsolicitedDropped = 0;
+    m_unexpectedCount = 0;
 }
 
 void TcpChannel::handleLine(const QByteArray &line)
 {
+    rollFloodWindow();
     const QString word = CommandModel::wordOf(line);
     if (m_inflight && !word.isEmpty() && word == m_inflight->word) {
         m_replyTimer->stop();
+        ++m_repliesOnConnection;
         const Command done = *m_inflight;
         m_inflight.reset();
         noteReply(done, line);
@@ -196,11 +239,18 @@ void TcpChannel::handleLine(const QByteArray &line)
         return;
     }
     if (CommandModel::isUnsolicitedWord(word)) {
+        if (m_unsolicitedCount >= MaxUnsolicitedLinesPerSecond) {
+            ++m_unsolicitedDropped;
+            return;
+        }
+        ++m_unsolicitedCount;
         noteStreamLine(word, line);
         emit lineReceived(m_id, m_ip, QString(), line);
         return;
     }
-    SPL_TRACE << "unexpected line from " << m_ip << " discarded, word \"" << word << "\"";
+    // Counted and traced once a second: a flood must not become a flood of traces.
+    if (m_unexpectedCount++ == 0)
+        SPL_TRACE << "unexpected line from " << m_ip << " discarded, word \"" << word << "\"";
 }
 
 void TcpChannel::noteReply(const Command &command, const QByteArray &line)
@@ -230,14 +280,37 @@ void TcpChannel::noteStreamLine(const QString &word, const QByteArray &line)
     }
 }
 
+bool TcpChannel::resumeAfterPeerClose()
+{
+    // A unit that closes the connection after answering is not at fault: the
+    // command in flight goes out again on a fresh connection. Each such
+    // connection answered at least one command, so this cannot loop forever.
+    if (!m_inflight || m_repliesOnConnection == 0)
+        return false;
+    SPL_TRACE << m_ip << " closed the connection after a reply, connecting again";
+    m_replyTimer->stop();
+    m_connectTimer->stop();
+    closeSocket(false);
+    sendInflight();
+    return true;
+}
+
 void TcpChannel::onSocketError(QAbstractSocket::SocketError error)
 {
+    if (error == QAbstractSocket::RemoteHostClosedError) {
+        QTcpSocket *closed = m_socket;
+        drainBuffered();
+        if (m_socket != closed)
+            return; // a reply in the buffer moved the queue onto a fresh connection
+    }
     if (!m_inflight) {
         // A peer close while idle is normal (device restart, its own idle
         // close): forget the connection quietly.
         closeSocket(false);
         return;
     }
+    if (error == QAbstractSocket::RemoteHostClosedError && resumeAfterPeerClose())
+        return;
     emit socketError(m_id, m_ip, error);
     fail(m_written ? ConnectionLost : ConnectFailed);
 }
@@ -245,10 +318,16 @@ void TcpChannel::onSocketError(QAbstractSocket::SocketError error)
 void TcpChannel::onDisconnected()
 {
     // errorOccurred normally comes first; this covers a close without one.
-    if (m_inflight)
-        fail(m_written ? ConnectionLost : ConnectFailed);
-    else
+    QTcpSocket *closed = m_socket;
+    drainBuffered();
+    if (m_socket != closed)
+        return;
+    if (m_inflight) {
+        if (!resumeAfterPeerClose())
+            fail(m_written ? ConnectionLost : ConnectFailed);
+    } else {
         closeSocket(false);
+    }
 }
 
 void TcpChannel::onReplyTimeout()
@@ -311,6 +390,7 @@ void TcpChannel::dropQueue(Reason reason)
 void TcpChannel::closeSocket(bool graceful)
 {
     m_framer.clear();
+    m_repliesOnConnection = 0;
     // A stream belongs to its connection.
     m_spanHeld = false;
     m_lockHeld = false;

@@ -4,6 +4,7 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QObject>
@@ -47,6 +48,13 @@ public:
     static constexpr quint16 DefaultPort = 17300;
     static constexpr int DefaultReplyTimeoutMs = 2000;
     static constexpr int DefaultIdleTimeoutMs = 5000;
+    // Flood bounds of one connection: bytes held unread, bytes and lines
+    // handled per turn of the thread's event loop, notification and stream
+    // lines passed on per second.
+    static constexpr int MaxBacklogBytes = 256 * 1024;
+    static constexpr int ReadSliceBytes = 64 * 1024;
+    static constexpr int LinesPerSlice = 512;
+    static constexpr int MaxUnsolicitedLinesPerSecond = 4000;
 
     TcpChannel(int id, const QString &ip, quint16 port = DefaultPort);
     ~TcpChannel() override;
@@ -97,6 +105,9 @@ private:
     void handleLine(const QByteArray &line);
     void noteReply(const Command &command, const QByteArray &line);
     void noteStreamLine(const QString &word, const QByteArray &line);
+    void rollFloodWindow();
+    bool resumeAfterPeerClose();
+    void drainBuffered();
 
     const int m_id;
     const QString m_ip;
@@ -111,6 +122,12 @@ private:
     QTimer *m_connectTimer = nullptr;
     QTimer *m_idleTimer = nullptr;
     LineFramer m_framer;
+    bool m_readPending = false;
+    int m_repliesOnConnection = 0; // commands answered on the current socket
+    QElapsedTimer m_floodWindow;
+    int m_unsolicitedCount = 0;
+    int m_unsolicitedDropped = 0;
+    int m_unexpectedCount = 0;
 
     std::optional<Command> m_inflight;
     int m_attempt = 0;

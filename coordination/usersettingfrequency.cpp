@@ -102,6 +102,12 @@ void UserSettingFrequency::appendWalkTestDump(int rssiA, int rssiB)
     m_walkTestDumpB.append(rssiB);
 }
 
+void UserSettingFrequency::clearWalkTestDumps()
+{
+    m_walkTestDumpA.clear();
+    m_walkTestDumpB.clear();
+}
+
 Plot *UserSettingFrequency::addDataWalkTest(int time, int id)
 {
     // Without any sample the antennas count as silent (the floor of the

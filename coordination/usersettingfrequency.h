@@ -66,12 +66,18 @@ public:
     // The working list anew: copies of the project's exclusions, one "S" row
     // per user scan and one "T" row per TV channel of the current setting.
     void exclusionListRunningInitial();
+    // The additions below number a new row largest id + 1; a caller adding
+    // many rows passes that id itself (id > 0), so that no addition rescans
+    // the list.
     void addExclusion(const QString &name, int frequencyType, double freqStart, double freqEnd, bool im,
-                      const QString &note, bool checked);
+                      const QString &note, bool checked, int id = 0);
     // A default "E" row: "ExclusionNN", 150 to 2000 MHz.
     void addExclusionRunning();
     void addExclusionRunning(const QString &name, int frequencyType, double freqStart, double freqEnd,
-                             bool im, const QString &note, bool checked);
+                             bool im, const QString &note, bool checked, int id = 0);
+    // The largest id of the project's exclusions, of the working list's "E" rows.
+    int maxExclusionId() const;
+    int maxExclusionRunningUserId() const;
     // Removes the "E" rows with these ids; other rows are never removed.
     void deleteExclusionRunning(int idExclusion);
     void deleteExclusionRunning(const QList<int> &idExclusions);
@@ -106,10 +112,13 @@ public:
     void addInclusionToMap();
     void addInclusion();
     void addInclusion(const QString &name, int freqType, int tvCh, double freqStart, double freqEnd,
-                      bool checked, const QString &note);
+                      bool checked, const QString &note, int id = 0);
     void addInclusionRunning();
     void addInclusionRunning(const QString &name, int tvCh, int freqType, double freqStart, double freqEnd,
-                             const QString &note, bool checked);
+                             const QString &note, bool checked, int id = 0);
+    // The largest id of the project's inclusions, of the working list.
+    int maxInclusionId() const;
+    int maxInclusionRunningId() const;
     void deleteInclusion(int idInclusion);
     void deleteInclusionRunning(int idInclusion);
     void clearInclusionRunning();
@@ -218,6 +227,8 @@ public:
     void appendWalkTestDump(int rssiA, int rssiB);
     // A new Plot (no parent) with the largest value of each dump; empties them.
     Plot *addDataWalkTest(int time, int id);
+    // Drops the level dumps gathered since the last sample.
+    void clearWalkTestDumps();
 
     // ---- Frequency plans (usersettingfrequency_plans.cpp) ------------------
     FrequencyPlan *getFrequencyPlan() const { return m_frequencyPlan; }

@@ -137,14 +137,29 @@ void UserSettingFrequency::exclusionListRunningInitial()
     releaseExclusions(old);
 }
 
-void UserSettingFrequency::addExclusion(const QString &name, int frequencyType, double freqStart,
-                                        double freqEnd, bool im, const QString &note, bool checked)
+int UserSettingFrequency::maxExclusionId() const
 {
     int maxId = 0;
     for (const Exclusion *exclusion : qAsConst(m_listExclusion))
         maxId = qMax(maxId, exclusion->id());
+    return maxId;
+}
+
+int UserSettingFrequency::maxExclusionRunningUserId() const
+{
+    int maxId = 0;
+    for (const Exclusion *exclusion : qAsConst(m_listExclusionRunning)) {
+        if (exclusion->isUserRow())
+            maxId = qMax(maxId, exclusion->id());
+    }
+    return maxId;
+}
+
+void UserSettingFrequency::addExclusion(const QString &name, int frequencyType, double freqStart,
+                                        double freqEnd, bool im, const QString &note, bool checked, int id)
+{
     auto *exclusion = new Exclusion;
-    exclusion->setId(maxId + 1);
+    exclusion->setId(id > 0 ? id : maxExclusionId() + 1);
     exclusion->setExclusionName(name);
     exclusion->setFrequencyType(frequencyType);
     exclusion->setFreqStart(freqStart);
@@ -179,16 +194,12 @@ void UserSettingFrequency::addExclusionRunning()
 }
 
 void UserSettingFrequency::addExclusionRunning(const QString &name, int frequencyType, double freqStart,
-                                               double freqEnd, bool im, const QString &note, bool checked)
+                                               double freqEnd, bool im, const QString &note, bool checked,
+                                               int id)
 {
     // Numbered after the user rows, the only rows that are found by id.
-    int maxId = 0;
-    for (const Exclusion *exclusion : qAsConst(m_listExclusionRunning)) {
-        if (exclusion->isUserRow())
-            maxId = qMax(maxId, exclusion->id());
-    }
     auto *exclusion = new Exclusion;
-    exclusion->setId(maxId + 1);
+    exclusion->setId(id > 0 ? id : maxExclusionRunningUserId() + 1);
     exclusion->setExclusionName(name);
     exclusion->setFrequencyType(frequencyType);
     exclusion->setFreqStart(freqStart);

@@ -116,10 +116,20 @@ void UserSettingFrequency::addInclusion()
     addInclusion(defaultName(id), 1, -1, 150.0, 2000.0, true, QString());
 }
 
-void UserSettingFrequency::addInclusion(const QString &name, int freqType, int tvCh, double freqStart,
-                                        double freqEnd, bool checked, const QString &note)
+int UserSettingFrequency::maxInclusionId() const
 {
-    const int id = maxId(m_listInclusion) + 1;
+    return maxId(m_listInclusion);
+}
+
+int UserSettingFrequency::maxInclusionRunningId() const
+{
+    return maxId(m_listInclusionRunning);
+}
+
+void UserSettingFrequency::addInclusion(const QString &name, int freqType, int tvCh, double freqStart,
+                                        double freqEnd, bool checked, const QString &note, int givenId)
+{
+    const int id = givenId > 0 ? givenId : maxId(m_listInclusion) + 1;
     auto *inclusion = new Inclusion;
     inclusion->setId(id);
     inclusion->setInclusionNumber(id);
@@ -152,9 +162,9 @@ void UserSettingFrequency::addInclusionRunning()
 }
 
 void UserSettingFrequency::addInclusionRunning(const QString &name, int tvCh, int freqType, double freqStart,
-                                               double freqEnd, const QString &note, bool checked)
+                                               double freqEnd, const QString &note, bool checked, int givenId)
 {
-    const int id = maxId(m_listInclusionRunning) + 1;
+    const int id = givenId > 0 ? givenId : maxId(m_listInclusionRunning) + 1;
     auto *inclusion = new Inclusion;
     inclusion->setId(id);
     inclusion->setInclusionNumber(id);
@@ -167,7 +177,6 @@ void UserSettingFrequency::addInclusionRunning(const QString &name, int tvCh, in
     inclusion->setChecked(checked);
     adoptInclusion(inclusion);
     m_listInclusionRunning.append(inclusion);
-    SPL_TRACE << "%%%%%%%%m_ListInclusionRunning" << m_listInclusionRunning.size();
 }
 
 void UserSettingFrequency::deleteInclusion(int idInclusion)

@@ -1,5 +1,6 @@
 #include "datamanager.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -161,7 +162,7 @@ void DataManager::initWorkerThread()
             &CalculationManager::executeCalcMaximumNumberOfChannel, Qt::DirectConnection);
 
     connect(m_calculationManager, &CalculationManager::maxChannelResult, this,
-            &DataManager::maxChannelResultSignal);
+            &DataManager::maxChannelResult);
     // Results come back queued to the main thread.
     connect(m_calculationManager, &CalculationManager::execCoordinationResult, this,
             &DataManager::applyExecCoordinationResult);
@@ -173,6 +174,12 @@ void DataManager::initWorkerThread()
             &DataManager::finishedExecuteStopCalcForQuickcheck);
 
     m_workerThread->start(QThread::InheritPriority);
+
+    // The data manager is never destroyed while the program runs: the worker
+    // is stopped when the application is about to quit, so that no
+    // calculation is left running at exit.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &DataManager::stopWorkerThread);
 }
 
 void DataManager::stopWorkerThread()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -66,6 +68,9 @@ class UserScan;
 //   datamanager_alerts.cpp   alert builder and the Alert window's list
 //   datamanager_ranges.cpp   valid frequency ranges and step correction
 //   datamanager_files.cpp    project opening and saving
+//   datamanager_sorting.cpp, _channelupkeep.cpp, _selections.cpp, _workinglists.cpp,
+//   _project.cpp, _importchannels.cpp: list sorts, channel upkeep, queries and
+//   receiver choice, working lists, project properties, Import Channel copies
 //   datamanager_profilestore.cpp  model-profile files into the library, the library into data.db
 //   datamanager_tvchannels.cpp  built-in TV channel presets and city table, stored TV settings
 class DataManager : public QObject
@@ -299,6 +304,10 @@ public:
     static constexpr int MaxAlertLines = 100;
     // Text that stands for "no first substitution" (a minus and 24 ones).
     static const QString NoTextMarker;
+    // The same alert (unit, numbers, text) is raised at most this many times
+    // in one window; further copies are counted and traced, not raised.
+    static constexpr int MaxIdenticalAlertsPerWindow = 4;
+    static constexpr int IdenticalAlertWindowMs = 1000;
     // Builds one alert and emits writeToLogFile, then writeToAlertInfo.
     // Numbers of 999999 are "none".
     void setupAlertLog(int level, const QString &modelName, const QString &deviceIdText, int rxNumber,
@@ -306,6 +315,8 @@ public:
                        const QString &frequencyText, const QString &batteryThresholdText,
                        const QString &rfThresholdText, const QString &singleText, int textIndex,
                        int alertCode);
+    // False when the same alert was raised too often in the current window.
+    bool admitAlert(int alertCode, const MonitorLog &entry);
     // Appends one line to the alert log; false when it was not written.
     bool writeStrToLogFile(const QString &content);
     void addAlert(Alert *alert);
@@ -358,6 +369,8 @@ public:
     // reply or on the communication layer's time-out for that address.
 
     // ---- Found devices and matching helpers (datamanager_founddevices.cpp) -----------
+    // Found devices probed at the same time (one per address).
+    static constexpr int MaxConcurrentProbes = 64;
     // The "Brennick" maker test (case-insensitive).
     static bool isMakerDevice(const Device *device);
     // Newly found addresses: each held once; they drive the "Device Detection" alert.
@@ -754,6 +767,155 @@ public:
     QString getDeviceName(int masterID) const;
     bool getRfModeInfo(int idManu, int idModel, int idBand, Spacing *result, int rf_mode) const;
 
+    // ---- List sorting (datamanager_sorting.cpp) ----------------------------------------
+    // Sorts reorder the lists' pointers in place; records keep their identity.
+    void sortChannelList(int nColumnIndex, bool sortUp);
+    // Columns 0 (rx) and 1 (name) keep channels with equal keys in their
+    // previous relative order; 2 (frequency) and 3 (multipoint) are full orders.
+    void sortChannelOfDeviceList(int id, int nColumnIndex, bool bSortUp);
+    void sortChannelOfUnmatchedDeviceDetected(int id, int nColumnIndex, bool bSortUp);
+    void sortDeviceOfDeviceList(int nColumnIndex, bool sortUp);
+    void sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp);
+    // Both emit sortSuccesCategorySignal, also when no category has that name.
+    void sortDeviceOfCategory(int nColumnIndex, bool sortUp, const QString &category);
+    void sortDeviceOfCategoryUnmatchedDeviceDetected(int nColumnIndex, bool sortUp, const QString &category);
+    void sortExclusionRunningList(int nColumnIndex, bool sortUp);
+    void sortUserScanRuningList(int nColumnIndex, bool sortUp);
+    void sortTVChannelSettingList(int nColumnIndex, bool sortUp, int idCountry);
+    void sortFrequencyPlanRunningList(int nColumnIndex, bool sortUp, int indexHis, int indexHisItem);
+    void sortWalkTestListResult(int nColumnIndex, bool sortUp);
+    void sortMonitorChannel(int idPage, int idSort, bool ascending);
+    // "Select MP" (the first entry) stays first.
+    void sortMultiPointDataLst(int idSort);
+    // An ascending copy.
+    static QList<int> sortListInt(const QList<int> &values);
+
+    // ---- Channel list upkeep (datamanager_channelupkeep.cpp) -------------------------
+    // Takes the devices: each gets its band data and joins the device list; one
+    // the full list refuses (addFailedBecauseOfMaxDeviceReached) is deleted.
+    void updateDeviceInfoForChannels(const QList<Device *> &devices);
+    void updateInclusionOfChannelList();
+    void updateInclusionOfDeviceChannel();
+    bool updateChannelListFromFrequencyPlan(int indexHis, int indexHisItem);
+    bool updateFrequencyValuesForChannelList(int indexHis, int indexHisItem);
+    // Restores tags and channel list, then the other conditions of history
+    // indexHis; returns whether the latter were restored.
+    bool updateCalculateConditions(int indexHis);
+    bool updateHistoryName(int indexHis, const QString &newNameHis);
+    void setIndexHistoryCalculateOfRunning(int indexHis);
+    // Every copy of the tag takes its tag-list name and colour.
+    void updateTagOfDevices(int tagId);
+
+    // ---- Queries and selections (datamanager_selections.cpp) -------------------------
+    bool isDevicesEnable(const QString &idDeviceArray) const;
+    bool isSimilarModelBand(const QString &idDeviceArray) const;
+    bool checkExistTag(const QString &name, int id) const;
+    // Both limits belong to the valid range.
+    bool isValidFreq(double inFreq, const QString &strModelBand) const;
+    QVariant modelBandList() const;
+    int numElementOfChannelList() const;
+    int numHistoryItemOfHistory(int indexHis) const;
+    int numberOfChannelInHistory(int indexHis) const;
+    QVariant showedFrequencyListTVChannel() const;
+    QVariant unmatchedDeviceCategory(bool haveSort);
+    QVariant userScanList() const;
+    QVariant userScanListRunningReceiver(bool isFreqBand) const;
+    QVariant userScanListRunningResult() const;
+    QVariant walkTestListResult() const;
+    int coutWalkTestResult() const;
+    // 300 values of 200 to 899, drawn once; later calls return the same values.
+    QVector<int> getFrequencyChannelValue() const;
+    void selectAllChannel(bool isChecked);
+    void selectAllChannelOfDevice(int idDevice, bool value);
+    // Every unit but the chargers.
+    void selectAllDevices(bool value);
+    // The maker's units only.
+    void selectAllDevicesOfMonitor(bool value);
+    void selectArea(const QString &name);
+    void selectCity(const QString &name);
+    void selectCountry(const QString &name);
+    void selectState(const QString &name);
+    void setAndFilterTags(bool value);
+    void setAndFilterTagsChannelList(bool value);
+
+    // Receiver choice of the walk test and of the RF scan: matched units that
+    // are not chargers. A position outside the list changes nothing and
+    // returns selectedBands unchanged; the counts move only by real changes.
+    QVariant selectRxDevice();
+    QVariant selectRxDeviceForUserScan();
+    void sortDeviceOfSelectRx(int nColumnIndex, bool sortUp);
+    void sortDeviceOfSelectRxForUserScan(int nColumnIndex, bool sortUp);
+    void storeTempRxDeviceForWalkTest();
+    void revertTempRxDeviceForWalkTest();
+    void storeTempRxDeviceForUserScan();
+    void revertTempRxDeviceForUserScan();
+    bool isSelectedRx() const;
+    bool isSelectedRxForUserScan() const;
+    // "model(band)" of the first receiver with a choice; empty for none.
+    QString getSelectedBandNameForUserScan() const;
+    int selectDeviceForUserScan(int nDeviceIndex, bool bIsSelected, int selectedBands);
+    int selectChannelForUserScan(int nDeviceIndex, int nChannelIndex, bool bIsSelected, int selectedBands);
+    // One entry per channel chosen for the RF scan on the matched receivers,
+    // with the range of the receiver's model and band in Hz. The entries of
+    // the previous call are released.
+    QVariant getRxChannelsOfSelectedDevice();
+    // Walk-test run flag; both clear the level dumps.
+    void startBodyWalkTesk();
+    void stopBodyWalkTesk();
+    bool isWalkTestRunning() const { return m_walkTestRunning; }
+
+    // ---- Working lists and forwarders (datamanager_workinglists.cpp) -----------------
+    void saveToExclusion();
+    void saveToUserScan();
+    void tvChannelSettingRunningInitial();
+    void userScanListRunningReceiverInitial();
+    // (0, 0) only resets; one non-zero value tests that single frequency.
+    void setVisibleDeviceStatus(double beginValue, double endValue, bool isExclusion);
+    void resetVisibleDeviceStatus();
+    void newModel();
+    void setDeviceLibrary(const QList<QObject *> &manufactures);
+    void resetGroupChannel();
+    void resetRX(int rxNumber);
+    void setEnableValueChannel(int indexGroup, bool value);
+    void setFrequencyValueForGroupChannel(int indexGroup, int indexChannel, double newFreq);
+    bool updateIndexGroupChannelUsing();
+    void updateIpAddress(const QString &value);
+    void updateSubnetmask(const QString &value);
+    void summarizeDeviceByMP(const QString &category);
+    void removeTagForDevice(int id, int tagID);
+    // Device-list form: emits removeTagForChannelSuccess, also when nothing was found.
+    void removeTagForChannel(int idDevice, int idChannel, int idTag);
+    // Channel-list form: no signal.
+    void removeTagForChannel(int idChannel, int idTag);
+    void resetAllMultiPointOfChannels();
+
+    // ---- Project properties, stored folder, forwarders (datamanager_project.cpp) -----
+    void projectpropertiesRunningInitial();
+    void saveProjectProperties();
+    void setProjectProperties(const ProjectProperties *properties);
+    void savePathOfFiles(const QString &path);
+    QVariant inclusionList() const;
+    QVariant inclusionListRunning() const;
+    void inclusionListRunningInitial();
+    void saveToInclusion(bool isFinal);
+    void addInclusionToMap();
+    void sortInclusionList(int nColumnIndex, bool sortUp);
+    void addInclusion();
+    void addInclusionRunning();
+    void deleteInclusion(int idInclusion);
+    void deleteInclusionRunning(int idInclusion);
+    void insertUserScanSingle(const QString &bandName, int type, bool im, const QString &modelProfile,
+                              bool checked, double freqStart, double freqEnd, bool freqBandType);
+    void saveListHistory(int indexHis, int indexHisItem);
+    // Always true; a history that does not exist empties the tag list.
+    bool updateTagListFromHistory(int indexHis);
+    void updateModelWhenListHistoryEmpty();
+    bool isCheckToExportWalkTestList() const;
+
+    // ---- Import Channel window (datamanager_importchannels.cpp) ----------------------
+    void importChannelToChannelList();
+    void importChannelToMonitorList(int idPage);
+
 signals:
     void errorFromFileManager(int idScreenCapt, int codeError);
     void processSuccess(int idScreenCapt, int codeSuccess);
@@ -823,6 +985,8 @@ public slots:
     // Found devices on the "Monitor Online" page (datamanager_founddevices.cpp).
     void addNewDeviceToDevlist(Device *device);
     void delDeviceOfDevlist(Device *device);
+    // The calculation manager's maximum-channel count (datamanager_selections.cpp).
+    void maxChannelResult(int maxChannel);
 
 private:
     // ---- Construction steps (datamanager.cpp) -----------------------------------------
@@ -924,6 +1088,15 @@ private:
     QString m_savedChargerName;
     // IP addresses of devices found since they were last handled.
     QStringList m_newlyFoundAddresses;
+    QSet<QString> m_probingAddresses;
+    struct AlertBurst
+    {
+        qint64 windowStartMs = 0;
+        int count = 0;
+        int suppressed = 0;
+    };
+    QHash<QString, AlertBurst> m_recentAlerts; // by the alert's identity
+    QElapsedTimer m_alertClock;                // addresses whose found device is being probed
 
     bool m_databaseReady = false;
     bool m_multiPointFileRejected = false;
@@ -945,4 +1118,25 @@ private:
     QTimer *m_restartRefreshTimer = nullptr;
     // Units whose identification LED is on, with their switch-off timers.
     QList<QPair<Device *, QTimer *>> m_identifyTimers;
+
+    // ---- Receiver choice, walk-test run, new project ---------------------------------
+    // A receiver choice kept while the Select Rx window is open: unit id, its
+    // mark and (channel id, mark) of each channel.
+    struct SavedRxChoice
+    {
+        int deviceId = 0;
+        bool selected = false;
+        QList<QPair<int, bool>> channels;
+    };
+    static QList<SavedRxChoice> saveRxChoice(const QList<Device *> &devices, bool forUserScan);
+    static void restoreRxChoice(const QList<Device *> &devices, const QList<SavedRxChoice> &saved,
+                                bool forUserScan);
+    // Empties the device list and the channel list and deletes their records
+    // (later), after every list of the data manager has let go of them.
+    void releaseProjectUnits();
+    QList<SavedRxChoice> m_savedWalkTestChoice;
+    QList<SavedRxChoice> m_savedUserScanChoice;
+    QList<ReceiverScan *> m_receiverBandEntries;
+    mutable QVector<int> m_frequencyChannelValues;
+    bool m_walkTestRunning = false;
 };

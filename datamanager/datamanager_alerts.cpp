@@ -68,9 +68,43 @@ void DataManager::setupAlertLog(int level, const QString &modelName, const QStri
     entry.alertText = singleLine(alertText);
     entry.logText = entry.alertText;
 
+    if (!admitAlert(alertCode, entry))
+        return;
+
     const auto code = static_cast<Alert::ALERT_CODE>(alertCode);
     emit writeToLogFile(code, entry);
     emit writeToAlertInfo(code, entry);
+}
+
+bool DataManager::admitAlert(int alertCode, const MonitorLog &entry)
+{
+    // A unit repeating the same state change cannot flood the alert list and
+    // the log: identical alerts pass a few times per window.
+    if (!m_alertClock.isValid())
+        m_alertClock.start();
+    const qint64 now = m_alertClock.elapsed();
+    const QString key = QString::number(alertCode) + QLatin1Char('|') + entry.toAlertInfoString();
+    if (m_recentAlerts.size() > 4096) {
+        for (auto it = m_recentAlerts.begin(); it != m_recentAlerts.end();) {
+            if (now - it->windowStartMs >= IdenticalAlertWindowMs)
+                it = m_recentAlerts.erase(it);
+            else
+                ++it;
+        }
+    }
+    AlertBurst &burst = m_recentAlerts[key];
+    if (burst.count == 0 || now - burst.windowStartMs >= IdenticalAlertWindowMs) {
+        if (burst.suppressed > 0)
+            SPL_TRACE << burst.suppressed << " copies of the alert \"" << entry.toAlertInfoString()
+                      << "\" not raised";
+        burst = AlertBurst{now, 0, 0};
+    }
+    if (burst.count >= MaxIdenticalAlertsPerWindow) {
+        ++burst.suppressed;
+        return false;
+    }
+    ++burst.count;
+    return true;
 }
 
 bool DataManager::writeStrToLogFile(const QString &content)

@@ -83,7 +83,7 @@ void DataManager::requestDataFromChargerDevice(Device *device, bool addToDetecte
             const QString oldMulticast = device->remoteMulticastIPAddress();
             NetworkInfoCharger info;
             if (ConnectionController::parseGnetwCharger(reply.values, info)) {
-                applySharedNetworkFields(device, info);
+                applySharedNetworkFields(device, info, reply.address);
                 device->setRemoteChargeRateNotification(info.chargeRateNotification);
                 device->setRemoteChargeTimeNotification(info.chargeTimeNotification);
                 raiseDeviceDetectionAlert(device);

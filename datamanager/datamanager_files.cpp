@@ -48,8 +48,10 @@ void DataManager::copyProjectProperties(ProjectProperties *target, const Project
 
 void DataManager::newProject()
 {
-    m_deviceList->clearDeviceList();
-    m_channelList->clearChannelList();
+    SPL_TRACE << "newProject in datamanager";
+    // The project's units and channel-list channels go; nothing keeps
+    // referring to them (datamanager_project.cpp).
+    releaseProjectUnits();
     m_tagList->setTagList({});
     m_userSettingFrequency->clearUserSettingFrequency();
 
@@ -68,6 +70,10 @@ void DataManager::newProject()
         page->deleteLater();
     m_pageList.clear();
     addFirstMonitorPage();
+    m_bgImagePath.clear();
+    m_bgStyle = 0;
+    m_bgColor = false;
+    m_orientation = true;
 
     m_channelList->resetMultiPoint();
     m_multiPointLst->resetAllMultiPoint();
@@ -112,11 +118,15 @@ bool DataManager::importProject(const QString &fileName)
 {
     SPL_TRACE << "importProject " << fileName;
     m_fileManager->setDeviceLibrary(m_deviceLibrary);
-    if (!m_fileManager->checkCorrectImportFile(fileName, FileManager::idProject))
+    // The file is read and parsed once; the check reports its own failures.
+    QJsonObject root;
+    if (!m_fileManager->readCheckedImportFile(fileName, FileManager::idProject, root))
         return false;
 
     ProjectContents contents;
-    if (!m_fileManager->importProject(fileName, contents)) {
+    const bool read = m_fileManager->importProjectObject(root, contents);
+    root = QJsonObject();
+    if (!read) {
         // Nothing read is applied: the open project stays as it was.
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         return false;

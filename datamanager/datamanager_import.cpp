@@ -31,8 +31,10 @@
 #include "model/walktestresult.h"
 
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -62,13 +64,14 @@ void DataManager::addChannelFromProject(const QList<Channel *> &channels)
 
 void DataManager::addExclusionFromProject(const QList<Exclusion *> &exclusions)
 {
+    int lastId = m_userSettingFrequency->maxExclusionId();
     for (Exclusion *exclusion : exclusions) {
         // Rows of TV channels and RF scans are derived anew below; only the
         // user's own rows belong to the project.
         if (exclusion->symbolType() == Exclusion::SymbolUser) {
-            m_userSettingFrequency->addExclusion(exclusion->exclusionName(), exclusion->frequencyType(),
-                                                 exclusion->freqStart(), exclusion->freqEnd(),
-                                                 exclusion->im(), exclusion->note(), exclusion->checked());
+            m_userSettingFrequency->addExclusion(
+                exclusion->exclusionName(), exclusion->frequencyType(), exclusion->freqStart(),
+                exclusion->freqEnd(), exclusion->im(), exclusion->note(), exclusion->checked(), ++lastId);
         }
         delete exclusion;
     }
@@ -77,21 +80,27 @@ void DataManager::addExclusionFromProject(const QList<Exclusion *> &exclusions)
 
 void DataManager::addInclusionFromProject(const QList<Inclusion *> &inclusions)
 {
+    // The ids in the list and their largest, kept up to date here instead
+    // of a scan per added row.
+    QSet<int> taken;
+    int largest = 0;
+    for (const Inclusion *held : m_userSettingFrequency->getListInclusion()) {
+        taken.insert(held->id());
+        largest = qMax(largest, held->id());
+    }
     for (Inclusion *inclusion : inclusions) {
         m_userSettingFrequency->addInclusion(inclusion->name(), inclusion->freqType(), inclusion->tvCh(),
                                              inclusion->freqStart(), inclusion->freqEnd(),
-                                             inclusion->checked(), inclusion->note());
+                                             inclusion->checked(), inclusion->note(), largest + 1);
         // Channels name their inclusion group by id: the file's id is kept
         // while it is unique, so that those links survive the opening.
-        const QList<Inclusion *> list = m_userSettingFrequency->getListInclusion();
-        Inclusion *added = list.last();
-        const bool idTaken = std::any_of(list.begin(), list.end() - 1, [&](const Inclusion *other) {
-            return other->id() == inclusion->id();
-        });
-        if (!idTaken) {
+        Inclusion *added = m_userSettingFrequency->getListInclusion().last();
+        if (!taken.contains(inclusion->id())) {
             added->setId(inclusion->id());
             added->setInclusionNumber(inclusion->id());
         }
+        taken.insert(added->id());
+        largest = qMax(largest, added->id());
         delete inclusion;
     }
 }
@@ -214,10 +223,11 @@ bool DataManager::importExclusion(const QString &fileName)
     }
     // The file's rows replace the working list only once all were read.
     m_userSettingFrequency->clearExclusionRunning();
+    int lastId = m_userSettingFrequency->maxExclusionRunningUserId();
     for (Exclusion *exclusion : qAsConst(exclusions)) {
-        m_userSettingFrequency->addExclusionRunning(exclusion->exclusionName(), exclusion->frequencyType(),
-                                                    exclusion->freqStart(), exclusion->freqEnd(),
-                                                    exclusion->im(), exclusion->note(), exclusion->checked());
+        m_userSettingFrequency->addExclusionRunning(
+            exclusion->exclusionName(), exclusion->frequencyType(), exclusion->freqStart(),
+            exclusion->freqEnd(), exclusion->im(), exclusion->note(), exclusion->checked(), ++lastId);
     }
     qDeleteAll(exclusions);
     return true;
@@ -236,10 +246,11 @@ bool DataManager::importInclusion(const QString &fileName)
     }
     // The file's rows replace the working list only once all were read.
     m_userSettingFrequency->clearInclusionRunning();
+    int lastId = m_userSettingFrequency->maxInclusionRunningId();
     for (Inclusion *inclusion : qAsConst(inclusions)) {
         m_userSettingFrequency->addInclusionRunning(
             inclusion->name(), inclusion->tvCh(), inclusion->freqType(), inclusion->freqStart(),
-            inclusion->freqEnd(), inclusion->note(), inclusion->checked());
+            inclusion->freqEnd(), inclusion->note(), inclusion->checked(), ++lastId);
     }
     qDeleteAll(inclusions);
     return true;
@@ -293,9 +304,15 @@ bool DataManager::importGraphOnUserScan(const QString &fileName)
     m_userSettingFrequency->clearDataOfListUserScanResultTCP();
     m_userSettingFrequency->clearUserScanRunning();
 
-    // Only points with both a frequency and a level.
+    // Only points with both a frequency and a level, added in frequency order
+    // (stable: equal frequencies keep the file's order), so that each point
+    // goes to the end of the sorted list instead of its middle: linear time.
     const int count = qMin(frequencies.size(), levels.size());
-    for (int i = 0; i < count; ++i)
+    QVector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&frequencies](int a, int b) { return frequencies.at(a) < frequencies.at(b); });
+    for (const int i : qAsConst(order))
         m_userSettingFrequency->addDataUserScanResult(frequencies.at(i), levels.at(i));
 
     // One scan entry per run of consecutive points above the threshold,

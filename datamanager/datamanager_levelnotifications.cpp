@@ -7,6 +7,8 @@
 
 #include "datamanager.h"
 
+#include "devicevalues.h"
+
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
 #include "model/common/constants.h"
@@ -70,8 +72,8 @@ void DataManager::ApplyLevelChanged(const QString &strIpAddress, const QList<QSt
         int p[LevelBlockSize] = {0};
         bool stop = false;
         for (int i = 1; i <= 7 && !stop; ++i) {
-            if (!readInt(at(i), &p[i])) {
-                SPL_TRACE << "level value " << i << " is not a number: " << at(i);
+            if (!DeviceValues::level(at(i), &p[i])) {
+                SPL_TRACE << "level value " << i << " is not a usable number: " << at(i);
                 stop = true;
             }
         }

@@ -3,6 +3,8 @@
 
 #include "datamanager.h"
 
+#include "devicevalues.h"
+
 #include "communication/connectioncontroller.h"
 #include "devicereplyrouter.h"
 #include "model/band.h"
@@ -79,11 +81,10 @@ void releaseIfUnowned(Device *device)
 
 bool DataManager::hzTextToMhz(const QString &text, double *mhz)
 {
-    bool ok = false;
-    const double hz = text.trimmed().toDouble(&ok);
-    if (!ok || !qIsFinite(hz))
+    qint64 hz = 0;
+    if (!DeviceValues::frequencyHz(text, &hz))
         return false;
-    *mhz = FrequencyUnits::hzToMhz(qRound64(hz));
+    *mhz = FrequencyUnits::hzToMhz(hz);
     return true;
 }
 
@@ -108,8 +109,18 @@ void DataManager::onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDet
         SPL_TRACE << "onUpdateDetectedDevice: no connection controller";
         return;
     }
+    // One probe per address at a time, and a bounded number in all: a host
+    // announcing endless devices cannot fill the queues.
+    const QString probeAddress = detail.ipAddress.trimmed();
+    if (m_probingAddresses.contains(probeAddress) || m_probingAddresses.size() >= MaxConcurrentProbes) {
+        SPL_TRACE << "onUpdateDetectedDevice: probe of " << probeAddress << " deferred";
+        return;
+    }
+    m_probingAddresses.insert(probeAddress);
     Device *probe = deviceFromDetail(detail);
     const QString ip = probe->ipAddress().trimmed();
+    connect(probe, &QObject::destroyed, this,
+            [this, probeAddress] { m_probingAddresses.remove(probeAddress); });
     replyRouter()->expect(
         ip, QStringLiteral("gprmi"), QString(), probe,
         [this, probe, detail](const Reply &reply) {
@@ -256,7 +267,7 @@ void DataManager::requestDataFromDevice(Device *device, bool addToDetectedList, 
             const QString oldMulticast = device->remoteMulticastIPAddress();
             NetworkInfo info;
             if (ConnectionController::parseGnetw(reply.values, info)) {
-                applySharedNetworkFields(device, info);
+                applySharedNetworkFields(device, info, reply.address);
                 device->setRemoteAudioLevel(info.remoteAudioLevel);
                 raiseDeviceDetectionAlert(device);
                 m_connectionController->changeMulticastSetting(device->ipAddress().trimmed(), oldMulticast,
@@ -443,7 +454,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                 channel->setRfMode(value);
                 channel->setUserPIN(v.at(5).trimmed());
             } else {
-                if (!readInt(v.at(3), &value)) {
+                if (!DeviceValues::squelch(v.at(3), &value)) {
                     SPL_TRACE << "Error 03";
                     return;
                 }
@@ -548,7 +559,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
             if (!channel)
                 return;
             int v = 0;
-            if (!readInt(volume, &v)) {
+            if (!DeviceValues::volume(volume, &v)) {
                 SPL_TRACE << "Error 011";
                 return;
             }

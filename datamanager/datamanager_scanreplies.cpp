@@ -2,6 +2,8 @@
 
 #include "datamanager.h"
 
+#include "devicevalues.h"
+
 #include "communication/connectioncontroller.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/receiverscan.h"
@@ -166,9 +168,8 @@ void DataManager::requestWalkTestSquelch(Device *unit, const QString &rx)
     replyRouter()->expect(ip, QStringLiteral("gprch"), rx, unit, [this](const Reply &reply) {
         if (reply.values.size() <= 10)
             return;
-        bool ok = false;
-        const int level = reply.values.at(3).trimmed().toInt(&ok);
-        if (!ok || level == 0)
+        int level = 0;
+        if (!DeviceValues::squelch(reply.values.at(3), &level) || level == 0)
             return;
         m_currentWalkTestResult->setSquelch(-20 - 100 * ((level - 1) / 15));
         emit squelchWalkTestChanged(m_currentWalkTestResult->squelch(), m_currentWalkTestResult->ipAddress());

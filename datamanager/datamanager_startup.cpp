@@ -4,6 +4,7 @@
 #include "datamanager.h"
 
 #include "files/filemanager.h"
+#include "model/common/constants.h"
 #include "model/common/trace.h"
 #include "model/devicelibrary.h"
 #include "model/masterdevice.h"
@@ -21,8 +22,13 @@ constexpr int MultiPointFileId = 11;
 
 void DataManager::queryPathFileOpenOrSave()
 {
-    if (m_dataBaseManager->checkExistProjectInfoData())
+    SPL_TRACE << "run queryPathFileOpenOrSave";
+    if (m_dataBaseManager->checkExistProjectInfoData()) {
         m_dataBaseManager->queryProjectInfo();
+        SPL_TRACE << "PATH_OF_PROJECT_FILE get from database: " << PATH_OF_PROJECT_FILE;
+    } else {
+        SPL_TRACE << "Default PATH_OF_PROJECT_FILE = " << PATH_OF_PROJECT_FILE;
+    }
 }
 
 void DataManager::getDeviceLibraryDB()

@@ -8,6 +8,8 @@
 
 #include "datamanager.h"
 
+#include "devicevalues.h"
+
 #include "communication/connectioncontroller.h"
 #include "devicereplyrouter.h"
 #include "model/channel.h"
@@ -251,8 +253,8 @@ void DataManager::applyAudioParameterSettingsChanged(const QString &strIpAddress
     if (!channel)
         return;
     int code = 0;
-    if (!readInt(strAudioVolume, &code)) {
-        SPL_TRACE << "audio volume is not a number: " << strAudioVolume;
+    if (!DeviceValues::volume(strAudioVolume, &code)) {
+        SPL_TRACE << "audio volume is not a usable number: " << strAudioVolume;
     } else {
         // Smaller series: -12 ... 20 in steps of 1 (33 entries); larger: -60 ... 0 in steps of 2 (31).
         const int index = code % 34;
@@ -282,7 +284,7 @@ void DataManager::applyCHParameterSettingsChanged(const QString &strIpAddress, c
         channel->setUserPIN(values.at(5).trimmed());
     } else {
         int level = 0;
-        if (!readInt(values.at(3), &level)) {
+        if (!DeviceValues::squelch(values.at(3), &level)) {
             SPL_TRACE << "Error squelch get from UDP";
             return;
         }

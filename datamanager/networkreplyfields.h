@@ -1,17 +1,26 @@
 #pragma once
 
+#include "model/common/trace.h"
 #include "model/device.h"
 
 #include <QString>
 
 // The address, notification, multicast, time-server, daylight-saving and
 // identifier fields that the network replies of receivers and chargers share,
-// written into the unit.
+// written into the unit. replyAddress is the address the reply came from: it
+// stays the unit's address. A reply naming another address is not allowed to
+// point the unit (and everything that follows it: queries, its notification
+// receiver, matching) at another host; that field is ignored and traced.
 template <typename NetworkRecord>
-void applySharedNetworkFields(Device *device, const NetworkRecord &info)
+void applySharedNetworkFields(Device *device, const NetworkRecord &info, const QString &replyAddress)
 {
     device->setIpMode(info.ipMode);
-    device->setIpAddress(info.ipAddress);
+    const QString reported = info.ipAddress.trimmed();
+    if (reported == replyAddress.trimmed())
+        device->setIpAddress(info.ipAddress);
+    else
+        SPL_TRACE << "network reply of " << replyAddress << " names the address " << reported
+                  << ": ignored, the unit keeps the address it answered from";
     device->setIpGatewayAddress(info.gateway);
     device->setIpSubnetMask(info.subnetMask);
     device->setMacAddress(info.macAddress);

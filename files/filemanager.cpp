@@ -2,14 +2,21 @@
 
 #include "filemanager.h"
 
+#include "channellist.h"
 #include "constants.h"
+#include "devicelist.h"
 #include "trace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextStream>
+
+static_assert(FileManager::MaxProjectDevices == DeviceList::MaxDevices, "project cap follows the unit limit");
+static_assert(FileManager::MaxProjectChannels == ChannelList::MaxChannels,
+              "project cap follows the channel limit");
 
 FileManager::FileManager(QObject *parent)
     : QObject(parent)
@@ -31,12 +38,53 @@ QString FileManager::extensionOf(const QString &fileName)
     return dot < 0 ? fileName : fileName.mid(dot + 1);
 }
 
+QByteArray FileManager::readBounded(QFile &file, qint64 maxSize)
+{
+    // In pieces: a single read of maxSize + 1 bytes would first allocate
+    // the whole cap, whatever the file's size. One byte beyond the limit is
+    // read, so that a file growing meanwhile (or a device that reports no
+    // size) cannot slip past it.
+    constexpr qint64 Piece = 4 * 1024 * 1024;
+    QByteArray bytes;
+    qint64 filled = 0;
+    // The known size first, straight into the buffer; then pieces for what
+    // may follow.
+    bytes.resize(static_cast<int>(qMin(qMax<qint64>(file.size(), 0), maxSize) + 1));
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > maxSize)
+                break;
+            bytes.resize(static_cast<int>(qMin(filled + Piece, maxSize + 1)));
+        }
+        const qint64 got = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (got <= 0)
+            break;
+        filled += got;
+    }
+    bytes.resize(static_cast<int>(filled));
+    return bytes;
+}
+
 int FileManager::readWholeFile(const QString &fileName, const QString &extension, qint64 maxSize,
                                QString &text)
+{
+    QByteArray bytes;
+    const int result = readWholeBytes(fileName, extension, maxSize, bytes);
+    if (result == fileReadSuccess)
+        text = QString::fromUtf8(bytes);
+    return result;
+}
+
+int FileManager::readWholeBytes(const QString &fileName, const QString &extension, qint64 maxSize,
+                                QByteArray &bytes)
 {
     if (extensionOf(fileName) != extension) {
         SPL_TRACE << "wrong extension: " << fileName;
         return fileWrongExtension;
+    }
+    if (fileName.contains(QChar(0))) {
+        SPL_TRACE << "file name holds a NUL character";
+        return fileErrorOpen;
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -49,16 +97,23 @@ int FileManager::readWholeFile(const QString &fileName, const QString &extension
     }
     // Read one byte beyond the limit so that a file growing meanwhile (or a
     // device that reports no size) cannot slip past it.
-    const QByteArray bytes = file.read(maxSize + 1);
+    bytes = readBounded(file, maxSize);
     file.close();
     if (bytes.size() > maxSize) {
         SPL_TRACE << "file too large: " << fileName;
+        bytes.clear();
         return fileErrorData;
     }
-    text = QString::fromUtf8(bytes);
-    if (text.isEmpty()) {
+    if (bytes.isEmpty()) {
         SPL_TRACE << "file is empty: " << fileName;
         return fileErrorEmpty;
+    }
+    // Text after a NUL byte would be lost without a word by every text
+    // conversion; no file this program reads holds one.
+    if (bytes.contains('\0')) {
+        SPL_TRACE << "file holds a NUL byte: " << fileName;
+        bytes.clear();
+        return fileErrorData;
     }
     return fileReadSuccess;
 }
@@ -66,6 +121,24 @@ int FileManager::readWholeFile(const QString &fileName, const QString &extension
 int FileManager::readFileJson(const QString &fileName, QString &text)
 {
     return readWholeFile(fileName, QStringLiteral("json"), MaxOtherFileSize, text);
+}
+
+int FileManager::readJsonRoot(const QString &fileName, int fileId, QJsonObject &root)
+{
+    const bool project = fileId == idProject;
+    QByteArray bytes;
+    const int result = readWholeBytes(fileName, project ? QStringLiteral("splproj") : QStringLiteral("json"),
+                                      project ? MaxProjectFileSize : MaxOtherFileSize, bytes);
+    if (result != fileReadSuccess)
+        return result;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (!document.isObject()) {
+        SPL_TRACE << "not a JSON object: " << fileName << " " << error.errorString();
+        return fileErrorData;
+    }
+    root = document.object();
+    return fileReadSuccess;
 }
 
 int FileManager::readFileSplp(const QString &fileName, QString &text)
@@ -88,12 +161,15 @@ int FileManager::checkReadFileCsv(const QString &fileName)
         SPL_TRACE << "file too large: " << fileName << " " << file.size();
         return fileErrorData;
     }
-    QTextStream stream(&file);
-    const bool empty = stream.atEnd();
+    const QByteArray bytes = readBounded(file, MaxOtherFileSize);
     file.close();
-    if (empty) {
+    if (bytes.isEmpty()) {
         SPL_TRACE << "file is empty: " << fileName;
         return fileErrorEmpty;
+    }
+    if (bytes.size() > MaxOtherFileSize || bytes.contains('\0')) {
+        SPL_TRACE << "file too large or holds a NUL byte: " << fileName;
+        return fileErrorData;
     }
     return fileReadSuccess;
 }
@@ -149,12 +225,66 @@ bool FileManager::checkCorrectImportFile(const QString &fileName, int fileId)
         return true;
 
     const QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
+    text.clear();
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_TRACE << "missing key " << key;
             emit errorFromFileManager(fileId, fileErrorData);
             return false;
         }
+    }
+    if (!hasListOfFile(root, fileId)) {
+        emit errorFromFileManager(fileId, fileErrorData);
+        return false;
+    }
+    return true;
+}
+
+bool FileManager::hasListOfFile(const QJsonObject &root, int fileId)
+{
+    // The list a single file exists for; a file without it (or with another
+    // JSON type in its place) would import nothing while reporting success.
+    const char *section = nullptr;
+    const char *list = nullptr;
+    switch (fileId) {
+    case idModelProfiles:
+    case idModelProfilesMenu:
+        list = "model_profile";
+        break;
+    case idDeviceListmenu:
+        section = "device_list_info";
+        list = "device_list";
+        break;
+    case idTVChannelSetting:
+        list = "tv_channel_setting";
+        break;
+    case idExclusions:
+        section = "exclusions";
+        list = "ex_band_list";
+        break;
+    case idInclusions:
+        section = "inclusions";
+        list = "in_band_list";
+        break;
+    case idWalkTest:
+        section = "walk_test_result";
+        list = "test_result_list";
+        break;
+    default:
+        return true;
+    }
+    QJsonObject owner = root;
+    if (section) {
+        const QJsonValue value = root.value(QLatin1String(section));
+        if (!value.isObject()) {
+            SPL_TRACE << "section is no object: " << section;
+            return false;
+        }
+        owner = value.toObject();
+    }
+    if (!owner.value(QLatin1String(list)).isArray()) {
+        SPL_TRACE << "list missing or no array: " << list;
+        return false;
     }
     return true;
 }
@@ -178,13 +308,15 @@ bool FileManager::isValidStep(double inputStep)
     if (inputStep == 0.0)
         return true;
     // Six significant digits let values with floating-point noise pass
-    // (0.1249999999 reads "0.125").
-    const QString text = QString::number(inputStep, 'g', 6);
-    for (int k = 0; k < 40; ++k) {
-        if (text == QString::number(k * 0.025, 'g', 6))
-            return true;
-    }
-    return false;
+    // (0.1249999999 reads "0.125"). The 40 texts are built once: this runs
+    // for every cell of every group/channel table read.
+    static const QSet<QString> steps = [] {
+        QSet<QString> texts;
+        for (int k = 0; k < 40; ++k)
+            texts.insert(QString::number(k * 0.025, 'g', 6));
+        return texts;
+    }();
+    return steps.contains(QString::number(inputStep, 'g', 6));
 }
 
 bool FileManager::checkLengthOfString(const QString &text, int maxLength)
@@ -194,6 +326,12 @@ bool FileManager::checkLengthOfString(const QString &text, int maxLength)
 
 bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &content)
 {
+    // A NUL character would end the name the system sees: the file would be
+    // written under another name than the one reported.
+    if (fileName.isEmpty() || fileName.contains(QChar(0))) {
+        SPL_TRACE << "refused file name: it is empty or holds a NUL character";
+        return false;
+    }
     // The previous file stays in place until the new text is complete on disk.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -46,6 +47,11 @@ class FileManager : public QObject
     Q_OBJECT
 
 public:
+    // The record limits the size caps below are derived from
+    // (DeviceList::MaxDevices, ChannelList::MaxChannels; checked in filemanager.cpp).
+    static constexpr qint64 MaxProjectDevices = 1000;
+    static constexpr qint64 MaxProjectChannels = 1000;
+
     // The screen an operation belongs to.
     enum FileId
     {
@@ -76,8 +82,21 @@ public:
     };
     Q_ENUM(ResultCode)
 
-    static constexpr qint64 MaxProjectFileSize = 64LL * 1024 * 1024;
-    static constexpr qint64 MaxOtherFileSize = 16LL * 1024 * 1024;
+    // The caps admit every file this program writes within its record
+    // limits: a project holds at most DeviceList::MaxDevices units of at most
+    // MaxProjectBytesPerDevice each (a unit with its settings and full
+    // group/channel table writes about 70 KB; bench/project_files checks the
+    // unit limit against the cap) and ChannelList::MaxChannels channels, plus
+    // the coordination lists and monitor pages, which have no count limit and
+    // share MaxProjectOtherBytes with the partial files (50,000 inclusions
+    // write about 17 MB).
+    static constexpr qint64 MaxProjectBytesPerDevice = 160LL * 1024;
+    static constexpr qint64 MaxProjectBytesPerChannel = 8LL * 1024;
+    static constexpr qint64 MaxProjectOtherBytes = 64LL * 1024 * 1024;
+    static constexpr qint64 MaxProjectFileSize = MaxProjectDevices * MaxProjectBytesPerDevice +
+                                                 MaxProjectChannels * MaxProjectBytesPerChannel +
+                                                 MaxProjectOtherBytes;
+    static constexpr qint64 MaxOtherFileSize = MaxProjectOtherBytes;
 
     // Alert-log defaults.
     static constexpr int DefaultLogMaxDays = 30;
@@ -104,6 +123,10 @@ public:
     bool checkCorrectImportFile(const QString &fileName, int fileId);
     // The top-level keys fileId demands, in the order they are tested.
     static QStringList requiredKeys(int fileId);
+    // Whether a single file holds the list it is made for as an array
+    // (exclusions, inclusions, walk-test results, devices, TV settings,
+    // model profiles); true for the other ids.
+    static bool hasListOfFile(const QJsonObject &root, int fileId);
 
     // Whether freqValue (MHz) lies in a valid range of the model-band key
     // (model name + "_" + band name, compared exactly).
@@ -112,6 +135,10 @@ public:
     static bool isValidStep(double inputStep);
     // Whether text has at most maxLength UTF-16 code units.
     static bool checkLengthOfString(const QString &text, int maxLength);
+
+    // At most maxSize + 1 bytes of an open file, read in pieces (never a
+    // buffer of the cap's size for a small file).
+    static QByteArray readBounded(QFile &file, qint64 maxSize);
 
     // ---- Writing (filemanager.cpp) ----------------------------------------------------
     // Writes a partial export file; false when it could not be written completely.
@@ -177,7 +204,11 @@ public:
     // ---- Single files (filemanager_singlefiles.cpp) ----------------------------------
     // checkCorrectImportFile that also hands out the parsed root object, so
     // that a reader works on exactly the text that was checked.
+    // Also takes idProject; the file is read and parsed once.
     bool readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root);
+    // Reads and parses a JSON file of fileId (a project for idProject, else
+    // a "json" file) without checking its keys; a result code.
+    int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root);
     bool importExclusion(const QString &fileName, QList<Exclusion *> &exclusions);
     bool importInclusion(const QString &fileName, QList<Inclusion *> &inclusions);
     bool importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings);
@@ -206,8 +237,11 @@ public:
     // ---- Channel-list report and spectrum text (channellistreport.cpp, spectrumtextreader.cpp)
     bool exportChannelListReport(const QString &fileName, const QList<Channel *> &channels);
     // Points of a spectrum analyser's text file: Hz and dBm; false when the
-    // file cannot be read, is larger than MaxOtherFileSize or gives no point.
-    bool importGraphOnUserScan(const QString &fileName, QList<int> &frequencies, QList<int> &levels);
+    // file cannot be read, is larger than MaxOtherFileSize, holds a NUL byte
+    // or gives no point. skippedLines, when given, receives the number of
+    // non-blank lines that were no point.
+    bool importGraphOnUserScan(const QString &fileName, QList<int> &frequencies, QList<int> &levels,
+                               int *skippedLines = nullptr);
 
     // ---- Device list (filemanager_devices.cpp, filemanager_devicesettings.cpp) -------
     // "device_list_info" of root: appends one new Device (no parent, owned by
@@ -265,8 +299,10 @@ public:
     bool importMonitorWindowInfo(const QJsonObject &project, int &currentPage, QString &bgImagePath,
                                  int &bgStyle, bool &bgColor, bool &orientation, QList<PageList *> &pages);
     // Whether a background image path from a file may be kept: an existing
-    // local absolute file (a "file:" URL is turned into its path); never a
-    // network path or another URL scheme. Returns the local path, else empty.
+    // local absolute image file (a "file:" URL is turned into its path) whose
+    // suffix names an image format and whose content reads as an image;
+    // never a network path or another URL scheme. Returns the local path,
+    // else empty.
     static QString acceptedBackgroundImage(const QString &path);
 
     // ---- Alert log (filemanager_log.cpp) ----------------------------------------------
@@ -279,6 +315,11 @@ public:
     int logMaxDays() const { return m_logMaxDays; }
     int logMaxHours() const { return m_logMaxHours; }
     int logMaxSizeMB() const { return m_logMaxSizeMB; }
+    // The log folder holds at most this many times the file size limit; the
+    // oldest log files go first when a new file is started.
+    static constexpr int LogFolderFilesOfMaxSize = 5;
+    // The folder itself is looked at no more often than this while a file is open.
+    static constexpr int LogFolderCheckIntervalMs = 60000;
 
     // Home folder + "/Documents/Brennick/Logs".
     static QString logFolderPath();
@@ -295,6 +336,8 @@ signals:
 
 private:
     int readWholeFile(const QString &fileName, const QString &extension, qint64 maxSize, QString &text);
+    // The bytes of a file; refuses a name or content holding a NUL.
+    int readWholeBytes(const QString &fileName, const QString &extension, qint64 maxSize, QByteArray &bytes);
     bool writeWholeFile(const QString &fileName, const QByteArray &content);
 
     // Alert log internals.
@@ -303,6 +346,8 @@ private:
                       QStringList &toDelete, bool &folderCreated);
     void deleteFiles(const QStringList &paths);
     bool checkLogFolder();
+    bool logFileExpired() const;
+    void capLogFolder(const QString &folder, const QString &keepPath);
     bool startLog(const QString &path);
     void closeLog();
 
@@ -313,4 +358,5 @@ private:
     int m_logMaxHours = DefaultLogMaxHours;
     int m_logMaxSizeMB = DefaultLogMaxSizeMB;
     bool m_logOpenWarned = false;
+    QElapsedTimer m_logFolderClock; // since the folder was last looked at
 };

@@ -18,6 +18,8 @@ namespace {
 
 constexpr double LowestFrequencyMHz = 150.0;
 constexpr double HighestFrequencyMHz = 2000.0;
+constexpr double MinTxPowerMw = 1.0;
+constexpr double MaxTxPowerMw = 1000.0;
 
 bool isBandNameChar(QChar c)
 {
@@ -101,7 +103,9 @@ bool FileManager::importChannelList(const QJsonObject &source, QList<Channel *> 
     const QJsonObject section = JsonReader::objectOf(source, QStringLiteral("channel_list_info"));
     if (!section.contains(QStringLiteral("channel_list")))
         return fail("channel_list");
-    const QJsonArray list = section.value(QStringLiteral("channel_list")).toArray();
+    QJsonArray list;
+    if (!JsonReader::readObjectArray(section, QStringLiteral("channel_list"), list))
+        return fail("channel_list");
     if (list.size() > MaxSectionChannels)
         return fail("channel_list (too many channels)");
 
@@ -192,10 +196,12 @@ bool FileManager::importChannelList(const QJsonObject &source, QList<Channel *> 
             return fail("rx");
         channel->setRx(QString::number(number));
 
+        // The profile's power range (mW): 1 to 1000, or -1 for "not set";
+        // checked before any conversion, and a fraction is kept.
         const double txPower = JsonReader::readReal(item, QStringLiteral("tx_power"));
-        if (txPower == JsonReader::InvalidReal)
+        if (txPower != -1.0 && !(txPower >= MinTxPowerMw && txPower <= MaxTxPowerMw))
             return fail("tx_power");
-        channel->setTxPower(static_cast<int>(txPower));
+        channel->setTxPowerValue(txPower);
 
         if (m_deviceLibrary) {
             channel->setFreqStart(m_deviceLibrary->getStartFreqValid(
@@ -205,7 +211,9 @@ bool FileManager::importChannelList(const QJsonObject &source, QList<Channel *> 
         }
 
         if (item.contains(QStringLiteral("specific_freq_list"))) {
-            const QJsonArray entries = item.value(QStringLiteral("specific_freq_list")).toArray();
+            QJsonArray entries;
+            if (!JsonReader::readObjectArray(item, QStringLiteral("specific_freq_list"), entries))
+                return fail("specific_freq_list");
             int position = 0;
             for (const QJsonValue &entryValue : entries) {
                 SpecificFrequency *record = readSpecificFrequency(entryValue.toObject(), ++position);

@@ -108,7 +108,10 @@ bool FileManager::importExclusionInfo(const QJsonObject &source, QList<Exclusion
         return true;
     static const QStringList required = {QStringLiteral("enabled"), QStringLiteral("turning_type"),
                                          QStringLiteral("freq_range"), QStringLiteral("imd_source")};
-    for (const QJsonValue &value : section.value(QStringLiteral("ex_band_list")).toArray()) {
+    QJsonArray exBandListArray;
+    if (!JsonReader::readObjectArray(section, QStringLiteral("ex_band_list"), exBandListArray))
+        return failKey(reader, QStringLiteral("ex_band_list"));
+    for (const QJsonValue &value : qAsConst(exBandListArray)) {
         const QJsonObject element = value.toObject();
         QString missing;
         if (!JsonReader::containsAll(element, required, &missing))
@@ -166,7 +169,10 @@ bool FileManager::importInclusionInfo(const QJsonObject &source, QList<Inclusion
         return true;
     static const QStringList required = {QStringLiteral("id"), QStringLiteral("tvch_no"),
                                          QStringLiteral("turning_type"), QStringLiteral("freq_range")};
-    for (const QJsonValue &value : section.value(QStringLiteral("in_band_list")).toArray()) {
+    QJsonArray inBandListArray;
+    if (!JsonReader::readObjectArray(section, QStringLiteral("in_band_list"), inBandListArray))
+        return failKey(reader, QStringLiteral("in_band_list"));
+    for (const QJsonValue &value : qAsConst(inBandListArray)) {
         const QJsonObject element = value.toObject();
         QString missing;
         if (!JsonReader::containsAll(element, required, &missing))
@@ -225,7 +231,9 @@ bool FileManager::importTVchannelSettingInfo(const QJsonObject &source, QList<TV
     // Every writer puts an array here; anything else is no such section.
     if (!source.value(QStringLiteral("tv_channel_setting")).isArray())
         return failKey(reader, QStringLiteral("tv_channel_setting"));
-    const QJsonArray array = source.value(QStringLiteral("tv_channel_setting")).toArray();
+    QJsonArray array;
+    if (!JsonReader::readObjectArray(source, QStringLiteral("tv_channel_setting"), array))
+        return failKey(reader, QStringLiteral("tv_channel_setting"));
     int runningNumber = 0;
     static const QStringList required = {QStringLiteral("name"), QStringLiteral("comment"),
                                          QStringLiteral("area"), QStringLiteral("guard_band")};
@@ -268,7 +276,9 @@ bool FileManager::importTVchannelSettingInfo(const QJsonObject &source, QList<TV
             ~Cleanup() { qDeleteAll(list); }
         } cleanup{channels};
 
-        const QJsonArray channelArray = element.value(QStringLiteral("tv_ch_list")).toArray();
+        QJsonArray channelArray;
+        if (!JsonReader::readObjectArray(element, QStringLiteral("tv_ch_list"), channelArray))
+            return failKey(reader, QStringLiteral("tv_ch_list"));
         int position = 0;
         for (const QJsonValue &channelValue : channelArray) {
             const QJsonObject item = channelValue.toObject();
@@ -337,7 +347,10 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
     QList<UserScan *> bands;
     static const QStringList required = {QStringLiteral("enabled"), QStringLiteral("turning_type"),
                                          QStringLiteral("freq_range"), QStringLiteral("imd_source")};
-    for (const QJsonValue &value : section.value(QStringLiteral("ex_band_list")).toArray()) {
+    QJsonArray exBandListArray;
+    if (!JsonReader::readObjectArray(section, QStringLiteral("ex_band_list"), exBandListArray))
+        return failKey(reader, QStringLiteral("ex_band_list"));
+    for (const QJsonValue &value : qAsConst(exBandListArray)) {
         const QJsonObject element = value.toObject();
         QString missing;
         if (!JsonReader::containsAll(element, required, &missing))
@@ -408,7 +421,10 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
         scan->setStepSize(step * 1000);
 
     QList<qint64> frequencies;
-    for (const QJsonValue &value : data.value(QStringLiteral("freq_list")).toArray()) {
+    QJsonArray freqListArray;
+    if (!JsonReader::readArray(data, QStringLiteral("freq_list"), freqListArray))
+        return failKey(reader, QStringLiteral("freq_list"));
+    for (const QJsonValue &value : qAsConst(freqListArray)) {
         QJsonObject holder;
         holder.insert(QStringLiteral("f"), value);
         double mhz = -1.0;
@@ -422,7 +438,10 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
         return false;
     }
     QList<int> amplitudes;
-    for (const QJsonValue &value : plot.value(QStringLiteral("plot_ampl_list")).toArray()) {
+    QJsonArray plotAmplListArray;
+    if (!JsonReader::readArray(plot, QStringLiteral("plot_ampl_list"), plotAmplListArray))
+        return failKey(reader, QStringLiteral("plot_ampl_list"));
+    for (const QJsonValue &value : qAsConst(plotAmplListArray)) {
         QJsonObject holder;
         holder.insert(QStringLiteral("a"), value);
         int amplitude = 0;
@@ -434,7 +453,10 @@ bool FileManager::importUserScanInfoExtend(const QJsonObject &source, QList<User
     if (!plot.value(QStringLiteral("time")).isString())
         return failKey(reader, QStringLiteral("time"));
 
-    const int count = qMin(frequencies.size(), amplitudes.size());
+    // One level per frequency: lists of unequal length are no data set.
+    if (frequencies.size() != amplitudes.size())
+        return failKey(reader, QStringLiteral("plot_ampl_list (count differs from freq_list)"));
+    const int count = frequencies.size();
     for (int i = 0; i < count; ++i)
         points.append(new ScanData(static_cast<double>(frequencies.at(i)), amplitudes.at(i)));
     scanStart = static_cast<int>(startHz);
@@ -454,7 +476,10 @@ bool FileManager::importHistoryItemInfo(const QJsonObject &result, HistoryItem *
         QStringLiteral("ch_id"), QStringLiteral("stability"), QStringLiteral("risk")};
     int numberChannel = 0;
     int concernedChannel = 0;
-    for (const QJsonValue &value : result.value(QStringLiteral("frequency_list")).toArray()) {
+    QJsonArray frequencyListArray;
+    if (!JsonReader::readObjectArray(result, QStringLiteral("frequency_list"), frequencyListArray))
+        return failKey(reader, QStringLiteral("frequency_list"));
+    for (const QJsonValue &value : qAsConst(frequencyListArray)) {
         const QJsonObject element = value.toObject();
         QString missing;
         if (!JsonReader::containsAll(element, required, &missing))
@@ -525,7 +550,10 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
         QStringLiteral("tv_channel_setting"), QStringLiteral("exclusions"),
         QStringLiteral("inclusions"),         QStringLiteral("user_scan"),
         QStringLiteral("history_item_list")};
-    for (const QJsonValue &value : section.value(QStringLiteral("history_list")).toArray()) {
+    QJsonArray historyListArray;
+    if (!JsonReader::readObjectArray(section, QStringLiteral("history_list"), historyListArray))
+        return failKey(reader, QStringLiteral("history_list"));
+    for (const QJsonValue &value : qAsConst(historyListArray)) {
         const QJsonObject entry = value.toObject();
         QString missing;
         if (!JsonReader::containsAll(entry, required, &missing))
@@ -599,7 +627,10 @@ bool FileManager::importFrequencyPlanInfo(const QJsonObject &source, FrequencyPl
 
         static const QStringList resultRequired = {QStringLiteral("frequency_list"),
                                                    QStringLiteral("tx-tx_im_check")};
-        for (const QJsonValue &resultValue : entry.value(QStringLiteral("history_item_list")).toArray()) {
+        QJsonArray historyItemListArray;
+        if (!JsonReader::readObjectArray(entry, QStringLiteral("history_item_list"), historyItemListArray))
+            return failKey(reader, QStringLiteral("history_item_list"));
+        for (const QJsonValue &resultValue : qAsConst(historyItemListArray)) {
             const QJsonObject result = resultValue.toObject();
             if (!JsonReader::containsAll(result, resultRequired, &missing))
                 return failKey(reader, missing);

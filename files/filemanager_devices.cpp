@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int MaxTagElements = 100;
+constexpr int MaxReceiverChannels = 4;
+constexpr int MaxChargerChannels = 5;
 constexpr int ManufacturerMaxLength = 30;
 constexpr int ModelMaxLength = 16;
 constexpr int BandMaxLength = 16;
@@ -90,6 +92,15 @@ QJsonObject elementObject(const QJsonValue &value)
     return value.toObject();
 }
 
+bool allObjects(const QJsonArray &array)
+{
+    for (const QJsonValue &element : array) {
+        if (!element.isObject())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool FileManager::isBandText(const QString &text)
@@ -143,6 +154,10 @@ private:
 bool DeviceSectionReader::readTags(const QJsonValue &array, int limit, int device, int channel,
                                    QObject *holder)
 {
+    // Absent: no tags; present, only an array of objects.
+    if (!array.isUndefined() && !(array.isArray() && allObjects(array.toArray())))
+        return failAt(channel < 0 ? QStringLiteral("dev_tag_list") : QStringLiteral("ch_tag_list"), device,
+                      channel);
     const QJsonArray tags = array.toArray();
     const int count = limit > 0 ? qMin(limit, tags.size()) : tags.size();
     for (int i = 0; i < count; ++i) {
@@ -201,7 +216,9 @@ bool DeviceSectionReader::readChargerChannel(const QJsonObject &object, Channel 
         {"charger_time", &ChargerPortData::setChargerTime, 0, JsonReader::InvalidInt - 1},
     };
     std::vector<std::unique_ptr<ChargerPortData>> ports;
-    const QJsonArray portArray = object.value(QStringLiteral("port_list")).toArray();
+    QJsonArray portArray;
+    if (!JsonReader::readObjectArray(object, QStringLiteral("port_list"), portArray))
+        return failAt(QStringLiteral("port_list"), device, index);
     for (const QJsonValue &element : portArray) {
         const QJsonObject portObject = elementObject(element);
         if (!portObject.contains(QStringLiteral("port_number")))
@@ -375,13 +392,20 @@ bool DeviceSectionReader::readDevice(const QJsonObject &object, int index, std::
         return false;
 
     if (isCharger) {
-        if (!JsonReader::readIntInRange(object, QStringLiteral("charger_cnt"), 0, 5, value))
+        if (!JsonReader::readIntInRange(object, QStringLiteral("charger_cnt"), 0, MaxChargerChannels, value))
             return failAt(QStringLiteral("charger_cnt"), index);
-    } else if (!JsonReader::readIntInRange(object, QStringLiteral("rx"), 1, 4, value)) {
+    } else if (!JsonReader::readIntInRange(object, QStringLiteral("rx"), 1, MaxReceiverChannels, value)) {
         return failAt(QStringLiteral("rx"), index);
     }
 
-    const QJsonArray channels = object.value(QStringLiteral("channel_list")).toArray();
+    QJsonArray channels;
+    if (!JsonReader::readObjectArray(object, QStringLiteral("channel_list"), channels))
+        return failAt(QStringLiteral("channel_list"), index);
+    // The writer stores the number of channels as "rx" / "charger_cnt": a
+    // list outside their range could be read but not written back.
+    if (isCharger ? channels.size() > MaxChargerChannels
+                  : (channels.size() < 1 || channels.size() > MaxReceiverChannels))
+        return failAt(QStringLiteral("channel_list (count)"), index);
     for (int i = 0; i < channels.size(); ++i) {
         auto *channel = new Channel(device.get());
         channel->setId(i);
@@ -422,7 +446,9 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
     staging.setTagList(held);
 
     if (section.contains(QStringLiteral("tag_list"))) {
-        const QJsonArray tags = section.value(QStringLiteral("tag_list")).toArray();
+        QJsonArray tags;
+        if (!JsonReader::readObjectArray(section, QStringLiteral("tag_list"), tags))
+            return fail(QStringLiteral("wrong tag_list"));
         for (int i = 0; i < qMin(MaxTagElements, tags.size()); ++i) {
             const QJsonObject tag = elementObject(tags.at(i));
             if (!tag.contains(QStringLiteral("name")) || !tag.contains(QStringLiteral("rgb")))
@@ -436,7 +462,9 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
         }
     }
 
-    const QJsonArray elements = section.value(QStringLiteral("device_list")).toArray();
+    QJsonArray elements;
+    if (!JsonReader::readObjectArray(section, QStringLiteral("device_list"), elements))
+        return fail(QStringLiteral("wrong device_list"));
     std::vector<std::unique_ptr<Device>> read;
     QSet<int> ids;
     DeviceSectionReader reader(this, &staging, readDeviceSettings);
@@ -480,9 +508,10 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
 
 bool FileManager::importDeviceListFile(const QString &fileName, QList<Device *> &devices, TagList *tagList)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idDeviceListmenu, root) != fileReadSuccess)
         return false;
-    const QJsonObject root = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (!hasListOfFile(root, idDeviceListmenu))
+        return false;
     return importDeviceList(root, devices, tagList, false);
 }

@@ -139,7 +139,9 @@ bool FileManager::importSystemInfoDevice(const QJsonObject &system, Device *devi
                                   QStringLiteral("receiver_lock"), QStringLiteral("version_info")},
                                  &missing))
         return fail(reader, missing);
-    const QJsonArray receivers = system.value(QStringLiteral("rx_list")).toArray();
+    QJsonArray receivers;
+    if (!JsonReader::readObjectArray(system, QStringLiteral("rx_list"), receivers))
+        return false;
     if (receivers.size() != channels.size())
         return fail(reader, QStringLiteral("rx_list (count)"));
     if (receivers.isEmpty())
@@ -477,7 +479,9 @@ bool readGroupTable(const char *reader, const QJsonObject &groupChannel, int gro
                     const std::function<bool(double)> &accept, QList<bool> &enables,
                     QList<CellElement *> &first)
 {
-    const QJsonArray groupList = groupChannel.value(QStringLiteral("group_list")).toArray();
+    QJsonArray groupList;
+    if (!JsonReader::readObjectArray(groupChannel, QStringLiteral("group_list"), groupList))
+        return false;
     if (groupList.size() != groups)
         return fail(reader, QStringLiteral("group_list (count)"));
     for (int g = 0; g < groups; ++g) {
@@ -542,7 +546,9 @@ bool FileManager::importTXInfoDevice(const QJsonObject &tx, QList<Channel *> &ch
     const char *reader = "importTXInfoDevice";
     if (!tx.contains(QStringLiteral("rx_list")))
         return fail(reader, QStringLiteral("rx_list"));
-    const QJsonArray receivers = tx.value(QStringLiteral("rx_list")).toArray();
+    QJsonArray receivers;
+    if (!JsonReader::readObjectArray(tx, QStringLiteral("rx_list"), receivers))
+        return false;
     if (receivers.size() != channelCount)
         return fail(reader, QStringLiteral("rx_list (count)"));
     const bool isWren = modelName == MODEL_NAME_WREN_RX;

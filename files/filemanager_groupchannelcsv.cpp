@@ -36,7 +36,11 @@ bool readCsvTable(const QString &path, int groups, int channels, const std::func
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return fail(QStringLiteral("cannot open ") + path);
-    QTextStream in(&file);
+    const QByteArray bytes = FileManager::readBounded(file, FileManager::MaxOtherFileSize);
+    file.close();
+    if (bytes.size() > FileManager::MaxOtherFileSize || bytes.contains('\0'))
+        return fail(QStringLiteral("too large or holds a NUL byte: ") + path);
+    QTextStream in(bytes, QIODevice::ReadOnly);
     in.setCodec("UTF-8");
 
     QString line;
@@ -106,6 +110,11 @@ bool readCsvTable(const QString &path, int groups, int channels, const std::func
     // A table is whole or refused: every channel block must be complete.
     if (c < channels)
         return fail(QStringLiteral("only %1 of %2 channel blocks are complete").arg(c).arg(channels));
+    // Nothing may follow the table (a second table would be lost unseen).
+    while (in.readLineInto(&line)) {
+        if (!line.trimmed().isEmpty() && line.trimmed() != QLatin1String(","))
+            return fail(QStringLiteral("text after the table"));
+    }
     return true;
 }
 

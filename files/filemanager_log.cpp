@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -133,7 +136,48 @@ QString FileManager::getLogFilePath()
     QDateTime fileTime = now;
     if (found && wholeHours(newest, now) < m_logMaxHours && newestSize <= m_logMaxSizeMB * BytesPerMB)
         fileTime = newest;
-    return folder + QLatin1Char('/') + createLogFileName(fileTime);
+    const QString path = folder + QLatin1Char('/') + createLogFileName(fileTime);
+    capLogFolder(folder, path);
+    m_logFolderClock.start();
+    return path;
+}
+
+void FileManager::capLogFolder(const QString &folder, const QString &keepPath)
+{
+    const qint64 cap = qint64(LogFolderFilesOfMaxSize) * qMax(1, m_logMaxSizeMB) * BytesPerMB;
+    QList<QPair<QDateTime, QFileInfo>> logs;
+    qint64 total = 0;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &info : entries) {
+        const QDateTime stamp = dateTimeFromLogFileName(info.fileName());
+        if (!stamp.isValid())
+            continue;
+        logs.append({stamp, info});
+        total += info.size();
+    }
+    if (total <= cap)
+        return;
+    std::sort(logs.begin(), logs.end(),
+              [](const QPair<QDateTime, QFileInfo> &a, const QPair<QDateTime, QFileInfo> &b) {
+                  return a.first < b.first;
+              });
+    for (const auto &log : qAsConst(logs)) {
+        if (total <= cap)
+            break;
+        if (log.second.absoluteFilePath() == QFileInfo(keepPath).absoluteFilePath())
+            continue;
+        if (QFile::remove(log.second.absoluteFilePath())) {
+            SPL_TRACE << "log folder over its size limit, removed " << log.second.fileName();
+            total -= log.second.size();
+        }
+    }
+}
+
+bool FileManager::logFileExpired() const
+{
+    const QDateTime stamp = dateTimeFromLogFileName(QFileInfo(m_logFilePath).fileName());
+    return stamp.isValid() && wholeHours(stamp, QDateTime::currentDateTime()) >= m_logMaxHours;
 }
 
 bool FileManager::checkLogFolder()
@@ -185,7 +229,17 @@ bool FileManager::writeToLogFile(const QString &line)
     const bool usable = m_logFile && m_logFile->isOpen();
     // A file that could not be opened is chosen and opened again here, so a
     // passing fault loses only the lines written while it lasted.
-    if (!usable || m_logFile->size() > m_logMaxSizeMB * BytesPerMB || checkLogFolder()) {
+    // The folder is listed when a file is chosen and then at most once per
+    // check interval, never per line: a flood of alerts must not become a
+    // flood of directory listings.
+    bool folderChanged = false;
+    if (usable && (!m_logFolderClock.isValid() || m_logFolderClock.elapsed() >= LogFolderCheckIntervalMs)) {
+        m_logFolderClock.start();
+        folderChanged = checkLogFolder();
+    }
+    // A current file removed by someone else is noticed at once (one stat).
+    if (!usable || m_logFile->size() > m_logMaxSizeMB * BytesPerMB || logFileExpired() || folderChanged ||
+        !QFileInfo::exists(m_logFilePath)) {
         closeLog();
         const QString path = getLogFilePath();
         if (path.isNull() || !startLog(path)) {

@@ -257,7 +257,9 @@ bool readBandElement(const QJsonObject &element, Band &band, QString &manufactur
         band.setRfMode(number);
     }
 
-    const QJsonArray powers = detail.value(QStringLiteral("tx_power_list")).toArray();
+    QJsonArray powers;
+    if (!JsonReader::readObjectArray(detail, QStringLiteral("tx_power_list"), powers))
+        return fail("tx_power_list");
     for (int i = 0; i < powers.size() && i < MaxListRows; ++i) {
         const QJsonObject item = powers.at(i).toObject();
         if (!item.contains(QStringLiteral("power")) || !item.contains(QStringLiteral("imd_source")))
@@ -283,7 +285,9 @@ bool readBandElement(const QJsonObject &element, Band &band, QString &manufactur
         band.addTxPower(row);
     }
 
-    const QJsonArray specific = detail.value(QStringLiteral("specific_freq_list")).toArray();
+    QJsonArray specific;
+    if (!JsonReader::readObjectArray(detail, QStringLiteral("specific_freq_list"), specific))
+        return fail("specific_freq_list");
     for (int i = 0; i < specific.size() && i < MaxListRows; ++i) {
         const QJsonObject item = specific.at(i).toObject();
         if (!item.contains(QStringLiteral("turning_type")) || !item.contains(QStringLiteral("start")))
@@ -438,7 +442,9 @@ bool FileManager::importModelProfileObject(const QJsonObject &root, QList<Manufa
                                            int preset)
 {
     const bool isPreset = preset != 0;
-    const QJsonArray elements = root.value(QStringLiteral("model_profile")).toArray();
+    QJsonArray elements;
+    if (!JsonReader::readObjectArray(root, QStringLiteral("model_profile"), elements))
+        return fail("model_profile");
 
     QList<Manufacture *> read;
     std::unique_ptr<Manufacture> manufacture;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QUrl>
 
@@ -84,7 +85,9 @@ bool readGroup(const QJsonObject &object, int id, GroupList *group)
     group->setGroupColor(text);
     group->setIsSimple(JsonReader::readInt(info, QStringLiteral("group_simple")) == 1);
 
-    const QJsonArray tiles = object.value(QStringLiteral("mon_devices")).toArray();
+    QJsonArray tiles;
+    if (!JsonReader::readObjectArray(object, QStringLiteral("mon_devices"), tiles))
+        return wrong(QStringLiteral("mon_devices"));
     QList<MonitorChannel *> read;
     for (int i = 0; i < tiles.size(); ++i) {
         auto tile = std::make_unique<MonitorChannel>();
@@ -123,6 +126,14 @@ QString FileManager::acceptedBackgroundImage(const QString &path)
         return QString();
     const QFileInfo info(normalised);
     if (!info.isAbsolute() || !info.isFile())
+        return QString();
+    // Only an image: by its suffix and by its content.
+    const QByteArray suffix = info.suffix().toLower().toLatin1();
+    if (suffix.isEmpty() || !QImageReader::supportedImageFormats().contains(suffix))
+        return QString();
+    QImageReader reader(normalised);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead() || !reader.size().isValid() || reader.size().isEmpty())
         return QString();
     return normalised;
 }
@@ -172,7 +183,9 @@ bool FileManager::importMonitorWindowInfo(const QJsonObject &project, int &curre
 
     // Old page id -> new page id, so that the current page stays the same page.
     QHash<int, int> newIds;
-    const QJsonArray pageArray = section.value(QStringLiteral("mon_page_list")).toArray();
+    QJsonArray pageArray;
+    if (!JsonReader::readObjectArray(section, QStringLiteral("mon_page_list"), pageArray))
+        return wrong(QStringLiteral("mon_page_list"));
     for (int p = 0; p < pageArray.size(); ++p) {
         const QJsonObject object = pageArray.at(p).toObject();
         if (!JsonReader::containsAll(
@@ -198,7 +211,9 @@ bool FileManager::importMonitorWindowInfo(const QJsonObject &project, int &curre
             page->setOrientation(value == 0);
         }
 
-        const QJsonArray groups = object.value(QStringLiteral("mon_device_list")).toArray();
+        QJsonArray groups;
+        if (!JsonReader::readObjectArray(object, QStringLiteral("mon_device_list"), groups))
+            return wrong(QStringLiteral("mon_device_list"));
         int tileId = 0;
         for (int g = 0; g < groups.size(); ++g) {
             auto *group = new GroupList(page.get());

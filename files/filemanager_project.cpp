@@ -13,16 +13,10 @@ bool FileManager::importProject(const QString &fileName, ProjectContents &conten
 {
     SPL_TRACE << "file=" << fileName;
     contents.clear();
-    QString text;
-    if (readFileSplp(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idProject, root) != fileReadSuccess)
         return false;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (!document.isObject()) {
-        SPL_TRACE << "importProject not a JSON object: " << error.errorString();
-        return false;
-    }
-    return importProjectObject(document.object(), contents);
+    return importProjectObject(root, contents);
 }
 
 bool FileManager::importProjectObject(const QJsonObject &project, ProjectContents &contents)
@@ -42,6 +36,12 @@ bool FileManager::importProjectObject(const QJsonObject &project, ProjectContent
     if (!importUserScanInfoExtend(project, contents.userScans, contents.scanPoints, contents.scanStart,
                                   contents.scanEnd, contents.scanTime, contents.userScanThreshold))
         return false;
+    // A project keeps one TV channel setting, the current one: a second
+    // would be dropped by the opening without a word.
+    if (project.value(QStringLiteral("tv_channel_setting")).toArray().size() > 1) {
+        SPL_TRACE << "importProject: more than one TV channel setting";
+        return false;
+    }
     if (!importTVchannelSettingInfo(project, contents.tvChannelSettings))
         return false;
     if (!importFrequencyPlanInfo(project, &contents.frequencyPlan))

@@ -272,8 +272,13 @@ bool FileManager::importProjectProperties(const QJsonObject &project, ProjectPro
         const QString key = QString::fromLatin1(field.key);
         if (!owner.contains(key))
             continue;
+        // The notes and the two street addresses are typed into multi-line
+        // boxes; every other field is one line.
         QString text;
-        if (!readText(owner, key, field.maxLength, text))
+        const bool multiLine = field.setter == &ProjectProperties::setNotes ||
+                               field.setter == &ProjectProperties::setPocaddress ||
+                               field.setter == &ProjectProperties::setVenuestreetaddress;
+        if (!readText(owner, key, field.maxLength, text, multiLine))
             return rejected("importProjectProperties", key);
         (record->*field.setter)(text);
     }

@@ -5,32 +5,19 @@
 
 #include "trace.h"
 
-#include <QJsonDocument>
-
-namespace {
-
-// The root object of a JSON text; an empty object when it is none.
-QJsonObject rootObject(const QString &text)
-{
-    return QJsonDocument::fromJson(text.toUtf8()).object();
-}
-
-} // namespace
-
 bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root)
 {
     SPL_TRACE << "fileId=" << fileId << " file=" << fileName;
-    if (fileId < idModelProfiles || fileId > idWalkTest) {
+    if ((fileId < idModelProfiles || fileId > idWalkTest) && fileId != idProject) {
         emit errorFromFileManager(fileId, fileWrongCase);
         return false;
     }
-    QString text;
-    const int result = readFileJson(fileName, text);
+    root = QJsonObject();
+    const int result = readJsonRoot(fileName, fileId, root);
     if (result != fileReadSuccess) {
         emit errorFromFileManager(fileId, result);
         return false;
     }
-    root = rootObject(text);
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_TRACE << "missing key " << key;
@@ -38,38 +25,43 @@ bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJs
             return false;
         }
     }
+    if (!hasListOfFile(root, fileId)) {
+        emit errorFromFileManager(fileId, fileErrorData);
+        return false;
+    }
     return true;
 }
 
 bool FileManager::importExclusion(const QString &fileName, QList<Exclusion *> &exclusions)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idExclusions, root) != fileReadSuccess || !hasListOfFile(root, idExclusions))
         return false;
-    return importExclusionInfo(rootObject(text), exclusions);
+    return importExclusionInfo(root, exclusions);
 }
 
 bool FileManager::importInclusion(const QString &fileName, QList<Inclusion *> &inclusions)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idInclusions, root) != fileReadSuccess || !hasListOfFile(root, idInclusions))
         return false;
-    return importInclusionInfo(rootObject(text), inclusions);
+    return importInclusionInfo(root, inclusions);
 }
 
 bool FileManager::importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idTVChannelSetting, root) != fileReadSuccess ||
+        !hasListOfFile(root, idTVChannelSetting))
         return false;
-    return importTVchannelSettingInfo(rootObject(text), settings);
+    return importTVchannelSettingInfo(root, settings);
 }
 
 bool FileManager::importUserScan(const QString &fileName, QList<UserScan *> &scans, QList<ScanData *> &points,
                                  int &scanStart, int &scanEnd, QString &scanTime, int &threshold)
 {
-    QString text;
-    if (readFileJson(fileName, text) != fileReadSuccess)
+    QJsonObject root;
+    if (readJsonRoot(fileName, idUserScan, root) != fileReadSuccess)
         return false;
-    return importUserScanInfoExtend(rootObject(text), scans, points, scanStart, scanEnd, scanTime, threshold);
+    return importUserScanInfoExtend(root, scans, points, scanStart, scanEnd, scanTime, threshold);
 }

@@ -132,7 +132,10 @@ bool FileManager::importWalkTestObject(const QJsonObject &root, QList<WalkTestRe
                                          QStringLiteral("plot_ampl_list")};
     static const QStringList sampleKeys = {QStringLiteral("antenna_a"), QStringLiteral("antenna_b"),
                                            QStringLiteral("time")};
-    for (const QJsonValue &value : section.value(QStringLiteral("test_result_list")).toArray()) {
+    QJsonArray testResultListArray;
+    if (!JsonReader::readObjectArray(section, QStringLiteral("test_result_list"), testResultListArray))
+        return fail("test_result_list");
+    for (const QJsonValue &value : qAsConst(testResultListArray)) {
         const QJsonObject element = value.toObject();
         if (!JsonReader::containsAll(element, required))
             return fail("recording keys");
@@ -172,7 +175,10 @@ bool FileManager::importWalkTestObject(const QJsonObject &root, QList<WalkTestRe
                 return fail("comment");
             result->setComments(text);
         }
-        for (const QJsonValue &sampleValue : element.value(QStringLiteral("plot_ampl_list")).toArray()) {
+        QJsonArray plotAmplListArray;
+        if (!JsonReader::readObjectArray(element, QStringLiteral("plot_ampl_list"), plotAmplListArray))
+            return fail("plot_ampl_list");
+        for (const QJsonValue &sampleValue : qAsConst(plotAmplListArray)) {
             const QJsonObject sample = sampleValue.toObject();
             if (!JsonReader::containsAll(sample, sampleKeys))
                 return fail("sample keys");

@@ -52,15 +52,69 @@ bool readFlag(const QJsonObject &object, const QString &key, int &value)
     return readIntInRange(object, key, 0, 1, value);
 }
 
-bool readText(const QJsonObject &object, const QString &key, int maxLength, QString &value)
+bool isPlainText(const QString &text, bool multiLine)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u <= 0x9f))
+            continue;
+        if (multiLine && (u == '\n' || u == '\r' || u == '\t'))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool readText(const QJsonObject &object, const QString &key, int maxLength, QString &value, bool multiLine)
 {
     const QJsonValue raw = object.value(key);
     if (!raw.isString())
         return false;
     const QString text = raw.toString().trimmed();
-    if (text.size() > maxLength)
+    if (text.size() > maxLength || !isPlainText(text, multiLine))
         return false;
     value = text;
+    return true;
+}
+
+bool readObjectArray(const QJsonObject &object, const QString &key, QJsonArray &array)
+{
+    array = QJsonArray();
+    const auto found = object.constFind(key);
+    if (found == object.constEnd())
+        return true;
+    if (!found.value().isArray())
+        return false;
+    const QJsonArray list = found.value().toArray();
+    for (const QJsonValue &element : list) {
+        if (!element.isObject())
+            return false;
+    }
+    array = list;
+    return true;
+}
+
+bool readArray(const QJsonObject &object, const QString &key, QJsonArray &array)
+{
+    array = QJsonArray();
+    const auto found = object.constFind(key);
+    if (found == object.constEnd())
+        return true;
+    if (!found.value().isArray())
+        return false;
+    array = found.value().toArray();
+    return true;
+}
+
+bool readSectionObject(const QJsonObject &object, const QString &key, QJsonObject &section)
+{
+    section = QJsonObject();
+    const auto found = object.constFind(key);
+    if (found == object.constEnd())
+        return true;
+    if (!found.value().isObject())
+        return false;
+    section = found.value().toObject();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -28,11 +29,28 @@ bool readIntInRange(const QJsonObject &object, const QString &key, int low, int 
 bool readAnyInt(const QJsonObject &object, const QString &key, int &value);
 // The number 0 or 1.
 bool readFlag(const QJsonObject &object, const QString &key, int &value);
-// A JSON string, trimmed, at most maxLength UTF-16 code units.
-bool readText(const QJsonObject &object, const QString &key, int maxLength, QString &value);
+// A JSON string, trimmed, at most maxLength UTF-16 code units, holding no
+// control character (no line break, NUL, ESC, ...): the texts of a file are
+// names and labels that a single-line field of the screens could have typed.
+// multiLine admits line breaks and tabs (free notes), never other controls.
+bool readText(const QJsonObject &object, const QString &key, int maxLength, QString &value,
+              bool multiLine = false);
+// Whether text holds no control character (C0, DEL, C1); multiLine admits
+// line feed, carriage return and tab.
+bool isPlainText(const QString &text, bool multiLine = false);
 
 // The object under key; an empty object when it is missing or no object.
 QJsonObject objectOf(const QJsonObject &object, const QString &key);
+
+// A list key of a section: absent gives an empty list and true; present, it
+// must be an array whose elements are all objects, else false (a list of
+// the wrong shape is refused, never read as an empty list).
+bool readObjectArray(const QJsonObject &object, const QString &key, QJsonArray &array);
+// The same for a list of values of any type (numbers): only the array is checked.
+bool readArray(const QJsonObject &object, const QString &key, QJsonArray &array);
+// The same for a section object: absent gives an empty object and true;
+// present, it must be an object.
+bool readSectionObject(const QJsonObject &object, const QString &key, QJsonObject &section);
 // Whether object holds every key.
 bool containsAll(const QJsonObject &object, const QStringList &keys, QString *missing = nullptr);
 

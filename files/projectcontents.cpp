@@ -12,9 +12,12 @@
 #include "taglist.h"
 #include "tvchannelsetting.h"
 #include "userscan.h"
+#include "usersettingfrequency.h"
 
 ProjectContents::ProjectContents()
     : tagList(new TagList())
+    , scanStart(UserSettingFrequency::DefaultUserScanStart)
+    , scanEnd(UserSettingFrequency::DefaultUserScanEnd)
 {}
 
 ProjectContents::~ProjectContents()
@@ -45,8 +48,8 @@ void ProjectContents::clear()
     userScans.clear();
     qDeleteAll(scanPoints);
     scanPoints.clear();
-    scanStart = 0;
-    scanEnd = 0;
+    scanStart = UserSettingFrequency::DefaultUserScanStart;
+    scanEnd = UserSettingFrequency::DefaultUserScanEnd;
     scanTime.clear();
     userScanThreshold = -85;
     qDeleteAll(tvChannelSettings);

@@ -52,9 +52,11 @@ struct ProjectContents
     QList<Inclusion *> inclusions;
 
     // "user_scan": the scans, the scan points, the range (Hz) and the time text.
+    // A section without a data set keeps the range of a new project, which
+    // is also what a save of this project writes back.
     QList<UserScan *> userScans;
     QList<ScanData *> scanPoints;
-    int scanStart = 0;
+    int scanStart = 0; // set by the constructor and clear()
     int scanEnd = 0;
     QString scanTime;
     // The section's threshold (dBm); applied by the caller after a good read.

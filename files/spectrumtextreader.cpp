@@ -14,14 +14,16 @@ namespace SpectrumTextReader {
 
 bool parseLine(const QString &line, int &hz, int &dbm)
 {
-    const QStringList parts = line.split(QLatin1Char('-'));
+    const QVector<QStringRef> parts = line.splitRef(QLatin1Char('-'));
     if (parts.size() != 2)
         return false;
     bool ok = false;
     const double mhz = parts.at(0).trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(mhz))
         return false;
-    const double level = (QStringLiteral("-") + parts.at(1).trimmed()).toDouble(&ok);
+    QString levelText = parts.at(1).trimmed().toString();
+    levelText.prepend(QLatin1Char('-'));
+    const double level = levelText.toDouble(&ok);
     if (!ok || !std::isfinite(level))
         return false;
     if (mhz < 150.0 || mhz > 2000.0)
@@ -38,7 +40,8 @@ bool parseLine(const QString &line, int &hz, int &dbm)
 
 } // namespace SpectrumTextReader
 
-bool FileManager::importGraphOnUserScan(const QString &fileName, QList<int> &frequencies, QList<int> &levels)
+bool FileManager::importGraphOnUserScan(const QString &fileName, QList<int> &frequencies, QList<int> &levels,
+                                        int *skippedLines)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -49,23 +52,29 @@ bool FileManager::importGraphOnUserScan(const QString &fileName, QList<int> &fre
         SPL_TRACE << "importGraphOnUserScan file too large: " << fileName << " " << file.size();
         return false;
     }
-    const QByteArray bytes = file.read(MaxOtherFileSize + 1);
+    const QByteArray bytes = readBounded(file, MaxOtherFileSize);
     file.close();
-    if (bytes.size() > MaxOtherFileSize) {
-        SPL_TRACE << "importGraphOnUserScan file too large: " << fileName;
+    if (bytes.size() > MaxOtherFileSize || bytes.contains('\0')) {
+        SPL_TRACE << "importGraphOnUserScan file too large or holds a NUL byte: " << fileName;
         return false;
     }
     QString text = QString::fromUtf8(bytes);
     QTextStream stream(&text, QIODevice::ReadOnly);
     QString line;
+    int skipped = 0;
     while (stream.readLineInto(&line)) {
         int hz = 0;
         int dbm = 0;
         if (SpectrumTextReader::parseLine(line, hz, dbm)) {
             frequencies.append(hz);
             levels.append(dbm);
+        } else if (!line.trimmed().isEmpty()) {
+            ++skipped;
         }
     }
-    SPL_TRACE << "importGraphOnUserScan accepted points: " << frequencies.size();
+    if (skippedLines)
+        *skippedLines = skipped;
+    SPL_TRACE << "importGraphOnUserScan accepted points: " << frequencies.size()
+              << ", lines skipped: " << skipped;
     return !frequencies.isEmpty();
 }

@@ -2,6 +2,7 @@
 
 #include "ktdevicefinderworker.h"
 
+#include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -49,7 +50,13 @@ void KtDeviceFinder::stop()
         // they are closed there before the thread ends.
         QMetaObject::invokeMethod(m_worker, &KtDeviceFinderWorker::shutdown, Qt::BlockingQueuedConnection);
         m_thread->quit();
-        m_thread->wait();
+        if (!m_thread->wait(StopLimitMs)) {
+            // Left to the process exit rather than holding the caller.
+            qDebug().noquote() << "KtDeviceFinder: discovery thread did not end in time";
+            m_worker = nullptr;
+            m_thread = nullptr;
+            return;
+        }
     }
     delete m_worker;
     m_worker = nullptr;

@@ -25,6 +25,9 @@ class KtDeviceFinder : public QObject
 {
     Q_OBJECT
 public:
+    // The longest stop() waits for the discovery thread.
+    static constexpr unsigned long StopLimitMs = 3000;
+
     explicit KtDeviceFinder(const KtDeviceFinderSettings &settings = KtDeviceFinderSettings(),
                             QObject *parent = nullptr);
     ~KtDeviceFinder() override;

@@ -34,6 +34,13 @@ struct KtDeviceFinderSettings
     int searchCopyGapMs = 100;
     int descriptionTimeoutMs = 5000;
     qint64 maxDescriptionBytes = 64 * 1024;
+    // Element nesting deeper than this refuses a description.
+    int maxDescriptionDepth = 32;
+    // Bounds against a host announcing endless devices: devices kept, and
+    // descriptions fetched at the same time (further announcements wait for
+    // a later search).
+    int maxKnownDevices = 1000;
+    int maxConcurrentFetches = 16;
     // A device not seen for this long is removed. 0: max(max-age, 2 searches + 10 s).
     int absenceTimeoutMs = 0;
     // Model names (compared trimmed, case-insensitive) that are reported; empty: all.

@@ -105,6 +105,7 @@ void KtDeviceFinderWorker::startWork()
 void KtDeviceFinderWorker::shutdown()
 {
     m_running = false;
+    m_fetchLocations.clear();
     const QList<QNetworkReply *> replies = m_fetches.keys();
     for (QNetworkReply *reply : replies) {
         Fetch fetch = m_fetches.take(reply);
@@ -130,6 +131,7 @@ void KtDeviceFinderWorker::search()
     if (!m_running || !m_searchSocket)
         return;
     m_doneThisCycle.clear();
+    m_knownCapTraced = false;
     sendSearchCopy(qMax(1, m_settings.searchCopies));
 }
 
@@ -231,11 +233,9 @@ QString KtDeviceFinderWorker::findKnown(const QString &udn, const QString &locat
 {
     if (!udn.isEmpty() && m_known.contains(udn))
         return udn;
-    for (auto it = m_known.cbegin(); it != m_known.cend(); ++it) {
-        if (it->device.location == location)
-            return it.key();
-    }
-    return QString();
+    if (location.isEmpty())
+        return QString();
+    return m_knownByLocation.value(location);
 }
 
 void KtDeviceFinderWorker::handlePresence(const Headers &headers, const QHostAddress &sender,
@@ -256,12 +256,18 @@ void KtDeviceFinderWorker::handlePresence(const Headers &headers, const QHostAdd
             return;
         }
     }
-    if (m_doneThisCycle.contains(locationText))
+    if (m_doneThisCycle.contains(locationText) || m_fetchLocations.contains(locationText))
         return;
-    for (const Fetch &fetch : qAsConst(m_fetches)) {
-        if (fetch.location.toString() == locationText)
-            return;
+    if (key.isEmpty() && m_known.size() >= m_settings.maxKnownDevices) {
+        m_doneThisCycle.insert(locationText);
+        if (!m_knownCapTraced)
+            qDebug().noquote() << "KtDeviceFinder: already" << m_known.size()
+                               << "devices, further ones ignored";
+        m_knownCapTraced = true;
+        return;
     }
+    if (m_fetches.size() >= m_settings.maxConcurrentFetches)
+        return; // announced again later, or found by the next search
 
     // The description must come from the host that answered, over plain http.
     const QUrl location(locationText, QUrl::StrictMode);
@@ -298,8 +304,12 @@ void KtDeviceFinderWorker::fetchDescription(const QUrl &location, const QHostAdd
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setMaximumRedirectsAllowed(0);
     request.setRawHeader("User-Agent", "ktlib/1.0 UPnP/1.0");
+    // The body is counted as it arrives; a compressed one could not be.
+    request.setRawHeader("Accept-Encoding", "identity");
     QNetworkReply *reply = m_network->get(request);
-    reply->setReadBufferSize(0);
+    // Bounded: the transfer pauses until the bytes are taken, and the fetch
+    // is aborted on the first byte past the limit.
+    reply->setReadBufferSize(qMax<qint64>(4096, qMin<qint64>(m_settings.maxDescriptionBytes + 1, 64 * 1024)));
 
     Fetch fetch;
     fetch.location = location;
@@ -313,8 +323,14 @@ void KtDeviceFinderWorker::fetchDescription(const QUrl &location, const QHostAdd
             [this, reply] { abortFetch(reply, QStringLiteral("description timed out")); });
     fetch.timer->start(qMax(1, m_settings.descriptionTimeoutMs));
     m_fetches.insert(reply, fetch);
+    m_fetchLocations.insert(location.toString());
 
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") {
+            abortFetch(reply, QStringLiteral("compressed description refused"));
+            return;
+        }
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_settings.maxDescriptionBytes)
             abortFetch(reply, QStringLiteral("description larger than the limit"));
@@ -337,7 +353,8 @@ void KtDeviceFinderWorker::onReplyReadyRead(QNetworkReply *reply)
     auto it = m_fetches.find(reply);
     if (it == m_fetches.end() || !it->abortReason.isEmpty())
         return;
-    it->body += reply->readAll();
+    const qint64 room = m_settings.maxDescriptionBytes - it->body.size();
+    it->body += reply->read(room + 1);
     if (it->body.size() > m_settings.maxDescriptionBytes)
         abortFetch(reply, QStringLiteral("description larger than the limit"));
 }
@@ -348,6 +365,7 @@ void KtDeviceFinderWorker::onReplyFinished(QNetworkReply *reply)
         return;
     onReplyReadyRead(reply);
     Fetch fetch = m_fetches.take(reply);
+    m_fetchLocations.remove(fetch.location.toString());
     delete fetch.timer;
     reply->deleteLater();
     try {
@@ -397,6 +415,8 @@ KtDiscoveredDevice KtDeviceFinderWorker::parseDescription(const QByteArray &docu
         if (token == QXmlStreamReader::EntityReference)
             throw KtException(QStringLiteral("description with an entity refused: ") + location.toString());
         if (token == QXmlStreamReader::StartElement) {
+            if (path.size() >= m_settings.maxDescriptionDepth)
+                throw KtException(QStringLiteral("description nested too deeply: ") + location.toString());
             path << xml.name().toString();
             const QString joined = path.join(QLatin1Char('/'));
             if (joined == QLatin1String("root/device"))
@@ -478,25 +498,38 @@ void KtDeviceFinderWorker::accept(const KtDiscoveredDevice &device)
 {
     const QString key = device.key();
     auto it = m_known.find(key);
+    if (it == m_known.end() && m_known.size() >= m_settings.maxKnownDevices) {
+        // Fetches that were under way when the limit was reached.
+        m_doneThisCycle.insert(device.location);
+        return;
+    }
     if (it != m_known.end()) {
         const bool changed = it->device.ipAddress != device.ipAddress ||
                              it->device.modelName.trimmed() != device.modelName.trimmed();
         if (!changed) {
+            if (it->device.location != device.location) {
+                m_knownByLocation.remove(it->device.location);
+                m_knownByLocation.insert(device.location, key);
+            }
             it->device = device;
             it->lastSeenMs = m_clock.elapsed();
             return;
         }
         const QString oldAddress = it->device.ipAddress;
+        m_knownByLocation.remove(it->device.location);
         m_known.erase(it);
         emit deviceRemoved(key, oldAddress);
     }
     m_known.insert(key, Known{device, m_clock.elapsed()});
+    m_knownByLocation.insert(device.location, key);
     emit deviceAdded(device);
 }
 
 void KtDeviceFinderWorker::remove(const QString &key)
 {
     const Known known = m_known.take(key);
+    if (m_knownByLocation.value(known.device.location) == key)
+        m_knownByLocation.remove(known.device.location);
     m_doneThisCycle.remove(known.device.location);
     emit deviceRemoved(key, known.device.ipAddress);
 }

@@ -86,7 +86,10 @@ private:
     QTimer *m_absenceTimer = nullptr;
     QElapsedTimer m_clock;
     QHash<QString, Known> m_known;
+    QHash<QString, QString> m_knownByLocation; // location -> key of m_known
     QHash<QNetworkReply *, Fetch> m_fetches;
+    QSet<QString> m_fetchLocations; // locations of m_fetches
+    bool m_knownCapTraced = false;
     QSet<QString> m_doneThisCycle; // locations refused or ignored since the last search
     bool m_running = false;
 };

@@ -162,6 +162,11 @@ void Channel::setTxPower(int value)
     assignProperty(m_txPower, static_cast<double>(value));
 }
 
+void Channel::setTxPowerValue(double value)
+{
+    assignProperty(m_txPower, value);
+}
+
 void Channel::setStability(int value)
 {
     assignProperty(m_stability, value);
@@ -609,7 +614,9 @@ void Channel::addSpecificFrequency(SpecificFrequency *specificFrequency)
 
 bool Channel::addChargerPort(ChargerPortData *port)
 {
-    if (!port || findChargerPort(port->portNumber()))
+    // A unit cannot grow a charger past its bays, whatever it reports.
+    if (!port || port->portNumber() < 0 || port->portNumber() > MaxChargerPorts ||
+        m_chargerPorts.size() >= MaxChargerPorts || findChargerPort(port->portNumber()))
         return false;
     m_chargerPorts.append(port);
     return true;

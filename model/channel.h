@@ -144,6 +144,10 @@ public:
     // Held as a double; the property truncates it to int.
     int txPower() const { return static_cast<int>(m_txPower); }
     void setTxPower(int value);
+    // The power as held (mW, -1 when not set), for the files: a fraction
+    // read from a channel list is kept and written back unchanged.
+    double txPowerValue() const { return m_txPower; }
+    void setTxPowerValue(double value);
     int stability() const { return m_stability; }
     void setStability(int value);
     int toleranceIM() const { return m_toleranceIM; }
@@ -345,7 +349,11 @@ public:
     void addSpecificFrequency(SpecificFrequency *specificFrequency);
     QList<SpecificFrequency *> getSpecificFrequencyList() const { return m_specificFrequencies; }
 
+    // Bays of one charger at most; bay numbers run from 0 to this.
+    static constexpr int MaxChargerPorts = 10;
     // Charger ports (the channel takes ownership of the ports it holds).
+    // False (the port stays the caller's) for a duplicate number, a number
+    // outside 0..MaxChargerPorts, or a charger that has all its bays.
     bool addChargerPort(ChargerPortData *port);
     ChargerPortData *findChargerPort(int portNumber) const;
     QList<ChargerPortData *> getChargerPortList() const { return m_chargerPorts; }

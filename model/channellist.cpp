@@ -301,7 +301,7 @@ QJsonObject ChannelList::convertChannelListToJson() const
         bool ok = false;
         const int rx = channel->rx().toInt(&ok, 10);
         object.insert(QStringLiteral("rx"), ok ? rx : 0);
-        object.insert(QStringLiteral("tx_power"), channel->txPower());
+        object.insert(QStringLiteral("tx_power"), channel->txPowerValue());
         const QList<SpecificFrequency *> specific = channel->getSpecificFrequencyList();
         if (!specific.isEmpty()) {
             QJsonArray entries;

@@ -2,7 +2,9 @@
 
 #include "cellelement.h"
 
+#include <QHash>
 #include <QSet>
+#include <QtMath>
 
 namespace {
 
@@ -105,24 +107,48 @@ void GroupChannel::changeValueOfGroup(int groupNumber, const QStringList &freque
     if (groupIndex < 0 || groupIndex >= GroupCount)
         return;
 
+    // The group's old cells are reused for its new values and the rest are
+    // deleted, so that a unit repeating the notification keeps memory flat.
+    QList<CellElement *> spare;
     for (int i = m_firstList.size() - 1; i >= 0; --i) {
         if (m_firstList.at(i)->indexGroup() == groupIndex)
-            m_firstList.removeAt(i); // stays a child, see the class comment
+            spare.prepend(m_firstList.takeAt(i));
+    }
+    // Cells without a frequency are kept once per channel: a repeated update
+    // refreshes the group's cell rather than adding another one.
+    QHash<int, CellElement *> secondOfChannel;
+    for (CellElement *cell : qAsConst(m_secondList)) {
+        if (cell->indexGroup() == groupIndex && !secondOfChannel.contains(cell->indexChannel()))
+            secondOfChannel.insert(cell->indexChannel(), cell);
     }
 
-    for (int i = 0; i < frequenciesHz.size(); ++i) {
+    const int count = qMin(frequenciesHz.size(), MaxChannelsPerGroup);
+    for (int i = 0; i < count; ++i) {
         bool ok = false;
         const double hz = frequenciesHz.at(i).toDouble(&ok);
-        if (!ok)
+        if (!ok || !qIsFinite(hz))
             break;
         const double mhz = hz == -1 ? -1.0 : hz / 1000000.0;
-        auto *cell = new CellElement(groupIndex, i, mhz);
-        adopt(cell);
-        if (mhz > 0)
+        if (mhz > 0) {
+            CellElement *cell = spare.isEmpty() ? nullptr : spare.takeFirst();
+            if (!cell) {
+                cell = new CellElement(groupIndex, i, mhz);
+                adopt(cell);
+            }
+            cell->setIndexGroup(groupIndex);
+            cell->setIndexChannel(i);
+            cell->setFreqValue(mhz);
             m_firstList.append(cell);
-        else
+        } else if (CellElement *known = secondOfChannel.value(i)) {
+            known->setFreqValue(mhz);
+        } else {
+            auto *cell = new CellElement(groupIndex, i, mhz);
+            adopt(cell);
             m_secondList.append(cell);
+            secondOfChannel.insert(i, cell);
+        }
     }
+    qDeleteAll(spare);
 }
 
 void GroupChannel::editValueEnable(int groupIndex, bool value)

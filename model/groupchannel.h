@@ -13,9 +13,10 @@ class CellElement;
 // The first list holds the cells of the table, the second list the cells
 // without a frequency from the last group updates. The table owns the cells
 // of both lists: every cell it holds is its Qt child. A cell dropped from a
-// list without being deleted (changeValueOfGroup, removeFirstCell,
-// setFirstList, setSecondList) stays a child and is released with the table,
-// so pointers that callers still hold stay valid until then.
+// list by removeFirstCell, setFirstList or setSecondList stays a child and is
+// released with the table, so pointers that callers still hold stay valid
+// until then. changeValueOfGroup, which a unit may repeat without end, reuses
+// the group's cells and deletes those it no longer needs.
 class GroupChannel : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ class GroupChannel : public QObject
 public:
     // Entries of the enable list; a Wren receiver uses the first 10.
     static constexpr int GroupCount = 17;
+    // Channels of one group (a Wren receiver has 60).
+    static constexpr int MaxChannelsPerGroup = 60;
 
     explicit GroupChannel(QObject *parent = nullptr);
     ~GroupChannel() override;
@@ -40,7 +43,8 @@ public:
 
     // Group-parameter notification: replaces the cells of the 1-based group
     // with the given frequencies (texts in Hz). Stops at the first text that
-    // is not a number. No signal.
+    // is not a number, and after MaxChannelsPerGroup texts. A channel without
+    // a frequency updates its cell of the second list. No signal.
     void changeValueOfGroup(int groupNumber, const QStringList &frequenciesHz);
 
     void editValueEnable(int groupIndex, bool value);

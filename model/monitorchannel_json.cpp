@@ -298,14 +298,25 @@ bool MonitorChannel::importMonitorWindowInfo(const QJsonObject &object)
         return false;
     setLastConStatus(flag);
 
-    // A tile written before the later keys existed ends here.
+    // A tile written before the later keys existed ends here. What it does
+    // not carry is "not known": no frequency, and a charger model's tile is a
+    // charger's, so that a save writes it back in a form this reader accepts
+    // ("charger_no", not "rx").
     for (const char *key : kLaterKeys) {
-        if (!in.has(key))
+        if (!in.has(key)) {
+            setFrequency(-1.0);
+            if (m_modelName == MODEL_NAME_CHARGER)
+                setDeviceType(CATEGORY_BATTERY_CHARGER);
             return true;
+        }
     }
 
     if (!in.number("device_type", &number, 0, 2))
         return false;
+    // The model decides between "charger_no" and "rx" above; a type that
+    // contradicts it would be written back with the other key.
+    if ((number == DeviceTypeCharger) != (m_modelName == MODEL_NAME_CHARGER))
+        return EntryReader::fail("device_type", QString::number(number));
     setDeviceType(number == DeviceTypeMicrophone ? CATEGORY_WIRELESS_MICROPHONE
                   : number == DeviceTypeCharger  ? CATEGORY_BATTERY_CHARGER
                                                  : CATEGORY_IN_EAR_MONITOR);

@@ -1,7 +1,8 @@
 // Load check of the device communication layer: N emulated receivers on
-// 127.0.0.200+ answer a full query chain each, then notify levels every
-// 100 ms for the given time. Reports lost replies, timeouts, notifications
-// received and how late a 10 ms main-thread timer ran.
+// 127.0.10.1 onwards (250 per third octet) answer a full query chain each,
+// then notify levels every 100 ms for the given time. Reports lost replies,
+// timeouts, notifications received, how late a 10 ms main-thread timer ran
+// and the resident memory.
 //
 //   comm_load [devices=50] [seconds=30]
 
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QTimer>
 
@@ -23,6 +25,19 @@
 
 namespace {
 constexpr quint16 kPort = 27300;
+
+// Resident set size in MB (Linux), -1 when unknown.
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
 const QString kGroup = QStringLiteral("225.0.0.100");
 
 // Query chain of one two-channel Lark receiver; returns the number of queries.
@@ -60,7 +75,7 @@ int main(int argc, char **argv)
     QStringList ips;
     for (int i = 0; i < devices; ++i) {
         EmulatorConfig config;
-        config.address = QStringLiteral("127.0.0.%1").arg(200 + i);
+        config.address = QStringLiteral("127.0.%1.%2").arg(10 + i / 250).arg(1 + i % 250);
         config.multicastPort = kPort;
         auto e = std::make_unique<DeviceEmulator>(config);
         if (!e->start()) {
@@ -71,6 +86,12 @@ int main(int argc, char **argv)
         ips << config.address;
         emulators.push_back(std::move(e));
     }
+
+    const double rssStart = residentMb();
+    double rssPeak = rssStart;
+    QTimer rssProbe;
+    QObject::connect(&rssProbe, &QTimer::timeout, [&rssPeak] { rssPeak = std::max(rssPeak, residentMb()); });
+    rssProbe.start(200);
 
     DetectedDevice detected;
     ConnectionController controller(&detected);
@@ -118,17 +139,21 @@ int main(int argc, char **argv)
     qint64 ticks = 0;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
+    qint64 worstLateChains = 0;
+    qint64 chainMs = -1;
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         const qint64 late = std::max<qint64>(0, now - last - 10);
-        worstLate = std::max(worstLate, late);
+        if (chainMs < 0)
+            worstLateChains = std::max(worstLateChains, late);
+        else
+            worstLate = std::max(worstLate, late);
         lateSum += late;
         ++ticks;
         last = now;
     });
-    clock.start();
-    probe.start(10);
-
+    // The set-up below holds the main thread by itself (the bench queues every
+    // chain at once); the probe starts after it.
     QElapsedTimer chainClock;
     chainClock.start();
     int perDevice = 0;
@@ -136,8 +161,10 @@ int main(int argc, char **argv)
         controller.addNewDevice(ip, kGroup, QString::number(kPort));
         perDevice = sendChain(controller, ip);
     }
+    const qint64 queueMs = chainClock.elapsed();
     const int expected = perDevice * devices;
-    qint64 chainMs = -1;
+    clock.start();
+    probe.start(10);
     QTimer chainWatch;
     QObject::connect(&chainWatch, &QTimer::timeout, [&] {
         int got = 0;
@@ -169,11 +196,19 @@ int main(int argc, char **argv)
     std::printf("query chains done in %lld ms\n", static_cast<long long>(chainMs));
     std::printf("level notifications in %d s: %d (min per device %d, expected about %d each)\n", seconds,
                 levelTotal, levelMin, seconds * 10);
-    std::printf("main thread 10 ms timer: %lld ticks, mean lateness %.2f ms, worst %lld ms\n",
-                static_cast<long long>(ticks), ticks ? double(lateSum) / double(ticks) : 0.0,
-                static_cast<long long>(worstLate));
+    std::printf("queueing every chain took %lld ms of the main thread\n", static_cast<long long>(queueMs));
+    std::printf(
+        "main thread 10 ms timer: %lld ticks, mean lateness %.2f ms, worst %lld ms while the chains ran, "
+        "worst %lld ms while levels were notified\n",
+        static_cast<long long>(ticks), ticks ? double(lateSum) / double(ticks) : 0.0,
+        static_cast<long long>(worstLateChains), static_cast<long long>(worstLate));
+    std::printf("resident memory: start %.1f MB (emulators included), peak %.1f MB, end %.1f MB\n", rssStart,
+                rssPeak, residentMb());
     for (const QString &ip : ips)
         controller.changeLevelNotify(ip, "0");
+    QElapsedTimer stopClock;
+    stopClock.start();
     controller.shutdown();
+    std::printf("communication threads stopped in %lld ms\n", static_cast<long long>(stopClock.elapsed()));
     return expected == got ? 0 : 2;
 }

@@ -19,6 +19,8 @@ private slots:
     void splitLines();
     void lineFramer_overlongLinesDiscarded();
     void lineFramer_splitAcrossReads();
+    void lineFramer_linearTime_data();
+    void lineFramer_linearTime();
 };
 
 void TestCommandModel::buildRequest_data()
@@ -187,6 +189,43 @@ void TestCommandModel::lineFramer_overlongLinesDiscarded()
     QVERIFY(framer.takeLine(line));
     QCOMPARE(line, QByteArray("silog ACK"));
     QCOMPARE(framer.discardedCount(), 2);
+}
+
+void TestCommandModel::lineFramer_linearTime_data()
+{
+    QTest::addColumn<int>("readBytes");
+    QTest::newRow("one 8 MB read") << 8 * 1024 * 1024;
+    QTest::newRow("64 KiB reads") << 64 * 1024;
+    QTest::newRow("1 KiB reads") << 1024;
+}
+
+void TestCommandModel::lineFramer_linearTime()
+{
+    // A peer flooding the command port: 8 MB of reply lines are framed in
+    // time proportional to their size.
+    QFETCH(int, readBytes);
+    const QByteArray oneLine("0000 00 gprrx 1,470125000,1,1\r\n");
+    QByteArray stream;
+    stream.reserve(8 * 1024 * 1024 + oneLine.size());
+    while (stream.size() < 8 * 1024 * 1024)
+        stream += oneLine;
+    const int expected = stream.size() / oneLine.size();
+
+    LineFramer framer(CommandModel::MaxLineBytes);
+    QElapsedTimer clock;
+    clock.start();
+    int count = 0;
+    QByteArray line;
+    for (int offset = 0; offset < stream.size(); offset += readBytes) {
+        framer.append(stream.mid(offset, readBytes));
+        while (framer.takeLine(line))
+            ++count;
+    }
+    const qint64 ms = clock.elapsed();
+    QCOMPARE(count, expected);
+    QCOMPARE(line, oneLine.trimmed());
+    QCOMPARE(framer.pendingBytes(), 0);
+    QVERIFY2(ms < 700, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
 
 void TestCommandModel::lineFramer_splitAcrossReads()

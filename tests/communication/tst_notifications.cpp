@@ -50,6 +50,8 @@ private slots:
     void otherSenderIsDropped();
     void badDatagramsAreDropped();
     void floodIsCapped();
+    void burstKeepsTheLatestLevelAndMute_data();
+    void burstKeepsTheLatestLevelAndMute();
     void notificationOnTheCommandConnection();
     void receiverMovesToAnotherGroupAndPort();
     void settingsFallBackToTheDefaults_data();
@@ -272,6 +274,44 @@ void TestNotifications::floodIsCapped()
              qPrintable(QString::number(power.size())));
     QTest::qWait(1000); // the next window passes notifications again
     QVERIFY(waitUntilListening());
+}
+
+void TestNotifications::burstKeepsTheLatestLevelAndMute_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::newRow("plain") << QByteArray();
+    QTest::newRow("with header fields") << QByteArray("0000 00 ");
+}
+
+void TestNotifications::burstKeepsTheLatestLevelAndMute()
+{
+    // Only the latest level and mute state of a channel matters: a burst of
+    // them reaches the main thread as one line per channel and kind; other
+    // lines pass in full.
+    QFETCH(QByteArray, header);
+    QSignalSpy levels(m_controller.get(), &ConnectionController::LevelChanged);
+    QSignalSpy mutes(m_controller.get(), &ConnectionController::MuteStatusChanged);
+    QSignalSpy power(m_controller.get(), &ConnectionController::PowerStatusChanged);
+    QTest::qWait(1100); // a fresh rate window
+    QByteArray datagram;
+    for (int i = 0; i < 40; ++i) {
+        QStringList level = levelValues();
+        level[2] = QString::number(i);
+        QStringList mute = nmuteValues();
+        mute[1] = QString::number(i % 2);
+        datagram += header + "narlv " + level.join(',').toLatin1() + "\r";
+        datagram += header + "nmute " + mute.join(',').toLatin1() + "\r";
+        if (i % 10 == 0)
+            datagram += header + "npwst " + QByteArray::number(i % 2) + "\r";
+    }
+    m_device->sendDatagram(datagram);
+    QVERIFY(levels.wait(3000));
+    QTest::qWait(200);
+    QCOMPARE(levels.size(), 1);
+    QCOMPARE(toStringList(levels.first().at(1)).at(2), QString("39"));
+    QCOMPARE(mutes.size(), 1);
+    QCOMPARE(mutes.first().at(2).toString(), QString("1"));
+    QCOMPARE(power.size(), 4);
 }
 
 void TestNotifications::notificationOnTheCommandConnection()

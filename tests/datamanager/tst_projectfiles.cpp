@@ -124,6 +124,14 @@ void TestProjectFiles::saveFailureIsReported()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.first(), QVariantList({10, 1}));
     QCOMPARE(g_CurrentProjectFile, QStringLiteral("/previous.splproj"));
+
+    // A path holding a NUL would write the file named by the part before it.
+    const QString cut = m_fixture->filePath("cut");
+    QVERIFY(!m_manager->exportProject(cut + QChar(0) + ".splproj"));
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(errors.last(), QVariantList({10, 1}));
+    QVERIFY(!QFile::exists(cut));
+    QCOMPARE(g_CurrentProjectFile, QStringLiteral("/previous.splproj"));
 }
 
 void TestProjectFiles::roundTrip()

@@ -44,6 +44,8 @@ private slots:
     void cleanup();
     void fullProject();
     void emptyProject();
+    void acceptedShapes_data();
+    void acceptedShapes();
 
 private:
     void addUnit(const QString &model, const QString &band);
@@ -296,6 +298,194 @@ void TestProjectRoundTrip::emptyProject()
     QCOMPARE(m_manager->userSettingFrequency()->getListTVChannelSetting().size(), settings);
     const QByteArray second = saveText("empty2.splproj");
     QCOMPARE(withoutStamp(second), withoutStamp(first));
+}
+
+namespace {
+
+// The value at a path of object keys and array indexes ("a/b/0/c").
+QJsonValue valueAt(const QJsonValue &root, const QStringList &path)
+{
+    QJsonValue value = root;
+    for (const QString &part : path) {
+        bool isIndex = false;
+        const int index = part.toInt(&isIndex);
+        value = isIndex ? value.toArray().at(index) : value.toObject().value(part);
+    }
+    return value;
+}
+
+// root with the value at path replaced (Undefined: the key removed).
+QJsonValue withValueAt(const QJsonValue &root, QStringList path, const QJsonValue &value)
+{
+    if (path.isEmpty())
+        return value;
+    const QString part = path.takeFirst();
+    bool isIndex = false;
+    const int index = part.toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray array = root.toArray();
+        array[index] = withValueAt(array.at(index), path, value);
+        return array;
+    }
+    QJsonObject object = root.toObject();
+    if (path.isEmpty() && value.isUndefined())
+        object.remove(part);
+    else
+        object.insert(part, withValueAt(object.value(part), path, value));
+    return object;
+}
+
+QJsonArray repeated(const QJsonValue &element, int count)
+{
+    QJsonArray array;
+    for (int i = 0; i < count; ++i)
+        array.append(element);
+    return array;
+}
+
+} // namespace
+
+void TestProjectRoundTrip::acceptedShapes_data()
+{
+    // A change to a saved project: key path and new value (Undefined removes
+    // the key); whether the changed file opens.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("opens");
+    const QJsonValue removed(QJsonValue::Undefined);
+
+    // Shapes that open: their save must open again and save the same.
+    QTest::newRow("user scan without data set") << "user_scan/data_sets" << removed << true;
+    QTest::newRow("tx_power with a fraction")
+        << "channel_list_info/channel_list/0/tx_power" << QJsonValue(2.5) << true;
+    QTest::newRow("tx_power not set")
+        << "channel_list_info/channel_list/0/tx_power" << QJsonValue(-1) << true;
+    QTest::newRow("monitor tile of an older file") << "OLDTILE" << QJsonValue() << true;
+    QTest::newRow("charger tile of an older file") << "OLDCHARGERTILE" << QJsonValue() << true;
+    QTest::newRow("notes over two lines")
+        << "project_properties/notes" << QJsonValue("line 1\nline 2") << true;
+    QTest::newRow("street address over two lines")
+        << "project_properties/venue_information/street_address" << QJsonValue("Ring 1\r\n1010") << true;
+    QTest::newRow("contact address over two lines")
+        << "project_properties/point_of_contact/address" << QJsonValue("Gasse 2\n1020") << true;
+    QTest::newRow("city with line break")
+        << "project_properties/venue_information/city" << QJsonValue("Wi\nen") << false;
+
+    // Shapes a save could not write back, or that would lose data: refused.
+    QTest::newRow("receiver without channels") << "RX0" << QJsonValue() << false;
+    QTest::newRow("charger with 6 bays") << "CHARGER6" << QJsonValue() << false;
+    QTest::newRow("tx_power 1e308") << "channel_list_info/channel_list/0/tx_power" << QJsonValue(1e308)
+                                    << false;
+    QTest::newRow("tx_power 3e9") << "channel_list_info/channel_list/0/tx_power" << QJsonValue(3e9) << false;
+    QTest::newRow("tx_power -1e308") << "channel_list_info/channel_list/0/tx_power" << QJsonValue(-1e308)
+                                     << false;
+    QTest::newRow("tx_power 0") << "channel_list_info/channel_list/0/tx_power" << QJsonValue(0) << false;
+    QTest::newRow("channel list as object")
+        << "channel_list_info/channel_list" << QJsonValue(QJsonObject()) << false;
+    QTest::newRow("device list as number") << "device_list_info/device_list" << QJsonValue(3) << false;
+    QTest::newRow("history list as text") << "frequency_plan/history_list" << QJsonValue("x") << false;
+    QTest::newRow("page list as object")
+        << "monitor_window/mon_page_list" << QJsonValue(QJsonObject()) << false;
+    QTest::newRow("inclusions list element no object")
+        << "inclusions/in_band_list" << QJsonValue(QJsonArray{1}) << false;
+    QTest::newRow("two TV settings") << "TV2" << QJsonValue() << false;
+    QTest::newRow("levels fewer than frequencies")
+        << "user_scan/data_sets/plot_data/plot_ampl_list" << QJsonValue(QJsonArray{-80}) << false;
+    QTest::newRow("channel name with line break")
+        << "channel_list_info/channel_list/0/ch_name" << QJsonValue("A\nB") << false;
+    QTest::newRow("exclusion name with ESC")
+        << "exclusions/ex_band_list/0/name" << QJsonValue("St\x1b[2J") << false;
+    QTest::newRow("project name with NUL") << "project_properties/project_information/project_name"
+                                           << QJsonValue(QString("To") + QChar(0) + "ur") << false;
+    QTest::newRow("file with a NUL byte") << "NULBYTE" << QJsonValue() << false;
+}
+
+void TestProjectRoundTrip::acceptedShapes()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, opens);
+
+    populate();
+    const QByteArray saved = saveText("base.splproj");
+    QJsonValue project = QJsonDocument::fromJson(saved).object();
+    QVERIFY(project.isObject());
+
+    const QJsonArray devices = valueAt(project, {"device_list_info", "device_list"}).toArray();
+    int receiver = -1;
+    int charger = -1;
+    for (int i = 0; i < devices.size(); ++i) {
+        const int type = devices.at(i).toObject().value("device_type").toInt();
+        (type == 1 ? charger : receiver) = i;
+    }
+    QByteArray text;
+    if (path == "RX0") {
+        const QString at = QString::number(receiver);
+        project = withValueAt(project, {"device_list_info", "device_list", at, "channel_list"}, QJsonArray());
+        project = withValueAt(project,
+                              {"device_list_info", "device_list", at, "device_settings", "system", "rx_list"},
+                              QJsonArray());
+        project =
+            withValueAt(project, {"device_list_info", "device_list", at, "device_settings", "tx", "rx_list"},
+                        QJsonArray());
+    } else if (path == "CHARGER6") {
+        const QString at = QString::number(charger);
+        const QJsonValue bay = valueAt(project, {"device_list_info", "device_list", at, "channel_list", "0"});
+        project =
+            withValueAt(project, {"device_list_info", "device_list", at, "channel_list"}, repeated(bay, 6));
+    } else if (path == "TV2") {
+        const QJsonValue setting = valueAt(project, {"tv_channel_setting", "0"});
+        project = withValueAt(project, {"tv_channel_setting"}, repeated(setting, 2));
+    } else if (path == "OLDTILE" || path == "OLDCHARGERTILE") {
+        // A page with one group holding a tile of the first file version.
+        const QJsonObject tile =
+            path == "OLDTILE"
+                ? QJsonObject{{"model", "KLV-Q7740"}, {"band", "ZA1"}, {"device_id", 2},
+                              {"device_nwid", 0},     {"rx", 1},       {"last_con_status", 0}}
+                : QJsonObject{{"model", "KLV-PWR6N"}, {"band", ""},      {"device_id", 3},
+                              {"device_nwid", 0},     {"charger_no", 2}, {"last_con_status", 1}};
+        const QJsonObject group{
+            {"mon_pos", QJsonObject{{"pos_x", 0}, {"pos_y", 0}}},
+            {"mon_group",
+             QJsonObject{{"num_col", 1}, {"num_row", 1}, {"group_name", "G"}, {"group_color", "#ffffff"}}},
+            {"mon_devices", QJsonArray{tile}}};
+        const QJsonObject page{
+            {"mon_page_id", 1}, {"name", "Stage"}, {"selected", 1}, {"mon_device_list", QJsonArray{group}}};
+        project = withValueAt(project, {"monitor_window", "mon_page_list"}, QJsonArray{page});
+    } else if (path != "NULBYTE") {
+        QVERIFY2(!valueAt(project, path.split('/')).isUndefined(), qPrintable(path));
+        project = withValueAt(project, path.split('/'), value);
+    }
+    text = QJsonDocument(project.toObject()).toJson();
+    if (path == "NULBYTE")
+        text.insert(text.indexOf("\"project_properties\""), QByteArray("\0", 1));
+    const QString changed = m_fixture->filePath("changed.splproj");
+    QFile file(changed);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+
+    m_manager->newProject();
+    m_manager->projectProperties()->setProjectname("Open");
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QCOMPARE(m_manager->importProject(changed), opens);
+    if (!opens) {
+        // A refusal carries a code and leaves the open project alone.
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(m_manager->projectProperties()->projectname(), QString("Open"));
+        QVERIFY(m_manager->deviceList()->getDevices().isEmpty());
+        return;
+    }
+    QCOMPARE(errors.count(), 0);
+    // Open -> save -> open -> save: the second save is the first.
+    const QByteArray first = saveText("first.splproj");
+    QVERIFY(m_manager->importProject(m_fixture->filePath("first.splproj")));
+    const QByteArray second = saveText("second.splproj");
+    QCOMPARE(withoutStamp(second), withoutStamp(first));
+    QVERIFY(m_manager->importProject(m_fixture->filePath("second.splproj")));
+    QCOMPARE(errors.count(), 0);
+    if (path.endsWith("tx_power"))
+        QCOMPARE(valueAt(QJsonDocument::fromJson(second).object(), path.split('/')), value);
 }
 
 QTEST_GUILESS_MAIN(TestProjectRoundTrip)

@@ -17,9 +17,11 @@
 #include "storage/databasemanager.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The single files of the coordination screens, the walk test and the model
@@ -36,6 +38,7 @@ private slots:
     void badContentChangesNothing_data();
     void badContentChangesNothing();
     void walkTest();
+    void partialFilesRoundTrip();
     void builtInCatalogueAtFirstStart();
 
 private:
@@ -123,6 +126,15 @@ void TestSingleFileImports::userScanAndTvSetting()
     QVERIFY(m_manager->importGraphOnUserScan(trace));
     QCOMPARE(settings->getListDataUserScanResult().size(), 2);
     QCOMPARE(settings->getUserScanFreqEnd(), 480000000);
+
+    // Out of order: the points come out sorted by frequency, equal
+    // frequencies in the file's order.
+    const QString mixed = write("mixed.txt", "480 -60\n470.2 -85\n480 -61\n475 -70\n");
+    QVERIFY(m_manager->importGraphOnUserScan(mixed));
+    QList<int> levels;
+    for (const ScanData *point : settings->getListDataUserScanResult())
+        levels.append(point->amplitude());
+    QCOMPARE(levels, (QList<int>{-85, -70, -60, -61}));
 }
 
 void TestSingleFileImports::badContentChangesNothing_data()
@@ -136,6 +148,17 @@ void TestSingleFileImports::badContentChangesNothing_data()
     QTest::newRow("walk test") << 7 << QByteArray(R"({"walk_test_result": {}})");
     QTest::newRow("model profile") << 1 << QByteArray(R"({"model_profile": [{"detail_profiles": {}}]})");
     QTest::newRow("spectrum text") << 6 << QByteArray("no points\n");
+    // A file without its list, or with another type there, would import
+    // nothing (and empty the exclusions) while reporting success.
+    QTest::newRow("exclusions without list") << 4 << QByteArray(R"({"exclusions": {}})");
+    QTest::newRow("exclusions list an object") << 4 << QByteArray(R"({"exclusions": {"ex_band_list": {}}})");
+    QTest::newRow("inclusions without list") << 5 << QByteArray(R"({"inclusions": {}})");
+    QTest::newRow("walk test list a number")
+        << 7 << QByteArray(R"({"walk_test_result": {"test_result_list": 1}})");
+    QTest::newRow("exclusion name with line break")
+        << 4
+        << QByteArray(R"({"exclusions": {"ex_band_list": [{"enabled": 1, "name": "A\nB", "turning_type": 0,)"
+                      R"( "freq_range": {"start": 500000}, "imd_source": 0}]}})");
 }
 
 void TestSingleFileImports::badContentChangesNothing()
@@ -180,6 +203,61 @@ void TestSingleFileImports::badContentChangesNothing()
     QCOMPARE(USER_SCAN_THRESHOLD, -77);
     QCOMPARE(m_manager->deviceLibrary()->getListModelProfile().size(), manufacturers);
     QVERIFY(m_manager->walkTestResults().isEmpty());
+}
+
+void TestSingleFileImports::partialFilesRoundTrip()
+{
+    // Export -> import -> export: the second file is the first (but for
+    // the moment of writing).
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    settings->addExclusionRunning("Stage", 1, 500.0, 520.0, true, "left", true);
+    settings->addExclusionRunning("Single", 0, 530.0, -1.0, false, "", false);
+    settings->addInclusionRunning("Band A", -1, 1, 470.0, 480.0, "note", true);
+    settings->addInclusionRunning("Band B", 21, 1, 481.0, 489.0, "", false);
+    settings->insertUserScanSingle("Scan", 1, false, UserSettingFrequency::GenericDevice, true, 470000000.0,
+                                   471000000.0, true);
+    settings->addDataUserScanResult(470100000.0, -75);
+    settings->addDataUserScanResult(470125000.0, -80);
+    auto stripped = [](const QString &path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        QString text = QString::fromUtf8(file.readAll());
+        text.remove(QRegularExpression(QStringLiteral("\n    \"(date|time)\": \"[^\"]*\",?")));
+        return text;
+    };
+    struct Kind
+    {
+        const char *name;
+        std::function<void(const QString &)> exportFile;
+        std::function<bool(const QString &)> importFile;
+    };
+    const Kind kinds[] = {
+        {"exclusions", [&](const QString &p) { m_manager->exportExclusion(p); },
+         [&](const QString &p) {
+             return m_manager->importExclusion(p);
+         }},
+        {"inclusions", [&](const QString &p) { m_manager->exportInclusion(p); },
+         [&](const QString &p) {
+             settings->clearInclusionRunning();
+             return m_manager->importInclusion(p);
+         }},
+        {"user scan", [&](const QString &p) { m_manager->exportUserScanRunning(p); },
+         [&](const QString &p) {
+             // The import adds its bands to those held: start from none.
+             m_manager->newProject();
+             return m_manager->importUserScanRunning(p);
+         }},
+    };
+    for (const Kind &kind : kinds) {
+        const QString first = m_fixture->filePath(QStringLiteral("first.json"));
+        const QString second = m_fixture->filePath(QStringLiteral("second.json"));
+        kind.exportFile(first);
+        QVERIFY2(kind.importFile(first), kind.name);
+        kind.exportFile(second);
+        QVERIFY2(!stripped(first).isEmpty(), kind.name);
+        QCOMPARE(stripped(second), stripped(first));
+    }
 }
 
 void TestSingleFileImports::walkTest()

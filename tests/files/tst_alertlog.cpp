@@ -38,6 +38,7 @@ private slots:
     void rotationByDuration();
     void rotationBySize();
     void oldFilesDeleted();
+    void folderSizeIsCapped();
     void unusableFolderIsRetried();
     void limits();
 };
@@ -164,6 +165,35 @@ void TestAlertLog::rotationBySize()
     const QString second = manager.currentLogFilePath();
     QVERIFY(manager.writeToLogFile(QStringLiteral("c")));
     QCOMPARE(manager.currentLogFilePath(), second);
+}
+
+void TestAlertLog::folderSizeIsCapped()
+{
+    // Full files of earlier days: choosing the log file trims the folder to
+    // its cap, oldest first.
+    TemporaryHome home;
+    QVERIFY(QDir().mkpath(home.logFolder()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const qint64 fileBytes = 8LL * 1048576;
+    QStringList paths;
+    for (int i = 8; i >= 1; --i) {
+        const QString path = logPath(home, now.addSecs(-i * 24 * 3600));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(fileBytes)); // sparse: no disk is used
+        paths << path;
+    }
+    FileManager manager;
+    for (int i = 0; i < 1000; ++i)
+        QVERIFY(manager.writeToLogFile(QStringLiteral("line %1").arg(i)));
+    const qint64 cap = qint64(FileManager::LogFolderFilesOfMaxSize) * manager.logMaxSizeMB() * 1048576;
+    qint64 total = 0;
+    for (const QString &name : folderEntries(home))
+        total += QFileInfo(home.logFolder() + QLatin1Char('/') + name).size();
+    QVERIFY2(total <= cap, qPrintable(QString::number(total)));
+    QVERIFY(8 * fileBytes > cap);
+    QVERIFY(!QFile::exists(paths.first())); // the oldest went first
+    QVERIFY(QFile::exists(paths.last()));
 }
 
 void TestAlertLog::oldFilesDeleted()

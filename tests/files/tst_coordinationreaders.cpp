@@ -18,6 +18,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -36,6 +37,7 @@ private slots:
 
     void channelList_data();
     void channelList();
+    void channelListTxPowerFraction();
     void channelListSpecificFrequencies();
     void channelListPartialFailure();
 
@@ -51,6 +53,7 @@ private slots:
     void userScan_data();
     void userScan();
     void userScanThresholdStaysLocal();
+    void singleFileWrappersNeedTheirList();
 
     void frequencyPlan_data();
     void frequencyPlan();
@@ -129,6 +132,22 @@ void TestCoordinationReaders::channelList_data()
     QTest::newRow("rx 5") << "rx" << QJsonValue(5) << false << "" << QVariant();
     QTest::newRow("rx 2") << "rx" << QJsonValue(2) << true << "rx" << QVariant("2");
     QTest::newRow("tx_power text") << "tx_power" << QJsonValue("50") << false << "" << QVariant();
+    // Range-checked before any conversion: the profile's 1..1000 mW or -1.
+    QTest::newRow("tx_power 1e308") << "tx_power" << QJsonValue(1e308) << false << "" << QVariant();
+    QTest::newRow("tx_power 3e9") << "tx_power" << QJsonValue(3e9) << false << "" << QVariant();
+    QTest::newRow("tx_power -1e308") << "tx_power" << QJsonValue(-1e308) << false << "" << QVariant();
+    QTest::newRow("tx_power 0") << "tx_power" << QJsonValue(0) << false << "" << QVariant();
+    QTest::newRow("tx_power 1001") << "tx_power" << QJsonValue(1001) << false << "" << QVariant();
+    QTest::newRow("tx_power 1000") << "tx_power" << QJsonValue(1000) << true << "txPower" << QVariant(1000);
+    QTest::newRow("tx_power -1") << "tx_power" << QJsonValue(-1) << true << "txPower" << QVariant(-1);
+    // Names pass the rules of the screens' single-line fields.
+    QTest::newRow("ch_name with CR") << "ch_name" << QJsonValue("A\rB") << false << "" << QVariant();
+    QTest::newRow("ch_name with NUL")
+        << "ch_name" << QJsonValue(QString("A") + QChar(0)) << false << "" << QVariant();
+    QTest::newRow("inclusion_name with ESC")
+        << "inclusion_name" << QJsonValue("In\x1b") << false << "" << QVariant();
+    QTest::newRow("specific list an object")
+        << "specific_freq_list" << QJsonValue(QJsonObject()) << false << "" << QVariant();
     QTest::newRow("backup 2") << "backup" << QJsonValue(2) << false << "" << QVariant();
     QTest::newRow("priority 3") << "priority" << QJsonValue(3) << false << "" << QVariant();
     QTest::newRow("stability missing") << "stability" << none << false << "" << QVariant();
@@ -153,6 +172,18 @@ void TestCoordinationReaders::channelList()
         QCOMPARE(channels.size(), 1);
         QCOMPARE(channels.first()->property(property.toLatin1().constData()), expected);
     }
+    qDeleteAll(channels);
+}
+
+void TestCoordinationReaders::channelListTxPowerFraction()
+{
+    // The power is held as read: 2.5 mW stays 2.5 mW and is written back so.
+    FileManager manager;
+    QList<Channel *> channels;
+    QVERIFY(manager.importChannelList(channelSource(withValue(channel(), "tx_power", 2.5)), channels));
+    QCOMPARE(channels.size(), 1);
+    QCOMPARE(channels.first()->txPowerValue(), 2.5);
+    QCOMPARE(channels.first()->txPower(), 2);
     qDeleteAll(channels);
 }
 
@@ -431,6 +462,13 @@ void TestCoordinationReaders::userScan_data()
                                     << false;
     QTest::newRow("amplitude -19") << "data_sets/plot_data/plot_ampl_list" << QJsonValue(QJsonArray{-19})
                                    << false;
+    // One level per frequency: lists of unequal length are refused, not cut.
+    QTest::newRow("fewer levels") << "data_sets/plot_data/plot_ampl_list" << QJsonValue(QJsonArray{-90})
+                                  << false;
+    QTest::newRow("more levels") << "data_sets/plot_data/plot_ampl_list"
+                                 << QJsonValue(QJsonArray{-90, -80, -70}) << false;
+    QTest::newRow("freq list an object") << "data_sets/freq_list" << QJsonValue(QJsonObject()) << false;
+    QTest::newRow("band list an object") << "ex_band_list" << QJsonValue(QJsonObject()) << false;
 }
 
 void TestCoordinationReaders::userScan()
@@ -443,7 +481,7 @@ void TestCoordinationReaders::userScan()
         "ex_band_list": [{"enabled": 1, "name": "Scan", "turning_type": 1,
                           "freq_range": {"start": 480000, "end": 470000}, "imd_source": 0}],
         "data_sets": {"freq_range": {"start": 512050, "end": 470000}, "step": 20,
-                      "freq_list": [470110, 470120.0006, -1],
+                      "freq_list": [470110, 470120.0006],
                       "plot_data": {"plot_ampl_list": [-90, -80], "time": "12:00"}}})")
                                     .object();
     const QJsonObject edited =
@@ -463,7 +501,7 @@ void TestCoordinationReaders::userScan()
         QCOMPARE(scans.first()->freqEnd(), 480000000.0);
         QCOMPARE(scans.first()->stepSize(), 1000000);
         QCOMPARE(scans.first()->threshold(), -85);
-        // Lists of three and two give two points; kHz to Hz is rounded.
+        // Two points; kHz to Hz is rounded.
         QCOMPARE(points.size(), 2);
         QCOMPARE(points.at(0)->frequency(), 470110000.0);
         QCOMPARE(points.at(1)->frequency(), 470120001.0);
@@ -656,6 +694,28 @@ void TestCoordinationReaders::writersAgreeWithReaders()
     qDeleteAll(exclusions);
     qDeleteAll(inclusions);
     qDeleteAll(tv);
+}
+
+void TestCoordinationReaders::singleFileWrappersNeedTheirList()
+{
+    // A file without the list it exists for is refused, never read as empty.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.json");
+    FileManager manager;
+    QList<Exclusion *> exclusions;
+    QList<Inclusion *> inclusions;
+    QList<TVChannelSetting *> settings;
+    QVERIFY(FilesFixture::writeBytes(path, R"({"exclusions": {"ex_band_list": []}})"));
+    QVERIFY(manager.importExclusion(path, exclusions));
+    QVERIFY(FilesFixture::writeBytes(path, R"({"exclusions": {}})"));
+    QVERIFY(!manager.importExclusion(path, exclusions));
+    QVERIFY(FilesFixture::writeBytes(path, R"({"inclusions": {"in_band_list": {}}})"));
+    QVERIFY(!manager.importInclusion(path, inclusions));
+    QVERIFY(FilesFixture::writeBytes(path, R"({"tv_channel_setting": {}})"));
+    QVERIFY(!manager.importTVChannelSetting(path, settings));
+    QVERIFY(FilesFixture::writeBytes(path, QByteArray(R"({"exclusions": {"ex_band_list": []}})") + '\0'));
+    QVERIFY(!manager.importExclusion(path, exclusions));
+    QVERIFY(exclusions.isEmpty() && inclusions.isEmpty() && settings.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCoordinationReaders)

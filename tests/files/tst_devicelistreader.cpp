@@ -149,6 +149,30 @@ void TestDeviceListReader::keyValues_data()
                                   << false;
     QTest::newRow("port without number")
         << true << "channel_list/0/port_list/0/port_number" << QJsonValue(QJsonValue::Undefined) << false;
+
+    // Channel counts the writer could not write back ("rx" 1..4, "charger_cnt" 0..5).
+    const QJsonValue rxChannel = receiver().value("channel_list").toArray().at(0);
+    const QJsonValue bay = charger().value("channel_list").toArray().at(0);
+    auto many = [](const QJsonValue &element, int count) {
+        QJsonArray array;
+        for (int i = 0; i < count; ++i)
+            array.append(element);
+        return QJsonValue(array);
+    };
+    QTest::newRow("receiver without channels")
+        << false << "channel_list" << QJsonValue(QJsonArray()) << false;
+    QTest::newRow("receiver with 4 channels") << false << "channel_list" << many(rxChannel, 4) << true;
+    QTest::newRow("receiver with 5 channels") << false << "channel_list" << many(rxChannel, 5) << false;
+    QTest::newRow("charger with 5 bays") << true << "channel_list" << many(bay, 5) << true;
+    QTest::newRow("charger with 6 bays") << true << "channel_list" << many(bay, 6) << false;
+    // Lists of the wrong shape are refused, never read as empty.
+    QTest::newRow("channel list an object") << false << "channel_list" << QJsonValue(QJsonObject()) << false;
+    QTest::newRow("channel list of numbers") << false << "channel_list" << QJsonValue(QJsonArray{1}) << false;
+    QTest::newRow("tag list an object") << false << "dev_tag_list" << QJsonValue(QJsonObject()) << false;
+    QTest::newRow("tag name with line break")
+        << false << "dev_tag_list"
+        << QJsonValue(QJsonArray{QJsonObject{{"name", "A\nB"}, {"rgb", "#ffffff"}}}) << false;
+    QTest::newRow("manufacturer with ESC") << false << "manufacturer" << QJsonValue("Bren\x1b[0m") << false;
 }
 
 void TestDeviceListReader::keyValues()
@@ -362,6 +386,12 @@ void TestDeviceListReader::deviceListFileReadsWithoutSettings()
     devices.clear();
     QVERIFY(FilesFixture::writeBytes(path, "not json"));
     QVERIFY(!m_files->importDeviceListFile(path, devices, &m_tags));
+    // A file whose list is missing or mistyped is refused, not read as empty.
+    QVERIFY(FilesFixture::writeBytes(path, R"({"device_list_info": {"device_list": {}}})"));
+    QVERIFY(!m_files->importDeviceListFile(path, devices, &m_tags));
+    QVERIFY(FilesFixture::writeBytes(path, R"({"device_list_info": []})"));
+    QVERIFY(!m_files->importDeviceListFile(path, devices, &m_tags));
+    QVERIFY(devices.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDeviceListReader)

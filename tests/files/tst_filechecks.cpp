@@ -51,6 +51,7 @@ private slots:
     void writeReplacesWholeFile();
     void writeToUnwritableFolderFails();
     void failedWriteKeepsPreviousFile();
+    void pathWithNulIsRefused();
 
 private:
     FilesFixture::TemporaryHome *m_home = nullptr;
@@ -97,15 +98,41 @@ void TestFileChecks::checkCorrectImportFile_data()
     QTest::newRow("key nested, not top-level")
         << 7 << "walk.json" << QByteArray(R"({"data": {"walk_test_result": {}}})") << 5;
 
-    QTest::newRow("id 0") << 0 << "m.json" << QByteArray(R"({"model_profile": 1})") << 0;
+    QTest::newRow("id 0") << 0 << "m.json" << QByteArray(R"({"model_profile": []})") << 0;
     QTest::newRow("id 1") << 1 << "m.json" << QByteArray(R"({"model_profile": []})") << 0;
-    QTest::newRow("id 2") << 2 << "d.json" << QByteArray(R"({"device_list_info": {}})") << 0;
+    QTest::newRow("id 2") << 2 << "d.json" << QByteArray(R"({"device_list_info": {"device_list": []}})") << 0;
     QTest::newRow("id 3") << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": []})") << 0;
-    QTest::newRow("id 4") << 4 << "e.json" << QByteArray(R"({"exclusions": {}})") << 0;
-    QTest::newRow("id 5") << 5 << "i.json" << QByteArray(R"({"inclusions": {}})") << 0;
+    QTest::newRow("id 4") << 4 << "e.json" << QByteArray(R"({"exclusions": {"ex_band_list": []}})") << 0;
+    QTest::newRow("id 5") << 5 << "i.json" << QByteArray(R"({"inclusions": {"in_band_list": []}})") << 0;
     QTest::newRow("id 6") << 6 << "u.json" << QByteArray(R"({"user_scan": {}})") << 0;
-    QTest::newRow("id 7") << 7 << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 0;
-    QTest::newRow("json with CRLF") << 4 << "e.json" << QByteArray("{\r\n\"exclusions\": {}\r\n}\r\n") << 0;
+    QTest::newRow("id 7") << 7 << "w.json" << QByteArray(R"({"walk_test_result": {"test_result_list": []}})")
+                          << 0;
+    QTest::newRow("json with CRLF") << 4 << "e.json"
+                                    << QByteArray("{\r\n\"exclusions\": {\"ex_band_list\": []}\r\n}\r\n")
+                                    << 0;
+
+    // A single file without the list it exists for (or with another type in
+    // its place) would import nothing while reporting success.
+    QTest::newRow("model profile not a list") << 0 << "m.json" << QByteArray(R"({"model_profile": 1})") << 5;
+    QTest::newRow("device file without list")
+        << 2 << "d.json" << QByteArray(R"({"device_list_info": {}})") << 5;
+    QTest::newRow("device list an object")
+        << 2 << "d.json" << QByteArray(R"({"device_list_info": {"device_list": {}}})") << 5;
+    QTest::newRow("TV settings an object")
+        << 3 << "t.json" << QByteArray(R"({"tv_channel_setting": {}})") << 5;
+    QTest::newRow("exclusions without list") << 4 << "e.json" << QByteArray(R"({"exclusions": {}})") << 5;
+    QTest::newRow("exclusions list a number")
+        << 4 << "e.json" << QByteArray(R"({"exclusions": {"ex_band_list": 3}})") << 5;
+    QTest::newRow("inclusions an array") << 5 << "i.json" << QByteArray(R"({"inclusions": []})") << 5;
+    QTest::newRow("walk test without list")
+        << 7 << "w.json" << QByteArray(R"({"walk_test_result": {}})") << 5;
+
+    // A NUL byte would silently end the text every conversion sees.
+    QTest::newRow("json with NUL byte")
+        << 4 << "e.json" << QByteArray("{\"exclusions\": {\"ex_band_list\": []}}\0{}", 39) << 5;
+    QTest::newRow("project with NUL byte")
+        << 10 << "p.splproj" << projectWithKeys(ProjectKeys) + QByteArray(1, '\0') << 5;
+    QTest::newRow("csv with NUL byte") << 8 << "g.csv" << QByteArray("group,enable\n\0", 14) << 5;
 
     QTest::newRow("id 9 has no reader") << 9 << "report.csv" << QByteArray("a") << 3;
     QTest::newRow("id 11 has no reader") << 11 << "MultiPointData.txt" << QByteArray("a") << 3;
@@ -161,10 +188,10 @@ void TestFileChecks::oversizedFilesAreRefused_data()
     QTest::addColumn<int>("code");
 
     const QByteArray valid = R"({"exclusions": {}})";
-    QTest::newRow("json at 16 MB") << 4 << "e.json" << FileManager::MaxOtherFileSize << 0;
-    QTest::newRow("json above 16 MB") << 4 << "e.json" << FileManager::MaxOtherFileSize + 1 << 5;
-    QTest::newRow("csv above 16 MB") << 8 << "g.csv" << FileManager::MaxOtherFileSize + 1 << 5;
-    QTest::newRow("project above 64 MB") << 10 << "p.splproj" << FileManager::MaxProjectFileSize + 1 << 5;
+    QTest::newRow("json at the cap") << 4 << "e.json" << FileManager::MaxOtherFileSize << 0;
+    QTest::newRow("json above the cap") << 4 << "e.json" << FileManager::MaxOtherFileSize + 1 << 5;
+    QTest::newRow("csv above the cap") << 8 << "g.csv" << FileManager::MaxOtherFileSize + 1 << 5;
+    QTest::newRow("project above the cap") << 10 << "p.splproj" << FileManager::MaxProjectFileSize + 1 << 5;
 }
 
 void TestFileChecks::oversizedFilesAreRefused()
@@ -177,10 +204,19 @@ void TestFileChecks::oversizedFilesAreRefused()
     // A valid object padded with blanks up to the size.
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
-    const QByteArray head = fileId == 10 ? projectWithKeys(ProjectKeys) : QByteArray(R"({"exclusions": {}})");
-    QByteArray bytes = head;
-    bytes.append(QByteArray(int(size - head.size()), ' '));
-    QVERIFY(writeBytes(path, bytes));
+    const QByteArray head =
+        fileId == 10 ? projectWithKeys(ProjectKeys) : QByteArray(R"({"exclusions": {"ex_band_list": []}})");
+    // Beyond the smaller cap the size alone is tested (before anything is
+    // read): the rest of the file is left sparse.
+    if (size > FileManager::MaxOtherFileSize) {
+        QVERIFY(writeBytes(path, head));
+        QFile sparse(path);
+        QVERIFY(sparse.resize(size));
+    } else {
+        QByteArray bytes = head;
+        bytes.append(QByteArray(int(size - head.size()), ' '));
+        QVERIFY(writeBytes(path, bytes));
+    }
 
     FileManager manager;
     QSignalSpy errors(&manager, &FileManager::errorFromFileManager);
@@ -306,6 +342,21 @@ void TestFileChecks::failedWriteKeepsPreviousFile()
     QCOMPARE(readBytes(path), QByteArray("previous project"));
     QVERIFY(!manager.writeFileJson(path, "new"));
     QCOMPARE(readBytes(path), QByteArray("previous project"));
+}
+
+void TestFileChecks::pathWithNulIsRefused()
+{
+    // The system would see the name up to the NUL: another file than the
+    // one named would be written.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("site")) + QChar(0) + QStringLiteral("x.splproj");
+    FileManager manager;
+    QVERIFY(!manager.writeFileFromQObject(path, "{}"));
+    QVERIFY(!manager.writeFileJson(path, "{}"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("site"))));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+    QString text;
+    QCOMPARE(manager.readFileSplp(path, text), int(FileManager::fileErrorOpen));
 }
 
 QTEST_GUILESS_MAIN(TestFileChecks)

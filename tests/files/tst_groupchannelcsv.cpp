@@ -203,7 +203,11 @@ void TestGroupChannelCsv::csvRefused_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("complete") << wrenCsv(60) << true;
     QTest::newRow("complete with CRLF") << wrenCsv(60).replace("\n", "\r\n") << true;
-    QTest::newRow("lines after the table ignored") << wrenCsv(60) + "junk\n" << true;
+    QTest::newRow("blank lines after the table") << wrenCsv(60) + "\n,\n\n" << true;
+    // Text after the table (a second table) would be lost without a word.
+    QTest::newRow("text after the table") << wrenCsv(60) + "junk\n" << false;
+    QTest::newRow("second table") << wrenCsv(60) + wrenCsv(60) << false;
+    QTest::newRow("NUL byte") << wrenCsv(60).replace("gr1,", QByteArray("gr1\0,", 5)) << false;
     QTest::newRow("59 blocks (truncated)") << wrenCsv(59) << false;
     QTest::newRow("half a block missing") << wrenCsv(60).left(wrenCsv(60).size() - 20) << false;
     QTest::newRow("empty file") << QByteArray() << false;

@@ -4,6 +4,7 @@
 #include "monitorchannel.h"
 #include "pagelist.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QUrl>
 #include <QtTest>
@@ -237,6 +238,10 @@ void TestMonitorWindow::backgroundImage_data()
     QTest::newRow("UNC path") << "\\\\server\\share\\bg.png" << false;
     QTest::newRow("network slashes") << "//server/share/bg.png" << false;
     QTest::newRow("empty") << "" << false;
+    // Only images: a system file, text named like an image, an image named like text.
+    QTest::newRow("existing system file") << "/etc/passwd" << false;
+    QTest::newRow("text named .png") << "TEXTPNG" << false;
+    QTest::newRow("image named .txt") << "PNGTXT" << false;
 }
 
 void TestMonitorWindow::backgroundImage()
@@ -245,11 +250,20 @@ void TestMonitorWindow::backgroundImage()
     QFETCH(bool, kept);
     QTemporaryDir dir;
     const QString local = dir.filePath("bg.png");
-    QVERIFY(FilesFixture::writeBytes(local, "png"));
-    if (path == "LOCAL")
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(local, "PNG"));
+    if (path == "LOCAL") {
         path = local;
-    else if (path == "FILEURL")
+    } else if (path == "FILEURL") {
         path = QUrl::fromLocalFile(local).toString();
+    } else if (path == "TEXTPNG") {
+        path = dir.filePath("text.png");
+        QVERIFY(FilesFixture::writeBytes(path, "root:x:0:0:root:/root:/bin/bash\n"));
+    } else if (path == "PNGTXT") {
+        path = dir.filePath("image.txt");
+        QVERIFY(picture.save(path, "PNG"));
+    }
 
     QJsonObject object = section({});
     object.insert("bg_image_path", path);

@@ -66,9 +66,18 @@ void TestSpectrumText::files()
 
     const QString good = dir.filePath("trace.txt");
     QVERIFY(FilesFixture::writeBytes(good, "Header line\r\n470.2 -85.7\r\n470.3, -80\r\n480 -60\n"));
-    QVERIFY(manager.importGraphOnUserScan(good, frequencies, levels));
+    int skipped = -1;
+    QVERIFY(manager.importGraphOnUserScan(good, frequencies, levels, &skipped));
     QCOMPARE(frequencies, (QList<int>{470200000, 480000000}));
     QCOMPARE(levels, (QList<int>{-85, -60}));
+    QCOMPARE(skipped, 2); // the header and the comma line are counted, never silent
+
+    // A NUL byte would cut the text short: the file is refused.
+    frequencies.clear();
+    levels.clear();
+    const QString withNul = dir.filePath("nul.txt");
+    QVERIFY(FilesFixture::writeBytes(withNul, QByteArray("470.2 -85\n\0480 -60\n", 20)));
+    QVERIFY(!manager.importGraphOnUserScan(withNul, frequencies, levels));
 
     frequencies.clear();
     levels.clear();

@@ -18,6 +18,19 @@ using ktlib::KtDiscoveredDevice;
 
 namespace {
 
+// Resident set size in MB (Linux); 0 when unknown.
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 const QStringList kModels{QStringLiteral("KLV-Q7740"), QStringLiteral("KLV-QD6630"),
                           QStringLiteral("KLV-PWR6N")};
 
@@ -48,6 +61,7 @@ private slots:
     void addressChangeIsRemoveThenAdd();
     void multicastSearchOnLoopback();
     void stopIsSafeTwice();
+    void announcementFloodIsBounded();
 };
 
 void TestKtDeviceFinder::init()
@@ -69,6 +83,8 @@ std::unique_ptr<DeviceEmulator> TestKtDeviceFinder::startEmulator(const QString 
     config.announcePort = m_announcePort;
     config.description = description;
     config.slowDelayMs = 3000;
+    config.hugeBodyBytes =
+        description == EmulatorDescription::Deflate ? 60LL * 1024 * 1024 : 100LL * 1024 * 1024;
     auto emulator = std::make_unique<DeviceEmulator>(config);
     if (!emulator->start())
         qWarning() << "emulator" << address << emulator->errorString();
@@ -160,6 +176,10 @@ void TestKtDeviceFinder::refusedDescriptions_data()
     QTest::newRow("over 64 KiB") << int(EmulatorDescription::Oversize) << "limit" << true;
     QTest::newRow("slow") << int(EmulatorDescription::Slow) << "timed out" << true;
     QTest::newRow("dtd") << int(EmulatorDescription::WithDtd) << "DTD" << true;
+    // Hostile hosts: the fetch stops at the limit, whatever the body claims.
+    QTest::newRow("chunked 100 MB") << int(EmulatorDescription::Chunked) << "limit" << true;
+    QTest::newRow("deflate to 60 MB") << int(EmulatorDescription::Deflate) << "compressed" << true;
+    QTest::newRow("9000 nested elements") << int(EmulatorDescription::DeepNesting) << "nested" << true;
 }
 
 void TestKtDeviceFinder::refusedDescriptions()
@@ -172,6 +192,12 @@ void TestKtDeviceFinder::refusedDescriptions()
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy errors(&finder, &KtDeviceFinder::errorOccurred);
+    // The process's resident memory while the description is refused.
+    const double before = residentMb();
+    double peak = before;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, [&peak] { peak = qMax(peak, residentMb()); });
+    sampler.start(5);
     finder.start();
     QVERIFY(errors.wait(3000));
     QVERIFY2(finder.lastError().contains(errorText), qPrintable(finder.lastError()));
@@ -179,6 +205,11 @@ void TestKtDeviceFinder::refusedDescriptions()
     QCOMPARE(added.count(), 0);
     // A description on another host is never requested at all.
     QCOMPARE(emulator->descriptionRequests() > 0, fetched);
+    QVERIFY2(peak - before < 20, qPrintable(QStringLiteral("%1 MB more").arg(peak - before)));
+    QElapsedTimer stopping;
+    stopping.start();
+    finder.stop();
+    QVERIFY(stopping.elapsed() < qint64(KtDeviceFinder::StopLimitMs));
 }
 
 void TestKtDeviceFinder::byebyeRemoves()
@@ -289,6 +320,47 @@ void TestKtDeviceFinder::multicastSearchOnLoopback()
     finder.start();
     QVERIFY(added.wait(3000));
     QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, QStringLiteral("127.0.61.13"));
+}
+
+void TestKtDeviceFinder::announcementFloodIsBounded()
+{
+    // One host announcing thousands of distinct devices: the finder keeps at
+    // most its limit, fetches only a bounded number of descriptions, and the
+    // main thread never waits on it.
+    auto emulator = startEmulator(QStringLiteral("127.0.61.9"), QStringLiteral("KLV-Q7740"),
+                                  EmulatorDescription::ManyDevices);
+    KtDeviceFinderSettings settings = unicastSettings(*emulator);
+    settings.maxKnownDevices = 50;
+    KtDeviceFinder finder(settings);
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    finder.start();
+    QVERIFY(added.wait(3000)); // the emulator's own device
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 worstLate = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    connect(&probe, &QTimer::timeout, [&] {
+        worstLate = qMax(worstLate, clock.elapsed() - last - 10);
+        last = clock.elapsed();
+    });
+    clock.start();
+    probe.start(10);
+    for (int first = 1; first <= 9000; first += 100) {
+        emulator->sendAliveFlood(first, 100);
+        QTest::qWait(5);
+    }
+    QTest::qWait(1500);
+    QCOMPARE(added.count(), settings.maxKnownDevices);
+    QVERIFY2(emulator->descriptionRequests() <= settings.maxKnownDevices + settings.maxConcurrentFetches + 1,
+             qPrintable(QString::number(emulator->descriptionRequests())));
+    qInfo("worst main-thread lateness %lld ms", worstLate);
+    QVERIFY2(worstLate < 250, qPrintable(QStringLiteral("%1 ms late").arg(worstLate)));
+    QElapsedTimer stopping;
+    stopping.start();
+    finder.stop();
+    QVERIFY(stopping.elapsed() < qint64(KtDeviceFinder::StopLimitMs));
 }
 
 void TestKtDeviceFinder::stopIsSafeTwice()

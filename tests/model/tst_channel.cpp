@@ -475,6 +475,18 @@ void TestChannel::chargerPorts()
     duplicate.setPortNumber(2);
     QVERIFY(!c.addChargerPort(&duplicate));
     QVERIFY(!c.addChargerPort(nullptr));
+    // A charger reporting hundreds of bays keeps only as many as it can have.
+    Channel crowded;
+    ChargerPortData outOfRange;
+    outOfRange.setPortNumber(Channel::MaxChargerPorts + 1);
+    QVERIFY(!crowded.addChargerPort(&outOfRange));
+    for (int number = 1; number <= 450; ++number) {
+        auto *port = new ChargerPortData();
+        port->setPortNumber(number % (Channel::MaxChargerPorts + 1));
+        if (!crowded.addChargerPort(port))
+            delete port;
+    }
+    QCOMPARE(crowded.getChargerPortList().size(), Channel::MaxChargerPorts);
     QCOMPARE(c.chargerNumOfPort(), 2);
     QCOMPARE(c.findChargerPort(2), two);
     QCOMPARE(c.findChargerPort(3), nullptr);

@@ -51,6 +51,7 @@ private slots:
     void changeValueOfGroup();
     void changeValueOfGroupReplacesOnlyThatGroup();
     void changeValueOfGroupOutOfRangeIgnored();
+    void repeatedGroupUpdatesKeepMemoryFlat();
     void frequencyOfCell();
     void groupListNeedsEnabledGroupWithCell();
     void setFirstListCopiesAndDropsZero();
@@ -132,6 +133,28 @@ void TestGroupChannel::changeValueOfGroupReplacesOnlyThatGroup()
     QCOMPARE(describe(table.getFirstList()), QStringLiteral("0,0,500 1,0,602"));
     // The second list keeps what earlier updates put there.
     QCOMPARE(describe(table.getSecondList()), QStringLiteral("1,0,-1"));
+}
+
+void TestGroupChannel::repeatedGroupUpdatesKeepMemoryFlat()
+{
+    // A unit repeating its group notification without end: the table holds
+    // no more cells than one update of each shape needs.
+    GroupChannel table;
+    QStringList full;
+    for (int i = 0; i < 80; ++i)
+        full << QString::number(470000000 + i * 25000);
+    const QStringList mixed{"470125000", "-1", "0", "471000000"};
+    for (int round = 0; round < 2000; ++round) {
+        table.changeValueOfGroup(1 + round % 3, round % 2 ? full : mixed);
+        table.changeValueOfGroup(5, {QString::number(500000000 + round)});
+    }
+    QVERIFY2(table.findChildren<CellElement *>().size() <= 3 * GroupChannel::MaxChannelsPerGroup + 3,
+             qPrintable(QString::number(table.findChildren<CellElement *>().size())));
+    QCOMPARE(table.getFrequencyOfCell(4, 0), -1.0); // group 5 is not enabled
+    table.editValueEnable(4, true);
+    QCOMPARE(table.getFrequencyOfCell(4, 0), 500.001999);
+    table.editValueEnable(1, true);
+    QCOMPARE(table.getFrequencyOfCell(1, 59), 471.475);
 }
 
 void TestGroupChannel::changeValueOfGroupOutOfRangeIgnored()

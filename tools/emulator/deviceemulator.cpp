@@ -120,6 +120,16 @@ void DeviceEmulator::setRefuseConnections(bool refuse)
     run([&] { m_device->setRefuseConnections(refuse); });
 }
 
+void DeviceEmulator::sendAliveFlood(int first, int count)
+{
+    run([&] { m_device->sendAliveFlood(first, count); });
+}
+
+void DeviceEmulator::setTcpFlood(bool flood)
+{
+    run([&] { m_device->setTcpFlood(flood); });
+}
+
 QList<DeviceEmulator::ReceivedLine> DeviceEmulator::receivedLines() const
 {
     QList<ReceivedLine> result;

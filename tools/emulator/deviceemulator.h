@@ -34,6 +34,7 @@ public:
             ShortAnswer,      // only the first <value> values of the answer
             NonNumeric,       // the answer value at <value> replaced by "x"
             OverlongLine,     // a 9000-byte line instead of the reply
+            ReplyThenClose,   // the normal reply, then the connection is closed
         };
         Kind kind = Ack;
         int value = 0;
@@ -48,6 +49,7 @@ public:
         static Fault shortAnswer(int n) { return {ShortAnswer, n, {}}; }
         static Fault nonNumeric(int pos) { return {NonNumeric, pos, {}}; }
         static Fault overlongLine() { return {OverlongLine, 0, {}}; }
+        static Fault replyThenClose() { return {ReplyThenClose, 0, {}}; }
     };
 
     // One request line as received (terminator removed).
@@ -82,6 +84,10 @@ public:
     void clearFaults();
     // Refuses (closes at once) every new command connection.
     void setRefuseConnections(bool refuse);
+    // A hostile unit: every open command connection carries an endless
+    // stream of lines with a word no command asked for, as fast as the peer
+    // reads them; the normal replies are mixed in.
+    void setTcpFlood(bool flood);
 
     // ---- Recording ----
     QList<ReceivedLine> receivedLines() const;
@@ -118,6 +124,9 @@ public:
 
     // ---- Discovery ----
     void sendSsdpAlive();
+    // A host announcing `count` devices: alive notices numbered first..first+count-1,
+    // each with its own USN and description URL ("?n=<number>").
+    void sendAliveFlood(int first, int count);
     void sendSsdpByebye();
     void setDescription(EmulatorDescription description);
     void setDescriptionModelName(const QString &modelName);

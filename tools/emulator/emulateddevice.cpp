@@ -76,6 +76,13 @@ bool EmulatedDevice::start(QString *error)
     }
     m_lastError.clear();
     m_started = true;
+    if (m_config.description == EmulatorDescription::Deflate && m_deflatedBody.isEmpty()) {
+        // Made once, up front: the document padded with blanks to the huge
+        // size, as a zlib stream without Qt's length prefix.
+        QByteArray inflated = descriptionDocument();
+        inflated.append(QByteArray(int(qMin<qint64>(m_config.hugeBodyBytes, 512LL * 1024 * 1024)), ' '));
+        m_deflatedBody = qCompress(inflated, 9).mid(4);
+    }
     return true;
 }
 
@@ -161,6 +168,8 @@ void EmulatedDevice::closeAll()
     m_sendSocket = nullptr;
     delete m_levelTimer;
     m_levelTimer = nullptr;
+    delete m_floodTimer;
+    m_floodTimer = nullptr;
 }
 
 quint16 EmulatedDevice::commandPort() const
@@ -208,6 +217,35 @@ void EmulatedDevice::setRefuseConnections(bool refuse)
 }
 
 // ---- Command connections ----
+
+void EmulatedDevice::setTcpFlood(bool flood)
+{
+    if (!flood) {
+        delete m_floodTimer;
+        m_floodTimer = nullptr;
+        return;
+    }
+    if (m_floodTimer)
+        return;
+    m_floodTimer = new QTimer(this);
+    connect(m_floodTimer, &QTimer::timeout, this, &EmulatedDevice::onFloodTick);
+    m_floodTimer->start(2);
+}
+
+void EmulatedDevice::onFloodTick()
+{
+    // Topped up while the peer reads: the emulator's own buffer stays small.
+    static const QByteArray block = [] {
+        QByteArray lines;
+        while (lines.size() < 64 * 1024)
+            lines += "0000 00 gxxxx 1,2,3\r";
+        return lines;
+    }();
+    for (Connection *connection : qAsConst(m_connections)) {
+        if (connection->socket->bytesToWrite() < 256 * 1024)
+            connection->socket->write(block);
+    }
+}
 
 void EmulatedDevice::onNewCommandConnection()
 {
@@ -318,6 +356,12 @@ void EmulatedDevice::handleLine(Connection *connection, const QByteArray &rawLin
         case DeviceEmulator::Fault::OverlongLine:
             writeLine(socket, EmulatorState::replyLine(word, QString(9000, QLatin1Char('9'))));
             return;
+        case DeviceEmulator::Fault::ReplyThenClose: {
+            const EmulatorState::Result result = m_state.handle(word, received.params);
+            writeLine(socket, result.reply);
+            socket->disconnectFromHost();
+            return;
+        }
         default:
             break;
         }
@@ -637,6 +681,25 @@ void EmulatedDevice::sendSsdpAlive()
         m_sendSocket->writeDatagram(ssdpNotify(true), to, m_config.announcePort);
 }
 
+void EmulatedDevice::sendAliveFlood(int first, int count)
+{
+    if (m_config.ssdpMode == EmulatorSsdpMode::Off || !m_sendSocket)
+        return;
+    const QHostAddress to(m_config.announceAddress);
+    if (!isSafeTarget(to))
+        return;
+    for (int i = first; i < first + count; ++i) {
+        const QString text = QStringLiteral("NOTIFY * HTTP/1.1\r\nHOST: 239.255.255.250:1900\r\nNT: %1\r\n"
+                                            "NTS: ssdp:alive\r\nUSN: %2-%3::%1\r\n"
+                                            "CACHE-CONTROL: max-age=%4\r\nLOCATION: %5?n=%3\r\n\r\n")
+                                 .arg(searchTarget(), m_udn)
+                                 .arg(i)
+                                 .arg(m_config.maxAgeSeconds)
+                                 .arg(descriptionUrl());
+        m_sendSocket->writeDatagram(text.toUtf8(), to, m_config.announcePort);
+    }
+}
+
 void EmulatedDevice::sendSsdpByebye()
 {
     if (m_config.ssdpMode == EmulatorSsdpMode::Off || !m_sendSocket)
@@ -671,9 +734,10 @@ void EmulatedDevice::onNewHttpConnection()
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
             request->append(socket->readAll());
             if (request->contains("\r\n\r\n") && !request->isEmpty()) {
+                const QByteArray text = *request;
                 request->clear();
                 request->append('\0'); // served
-                serveDescription(socket);
+                serveDescription(socket, text);
             }
         });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -681,7 +745,7 @@ void EmulatedDevice::onNewHttpConnection()
     }
 }
 
-QByteArray EmulatedDevice::descriptionDocument() const
+QByteArray EmulatedDevice::descriptionDocument(const QString &udn) const
 {
     auto e = [](const QString &text) {
         return text.toHtmlEscaped();
@@ -698,11 +762,16 @@ QByteArray EmulatedDevice::descriptionDocument() const
         xml += QStringLiteral("<URLBase>%1</URLBase>\n").arg(e(m_config.urlBase));
     if (m_config.description == EmulatorDescription::Oversize)
         xml += QStringLiteral("<!--") + QString(70 * 1024, QLatin1Char('x')) + QStringLiteral("-->\n");
+    if (m_config.description == EmulatorDescription::DeepNesting) {
+        for (int i = 0; i < m_config.nestingDepth; ++i)
+            xml += QStringLiteral("<a>");
+    }
     xml += QStringLiteral("<device>\n<deviceType>%1</deviceType>\n<friendlyName>%2</friendlyName>\n"
                           "<manufacturer>%3</manufacturer>\n<modelName>%4</modelName>\n"
                           "<modelNumber>%5</modelNumber>\n<serialNumber>%6</serialNumber>\n<UDN>%7</UDN>\n")
                .arg(e(searchTarget()), e(m_config.friendlyName), e(m_config.manufacturer), e(modelName),
-                    e(modelNumber), e(m_state.answer(QStringLiteral("gnetw")).value(4)), e(m_udn));
+                    e(modelNumber), e(m_state.answer(QStringLiteral("gnetw")).value(4)),
+                    e(udn.isEmpty() ? m_udn : udn));
     if (!m_config.iconUrls.isEmpty()) {
         xml += QStringLiteral("<iconList>\n");
         for (const QString &url : m_config.iconUrls)
@@ -715,11 +784,28 @@ QByteArray EmulatedDevice::descriptionDocument() const
     return xml.toUtf8();
 }
 
-void EmulatedDevice::serveDescription(QTcpSocket *socket)
+void EmulatedDevice::serveDescription(QTcpSocket *socket, const QByteArray &request)
 {
     ++m_descriptionRequests;
-    const QByteArray body = descriptionDocument();
+    QString udn;
+    if (m_config.description == EmulatorDescription::ManyDevices) {
+        const QByteArray target = request.left(request.indexOf('\n')).split(' ').value(1);
+        const int n = target.indexOf("?n=");
+        if (n >= 0)
+            udn = m_udn + QLatin1Char('-') + QString::fromLatin1(target.mid(n + 3));
+    }
+    if (m_config.description == EmulatorDescription::Chunked) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n"
+                      "Connection: close\r\n\r\n");
+        streamChunks(socket, m_config.hugeBodyBytes);
+        return;
+    }
+    QByteArray body = descriptionDocument(udn);
     QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/xml; charset=\"utf-8\"\r\nConnection: close\r\n";
+    if (m_config.description == EmulatorDescription::Deflate) {
+        body = m_deflatedBody;
+        head += "Content-Encoding: deflate\r\n";
+    }
     if (m_config.description != EmulatorDescription::Oversize)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "\r\n";
@@ -736,4 +822,24 @@ void EmulatedDevice::serveDescription(QTcpSocket *socket)
     }
     socket->write(head + body);
     socket->disconnectFromHost();
+}
+
+void EmulatedDevice::streamChunks(QTcpSocket *socket, qint64 remaining)
+{
+    // One 64 KiB chunk whenever the peer has taken the previous ones.
+    static const QByteArray chunk = "10000\r\n" + QByteArray(0x10000, ' ') + "\r\n";
+    QPointer<QTcpSocket> guard(socket);
+    while (remaining > 0 && socket->bytesToWrite() < 4 * chunk.size()) {
+        socket->write(chunk);
+        remaining -= 0x10000;
+    }
+    if (remaining <= 0) {
+        socket->write("0\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+    }
+    QTimer::singleShot(1, this, [this, guard, remaining] {
+        if (guard && guard->state() == QAbstractSocket::ConnectedState)
+            streamChunks(guard, remaining);
+    });
 }

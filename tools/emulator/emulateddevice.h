@@ -39,6 +39,8 @@ public:
     void setFault(const QString &word, const DeviceEmulator::Fault &fault, int count);
     void clearFaults() { m_faults.clear(); }
     void setRefuseConnections(bool refuse);
+    void setTcpFlood(bool flood);
+    void sendAliveFlood(int first, int count);
 
     QList<DeviceEmulator::ReceivedLine> receivedLines() const { return m_received; }
     void clearReceived() { m_received.clear(); }
@@ -95,6 +97,7 @@ private:
     void onLevelTick();
     void onSpectrumTick(Connection *connection);
     void onWalkTick(Connection *connection);
+    void onFloodTick();
 
     void onSsdpReadyRead();
     void answerSearch(const QByteArray &datagram, const QHostAddress &sender, quint16 senderPort);
@@ -102,8 +105,9 @@ private:
     QString searchTarget() const;
 
     void onNewHttpConnection();
-    void serveDescription(QTcpSocket *socket);
-    QByteArray descriptionDocument() const;
+    void serveDescription(QTcpSocket *socket, const QByteArray &request);
+    void streamChunks(QTcpSocket *socket, qint64 remaining);
+    QByteArray descriptionDocument(const QString &udn = QString()) const;
 
     bool parseTarget(const QString &target, QHostAddress *address, quint16 *port) const;
     bool isSafeTarget(const QHostAddress &address) const;
@@ -119,6 +123,8 @@ private:
     QUdpSocket *m_ssdpSocket = nullptr;
     QUdpSocket *m_sendSocket = nullptr; // bound to the device address
     QTimer *m_levelTimer = nullptr;
+    QTimer *m_floodTimer = nullptr;
+    QByteArray m_deflatedBody;
     QHash<QTcpSocket *, Connection *> m_connections;
     QHash<QString, FaultEntry> m_faults;
     QList<DeviceEmulator::ReceivedLine> m_received;

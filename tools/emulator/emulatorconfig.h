@@ -36,6 +36,10 @@ enum class EmulatorDescription
     Oversize,    // body above 64 KiB, sent without a length
     Slow,        // the body comes after slowDelayMs
     WithDtd,     // the document carries a DOCTYPE
+    Chunked,     // a chunked body of hugeBodyBytes, streamed as it is read
+    Deflate,     // "Content-Encoding: deflate": a small body inflating to hugeBodyBytes
+    DeepNesting, // the device element sits inside nestingDepth unclosed elements
+    ManyDevices, // the UDN carries the request's "n" query value (see sendAliveFlood)
 };
 
 enum class EmulatorSsdpMode
@@ -97,6 +101,8 @@ struct EmulatorConfig
     EmulatorDescription description = EmulatorDescription::Normal;
     QString locationHost = QStringLiteral("127.0.0.1"); // for HostDiffers
     int slowDelayMs = 8000;
+    qint64 hugeBodyBytes = 100LL * 1024 * 1024; // Chunked, Deflate
+    int nestingDepth = 9000;                    // DeepNesting
 
     bool isCharger() const;
     bool isWren() const;

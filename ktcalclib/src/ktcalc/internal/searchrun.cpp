@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "rng.h"
 #include "searchworker.h"
+#include "seedfitter.h"
 #include "sidonseed.h"
 
 #include <algorithm>
@@ -18,6 +19,11 @@ namespace {
 
 const long long kMemoryBudgetBytes = 512LL * 1024 * 1024;
 const long long kExactNodesPerRound = 100000;
+// Constructions tried for the starting sets, and sets kept from each.
+const int kSeedTasks = 24;
+const int kSetsPerTask = 2;
+// A worker on a coarser lattice moves to the full grid after this many rounds without gain.
+const int kCoarseStallRounds = 6;
 
 uint64_t mixSeed(uint64_t run, uint64_t worker)
 {
@@ -59,6 +65,84 @@ std::vector<int> spreadSeed(const Problem &problem, const std::vector<int> &free
     return points;
 }
 
+// The class every free unit belongs to, or -1 when they differ (or there are none).
+int singleClass(const Problem &problem, const std::vector<int> &freeUnits)
+{
+    if (freeUnits.empty())
+        return -1;
+    const int cls = problem.units[freeUnits.front()].cls;
+    for (int u : freeUnits)
+        if (problem.units[u].cls != cls)
+            return -1;
+    return cls;
+}
+
+// Starting sets from algebraic constructions, fitted to the free points of the one class of the
+// free units, largest first (only those not far below the greedy pass). The constructions run
+// in parallel; the order of the result does not depend on the threads.
+std::vector<SeedSet> algebraicSeeds(const Problem &problem, const std::vector<int> &freeUnits,
+                                    int greedyCount, int threads, const std::atomic<bool> &halt)
+{
+    std::vector<SeedSet> out;
+    const int cls = singleClass(problem, freeUnits);
+    if (cls < 0)
+        return out;
+    const ProtectionClass &pc = problem.classes[cls];
+    if (!pc.source || !problem.txTx || pc.grid.count() < 2)
+        return out;
+    Layout fixed(problem);
+    std::vector<int> fixedKhz;
+    for (size_t u = 0; u < problem.units.size(); ++u) {
+        if (problem.units[u].fixedKhz >= 0) {
+            fixed.place(static_cast<int>(u), problem.units[u].fixedKhz);
+            fixedKhz.push_back(problem.units[u].fixedKhz);
+        }
+    }
+    std::vector<uint8_t> mask(pc.grid.count(), 0);
+    for (int g : pc.candidates)
+        mask[g] = fixed.isFree(cls, g) ? 1 : 0;
+    const SeedFitter fitter(problem, cls, std::move(mask), std::move(fixedKhz), halt);
+    const std::vector<SeedFitter::Task> tasks = fitter.tasks(greedyCount * 3 / 4, kSeedTasks);
+    if (tasks.empty())
+        return out;
+    std::vector<std::vector<SeedSet>> results(tasks.size());
+    std::atomic<size_t> next{0};
+    auto work = [&]() {
+        for (size_t i = next++; i < tasks.size() && !halt.load(); i = next++) {
+            results[i] = fitter.run(tasks[i], kSetsPerTask);
+            for (SeedSet &s : results[i])
+                s.source = static_cast<int>(i);
+        }
+    };
+    std::vector<std::thread> pool;
+    const int n = std::max(1, std::min(threads, static_cast<int>(tasks.size())));
+    for (int t = 1; t < n; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &t : pool)
+        t.join();
+    for (std::vector<SeedSet> &r : results)
+        for (SeedSet &s : r)
+            if (static_cast<int>(s.points.size()) * 10 > greedyCount * 8)
+                out.push_back(std::move(s));
+    std::stable_sort(out.begin(), out.end(),
+                     [](const SeedSet &a, const SeedSet &b) { return a.points.size() > b.points.size(); });
+    // The best set of each construction first, so that the workers start from different ones.
+    std::vector<SeedSet> spread;
+    std::vector<char> taken(out.size(), 0), sourceUsed(tasks.size(), 0);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (!sourceUsed[out[i].source]) {
+            sourceUsed[out[i].source] = 1;
+            taken[i] = 1;
+            spread.push_back(out[i]);
+        }
+    }
+    for (size_t i = 0; i < out.size(); ++i)
+        if (!taken[i])
+            spread.push_back(out[i]);
+    return spread;
+}
+
 } // namespace
 
 SearchRun::SearchRun(const Problem &problem, const CalcOptions &options, uint64_t runNumber,
@@ -93,13 +177,19 @@ std::vector<int> SearchRun::run()
     // Set when the exact search has proved its allocation optimal: the rest of the run is moot.
     std::atomic<bool> solved{false};
     std::vector<std::unique_ptr<SearchWorker>> workers;
-    for (int w = 0; w < nWorkers; ++w) {
-        workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, w), m_halt, m_start, &solved));
-        // Workers past the first two keep recently freed points closed to the refill, with two
-        // different memories, so that the pool explores differently shaped neighbourhoods.
-        if (w >= 2)
-            workers.back()->setTabuTenure(w % 2 == 0 ? 3 : 5);
-    }
+    // The other workers are made only when the first answer leaves something to search: each
+    // holds counters over the whole grid.
+    auto addWorkers = [&]() {
+        for (int w = static_cast<int>(workers.size()); w < nWorkers; ++w) {
+            workers.emplace_back(
+                new SearchWorker(m_problem, mixSeed(m_runNumber, w), m_halt, m_start, &solved));
+            // Workers past the first two keep recently freed points closed to the refill, with two
+            // different memories, so that the pool explores differently shaped neighbourhoods.
+            if (w >= 2)
+                workers.back()->setTabuTenure(w % 2 == 0 ? 3 : 5);
+        }
+    };
+    workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, 0), m_halt, m_start, &solved));
 
     // First answer: run 0 takes the candidates in ascending order, later runs start from a
     // rotation chosen by the run number.
@@ -109,7 +199,11 @@ std::vector<int> SearchRun::run()
     Score best = workers[0]->bestScore();
     int bestWorker = 0;
     if (m_listener)
-        m_listener->solutionImproved(best.total(), workers[0]->bestTimeMs());
+        report(best.total(), workers[0]->bestTimeMs());
+    if (!workers[0]->isComplete() && !m_halt.load())
+        addWorkers();
+    else
+        workers.resize(1);
 
     // A small grid is also searched exactly, on a thread of its own. With a round limit the
     // exact search gets a node limit instead of a deadline, so that the answer stays the same
@@ -138,14 +232,51 @@ std::vector<int> SearchRun::run()
             best = s;
             exactBest = true;
             if (m_listener)
-                m_listener->solutionImproved(best.total(), exact->bestTimeMs());
+                report(best.total(), exact->bestTimeMs());
         }
     };
 
-    const std::vector<int> seed =
-        (activeWorkers > 1 && !workers[0]->isComplete() && !m_halt.load())
-            ? spreadSeed(m_problem, workers[0]->freeUnits(), workers[0]->bestScore().total())
-            : std::vector<int>();
+    // Starting sets for the workers after the first: algebraic sets fitted to the free points,
+    // and the stretched run of points with different distances.
+    std::vector<SeedSet> seeds;
+    if (activeWorkers > 1 && !workers[0]->isComplete() && !m_halt.load()) {
+        const int greedy = workers[0]->bestScore().total();
+        seeds = algebraicSeeds(m_problem, workers[0]->freeUnits(), greedy, nWorkers, m_halt);
+        const std::vector<int> spread = spreadSeed(m_problem, workers[0]->freeUnits(), greedy);
+        if (!spread.empty()) {
+            SeedSet s;
+            s.points = spread;
+            s.lattice = 1; // stretched by the product widths, not on an exact lattice
+            auto at = std::find_if(seeds.begin(), seeds.end(),
+                                   [&spread](const SeedSet &x) { return x.points.size() < spread.size(); });
+            seeds.insert(at, s);
+        }
+    }
+    // Workers 1 .. seedWorkers start from the seeds (on their lattice first), the next ones
+    // search a coarser lattice first, the rest the full grid.
+    const int seedWorkers = std::min<int>(static_cast<int>(seeds.size()), std::max(1, activeWorkers / 2));
+    int coarseStep = 1;
+    {
+        const int cls = singleClass(m_problem, workers[0]->freeUnits());
+        if (cls >= 0) {
+            const ProtectionClass &pc = m_problem.classes[cls];
+            const int step = std::max(1, pc.grid.step());
+            for (int k : {static_cast<int>(ImThreeTx3rd), static_cast<int>(ImTwoTx5th),
+                          static_cast<int>(ImTwoTx3rd)}) {
+                if (pc.rule.width[k] < 0)
+                    continue;
+                const int w = std::max(0, pc.rule.width[k] - 1) / step + 1;
+                if (w >= 2 && w <= 5 && (coarseStep == 1 || w < coarseStep))
+                    coarseStep = w;
+            }
+            if (pc.grid.count() < 64 * coarseStep)
+                coarseStep = 1;
+        }
+    }
+    const int coarseWorkers = coarseStep > 1 ? std::min(2, activeWorkers - 1 - seedWorkers) : 0;
+    std::vector<int> stall(nWorkers, 0);
+    std::vector<Score> lastBest(nWorkers);
+    const double coarseUntilMs = m_options.timeBudgetMs > 0 ? m_options.timeBudgetMs * 0.5 : 1e300;
 
     const int units = static_cast<int>(m_problem.units.size());
     const int perRound = std::max(2, std::min(64, 20000 / (units + 50)));
@@ -153,10 +284,17 @@ std::vector<int> SearchRun::run()
         if (m_options.maxRounds >= 0 && round >= m_options.maxRounds)
             break;
         auto work = [&, round](int w) {
-            if (round == 0 && w == 1 && !seed.empty())
-                workers[w]->constructFrom(seed);
-            else if (round == 0 && w > 0)
+            if (round == 0 && w >= 1 && w <= seedWorkers) {
+                const SeedSet &s = seeds[w - 1];
+                workers[w]->setLattice(s.lattice, s.offset);
+                workers[w]->constructFrom(s.points);
+            } else if (round == 0 && w > 0) {
+                if (w <= seedWorkers + coarseWorkers)
+                    workers[w]->setLattice(coarseStep, w);
+                else if (w % 2 == 1)
+                    workers[w]->setEasyFirst();
                 workers[w]->construct(static_cast<int>(mixSeed(m_runNumber, 100 + w) % 1000000007ULL));
+            }
             workers[w]->iterate(perRound);
         };
         std::vector<std::thread> threads;
@@ -166,13 +304,26 @@ std::vector<int> SearchRun::run()
         for (std::thread &t : threads)
             t.join();
         takeExact();
+        // Coarse searches go on over the full grid once they stall, at half the rounds or at half
+        // the time budget.
+        const double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
+        for (int w = 1; w < activeWorkers; ++w) {
+            if (workers[w]->lattice() <= 1)
+                continue;
+            stall[w] = lastBest[w] < workers[w]->bestScore() ? 0 : stall[w] + 1;
+            lastBest[w] = workers[w]->bestScore();
+            const bool half = m_options.maxRounds >= 0 ? 2 * (round + 1) >= m_options.maxRounds
+                                                       : elapsedMs >= coarseUntilMs;
+            if (stall[w] >= kCoarseStallRounds || half)
+                workers[w]->setLattice(1, 0);
+        }
         for (int w = 0; w < activeWorkers; ++w) {
             if (best < workers[w]->bestScore()) {
                 best = workers[w]->bestScore();
                 bestWorker = w;
                 exactBest = false;
                 if (m_listener)
-                    m_listener->solutionImproved(best.total(), workers[w]->bestTimeMs());
+                    report(best.total(), workers[w]->bestTimeMs());
             }
         }
         if (exactBest && exact->finished())
@@ -191,6 +342,14 @@ std::vector<int> SearchRun::run()
     if (m_options.allowRiskPlacement && m_problem.txTx && !m_userStop.load())
         placeAtRisk(positions);
     return positions;
+}
+
+// Progress goes forward in time even when a later report comes from a worker that found its
+// set earlier than the one reported before.
+void SearchRun::report(int placed, double ms)
+{
+    m_lastReportMs = std::max(m_lastReportMs, ms);
+    m_listener->solutionImproved(placed, m_lastReportMs);
 }
 
 // Channels that fit nowhere cleanly take the point with no hard conflict and the fewest

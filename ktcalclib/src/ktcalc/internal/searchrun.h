@@ -36,6 +36,7 @@ public:
 
 private:
     void placeAtRisk(std::vector<int> &positions) const;
+    void report(int placed, double ms);
 
     const Problem &m_problem;
     CalcOptions m_options;
@@ -44,6 +45,7 @@ private:
     const std::atomic<bool> &m_userStop;
     KtCalcListener *m_listener;
     Clock::time_point m_start;
+    double m_lastReportMs = 0.0;
 };
 
 } // namespace internal

@@ -80,8 +80,7 @@ void SearchWorker::recordBest()
 
 int SearchWorker::pickFree(int cls, bool randomChoice, int rotation)
 {
-    const ProtectionClass &pc = m_problem.classes[cls];
-    const std::vector<int> &cand = pc.candidates;
+    const std::vector<int> &cand = candidatesOf(cls);
     const int n = static_cast<int>(cand.size());
     if (n == 0)
         return -1;
@@ -156,7 +155,7 @@ void SearchWorker::constructFrom(const std::vector<int> &gridPoints)
 bool SearchWorker::insertOne(int unit, bool randomChoice)
 {
     const int cls = m_problem.units[unit].cls;
-    const int n = static_cast<int>(m_problem.classes[cls].candidates.size());
+    const int n = static_cast<int>(candidatesOf(cls).size());
     const int g = pickFree(cls, randomChoice, m_rng.below(n));
     if (g < 0)
         return false;
@@ -193,7 +192,7 @@ bool SearchWorker::tryTwoForOne(int unit)
     const ProtectionClass &pc = m_problem.classes[cls];
     removeUnit(unit);
     m_scratch.clear();
-    for (int g : pc.candidates)
+    for (int g : candidatesOf(cls))
         if (m_layout.isFree(cls, g) && pc.grid.frequencyAt(g) != oldF)
             m_scratch.push_back(g);
     const int n = static_cast<int>(m_scratch.size());
@@ -208,6 +207,47 @@ bool SearchWorker::tryTwoForOne(int unit)
     }
     placeUnit(unit, oldF);
     return false;
+}
+
+void SearchWorker::setEasyFirst()
+{
+    const Problem &problem = m_problem;
+    auto demand = [&problem](int unit) {
+        const VictimRule &r = problem.classes[problem.units[unit].cls].rule;
+        long long d = r.carrierSpacing;
+        for (int k = 0; k < ImOrderCount; ++k)
+            d += std::max(0, r.width[k]);
+        return d;
+    };
+    std::stable_sort(m_freeUnits.begin(), m_freeUnits.end(), [&](int a, int b) {
+        const Unit &ua = problem.units[a];
+        const Unit &ub = problem.units[b];
+        if (ua.priority != ub.priority)
+            return ua.priority < ub.priority;
+        const long long da = demand(a), db = demand(b);
+        if (da != db)
+            return da < db;
+        const size_t ca = problem.classes[ua.cls].candidates.size();
+        const size_t cb = problem.classes[ub.cls].candidates.size();
+        if (ca != cb)
+            return ca > cb;
+        return ua.orderId < ub.orderId;
+    });
+}
+
+void SearchWorker::setLattice(int k, int offset)
+{
+    m_lattice = std::max(1, k);
+    m_latticeCandidates.clear();
+    if (m_lattice <= 1)
+        return;
+    const int o = ((offset % m_lattice) + m_lattice) % m_lattice;
+    for (const ProtectionClass &c : m_problem.classes) {
+        m_latticeCandidates.emplace_back();
+        for (int g : c.candidates)
+            if (g % m_lattice == o)
+                m_latticeCandidates.back().push_back(g);
+    }
 }
 
 void SearchWorker::dropUnit(int unit)

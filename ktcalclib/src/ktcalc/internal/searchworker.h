@@ -44,6 +44,14 @@ public:
     // A point freed by a perturbation stays closed to the refill for this many iterations
     // (0 = not at all).
     void setTabuTenure(int iterations) { m_tabuTenure = iterations; }
+    // Restricts the moves to the grid points offset, offset + k, offset + 2k, ... of every
+    // class (a coarser search); k <= 1 lifts the restriction. Placed carriers stay.
+    void setLattice(int k, int offset);
+    // Fills with the units whose class asks the least (spacing and product widths) first, within
+    // a priority: when more channels are requested than fit, the easy ones fit more. Call before
+    // the first construction.
+    void setEasyFirst();
+    int lattice() const { return m_lattice; }
 
     bool isComplete() const { return m_freeUnplaced == 0; }
     // The units the search may move, in the order they are placed (priority first).
@@ -71,6 +79,10 @@ private:
     // Removes a carrier during a perturbation; its point may not be refilled for a while.
     void dropUnit(int unit);
     bool isTabu(int cls, int g) const { return m_tabuUntil[cls][g] > m_iteration; }
+    const std::vector<int> &candidatesOf(int cls) const
+    {
+        return m_lattice > 1 ? m_latticeCandidates[cls] : m_problem.classes[cls].candidates;
+    }
 
     const Problem &m_problem;
     Layout m_layout;
@@ -90,6 +102,8 @@ private:
     std::vector<std::vector<int>> m_tabuUntil; // per class and grid point: first iteration it is usable
     int m_iteration = 0;
     int m_tabuTenure = 0;
+    int m_lattice = 1;
+    std::vector<std::vector<int>> m_latticeCandidates; // per class, while m_lattice > 1
 };
 
 } // namespace internal

@@ -1,0 +1,263 @@
+// Times the project file's save and open, and the partial imports, on large
+// generated projects. Prints one line per step: what, milliseconds, bytes.
+//
+//   project_files                       500 units, 1000 channels (the default case)
+//   project_files --units 1000          the unit limit: the file must stay under the open cap
+//   project_files --pages 2000          monitor pages, open + save + open + save
+//   project_files --inclusions 50000    an inclusions file imported into an empty list
+//   project_files --spectrum 1000000    spectrum text lines
+//   project_files --smoke               small sizes of every mode (CTest)
+
+#include "coordination/coordinationglobals.h"
+#include "coordination/usersettingfrequency.h"
+#include "datamanager/datamanager.h"
+#include "files/filemanager.h"
+#include "model/band.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/common/runtimeenvironment.h"
+#include "model/device.h"
+#include "model/devicelibrary.h"
+#include "model/devicelist.h"
+#include "model/manufacture.h"
+#include "model/model.h"
+#include "model/pagelist.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+struct Profile
+{
+    int manufacture = 0;
+    int model = 0;
+    int band = 0;
+    QString manufactureName;
+    QString modelName;
+    QString bandName;
+};
+
+QList<Profile> profiles(DataManager &manager)
+{
+    const QStringList wanted = {QStringLiteral("KLV-Q7740"), QStringLiteral("KLV-QD6630"),
+                                QStringLiteral("KLV-PWR6N")};
+    QList<Profile> found;
+    for (const QString &name : wanted) {
+        bool done = false;
+        for (QObject *object : manager.deviceLibrary()->getListModelProfile()) {
+            auto *manufacture = qobject_cast<Manufacture *>(object);
+            for (const Model *model : manufacture->models()) {
+                if (done || model->modelName() != name || model->bands().isEmpty())
+                    continue;
+                const Band *band = model->bands().first();
+                found.append({manufacture->manufactureID(), model->modelID(), band->bandID(),
+                              manufacture->manufactureName(), model->modelName(), band->bandName()});
+                done = true;
+            }
+        }
+    }
+    return found;
+}
+
+bool report(const char *what, qint64 ms, qint64 bytes = -1, bool ok = true)
+{
+    std::printf("%-34s %8lld ms", what, static_cast<long long>(ms));
+    if (bytes >= 0)
+        std::printf("  %11lld bytes", static_cast<long long>(bytes));
+    std::printf("%s\n", ok ? "" : "  FAILED");
+    std::fflush(stdout);
+    return ok;
+}
+
+// Receivers of both series (every fourth unit a charger) and channels of
+// the channel list spread over the receivers' channels.
+void fillProject(DataManager &manager, int units, int channels)
+{
+    const QList<Profile> kinds = profiles(manager);
+    for (int i = 0; i < units && !kinds.isEmpty(); ++i) {
+        const Profile &p = kinds.at(i % 4 == 3 ? kinds.size() - 1 : i % 2);
+        manager.addUnit(p.manufacture, p.model, p.band, p.manufactureName, p.modelName, p.bandName, 0,
+                        QString(), 1);
+    }
+    QList<QPair<Device *, Channel *>> receivers;
+    for (Device *device : manager.deviceList()->getDevices()) {
+        for (Channel *channel : device->getChannels()) {
+            if (!channel->rx().isEmpty())
+                receivers.append({device, channel});
+        }
+    }
+    ChannelList *list = manager.channelList();
+    for (int i = 0; i < channels && !receivers.isEmpty(); ++i) {
+        Device *device = receivers.at(i % receivers.size()).first;
+        const Channel *source = receivers.at(i % receivers.size()).second;
+        auto *channel = new Channel;
+        channel->setId(list->allocateChannelId());
+        channel->setManufactureName(device->manufactureName());
+        channel->setModelName(device->modelName());
+        channel->setBandName(device->bandName());
+        channel->setDevice(device);
+        channel->setDeviceID(device->id());
+        channel->setRx(source->rx());
+        channel->setChannelName(QStringLiteral("C%1").arg(i % 10000));
+        channel->setFrequency(470.0 + 0.025 * (i % 4000));
+        list->addChannel(channel);
+    }
+}
+
+bool saveAndOpen(DataManager &manager, const QString &folder, const char *label, int rounds)
+{
+    bool ok = true;
+    for (int round = 1; round <= rounds; ++round) {
+        const QString path = folder + QStringLiteral("/p%1.splproj").arg(round);
+        QElapsedTimer timer;
+        timer.start();
+        ok = manager.exportProject(path) && ok;
+        const qint64 saveMs = timer.elapsed();
+        const qint64 bytes = QFileInfo(path).size();
+        ok = report(qPrintable(QStringLiteral("%1 save %2").arg(QLatin1String(label)).arg(round)), saveMs,
+                    bytes, ok) &&
+             ok;
+        if (bytes > FileManager::MaxProjectFileSize) {
+            report("  above the open cap", 0, FileManager::MaxProjectFileSize, false);
+            ok = false;
+        }
+        timer.restart();
+        const bool opened = manager.importProject(path);
+        ok = report(qPrintable(QStringLiteral("%1 open %2").arg(QLatin1String(label)).arg(round)),
+                    timer.elapsed(), -1, opened) &&
+             ok;
+    }
+    return ok;
+}
+
+bool pagesCase(DataManager &manager, const QString &folder, int pages)
+{
+    fillProject(manager, 20, 40);
+    for (int i = 1; i < pages; ++i)
+        manager.addPage(QStringLiteral("Page %1").arg(i));
+    int tiles = 0;
+    const QList<Device *> devices = manager.deviceList()->getDevices();
+    for (PageList *page : manager.pageList()) {
+        Device *device = devices.at(tiles++ % devices.size());
+        if (!device->getChannels().isEmpty())
+            manager.addGroup(device, device->getChannels().first(), page);
+    }
+    QElapsedTimer total;
+    total.start();
+    const bool ok = saveAndOpen(manager, folder, "pages", 2);
+    report("pages open+save+open+save", total.elapsed());
+    return ok;
+}
+
+bool inclusionsCase(DataManager &manager, const QString &folder, int rows)
+{
+    QJsonArray list;
+    for (int i = 0; i < rows; ++i) {
+        list.append(QJsonObject{{"id", i + 1},
+                                {"name", QStringLiteral("In %1").arg(i % 100000)},
+                                {"tvch_no", -1},
+                                {"turning_type", 1},
+                                {"enabled", 1},
+                                {"note", ""},
+                                {"freq_range", QJsonObject{{"start", 470000 + i % 1000}, {"end", 480000}}}});
+    }
+    const QString path = folder + QStringLiteral("/inclusions.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QJsonDocument(QJsonObject{{"inclusions", QJsonObject{{"in_band_list", list}}}}).toJson());
+    file.close();
+    manager.userSettingFrequency()->clearInclusionRunning();
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = manager.importInclusion(path) &&
+                    manager.userSettingFrequency()->getListInclusionRunning().size() == rows;
+    return report("inclusions import", timer.elapsed(), QFileInfo(path).size(), ok);
+}
+
+bool spectrumCase(DataManager &manager, const QString &folder, int lines)
+{
+    const QString path = folder + QStringLiteral("/trace.txt");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream out(&file);
+    for (int i = 0; i < lines; ++i)
+        out << QString::number(470.0 + (i % 100000) * 0.0025, 'f', 4) << " -" << (60 + i % 50) << '\n';
+    out.flush();
+    file.close();
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = manager.importGraphOnUserScan(path);
+    return report("spectrum text import", timer.elapsed(), QFileInfo(path).size(), ok);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Project and partial file speed check"));
+    parser.addHelpOption();
+    const QCommandLineOption unitsOption(QStringLiteral("units"), QStringLiteral("units of the project"),
+                                         QStringLiteral("n"), QStringLiteral("500"));
+    const QCommandLineOption channelsOption(QStringLiteral("channels"), QStringLiteral("channel list size"),
+                                            QStringLiteral("n"), QStringLiteral("1000"));
+    const QCommandLineOption pagesOption(QStringLiteral("pages"), QStringLiteral("monitor pages"),
+                                         QStringLiteral("n"));
+    const QCommandLineOption inclusionsOption(QStringLiteral("inclusions"), QStringLiteral("inclusion rows"),
+                                              QStringLiteral("n"));
+    const QCommandLineOption spectrumOption(QStringLiteral("spectrum"), QStringLiteral("spectrum text lines"),
+                                            QStringLiteral("n"));
+    const QCommandLineOption smokeOption(QStringLiteral("smoke"),
+                                         QStringLiteral("small sizes of every mode"));
+    parser.addOptions(
+        {unitsOption, channelsOption, pagesOption, inclusionsOption, spectrumOption, smokeOption});
+    parser.process(app);
+
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 2;
+    RuntimeEnvironment::setLoopbackOnly(true);
+    RuntimeEnvironment::setDataDirectory(folder.path());
+    CoordinationGlobals::resetToDefaults();
+    DataManager manager;
+    manager.getDeviceLibraryDB();
+
+    bool ok = true;
+    if (parser.isSet(smokeOption)) {
+        fillProject(manager, 12, 20);
+        ok = saveAndOpen(manager, folder.path(), "project", 2) && ok;
+        manager.newProject();
+        ok = pagesCase(manager, folder.path(), 5) && ok;
+        ok = inclusionsCase(manager, folder.path(), 50) && ok;
+        ok = spectrumCase(manager, folder.path(), 100) && ok;
+    } else if (parser.isSet(pagesOption)) {
+        ok = pagesCase(manager, folder.path(), parser.value(pagesOption).toInt());
+    } else if (parser.isSet(inclusionsOption)) {
+        ok = inclusionsCase(manager, folder.path(), parser.value(inclusionsOption).toInt());
+    } else if (parser.isSet(spectrumOption)) {
+        ok = spectrumCase(manager, folder.path(), parser.value(spectrumOption).toInt());
+    } else {
+        QElapsedTimer timer;
+        timer.start();
+        fillProject(manager, parser.value(unitsOption).toInt(), parser.value(channelsOption).toInt());
+        report("build the project", timer.elapsed());
+        std::printf("units %d, channels %d\n", int(manager.deviceList()->getDevices().size()),
+                    int(manager.channelList()->channels().size()));
+        ok = saveAndOpen(manager, folder.path(), "project", 2);
+    }
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,454 @@
+// Small reads and selections the screens make through the controller: list
+// and count queries, select-all of units and channels, TV-channel regions,
+// tag filters, the receiver choice of the walk test and of the RF scan, and
+// the walk-test run flag.
+//
+// Positions handed in from the screens are checked: a position outside its
+// list changes nothing and gives the unchanged count back.
+
+#include "datamanager.h"
+
+#include "coordination/receiverscan.h"
+#include "coordination/usersettingfrequency.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/common/constants.h"
+#include "model/common/frequencyunits.h"
+#include "model/common/trace.h"
+#include "model/device.h"
+#include "model/devicecomparator.h"
+#include "model/devicelist.h"
+#include "model/tag.h"
+#include "model/taglist.h"
+#include "model/walktestresult.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+// Number and range of the frequency channel values.
+constexpr int FrequencyChannelValueCount = 300;
+constexpr int FrequencyChannelValueMin = 200;
+constexpr int FrequencyChannelValueMax = 899;
+constexpr unsigned FrequencyChannelValueSeed = 20261217u;
+
+const QString MakerName = QStringLiteral("Brennick");
+
+bool isCharger(const Device *device)
+{
+    return device->deviceType() == CATEGORY_BATTERY_CHARGER;
+}
+
+QVariant devicesVariant(const QList<Device *> &devices)
+{
+    QVariantList list;
+    for (Device *device : devices)
+        list.append(QVariant::fromValue(static_cast<QObject *>(device)));
+    return list;
+}
+
+// Matched units that are not chargers, in device-list order.
+QList<Device *> receiverChoice(const DeviceList *list)
+{
+    QList<Device *> receivers;
+    for (Device *device : list->getDevices()) {
+        if (device->matchedStatus() && !isCharger(device))
+            receivers.append(device);
+    }
+    return receivers;
+}
+
+int countUserScanChannels(const Device *device)
+{
+    int count = 0;
+    for (const Channel *channel : device->getChannels()) {
+        if (channel->selectRxUserScan())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// ---- Calculation thread ----
+
+void DataManager::maxChannelResult(int maxChannel)
+{
+    emit maxChannelResultSignal(maxChannel);
+}
+
+// ---- Queries ----
+
+bool DataManager::isDevicesEnable(const QString &idDeviceArray) const
+{
+    return m_deviceList->isDevicesEnable(idDeviceArray);
+}
+
+bool DataManager::isSimilarModelBand(const QString &idDeviceArray) const
+{
+    return m_deviceList->isSimilarModelBand(idDeviceArray);
+}
+
+bool DataManager::checkExistTag(const QString &name, int id) const
+{
+    return m_tagList->checkExistTag(name, id);
+}
+
+bool DataManager::isValidFreq(double inFreq, const QString &strModelBand) const
+{
+    if (getMinValidFreq(strModelBand) > inFreq)
+        return false;
+    return inFreq <= getMaxValidFreq(strModelBand);
+}
+
+QVariant DataManager::modelBandList() const
+{
+    QList<QObject *> tags;
+    for (Tag *tag : m_tagList->tags())
+        tags.append(tag);
+    return m_channelList->getChannelList(tags, true);
+}
+
+int DataManager::numElementOfChannelList() const
+{
+    return m_channelList->getNumberOfChannel();
+}
+
+int DataManager::numHistoryItemOfHistory(int indexHis) const
+{
+    return m_userSettingFrequency->numHistoryItemOfHistory(indexHis);
+}
+
+int DataManager::numberOfChannelInHistory(int indexHis) const
+{
+    return m_userSettingFrequency->numberOfChannelInHistory(indexHis);
+}
+
+QVariant DataManager::showedFrequencyListTVChannel() const
+{
+    return m_userSettingFrequency->showedFrequencyListTVChannel();
+}
+
+QVariant DataManager::unmatchedDeviceCategory(bool haveSort)
+{
+    return m_detectedDeviceList->deviceListCategory(haveSort);
+}
+
+QVariant DataManager::userScanList() const
+{
+    return m_userSettingFrequency->userScanList();
+}
+
+QVariant DataManager::userScanListRunningReceiver(bool isFreqBand) const
+{
+    return m_userSettingFrequency->userScanListRunningReceiver(isFreqBand);
+}
+
+QVariant DataManager::userScanListRunningResult() const
+{
+    return m_userSettingFrequency->userScanListRunningResult();
+}
+
+QVariant DataManager::walkTestListResult() const
+{
+    QVariantList list;
+    for (WalkTestResult *result : m_walkTestResults)
+        list.append(QVariant::fromValue(static_cast<QObject *>(result)));
+    return list;
+}
+
+int DataManager::coutWalkTestResult() const
+{
+    return m_walkTestResults.size();
+}
+
+QVector<int> DataManager::getFrequencyChannelValue() const
+{
+    if (m_frequencyChannelValues.isEmpty()) {
+        std::mt19937 generator(FrequencyChannelValueSeed);
+        std::uniform_int_distribution<int> values(FrequencyChannelValueMin, FrequencyChannelValueMax);
+        m_frequencyChannelValues.reserve(FrequencyChannelValueCount);
+        for (int i = 0; i < FrequencyChannelValueCount; ++i)
+            m_frequencyChannelValues.append(values(generator));
+    }
+    return m_frequencyChannelValues;
+}
+
+// ---- Selections and filters ----
+
+void DataManager::selectAllChannel(bool isChecked)
+{
+    m_userSettingFrequency->selectAllChannel(isChecked);
+}
+
+void DataManager::selectAllChannelOfDevice(int idDevice, bool value)
+{
+    if (Device *unit = m_deviceList->findDeviceById(idDevice))
+        unit->selectAllChannels(value);
+}
+
+void DataManager::selectAllDevices(bool value)
+{
+    for (Device *unit : m_deviceList->getDevices()) {
+        if (isCharger(unit))
+            continue;
+        unit->setSelected(value);
+        unit->selectAllChannels(value);
+    }
+}
+
+void DataManager::selectAllDevicesOfMonitor(bool value)
+{
+    for (Device *unit : m_deviceList->getDevices()) {
+        if (unit->manufactureName().trimmed().compare(MakerName.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        unit->setSelected(value);
+        unit->selectAllChannels(value);
+    }
+}
+
+void DataManager::selectArea(const QString &name)
+{
+    m_userSettingFrequency->selectArea(name);
+}
+
+void DataManager::selectCity(const QString &name)
+{
+    m_userSettingFrequency->selectCity(name);
+}
+
+void DataManager::selectCountry(const QString &name)
+{
+    m_userSettingFrequency->selectCountry(name);
+}
+
+void DataManager::selectState(const QString &name)
+{
+    m_userSettingFrequency->selectState(name);
+}
+
+void DataManager::setAndFilterTags(bool value)
+{
+    m_deviceList->setAndFilterTags(value);
+}
+
+void DataManager::setAndFilterTagsChannelList(bool value)
+{
+    m_channelList->setAndFilterTagsChannelList(value);
+}
+
+// ---- Receiver choice of the walk test and the RF scan ----
+
+QVariant DataManager::selectRxDevice()
+{
+    m_selectedWalkTestDevices = receiverChoice(m_deviceList);
+    return devicesVariant(m_selectedWalkTestDevices);
+}
+
+QVariant DataManager::selectRxDeviceForUserScan()
+{
+    m_selectedUserScanDevices = receiverChoice(m_deviceList);
+    return devicesVariant(m_selectedUserScanDevices);
+}
+
+void DataManager::sortDeviceOfSelectRx(int nColumnIndex, bool sortUp)
+{
+    SPL_TRACE << "sortDeviceOfSelectRx " << m_selectedWalkTestDevices.size() << " devices, column "
+              << nColumnIndex << ", up " << sortUp;
+    if (m_selectedWalkTestDevices.isEmpty())
+        return;
+    std::sort(m_selectedWalkTestDevices.begin(), m_selectedWalkTestDevices.end(),
+              DeviceComparator(nColumnIndex, sortUp));
+    emit sortDeviceOfSelectRxSuccess();
+}
+
+void DataManager::sortDeviceOfSelectRxForUserScan(int nColumnIndex, bool sortUp)
+{
+    SPL_TRACE << "sortDeviceOfSelectRxForUserScan " << m_selectedUserScanDevices.size() << " devices, column "
+              << nColumnIndex << ", up " << sortUp;
+    if (m_selectedUserScanDevices.isEmpty())
+        return;
+    std::sort(m_selectedUserScanDevices.begin(), m_selectedUserScanDevices.end(),
+              DeviceComparator(nColumnIndex, sortUp));
+    emit sortDeviceOfSelectRxForUserScanSuccess();
+}
+
+QList<DataManager::SavedRxChoice> DataManager::saveRxChoice(const QList<Device *> &devices, bool forUserScan)
+{
+    QList<SavedRxChoice> saved;
+    for (const Device *device : devices) {
+        SavedRxChoice entry;
+        entry.deviceId = device->id();
+        entry.selected = forUserScan ? device->selectedRxUserScan() : device->selectedRx();
+        for (const Channel *channel : device->getChannels())
+            entry.channels.append(
+                qMakePair(channel->id(), forUserScan ? channel->selectRxUserScan() : channel->selectRx()));
+        saved.append(entry);
+    }
+    return saved;
+}
+
+void DataManager::restoreRxChoice(const QList<Device *> &devices, const QList<SavedRxChoice> &saved,
+                                  bool forUserScan)
+{
+    for (const SavedRxChoice &entry : saved) {
+        Device *device = nullptr;
+        for (Device *candidate : devices) {
+            if (candidate->id() == entry.deviceId) {
+                device = candidate;
+                break;
+            }
+        }
+        if (!device)
+            continue;
+        if (forUserScan)
+            device->setSelectedRxUserScan(entry.selected);
+        else
+            device->setSelectedRx(entry.selected);
+        for (const auto &pair : entry.channels) {
+            Channel *channel = device->findChannelById(pair.first);
+            if (!channel)
+                continue;
+            if (forUserScan)
+                channel->setSelectRxUserScan(pair.second);
+            else
+                channel->setSelectRx(pair.second);
+        }
+    }
+}
+
+void DataManager::storeTempRxDeviceForWalkTest()
+{
+    SPL_TRACE << "storeTempRxDeviceForWalkTest";
+    m_savedWalkTestChoice = saveRxChoice(m_selectedWalkTestDevices, false);
+}
+
+void DataManager::revertTempRxDeviceForWalkTest()
+{
+    SPL_TRACE << "revertTempRxDeviceForWalkTest";
+    restoreRxChoice(m_selectedWalkTestDevices, m_savedWalkTestChoice, false);
+}
+
+void DataManager::storeTempRxDeviceForUserScan()
+{
+    SPL_TRACE << "storeTempRxDeviceForUserScan";
+    m_savedUserScanChoice = saveRxChoice(m_selectedUserScanDevices, true);
+}
+
+void DataManager::revertTempRxDeviceForUserScan()
+{
+    SPL_TRACE << "revertTempRxDeviceForUserScan";
+    restoreRxChoice(m_selectedUserScanDevices, m_savedUserScanChoice, true);
+}
+
+bool DataManager::isSelectedRx() const
+{
+    for (const Device *device : m_selectedWalkTestDevices) {
+        for (const Channel *channel : device->getChannels()) {
+            if (channel->selectRx())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool DataManager::isSelectedRxForUserScan() const
+{
+    for (const Device *device : m_selectedUserScanDevices) {
+        if (countUserScanChannels(device) > 0)
+            return true;
+    }
+    return false;
+}
+
+QString DataManager::getSelectedBandNameForUserScan() const
+{
+    for (const Device *device : m_selectedUserScanDevices) {
+        if (device->selectedRxUserScan() || countUserScanChannels(device) > 0)
+            return device->modelName() + QLatin1Char('(') + device->bandName() + QLatin1Char(')');
+    }
+    return QString();
+}
+
+int DataManager::selectDeviceForUserScan(int nDeviceIndex, bool bIsSelected, int selectedBands)
+{
+    if (nDeviceIndex < 0 || nDeviceIndex >= m_selectedUserScanDevices.size()) {
+        SPL_TRACE << "selectDeviceForUserScan: no receiver at " << nDeviceIndex;
+        return selectedBands;
+    }
+    Device *device = m_selectedUserScanDevices.at(nDeviceIndex);
+    device->setSelectedRxUserScan(bIsSelected);
+    const int before = countUserScanChannels(device);
+    for (Channel *channel : device->getChannels())
+        channel->setSelectRxUserScan(bIsSelected);
+    // The count moves by the channels whose choice really changed.
+    const int after = countUserScanChannels(device);
+    return selectedBands + (after - before);
+}
+
+int DataManager::selectChannelForUserScan(int nDeviceIndex, int nChannelIndex, bool bIsSelected,
+                                          int selectedBands)
+{
+    if (nDeviceIndex < 0 || nDeviceIndex >= m_selectedUserScanDevices.size()) {
+        SPL_TRACE << "selectChannelForUserScan: no receiver at " << nDeviceIndex;
+        return selectedBands;
+    }
+    Device *device = m_selectedUserScanDevices.at(nDeviceIndex);
+    const QList<Channel *> channels = device->getChannels();
+    if (nChannelIndex < 0 || nChannelIndex >= channels.size()) {
+        SPL_TRACE << "selectChannelForUserScan: no channel at " << nChannelIndex;
+        return selectedBands;
+    }
+    Channel *channel = channels.at(nChannelIndex);
+    const bool changed = channel->selectRxUserScan() != bIsSelected;
+    channel->setSelectRxUserScan(bIsSelected);
+    device->setSelectedRxUserScan(countUserScanChannels(device) >= 2);
+    if (!changed)
+        return selectedBands;
+    return bIsSelected ? selectedBands + 1 : selectedBands - 1;
+}
+
+QVariant DataManager::getRxChannelsOfSelectedDevice()
+{
+    // The entries of the previous call go once the screens have taken the new ones.
+    for (ReceiverScan *entry : qAsConst(m_receiverBandEntries))
+        entry->deleteLater();
+    m_receiverBandEntries.clear();
+
+    QVariantList list;
+    for (const Device *device : m_deviceList->getDevices()) {
+        if (!device->matchedStatus() || isCharger(device))
+            continue;
+        const double start =
+            getStartFreqValid(device->manufactureName(), device->modelName(), device->bandName());
+        const double end =
+            getEndFreqValid(device->manufactureName(), device->modelName(), device->bandName());
+        for (const Channel *channel : device->getChannels()) {
+            if (!channel->selectRxUserScan())
+                continue;
+            auto *entry = new ReceiverScan(this);
+            entry->setIpAddress(device->ipAddress());
+            entry->setRx(channel->rx());
+            entry->setFreqStart(static_cast<int>(FrequencyUnits::mhzToHz(start)));
+            entry->setFreqEnd(static_cast<int>(FrequencyUnits::mhzToHz(end)));
+            m_receiverBandEntries.append(entry);
+            list.append(QVariant::fromValue(static_cast<QObject *>(entry)));
+        }
+    }
+    return list;
+}
+
+// ---- Walk-test run ----
+
+void DataManager::startBodyWalkTesk()
+{
+    m_walkTestRunning = true;
+    m_userSettingFrequency->clearWalkTestDumps();
+}
+
+void DataManager::stopBodyWalkTesk()
+{
+    m_walkTestRunning = false;
+    m_userSettingFrequency->clearWalkTestDumps();
+}

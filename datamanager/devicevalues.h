@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/common/trace.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Numbers taken from device replies and notifications, checked against the
+// range a unit can really send before any arithmetic is done on them. A value
+// outside its range is refused (false) and traced; the caller ignores it.
+namespace DeviceValues {
+
+// Levels of the level notification and replies (dBm, meter steps, flags).
+constexpr int MinLevel = -1000;
+constexpr int MaxLevel = 1000;
+// Squelch level of a channel: 0 automatic, else the manual level.
+constexpr int MaxSquelchLevel = 255;
+// Output volume code of the audio parameters.
+constexpr int MaxVolumeCode = 255;
+// Frequencies in Hz: -1 (not set), 0, or up to the highest band's end.
+constexpr qint64 MaxFrequencyHz = 10000000000LL;
+
+inline bool readBounded(const char *kind, const QString &text, qint64 low, qint64 high, qint64 *value)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    if (v < low || v > high) {
+        SPL_TRACE << kind << " " << text.trimmed() << " from a device is out of range, ignored";
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+inline bool readBoundedInt(const char *kind, const QString &text, int low, int high, int *value)
+{
+    qint64 v = 0;
+    if (!readBounded(kind, text, low, high, &v))
+        return false;
+    *value = int(v);
+    return true;
+}
+
+inline bool level(const QString &text, int *value)
+{
+    return readBoundedInt("level", text, MinLevel, MaxLevel, value);
+}
+
+inline bool squelch(const QString &text, int *value)
+{
+    return readBoundedInt("squelch level", text, 0, MaxSquelchLevel, value);
+}
+
+inline bool volume(const QString &text, int *value)
+{
+    return readBoundedInt("volume code", text, 0, MaxVolumeCode, value);
+}
+
+// A frequency text in Hz (a decimal fraction is rounded) as MHz.
+inline bool frequencyHz(const QString &text, qint64 *hz)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !qIsFinite(value))
+        return false;
+    if (value < -1 || value > double(MaxFrequencyHz)) {
+        SPL_TRACE << "frequency " << text.trimmed() << " Hz from a device is out of range, ignored";
+        return false;
+    }
+    *hz = qRound64(value);
+    return true;
+}
+
+} // namespace DeviceValues

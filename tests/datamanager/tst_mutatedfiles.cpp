@@ -1,0 +1,236 @@
+#include "coordination/coordinationglobals.h"
+#include "coordination/usersettingfrequency.h"
+#include "datamanager/datamanager.h"
+#include "fixture_datamanager.h"
+#include "fixture_mutations.h"
+#include "model/band.h"
+#include "model/channel.h"
+#include "model/channellist.h"
+#include "model/device.h"
+#include "model/devicelibrary.h"
+#include "model/devicelist.h"
+#include "model/manufacture.h"
+#include "model/model.h"
+#include "model/pagelist.h"
+#include "storage/projectproperties.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// A bounded sample of hostile variants of the files the program writes, fed
+// through the operations a user reaches. A refused file reports a code and
+// changes nothing; an accepted one is saved and must open again. The sample
+// size per file kind is SPECTRALL_MUTANTS (default 48); the seed of a failing
+// mutant is printed, so that Mutations::mutate rebuilds it.
+class TestMutatedFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void project();
+    void partialFiles_data();
+    void partialFiles();
+
+private:
+    void populate();
+    QByteArray projectState(const QString &name);
+    QByteArray partialState() const;
+    static QByteArray readAll(const QString &path);
+    bool writeAll(const QString &path, const QByteArray &bytes);
+
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_manager;
+    int m_samples = 48;
+};
+
+void TestMutatedFiles::initTestCase()
+{
+    CoordinationGlobals::resetToDefaults();
+    m_fixture = std::make_unique<DataManagerFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_manager = std::make_unique<DataManager>();
+    m_manager->getDeviceLibraryDB();
+    const int wanted = qEnvironmentVariableIntValue("SPECTRALL_MUTANTS");
+    if (wanted > 0)
+        m_samples = wanted;
+    populate();
+}
+
+void TestMutatedFiles::cleanupTestCase()
+{
+    m_manager.reset();
+    m_fixture.reset();
+}
+
+void TestMutatedFiles::populate()
+{
+    const QStringList wanted = {"KLV-Q7740", "KLV-QD6630", "KLV-PWR6N"};
+    for (const QString &name : wanted) {
+        bool added = false;
+        for (QObject *object : m_manager->deviceLibrary()->getListModelProfile()) {
+            auto *manufacture = qobject_cast<Manufacture *>(object);
+            for (const Model *model : manufacture->models()) {
+                if (added || model->modelName() != name || model->bands().isEmpty())
+                    continue;
+                const Band *band = model->bands().first();
+                m_manager->addUnit(manufacture->manufactureID(), model->modelID(), band->bandID(),
+                                   manufacture->manufactureName(), name, band->bandName(), 0, "", 1);
+                added = true;
+            }
+        }
+    }
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 3);
+    Device *receiver = m_manager->deviceList()->getDevices().first();
+    auto *channel = new Channel;
+    channel->setId(m_manager->channelList()->allocateChannelId());
+    channel->setManufactureName(receiver->manufactureName());
+    channel->setModelName(receiver->modelName());
+    channel->setBandName(receiver->bandName());
+    channel->setDevice(receiver);
+    channel->setDeviceID(receiver->id());
+    channel->setRx("1");
+    channel->setChannelName("Vox");
+    channel->setFrequency(512.05);
+    m_manager->channelList()->addChannel(channel);
+    m_manager->addGroup(receiver, receiver->getChannels().first(), m_manager->pageList().first());
+
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    settings->addExclusion("Stage", 1, 500.0, 520.0, true, "left", true);
+    settings->exclusionListRunningInitial();
+    settings->addInclusionRunning("Band A", -1, 1, 470.0, 480.0, "", true);
+    settings->addDataUserScanResult(470100000.0, -80);
+    settings->addDataUserScanResult(470125000.0, -70);
+    m_manager->projectProperties()->setProjectname("Tour");
+}
+
+QByteArray TestMutatedFiles::readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TestMutatedFiles::writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray TestMutatedFiles::projectState(const QString &name)
+{
+    const QString path = m_fixture->filePath(name);
+    if (!m_manager->exportProject(path))
+        return QByteArray();
+    QString text = QString::fromUtf8(readAll(path));
+    text.remove(QRegularExpression(QStringLiteral("\n    \"(date|time)\": \"[^\"]*\",?")));
+    return text.toUtf8();
+}
+
+QByteArray TestMutatedFiles::partialState() const
+{
+    const UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    return QByteArray::number(settings->getListExclusionRunning().size()) + '/' +
+           QByteArray::number(settings->getListInclusionRunning().size()) + '/' +
+           QByteArray::number(settings->getListUserScan().size()) + '/' +
+           QByteArray::number(settings->getListDataUserScanResult().size());
+}
+
+void TestMutatedFiles::project()
+{
+    QVERIFY(m_manager->exportProject(m_fixture->filePath("base.splproj")));
+    const QByteArray written = readAll(m_fixture->filePath("base.splproj"));
+    QVERIFY(!written.isEmpty());
+    const QString mutantPath = m_fixture->filePath("mutant.splproj");
+    int opened = 0;
+    // Consecutive seeds walk through the kinds of mutation.
+    for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
+        const QByteArray mutant = Mutations::mutate(written, seed);
+        QVERIFY(writeAll(mutantPath, mutant));
+        const QByteArray before = projectState("before.splproj");
+        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+        const QString where =
+            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        if (!m_manager->importProject(mutantPath)) {
+            QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
+            QVERIFY2(projectState("after.splproj") == before,
+                     qPrintable(where + ": a refusal changed the project"));
+            continue;
+        }
+        ++opened;
+        // Whatever opens is saved in a form that opens again and saves the same.
+        const QByteArray first = projectState("first.splproj");
+        QVERIFY2(m_manager->importProject(m_fixture->filePath("first.splproj")),
+                 qPrintable(where + ": its save is refused"));
+        QVERIFY2(projectState("second.splproj") == first, qPrintable(where + ": the second save differs"));
+        // Back to the original for the next mutant.
+        QVERIFY(writeAll(mutantPath, written));
+        QVERIFY(m_manager->importProject(mutantPath));
+    }
+    qInfo("project mutants: %d, opened: %d", m_samples, opened);
+}
+
+void TestMutatedFiles::partialFiles_data()
+{
+    QTest::addColumn<int>("kind"); // 0 exclusions, 1 inclusions, 2 user scan
+    QTest::newRow("exclusions") << 0;
+    QTest::newRow("inclusions") << 1;
+    QTest::newRow("user scan") << 2;
+}
+
+void TestMutatedFiles::partialFiles()
+{
+    QFETCH(int, kind);
+    const QString path = m_fixture->filePath("partial.json");
+    if (kind == 0)
+        m_manager->exportExclusion(path);
+    else if (kind == 1)
+        m_manager->exportInclusion(path);
+    else
+        m_manager->exportUserScanRunning(path);
+    const QByteArray written = readAll(path);
+    QVERIFY(!written.isEmpty());
+    const QString mutantPath = m_fixture->filePath("mutant.json");
+    for (quint32 seed = 0; seed < quint32(m_samples); ++seed) {
+        QVERIFY(writeAll(mutantPath, Mutations::mutate(written, seed)));
+        // Start from the written file's content each time.
+        m_manager->userSettingFrequency()->clearExclusionRunning();
+        m_manager->userSettingFrequency()->clearInclusionRunning();
+        QVERIFY(writeAll(m_fixture->filePath("reset.json"), written));
+        const bool reset = kind == 0   ? m_manager->importExclusion(m_fixture->filePath("reset.json"))
+                           : kind == 1 ? m_manager->importInclusion(m_fixture->filePath("reset.json"))
+                                       : m_manager->importUserScanRunning(m_fixture->filePath("reset.json"));
+        QVERIFY(reset);
+        const QByteArray before = partialState();
+        QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+        const QString where =
+            QStringLiteral("seed %1 (%2)").arg(seed).arg(Mutations::kindName(seed % Mutations::KindCount));
+        const bool read = kind == 0   ? m_manager->importExclusion(mutantPath)
+                          : kind == 1 ? m_manager->importInclusion(mutantPath)
+                                      : m_manager->importUserScanRunning(mutantPath);
+        if (!read) {
+            QVERIFY2(errors.count() >= 1, qPrintable(where + ": refused without a code"));
+            QVERIFY2(partialState() == before, qPrintable(where + ": a refusal changed the lists"));
+            continue;
+        }
+        // Accepted: what it gave is written and read back.
+        const QString again = m_fixture->filePath("again.json");
+        if (kind == 0)
+            m_manager->exportExclusion(again);
+        else if (kind == 1)
+            m_manager->exportInclusion(again);
+        else
+            m_manager->exportUserScanRunning(again);
+        const bool reread = kind == 0   ? m_manager->importExclusion(again)
+                            : kind == 1 ? m_manager->importInclusion(again)
+                                        : m_manager->importUserScanRunning(again);
+        QVERIFY2(reread, qPrintable(where + ": its export is refused"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMutatedFiles)
+#include "tst_mutatedfiles.moc"

@@ -1,0 +1,322 @@
+// The algebraic starting sets: the constructions, their fitting into the free points of a band
+// (checked by a plain product enumeration, not the engine's evaluator), the coarse-lattice search
+// and the reproducibility of a run with a fixed amount of work.
+#include "fixture_calc.h"
+
+#include "internal/algebraicseed.h"
+#include "internal/layout.h"
+#include "internal/problem.h"
+#include "internal/searchworker.h"
+#include "internal/seedfitter.h"
+#include "ktcalculator.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <set>
+
+using namespace ktcalc;
+using internal::AlgebraicSeed;
+using internal::Problem;
+using internal::SeedFitter;
+using internal::SeedSet;
+
+namespace {
+
+struct Rules
+{
+    int spacing;
+    int tol[5]; // |f - p| <= tol hits; -1 = not checked
+};
+
+// The profiles of the benchmark: P-A, P-B, P-S.
+Rules rules(int which)
+{
+    switch (which) {
+    case 0:
+        return {250, {25, -1, -1, -1, 25}};
+    case 1:
+        return {250, {25, 25, -1, -1, 25}};
+    default:
+        return {350, {100, 50, -1, -1, 50}};
+    }
+}
+
+BandProfile bandFor(const Rules &r, int lo, int hi)
+{
+    BandProfile b = fixture::band(lo, hi, 25, r.spacing);
+    for (int k = 0; k < ImOrderCount; ++k)
+        if (r.tol[k] >= 0)
+            fixture::setIm(b, k, r.tol[k] + 1);
+    return b;
+}
+
+CalcInput inputFor(const Rules &r, int lo, int hi, int channels, const std::vector<ChannelInput> &locked = {})
+{
+    std::vector<ChannelInput> chans = locked;
+    for (int i = 0; i < channels; ++i)
+        chans.push_back(fixture::channel(100 + i));
+    return fixture::input(bandFor(r, lo, hi), chans);
+}
+
+// Carriers in conflict, by spelling out every product.
+int plainConflicts(const Rules &r, std::vector<long long> f)
+{
+    std::sort(f.begin(), f.end());
+    const int n = static_cast<int>(f.size());
+    std::set<int> bad;
+    for (int a = 0; a + 1 < n; ++a)
+        if (f[a + 1] - f[a] < r.spacing)
+            bad.insert(a), bad.insert(a + 1);
+    for (int v = 0; v < n; ++v) {
+        for (int a = 0; a < n; ++a) {
+            for (int b = 0; b < n; ++b) {
+                if (a == b || a == v || b == v)
+                    continue;
+                for (int k = 0; k < 4; ++k)
+                    if (r.tol[k] >= 0 && std::llabs(f[v] - ((k + 2) * f[a] - (k + 1) * f[b])) <= r.tol[k])
+                        bad.insert(v);
+                if (r.tol[4] < 0 || b < a)
+                    continue;
+                for (int c = 0; c < n; ++c)
+                    if (c != a && c != b && c != v && std::llabs(f[v] - (f[a] + f[b] - f[c])) <= r.tol[4])
+                        bad.insert(v);
+            }
+        }
+    }
+    return static_cast<int>(bad.size());
+}
+
+// The fitter of the one class of a problem, with the locked carriers in place.
+SeedFitter fitterFor(const Problem &p, const std::atomic<bool> &stop)
+{
+    internal::Layout fixed(p);
+    std::vector<int> fixedKhz;
+    for (size_t u = 0; u < p.units.size(); ++u) {
+        if (p.units[u].fixedKhz >= 0) {
+            fixed.place(static_cast<int>(u), p.units[u].fixedKhz);
+            fixedKhz.push_back(p.units[u].fixedKhz);
+        }
+    }
+    const int cls = p.units.back().cls;
+    std::vector<uint8_t> mask(p.classes[cls].grid.count(), 0);
+    for (int g : p.classes[cls].candidates)
+        mask[g] = fixed.isFree(cls, g) ? 1 : 0;
+    return SeedFitter(p, cls, mask, fixedKhz, stop);
+}
+
+// The largest set over every task of the fitter.
+SeedSet bestSet(const SeedFitter &fitter, int maxTasks = 12)
+{
+    SeedSet best;
+    for (const SeedFitter::Task &t : fitter.tasks(0, maxTasks))
+        for (const SeedSet &s : fitter.run(t, 1))
+            if (s.points.size() > best.points.size())
+                best = s;
+    return best;
+}
+
+std::vector<long long> khz(const Problem &p, const std::vector<int> &points,
+                           std::vector<long long> extra = {})
+{
+    const int cls = p.units.back().cls;
+    for (int g : points)
+        extra.push_back(p.classes[cls].grid.frequencyAt(g));
+    return extra;
+}
+
+} // namespace
+
+class TstSeedFitter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void constructionsHaveDistinctDifferences_data();
+    void constructionsHaveDistinctDifferences();
+    void fittedSetsAreClean_data();
+    void fittedSetsAreClean();
+    void fittingDropsExcludedMarks();
+    void fittingKeepsLockedCarriers();
+    void coarseLatticeSearchReachesFullGridSearch();
+    void fixedRoundsAreReproducible();
+};
+
+void TstSeedFitter::constructionsHaveDistinctDifferences_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("q");
+    for (int q : {2, 3, 4, 5, 7, 8, 9, 11, 16, 25, 27, 32, 37, 49, 64}) {
+        QTest::newRow(qPrintable(QString("planar q=%1").arg(q))) << int(AlgebraicSeed::Planar) << q;
+        QTest::newRow(qPrintable(QString("affine q=%1").arg(q))) << int(AlgebraicSeed::Affine) << q;
+    }
+    QTest::newRow("q=6 is no prime power") << int(AlgebraicSeed::Planar) << 6;
+    QTest::newRow("q=12 is no prime power") << int(AlgebraicSeed::Affine) << 12;
+}
+
+void TstSeedFitter::constructionsHaveDistinctDifferences()
+{
+    QFETCH(int, kind);
+    QFETCH(int, q);
+    const auto k = static_cast<AlgebraicSeed::Kind>(kind);
+    const std::vector<int> d = AlgebraicSeed::residues(k, q);
+    if (AlgebraicSeed::primeOf(q) == 0) {
+        QVERIFY(d.empty());
+        return;
+    }
+    const long long m = AlgebraicSeed::modulus(k, q);
+    QCOMPARE(static_cast<int>(d.size()), k == AlgebraicSeed::Planar ? q + 1 : q);
+    std::set<long long> diffs;
+    for (int a : d) {
+        QVERIFY(a >= 0 && a < m);
+        for (int b : d)
+            if (a != b)
+                QVERIFY2(diffs.insert(((a - b) % m + m) % m).second,
+                         qPrintable(QString("%1 - %2").arg(a).arg(b)));
+    }
+}
+
+void TstSeedFitter::fittedSetsAreClean_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("atLeast");
+    // 470-518 MHz; a plain first-fit places 20 / 19 / 15 here
+    QTest::newRow("P-A") << 0 << 28;
+    QTest::newRow("P-B") << 1 << 25;
+    QTest::newRow("P-S") << 2 << 18;
+}
+
+void TstSeedFitter::fittedSetsAreClean()
+{
+    QFETCH(int, profile);
+    QFETCH(int, atLeast);
+    const Rules r = rules(profile);
+    const Problem p(inputFor(r, 470000, 518000, 80), Problem::Coordinate);
+    const std::atomic<bool> stop{false};
+    const SeedFitter fitter = fitterFor(p, stop);
+    const SeedSet s = bestSet(fitter);
+    QVERIFY2(static_cast<int>(s.points.size()) >= atLeast, qPrintable(QString::number(s.points.size())));
+    QCOMPARE(plainConflicts(r, khz(p, s.points)), 0);
+    for (int g : s.points)
+        QCOMPARE((g - s.offset) % s.lattice, 0);
+}
+
+void TstSeedFitter::fittingDropsExcludedMarks()
+{
+    const Rules r = rules(1);
+    CalcInput in = inputFor(r, 470000, 518000, 80);
+    in.exclusions = {fixture::range(480000, 486000), fixture::range(500000, 506000)};
+    const Problem p(in, Problem::Coordinate);
+    const std::atomic<bool> stop{false};
+    const SeedSet s = bestSet(fitterFor(p, stop));
+    QVERIFY(s.points.size() >= 18);
+    for (long long f : khz(p, s.points))
+        QVERIFY2((f < 480000 || f > 486000) && (f < 500000 || f > 506000), qPrintable(QString::number(f)));
+    QCOMPARE(plainConflicts(r, khz(p, s.points)), 0);
+}
+
+void TstSeedFitter::fittingKeepsLockedCarriers()
+{
+    const Rules r = rules(0);
+    const std::vector<ChannelInput> locks = {fixture::channel(1, 481000, true),
+                                             fixture::channel(2, 493350, true),
+                                             fixture::channel(3, 507725, true)};
+    const Problem p(inputFor(r, 470000, 518000, 80, locks), Problem::Coordinate);
+    const std::atomic<bool> stop{false};
+    const SeedFitter fitter = fitterFor(p, stop);
+    const std::vector<long long> lockKhz = {481000, 493350, 507725};
+
+    // 481100 is within the spacing of the lock at 481000: it goes, a clean mark stays
+    const int cls = p.units.back().cls;
+    const int base = p.classes[cls].grid.base();
+    const std::vector<int> marks = {(472000 - base) / 25, (481100 - base) / 25, (487200 - base) / 25,
+                                    (505450 - base) / 25, (512000 - base) / 25};
+    const std::vector<int> kept = fitter.clean(marks);
+    const std::vector<long long> keptKhz = khz(p, kept);
+    QVERIFY(std::find(keptKhz.begin(), keptKhz.end(), 481100) == keptKhz.end());
+    QVERIFY(std::find(keptKhz.begin(), keptKhz.end(), 472000) != keptKhz.end());
+    QCOMPARE(plainConflicts(r, khz(p, kept, lockKhz)), 0);
+
+    const SeedSet s = bestSet(fitter, 4);
+    QVERIFY(s.points.size() >= 18);
+    QCOMPARE(plainConflicts(r, khz(p, s.points, lockKhz)), 0);
+
+    // the whole run: the locks stay where they are and everything is clean
+    KtCalculator calc;
+    CalcOptions o;
+    o.maxRounds = 1;
+    o.threads = 4;
+    o.timeBudgetMs = 20000;
+    o.allowRiskPlacement = false;
+    calc.setOptions(o);
+    const std::vector<AllocatedFrequency> res = calc.coordinate(inputFor(r, 470000, 518000, 40, locks));
+    std::vector<long long> all;
+    for (size_t i = 0; i < res.size(); ++i) {
+        if (i < 3)
+            QCOMPARE(static_cast<long long>(res[i].frequency), lockKhz[i]);
+        if (res[i].frequency >= 0)
+            all.push_back(res[i].frequency);
+    }
+    QVERIFY(all.size() >= 3 + s.points.size());
+    QCOMPARE(plainConflicts(r, all), 0);
+}
+
+void TstSeedFitter::coarseLatticeSearchReachesFullGridSearch()
+{
+    // 48 MHz under the strict profile: 3 grid points make the 3-Tx and 2-Tx 5th order exact.
+    const Rules r = rules(2);
+    const Problem p(inputFor(r, 470000, 518000, 80), Problem::Coordinate);
+    const std::atomic<bool> stop{false};
+    const auto start = std::chrono::steady_clock::now();
+    const int iterations = 200;
+    int full = 0, coarse = 0;
+    for (uint64_t seed : {1ULL, 2ULL}) {
+        internal::SearchWorker a(p, seed, stop, start);
+        a.construct(0);
+        a.iterate(iterations);
+        full += a.bestScore().total();
+
+        internal::SearchWorker b(p, seed, stop, start);
+        b.setLattice(3, 0);
+        b.construct(0);
+        b.iterate(iterations / 2);
+        b.setLattice(1, 0);
+        b.iterate(iterations / 2);
+        coarse += b.bestScore().total();
+        std::vector<long long> f;
+        for (int x : b.bestPositions())
+            if (x >= 0)
+                f.push_back(x);
+        QCOMPARE(plainConflicts(r, f), 0);
+    }
+    QVERIFY2(coarse >= full, qPrintable(QString("coarse %1, full %2").arg(coarse).arg(full)));
+}
+
+void TstSeedFitter::fixedRoundsAreReproducible()
+{
+    const CalcInput in = inputFor(rules(1), 470000, 494000, 30);
+    std::vector<int> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        KtCalculator calc;
+        CalcOptions o;
+        o.maxRounds = 1;
+        o.threads = 4;
+        o.timeBudgetMs = 30000;
+        o.allowRiskPlacement = false;
+        calc.setOptions(o);
+        calc.coordinate(in); // run 0, then run 1 starts from a rotation
+        std::vector<int> got;
+        for (const AllocatedFrequency &a : calc.coordinate(in))
+            got.push_back(a.frequency);
+        if (pass == 0)
+            first = got;
+        else
+            QVERIFY(got == first);
+    }
+}
+
+QTEST_APPLESS_MAIN(TstSeedFitter)
+#include "tst_seedfitter.moc"
