@@ -46,6 +46,9 @@ class QAbstractSeries;
 //   appcontroller_devices.cpp       device list, found devices, unit commands, tags
 //   appcontroller_devicewrites.cpp  writes to matched devices, frequency changes, notifications
 //   appcontroller_founddevices.cpp  found devices reported and matched, automatic-match queue, drag
+//   appcontroller_files.cpp     project and file commands, the remembered folder
+//   appcontroller_profiles.cpp  model profiles in the database, ranges and steps, utilities
+//   appcontroller_library.cpp   profile library look-ups, Device Profiles editor, preferences
 // Further concerns (device list, coordination, monitor, files, update) add
 // their own appcontroller_<topic>.cpp and a section of their own below.
 class AppController : public QObject
@@ -544,8 +547,143 @@ public slots:
     // (appcontroller_mainwindow.cpp) ---------------------------------------------------
     QString getAppVer() const;
     QString getAppCopyrights() const;
-    QString getValidFreqRangeMsg(const QString &strModelBand = QString()) const;
-    QString getPathOfFileOpenOrSave() const;
+    // ---- Project and file commands (appcontroller_files.cpp) --------------------------
+    // File names come from the dialogs as "file:" URL texts; any other text is
+    // taken as a path. Every command but the channel-list report and the
+    // spectrum import remembers the file's folder for the next dialog.
+    QString convertUrlToLocalFile(const QString &url) const;
+    QString getPathOfFileOpenOrSave();
+    // The current project file, trimmed; empty for a project never saved or opened.
+    QString getPathOfProjectFile() const;
+    bool getStatusNewProject() const;
+    void updateStatusNewProject(bool value);
+    void refreshNewProjectChanged();
+    void exportOfExclusion(QString fileName);
+    void exportOfInclusion(QString fileName);
+    void exportTVChannelSettingList(QString fileName, int settingIndex);
+    void exportUserScanRunning(QString fileName);
+    void exportModelProfile(QString fileName, bool isNewModel, bool isFromMenu);
+    void exportOfWalkTest(QString fileName);
+    void exportChannelListReport(QString fileName);
+    // bSaveAs: the file's name without ".splproj" becomes the project name.
+    void exportProject(QString fileName, bool bSaveAs = false);
+    // Writes the project to its own file (nothing for a project never saved);
+    // the file is replaced only when the new text is complete. A new name
+    // goes through Save As.
+    void saveProject();
+    // A project file replaces the open project only when it was read whole.
+    void importProject(QString fileName);
+    void importDeviceListInfo(QString fileName);
+    void importGroupChannelFromCSV(QString fileName, bool isLarkserial);
+    void importModelProfile(QString fileName, bool isFromMenu);
+    void importOfExclusion(QString fileName);
+    void importOfInclusion(QString fileName);
+    void importTVChannelSettingList(QString filename);
+    void importUserScanRunning(QString fileName);
+    void importWalkTest(QString fileName);
+    void importGraphOnUserScan(QString fileName);
+    // Stores a dialog's folder in the database; it becomes the dialogs' start
+    // folder at the next start (the folder in use now does not change).
+    void savePathOfFiles(QString path);
+
+    // ---- Model profiles, ranges and utilities (appcontroller_profiles.cpp) ------------
+    void updateAllTableRelateToModelProfile();
+    void updateManufactureTable();
+    void updateModelTable();
+    void updateBandTable();
+    void saveModelProfile(bool isNewModel, bool isNewTemp, QString nameManufacture, QString nameModel,
+                          QString nameBand);
+    void saveDetailProfilesInfo(QString manuName, QString modelName, double stepSize, double txPower,
+                                QString bandName, QString rx, QString deviceType);
+    QStringList getRfModeLst() const;
+    double getFrequencyStep(QString strModelBand = QString());
+    double getFrequencyStepOfDevice(QString manuName = QString(), QString modelName = QString(),
+                                    QString bandName = QString());
+    double getStartFreqValid(QString manuName = QString(), QString modelName = QString(),
+                             QString bandName = QString());
+    double getEndFreqValid(QString manuName = QString(), QString modelName = QString(),
+                           QString bandName = QString());
+    double getStartFreqValidFromModelProfile(int idManu, int idModel, int idBand);
+    double getEndFreqValidFromModelProfile(int idManu, int idModel, int idBand);
+    double getFreqStartOfDevice(int idManu, int idModel, int idBand, QString strModelBand = QString());
+    // 2000.0 when an id is -1, the end default of every range.
+    double getFreqEndOfDevice(int idManu, int idModel, int idBand, QString strModelBand = QString());
+    double getFreqStartValid(int idManu, int idModel, int idBand);
+    double getFreqEndValid(int idManu, int idModel, int idBand);
+    double getMinValidFreq(QString strModelBand = QString());
+    double getMaxValidFreq(QString strModelBand = QString());
+    QString getValidFreqRangeMsg(QString strModelBand = QString());
+    // A fraction of a MHz (0..1) onto the 25 kHz grid 0.000 ... 0.975.
+    double getCorrectFreqByNormalStep(double inFreq) const;
+    // "#rrggbb" of the colour with hue h, saturation s and value v.
+    QString convertColor(int h, int s, int v) const;
+    int getTextLengthInBytes(QString strText) const;
+    int getNumberOfPhysicalScreens() const;
+    QString getDownloadLocation() const;
+    bool getMultiPointChecked() const;
+    bool getLimitFunctionPassChecked() const;
+    // Whether text is the edit-lock password in force (constant-time compare);
+    // the password itself never leaves the backend.
+    bool verifyEditLockPassword(QString text) const;
+    void refreshUILimitMode();
+    void switchToFullMode();
+    void updateWindowsName(QString strOldName, QString strNewName);
+
+    // ---- Profile library, Device Profiles editor, preferences (appcontroller_library.cpp)
+    int getIDOfManufactureFromIndexInModelProfile(int indexManu);
+    QString getManuNameFromIdManuInModelProfile(int manufactureID);
+    int getIdOfModelFromIndexInModelProfile(int manufactureID, int indexModel);
+    QString getModelNameFromIdModelInModelProfile(int manufactureID, int modelID);
+    int getIndexManufactureFromIDInModelProfile(int manufactureID);
+    int getIndexModelFromIDInModelProfile(int manufactureID, int modelID);
+    int getIndexBandFromIDInModelProfile(int manufactureID, int modelID, int bandID);
+    QVariant getManufacture();
+    QVariant getModel(int manufactureID);
+    QVariant getBand(int manufactureID, int modelID, bool isQuickCheck = false);
+    QVariant getBand(int manufactureID);
+    int getIdOfBandFromIndexInModelProfile(int manufactureID, int modelID, int indexBand);
+    QString getBandNameFromIdBandInModelProfile(int manufactureID, int modelID, int bandID);
+    int getMaxManufactureID();
+    QList<QObject *> getListModelProfile();
+    QVariant getDeviceMaster();
+    QString getDeviceName(int masterID);
+    QVariant getModelProfile();
+    void deleteTxPower(int idTx);
+    void deleteAllTxPower();
+    void deleteAllSpecificFrequency();
+    void addTxPower(double value, bool intermod);
+    void deleteModel(int idManu, int idModel);
+    void deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
+    void deleteSpecificFrequency(int idSpec);
+    void addSpecificFrequency(int typeSpec, double freqStart, double freqEnd, int usage);
+    void collectionInfoOfModelProfile(int idManu, int idModel, int idBand);
+    void cancelModelProfile();
+    bool checkExistModel(QString nameManufacture, QString nameModel, QString nameBand);
+    bool checkValidSpecificFrequencyModelProfiles(int idManu = -1, int idModel = -1, int idBand = -1);
+    QVariant getSpecificFrequencyModelProfiles();
+    int getMaxIDInSpecificFrequencyList();
+    QVariant getTXPowerList();
+    int getMaxIDInTXPowerList();
+    QVariant getInterModulationSpacingList();
+    // A new spacing record, deleted when control returns to the event loop.
+    QVariant getRfModeInfo(int idManu, int idModel, int idBand, int rf_mode);
+    bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, QString modelBandName);
+    double correctFreqByStep(double inFreq, bool isRangeType = true, bool isFreqStart = true,
+                             QString strModelBand = QString());
+    double correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
+                             bool isFreqStart = true);
+    bool checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand = QString());
+    bool checkPathDir(QString pathDir);
+    QVariant getPreferenceInfor();
+    // Stores the edited preferences, hands the alert-log limits to the file
+    // manager, selects the boot-up monitor page; preferenceChanged in every case.
+    bool savePreferenceInfo();
+    QVariant getPreferenceUnitDistance();
+    QVariant getPreferenceMaxFileSize();
+    QVariant getPreferenceMaxFileDuration();
+    QVariant getPreferenceMaxDaysKeepFiles();
+    void requestNewProject();
+    void newProject();
 
 signals:
     // The controller's signals in their declared order; documents and the

@@ -1,11 +1,7 @@
 #include "appcontroller.h"
-#include "datamanager/datamanager.h"
 
-#include <QStandardPaths>
-
-// The members that the splash, the main window and its menus read while they
-// are created: the version and copyright texts, the valid-range message of
-// the shared texts and the start folder of the file dialogs.
+// The texts that the splash and the main window read while they are created:
+// the version and copyright.
 
 QString AppController::getAppVer() const
 {
@@ -15,19 +11,4 @@ QString AppController::getAppVer() const
 QString AppController::getAppCopyrights() const
 {
     return QStringLiteral("Copyright (C) The Spectrall developers. All rights reserved.");
-}
-
-QString AppController::getValidFreqRangeMsg(const QString &strModelBand) const
-{
-    // The shared texts ask before the backend exists (the data manager is
-    // built by initAppcontroller).
-    if (!m_dataManager)
-        return QString();
-    return m_dataManager->getValidFreqRangeMsg(strModelBand);
-}
-
-QString AppController::getPathOfFileOpenOrSave() const
-{
-    // A local folder; the documents turn it into a file URL.
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }

@@ -243,6 +243,10 @@ void AppController::connectRequestSignals()
             &AppController::executeChangeLevelNotifyOfDeviceList);
     connect(this, &AppController::requestChangeFrequenceOfMpSignal, this,
             &AppController::executeChangeFrequenceOfMp);
+    // The profile library goes to the database after every edit or import.
+    connect(this, &AppController::updateModelProfileIntoDatabase, this,
+            &AppController::updateAllTableRelateToModelProfile);
+    connect(this, &AppController::requestNewProjectSignal, this, &AppController::newProject);
 }
 
 void AppController::connectDataManagerSignalsSecond()

@@ -165,6 +165,12 @@ public:
     int getNumberOfPagelist() const;
     int getNumChecked() const;
     int getCurrentPageIdOfMonitor() const { return m_currentMonitorPageId; }
+    // The page with that id becomes the current one; nothing when there is none.
+    void setCurrentPageIdOfMonitor(int idPage)
+    {
+        if (getPageListById(idPage))
+            m_currentMonitorPageId = idPage;
+    }
     int getCurrentPadeIDValid(int currentPageID);
     QString getCurrentPageNameOfMonitor(int idPage) const;
     QString getAllIDOfMonitorListOffline(int currentPageID) const;
@@ -760,7 +766,8 @@ public:
     void addNewManufacture(Manufacture *manufacture);
     int getMaxManufactureID() const;
     void deleteModel(int idManu, int idModel);
-    void deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
+    // 0 a manufacturer went, 1 a model, 2 a band; anything else: nothing.
+    int deleteDeviceInModelProfile(int idManu, int idModel, int idBand);
     bool DeleteAllTableRelateToModelProfile();
     QVariant getManufacture() const;
     QVariant getModel(int manufactureID) const;

@@ -215,9 +215,9 @@ void DataManager::deleteModel(int idManu, int idModel)
     m_deviceLibrary->deleteModel(idManu, idModel);
 }
 
-void DataManager::deleteDeviceInModelProfile(int idManu, int idModel, int idBand)
+int DataManager::deleteDeviceInModelProfile(int idManu, int idModel, int idBand)
 {
-    m_deviceLibrary->deleteDeviceInModelProfile(idManu, idModel, idBand);
+    return m_deviceLibrary->deleteDeviceInModelProfile(idManu, idModel, idBand);
 }
 
 bool DataManager::DeleteAllTableRelateToModelProfile()

@@ -12,6 +12,9 @@
 #include "model/taglist.h"
 #include "storage/databasemanager.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 namespace {
 const QString BuiltInModelProfilePath = QStringLiteral(":/data/Model Profile.json");
 const QString BuiltInTvPresetPath = QStringLiteral(":/data/Preset_TVChannelSetting.json");
@@ -27,6 +30,11 @@ void DataManager::queryPathFileOpenOrSave()
         m_dataBaseManager->queryProjectInfo();
         SPL_TRACE << "PATH_OF_PROJECT_FILE get from database: " << PATH_OF_PROJECT_FILE;
     } else {
+        // The built-in default names a drive letter; elsewhere the dialogs
+        // start in the user's documents folder.
+        if (PATH_OF_PROJECT_FILE.isEmpty() || !QDir(PATH_OF_PROJECT_FILE).exists())
+            PATH_OF_PROJECT_FILE =
+                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
         SPL_TRACE << "Default PATH_OF_PROJECT_FILE = " << PATH_OF_PROJECT_FILE;
     }
 }

@@ -13,6 +13,7 @@
 #include "model/taglist.h"
 #include "storage/projectproperties.h"
 
+#include <QStandardPaths>
 #include <QPointer>
 #include <QtTest>
 
@@ -135,8 +136,10 @@ void TestNewProject::projectProperties()
 
 void TestNewProject::remembersFolder()
 {
+    // Nothing stored: the dialogs start in the documents folder, not at a drive letter.
     m_manager->queryPathFileOpenOrSave();
-    QCOMPARE(PATH_OF_PROJECT_FILE, QStringLiteral("C:/"));
+    QCOMPARE(PATH_OF_PROJECT_FILE,
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/'));
     m_manager->savePathOfFiles(QStringLiteral("/srv/shows"));
     m_manager->savePathOfFiles(QStringLiteral("/srv/tours"));
 

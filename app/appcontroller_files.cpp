@@ -1,0 +1,252 @@
+// Project and file commands: the file dialogs' commands, the remembered
+// folder and the project file.
+
+#include "appcontroller.h"
+
+#include "communication/detecteddevice.h"
+#include "datamanager/datamanager.h"
+#include "model/common/constants.h"
+#include "model/common/trace.h"
+#include "storage/databasemanager.h"
+
+#include <QUrl>
+
+namespace {
+
+// Whether the current project is a new one (true at start).
+bool s_statusNewProject = true;
+
+const QString ProjectSuffix = QStringLiteral(".splproj");
+
+// Everything up to and including the last "/"; empty without one.
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString localPath(const QString &url)
+{
+    if (url.startsWith(QStringLiteral("file://")))
+        return QUrl(url).toLocalFile();
+    return url;
+}
+
+// The local path of a dialog's file; its folder is remembered for the next dialog.
+QString rememberFileFolder(const QString &fileName, const char *command, bool traceFolder = true)
+{
+    const QString path = localPath(fileName);
+    SPL_TRACE << command << " ID14459 - pass";
+    PATH_OF_PROJECT_FILE = folderOf(path);
+    if (traceFolder)
+        SPL_TRACE << command << " with PATH_OF_PROJECT_FILE = " << PATH_OF_PROJECT_FILE;
+    return path;
+}
+
+// After a project or device list was read: the devices seen on the network
+// are sorted again and matched to the units.
+void recheckFoundDevices(AppController *controller)
+{
+    DataManager *dataManager = controller->getDataManager();
+    DetectedDevice *detected = controller->getDetectedDevice();
+    const QList<DetectedDevice::DetectedDeviceDetail> found =
+        detected ? detected->getDetectedDeviceList() : QList<DetectedDevice::DetectedDeviceDetail>();
+    if (!found.isEmpty())
+        dataManager->refreshUnmatchedDevice(found);
+    dataManager->autoMatchinglist();
+}
+
+} // namespace
+
+QString AppController::convertUrlToLocalFile(const QString &url) const
+{
+    return localPath(url);
+}
+
+QString AppController::getPathOfFileOpenOrSave()
+{
+    PATH_OF_PROJECT_FILE = convertUrlToLocalFile(PATH_OF_PROJECT_FILE);
+    return PATH_OF_PROJECT_FILE;
+}
+
+QString AppController::getPathOfProjectFile() const
+{
+    return g_CurrentProjectFile.trimmed();
+}
+
+bool AppController::getStatusNewProject() const
+{
+    return s_statusNewProject;
+}
+
+void AppController::updateStatusNewProject(bool value)
+{
+    SPL_TRACE << "updateStatusNewProject = " << value;
+    s_statusNewProject = value;
+}
+
+void AppController::refreshNewProjectChanged()
+{
+    emit refreshProjectWhenNewProject();
+}
+
+// ---- Exports ------------------------------------------------------------------------
+
+void AppController::exportOfExclusion(QString fileName)
+{
+    m_dataManager->exportExclusion(rememberFileFolder(fileName, "AppController::exportOfExclusion"));
+}
+
+void AppController::exportOfInclusion(QString fileName)
+{
+    m_dataManager->exportInclusion(rememberFileFolder(fileName, "AppController::exportOfInclusion"));
+}
+
+void AppController::exportTVChannelSettingList(QString fileName, int settingIndex)
+{
+    m_dataManager->exportTVChannelSetting(
+        rememberFileFolder(fileName, "AppController::exportTVChannelSettingList"), settingIndex);
+}
+
+void AppController::exportUserScanRunning(QString fileName)
+{
+    m_dataManager->exportUserScanRunning(
+        rememberFileFolder(fileName, "AppController::exportUserScanRunning"));
+}
+
+void AppController::exportModelProfile(QString fileName, bool isNewModel, bool isFromMenu)
+{
+    m_dataManager->exportModelProfile(rememberFileFolder(fileName, "AppController::exportModelProfile"),
+                                      isNewModel, isFromMenu);
+}
+
+void AppController::exportOfWalkTest(QString fileName)
+{
+    m_dataManager->exportWalkTest(rememberFileFolder(fileName, "AppController::exportOfWalkTest"));
+}
+
+void AppController::exportChannelListReport(QString fileName)
+{
+    emit printPDFReportFinished(m_dataManager->exportChannelListReport(localPath(fileName)));
+}
+
+void AppController::exportProject(QString fileName, bool bSaveAs)
+{
+    const QString path = rememberFileFolder(fileName, "AppController::exportProject");
+    if (bSaveAs) {
+        QString name = path.split(QLatin1Char('/')).last();
+        SPL_TRACE << "fileNameOnly: " << name;
+        name.remove(ProjectSuffix, Qt::CaseSensitive);
+        m_dataManager->projectPropertiesRunning()->setProjectname(name);
+        DataManager::copyProjectProperties(m_dataManager->projectProperties(),
+                                           m_dataManager->projectPropertiesRunning());
+        emit projectPropertiesChanged();
+    }
+    m_dataManager->exportProject(path);
+}
+
+void AppController::saveProject()
+{
+    SPL_TRACE << "saveProject " << g_CurrentProjectFile << " " << PATH_OF_PROJECT_FILE;
+    const QString path = g_CurrentProjectFile.trimmed();
+    if (path.isEmpty())
+        return;
+    // The project's own file, whatever folder a dialog used last and
+    // whatever the project is named now.
+    m_dataManager->exportProject(path);
+}
+
+// ---- Imports ------------------------------------------------------------------------
+
+void AppController::importProject(QString fileName)
+{
+    const QString path = rememberFileFolder(fileName, "AppController::importProject");
+    if (m_dataManager->importProject(path)) {
+        emit refreshProjectChanged();
+        emit refreshOpenProjectChanged();
+        recheckFoundDevices(this);
+    }
+    emit projectPropertiesChanged();
+}
+
+void AppController::importDeviceListInfo(QString fileName)
+{
+    if (!m_dataManager->importDeviceListInfo(
+            rememberFileFolder(fileName, "AppController::importDeviceListInfo")))
+        return;
+    emit deviceOfDeviceListChanged();
+    emit tagListImportChanged();
+    recheckFoundDevices(this);
+}
+
+void AppController::importGroupChannelFromCSV(QString fileName, bool isLarkserial)
+{
+    const QString path = rememberFileFolder(fileName, "AppController::importGroupChannelFromCSV", false);
+    if (m_dataManager->importGroupChannelFromCSV(path, isLarkserial))
+        emit groupChannelChanged();
+}
+
+void AppController::importModelProfile(QString fileName, bool isFromMenu)
+{
+    const QString path = rememberFileFolder(fileName, "AppController::importModelProfile");
+    if (!m_dataManager->importModelProfile(path, isFromMenu, false))
+        return;
+    emit modelProfileChanged();
+    emit updateModelProfileIntoDatabase();
+}
+
+void AppController::importOfExclusion(QString fileName)
+{
+    if (m_dataManager->importExclusion(rememberFileFolder(fileName, "AppController::importOfExclusion")))
+        emit exclusionRunningItemChanged();
+}
+
+void AppController::importOfInclusion(QString fileName)
+{
+    if (m_dataManager->importInclusion(rememberFileFolder(fileName, "AppController::importOfInclusion")))
+        emit inclusionRunningItemChanged();
+}
+
+void AppController::importTVChannelSettingList(QString filename)
+{
+    const QString path = rememberFileFolder(filename, "AppController::importTVChannelSettingList");
+    if (!m_dataManager->importTVChannelSetting(path, false))
+        return;
+    SPL_TRACE << "emit tvChannelSettingChanged";
+    emit tvChannelSettingChanged();
+}
+
+void AppController::importUserScanRunning(QString fileName)
+{
+    if (m_dataManager->importUserScanRunning(
+            rememberFileFolder(fileName, "AppController::importUserScanRunning")))
+        emit userScanItemChanged();
+}
+
+void AppController::importWalkTest(QString fileName)
+{
+    if (m_dataManager->importWalkTest(rememberFileFolder(fileName, "AppController::importWalkTest")))
+        emit walkTestListChangedImport();
+}
+
+void AppController::importGraphOnUserScan(QString fileName)
+{
+    // The folder of a spectrum file is not remembered.
+    const QString path = localPath(fileName);
+    SPL_TRACE << "AppController::importGraphOnUserScan ID14459 - pass";
+    if (m_dataManager->importGraphOnUserScan(path))
+        SPL_TRACE << "spectrum file imported";
+}
+
+void AppController::savePathOfFiles(QString path)
+{
+    const QString local = localPath(path);
+    SPL_TRACE << "AppController::savePathOfFiles ID14459 - pass";
+    DataBaseManager *database = m_dataManager->getDataBaseManager();
+    const bool update = database->checkExistProjectInfoData();
+    SPL_TRACE << (update ? "savePathOfFiles by Update" : "savePathOfFiles by Insert");
+    const bool stored =
+        update ? database->updateTableProjectInfo(1, local) : database->insertTableProjectInfo(local);
+    if (!stored)
+        SPL_TRACE << "savePathOfFiles: the folder could not be stored";
+}

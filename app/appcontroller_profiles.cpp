@@ -1,0 +1,234 @@
+// Model profiles in the database, frequency ranges and steps, the edit lock
+// and small utilities of the controller.
+
+#include "appcontroller.h"
+
+#include "datamanager/datamanager.h"
+#include "model/common/constants.h"
+#include "model/common/trace.h"
+#include "storage/databasemanager.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr double DefaultLowest = 150.0;   // MHz
+constexpr double DefaultHighest = 2000.0; // MHz
+constexpr double DefaultStep = 0.001;     // MHz
+constexpr double NoBand = -1.0;
+
+bool anyEmpty(const QString &a, const QString &b, const QString &c)
+{
+    return a.isEmpty() || b.isEmpty() || c.isEmpty();
+}
+
+bool anyMinusOne(int a, int b, int c)
+{
+    return a == -1 || b == -1 || c == -1;
+}
+
+} // namespace
+
+void AppController::updateAllTableRelateToModelProfile()
+{
+    SPL_TRACE << "updateAllTableRelateToModelProfile";
+    m_dataManager->updateAllTableRelateToModelProfile();
+}
+
+void AppController::updateManufactureTable()
+{
+    SPL_TRACE << "updateManufactureTable in datamanager";
+    m_dataManager->updateManufactureTable();
+}
+
+void AppController::updateModelTable()
+{
+    SPL_TRACE << "updateModelTable in Appcontroller";
+    m_dataManager->updateModelTable();
+}
+
+void AppController::updateBandTable() {}
+
+void AppController::saveModelProfile(bool isNewModel, bool isNewTemp, QString nameManufacture,
+                                     QString nameModel, QString nameBand)
+{
+    m_dataManager->saveModelProfile(isNewModel, isNewTemp, nameManufacture, nameModel, nameBand);
+    emit updateModelProfileIntoDatabase();
+    emit modelProfileChanged();
+}
+
+void AppController::saveDetailProfilesInfo(QString manuName, QString modelName, double stepSize,
+                                           double txPower, QString bandName, QString rx, QString deviceType)
+{
+    m_dataManager->saveDetailProfilesInfo(manuName, modelName, stepSize, txPower, bandName, rx, deviceType);
+}
+
+QStringList AppController::getRfModeLst() const
+{
+    return {QStringLiteral("Standard"), QStringLiteral("High Density")};
+}
+
+// ---- Frequency ranges and steps ---------------------------------------------------------
+
+double AppController::getFrequencyStep(QString strModelBand)
+{
+    return m_dataManager->getFrequencyStep(strModelBand);
+}
+
+double AppController::getFrequencyStepOfDevice(QString manuName, QString modelName, QString bandName)
+{
+    if (anyEmpty(manuName, modelName, bandName))
+        return DefaultStep;
+    return m_dataManager->getFrequencyStepOfDevice(manuName, modelName, bandName);
+}
+
+double AppController::getStartFreqValid(QString manuName, QString modelName, QString bandName)
+{
+    if (anyEmpty(manuName, modelName, bandName))
+        return DefaultLowest;
+    return m_dataManager->getStartFreqValid(manuName, modelName, bandName);
+}
+
+double AppController::getEndFreqValid(QString manuName, QString modelName, QString bandName)
+{
+    if (anyEmpty(manuName, modelName, bandName))
+        return DefaultHighest;
+    return m_dataManager->getEndFreqValid(manuName, modelName, bandName);
+}
+
+double AppController::getStartFreqValidFromModelProfile(int idManu, int idModel, int idBand)
+{
+    if (anyMinusOne(idManu, idModel, idBand))
+        return NoBand;
+    return m_dataManager->getStartFreqValidFromModelProfile(idManu, idModel, idBand);
+}
+
+double AppController::getEndFreqValidFromModelProfile(int idManu, int idModel, int idBand)
+{
+    if (anyMinusOne(idManu, idModel, idBand))
+        return NoBand;
+    return m_dataManager->getEndFreqValidFromModelProfile(idManu, idModel, idBand);
+}
+
+double AppController::getFreqStartOfDevice(int idManu, int idModel, int idBand, QString strModelBand)
+{
+    if (anyMinusOne(idManu, idModel, idBand))
+        return DefaultLowest;
+    return m_dataManager->getFreqStartOfDevice(idManu, idModel, idBand, strModelBand);
+}
+
+double AppController::getFreqEndOfDevice(int idManu, int idModel, int idBand, QString strModelBand)
+{
+    if (anyMinusOne(idManu, idModel, idBand))
+        return DefaultHighest;
+    return m_dataManager->getFreqEndOfDevice(idManu, idModel, idBand, strModelBand);
+}
+
+double AppController::getFreqStartValid(int idManu, int idModel, int idBand)
+{
+    if (anyMinusOne(idManu, idModel, idBand))
+        return DefaultLowest;
+    return m_dataManager->getFreqStartValid(idManu, idModel, idBand);
+}
+
+double AppController::getFreqEndValid(int idManu, int idModel, int idBand)
+{
+    if (anyMinusOne(idManu, idModel, idBand))
+        return DefaultHighest;
+    return m_dataManager->getFreqEndValid(idManu, idModel, idBand);
+}
+
+double AppController::getMinValidFreq(QString strModelBand)
+{
+    return m_dataManager->getMinValidFreq(strModelBand);
+}
+
+double AppController::getMaxValidFreq(QString strModelBand)
+{
+    return m_dataManager->getMaxValidFreq(strModelBand);
+}
+
+QString AppController::getValidFreqRangeMsg(QString strModelBand)
+{
+    // The shared texts ask before initAppcontroller has built the backend.
+    if (!m_dataManager)
+        return QString();
+    return m_dataManager->getValidFreqRangeMsg(strModelBand);
+}
+
+double AppController::getCorrectFreqByNormalStep(double inFreq) const
+{
+    // Grid point k is k x 0.025 MHz, k = 0 ... 39; computed from k so that
+    // the points are exact to the last bit of the literal values.
+    const auto point = [](int k) {
+        return k * 25 / 1000.0;
+    };
+    for (int i = 0; i < 39; ++i) {
+        const double low = point(i);
+        const double high = point(i + 1);
+        if (inFreq == low)
+            return low;
+        if (low < inFreq && inFreq < high)
+            return (inFreq - low) < (high - inFreq) ? low : high;
+    }
+    return inFreq >= point(39) ? point(39) : 0.0;
+}
+
+// ---- Utilities ---------------------------------------------------------------------------
+
+QString AppController::convertColor(int h, int s, int v) const
+{
+    return QColor::fromHsv(h, s, v, 255).name(QColor::HexRgb);
+}
+
+int AppController::getTextLengthInBytes(QString strText) const
+{
+    return strText.toUtf8().size();
+}
+
+int AppController::getNumberOfPhysicalScreens() const
+{
+    return QGuiApplication::screens().size();
+}
+
+QString AppController::getDownloadLocation() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+bool AppController::getMultiPointChecked() const
+{
+    return g_MultiPoint == 1;
+}
+
+bool AppController::getLimitFunctionPassChecked() const
+{
+    return g_Password == 1;
+}
+
+bool AppController::verifyEditLockPassword(QString text) const
+{
+    return m_dataManager->getDataBaseManager()->verifyPassword(text);
+}
+
+void AppController::refreshUILimitMode()
+{
+    emit refreshSwitchModeChange();
+}
+
+void AppController::switchToFullMode()
+{
+    emit refreshSwitchToFullMode();
+}
+
+void AppController::updateWindowsName(QString strOldName, QString strNewName)
+{
+    if (strOldName.isEmpty() || strOldName == strNewName)
+        return;
+    m_openingWindows.removeOne(strOldName);
+    m_openingWindows.append(strNewName);
+    emit openingWindowsChanged();
+}

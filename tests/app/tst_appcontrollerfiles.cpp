@@ -1,0 +1,332 @@
+// The controller's project and file commands, model-profile slots, ranges
+// and utilities.
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtTest>
+
+#include "coordination/usersettingfrequency.h"
+#include "datamanager/datamanager.h"
+#include "fixture_appcontroller.h"
+#include "model/common/constants.h"
+#include "storage/projectproperties.h"
+
+class TestAppControllerFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void urlBecomesPathAndFolderIsRemembered();
+    void channelListReport();
+    void saveAsNamesTheProject_data();
+    void saveAsNamesTheProject();
+    void saveWritesTheProjectsOwnFile();
+    void failedImportsEmitNothing();
+    void importSignals();
+    void spectrumImportKeepsTheFolder();
+    void normalStep_data();
+    void normalStep();
+    void rangeDefaults();
+    void utilities();
+    void windowNames();
+    void profileLibrarySlots();
+    void preferencesAndNewProject();
+};
+
+namespace {
+// Where the dialogs start when no folder was stored.
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+}
+} // namespace
+
+void TestAppControllerFiles::init()
+{
+    PATH_OF_PROJECT_FILE = QStringLiteral("C:/");
+    g_CurrentProjectFile.clear();
+}
+
+void TestAppControllerFiles::urlBecomesPathAndFolderIsRemembered()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QDir(fixture.dataDirectory()).mkdir("plans");
+    const QString folder = fixture.filePath("plans/");
+    QSignalSpy success(controller, &AppController::processSuccess);
+    controller->exportOfExclusion(QUrl::fromLocalFile(folder + "ex.json").toString());
+    QVERIFY(QFile::exists(folder + "ex.json"));
+    QCOMPARE(success.count(), 1);
+    QCOMPARE(success.first(), QVariantList({4, 7}));
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), folder);
+    QVERIFY(controller->getPathOfFileOpenOrSave().endsWith('/'));
+    // A text that is no URL is a path.
+    QCOMPARE(controller->convertUrlToLocalFile("D:/plans/a.json"), QStringLiteral("D:/plans/a.json"));
+    QCOMPARE(controller->convertUrlToLocalFile("FILE:///x"), QStringLiteral("FILE:///x"));
+    // The folder is remembered also when the file could not be written.
+    QSignalSpy errors(controller, &AppController::errorFromFileManager);
+    controller->exportOfExclusion("D:/plans/ex.json");
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), QStringLiteral("D:/plans/"));
+    QCOMPARE(errors.count(), 1);
+
+    // A stored folder is the start folder of the next run only.
+    controller->savePathOfFiles(QUrl::fromLocalFile(folder).toString());
+    controller->savePathOfFiles(QUrl::fromLocalFile(folder).toString());
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), QStringLiteral("D:/plans/"));
+    controller->getDataManager()->queryPathFileOpenOrSave();
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), folder);
+}
+
+void TestAppControllerFiles::channelListReport()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QSignalSpy finished(controller, &AppController::printPDFReportFinished);
+    QSignalSpy errors(controller, &AppController::errorFromFileManager);
+    controller->exportChannelListReport(QUrl::fromLocalFile(fixture.filePath("report.csv")).toString());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(QFile::exists(fixture.filePath("report.csv")));
+
+    controller->exportChannelListReport(
+        QUrl::fromLocalFile(fixture.filePath("missing/report.csv")).toString());
+    QCOMPARE(finished.count(), 2);
+    QCOMPARE(finished.last().first().toBool(), false);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.first(), QVariantList({9, 1}));
+    // The report does not move the dialogs' folder (the documents folder at start).
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), documentsFolder());
+}
+
+void TestAppControllerFiles::saveAsNamesTheProject_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("save as") << "Stage A.splproj" << true << "Stage A";
+    QTest::newRow("capital suffix kept") << "Stage B.SPLPROJ" << true << "Stage B.SPLPROJ";
+    QTest::newRow("export keeps the name") << "Stage C.splproj" << false << "Before";
+}
+
+void TestAppControllerFiles::saveAsNamesTheProject()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, saveAs);
+    QFETCH(QString, name);
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    controller->getDataManager()->projectPropertiesRunning()->setProjectname("Before");
+    QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
+    controller->exportProject(QUrl::fromLocalFile(fixture.filePath(file)).toString(), saveAs);
+    QCOMPARE(controller->getDataManager()->projectPropertiesRunning()->projectname(), name);
+    QCOMPARE(properties.count(), saveAs ? 1 : 0);
+    QVERIFY(QFile::exists(fixture.filePath(file)));
+    QCOMPARE(controller->getPathOfProjectFile(), fixture.filePath(file));
+}
+
+void TestAppControllerFiles::saveWritesTheProjectsOwnFile()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    // Nothing to save to yet.
+    controller->saveProject();
+    QVERIFY(!QFile::exists(fixture.filePath("Plan.splproj")));
+
+    controller->exportProject(fixture.filePath("Plan.splproj"), true);
+    QVERIFY(QFile::exists(fixture.filePath("Plan.splproj")));
+    // Another folder used by a dialog and a new project name do not move the file.
+    QDir(fixture.dataDirectory()).mkdir("plans");
+    controller->exportOfExclusion(fixture.filePath("plans/ex.json"));
+    controller->getDataManager()->projectPropertiesRunning()->setProjectname("..\\Renamed");
+    QFile::remove(fixture.filePath("Plan.splproj"));
+    controller->saveProject();
+    QVERIFY(QFile::exists(fixture.filePath("Plan.splproj")));
+    QCOMPARE(controller->getPathOfProjectFile(), fixture.filePath("Plan.splproj"));
+    QCOMPARE(QDir(fixture.filePath("plans")).entryList(QDir::Files), QStringList{"ex.json"});
+}
+
+void TestAppControllerFiles::failedImportsEmitNothing()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    fixture.writeFile("bad.json", R"({"exclusions": {"ex_band_list": [{"enabled": 2}]}})");
+    fixture.writeFile("bad.splproj", "{}");
+    QSignalSpy exclusions(controller, &AppController::exclusionRunningItemChanged);
+    QSignalSpy refreshed(controller, &AppController::refreshProjectChanged);
+    QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
+    QSignalSpy errors(controller, &AppController::errorFromFileManager);
+    controller->getDataManager()->projectPropertiesRunning()->setProjectname("Open");
+    controller->importOfExclusion(fixture.filePath("bad.json"));
+    controller->importProject(fixture.filePath("bad.splproj"));
+    QCOMPARE(exclusions.count(), 0);
+    QCOMPARE(refreshed.count(), 0);
+    // A project that could not be read still ends with the properties signal;
+    // the open project stays.
+    QCOMPARE(properties.count(), 1);
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(controller->getDataManager()->projectPropertiesRunning()->projectname(), QStringLiteral("Open"));
+}
+
+void TestAppControllerFiles::importSignals()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    controller->getDataManager()->userSettingFrequency()->addExclusionRunning("E", 1, 500.0, 501.0, false, "",
+                                                                              true);
+    controller->exportOfExclusion(fixture.filePath("ex.json"));
+    controller->exportProject(fixture.filePath("p.splproj"));
+
+    QSignalSpy exclusions(controller, &AppController::exclusionRunningItemChanged);
+    QSignalSpy refreshed(controller, &AppController::refreshProjectChanged);
+    QSignalSpy opened(controller, &AppController::refreshOpenProjectChanged);
+    QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
+    controller->importOfExclusion(fixture.filePath("ex.json"));
+    controller->importProject(QUrl::fromLocalFile(fixture.filePath("p.splproj")).toString());
+    QCOMPARE(exclusions.count(), 1);
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(properties.count(), 1);
+    QCOMPARE(controller->getPathOfProjectFile(), fixture.filePath("p.splproj"));
+}
+
+void TestAppControllerFiles::spectrumImportKeepsTheFolder()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    fixture.writeFile("trace.txt", "500 -60\n");
+    controller->importGraphOnUserScan(QUrl::fromLocalFile(fixture.filePath("trace.txt")).toString());
+    QCOMPARE(controller->getPathOfFileOpenOrSave(), documentsFolder());
+    QCOMPARE(controller->getDataManager()->userSettingFrequency()->getListDataUserScanResult().size(), 1);
+}
+
+void TestAppControllerFiles::normalStep_data()
+{
+    QTest::addColumn<double>("in");
+    QTest::addColumn<double>("out");
+    QTest::newRow("0.03") << 0.03 << 0.025;
+    QTest::newRow("0.045") << 0.045 << 0.05;
+    QTest::newRow("0.99") << 0.99 << 0.975;
+    QTest::newRow("0.9875") << 0.9875 << 0.975;
+    QTest::newRow("-0.3") << -0.3 << 0.0;
+    QTest::newRow("0.5") << 0.5 << 0.5;
+    QTest::newRow("halfway goes up") << 0.0125 << 0.025;
+}
+
+void TestAppControllerFiles::normalStep()
+{
+    QFETCH(double, in);
+    QFETCH(double, out);
+    AppControllerFixture fixture;
+    QCOMPARE(fixture.controller()->getCorrectFreqByNormalStep(in), out);
+}
+
+void TestAppControllerFiles::rangeDefaults()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QCOMPARE(controller->getFrequencyStepOfDevice("Brennick", "", "VA1"), 0.001);
+    QCOMPARE(controller->getFrequencyStepOfDevice(), 0.001);
+    QCOMPARE(controller->getStartFreqValid("Brennick", "KLV-Q7740"), 150.0);
+    QCOMPARE(controller->getEndFreqValid(""), 2000.0);
+    QCOMPARE(controller->getStartFreqValidFromModelProfile(-1, 1, 1), -1.0);
+    QCOMPARE(controller->getEndFreqValidFromModelProfile(1, -1, 1), -1.0);
+    QCOMPARE(controller->getFreqStartOfDevice(-1, 1, 1), 150.0);
+    // The end of an unknown device is the end default, so that its range is not empty.
+    QCOMPARE(controller->getFreqEndOfDevice(-1, 1, 1), 2000.0);
+    QCOMPARE(controller->getFreqStartValid(1, 1, -1), 150.0);
+    QCOMPARE(controller->getFreqEndValid(1, 1, -1), 2000.0);
+    QCOMPARE(controller->getStartFreqValid("Brennick", "KLV-Q7740", "VA1"), 700.125);
+}
+
+void TestAppControllerFiles::utilities()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.controller();
+    QCOMPARE(controller->getTextLengthInBytes(QString::fromUtf8("日本語")), 9);
+    QCOMPARE(controller->getTextLengthInBytes("abc"), 3);
+    QCOMPARE(controller->convertColor(0, 255, 255), QStringLiteral("#ff0000"));
+    QCOMPARE(controller->convertColor(120, 255, 128), QStringLiteral("#008000"));
+    QCOMPARE(controller->getRfModeLst(), (QStringList{"Standard", "High Density"}));
+}
+
+void TestAppControllerFiles::windowNames()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.controller();
+    controller->openNewWindows("A");
+    QSignalSpy changed(controller, &AppController::openingWindowsChanged);
+    controller->updateWindowsName("", "B");
+    controller->updateWindowsName("A", "A");
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(controller->openingWindows(), QStringList{"A"});
+    controller->updateWindowsName("Z", "B");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(controller->openingWindows(), (QStringList{"A", "B"}));
+    controller->updateWindowsName("A", "C");
+    QCOMPARE(controller->openingWindows(), (QStringList{"B", "C"}));
+}
+
+void TestAppControllerFiles::profileLibrarySlots()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QCOMPARE(controller->getManuNameFromIdManuInModelProfile(-1), QString());
+    QCOMPARE(controller->getBandNameFromIdBandInModelProfile(1, -1, 1), QString());
+    QCOMPARE(controller->getIndexBandFromIDInModelProfile(1, 1, -1), -1);
+    const int brennick = controller->getIDOfManufactureFromIndexInModelProfile(0);
+    QVERIFY(brennick > 0);
+    QVERIFY(!controller->getManuNameFromIdManuInModelProfile(brennick).isEmpty());
+
+    // A spacing record survives the calling handler and goes with the event loop.
+    const QVariant spacing = controller->getRfModeInfo(brennick, 1, 1, 0);
+    QPointer<QObject> record = spacing.value<QObject *>();
+    QVERIFY(record);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!record);
+
+    // A deletion is reported by what went; nothing for an unknown manufacturer.
+    QSignalSpy manufacturers(controller, &AppController::manufactureListChanged);
+    QSignalSpy models(controller, &AppController::modelListChanged);
+    QSignalSpy bands(controller, &AppController::bandListChanged);
+    controller->deleteDeviceInModelProfile(999, 1, 1);
+    QCOMPARE(manufacturers.count() + models.count() + bands.count(), 0);
+    const int model = controller->getIdOfModelFromIndexInModelProfile(brennick, 0);
+    const int band = controller->getIdOfBandFromIndexInModelProfile(brennick, model, 0);
+    controller->deleteDeviceInModelProfile(brennick, model, band);
+    QCOMPARE(manufacturers.count() + models.count() + bands.count(), 1);
+
+    // A saved profile goes to the database at once.
+    QSignalSpy saved(controller, &AppController::updateModelProfileIntoDatabase);
+    QSignalSpy changed(controller, &AppController::modelProfileChanged);
+    controller->saveModelProfile(false, false, "X", "Y", "Z");
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestAppControllerFiles::preferencesAndNewProject()
+{
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QSignalSpy preferences(controller, &AppController::preferenceChanged);
+    QVERIFY(controller->savePreferenceInfo());
+    QCOMPARE(preferences.count(), 1);
+    QVERIFY(controller->checkPathDir(fixture.dataDirectory()));
+    QVERIFY(!controller->checkPathDir(fixture.filePath("missing")));
+    QCOMPARE(controller->getPreferenceUnitDistance().toStringList(), (QStringList{"Miles", "Kilometers"}));
+    QVERIFY(!controller->verifyEditLockPassword("guess"));
+
+    controller->getDataManager()->projectPropertiesRunning()->setProjectname("Old");
+    g_CurrentProjectFile = fixture.filePath("old.splproj");
+    QSignalSpy refreshed(controller, &AppController::refreshProjectChanged);
+    controller->requestNewProject();
+    QCOMPARE(refreshed.count(), 1);
+    QVERIFY(controller->getDataManager()->projectPropertiesRunning()->projectname() != QStringLiteral("Old"));
+    QCOMPARE(controller->getPathOfProjectFile(), QString());
+}
+
+QTEST_MAIN(TestAppControllerFiles)
+#include "tst_appcontrollerfiles.moc"
