@@ -74,6 +74,12 @@ int main(int argc, char *argv[])
         EmulatorConfig config;
         config.modelName = parts.at(0).trimmed();
         config.address = parts.at(1).trimmed();
+        // A band of the program's built-in profiles, so that a unit found by the
+        // program passes its library check and its query chain runs through.
+        if (config.modelName.compare(QLatin1String("KLV-QD6630"), Qt::CaseInsensitive) == 0)
+            config.band = QStringLiteral("VE1");
+        else if (config.modelName.compare(QLatin1String("KLV-Q7740"), Qt::CaseInsensitive) == 0)
+            config.band = QStringLiteral("ZA1");
         config.commandPort = quint16(parser.value(portOption).toUInt());
         config.channelCount = qMax(0, parser.value(channelsOption).toInt());
         config.ssdpPort = quint16(parser.value(ssdpPortOption).toUInt());
