@@ -13,8 +13,8 @@
 #include "model/taglist.h"
 #include "storage/projectproperties.h"
 
-#include <QStandardPaths>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
