@@ -2,6 +2,7 @@
 // deletes, automatic matching and the look-ups of the list.
 
 #include "datamanager.h"
+#include "devicesettingscopy.h"
 
 #include "files/filemanager.h"
 #include "model/band.h"
@@ -219,27 +220,7 @@ void DataManager::dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice)
     unit->updateGroupChannel(table->getEnableList(), table->getFirstList(), table->getSecondList());
     unit->setDeviceID(found->deviceID());
     unit->setIpAddress(found->ipAddress());
-    unit->setIpMode(found->ipMode());
-    unit->setIpSubnetMask(found->ipSubnetMask());
-    unit->setIpGatewayAddress(found->ipGatewayAddress());
-    unit->setRemotePortNumber(found->remotePortNumber());
-    unit->setRemoteNotification(found->remoteNotification());
-    unit->setRemoteAudioLevel(found->remoteAudioLevel());
-    unit->setRemoteChargeRateNotification(found->remoteChargeRateNotification());
-    unit->setRemoteChargeTimeNotification(found->remoteChargeTimeNotification());
-    unit->setRemoteMulticastIPAddress(found->remoteMulticastIPAddress());
-    unit->setRemoteMulticastPortNumber(found->remoteMulticastPortNumber());
-    unit->setSyslogEnable(found->syslogEnable());
-    unit->setAllowDiscoveryEnable(found->allowDiscoveryEnable());
-    unit->setNtpEnable(found->ntpEnable());
-    unit->setNtpServerAddress(found->ntpServerAddress());
-    unit->setNtpPortNumber(found->ntpPortNumber());
-    unit->setNtpTimeZone(found->ntpTimeZone());
-    unit->setNtpDaylightSavingTime(found->ntpDaylightSavingTime());
-    unit->setNtpStartDate(found->ntpStartDate());
-    unit->setNtpStartTime(found->ntpStartTime());
-    unit->setNtpEndDate(found->ntpEndDate());
-    unit->setNtpEndTime(found->ntpEndTime());
+    copyNetworkSettings(unit, found);
     unit->setAntenaPower(found->antenaPower());
     unit->setDisplayBrightness(found->displayBrightness());
     unit->setUserAccess(found->userAccess());

@@ -7,6 +7,7 @@
 
 #include "communication/connectioncontroller.h"
 #include "devicereplyrouter.h"
+#include "devicesettingscopy.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
@@ -32,32 +33,6 @@ bool isChargerUnit(const Device *device)
 QString addressKey(const QString &address)
 {
     return address.trimmed().toLower();
-}
-
-// The identity, network and time-server settings, in the order they are taken.
-void copyNetworkSettings(Device *unit, const Device *found)
-{
-    unit->setIpMode(found->ipMode());
-    unit->setIpSubnetMask(found->ipSubnetMask());
-    unit->setIpGatewayAddress(found->ipGatewayAddress());
-    unit->setRemotePortNumber(found->remotePortNumber());
-    unit->setRemoteNotification(found->remoteNotification());
-    unit->setRemoteAudioLevel(found->remoteAudioLevel());
-    unit->setRemoteChargeRateNotification(found->remoteChargeRateNotification());
-    unit->setRemoteChargeTimeNotification(found->remoteChargeTimeNotification());
-    unit->setRemoteMulticastIPAddress(found->remoteMulticastIPAddress());
-    unit->setRemoteMulticastPortNumber(found->remoteMulticastPortNumber());
-    unit->setSyslogEnable(found->syslogEnable());
-    unit->setAllowDiscoveryEnable(found->allowDiscoveryEnable());
-    unit->setNtpEnable(found->ntpEnable());
-    unit->setNtpServerAddress(found->ntpServerAddress());
-    unit->setNtpPortNumber(found->ntpPortNumber());
-    unit->setNtpTimeZone(found->ntpTimeZone());
-    unit->setNtpDaylightSavingTime(found->ntpDaylightSavingTime());
-    unit->setNtpStartDate(found->ntpStartDate());
-    unit->setNtpStartTime(found->ntpStartTime());
-    unit->setNtpEndDate(found->ntpEndDate());
-    unit->setNtpEndTime(found->ntpEndTime());
 }
 
 // A charger unit takes the found charger's bays: new channels numbered after
