@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "communication/detecteddevice.h"
+#include "datamanager/alert.h"
+#include "datamanager/monitorlog.h"
 #include "storage/projectproperties.h"
 
 class ApplicationStartup;
@@ -128,6 +130,113 @@ public slots:
     void refreshDeviceListTab();
     void refreshChannelListTab();
     void calculateSuccess();
+
+    // ---- Monitor (appcontroller_monitor.cpp) ------------------------------------------
+    void checkChange(bool value, int idPage);
+    void checkChangeAll(bool value);
+    int getNumChecked();
+    int getMaxIDOfPageList();
+    bool checkDuplicatePageList(QString name);
+    int getNumberOfPagelist();
+    void addPage(QString pageName);
+    void editPage(int idPage, QString newName);
+    QVariant getPageList();
+    void deletePage(int idPage);
+    void deleteMonitorPages(QString monitorPagesIDArray);
+    void deletePages();
+    int getCurrentPadeIDValid(int currentPageID);
+    void setCurrentPageIdOfMonitor(int idPage);
+    void updateCurretPageIdOfMonitor();
+    int getCurrentPageIdOfMonitor();
+    QString getCurrentPageNameOfMonitor(int idPage);
+    QVariant getPrefernecePageList();
+    int getBootUpChecked();
+    int getBootUpMonitorPageID();
+    void signalSelectAllMonitorOffline();
+    void signalSelectAllMonitorOnline();
+    QString getAllIDOfMonitorListOffline(int currentPageID);
+    QString getAllIDOfMonitorListOnline();
+    void signalChangeIsFocusOnMonitor();
+    void signalDeleteItemOnMonitorWindow();
+    void addGroup(int idPage, int idDevice, int idChannel);
+    void importChannelToMonitorList(int idPage);
+    void editGroup(int idPage, int idGroup, QString groupName, QString groupColor,
+                   bool isMonitorOnline = false);
+    void unGroup(int idPage, int idGroup, bool isMonitorOnline = false);
+    void deleteGroupArr(int idPage, QString arr);
+    void deleteGroup(int idPage, int idGroup);
+    void groupChannelArr(int idPage, QString arr, QString groupName, QString groupColor,
+                         bool isMonitorOnline = false);
+    void groupChannel(int idPage, int idGroup01, int idGroup02, QString groupName, QString groupColor,
+                      bool isMonitorOnline = false);
+    void savePositionGroup(int idPage);
+    void revertPositionGroup(int idPage);
+    void updatePageRealSize(int screenW, int screenH, int idPage, bool orientation,
+                            bool isMonitorOnline = false);
+    bool needCalPosMonitorChannels(int code, int idPage, bool isMonitorOnline = false);
+    void sortMonitorChannel(int idPage, int idSort, bool ascending = true);
+    void updateChannelPinStatus(bool status, int idChannel, int idGroup, int idPage);
+    bool chkExistPinStatus(int screenW, int screenH, bool orientation, bool pos, int idPage,
+                           bool isMonitorOnline = false);
+    void resetAllPinStatus(bool status, int idPage, bool isMonitorOnline = false);
+    void executeRefreshMonitorWindow(int code = 0);
+    bool getRevertStatus(int idPage);
+    void refreshPowerBattery();
+    bool getAndFilterTagsMonitorWindow();
+    void setAndFilterTagsMonitorWindow(bool value);
+    bool getAndFilterTagsMonitorOnline();
+    void setAndFilterTagsMonitorOnline(bool value);
+    void chgFilterTagsMonitorWindow(int idPage, bool isMonitorOnline = false);
+    QString getBgImgOfMonitor();
+    void setBgImgOfMonitor(QString url);
+    int getTypeDisplayBgImgOfMonitor();
+    void setTypeDisplayBgImgOfMonitor(int type);
+    bool getBgColorOfMonitor();
+    void setBgColorOfMonitor(bool cl);
+    void setBgColorOfGroup(QString color);
+    bool getOrientationOfMonitor();
+    void setOrientationOfMonitor(bool type);
+    void updateOnlyMonitorMode();
+    void setBgColorOnlyMonitor();
+    void requestChgIdentityDeviceOfMonitorWindow(MonitorChannel *monitorChannel, bool ledStatus);
+    void executeChgIdentityDeviceOfMonitorWindow(MonitorChannel *monitorChannel, bool ledStatus);
+    void executeChgChannelNameOfMonitorWindow(MonitorChannel *monitorChannel, QString channelName);
+    void requestChgFrequencyOfMonitorWindow(MonitorChannel *monitorChannel, double frenquency);
+    void executeChgFrequencyOfMonitorWindow(MonitorChannel *monitorChannel, double frenquency);
+    void requestChgTxParamSettingOfMonitorWindow(MonitorChannel *monitorChannel, int lock, int micStatus,
+                                                 int rfPower, int hpf);
+    void executeChgTxParamSettingOfMonitorWindow(MonitorChannel *monitorChannel, int lock, int micStatus,
+                                                 int rfPower, int hpf);
+    // Multipoint
+    void requestSummarizeDeviceByMP(QString category);
+    void summarizeDeviceByMP(QString category);
+    void requestCheckResetMultipoint(int mpID);
+    void executeCheckResetMultipoint(int mpID);
+    QVariant getMultiPointDataLst();
+    int getIndexOfMultiPointLstByCode(int mpCode);
+    QVariant getMpInfoOfMultiPointLstByCode(int mpCode);
+    void sortMultiPointDataLst(int idSort = 0);
+    void requestChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox = false);
+    void executeChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox);
+    int chkFrequenceUsedInMP(double frequence);
+    bool chkNeedApplyFreqToAllMultiPoint(int idDevice, QString rx);
+    bool chkNeedApplyFreqToAllMultiPointLst(QString lstDeviceId);
+    void resetAllMultiPointOfChannels();
+    void updateBatteryStatus(QString strIpAddress, QString strCH, QString strBattType, QString strBattRemain);
+
+    // ---- Alerts (appcontroller_alerts.cpp) ------------------------------------------
+    void executeWriteToLogFile(Alert::ALERT_CODE alert_code, MonitorLog content);
+    void executeWriteToAlertInfo(Alert::ALERT_CODE alert_code, MonitorLog content);
+    void dummyLogInfo();
+    QVariant getAlertList();
+    void clearAllAlertList();
+    void writeStrToLogFile(QString content);
+
+    // ---- PDF reports (appcontroller_pdfreport.cpp) ----------------------------------
+    // Both return at once; printPDFReportFinished answers every call.
+    void printPdf(QVariantList aImageList, QString pathOutput, bool flagWT, int numberOfPage);
+    void printPdf(QVariant aImage, QString pathOutput, bool flagWT);
+    void printPDFReportResponse(bool bResult);
 
 signals:
     // The controller's signals in their declared order; documents and the

@@ -18,6 +18,7 @@
 #include "frequencycoordinationtab.h"
 #include "model/common/constants.h"
 #include "model/common/trace.h"
+#include "model/monitorchannel.h"
 #include "monitortab.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
@@ -98,6 +99,8 @@ void AppController::connectConnectionControllerSignals()
     connect(cc, &ConnectionController::deviceBusy, this, &AppController::deviceBusy);
     connect(cc, &ConnectionController::deviceError, this, QOverload<int>::of(&AppController::deviceError));
     connect(m_dataManager, &DataManager::deviceError, this, QOverload<int>::of(&AppController::deviceError));
+    // A5
+    connect(cc, &ConnectionController::BatteryStatusChanged, this, &AppController::updateBatteryStatus);
     // A20
     connect(cc, &ConnectionController::needRefreshUnmatchedDetectedDevice, this,
             &AppController::requestRefreshUnmatchedDevice);
@@ -172,6 +175,22 @@ void AppController::connectRequestSignals()
 {
     // The execute slots of the request pairs come with the operations they
     // belong to.
+    // C4, C5
+    connect(this, &AppController::requestCheckResetMultipointSignal, this,
+            &AppController::executeCheckResetMultipoint);
+    connect(this, &AppController::requestSummarizeDeviceByMPSignal, this,
+            &AppController::summarizeDeviceByMP);
+    // C21 to C25
+    connect(this, &AppController::requestChangeFrequenceOfMpSignal, this,
+            &AppController::executeChangeFrequenceOfMp);
+    connect(this, &AppController::requestChgIdentityDeviceOfMonitorWindowSignal, this,
+            &AppController::executeChgIdentityDeviceOfMonitorWindow);
+    connect(this, &AppController::requestChgChannelNameOfMonitorWindowSignal, this,
+            &AppController::executeChgChannelNameOfMonitorWindow);
+    connect(this, &AppController::requestChgFrequencyOfMonitorWindowSignal, this,
+            &AppController::executeChgFrequencyOfMonitorWindow);
+    connect(this, &AppController::requestChgTxParamSettingOfMonitorWindowSignal, this,
+            &AppController::executeChgTxParamSettingOfMonitorWindow);
 }
 
 void AppController::connectDataManagerSignalsSecond()
@@ -186,6 +205,9 @@ void AppController::connectDataManagerSignalsSecond()
     connect(dm, &DataManager::groupOnlineChanged, this, &AppController::groupOnlineChanged);
     // B29
     connect(dm, &DataManager::maxChannelResultSignal, this, &AppController::maxChannelResultResponse);
+    // B30, B31
+    connect(dm, &DataManager::writeToLogFile, this, &AppController::executeWriteToLogFile);
+    connect(dm, &DataManager::writeToAlertInfo, this, &AppController::executeWriteToAlertInfo);
     // B32 to B35
     connect(dm, &DataManager::needExcecuteCoordinationSignal, this,
             &AppController::needExcecuteCoordinationSignal);

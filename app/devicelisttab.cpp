@@ -395,3 +395,13 @@ int DeviceListTab::changeMultiPoint(int idDevice, int idChannel, int multiPoint,
 {
     return dataManager()->changeMultiPoint(idDevice, idChannel, multiPoint, category);
 }
+
+void DeviceListTab::summarizeDeviceByMP(const QString &category)
+{
+    dataManager()->summarizeDeviceByMP(category);
+}
+
+void DeviceListTab::sortMultiPointDataLst(int idSort)
+{
+    dataManager()->sortMultiPointDataLst(idSort);
+}
