@@ -22,6 +22,8 @@ class FrameBase;
 class FrequencyCoordinationTab;
 class MonitorChannel;
 class MonitorTab;
+class FileUpdateApp;
+class QNetworkReply;
 
 // The one object that the QML documents see, published as "appController".
 // It starts the backend (initAppcontroller), passes tab-dependent requests to
@@ -76,6 +78,17 @@ public:
     static void setInstanceStarter(InstanceStarter starter);
     // Path of the one-line language file.
     static QString settingFilePath();
+
+    // ---- Update service (appcontroller_update.cpp) -----------------------------------
+    // Host (and optional port) of the update service; empty (the default): no
+    // check is made and no request leaves the program.
+    static void setUpdateHost(const QString &host);
+    static QString updateHost();
+    // Longest wait without traffic for an update-service request.
+    static void setUpdateTimeoutMs(int ms);
+    static int updateTimeoutMs();
+    QString latestVersion() const { return m_latestVersion; }
+    QList<FileUpdateApp *> updateFiles() const { return m_updateFiles; }
 
 public slots:
     // ---- Start-up (appcontroller_startup.cpp) -----------------------------------------
@@ -237,6 +250,16 @@ public slots:
     void printPdf(QVariantList aImageList, QString pathOutput, bool flagWT, int numberOfPage);
     void printPdf(QVariant aImage, QString pathOutput, bool flagWT);
     void printPDFReportResponse(bool bResult);
+
+    // ---- Update (appcontroller_update.cpp) ------------------------------------------
+    QString getAppVer() const;
+    QString getAppCopyrights() const;
+    void startCheckLatestVersion();
+    void getAppLatestVersion();
+    void requestVersionApiUpdateApp(QByteArray token = QByteArray());
+    void reponseVersionUpdateApp(QNetworkReply *reponse);
+    void reponseVersion();
+    void cancelCheckVersion();
 
 signals:
     // The controller's signals in their declared order; documents and the
@@ -457,5 +480,7 @@ private:
     int m_selectedScreenLeft = -1;
     int m_selectedScreenTop = -1;
     bool m_finishedInitialization = false;
+    QString m_latestVersion;
+    QList<FileUpdateApp *> m_updateFiles;
     int m_languageIndex = 0;
 };

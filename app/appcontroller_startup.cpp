@@ -224,7 +224,10 @@ void AppController::connectDataManagerSignalsSecond()
 
 void AppController::connectUpdateSignals()
 {
-    // The update chain comes with the update client.
+    // D1
+    connect(this, &AppController::finishHandleToken, this,
+            QOverload<QByteArray>::of(&AppController::requestVersionApiUpdateApp));
+    // The rest of the update chain comes with the download client.
 }
 
 void AppController::openStartupProject()

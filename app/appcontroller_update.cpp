@@ -1,0 +1,169 @@
+// The update client: the version check against the update service.
+
+#include "appcontroller.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <QVersionNumber>
+
+#include "fileupdateapp.h"
+#include "model/common/trace.h"
+
+namespace {
+const QString AppVersion = QStringLiteral("0.96.0");
+const QString AppCopyrights = QStringLiteral("Copyright (C) Brennick. All rights reserved.");
+const QString VersionPath = QStringLiteral("/api/applications/spltool-win-x86/versions/latest");
+constexpr int DefaultUpdateTimeoutMs = 30000;
+
+QString &hostSetting()
+{
+    static QString host;
+    return host;
+}
+
+int &timeoutSetting()
+{
+    static int ms = DefaultUpdateTimeoutMs;
+    return ms;
+}
+} // namespace
+
+void AppController::setUpdateHost(const QString &host)
+{
+    hostSetting() = host.trimmed();
+}
+
+QString AppController::updateHost()
+{
+    return hostSetting();
+}
+
+void AppController::setUpdateTimeoutMs(int ms)
+{
+    timeoutSetting() = ms > 0 ? ms : DefaultUpdateTimeoutMs;
+}
+
+int AppController::updateTimeoutMs()
+{
+    return timeoutSetting();
+}
+
+QString AppController::getAppVer() const
+{
+    return AppVersion;
+}
+
+QString AppController::getAppCopyrights() const
+{
+    return AppCopyrights;
+}
+
+void AppController::startCheckLatestVersion()
+{
+    QTimer::singleShot(1, this, &AppController::getAppLatestVersion);
+}
+
+void AppController::getAppLatestVersion()
+{
+    SPL_TRACE << "CheckVersion start";
+    m_latestVersion.clear();
+    requestVersionApiUpdateApp(QByteArray());
+}
+
+void AppController::requestVersionApiUpdateApp(QByteArray token)
+{
+    // A failed request must not report the answer of an earlier one.
+    m_latestVersion.clear();
+    const QString host = updateHost();
+    if (host.isEmpty()) {
+        // No update service is configured: nothing is asked, nothing is newer.
+        reponseVersion();
+        return;
+    }
+    // Only the configured host, only over verified HTTPS.
+    const QUrl url(QStringLiteral("https://") + host + VersionPath, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        SPL_TRACE << "Check version failed: the update host setting is not a host";
+        reponseVersion();
+        return;
+    }
+    // A network access of its own per request: nothing of an earlier
+    // connection (sessions, trust decisions) carries over.
+    auto *network = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", token);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(updateTimeoutMs());
+    QNetworkReply *reply = network->get(request);
+    connect(reply, &QObject::destroyed, network, &QObject::deleteLater);
+    connect(this, &AppController::cancelCheckVersionSignal, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::sslErrors, reply, [](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors)
+            SPL_TRACE << "SSL error: " << error.errorString();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { reponseVersionUpdateApp(reply); });
+}
+
+void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
+{
+    SPL_TRACE << "Check version read";
+    if (!reponse)
+        return;
+    reponse->deleteLater();
+    disconnect(this, &AppController::cancelCheckVersionSignal, reponse, nullptr);
+    const int status = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reponse->error() != QNetworkReply::NoError || status != 200) {
+        SPL_TRACE << "Check version failed" << reponse->errorString() << " status " << status;
+        reponseVersion();
+        return;
+    }
+    const QJsonObject answer = QJsonDocument::fromJson(reponse->readAll()).object();
+    const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+    if (answer.value(QStringLiteral("success")).toBool(false)) {
+        m_latestVersion = data.value(QStringLiteral("version")).toString();
+        qDeleteAll(m_updateFiles);
+        m_updateFiles.clear();
+        for (const QJsonValue &value : data.value(QStringLiteral("files")).toArray()) {
+            const QJsonObject item = value.toObject();
+            auto *file = new FileUpdateApp(this);
+            file->name = item.value(QStringLiteral("name")).toString();
+            file->size = item.value(QStringLiteral("size")).toDouble();
+            file->url = item.value(QStringLiteral("url")).toString();
+            file->checksum = item.value(QStringLiteral("checksum")).toString();
+            file->modified = item.value(QStringLiteral("modified")).toString();
+            m_updateFiles.append(file);
+        }
+    } else {
+        SPL_TRACE << "Error check version !! ";
+    }
+    reponseVersion();
+}
+
+void AppController::reponseVersion()
+{
+    // Whole version numbers: 1.100.0 is older than 2.0.0.
+    const QVersionNumber installed = QVersionNumber::fromString(AppVersion);
+    const QVersionNumber latest = QVersionNumber::fromString(m_latestVersion);
+    if (m_latestVersion.isEmpty() || latest.isNull() || QVersionNumber::compare(installed, latest) >= 0) {
+        SPL_TRACE << "Current:" << AppVersion;
+        emit isNotLatestVersionSignal();
+        return;
+    }
+    SPL_TRACE << "Latest:" << m_latestVersion;
+    emit isLatestVersionSignal(m_latestVersion);
+}
+
+void AppController::cancelCheckVersion()
+{
+    SPL_TRACE << "Cancel Check Version!";
+    emit cancelCheckVersionSignal();
+}
