@@ -23,6 +23,7 @@ class FrequencyCoordinationTab;
 class MonitorChannel;
 class MonitorTab;
 class FileUpdateApp;
+class DownloadManager;
 class QNetworkReply;
 
 // The one object that the QML documents see, published as "appController".
@@ -89,6 +90,7 @@ public:
     static int updateTimeoutMs();
     QString latestVersion() const { return m_latestVersion; }
     QList<FileUpdateApp *> updateFiles() const { return m_updateFiles; }
+    DownloadManager *downloadManager() const { return m_downloadManager; }
 
 public slots:
     // ---- Start-up (appcontroller_startup.cpp) -----------------------------------------
@@ -260,6 +262,12 @@ public slots:
     void reponseVersionUpdateApp(QNetworkReply *reponse);
     void reponseVersion();
     void cancelCheckVersion();
+    void startDownloadUpdater();
+    void runDownloadUpdater();
+    void downloadFinished(QString strDownloadFile = QString(), int resultReponse = -1);
+    void cancelDownload();
+    QString getDownloadLocation() const;
+    bool checkPathDir(QString pathDir);
 
 signals:
     // The controller's signals in their declared order; documents and the
@@ -482,5 +490,9 @@ private:
     bool m_finishedInitialization = false;
     QString m_latestVersion;
     QList<FileUpdateApp *> m_updateFiles;
+    DownloadManager *m_downloadManager = nullptr;
+    // Files of the update file list still to be downloaded, and their folder.
+    QList<FileUpdateApp *> m_pendingDownloads;
+    QString m_downloadFolder;
     int m_languageIndex = 0;
 };

@@ -14,6 +14,7 @@
 #include "communication/detecteddevice.h"
 #include "datamanager/datamanager.h"
 #include "devicelisttab.h"
+#include "downloadmanager.h"
 #include "files/filemanager.h"
 #include "frequencycoordinationtab.h"
 #include "model/common/constants.h"
@@ -164,6 +165,8 @@ void AppController::applyAlertLogLimits()
 
 void AppController::recordInstallationDirectory()
 {
+    // The download manager of the update client.
+    m_downloadManager = new DownloadManager(this);
     // B23
     connect(m_dataManager, &DataManager::refreshDeviceListTab, this, &AppController::refreshDeviceListTab);
     // The updater takes its target folder from its own installation, not from
@@ -227,7 +230,13 @@ void AppController::connectUpdateSignals()
     // D1
     connect(this, &AppController::finishHandleToken, this,
             QOverload<QByteArray>::of(&AppController::requestVersionApiUpdateApp));
-    // The rest of the update chain comes with the download client.
+    // D4
+    connect(m_downloadManager, &DownloadManager::finishDownload, this, &AppController::downloadFinished);
+    // D6
+    connect(this, &AppController::cancelDownloadSignal, m_downloadManager, &DownloadManager::cancelDownload,
+            Qt::DirectConnection);
+    // D2, D3, D5 and D7 (automatic check, old update files, unpacking and
+    // starting the updater) are not wired: no package is unpacked or run.
 }
 
 void AppController::openStartupProject()

@@ -8,12 +8,17 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QVersionNumber>
 
+#include "datamanager/datamanager.h"
+#include "downloadmanager.h"
 #include "fileupdateapp.h"
 #include "model/common/trace.h"
+#include "storage/databasemanager.h"
+#include "storage/preferenceinfor.h"
 
 namespace {
 const QString AppVersion = QStringLiteral("0.96.0");
@@ -166,4 +171,61 @@ void AppController::cancelCheckVersion()
 {
     SPL_TRACE << "Cancel Check Version!";
     emit cancelCheckVersionSignal();
+}
+
+QString AppController::getDownloadLocation() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+bool AppController::checkPathDir(QString pathDir)
+{
+    return m_dataManager && m_dataManager->getDataBaseManager()->checkDirPath(pathDir);
+}
+
+void AppController::startDownloadUpdater()
+{
+    QTimer::singleShot(1, this, &AppController::runDownloadUpdater);
+}
+
+void AppController::runDownloadUpdater()
+{
+    if (!m_downloadManager || m_downloadManager->isBusy() || !m_pendingDownloads.isEmpty())
+        return;
+    QString folder;
+    const PreferenceInfor *preferences =
+        m_dataManager ? m_dataManager->getDataBaseManager()->runningPreferenceInfor() : nullptr;
+    if (preferences && !preferences->directorSaveKLVSPL().isEmpty() &&
+        checkPathDir(preferences->directorSaveKLVSPL()))
+        folder = preferences->directorSaveKLVSPL();
+    else
+        folder = getDownloadLocation();
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    m_downloadFolder = folder;
+    m_downloadManager->setAllowedHost(updateHost());
+    m_downloadManager->setTimeoutMs(updateTimeoutMs());
+    m_pendingDownloads = m_updateFiles;
+    if (m_pendingDownloads.isEmpty())
+        return;
+    FileUpdateApp *file = m_pendingDownloads.first();
+    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum);
+}
+
+void AppController::downloadFinished(QString strDownloadFile, int resultReponse)
+{
+    if (!m_pendingDownloads.isEmpty())
+        m_pendingDownloads.removeFirst();
+    emit finishDownload(strDownloadFile, resultReponse);
+    // The next file, one after the other in the order of the answer.
+    if (m_pendingDownloads.isEmpty() || !m_downloadManager)
+        return;
+    FileUpdateApp *file = m_pendingDownloads.first();
+    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum);
+}
+
+void AppController::cancelDownload()
+{
+    SPL_TRACE << "Cancel Download!";
+    emit cancelDownloadSignal();
 }

@@ -1,4 +1,9 @@
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -7,7 +12,10 @@
 #include <QtTest>
 
 #include "app/fileupdateapp.h"
+#include "datamanager/datamanager.h"
 #include "fixture_appcontroller.h"
+#include "storage/databasemanager.h"
+#include "storage/preferenceinfor.h"
 
 namespace {
 // A local HTTPS server on 127.0.0.1: each request answers with the files
@@ -23,9 +31,16 @@ class H(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         with open(os.path.join(root, 'seen'), 'ab') as f:
             f.write((self.path + ' ' + str(self.headers.get('Authorization')) + '\n').encode())
-        time.sleep(float(part('delay', b'0')))
-        body = part('body', b'')
-        self.send_response(int(part('status', b'200')))
+        if self.path.startswith('/files/'):
+            name = 'files/' + os.path.basename(self.path)
+            time.sleep(float(part(name + '.delay', b'0')))
+            body = part(name, b'')
+            status = int(part(name + '.status', b'200'))
+        else:
+            time.sleep(float(part('delay', b'0')))
+            body = part('body', b'')
+            status = int(part('status', b'200'))
+        self.send_response(status)
         self.send_header('Content-Length', str(len(body)))
         self.end_headers()
         self.wfile.write(body)
@@ -52,11 +67,15 @@ private slots:
     void versionAnswers();
     void untrustedCertificateFails();
     void timeoutAndCancel();
+    void downloads_data();
+    void downloads();
+    void userCancelGoesOn();
 
 private:
     void setAnswer(int status, const QByteArray &body, double delay = 0);
     bool waitForAnswer(QSignalSpy &latest, QSignalSpy &notLatest);
 
+    QByteArray m_home;
     QTemporaryDir m_dir;
     QProcess m_server;
     QString m_host;
@@ -82,8 +101,13 @@ void TestUpdateCheck::initTestCase()
     const int port = m_server.readLine().trimmed().toInt();
     QVERIFY(port > 0);
     m_host = QStringLiteral("127.0.0.1:%1").arg(port);
+    m_home = qgetenv("HOME");
+    qputenv("HOME", m_dir.path().toLocal8Bit());
+    QVERIFY(QDir(m_dir.path()).mkpath("files"));
+    QVERIFY(QDir(m_dir.path()).mkpath("Downloads"));
+    QVERIFY(QDir(m_dir.path()).mkpath("save"));
     m_fixture = new AppControllerFixture();
-    m_controller = m_fixture->controller();
+    m_controller = m_fixture->start();
 }
 
 void TestUpdateCheck::cleanupTestCase()
@@ -93,6 +117,7 @@ void TestUpdateCheck::cleanupTestCase()
     delete m_fixture;
     m_server.kill();
     m_server.waitForFinished(3000);
+    qputenv("HOME", m_home);
 }
 
 void TestUpdateCheck::init()
@@ -222,6 +247,152 @@ void TestUpdateCheck::timeoutAndCancel()
     QVERIFY(waitForAnswer(latest, notLatest));
     QCOMPARE(notLatest.count(), 1);
     QVERIFY(clock.elapsed() < 1000);
+}
+
+struct Served
+{
+    QString name;    // name in the version answer
+    QByteArray body; // what the server sends
+    int status;      // HTTP status of the file route
+    qint64 size;     // size announced
+    QByteArray sha;  // checksum announced (empty: the body's)
+    QString urlForm; // "%1" is the server's host
+};
+Q_DECLARE_METATYPE(QList<Served>)
+
+static QByteArray versionAnswer(const QList<Served> &files, const QString &host)
+{
+    QJsonArray list;
+    for (const Served &f : files) {
+        const QByteArray sha =
+            f.sha.isEmpty() ? QCryptographicHash::hash(f.body, QCryptographicHash::Sha256).toHex() : f.sha;
+        list.append(QJsonObject{{"name", f.name},
+                                {"size", double(f.size)},
+                                {"url", f.urlForm.arg(host)},
+                                {"checksum", QString::fromLatin1(sha)},
+                                {"modified", "2026-01-01"}});
+    }
+    const QJsonObject data{{"version", "0.97.0"}, {"files", list}};
+    return QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson();
+}
+
+void TestUpdateCheck::downloads_data()
+{
+    QTest::addColumn<QList<Served>>("files");
+    QTest::addColumn<QString>("saveFolder");
+    QTest::addColumn<QList<int>>("results");
+    const QString ok = "https://%1/files/";
+    const QByteArray a = "alpha";
+    const QByteArray b = "bravo-bravo";
+    QTest::newRow("two files in order") << QList<Served>{{"a.zip", a, 200, a.size(), {}, ok + "a.zip"},
+                                                         {"b.zip", b, 200, b.size(), {}, ok + "b.zip"}}
+                                        << "save" << QList<int>{1, 1};
+    QTest::newRow("wrong checksum") << QList<Served>{{"c.zip", a, 200, a.size(), QByteArray(64, 'a'),
+                                                      ok + "c.zip"}}
+                                    << "save" << QList<int>{0};
+    QTest::newRow("wrong size") << QList<Served>{{"d.zip", a, 200, a.size() + 1, {}, ok + "d.zip"}} << "save"
+                                << QList<int>{0};
+    QTest::newRow("redirect") << QList<Served>{{"e.zip", a, 302, a.size(), {}, ok + "e.zip"}} << "save"
+                              << QList<int>{0};
+    QTest::newRow("plain http refused")
+        << QList<Served>{{"f.zip", a, 200, a.size(), {}, "http://%1/files/f.zip"}} << "save" << QList<int>{0};
+    QTest::newRow("foreign host refused")
+        << QList<Served>{{"g.zip", a, 200, a.size(), {}, "https://127.0.0.2:1/files/g.zip"}} << "save"
+        << QList<int>{0};
+    QTest::newRow("name reduced to its last item")
+        << QList<Served>{{"../h.zip", a, 200, a.size(), {}, ok + "h.zip"}} << "save" << QList<int>{1};
+    QTest::newRow("unsafe name refused")
+        << QList<Served>{{"x y?.zip", a, 200, a.size(), {}, ok + "j.zip"}} << "save" << QList<int>{0};
+    QTest::newRow("save folder unusable: Downloads")
+        << QList<Served>{{"i.zip", a, 200, a.size(), {}, ok + "i.zip"}} << "missing" << QList<int>{1};
+}
+
+void TestUpdateCheck::downloads()
+{
+    QFETCH(QList<Served>, files);
+    QFETCH(QString, saveFolder);
+    QFETCH(QList<int>, results);
+    for (const Served &f : files) {
+        const QString served = m_dir.filePath("files/" + QFileInfo(f.urlForm).fileName());
+        QFile body(served);
+        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        body.write(f.body);
+        body.close();
+        QFile status(served + ".status");
+        QVERIFY(status.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        status.write(QByteArray::number(f.status));
+    }
+    setAnswer(200, versionAnswer(files, m_host));
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+    m_controller->requestVersionApiUpdateApp();
+    QVERIFY(waitForAnswer(latest, notLatest));
+    QCOMPARE(latest.count(), 1);
+
+    PreferenceInfor *preferences =
+        m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor();
+    preferences->setDirectorSaveKLVSPL(m_dir.filePath(saveFolder));
+    const QString expectedFolder =
+        saveFolder == "save" ? m_dir.filePath("save") : m_dir.filePath("Downloads");
+    QSignalSpy done(m_controller, &AppController::finishDownload);
+    m_controller->startDownloadUpdater();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), results.size(), 10000);
+    for (int i = 0; i < results.size(); ++i) {
+        QCOMPARE(done.at(i).at(1).toInt(), results.at(i));
+        const QString path = done.at(i).at(0).toString();
+        if (results.at(i) == 1) {
+            QCOMPARE(path, expectedFolder + "/" + QFileInfo(files.at(i).name).fileName());
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), files.at(i).body);
+        } else {
+            QCOMPARE(path, QString());
+            QVERIFY(!QFile::exists(expectedFolder + "/" + QFileInfo(files.at(i).name).fileName()));
+        }
+    }
+    QVERIFY(!QFile::exists(m_dir.filePath("h.zip")));
+}
+
+void TestUpdateCheck::userCancelGoesOn()
+{
+    const QByteArray a = "slow-file";
+    const QByteArray b = "quick";
+    for (const auto &f : {qMakePair(QString("slow.zip"), a), qMakePair(QString("quick.zip"), b)}) {
+        QFile body(m_dir.filePath("files/" + f.first));
+        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        body.write(f.second);
+    }
+    QFile delay(m_dir.filePath("files/slow.zip.delay"));
+    QVERIFY(delay.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    delay.write("1.5");
+    delay.close();
+    const QString ok = "https://%1/files/";
+    setAnswer(200, versionAnswer({{"slow.zip", a, 200, a.size(), {}, ok + "slow.zip"},
+                                  {"quick.zip", b, 200, b.size(), {}, ok + "quick.zip"}},
+                                 m_host));
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+    m_controller->requestVersionApiUpdateApp();
+    QVERIFY(waitForAnswer(latest, notLatest));
+    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
+        m_dir.filePath("save"));
+
+    // The user cancels the first file: it fails, the second follows.
+    QSignalSpy done(m_controller, &AppController::finishDownload);
+    m_controller->startDownloadUpdater();
+    QTest::qWait(300);
+    m_controller->cancelDownload();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
+    QCOMPARE(done.at(0).at(1).toInt(), 0);
+    QCOMPARE(done.at(1).at(1).toInt(), 1);
+
+    // A stall longer than the time-out: result 2.
+    AppController::setUpdateTimeoutMs(300);
+    done.clear();
+    m_controller->startDownloadUpdater();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
+    QCOMPARE(done.at(0).at(1).toInt(), 2);
+    QCOMPARE(done.at(0).at(0).toString(), QString());
 }
 
 QTEST_MAIN(TestUpdateCheck)
