@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QUrl>
 #include <QVariant>
 #include <functional>
 
@@ -262,6 +263,11 @@ public slots:
     void reponseVersionUpdateApp(QNetworkReply *reponse);
     void reponseVersion();
     void cancelCheckVersion();
+    // Refused unless url is HTTPS on the configured update host.
+    void requestApiUpdateApp(QUrl url, QByteArray jsonData);
+    void reponseTokenUpdateApp(QNetworkReply *reponse);
+    void autoUpdateAppVersion();
+    void handleAutoUpdateAppVersion();
     void startDownloadUpdater();
     void runDownloadUpdater();
     void downloadFinished(QString strDownloadFile = QString(), int resultReponse = -1);

@@ -230,13 +230,15 @@ void AppController::connectUpdateSignals()
     // D1
     connect(this, &AppController::finishHandleToken, this,
             QOverload<QByteArray>::of(&AppController::requestVersionApiUpdateApp));
+    // D2
+    connect(this, &AppController::displayMainWindowChanged, this, &AppController::autoUpdateAppVersion);
     // D4
     connect(m_downloadManager, &DownloadManager::finishDownload, this, &AppController::downloadFinished);
     // D6
     connect(this, &AppController::cancelDownloadSignal, m_downloadManager, &DownloadManager::cancelDownload,
             Qt::DirectConnection);
-    // D2, D3, D5 and D7 (automatic check, old update files, unpacking and
-    // starting the updater) are not wired: no package is unpacked or run.
+    // D3, D5 and D7 (old update files, unpacking and starting the updater)
+    // are not wired: no package is unpacked or run.
 }
 
 void AppController::openStartupProject()

@@ -229,3 +229,78 @@ void AppController::cancelDownload()
     SPL_TRACE << "Cancel Download!";
     emit cancelDownloadSignal();
 }
+
+namespace {
+// Whether url is HTTPS on the configured update host (and port).
+bool onUpdateHost(const QUrl &url)
+{
+    const QUrl allowed(QStringLiteral("https://") + AppController::updateHost(), QUrl::StrictMode);
+    return !AppController::updateHost().isEmpty() && url.isValid() && allowed.isValid() &&
+           url.scheme() == QLatin1String("https") && !allowed.host().isEmpty() &&
+           url.host() == allowed.host() && url.port(443) == allowed.port(443);
+}
+} // namespace
+
+void AppController::requestApiUpdateApp(QUrl url, QByteArray jsonData)
+{
+    m_latestVersion.clear();
+    const QUrl strict(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    if (!onUpdateHost(strict)) {
+        SPL_TRACE << "GetToken failed: the address is not the update service";
+        reponseVersion();
+        return;
+    }
+    auto *network = new QNetworkAccessManager(this);
+    QNetworkRequest request(strict);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("Content-Length", QByteArray::number(jsonData.size()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(updateTimeoutMs());
+    QNetworkReply *reply = network->post(request, jsonData);
+    connect(reply, &QObject::destroyed, network, &QObject::deleteLater);
+    connect(this, &AppController::cancelCheckVersionSignal, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { reponseTokenUpdateApp(reply); });
+}
+
+void AppController::reponseTokenUpdateApp(QNetworkReply *reponse)
+{
+    if (!reponse)
+        return;
+    reponse->deleteLater();
+    disconnect(this, &AppController::cancelCheckVersionSignal, reponse, nullptr);
+    const int status = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reponse->error() != QNetworkReply::NoError || status != 200) {
+        SPL_TRACE << "GetToken failed" << reponse->errorString() << " status " << status;
+        reponseVersion();
+        return;
+    }
+    // The body holds the credential: only the status is traced.
+    SPL_TRACE << "GetToken status " << status;
+    const QJsonObject answer = QJsonDocument::fromJson(reponse->readAll()).object();
+    const QString token =
+        answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+    if (!answer.value(QStringLiteral("success")).toBool(false) || token.isEmpty()) {
+        SPL_TRACE << "Error token!! ";
+        return;
+    }
+    emit finishHandleToken(QStringLiteral("Bearer %1").arg(token).toUtf8());
+}
+
+void AppController::autoUpdateAppVersion()
+{
+    const PreferenceInfor *preferences =
+        m_dataManager ? m_dataManager->getDataBaseManager()->runningPreferenceInfor() : nullptr;
+    if (!preferences || preferences->isAutoCheckVersion() != 1)
+        return;
+    SPL_TRACE << "Auto check version start!";
+    QTimer::singleShot(0, this, &AppController::getAppLatestVersion);
+    connect(this, &AppController::isLatestVersionSignal, this, &AppController::isLatestVersionAuto,
+            Qt::UniqueConnection);
+    SPL_TRACE << "Auto check version end!";
+}
+
+void AppController::handleAutoUpdateAppVersion()
+{
+    disconnect(this, &AppController::isLatestVersionSignal, this, &AppController::isLatestVersionAuto);
+}

@@ -42,7 +42,6 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
         emit finishDownload(QString(), ResultFailed);
         return;
     }
-    SPL_TRACE << "DownloadManager: " << fileName << " -> " << safeFileName(fileName);
     m_savePath = strSavePath;
     m_fileName = safeFileName(fileName);
     m_expectedSize = expectedSize;

@@ -44,6 +44,16 @@ class H(http.server.BaseHTTPRequestHandler):
         self.send_header('Content-Length', str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+    def do_POST(self):
+        n = int(self.headers.get('Content-Length', '0'))
+        data = self.rfile.read(n)
+        with open(os.path.join(root, 'seen_post'), 'ab') as f:
+            f.write((str(self.headers.get('Content-Length')) + ' ').encode() + data + b'\n')
+        body = part('token_body', b'')
+        self.send_response(200)
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
     def log_message(self, *a): pass
 s = http.server.ThreadingHTTPServer(('127.0.0.1', 0), H)
 c = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
@@ -70,6 +80,8 @@ private slots:
     void downloads_data();
     void downloads();
     void userCancelGoesOn();
+    void tokenRequest();
+    void autoCheck();
 
 private:
     void setAnswer(int status, const QByteArray &body, double delay = 0);
@@ -393,6 +405,73 @@ void TestUpdateCheck::userCancelGoesOn()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
     QCOMPARE(done.at(0).at(1).toInt(), 2);
     QCOMPARE(done.at(0).at(0).toString(), QString());
+}
+
+static QStringList s_messages;
+static void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    s_messages.append(message);
+}
+
+void TestUpdateCheck::tokenRequest()
+{
+    QFile token(m_dir.filePath("token_body"));
+    QVERIFY(token.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    token.write(R"({"success":true,"data":{"token":"tok-secret-123"}})");
+    token.close();
+    setAnswer(200, R"({"success":true,"data":{"version":"0.96.0","files":[]}})");
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+
+    // Addresses other than the update service are refused at once.
+    m_controller->requestApiUpdateApp(QUrl("http://" + m_host + "/token"), "{}");
+    m_controller->requestApiUpdateApp(QUrl("https://127.0.0.2:1/token"), "{}");
+    QCOMPARE(notLatest.count(), 2);
+    QVERIFY(!QFile::exists(m_dir.filePath("seen_post")));
+    notLatest.clear();
+
+    s_messages.clear();
+    QtMessageHandler previous = qInstallMessageHandler(collect);
+    m_controller->requestApiUpdateApp(QUrl("https://" + m_host + "/token"), R"({"user":"u"})");
+    const bool answered = waitForAnswer(latest, notLatest);
+    qInstallMessageHandler(previous);
+    QVERIFY(answered);
+    QFile post(m_dir.filePath("seen_post"));
+    QVERIFY(post.open(QIODevice::ReadOnly));
+    QCOMPARE(post.readAll(), QByteArray("12 {\"user\":\"u\"}\n"));
+    QFile seen(m_dir.filePath("seen"));
+    QVERIFY(seen.open(QIODevice::ReadOnly));
+    QVERIFY(seen.readAll().contains("Bearer tok-secret-123"));
+    QVERIFY(!s_messages.isEmpty());
+    for (const QString &message : qAsConst(s_messages))
+        QVERIFY2(!message.contains("tok-secret"), qPrintable(message));
+}
+
+void TestUpdateCheck::autoCheck()
+{
+    setAnswer(200, R"({"success":true,"data":{"version":"0.97.0","files":[]}})");
+    PreferenceInfor *preferences =
+        m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor();
+    QSignalSpy autoSpy(m_controller, &AppController::isLatestVersionAuto);
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+    preferences->setIsAutoCheckVersion(0);
+    m_controller->startDisplayMainwindow();
+    QTest::qWait(200);
+    QCOMPARE(latest.count() + notLatest.count(), 0);
+
+    preferences->setIsAutoCheckVersion(1);
+    m_controller->startDisplayMainwindow();
+    QVERIFY(waitForAnswer(latest, notLatest));
+    QCOMPARE(latest.count(), 1);
+    QCOMPARE(autoSpy.count(), 1);
+
+    // Once the user has acted on the notice, a check raises no notice.
+    m_controller->handleAutoUpdateAppVersion();
+    latest.clear();
+    m_controller->startCheckLatestVersion();
+    QTRY_COMPARE_WITH_TIMEOUT(latest.count(), 1, 10000);
+    QCOMPARE(autoSpy.count(), 1);
 }
 
 QTEST_MAIN(TestUpdateCheck)
