@@ -9,11 +9,14 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QUrl>
 #include <QVariant>
 #include <QVector>
 #include <functional>
 
 #include "communication/detecteddevice.h"
+#include "datamanager/alert.h"
+#include "datamanager/monitorlog.h"
 #include "storage/projectproperties.h"
 
 class ApplicationStartup;
@@ -30,6 +33,9 @@ class UserSettingFrequency;
 namespace QtCharts {
 class QAbstractSeries;
 }
+class FileUpdateApp;
+class DownloadManager;
+class QNetworkReply;
 
 // The one object that the QML documents see, published as "appController".
 // It starts the backend (initAppcontroller), passes tab-dependent requests to
@@ -98,6 +104,17 @@ public:
     // differ in length.
     static bool userScanChartPoints(const QVector<double> &frequenciesHz, const QVector<int> &levels,
                                     double stepMHz, QList<QPointF> *points);
+    // ---- Update service (appcontroller_update.cpp) -----------------------------------
+    // Host (and optional port) of the update service; empty (the default): no
+    // check is made and no request leaves the program.
+    static void setUpdateHost(const QString &host);
+    static QString updateHost();
+    // Longest wait without traffic for an update-service request.
+    static void setUpdateTimeoutMs(int ms);
+    static int updateTimeoutMs();
+    QString latestVersion() const { return m_latestVersion; }
+    QList<FileUpdateApp *> updateFiles() const { return m_updateFiles; }
+    DownloadManager *downloadManager() const { return m_downloadManager; }
 
 public slots:
     // ---- Start-up (appcontroller_startup.cpp) -----------------------------------------
@@ -527,7 +544,6 @@ public slots:
                                          QString newNameInclusion);
     void changePriorityForSelectedItems(QString arrayChannelID, int newValuePriority);
     void changeStabilityForSelectedItems(QString arrayChannelID, int newValueStability);
-    void executeChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox);
 
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
     void onUpdateDetectedDevice(DetectedDevice::DetectedDeviceDetail detail);
@@ -537,16 +553,11 @@ public slots:
                                  QString deviceType);
     void autoMatchDevice(int idSrc, int idDes, QString destype);
     bool resultMatchedDevFromUDDToDevList(Device *dev, bool status, QString err);
-    void updateBatteryStatus(QString strIpAddress, QString strCH, QString strBattType, QString strBattRemain);
     void updateIpAddress(QString ipAddress);
     void changeDragCursor(bool isNew, int id, QString modelBand, QString ipInput, QString category,
                           QString macAddress, int deviceID);
     void changeDragCursorToHand(bool isHand);
     void changeDragCursorUserScan(int id);
-    // ---- What the start-up screens and the main window read when created
-    // (appcontroller_mainwindow.cpp) ---------------------------------------------------
-    QString getAppVer() const;
-    QString getAppCopyrights() const;
     // ---- Project and file commands (appcontroller_files.cpp) --------------------------
     // File names come from the dialogs as "file:" URL texts; any other text is
     // taken as a path. Every command but the channel-list report and the
@@ -619,7 +630,6 @@ public slots:
     QString convertColor(int h, int s, int v) const;
     int getTextLengthInBytes(QString strText) const;
     int getNumberOfPhysicalScreens() const;
-    QString getDownloadLocation() const;
     bool getMultiPointChecked() const;
     bool getLimitFunctionPassChecked() const;
     // Whether text is the edit-lock password in force (constant-time compare);
@@ -673,7 +683,6 @@ public slots:
     double correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
                              bool isFreqStart = true);
     bool checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand = QString());
-    bool checkPathDir(QString pathDir);
     QVariant getPreferenceInfor();
     // Stores the edited preferences, hands the alert-log limits to the file
     // manager, selects the boot-up monitor page; preferenceChanged in every case.
@@ -684,6 +693,133 @@ public slots:
     QVariant getPreferenceMaxDaysKeepFiles();
     void requestNewProject();
     void newProject();
+    // ---- Monitor (appcontroller_monitor.cpp) ------------------------------------------
+    void checkChange(bool value, int idPage);
+    void checkChangeAll(bool value);
+    int getNumChecked();
+    int getMaxIDOfPageList();
+    bool checkDuplicatePageList(QString name);
+    int getNumberOfPagelist();
+    void addPage(QString pageName);
+    void editPage(int idPage, QString newName);
+    QVariant getPageList();
+    void deletePage(int idPage);
+    void deleteMonitorPages(QString monitorPagesIDArray);
+    void deletePages();
+    int getCurrentPadeIDValid(int currentPageID);
+    void setCurrentPageIdOfMonitor(int idPage);
+    void updateCurretPageIdOfMonitor();
+    int getCurrentPageIdOfMonitor();
+    QString getCurrentPageNameOfMonitor(int idPage);
+    QVariant getPrefernecePageList();
+    int getBootUpChecked();
+    int getBootUpMonitorPageID();
+    void signalSelectAllMonitorOffline();
+    void signalSelectAllMonitorOnline();
+    QString getAllIDOfMonitorListOffline(int currentPageID);
+    QString getAllIDOfMonitorListOnline();
+    void signalChangeIsFocusOnMonitor();
+    void signalDeleteItemOnMonitorWindow();
+    void addGroup(int idPage, int idDevice, int idChannel);
+    void importChannelToMonitorList(int idPage);
+    void editGroup(int idPage, int idGroup, QString groupName, QString groupColor,
+                   bool isMonitorOnline = false);
+    void unGroup(int idPage, int idGroup, bool isMonitorOnline = false);
+    void deleteGroupArr(int idPage, QString arr);
+    void deleteGroup(int idPage, int idGroup);
+    void groupChannelArr(int idPage, QString arr, QString groupName, QString groupColor,
+                         bool isMonitorOnline = false);
+    void groupChannel(int idPage, int idGroup01, int idGroup02, QString groupName, QString groupColor,
+                      bool isMonitorOnline = false);
+    void savePositionGroup(int idPage);
+    void revertPositionGroup(int idPage);
+    void updatePageRealSize(int screenW, int screenH, int idPage, bool orientation,
+                            bool isMonitorOnline = false);
+    bool needCalPosMonitorChannels(int code, int idPage, bool isMonitorOnline = false);
+    void sortMonitorChannel(int idPage, int idSort, bool ascending = true);
+    void updateChannelPinStatus(bool status, int idChannel, int idGroup, int idPage);
+    bool chkExistPinStatus(int screenW, int screenH, bool orientation, bool pos, int idPage,
+                           bool isMonitorOnline = false);
+    void resetAllPinStatus(bool status, int idPage, bool isMonitorOnline = false);
+    void executeRefreshMonitorWindow(int code = 0);
+    bool getRevertStatus(int idPage);
+    void refreshPowerBattery();
+    bool getAndFilterTagsMonitorWindow();
+    void setAndFilterTagsMonitorWindow(bool value);
+    bool getAndFilterTagsMonitorOnline();
+    void setAndFilterTagsMonitorOnline(bool value);
+    void chgFilterTagsMonitorWindow(int idPage, bool isMonitorOnline = false);
+    QString getBgImgOfMonitor();
+    void setBgImgOfMonitor(QString url);
+    int getTypeDisplayBgImgOfMonitor();
+    void setTypeDisplayBgImgOfMonitor(int type);
+    bool getBgColorOfMonitor();
+    void setBgColorOfMonitor(bool cl);
+    void setBgColorOfGroup(QString color);
+    bool getOrientationOfMonitor();
+    void setOrientationOfMonitor(bool type);
+    void updateOnlyMonitorMode();
+    void setBgColorOnlyMonitor();
+    void requestChgIdentityDeviceOfMonitorWindow(MonitorChannel *monitorChannel, bool ledStatus);
+    void executeChgIdentityDeviceOfMonitorWindow(MonitorChannel *monitorChannel, bool ledStatus);
+    void executeChgChannelNameOfMonitorWindow(MonitorChannel *monitorChannel, QString channelName);
+    void requestChgFrequencyOfMonitorWindow(MonitorChannel *monitorChannel, double frenquency);
+    void executeChgFrequencyOfMonitorWindow(MonitorChannel *monitorChannel, double frenquency);
+    void requestChgTxParamSettingOfMonitorWindow(MonitorChannel *monitorChannel, int lock, int micStatus,
+                                                 int rfPower, int hpf);
+    void executeChgTxParamSettingOfMonitorWindow(MonitorChannel *monitorChannel, int lock, int micStatus,
+                                                 int rfPower, int hpf);
+    // Multipoint
+    void requestSummarizeDeviceByMP(QString category);
+    void summarizeDeviceByMP(QString category);
+    void requestCheckResetMultipoint(int mpID);
+    void executeCheckResetMultipoint(int mpID);
+    QVariant getMultiPointDataLst();
+    int getIndexOfMultiPointLstByCode(int mpCode);
+    QVariant getMpInfoOfMultiPointLstByCode(int mpCode);
+    void sortMultiPointDataLst(int idSort = 0);
+    void requestChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox = false);
+    void executeChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox);
+    int chkFrequenceUsedInMP(double frequence);
+    bool chkNeedApplyFreqToAllMultiPoint(int idDevice, QString rx);
+    bool chkNeedApplyFreqToAllMultiPointLst(QString lstDeviceId);
+    void resetAllMultiPointOfChannels();
+    void updateBatteryStatus(QString strIpAddress, QString strCH, QString strBattType, QString strBattRemain);
+
+    // ---- Alerts (appcontroller_alerts.cpp) ------------------------------------------
+    void executeWriteToLogFile(Alert::ALERT_CODE alert_code, MonitorLog content);
+    void executeWriteToAlertInfo(Alert::ALERT_CODE alert_code, MonitorLog content);
+    void dummyLogInfo();
+    QVariant getAlertList();
+    void clearAllAlertList();
+    void writeStrToLogFile(QString content);
+
+    // ---- PDF reports (appcontroller_pdfreport.cpp) ----------------------------------
+    // Both return at once; printPDFReportFinished answers every call.
+    void printPdf(QVariantList aImageList, QString pathOutput, bool flagWT, int numberOfPage);
+    void printPdf(QVariant aImage, QString pathOutput, bool flagWT);
+    void printPDFReportResponse(bool bResult);
+
+    // ---- Update (appcontroller_update.cpp) ------------------------------------------
+    QString getAppVer() const;
+    QString getAppCopyrights() const;
+    void startCheckLatestVersion();
+    void getAppLatestVersion();
+    void requestVersionApiUpdateApp(QByteArray token = QByteArray());
+    void reponseVersionUpdateApp(QNetworkReply *reponse);
+    void reponseVersion();
+    void cancelCheckVersion();
+    // Refused unless url is HTTPS on the configured update host.
+    void requestApiUpdateApp(QUrl url, QByteArray jsonData);
+    void reponseTokenUpdateApp(QNetworkReply *reponse);
+    void autoUpdateAppVersion();
+    void handleAutoUpdateAppVersion();
+    void startDownloadUpdater();
+    void runDownloadUpdater();
+    void downloadFinished(QString strDownloadFile = QString(), int resultReponse = -1);
+    void cancelDownload();
+    QString getDownloadLocation() const;
+    bool checkPathDir(QString pathDir);
 
 signals:
     // The controller's signals in their declared order; documents and the
@@ -930,6 +1066,12 @@ private:
     QStringList m_autoMatchTypes;
     QPointer<QDrag> m_currentDrag;
     bool m_finishedInitialization = false;
+    QString m_latestVersion;
+    QList<FileUpdateApp *> m_updateFiles;
+    DownloadManager *m_downloadManager = nullptr;
+    // Files of the update file list still to be downloaded, and their folder.
+    QList<FileUpdateApp *> m_pendingDownloads;
+    QString m_downloadFolder;
     int m_languageIndex = 0;
 
     // ---- Frequency coordination and walk test (appcontroller_coordination.cpp, _walktest.cpp)

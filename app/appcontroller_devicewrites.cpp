@@ -347,12 +347,6 @@ void AppController::changeStabilityForSelectedItems(QString arrayChannelID, int 
         m_frequencyCoordinationTab->changeStabilityForSelectedItems(arrayChannelID, newValueStability);
 }
 
-void AppController::executeChangeFrequenceOfMp(int mpCode, double frequence, bool byCombox)
-{
-    if (m_currentTab)
-        m_currentTab->executeChangeFrequenceOfMp(mpCode, frequence, byCombox);
-}
-
 // ---- Device notifications -------------------------------------------------------------
 
 void AppController::ApplyLevelChanged(QString strIpAddress, QList<QString> lstValues)

@@ -148,15 +148,6 @@ bool AppController::resultMatchedDevFromUDDToDevList(Device *dev, bool status, Q
     return true;
 }
 
-void AppController::updateBatteryStatus(QString strIpAddress, QString strCH, QString strBattType,
-                                        QString strBattRemain)
-{
-    Q_UNUSED(strIpAddress)
-    Q_UNUSED(strCH)
-    Q_UNUSED(strBattType)
-    emit batteryChanged(strBattRemain.toInt());
-}
-
 void AppController::updateIpAddress(QString ipAddress)
 {
     SPL_TRACE << "run updateIpAddress in Appcontroller";

@@ -253,11 +253,6 @@ bool AppController::checkCorrectInputRange(double inStartFreq, double inEndFreq,
 
 // ---- Preferences ---------------------------------------------------------------------------
 
-bool AppController::checkPathDir(QString pathDir)
-{
-    return m_dataManager->getDataBaseManager()->checkDirPath(pathDir);
-}
-
 QVariant AppController::getPreferenceInfor()
 {
     return m_dataManager->getDataBaseManager()->getPreferenceInfor();

@@ -194,11 +194,6 @@ int AppController::getNumberOfPhysicalScreens() const
     return QGuiApplication::screens().size();
 }
 
-QString AppController::getDownloadLocation() const
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-}
-
 bool AppController::getMultiPointChecked() const
 {
     return g_MultiPoint == 1;

@@ -14,10 +14,12 @@
 #include "communication/detecteddevice.h"
 #include "datamanager/datamanager.h"
 #include "devicelisttab.h"
+#include "downloadmanager.h"
 #include "files/filemanager.h"
 #include "frequencycoordinationtab.h"
 #include "model/common/constants.h"
 #include "model/common/trace.h"
+#include "model/monitorchannel.h"
 #include "monitortab.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
@@ -198,6 +200,8 @@ void AppController::applyAlertLogLimits()
 
 void AppController::recordInstallationDirectory()
 {
+    // The download manager of the update client.
+    m_downloadManager = new DownloadManager(this);
     // B23
     connect(m_dataManager, &DataManager::refreshDeviceListTab, this, &AppController::refreshDeviceListTab);
     // The updater takes its target folder from its own installation, not from
@@ -247,6 +251,20 @@ void AppController::connectRequestSignals()
     connect(this, &AppController::updateModelProfileIntoDatabase, this,
             &AppController::updateAllTableRelateToModelProfile);
     connect(this, &AppController::requestNewProjectSignal, this, &AppController::newProject);
+    // C4, C5
+    connect(this, &AppController::requestCheckResetMultipointSignal, this,
+            &AppController::executeCheckResetMultipoint);
+    connect(this, &AppController::requestSummarizeDeviceByMPSignal, this,
+            &AppController::summarizeDeviceByMP);
+    // C22 to C25
+    connect(this, &AppController::requestChgIdentityDeviceOfMonitorWindowSignal, this,
+            &AppController::executeChgIdentityDeviceOfMonitorWindow);
+    connect(this, &AppController::requestChgChannelNameOfMonitorWindowSignal, this,
+            &AppController::executeChgChannelNameOfMonitorWindow);
+    connect(this, &AppController::requestChgFrequencyOfMonitorWindowSignal, this,
+            &AppController::executeChgFrequencyOfMonitorWindow);
+    connect(this, &AppController::requestChgTxParamSettingOfMonitorWindowSignal, this,
+            &AppController::executeChgTxParamSettingOfMonitorWindow);
 }
 
 void AppController::connectDataManagerSignalsSecond()
@@ -261,6 +279,9 @@ void AppController::connectDataManagerSignalsSecond()
     connect(dm, &DataManager::groupOnlineChanged, this, &AppController::groupOnlineChanged);
     // B29
     connect(dm, &DataManager::maxChannelResultSignal, this, &AppController::maxChannelResultResponse);
+    // B30, B31
+    connect(dm, &DataManager::writeToLogFile, this, &AppController::executeWriteToLogFile);
+    connect(dm, &DataManager::writeToAlertInfo, this, &AppController::executeWriteToAlertInfo);
     // B32 to B35
     connect(dm, &DataManager::needExcecuteCoordinationSignal, this,
             &AppController::needExcecuteCoordinationSignal);
@@ -277,7 +298,18 @@ void AppController::connectDataManagerSignalsSecond()
 
 void AppController::connectUpdateSignals()
 {
-    // The update chain comes with the update client.
+    // D1
+    connect(this, &AppController::finishHandleToken, this,
+            QOverload<QByteArray>::of(&AppController::requestVersionApiUpdateApp));
+    // D2
+    connect(this, &AppController::displayMainWindowChanged, this, &AppController::autoUpdateAppVersion);
+    // D4
+    connect(m_downloadManager, &DownloadManager::finishDownload, this, &AppController::downloadFinished);
+    // D6
+    connect(this, &AppController::cancelDownloadSignal, m_downloadManager, &DownloadManager::cancelDownload,
+            Qt::DirectConnection);
+    // D3, D5 and D7 (old update files, unpacking and starting the updater)
+    // are not wired: no package is unpacked or run.
 }
 
 void AppController::openStartupProject()

@@ -421,3 +421,13 @@ void DeviceListTab::refreshUnmatchedDevice(const QList<DetectedDevice::DetectedD
 {
     dataManager()->refreshUnmatchedDevice(details);
 }
+
+void DeviceListTab::summarizeDeviceByMP(const QString &category)
+{
+    dataManager()->summarizeDeviceByMP(category);
+}
+
+void DeviceListTab::sortMultiPointDataLst(int idSort)
+{
+    dataManager()->sortMultiPointDataLst(idSort);
+}

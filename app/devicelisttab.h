@@ -86,6 +86,8 @@ public:
                                            const QString &newChannelName) override;
     void executeChangeChargeName(int idDevice, const QString &newChannelName) override;
     bool executeCheckResetMultipoint(int mpCode) override;
+    void summarizeDeviceByMP(const QString &category) override;
+    void sortMultiPointDataLst(int idSort) override;
     void executeIdentityDeviceOfDeviceList(int id) override;
     void executeIdentityDeviceOfUnmatchedDevice(int id) override;
     void executeChangeLevelNotifyOfDeviceList(int id, int interval) override;

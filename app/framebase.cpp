@@ -998,3 +998,74 @@ void FrameBase::updateIpAddress(const QString &ipAddress)
 {
     Q_UNUSED(ipAddress)
 }
+
+void FrameBase::checkChange(bool value, int idPage)
+{
+    Q_UNUSED(value)
+    Q_UNUSED(idPage)
+}
+
+void FrameBase::checkChangeAll(bool value)
+{
+    Q_UNUSED(value)
+}
+
+void FrameBase::importChannelToMonitorList(int idPage)
+{
+    Q_UNUSED(idPage)
+}
+
+void FrameBase::unGroup(int idPage, int idGroup, bool isMonitorOnline)
+{
+    Q_UNUSED(idPage)
+    Q_UNUSED(idGroup)
+    Q_UNUSED(isMonitorOnline)
+}
+
+void FrameBase::savePositionGroup(int idPage)
+{
+    Q_UNUSED(idPage)
+}
+
+void FrameBase::revertPositionGroup(int idPage)
+{
+    Q_UNUSED(idPage)
+}
+
+void FrameBase::sortMonitorChannel(int idPage, int idSort, bool ascending)
+{
+    Q_UNUSED(idPage)
+    Q_UNUSED(idSort)
+    Q_UNUSED(ascending)
+}
+
+void FrameBase::updateChannelPinStatus(bool status, int idChannel, int idGroup, int idPage)
+{
+    Q_UNUSED(status)
+    Q_UNUSED(idChannel)
+    Q_UNUSED(idGroup)
+    Q_UNUSED(idPage)
+}
+
+void FrameBase::resetAllPinStatus(bool status, int idPage, bool isMonitorOnline)
+{
+    Q_UNUSED(status)
+    Q_UNUSED(idPage)
+    Q_UNUSED(isMonitorOnline)
+}
+
+void FrameBase::summarizeDeviceByMP(const QString &category)
+{
+    Q_UNUSED(category)
+}
+
+void FrameBase::sortMultiPointDataLst(int idSort)
+{
+    Q_UNUSED(idSort)
+}
+
+bool FrameBase::chkNeedApplyFreqToAllMultiPointLst(const QString &lstDeviceId)
+{
+    Q_UNUSED(lstDeviceId)
+    return false;
+}

@@ -218,6 +218,19 @@ public:
     // Rebuilds the found devices from the devices now seen on the network.
     virtual void refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details);
     virtual void updateIpAddress(const QString &ipAddress);
+    // ---- Monitor pages, groups and multipoint summaries ---------------------------------
+    virtual void checkChange(bool value, int idPage);
+    virtual void checkChangeAll(bool value);
+    virtual void importChannelToMonitorList(int idPage);
+    virtual void unGroup(int idPage, int idGroup, bool isMonitorOnline);
+    virtual void savePositionGroup(int idPage);
+    virtual void revertPositionGroup(int idPage);
+    virtual void sortMonitorChannel(int idPage, int idSort, bool ascending);
+    virtual void updateChannelPinStatus(bool status, int idChannel, int idGroup, int idPage);
+    virtual void resetAllPinStatus(bool status, int idPage, bool isMonitorOnline);
+    virtual void summarizeDeviceByMP(const QString &category);
+    virtual void sortMultiPointDataLst(int idSort);
+    virtual bool chkNeedApplyFreqToAllMultiPointLst(const QString &lstDeviceId);
 
 protected:
     // The controller's data manager, asked for on every call (null before start-up).

@@ -177,3 +177,49 @@ void MonitorTab::updateMatchedDevice(int idReceive, int idDrag, bool status, int
     if (DataManager *dm = currentDataManager())
         dm->updateMatchedDevice(idReceive, idDrag, status, typeStatus);
 }
+
+void MonitorTab::importChannelToMonitorList(int idPage)
+{
+    dataManager()->importChannelToMonitorList(idPage);
+}
+
+void MonitorTab::unGroup(int idPage, int idGroup, bool isMonitorOnline)
+{
+    dataManager()->unGroup(idPage, idGroup, isMonitorOnline);
+}
+
+void MonitorTab::savePositionGroup(int idPage)
+{
+    dataManager()->savePositionGroup(idPage);
+}
+
+void MonitorTab::revertPositionGroup(int idPage)
+{
+    dataManager()->revertPositionGroup(idPage);
+}
+
+void MonitorTab::sortMonitorChannel(int idPage, int idSort, bool ascending)
+{
+    dataManager()->sortMonitorChannel(idPage, idSort, ascending);
+}
+
+void MonitorTab::updateChannelPinStatus(bool status, int idChannel, int idGroup, int idPage)
+{
+    dataManager()->updateChannelPinStatus(status, idChannel, idGroup, idPage);
+}
+
+void MonitorTab::resetAllPinStatus(bool status, int idPage, bool isMonitorOnline)
+{
+    dataManager()->resetAllPinStatus(status, idPage, isMonitorOnline);
+}
+
+bool MonitorTab::needCalPosMonitorChannels(int code, int idPage, bool isMonitorOnline)
+{
+    return dataManager()->needCalPosMonitorChannels(code, idPage, isMonitorOnline);
+}
+
+void MonitorTab::updatePageRealSize(int screenW, int screenH, int idPage, bool orientation,
+                                    bool isMonitorOnline)
+{
+    dataManager()->updatePageRealSize(screenW, screenH, idPage, orientation, isMonitorOnline);
+}

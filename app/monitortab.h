@@ -47,10 +47,19 @@ public:
     QVariant getGroup(int idPage, bool isMonitorOnline) override;
     QVariant deviceListImportChannel(const QString &valueMulti, bool isMonitor) override;
 
+    void importChannelToMonitorList(int idPage) override;
+    void unGroup(int idPage, int idGroup, bool isMonitorOnline) override;
+    void savePositionGroup(int idPage) override;
+    void revertPositionGroup(int idPage) override;
+    void sortMonitorChannel(int idPage, int idSort, bool ascending) override;
+    void updateChannelPinStatus(bool status, int idChannel, int idGroup, int idPage) override;
+    void resetAllPinStatus(bool status, int idPage, bool isMonitorOnline) override;
     // ---- Of this screen only, whatever tab is current -------------------------------
     QString getAllIDOfMonitorListOffline(int currentPageID);
     QString getAllIDOfMonitorListOnline();
     int getCurrentPadeIDValid(int currentPageID);
+    bool needCalPosMonitorChannels(int code, int idPage, bool isMonitorOnline);
+    void updatePageRealSize(int screenW, int screenH, int idPage, bool orientation, bool isMonitorOnline);
 
 private:
     // The controller's data manager, fetched on first use and kept.

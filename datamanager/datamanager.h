@@ -165,12 +165,6 @@ public:
     int getNumberOfPagelist() const;
     int getNumChecked() const;
     int getCurrentPageIdOfMonitor() const { return m_currentMonitorPageId; }
-    // The page with that id becomes the current one; nothing when there is none.
-    void setCurrentPageIdOfMonitor(int idPage)
-    {
-        if (getPageListById(idPage))
-            m_currentMonitorPageId = idPage;
-    }
     int getCurrentPadeIDValid(int currentPageID);
     QString getCurrentPageNameOfMonitor(int idPage) const;
     QString getAllIDOfMonitorListOffline(int currentPageID) const;
@@ -184,6 +178,27 @@ public:
     int getPageAreaRealH(int idPage, bool isMonitorOnline) const;
     bool getRevertStatus(int idPage) const;
     void chgFilterTagsMonitorWindow(int idPage, bool isMonitorOnline);
+    // Monitor window settings and page forwarders; the setters emit nothing
+    // (the controller emits the monitor's update signals).
+    void setCurrentPageIdOfMonitor(int idPage) { m_currentMonitorPageId = idPage; }
+    void setBgColorOfMonitor(bool cl) { m_bgColor = cl; }
+    void setBgImgOfMonitor(const QString &url) { m_bgImagePath = url; }
+    void setOrientationOfMonitor(bool type) { m_orientation = type; }
+    bool getOrientationOfMonitor() const { return m_orientation; }
+    void setTypeDisplayBgImgOfMonitor(int type) { m_bgStyle = type; }
+    int getTypeDisplayBgImgOfMonitor() const { return m_bgStyle; }
+    bool getAndFilterTagsMonitorOnline() const { return m_andFilterTagsMonitorOnline; }
+    void setAndFilterTagsMonitorOnline(bool value) { m_andFilterTagsMonitorOnline = value; }
+    // Every group of every page of the page list; the online page keeps its colours.
+    void setBgColorOfGroup(const QString &color);
+    void savePositionGroup(int idPage);
+    void revertPositionGroup(int idPage);
+    void unGroup(int idPage, int idGroup, bool isMonitorOnline);
+    void updatePageRealSize(int screenW, int screenH, int idPage, bool orientation, bool isMonitorOnline);
+    // True when page idPage and the current page both exist and their orientations differ.
+    bool needCalPosMonitorChannels(int code, int idPage, bool isMonitorOnline) const;
+    void resetAllPinStatus(bool status, int idPage, bool isMonitorOnline);
+    void updateChannelPinStatus(bool status, int idChannel, int idGroup, int idPage);
     // Tile commands; sent only for a linked tile while a connection controller is set.
     void executeChgChannelNameOfMonitorWindow(MonitorChannel *tile, const QString &channelName);
     void executeChgFrequencyOfMonitorWindow(MonitorChannel *tile, double frenquency);

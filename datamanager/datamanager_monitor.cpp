@@ -649,3 +649,64 @@ void DataManager::applyMonitorWindowFromProject(ProjectContents &contents)
         }
     }
 }
+
+void DataManager::setBgColorOfGroup(const QString &color)
+{
+    for (PageList *page : qAsConst(m_pageList))
+        page->setColorOfAllGroups(color);
+}
+
+void DataManager::savePositionGroup(int idPage)
+{
+    if (PageList *page = findPage(idPage, false))
+        page->savePositionGroup();
+}
+
+void DataManager::revertPositionGroup(int idPage)
+{
+    if (PageList *page = findPage(idPage, false))
+        page->revertPositionGroup();
+}
+
+void DataManager::unGroup(int idPage, int idGroup, bool isMonitorOnline)
+{
+    if (PageList *page = findPage(idPage, isMonitorOnline))
+        page->unGroup(idGroup);
+}
+
+void DataManager::updatePageRealSize(int screenW, int screenH, int idPage, bool orientation,
+                                     bool isMonitorOnline)
+{
+    if (PageList *page = findPage(idPage, isMonitorOnline))
+        page->updatePageRealSize(screenW, screenH, orientation);
+}
+
+bool DataManager::needCalPosMonitorChannels(int code, int idPage, bool isMonitorOnline) const
+{
+    Q_UNUSED(code)
+    const PageList *page = findPage(idPage, isMonitorOnline);
+    const PageList *current = findPage(m_currentMonitorPageId, isMonitorOnline);
+    return page && current && page->orientation() != current->orientation();
+}
+
+void DataManager::resetAllPinStatus(bool status, int idPage, bool isMonitorOnline)
+{
+    if (PageList *page = findPage(idPage, isMonitorOnline))
+        page->resetAllPinStatus(status);
+}
+
+void DataManager::updateChannelPinStatus(bool status, int idChannel, int idGroup, int idPage)
+{
+    PageList *page = findPage(idPage, false);
+    if (!page)
+        return;
+    for (GroupList *group : page->getGroups()) {
+        if (group->id() != idGroup)
+            continue;
+        for (MonitorChannel *tile : group->getChannels()) {
+            if (tile->id() == idChannel)
+                tile->setPinStatus(status);
+        }
+        return;
+    }
+}

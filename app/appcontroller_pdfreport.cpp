@@ -1,0 +1,59 @@
+// PDF reports: each job writes its file on a thread of its own.
+
+#include "appcontroller.h"
+
+#include <QMetaObject>
+#include <QThread>
+
+#include "model/common/trace.h"
+#include "printermanager.h"
+
+namespace {
+// Moves job to a new thread, runs start there and hands its answer to the
+// controller; thread and job go once the job has answered.
+void runJob(AppController *controller, PrinterManager *job, void (PrinterManager::*start)())
+{
+    auto *thread = new QThread();
+    job->moveToThread(thread);
+    QObject::connect(thread, &QThread::started, job, start);
+    QObject::connect(job, &PrinterManager::printFinish, thread, &QThread::quit);
+    QObject::connect(job, &PrinterManager::printFinish, job, &QObject::deleteLater);
+    QObject::connect(job, &PrinterManager::printFinish, controller, &AppController::printPDFReportResponse,
+                     Qt::QueuedConnection);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+} // namespace
+
+void AppController::printPdf(QVariantList aImageList, QString pathOutput, bool flagWT, int numberOfPage)
+{
+    if (flagWT) {
+        // The walk-test report has one image: this form cannot print it.
+        SPL_TRACE << "AppController::printPdf: page list given for a walk-test report";
+        QMetaObject::invokeMethod(this, "printPDFReportResponse", Qt::QueuedConnection, Q_ARG(bool, false));
+        return;
+    }
+    auto *job = new PrinterManager();
+    job->setImageList(aImageList, numberOfPage);
+    job->setOutputPath(pathOutput);
+    runJob(this, job, &PrinterManager::printPdf);
+}
+
+void AppController::printPdf(QVariant aImage, QString pathOutput, bool flagWT)
+{
+    if (!flagWT) {
+        SPL_TRACE << "AppController::printPdf: single image given for a page report";
+        QMetaObject::invokeMethod(this, "printPDFReportResponse", Qt::QueuedConnection, Q_ARG(bool, false));
+        return;
+    }
+    auto *job = new PrinterManager();
+    job->setImage(aImage);
+    job->setOutputPath(pathOutput);
+    runJob(this, job, &PrinterManager::printPdfWalkTest);
+}
+
+void AppController::printPDFReportResponse(bool bResult)
+{
+    SPL_TRACE << Q_FUNC_INFO;
+    emit printPDFReportFinished(bResult);
+}

@@ -1,0 +1,306 @@
+// The update client: the version check against the update service.
+
+#include "appcontroller.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QVersionNumber>
+
+#include "datamanager/datamanager.h"
+#include "downloadmanager.h"
+#include "fileupdateapp.h"
+#include "model/common/trace.h"
+#include "storage/databasemanager.h"
+#include "storage/preferenceinfor.h"
+
+namespace {
+const QString AppVersion = QStringLiteral("0.96.0");
+const QString AppCopyrights = QStringLiteral("Copyright (C) Brennick. All rights reserved.");
+const QString VersionPath = QStringLiteral("/api/applications/spltool-win-x86/versions/latest");
+constexpr int DefaultUpdateTimeoutMs = 30000;
+
+QString &hostSetting()
+{
+    static QString host;
+    return host;
+}
+
+int &timeoutSetting()
+{
+    static int ms = DefaultUpdateTimeoutMs;
+    return ms;
+}
+} // namespace
+
+void AppController::setUpdateHost(const QString &host)
+{
+    hostSetting() = host.trimmed();
+}
+
+QString AppController::updateHost()
+{
+    return hostSetting();
+}
+
+void AppController::setUpdateTimeoutMs(int ms)
+{
+    timeoutSetting() = ms > 0 ? ms : DefaultUpdateTimeoutMs;
+}
+
+int AppController::updateTimeoutMs()
+{
+    return timeoutSetting();
+}
+
+QString AppController::getAppVer() const
+{
+    return AppVersion;
+}
+
+QString AppController::getAppCopyrights() const
+{
+    return AppCopyrights;
+}
+
+void AppController::startCheckLatestVersion()
+{
+    QTimer::singleShot(1, this, &AppController::getAppLatestVersion);
+}
+
+void AppController::getAppLatestVersion()
+{
+    SPL_TRACE << "CheckVersion start";
+    m_latestVersion.clear();
+    requestVersionApiUpdateApp(QByteArray());
+}
+
+void AppController::requestVersionApiUpdateApp(QByteArray token)
+{
+    // A failed request must not report the answer of an earlier one.
+    m_latestVersion.clear();
+    const QString host = updateHost();
+    if (host.isEmpty()) {
+        // No update service is configured: nothing is asked, nothing is newer.
+        reponseVersion();
+        return;
+    }
+    // Only the configured host, only over verified HTTPS.
+    const QUrl url(QStringLiteral("https://") + host + VersionPath, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        SPL_TRACE << "Check version failed: the update host setting is not a host";
+        reponseVersion();
+        return;
+    }
+    // A network access of its own per request: nothing of an earlier
+    // connection (sessions, trust decisions) carries over.
+    auto *network = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", token);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(updateTimeoutMs());
+    QNetworkReply *reply = network->get(request);
+    connect(reply, &QObject::destroyed, network, &QObject::deleteLater);
+    connect(this, &AppController::cancelCheckVersionSignal, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::sslErrors, reply, [](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors)
+            SPL_TRACE << "SSL error: " << error.errorString();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { reponseVersionUpdateApp(reply); });
+}
+
+void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
+{
+    SPL_TRACE << "Check version read";
+    if (!reponse)
+        return;
+    reponse->deleteLater();
+    disconnect(this, &AppController::cancelCheckVersionSignal, reponse, nullptr);
+    const int status = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reponse->error() != QNetworkReply::NoError || status != 200) {
+        SPL_TRACE << "Check version failed" << reponse->errorString() << " status " << status;
+        reponseVersion();
+        return;
+    }
+    const QJsonObject answer = QJsonDocument::fromJson(reponse->readAll()).object();
+    const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+    if (answer.value(QStringLiteral("success")).toBool(false)) {
+        m_latestVersion = data.value(QStringLiteral("version")).toString();
+        qDeleteAll(m_updateFiles);
+        m_updateFiles.clear();
+        for (const QJsonValue &value : data.value(QStringLiteral("files")).toArray()) {
+            const QJsonObject item = value.toObject();
+            auto *file = new FileUpdateApp(this);
+            file->name = item.value(QStringLiteral("name")).toString();
+            file->size = item.value(QStringLiteral("size")).toDouble();
+            file->url = item.value(QStringLiteral("url")).toString();
+            file->checksum = item.value(QStringLiteral("checksum")).toString();
+            file->modified = item.value(QStringLiteral("modified")).toString();
+            m_updateFiles.append(file);
+        }
+    } else {
+        SPL_TRACE << "Error check version !! ";
+    }
+    reponseVersion();
+}
+
+void AppController::reponseVersion()
+{
+    // Whole version numbers: 1.100.0 is older than 2.0.0.
+    const QVersionNumber installed = QVersionNumber::fromString(AppVersion);
+    const QVersionNumber latest = QVersionNumber::fromString(m_latestVersion);
+    if (m_latestVersion.isEmpty() || latest.isNull() || QVersionNumber::compare(installed, latest) >= 0) {
+        SPL_TRACE << "Current:" << AppVersion;
+        emit isNotLatestVersionSignal();
+        return;
+    }
+    SPL_TRACE << "Latest:" << m_latestVersion;
+    emit isLatestVersionSignal(m_latestVersion);
+}
+
+void AppController::cancelCheckVersion()
+{
+    SPL_TRACE << "Cancel Check Version!";
+    emit cancelCheckVersionSignal();
+}
+
+QString AppController::getDownloadLocation() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+bool AppController::checkPathDir(QString pathDir)
+{
+    return m_dataManager && m_dataManager->getDataBaseManager()->checkDirPath(pathDir);
+}
+
+void AppController::startDownloadUpdater()
+{
+    QTimer::singleShot(1, this, &AppController::runDownloadUpdater);
+}
+
+void AppController::runDownloadUpdater()
+{
+    if (!m_downloadManager || m_downloadManager->isBusy() || !m_pendingDownloads.isEmpty())
+        return;
+    QString folder;
+    const PreferenceInfor *preferences =
+        m_dataManager ? m_dataManager->getDataBaseManager()->runningPreferenceInfor() : nullptr;
+    if (preferences && !preferences->directorSaveKLVSPL().isEmpty() &&
+        checkPathDir(preferences->directorSaveKLVSPL()))
+        folder = preferences->directorSaveKLVSPL();
+    else
+        folder = getDownloadLocation();
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    m_downloadFolder = folder;
+    m_downloadManager->setAllowedHost(updateHost());
+    m_downloadManager->setTimeoutMs(updateTimeoutMs());
+    m_pendingDownloads = m_updateFiles;
+    if (m_pendingDownloads.isEmpty())
+        return;
+    FileUpdateApp *file = m_pendingDownloads.first();
+    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum);
+}
+
+void AppController::downloadFinished(QString strDownloadFile, int resultReponse)
+{
+    if (!m_pendingDownloads.isEmpty())
+        m_pendingDownloads.removeFirst();
+    emit finishDownload(strDownloadFile, resultReponse);
+    // The next file, one after the other in the order of the answer.
+    if (m_pendingDownloads.isEmpty() || !m_downloadManager)
+        return;
+    FileUpdateApp *file = m_pendingDownloads.first();
+    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum);
+}
+
+void AppController::cancelDownload()
+{
+    SPL_TRACE << "Cancel Download!";
+    emit cancelDownloadSignal();
+}
+
+namespace {
+// Whether url is HTTPS on the configured update host (and port).
+bool onUpdateHost(const QUrl &url)
+{
+    const QUrl allowed(QStringLiteral("https://") + AppController::updateHost(), QUrl::StrictMode);
+    return !AppController::updateHost().isEmpty() && url.isValid() && allowed.isValid() &&
+           url.scheme() == QLatin1String("https") && !allowed.host().isEmpty() &&
+           url.host() == allowed.host() && url.port(443) == allowed.port(443);
+}
+} // namespace
+
+void AppController::requestApiUpdateApp(QUrl url, QByteArray jsonData)
+{
+    m_latestVersion.clear();
+    const QUrl strict(url.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+    if (!onUpdateHost(strict)) {
+        SPL_TRACE << "GetToken failed: the address is not the update service";
+        reponseVersion();
+        return;
+    }
+    auto *network = new QNetworkAccessManager(this);
+    QNetworkRequest request(strict);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("Content-Length", QByteArray::number(jsonData.size()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(updateTimeoutMs());
+    QNetworkReply *reply = network->post(request, jsonData);
+    connect(reply, &QObject::destroyed, network, &QObject::deleteLater);
+    connect(this, &AppController::cancelCheckVersionSignal, reply, &QNetworkReply::abort);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { reponseTokenUpdateApp(reply); });
+}
+
+void AppController::reponseTokenUpdateApp(QNetworkReply *reponse)
+{
+    if (!reponse)
+        return;
+    reponse->deleteLater();
+    disconnect(this, &AppController::cancelCheckVersionSignal, reponse, nullptr);
+    const int status = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reponse->error() != QNetworkReply::NoError || status != 200) {
+        SPL_TRACE << "GetToken failed" << reponse->errorString() << " status " << status;
+        reponseVersion();
+        return;
+    }
+    // The body holds the credential: only the status is traced.
+    SPL_TRACE << "GetToken status " << status;
+    const QJsonObject answer = QJsonDocument::fromJson(reponse->readAll()).object();
+    const QString token =
+        answer.value(QStringLiteral("data")).toObject().value(QStringLiteral("token")).toString();
+    if (!answer.value(QStringLiteral("success")).toBool(false) || token.isEmpty()) {
+        SPL_TRACE << "Error token!! ";
+        return;
+    }
+    emit finishHandleToken(QStringLiteral("Bearer %1").arg(token).toUtf8());
+}
+
+void AppController::autoUpdateAppVersion()
+{
+    const PreferenceInfor *preferences =
+        m_dataManager ? m_dataManager->getDataBaseManager()->runningPreferenceInfor() : nullptr;
+    if (!preferences || preferences->isAutoCheckVersion() != 1)
+        return;
+    SPL_TRACE << "Auto check version start!";
+    QTimer::singleShot(0, this, &AppController::getAppLatestVersion);
+    connect(this, &AppController::isLatestVersionSignal, this, &AppController::isLatestVersionAuto,
+            Qt::UniqueConnection);
+    SPL_TRACE << "Auto check version end!";
+}
+
+void AppController::handleAutoUpdateAppVersion()
+{
+    disconnect(this, &AppController::isLatestVersionSignal, this, &AppController::isLatestVersionAuto);
+}

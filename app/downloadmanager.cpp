@@ -1,0 +1,117 @@
+#include "downloadmanager.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "model/common/trace.h"
+
+namespace {
+constexpr int ResultFailed = 0;
+constexpr int ResultSaved = 1;
+constexpr int ResultTimeout = 2;
+} // namespace
+
+DownloadManager::DownloadManager(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+    connect(this, &DownloadManager::cancelDownload, this, &DownloadManager::handleCancelDownload);
+}
+
+QString DownloadManager::safeFileName(const QString &name)
+{
+    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._-]*$"));
+    const QString base = QFileInfo(name).fileName();
+    if (base.isEmpty() || base.contains(QLatin1String("..")) || !allowed.match(base).hasMatch())
+        return QString();
+    return base;
+}
+
+void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileName, qint64 expectedSize,
+                              QString expectedSha256)
+{
+    if (isBusy()) {
+        SPL_TRACE << "DownloadManager: a download is running already";
+        emit finishDownload(QString(), ResultFailed);
+        return;
+    }
+    m_savePath = strSavePath;
+    m_fileName = safeFileName(fileName);
+    m_expectedSize = expectedSize;
+    m_expectedSha256 = expectedSha256.trimmed().toLower();
+    m_cancelled = false;
+
+    const QUrl url(strUrl, QUrl::StrictMode);
+    const QUrl allowed(QStringLiteral("https://") + m_allowedHost, QUrl::StrictMode);
+    static const QRegularExpression sha256(QStringLiteral("^[0-9a-f]{64}$"));
+    const bool urlOk = url.isValid() && url.scheme() == QLatin1String("https") && allowed.isValid() &&
+                       !allowed.host().isEmpty() && url.host() == allowed.host() &&
+                       url.port(443) == allowed.port(443);
+    if (!urlOk || m_fileName.isEmpty() || !sha256.match(m_expectedSha256).hasMatch() || expectedSize < 0) {
+        SPL_TRACE << "DownloadManager: download refused (address, name or checksum not acceptable)";
+        emit finishDownload(QString(), ResultFailed);
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(m_timeoutMs);
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
+        for (const QSslError &error : errors)
+            SPL_TRACE << "SSL error: " << error.errorString();
+    });
+    connect(m_reply, &QNetworkReply::finished, this, &DownloadManager::downloadFinished);
+}
+
+void DownloadManager::handleCancelDownload()
+{
+    if (!m_reply || m_reply->isFinished())
+        return;
+    m_cancelled = true;
+    m_reply->abort();
+}
+
+void DownloadManager::finish(const QString &path, int result)
+{
+    emit finishDownload(path, result);
+}
+
+void DownloadManager::downloadFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    m_reply.clear();
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status != 200) {
+        // A stall ends as an abort by the transfer time-out; the user's cancel is marked.
+        const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError && !m_cancelled;
+        SPL_TRACE << "DownloadManager: download failed " << reply->errorString() << " status " << status;
+        finish(QString(), timedOut ? ResultTimeout : ResultFailed);
+        return;
+    }
+    const QByteArray data = reply->readAll();
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+    if (data.size() != m_expectedSize || digest != m_expectedSha256) {
+        SPL_TRACE << "DownloadManager: size or checksum differs from the announced file";
+        finish(QString(), ResultFailed);
+        return;
+    }
+    const QString path = QDir(m_savePath).filePath(m_fileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        SPL_TRACE << "DownloadManager: the file could not be saved";
+        finish(QString(), ResultFailed);
+        return;
+    }
+    finish(path, ResultSaved);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Downloads one update file at a time and answers each with finishDownload:
+// result 1 saved (filename = the saved path), 0 failed, refused or cancelled
+// by the user, 2 no traffic within the time-out. A file is saved only when its
+// size and SHA-256 checksum are those the update service announced.
+class DownloadManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DownloadManager(QObject *parent = nullptr);
+
+    // The host (with optional port) that file URLs must name.
+    void setAllowedHost(const QString &host) { m_allowedHost = host; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    bool isBusy() const { return !m_reply.isNull(); }
+
+    // A file name the save folder can take: the last path item, letters,
+    // digits, ".", "_" and "-" only, not starting with "."; empty otherwise.
+    static QString safeFileName(const QString &name);
+
+signals:
+    void finishDownload(QString filename, int resultReponse);
+    void cancelDownload();
+
+public slots:
+    // Starts the download and returns at once.
+    void execute(QString strUrl, QString strSavePath, QString fileName, qint64 expectedSize,
+                 QString expectedSha256);
+    void handleCancelDownload();
+
+private:
+    void downloadFinished();
+    void finish(const QString &path, int result);
+
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QString m_allowedHost;
+    QString m_savePath;
+    QString m_fileName;
+    qint64 m_expectedSize = 0;
+    QString m_expectedSha256;
+    int m_timeoutMs = 30000;
+    bool m_cancelled = false;
+};

@@ -1,0 +1,177 @@
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/printermanager.h"
+#include "fixture_appcontroller.h"
+
+// PDF reports: pages, blank pages, tall and narrow images, the walk-test form,
+// the answer to every call and the temporary image beside the output.
+class TestPdfReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pages_data();
+    void pages();
+    void walkTest();
+    void mismatchedFormAnswers();
+    void pngNamesake_data();
+    void pngNamesake();
+    void namesakeRemovedAfterJob();
+
+private:
+    static int pageCount(const QString &path);
+    bool waitForAnswer(QSignalSpy &spy);
+
+    AppControllerFixture *m_fixture = nullptr;
+    AppController *m_controller = nullptr;
+    QTemporaryDir m_out;
+};
+
+void TestPdfReport::initTestCase()
+{
+    m_fixture = new AppControllerFixture();
+    QVERIFY(m_fixture->isValid());
+    QVERIFY(m_out.isValid());
+    m_controller = m_fixture->controller();
+}
+
+void TestPdfReport::cleanupTestCase()
+{
+    delete m_fixture;
+}
+
+int TestPdfReport::pageCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int count = 0;
+    auto it = page.globalMatch(text);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+bool TestPdfReport::waitForAnswer(QSignalSpy &spy)
+{
+    return spy.count() > 0 || spy.wait(10000);
+}
+
+static QImage filled(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    return image;
+}
+
+void TestPdfReport::pages_data()
+{
+    QTest::addColumn<QVariantList>("images");
+    QTest::addColumn<int>("numberOfPage");
+    QTest::addColumn<bool>("missingFolder");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("pages");
+    const QVariant a4 = QVariant::fromValue(filled(794, 1123));
+    QTest::newRow("three A4 pages") << QVariantList{a4, a4, a4} << 3 << false << true << 3;
+    QTest::newRow("five images, three pages") << QVariantList{a4, a4, a4, a4, a4} << 3 << false << true << 3;
+    QTest::newRow("null page 2 stays blank") << QVariantList{a4, QVariant(), a4} << 3 << false << true << 3;
+    QTest::newRow("narrower than the page")
+        << QVariantList{QVariant::fromValue(filled(100, 80))} << 1 << false << true << 1;
+    QTest::newRow("taller than the page goes on")
+        << QVariantList{QVariant::fromValue(filled(794, 3000))} << 1 << false << true << 3;
+    QTest::newRow("fewer images than pages") << QVariantList{a4} << 3 << false << true << 1;
+    QTest::newRow("missing folder") << QVariantList{a4} << 1 << true << false << -1;
+}
+
+void TestPdfReport::pages()
+{
+    QFETCH(QVariantList, images);
+    QFETCH(int, numberOfPage);
+    QFETCH(bool, missingFolder);
+    QFETCH(bool, result);
+    QFETCH(int, pages);
+    const QString path = missingFolder
+                             ? m_out.filePath("no/such/folder/report.pdf")
+                             : m_out.filePath(QStringLiteral("%1.pdf").arg(QTest::currentDataTag()));
+    QSignalSpy spy(m_controller, &AppController::printPDFReportFinished);
+    m_controller->printPdf(images, path, false, numberOfPage);
+    QVERIFY(waitForAnswer(spy));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first().first().toBool(), result);
+    QCOMPARE(pageCount(path), pages);
+}
+
+void TestPdfReport::walkTest()
+{
+    const QString path = m_out.filePath("walktest.pdf");
+    QSignalSpy spy(m_controller, &AppController::printPDFReportFinished);
+    m_controller->printPdf(QVariant::fromValue(filled(3000, 2000)), path, true);
+    QVERIFY(waitForAnswer(spy));
+    QVERIFY(spy.first().first().toBool());
+    QCOMPARE(pageCount(path), 1);
+}
+
+void TestPdfReport::mismatchedFormAnswers()
+{
+    QSignalSpy spy(m_controller, &AppController::printPDFReportFinished);
+    m_controller->printPdf(QVariantList{QVariant::fromValue(filled(10, 10))}, m_out.filePath("m1.pdf"), true,
+                           1);
+    m_controller->printPdf(QVariant::fromValue(filled(10, 10)), m_out.filePath("m2.pdf"), false);
+    QTRY_COMPARE(spy.count(), 2);
+    QVERIFY(!spy.at(0).first().toBool());
+    QVERIFY(!spy.at(1).first().toBool());
+    QVERIFY(!QFile::exists(m_out.filePath("m1.pdf")));
+}
+
+void TestPdfReport::pngNamesake_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("namesake");
+    QTest::newRow("lower case") << "/a/report.pdf"
+                                << "/a/report.png";
+    QTest::newRow("upper case suffix") << "/a/report.PDF"
+                                       << "/a/report.png";
+    QTest::newRow("no pdf suffix") << "/a/report"
+                                   << "";
+    QTest::newRow("pdf in a folder name") << "/a.pdf/report.txt"
+                                          << "";
+    QTest::newRow("pdf in a folder and the name") << "/x.pdf/report.pdf"
+                                                  << "/x.pdf/report.png";
+}
+
+void TestPdfReport::pngNamesake()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, namesake);
+    QCOMPARE(PrinterManager::pngNamesake(output), namesake);
+}
+
+void TestPdfReport::namesakeRemovedAfterJob()
+{
+    const QString pdf = m_out.filePath("Report.PDF");
+    const QString png = m_out.filePath("Report.png");
+    QFile image(png);
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write("x");
+    image.close();
+    QSignalSpy spy(m_controller, &AppController::printPDFReportFinished);
+    m_controller->printPdf(QVariantList{QVariant::fromValue(filled(794, 1123))}, pdf, false, 1);
+    QVERIFY(waitForAnswer(spy));
+    QVERIFY(spy.first().first().toBool());
+    QVERIFY(!QFile::exists(png));
+    QCOMPARE(pageCount(pdf), 1);
+}
+
+QTEST_MAIN(TestPdfReport)
+#include "tst_pdfreport.moc"
