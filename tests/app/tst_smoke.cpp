@@ -125,6 +125,9 @@ void TestSmoke::startUpTraceAndFiles()
         QStringLiteral("initAppcontroller Component.onCompleted"),
         QStringLiteral("initAppcontroller"),
         QStringLiteral("New DataManager"),
+        QStringLiteral("importTVChannelSetting Preset_TVChannelSetting: true"),
+        QStringLiteral("initUSCityData CityData.txt: true"),
+        QStringLiteral("Default PATH_OF_PROJECT_FILE = ") + QDir::homePath(),
         QStringLiteral("applicationDirPath:"),
         QStringLiteral("onInitializationFinished"),
         QStringLiteral("Start to display - MainWindow"),
@@ -147,6 +150,9 @@ void TestSmoke::startUpTraceAndFiles()
     QVERIFY(countRows(db, QStringLiteral("Band")) > 0);
     QCOMPARE(countRows(db, QStringLiteral("ProjectInfo")), 0);
     const int manufactures = countRows(db, QStringLiteral("Manufacture"));
+    // The 12 presets and one setting per city of the built-in table.
+    const int tvSettings = countRows(db, QStringLiteral("TVCHSetting"));
+    QVERIFY2(tvSettings > 12, qPrintable(QString::number(tvSettings)));
 
     // A second start finds both files and keeps them.
     const QString second = run(dataDir.path());
@@ -156,6 +162,9 @@ void TestSmoke::startUpTraceAndFiles()
     setting.seek(0);
     QCOMPARE(setting.readAll(), QByteArray("language:EN\n"));
     QCOMPARE(countRows(db, QStringLiteral("Manufacture")), manufactures);
+    // The TV settings come back from data.db, not from the built-in files.
+    QVERIFY(!second.contains(QStringLiteral("importTVChannelSetting Preset_TVChannelSetting: ")));
+    QCOMPARE(countRows(db, QStringLiteral("TVCHSetting")), tvSettings);
 }
 
 void TestSmoke::startsWithProjectArgument_data()
