@@ -54,23 +54,32 @@ file(GLOB_RECURSE SPECTRALL_LINT_FILES CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js
     ${CMAKE_SOURCE_DIR}/app/*.qml ${CMAKE_SOURCE_DIR}/tests/*.qml)
 
-# Stand-ins for screens whose documents are not built yet (app/placeholders/),
-# at the resource root beside the real documents, for the program only (the
-# Quick Tests have their own, tests/qml/stubs/). Each drops out by itself once
-# qml/ holds a document of its name.
-file(GLOB placeholder_documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/placeholders/*.qml)
-set(placeholder_qrc_body "")
-foreach(f ${placeholder_documents})
-    get_filename_component(alias ${f} NAME)
-    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/qml/${alias})
-        string(APPEND placeholder_qrc_body "    <file alias=\"${alias}\">${f}</file>\n")
-    endif()
-endforeach()
-set(placeholder_qrc_file ${CMAKE_BINARY_DIR}/spectrall_placeholders.qrc)
-file(CONFIGURE OUTPUT ${placeholder_qrc_file}
-    CONTENT "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${placeholder_qrc_body}</qresource>\n</RCC>\n")
-qt5_add_resources(spectrall_placeholder_rcc_sources ${placeholder_qrc_file})
+# Stand-in documents for screens that are not built yet: every *.qml of
+# folder whose name qml/ does not hold (yet) is packed at the resource root,
+# beside the real documents, so "qrc:/" documents find it by name; it drops
+# out by itself once the real document lands. Sets out_var to the generated
+# resource sources.
+function(spectrall_add_standin_documents out_var folder qrc_file)
+    file(GLOB documents CONFIGURE_DEPENDS ${folder}/*.qml)
+    set(body "")
+    foreach(f ${documents})
+        get_filename_component(alias ${f} NAME)
+        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/qml/${alias})
+            string(APPEND body "    <file alias=\"${alias}\">${f}</file>\n")
+        endif()
+    endforeach()
+    file(CONFIGURE OUTPUT ${qrc_file}
+        CONTENT "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${body}</qresource>\n</RCC>\n")
+    qt5_add_resources(sources ${qrc_file})
+    set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The program's stand-ins (app/placeholders/); the Quick Tests have their own
+# (tests/qml/stubs/).
+spectrall_add_standin_documents(spectrall_placeholder_rcc_sources ${CMAKE_SOURCE_DIR}/app/placeholders
+    ${CMAKE_BINARY_DIR}/spectrall_placeholders.qrc)
 add_library(spectrall_placeholder_documents OBJECT ${spectrall_placeholder_rcc_sources})
 target_link_libraries(spectrall_placeholder_documents PUBLIC Qt5::Core)
 set_target_properties(spectrall_placeholder_documents PROPERTIES AUTOMOC OFF)
+file(GLOB placeholder_documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/placeholders/*.qml)
 list(APPEND SPECTRALL_LINT_FILES ${placeholder_documents})
