@@ -821,6 +821,24 @@ public slots:
     QString getDownloadLocation() const;
     bool checkPathDir(QString pathDir);
 
+    // ---- Slots for the Device List tab and its windows --------
+
+    // ---- Slots for the Dialog hosts, Add Unit, Project Properties and tools --------
+
+    // ---- Slots for the Device settings dialogs --------
+
+    // ---- Slots for the Frequency Coordination tab --------
+
+    // ---- Slots for the Monitor tab and page view --------
+
+    // ---- Slots for the Monitor tiles, charger panels and monitor windows --------
+
+    // ---- Slots for the Frequency plan, exclusions, inclusions, TV channels --------
+
+    // ---- Slots for the Receiver choosers, RF scan, walk test --------
+
+    // ---- Slots for the Device Profiles editor --------
+
 signals:
     // The controller's signals in their declared order; documents and the
     // start-up wiring rely on this order. New signals go after the last one.

@@ -616,6 +616,24 @@ Item {
         return text
     }
 
+    // ---- Device List tab and its windows
+
+    // ---- Dialog hosts, Add Unit, Project Properties and tools
+
+    // ---- Device settings dialogs
+
+    // ---- Frequency Coordination tab
+
+    // ---- Monitor tab and page view
+
+    // ---- Monitor tiles, charger panels and monitor windows
+
+    // ---- Frequency plan, exclusions, inclusions, TV channels
+
+    // ---- Receiver choosers, RF scan, walk test
+
+    // ---- Device Profiles editor
+
     function changeTranslator() {
         mtValidFreqRangeMsg = qsTr(appController.getValidFreqRangeMsg())
     }

@@ -1,0 +1,383 @@
+import QtQml 2.15
+import Spectrall.Test 1.0
+
+// Core of the fake application controller (FakeAppController.qml, published
+// by the runner as "appController").
+//
+// - Every controller signal is declared below, so documents can connect to
+//   them and tests emit them by calling them: appController.preferenceChanged().
+//   Overloads that differ only in a trailing argument are one signal with the
+//   longer argument list (QML has no signal overloads and a signal must be
+//   called with all its arguments: emit the short form with the default,
+//   e.g. deviceError(0), groupRefreshMonitorWindow(0));
+//   openingWindowsChanged is the change signal of the openingWindows property.
+// - Every method records its call in callLog ({name, args}); read it back with
+//   calls(), callsTo(name), clear it with clearCalls(); reset() also drops the
+//   scripted returns and restores the default state.
+// - A method returns returns[name] when set (a function is called with the
+//   method's arguments), else its default:
+//       appController.returns = { getMultiPointChecked: false,
+//                                 correctFreqByStep: function (f) { return f + 1 } }
+// - A later test adds a method, in the FakePart*.qml of its area, with one
+//   line that names its default result:
+//       function someSlot(a, b) { return _call("someSlot", arguments, 0) }
+FakeAppControllerBase {
+    id: fake
+
+    // Held by a read-only property and changed in place: a binding that
+    // calls a method (and so writes the log) never depends on a change of it.
+    readonly property var callLog: []
+    property var returns: ({})
+
+    // State behind a few defaults.
+    property bool usingEnglish: true
+    property bool multiPointChecked: true
+    property var openingWindows: []
+    property int screenIndex: 0
+    property var selectedScreen: ({ x: 0, y: 0, width: 1920, height: 1080 })
+    property bool finishedInitialization: false
+    // Modes of the project (limit mode, monitor-only mode), set through
+    // limitMode/onlyMonitor or setModes(). checkLimitMode()/checkOnlyMonitor()
+    // read a copy kept in place in one object, so that a binding that calls
+    // them is not re-evaluated when a test changes a mode: the controller's
+    // answers notify nobody either.
+    property bool limitMode: false
+    property bool onlyMonitor: false
+    property var modeState: ({ limit: false, onlyMonitor: false })
+    onLimitModeChanged: modeState.limit = limitMode
+    onOnlyMonitorChanged: modeState.onlyMonitor = onlyMonitor
+
+    // ---- Signals of the controller, in declared order ----
+    signal deviceBusy()
+    signal deviceError(int a)
+    signal multipointApplied()
+    signal initializationFinished()
+    signal printPDFReportFinished(bool bResult)
+    signal languageChanged()
+    signal unitChanged()
+    signal deleteUnitSuccess()
+    signal channelChanged()
+    signal channelOfDeviceListChanged()
+    signal channelOfUnmatchedDeviceDetectedChanged()
+    signal deviceOfDeviceListChanged()
+    signal tvChannelSettingChanged()
+    signal deviceOfImportChannelChanged()
+    signal deviceOfUnmatchedDeviceDetectedChanged()
+    signal deviceOfUnmatchedDeviceDetectedFromLibraryChanged()
+    signal dataOfUnmatchedDeviceDetectedChanged()
+    signal deviceOfSelectRxChanged()
+    signal deviceOfSelectRxWalkTestChanged()
+    signal deviceOfSelectRxForUserScanChanged()
+    signal sortDeviceOfUnmatchedDeviceDetectedChanged()
+    signal tagListChanged()
+    signal previewDeviceChanged()
+    signal channelOfChannelListChanged()
+    signal pageChanged()
+    signal groupChanged()
+    signal groupOnlineChanged()
+    signal groupRefreshMonitorWindow(int code)
+    signal groupRefreshMonitorOnlineWindow(int code)
+    signal groupChannelChanged()
+    signal infoDeviceChanged()
+    signal reloadGroupChannel()
+    signal historiesChanged()
+    signal updateHistoryNameSuccess()
+    signal deleteHistoryNameSuccess()
+    signal frequencyPlanRunningChanged()
+    signal frequencyPlanRunningItemChanged()
+    signal autoMatchDeviceSignal(int idSrc, int idDes, string desType)
+    signal tvChannelSettingMapChanged()
+    signal exclusionItemChanged()
+    signal exclusionRunningItemChanged()
+    signal exclusionMapChanged()
+    signal inclusionItemChanged()
+    signal inclusionRunningItemChanged()
+    signal inclusionMapChanged()
+    signal unmatchDeviceForUserScan()
+    signal userScanItemSortChanged()
+    signal userScanItemChanged()
+    signal userScanItemFinish(int reason)
+    signal userScanStarted()
+    signal userScanMapChanged()
+    signal userScanNeedConfirmRepeat()
+    signal frequencyPlanMapChanged()
+    signal tagListImportChanged()
+    signal txPowerChanged()
+    signal bandListChanged()
+    signal modelListChanged()
+    signal manufactureListChanged()
+    signal specificFrequencyListChanged()
+    signal updateModelProfileIntoDatabase()
+    signal modelProfileChanged()
+    signal projectPropertiesChanged()
+    signal walkTestListChanged()
+    signal walkTestPlotChanged()
+    signal walkTestEnableDelete()
+    signal walkTestDisableDelete()
+    signal walkTestSeriesChangToLark()
+    signal walkTestSeriesChangToWren()
+    signal walkTestFlagOFFcheckedChanel()
+    signal walkTestFlagONcheckedChanel()
+    signal refreshProjectWhenNewProject()
+    signal walkTestChangeRemoteNotificationOFF()
+    signal walkTestChangeRemoteNotificationON()
+    signal walkTestListChangedImport()
+    signal walktestCommentChanged()
+    signal signalStopBodyWalkTesk()
+    signal signalDeleteWalkTestResult()
+    signal bootUpCheckedChanged()
+    signal bootUpMonitorPageIDChanged()
+    signal preferenceChanged()
+    signal signalPowerBattery()
+    signal batteryChanged(int value)
+    signal reloadDataWhenFilterTagsTrue()
+    signal reloadDataWhenFilterTagsFalse()
+    signal summarizeDeviceByMPChanged()
+    signal multiPointChanged()
+    signal infoChannelChanged()
+    // UpdateDetectedDevice: QML signal names cannot begin with a capital;
+    // the controller never emits it.
+    signal errorFromFileManager(int idScreenCapt, int codeError)
+    signal processSuccess(int idScreenCapt, int codeSuccess)
+    signal logInfoChanged(int type, string loginfo)
+    signal indexGroupChannelChange()
+    signal infoNetworkChange()
+    signal finishedExecuteStopCalc()
+    signal finishedExecuteStopCalcForQuickcheck()
+    signal changedChannelFrequencyEmitted(bool bSuccess)
+    signal requestNewProjectSignal()
+    signal requestAddUnit(int arg0, int arg1, int arg2, string arg3, string arg4, string arg5, int arg6, string arg7, bool arg8, int arg9)
+    signal sortDeviceOfCategorySuccess()
+    signal requestSortDeviceOfCategorySignal(int arg0, bool arg1, string arg2)
+    signal requestCheckResetMultipointSignal(int arg0)
+    signal requestSummarizeDeviceByMPSignal(string arg0)
+    signal requestChangeChannelNameSignal(int arg0, string arg1, string arg2)
+    signal requestChangeChannelNameUnmatchedSignal(int arg0, string arg1, string arg2)
+    signal requestGetLevelSignal(int arg0, string arg1)
+    signal requestIdentityDeviceOfDeviceListSignal(int arg0)
+    signal requestIdentifyDeviceOfUnmatchedDeviceSignal(int arg0)
+    signal requestChangeChannelFrequencySignal(int arg0, int arg1, real arg2, bool changeByMatching)
+    signal requestChangeLevelNotifySignal(int arg0, int arg1)
+    signal requestChangeFrequenceOfMpSignal(int mpCode, real frequence, bool byCombox)
+    signal requestRefreshUnmatchedDeviceSignal()
+    signal requestStopCalcSignal()
+    signal requestResetAlgorithmSignal()
+    signal requestCalcMaximumNumberOfChannelSignal(int arg0, int arg1, int arg2, real arg3, real arg4)
+    signal requestCalcExecCoordinationSignal(bool arg0)
+    signal requestCalcCheckFrequenciesSignal(bool arg0)
+    signal maxChannelResultSignal(int maxChannel)
+    signal applyDeviceSettingRequestSignal(string arg0, int arg1, int arg2, bool arg3, bool arg4, bool arg5, bool arg6)
+    signal infoChannelOfChanged()
+    signal refreshProjectChanged()
+    signal refreshOpenProjectChanged()
+    signal refreshBgColorOfOnlyMonitor()
+    signal refreshSwitchModeChange()
+    signal refreshSwitchToFullMode()
+    signal requestSendFrequencyToRealDeviceSignal()
+    signal sendFrequencyToRealDeviceResultSignal(bool bResult)
+    signal needExcecuteCoordinationSignal()
+    signal requestChgIdentityDeviceOfMonitorWindowSignal(var monitoChannel, bool ledStatus)
+    signal requestChgChannelNameOfMonitorWindowSignal(var monitoChannel, string channelName)
+    signal requestChgFrequencyOfMonitorWindowSignal(var monitoChannel, real frequncy)
+    signal requestChgTxParamSettingOfMonitorWindowSignal(var monitoChannel, int lock, int micStatus, int rfPower, int hpf)
+    signal updateBgImgOfMonitorChanged()
+    signal updateTypeDisplayBgImgOfMonitorChanged()
+    signal updateBgColorOfMonitorChanged()
+    signal updateColorOfGroupChanged()
+    signal updateOrientationOfMonitorChanged()
+    signal tabChanged(int tabIndex)
+    signal executeSelectAllMonitorOffline()
+    signal executeSelectAllMonitorOnline()
+    signal executeDeleteOnMonitorWindow()
+    signal resetMultipoint(int mpID)
+    signal squelchWalkTestChanged(int squelchValue, string ipAddress)
+    signal alertWarningChanged(string loginfo)
+    signal applyLevelChangedWithRssiAndMultiPointSignal(int arg0, int arg1)
+    signal signalNoticeNotificationOff(string idDeviceArray)
+    signal displayMainWindowChanged()
+    signal checkVersionStart()
+    signal isLatestVersionSignal(string isLatestVersion)
+    signal isNotLatestVersionSignal()
+    signal isLatestVersionAuto()
+    signal finishHandleToken(var token)
+    signal cancelDownloadSignal()
+    signal cancelCheckVersionSignal()
+    signal finishDeleteUpdateFolder()
+    signal finishUnzipSignal(string filename)
+    signal cancelUnzipSignal()
+    signal finishDownload(string filename, int resultReponse)
+    signal startExtract(string strDownloadFile)
+    signal refreshWalkTest()
+    signal refreshDataWalkTest()
+    signal refreshNotificationWalkTest()
+    signal changeIdOfMonitorPage()
+    signal addTagForDeviceSuccess()
+    signal addTagForChannelSuccess()
+    signal removeTagForChannelSuccess()
+    signal changeIsFocusOnMonitor()
+    signal updateFail()
+    signal addFailedBecauseOfMaxDeviceReached()
+    signal waitGetDataOnUDDScreenChanged(bool reqStatus)
+    signal writeStrToLogFileExecuted(string content)
+
+    // ---- Call log ----
+    function _call(name, args, defaultValue) {
+        var argList = Array.prototype.slice.call(args)
+        // In place, without a change signal: bindings that call a method
+        // must not depend on the log they write.
+        callLog.push({ name: name, args: argList })
+        if (returns !== undefined && returns !== null && returns.hasOwnProperty(name)) {
+            var scripted = returns[name]
+            return typeof scripted === "function" ? scripted.apply(null, argList) : scripted
+        }
+        return defaultValue
+    }
+
+    function calls() {
+        return callLog.map(function (c) { return c.name })
+    }
+
+    function callsTo(name) {
+        return callLog.filter(function (c) { return c.name === name }).map(function (c) { return c.args })
+    }
+
+    function clearCalls() {
+        callLog.length = 0
+    }
+
+    function reset() {
+        callLog.length = 0
+        returns = ({})
+        usingEnglish = true
+        finishedInitialization = false
+        multiPointChecked = true
+        openingWindows = []
+        screenIndex = 0
+        selectedScreen = ({ x: 0, y: 0, width: 1920, height: 1080 })
+        setModes(false, false)
+    }
+
+    function setModes(limit, onlyMonitorMode) {
+        limitMode = limit
+        onlyMonitor = onlyMonitorMode
+    }
+
+    // ---- Methods ----
+    // Start-up: initAppcontroller announces its end as the real one does.
+    function initAppcontroller() {
+        _call("initAppcontroller", arguments, undefined)
+        finishedInitialization = true
+        initializationFinished()
+    }
+    function getFinishedInitialization() { return _call("getFinishedInitialization", arguments, finishedInitialization) }
+    function startDisplayMainwindow() {
+        _call("startDisplayMainwindow", arguments, undefined)
+        displayMainWindowChanged()
+    }
+
+    function isUsingEnglish() { return _call("isUsingEnglish", arguments, usingEnglish) }
+    function getAppVer() { return _call("getAppVer", arguments, "1.0.0") }
+    function getAppCopyrights() { return _call("getAppCopyrights", arguments, "Copyright (C) Spectrall") }
+    function getValidFreqRangeMsg() { return _call("getValidFreqRangeMsg", arguments, "Frequency have to from 150 to 2000") }
+    function getMultiPointChecked() { return _call("getMultiPointChecked", arguments, multiPointChecked) }
+    function resetAllMultiPointOfChannels() { return _call("resetAllMultiPointOfChannels", arguments, undefined) }
+    function getCorrectFreqByNormalStep(inFreq) { return _call("getCorrectFreqByNormalStep", arguments, _snap25kHz(inFreq)) }
+    function correctFreqByStep(inFreq) { return _call("correctFreqByStep", arguments, inFreq) }
+
+    // Screen geometry and the open-window list.
+    function getCurrentScreenIndex(nPosX, nBaseScreenWidth) { return _call("getCurrentScreenIndex", arguments, screenIndex) }
+    function recalculateScreenGeometry(x, y) { return _call("recalculateScreenGeometry", arguments, undefined) }
+    function getPosXOfSelectedScreen() { return _call("getPosXOfSelectedScreen", arguments, selectedScreen.x) }
+    function getPosYOfSelectedScreen() { return _call("getPosYOfSelectedScreen", arguments, selectedScreen.y) }
+    function getWidthOfSelectedScreen() { return _call("getWidthOfSelectedScreen", arguments, selectedScreen.width) }
+    function getHeightOfSelectedScreen() { return _call("getHeightOfSelectedScreen", arguments, selectedScreen.height) }
+    function openNewWindows(strWindowsName) {
+        if (strWindowsName !== "" && openingWindows.indexOf(strWindowsName) < 0)
+            openingWindows = openingWindows.concat([strWindowsName])
+        return _call("openNewWindows", arguments, undefined)
+    }
+    function removeWindows(strWindowsName) {
+        if (strWindowsName !== "")
+            openingWindows = openingWindows.filter(function (n) { return n !== strWindowsName })
+        return _call("removeWindows", arguments, undefined)
+    }
+
+    // Modes, tabs and the menus' commands. The slots that emit a signal in
+    // the controller log their call first and then emit it, so the log shows
+    // what ran inside them.
+    function checkLimitMode() { return _call("checkLimitMode", arguments, modeState.limit || modeState.onlyMonitor) }
+    function checkOnlyMonitor() { return _call("checkOnlyMonitor", arguments, modeState.onlyMonitor) }
+    function updateOnlyMonitorMode() { _call("updateOnlyMonitorMode", arguments, undefined); preferenceChanged() }
+    function setCurrentTab(tab) { _call("setCurrentTab", arguments, undefined); tabChanged(tab) }
+    function getLimitFunctionPassChecked() { return _call("getLimitFunctionPassChecked", arguments, false) }
+    function switchToFullMode() { _call("switchToFullMode", arguments, undefined); refreshSwitchToFullMode() }
+    function updateStatusNewProject(value) { return _call("updateStatusNewProject", arguments, undefined) }
+    function requestNewProject() { return _call("requestNewProject", arguments, undefined) }
+    function setBgColorOnlyMonitor() { return _call("setBgColorOnlyMonitor", arguments, undefined) }
+    function numberDeviceOnDeviceList() { return _call("numberDeviceOnDeviceList", arguments, 0) }
+    function getPathOfFileOpenOrSave() { return _call("getPathOfFileOpenOrSave", arguments, "file:///tmp") }
+    function savePathOfFiles(path) { return _call("savePathOfFiles", arguments, undefined) }
+    function convertUrlToLocalFile(url) {
+        var text = String(url)
+        return _call("convertUrlToLocalFile", arguments, text.indexOf("file://") === 0 ? text.substring(7) : text)
+    }
+    function getPathOfProjectFile() { return _call("getPathOfProjectFile", arguments, "") }
+    function importProject(fileName) { return _call("importProject", arguments, undefined) }
+    function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
+    function saveProject() { return _call("saveProject", arguments, undefined) }
+    function saveTagList() { return _call("saveTagList", arguments, undefined) }
+    function importDeviceListInfo(fileName) { return _call("importDeviceListInfo", arguments, undefined) }
+    function importModelProfile(fileName, isFromMenu) { return _call("importModelProfile", arguments, undefined) }
+    function exportDeviceList(fileName, flag) { return _call("exportDeviceList", arguments, undefined) }
+    function exportModelProfile(fileName, isNewModel, isFromMenu) { return _call("exportModelProfile", arguments, undefined) }
+    function exportChannelListReport(fileName) {
+        _call("exportChannelListReport", arguments, undefined)
+        printPDFReportFinished(true)
+    }
+    function channelListForReport() { return _call("channelListForReport", arguments, []) }
+    function printPdf(aImageList, pathOutput, flagWT, numberOfPage) { return _call("printPdf", arguments, undefined) }
+    function collectionInfoDeviceSetting(idDeviceArray) { return _call("collectionInfoDeviceSetting", arguments, undefined) }
+    // Without a unit identifier in the selection both answer false, as the
+    // controller does; otherwise true unless scripted.
+    function isSimilarModelBand(idDeviceArray) { return _call("isSimilarModelBand", arguments, _hasIds(idDeviceArray)) }
+    function isDevicesEnable(idDeviceArray) { return _call("isDevicesEnable", arguments, _hasIds(idDeviceArray)) }
+    function _hasIds(idDeviceArray) {
+        return String(idDeviceArray).split(":").some(function (piece) { return /^\s*-?\d+\s*$/.test(piece) })
+    }
+    function unmatchAllDeviceMatching() { return _call("unmatchAllDeviceMatching", arguments, undefined) }
+    function requestRefreshUnmatchedDevice() { return _call("requestRefreshUnmatchedDevice", arguments, undefined) }
+    function deleteMultiChannels(channelIDArray) { return _call("deleteMultiChannels", arguments, undefined) }
+    function getCurrentPageIdOfMonitor() { return _call("getCurrentPageIdOfMonitor", arguments, 1) }
+    function deleteGroupArr(idPage, arr) { return _call("deleteGroupArr", arguments, undefined) }
+    function changleLangure(language) { return _call("changleLangure", arguments, undefined) }
+
+    // ---- Main window and start-up ----
+    // Available size under a point of the desktop and the width of all
+    // screens together, settable.
+    property int maxWidthOfAllScreens: 1920
+    property int availableHeightAt: 1040
+    property int availableWidthAt: 1920
+    // The running project's properties as the main window reads them
+    // (appController.ProjectPropertiesRunning.projectname); the property
+    // itself comes from the C++ base, as a QML name cannot begin with a capital.
+    Component.onCompleted: fake.ProjectPropertiesRunning = ({ projectname: "New Project" })
+    function getCurrentScreenAvailableHeigth(x, y, screenHeight) { return _call("getCurrentScreenAvailableHeigth", arguments, availableHeightAt) }
+    function getCurrentScreenAvailableWidth(x, y, screenHeight) { return _call("getCurrentScreenAvailableWidth", arguments, availableWidthAt) }
+    function getMaxWidthOfAllScreens() { return _call("getMaxWidthOfAllScreens", arguments, maxWidthOfAllScreens) }
+    function handleAutoUpdateAppVersion() { return _call("handleAutoUpdateAppVersion", arguments, undefined) }
+    function refreshNewProjectChanged() { return _call("refreshNewProjectChanged", arguments, undefined) }
+    function deleteMultiUnit(idDeviceArray) { return _call("deleteMultiUnit", arguments, undefined) }
+
+    // The controller's 25 kHz snap of a fraction of a MHz (nearest grid
+    // point, ties upwards, at most 0.975).
+    function _snap25kHz(inFreq) {
+        for (var i = 0; i < 39; ++i) {
+            var low = i * 25 / 1000, high = (i + 1) * 25 / 1000
+            if (inFreq === low)
+                return low
+            if (inFreq > low && inFreq < high)
+                return (inFreq - low < high - inFreq) ? low : high
+        }
+        return inFreq >= 0.975 ? 0.975 : 0.0
+    }
+}
