@@ -431,6 +431,19 @@ public slots:
     void dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice);
     int getIDOfNewDevice();
     QVariant getDraggingUnit();
+    bool isDraggingDevicePowerON();
+    void selectDeviceOnUnmatchedDeviceDetected(int id);
+    QVariant unmatchedDeviceCategory(bool haveSort);
+    bool getFilterTagDeviceListSpecial();
+    void setAndFilterTags(bool value);
+    void removeTagForDevice(int id, int tagID);
+    void updateSubnetmask(QString subnetmask);
+    // Device Settings working copy: receivers and the group/channel table.
+    void resetRX(int rxNumber);
+    void resetGroupChannel();
+    void setFrequencyValueForGroupChannel(int indexGroup, int indexChannel, double newFreq);
+    void setEnableValueChannel(int indexGroup, bool value);
+    void updateIndexGroupChannelUsing();
     void unmatchDevice(int id);
     void unmatchAllDeviceMatching();
     QVariant unmatchedDevice();
@@ -570,6 +583,13 @@ public slots:
     void updateStatusNewProject(bool value);
     void refreshNewProjectChanged();
     void exportOfExclusion(QString fileName);
+    void exportDeviceList(QString fileName, bool flagConvertDeviceSetting);
+    void exportGroupChannelToCSV(QString fileName);
+    // Kept as the dialog shows them before a group/channel file replaces the table.
+    void getPreDataBeforeImportGroupChannel(QString strGroup1, QString strChannel1, double dFrequency1,
+                                            QString strGroup2, QString strChannel2, double dFrequency2,
+                                            QString strGroupBK1, QString strChannelBK1, double dFrequencyBK1,
+                                            QString strGroupBK2, QString strChannelBK2, double dFrequencyBK2);
     void exportOfInclusion(QString fileName);
     void exportTVChannelSettingList(QString fileName, int settingIndex);
     void exportUserScanRunning(QString fileName);
@@ -638,6 +658,17 @@ public slots:
     void refreshUILimitMode();
     void switchToFullMode();
     void updateWindowsName(QString strOldName, QString strNewName);
+    // Adding units from the Add Unit dialog (device list) or their channels
+    // (coordination channel list), under the wait cursor.
+    void addUnitRequest(int manufactureID, int modelID, int bandID, QString manuName, QString modelName,
+                        QString bandName, int idInclusion, QString nameInclusion, bool backup,
+                        int numberActive);
+    void addUnit(int manufactureID, int modelID, int bandID, QString manuName, QString modelName,
+                 QString bandName, int idInclusion, QString nameInclusion, bool backup, int numberActive);
+    int AddTagAndGetTagID(QString strTagName, QString strTagColor);
+    void updateFrequencyValuesForChannelList(int indexHis, int indexHisItem);
+    void projectpropertiesRunningInitial();
+    void saveProjectProperties(bool isFinal);
 
     // ---- Profile library, Device Profiles editor, preferences (appcontroller_library.cpp)
     int getIDOfManufactureFromIndexInModelProfile(int indexManu);
@@ -672,6 +703,9 @@ public slots:
     bool checkValidSpecificFrequencyModelProfiles(int idManu = -1, int idModel = -1, int idBand = -1);
     QVariant getSpecificFrequencyModelProfiles();
     int getMaxIDInSpecificFrequencyList();
+    double getMinFreqOfCurrentItem();
+    double getMaxFreqOfCurrentItem();
+    void newModel();
     QVariant getTXPowerList();
     int getMaxIDInTXPowerList();
     QVariant getInterModulationSpacingList();

@@ -191,6 +191,83 @@ QVariant AppController::getDraggingUnit()
     return m_currentTab ? m_currentTab->getDraggingUnit() : QVariant();
 }
 
+bool AppController::isDraggingDevicePowerON()
+{
+    return m_dataManager && m_dataManager->isDraggingDevicePowerON();
+}
+
+void AppController::selectDeviceOnUnmatchedDeviceDetected(int id)
+{
+    if (m_currentTab)
+        m_currentTab->selectDeviceOnUnmatchedDeviceDetected(id);
+    emit previewDeviceChanged();
+}
+
+QVariant AppController::unmatchedDeviceCategory(bool haveSort)
+{
+    return m_dataManager ? m_dataManager->unmatchedDeviceCategory(haveSort) : QVariant();
+}
+
+bool AppController::getFilterTagDeviceListSpecial()
+{
+    return !m_dataManager || m_dataManager->getFilterTagDeviceListSpecial();
+}
+
+void AppController::setAndFilterTags(bool value)
+{
+    if (m_currentTab)
+        m_currentTab->setAndFilterTags(value);
+    if (value)
+        emit reloadDataWhenFilterTagsTrue();
+    else
+        emit reloadDataWhenFilterTagsFalse();
+}
+
+void AppController::removeTagForDevice(int id, int tagID)
+{
+    if (m_currentTab)
+        m_currentTab->removeTagForDevice(id, tagID);
+    emit deviceOfDeviceListChanged();
+}
+
+void AppController::updateSubnetmask(QString subnetmask)
+{
+    if (m_currentTab)
+        m_currentTab->updateSubnetmask(subnetmask);
+}
+
+void AppController::resetRX(int rxNumber)
+{
+    if (m_currentTab)
+        m_currentTab->resetRX(rxNumber);
+}
+
+void AppController::resetGroupChannel()
+{
+    if (m_currentTab)
+        m_currentTab->resetGroupChannel();
+    emit groupChannelChanged();
+}
+
+void AppController::setFrequencyValueForGroupChannel(int indexGroup, int indexChannel, double newFreq)
+{
+    if (m_currentTab)
+        m_currentTab->setFrequencyValueForGroupChannel(indexGroup, indexChannel, newFreq);
+}
+
+void AppController::setEnableValueChannel(int indexGroup, bool value)
+{
+    if (m_currentTab)
+        m_currentTab->setEnableValueChannel(indexGroup, value);
+}
+
+void AppController::updateIndexGroupChannelUsing()
+{
+    if (m_currentTab)
+        m_currentTab->updateIndexGroupChannelUsing();
+    emit indexGroupChannelChange();
+}
+
 void AppController::unmatchDevice(int id)
 {
     if (m_currentTab)

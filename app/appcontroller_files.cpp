@@ -97,6 +97,33 @@ void AppController::exportOfExclusion(QString fileName)
     m_dataManager->exportExclusion(rememberFileFolder(fileName, "AppController::exportOfExclusion"));
 }
 
+void AppController::exportDeviceList(QString fileName, bool flagConvertDeviceSetting)
+{
+    m_dataManager->exportDeviceList(rememberFileFolder(fileName, "AppController::exportDeviceList"),
+                                    flagConvertDeviceSetting);
+}
+
+void AppController::exportGroupChannelToCSV(QString fileName)
+{
+    m_dataManager->exportGroupChannelToCSV(
+        rememberFileFolder(fileName, "AppController::exportGroupChannelToCSV"));
+}
+
+void AppController::getPreDataBeforeImportGroupChannel(QString strGroup1, QString strChannel1,
+                                                       double dFrequency1, QString strGroup2,
+                                                       QString strChannel2, double dFrequency2,
+                                                       QString strGroupBK1, QString strChannelBK1,
+                                                       double dFrequencyBK1, QString strGroupBK2,
+                                                       QString strChannelBK2, double dFrequencyBK2)
+{
+    // The table that the import replaces keeps no reference to these values:
+    // they are traced for the record only.
+    SPL_TRACE << "getPreDataBeforeImportGroupChannel " << strGroup1 << "/" << strChannel1 << "/"
+              << dFrequency1 << " " << strGroup2 << "/" << strChannel2 << "/" << dFrequency2 << " "
+              << strGroupBK1 << "/" << strChannelBK1 << "/" << dFrequencyBK1 << " " << strGroupBK2 << "/"
+              << strChannelBK2 << "/" << dFrequencyBK2;
+}
+
 void AppController::exportOfInclusion(QString fileName)
 {
     m_dataManager->exportInclusion(rememberFileFolder(fileName, "AppController::exportOfInclusion"));

@@ -201,6 +201,22 @@ QVariant AppController::getSpecificFrequencyModelProfiles()
     return m_dataManager->getSpecificFrequencyModelProfiles();
 }
 
+double AppController::getMinFreqOfCurrentItem()
+{
+    return m_dataManager ? m_dataManager->getMinFreqOfCurrentItem() : 150.0;
+}
+
+double AppController::getMaxFreqOfCurrentItem()
+{
+    return m_dataManager ? m_dataManager->getMaxFreqOfCurrentItem() : 2000.0;
+}
+
+void AppController::newModel()
+{
+    if (m_dataManager)
+        m_dataManager->newModel();
+}
+
 int AppController::getMaxIDInSpecificFrequencyList()
 {
     return m_dataManager->getMaxIDInSpecificFrequencyList();

@@ -1,7 +1,8 @@
-// Model profiles in the database, frequency ranges and steps, the edit lock
-// and small utilities of the controller.
+// Model profiles in the database, frequency ranges and steps, the edit lock,
+// adding units and tags from the dialogs and small utilities of the controller.
 
 #include "appcontroller.h"
+#include "framebase.h"
 
 #include "datamanager/datamanager.h"
 #include "model/common/constants.h"
@@ -9,6 +10,7 @@
 #include "storage/databasemanager.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -217,6 +219,55 @@ void AppController::refreshUILimitMode()
 void AppController::switchToFullMode()
 {
     emit refreshSwitchToFullMode();
+}
+
+void AppController::addUnitRequest(int manufactureID, int modelID, int bandID, QString manuName,
+                                   QString modelName, QString bandName, int idInclusion,
+                                   QString nameInclusion, bool backup, int numberActive)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    emit requestAddUnit(manufactureID, modelID, bandID, manuName, modelName, bandName, idInclusion,
+                        nameInclusion, backup, numberActive);
+}
+
+void AppController::addUnit(int manufactureID, int modelID, int bandID, QString manuName, QString modelName,
+                            QString bandName, int idInclusion, QString nameInclusion, bool backup,
+                            int numberActive)
+{
+    if (m_currentTab)
+        m_currentTab->addUnit(manufactureID, modelID, bandID, manuName, modelName, bandName, idInclusion,
+                              nameInclusion, backup, numberActive);
+    if (backup)
+        emit tagListChanged();
+    if (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    emit unitChanged();
+}
+
+int AppController::AddTagAndGetTagID(QString strTagName, QString strTagColor)
+{
+    return m_currentTab ? m_currentTab->AddTagAndGetTagID(strTagName, strTagColor) : 0;
+}
+
+void AppController::updateFrequencyValuesForChannelList(int indexHis, int indexHisItem)
+{
+    SPL_TRACE << "run updateFrequencyValuesForChannelList function in appcontroller";
+    if (m_currentTab && m_currentTab->updateFrequencyValuesForChannelList(indexHis, indexHisItem))
+        emit frequencyPlanMapChanged();
+}
+
+void AppController::projectpropertiesRunningInitial()
+{
+    if (m_dataManager)
+        m_dataManager->projectpropertiesRunningInitial();
+}
+
+void AppController::saveProjectProperties(bool isFinal)
+{
+    SPL_TRACE << "saveProjectProperties final " << isFinal;
+    if (m_dataManager)
+        m_dataManager->saveProjectProperties();
+    emit projectPropertiesChanged();
 }
 
 void AppController::updateWindowsName(QString strOldName, QString strNewName)

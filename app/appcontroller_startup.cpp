@@ -232,6 +232,7 @@ void AppController::connectRequestSignals()
             &AppController::executeChangeChannelNameUnmatched);
     connect(this, &AppController::requestIdentityDeviceOfDeviceListSignal, this,
             &AppController::executeIdentityDeviceOfDeviceList);
+    connect(this, &AppController::requestAddUnit, this, &AppController::addUnit);
     connect(this, &AppController::requestIdentifyDeviceOfUnmatchedDeviceSignal, this,
             &AppController::executeIdentityDeviceOfUnmatchedDevice);
     connect(this, &AppController::requestRefreshUnmatchedDeviceSignal, this,

@@ -54,6 +54,61 @@ QVariant DeviceListTab::getDraggingUnit()
     return dataManager()->getDraggingUnit();
 }
 
+void DeviceListTab::selectDeviceOnUnmatchedDeviceDetected(int id)
+{
+    dataManager()->selectDeviceOnUnmatchedDeviceDetected(id);
+}
+
+void DeviceListTab::setAndFilterTags(bool value)
+{
+    dataManager()->setAndFilterTags(value);
+}
+
+void DeviceListTab::removeTagForDevice(int id, int tagID)
+{
+    dataManager()->removeTagForDevice(id, tagID);
+}
+
+void DeviceListTab::addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
+                            const QString &modelName, const QString &bandName, int idInclusion,
+                            const QString &nameInclusion, bool backup, int numberActive)
+{
+    Q_UNUSED(backup)
+    SPL_TRACE << "DeviceListTab::addUnit " << manuName << "/" << modelName << "/" << bandName;
+    dataManager()->addUnit(manufactureID, modelID, bandID, manuName, modelName, bandName, idInclusion,
+                           nameInclusion, numberActive);
+}
+
+void DeviceListTab::updateSubnetmask(const QString &subnetmask)
+{
+    dataManager()->updateSubnetmask(subnetmask);
+}
+
+void DeviceListTab::resetRX(int rxNumber)
+{
+    dataManager()->resetRX(rxNumber);
+}
+
+void DeviceListTab::resetGroupChannel()
+{
+    dataManager()->resetGroupChannel();
+}
+
+void DeviceListTab::setFrequencyValueForGroupChannel(int indexGroup, int indexChannel, double newFreq)
+{
+    dataManager()->setFrequencyValueForGroupChannel(indexGroup, indexChannel, newFreq);
+}
+
+void DeviceListTab::setEnableValueChannel(int indexGroup, bool value)
+{
+    dataManager()->setEnableValueChannel(indexGroup, value);
+}
+
+bool DeviceListTab::updateIndexGroupChannelUsing()
+{
+    return dataManager()->updateIndexGroupChannelUsing();
+}
+
 void DeviceListTab::addTagForDevice(int id, int tagID)
 {
     dataManager()->addTagForDevice(id, tagID);

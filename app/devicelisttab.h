@@ -27,6 +27,18 @@ public:
     void dragAddNewDeviceToDeviceList(int idUDD, int idDroppedDevice) override;
     int getIDOfNewDevice() override;
     QVariant getDraggingUnit() override;
+    void selectDeviceOnUnmatchedDeviceDetected(int id) override;
+    void setAndFilterTags(bool value) override;
+    void removeTagForDevice(int id, int tagID) override;
+    void updateSubnetmask(const QString &subnetmask) override;
+    void addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
+                 const QString &modelName, const QString &bandName, int idInclusion,
+                 const QString &nameInclusion, bool backup, int numberActive) override;
+    void resetRX(int rxNumber) override;
+    void resetGroupChannel() override;
+    void setFrequencyValueForGroupChannel(int indexGroup, int indexChannel, double newFreq) override;
+    void setEnableValueChannel(int indexGroup, bool value) override;
+    bool updateIndexGroupChannelUsing() override;
     void addTagForDevice(int id, int tagID) override;
     int AddTagAndGetTagID(const QString &strTagName, const QString &strTagColor) override;
     int getMaxIDOfDeviceList() override;

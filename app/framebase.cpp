@@ -999,6 +999,75 @@ void FrameBase::updateIpAddress(const QString &ipAddress)
     Q_UNUSED(ipAddress)
 }
 
+void FrameBase::updateSubnetmask(const QString &subnetmask)
+{
+    Q_UNUSED(subnetmask)
+}
+
+void FrameBase::addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
+                        const QString &modelName, const QString &bandName, int idInclusion,
+                        const QString &nameInclusion, bool backup, int numberActive)
+{
+    Q_UNUSED(manufactureID)
+    Q_UNUSED(modelID)
+    Q_UNUSED(bandID)
+    Q_UNUSED(manuName)
+    Q_UNUSED(modelName)
+    Q_UNUSED(bandName)
+    Q_UNUSED(idInclusion)
+    Q_UNUSED(nameInclusion)
+    Q_UNUSED(backup)
+    Q_UNUSED(numberActive)
+}
+
+bool FrameBase::updateFrequencyValuesForChannelList(int indexHis, int indexHisItem)
+{
+    Q_UNUSED(indexHis)
+    Q_UNUSED(indexHisItem)
+    return false;
+}
+
+void FrameBase::selectDeviceOnUnmatchedDeviceDetected(int id)
+{
+    Q_UNUSED(id)
+}
+
+void FrameBase::setAndFilterTags(bool value)
+{
+    Q_UNUSED(value)
+}
+
+void FrameBase::removeTagForDevice(int id, int tagID)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(tagID)
+}
+
+void FrameBase::resetRX(int rxNumber)
+{
+    Q_UNUSED(rxNumber)
+}
+
+void FrameBase::resetGroupChannel() {}
+
+void FrameBase::setFrequencyValueForGroupChannel(int indexGroup, int indexChannel, double newFreq)
+{
+    Q_UNUSED(indexGroup)
+    Q_UNUSED(indexChannel)
+    Q_UNUSED(newFreq)
+}
+
+void FrameBase::setEnableValueChannel(int indexGroup, bool value)
+{
+    Q_UNUSED(indexGroup)
+    Q_UNUSED(value)
+}
+
+bool FrameBase::updateIndexGroupChannelUsing()
+{
+    return false;
+}
+
 void FrameBase::checkChange(bool value, int idPage)
 {
     Q_UNUSED(value)

@@ -218,6 +218,20 @@ public:
     // Rebuilds the found devices from the devices now seen on the network.
     virtual void refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details);
     virtual void updateIpAddress(const QString &ipAddress);
+    virtual void updateSubnetmask(const QString &subnetmask);
+    virtual void addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
+                         const QString &modelName, const QString &bandName, int idInclusion,
+                         const QString &nameInclusion, bool backup, int numberActive);
+    virtual bool updateFrequencyValuesForChannelList(int indexHis, int indexHisItem);
+    virtual void selectDeviceOnUnmatchedDeviceDetected(int id);
+    virtual void setAndFilterTags(bool value);
+    virtual void removeTagForDevice(int id, int tagID);
+    // ---- Device Settings working copy ---------------------------------------------------
+    virtual void resetRX(int rxNumber);
+    virtual void resetGroupChannel();
+    virtual void setFrequencyValueForGroupChannel(int indexGroup, int indexChannel, double newFreq);
+    virtual void setEnableValueChannel(int indexGroup, bool value);
+    virtual bool updateIndexGroupChannelUsing();
     // ---- Monitor pages, groups and multipoint summaries ---------------------------------
     virtual void checkChange(bool value, int idPage);
     virtual void checkChangeAll(bool value);

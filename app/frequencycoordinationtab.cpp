@@ -385,6 +385,21 @@ QVariant FrequencyCoordinationTab::channelList()
 }
 
 // On this tab a unit is a channel of the channel list.
+void FrequencyCoordinationTab::addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
+                                       const QString &modelName, const QString &bandName, int idInclusion,
+                                       const QString &nameInclusion, bool backup, int numberActive)
+{
+    Q_UNUSED(idInclusion)
+    Q_UNUSED(nameInclusion)
+    dataManager()->addChannelsOfUnit(manufactureID, modelID, bandID, manuName, modelName, bandName, backup,
+                                     numberActive);
+}
+
+bool FrequencyCoordinationTab::updateFrequencyValuesForChannelList(int indexHis, int indexHisItem)
+{
+    return dataManager()->updateFrequencyValuesForChannelList(indexHis, indexHisItem);
+}
+
 void FrequencyCoordinationTab::deleteUnit(int id)
 {
     dataManager()->deleteChannelInChannelList(id);

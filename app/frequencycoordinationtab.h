@@ -17,6 +17,10 @@ public:
     QVariant deviceList() override;
     QVariant channelList() override;
     void deleteUnit(int id) override;
+    void addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
+                 const QString &modelName, const QString &bandName, int idInclusion,
+                 const QString &nameInclusion, bool backup, int numberActive) override;
+    bool updateFrequencyValuesForChannelList(int indexHis, int indexHisItem) override;
     void addTagForChannel(int idDevice, int idChannel, int tagID) override;
     int changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category) override;
     QVariant unmatchedDevice() override;

@@ -257,6 +257,11 @@ public:
     // Imports report errorFromFileManager(id, code) on failure and leave the
     // model unchanged then.
     void exportExclusion(const QString &fileName);
+    // The project's units (with their settings when withSettings) and the tag list.
+    void exportDeviceList(const QString &fileName, bool withSettings);
+    // The group/channel table of the unit being edited in the Device Settings
+    // dialog; a failure when no unit is being edited.
+    void exportGroupChannelToCSV(const QString &fileName);
     void exportInclusion(const QString &fileName);
     void exportTVChannelSetting(const QString &fileName, int settingIndex);
     void exportUserScanRunning(const QString &fileName);
@@ -706,6 +711,13 @@ public:
     QString getTypeOfDeviceFromID(int idDevice) const;
     bool getNotificationOfDevice(int idDevice) const;
     QVariant getDraggingUnit();
+    // The found device picked in the found-device window becomes the preview
+    // (dragged) unit: its identity is copied into getDraggingUnit().
+    void selectDeviceOnUnmatchedDeviceDetected(int id);
+    // Power state of the picked found device; false when none is picked or it
+    // has left the found-device list.
+    bool isDraggingDevicePowerON() const;
+    bool getFilterTagDeviceListSpecial() const;
     int getIndexChannelFromChannelID(int idFirstShift) const;
 
     // ---- Tags (datamanager_tags.cpp) --------------------------------------------------
@@ -772,6 +784,8 @@ public:
     QVariant getInterModulationSpacingList() const;
     int getMaxIDInTXPowerList() const;
     int getMaxIDInSpecificFrequencyList() const;
+    double getMinFreqOfCurrentItem() const;
+    double getMaxFreqOfCurrentItem() const;
     bool checkValidSpecificFrequencyModelProfiles(int idManu, int idModel, int idBand) const;
     bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, const QString &modelBandName) const;
     bool checkExistModel(const QString &nameManufacture, const QString &nameModel,
@@ -1094,6 +1108,7 @@ private:
     // (unit id, found device) for every unit linked to a found device.
     QList<QPair<int, Device *>> m_matchedDevices;
     Device *m_draggingUnit = nullptr;
+    int m_draggingFoundDeviceId = -1;
     ProjectProperties *m_projectPropertiesRunning = nullptr;
     ProjectProperties *m_projectProperties = nullptr;
     QList<MasterDevice *> m_masterDevices;

@@ -518,6 +518,33 @@ QVariant DataManager::getDraggingUnit()
     return QVariant::fromValue(static_cast<QObject *>(m_draggingUnit));
 }
 
+void DataManager::selectDeviceOnUnmatchedDeviceDetected(int id)
+{
+    const Device *found = m_detectedDeviceList->findDeviceById(id);
+    if (!found)
+        return;
+    getDraggingUnit();
+    m_draggingUnit->setDeviceID(found->deviceID());
+    m_draggingUnit->setId(found->id());
+    m_draggingUnit->setModelName(found->modelName());
+    m_draggingUnit->setBandName(found->bandName());
+    m_draggingUnit->setIpAddress(found->ipAddress());
+    m_draggingFoundDeviceId = found->id();
+}
+
+bool DataManager::isDraggingDevicePowerON() const
+{
+    if (m_draggingFoundDeviceId < 0)
+        return false;
+    const Device *found = m_detectedDeviceList->findDeviceById(m_draggingFoundDeviceId);
+    return found && found->devicePowerStatus();
+}
+
+bool DataManager::getFilterTagDeviceListSpecial() const
+{
+    return m_deviceList->andFilterTags();
+}
+
 int DataManager::getIndexChannelFromChannelID(int idFirstShift) const
 {
     const QList<Channel *> channels = m_channelList->channels();

@@ -22,6 +22,7 @@
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"
+#include "model/groupchannel.h"
 #include "model/manufacture.h"
 #include "model/model.h"
 #include "model/multipointdata.h"
@@ -186,6 +187,22 @@ void DataManager::exportExclusion(const QString &fileName)
     reportExport(this,
                  m_fileManager->writeFileJson(fileName, m_userSettingFrequency->convertExclusionToJson()),
                  FileManager::idExclusions);
+}
+
+void DataManager::exportDeviceList(const QString &fileName, bool withSettings)
+{
+    const QByteArray text =
+        m_deviceList->convertDeviceListToJsonDocument(withSettings, convertTagListToJson());
+    reportExport(this, m_fileManager->writeFileJson(fileName, text), FileManager::idDeviceListmenu);
+}
+
+void DataManager::exportGroupChannelToCSV(const QString &fileName)
+{
+    const Device *edited = m_deviceList->getFirstEditedDevice();
+    const GroupChannel *table = edited ? edited->groupChannel() : nullptr;
+    const bool written = table && m_fileManager->exportGroupChannelToCSV(fileName, table->getEnableList(),
+                                                                         table->getFirstList());
+    reportExport(this, written, FileManager::idGroupChannel);
 }
 
 void DataManager::exportInclusion(const QString &fileName)

@@ -158,6 +158,16 @@ int DataManager::getMaxIDInSpecificFrequencyList() const
     return m_deviceLibrary->getMaxIDInSpecificFrequencyList();
 }
 
+double DataManager::getMinFreqOfCurrentItem() const
+{
+    return m_deviceLibrary->getMinFreqOfCurrentItem();
+}
+
+double DataManager::getMaxFreqOfCurrentItem() const
+{
+    return m_deviceLibrary->getMaxFreqOfCurrentItem();
+}
+
 bool DataManager::checkValidSpecificFrequencyModelProfiles(int idManu, int idModel, int idBand) const
 {
     return m_deviceLibrary->checkValidSpecificFrequencyModelProfiles(idManu, idModel, idBand);

@@ -84,6 +84,10 @@ public:
     void deleteAllTxPower();
     bool checkValidValueOfFrequency(int idSpec, double freq) const;
     int getMaxIDInSpecificFrequencyList() const;
+    // Range (MHz) of the first band of the first model of the profile being
+    // edited; 150 and 2000 when there is none.
+    double getMinFreqOfCurrentItem() const;
+    double getMaxFreqOfCurrentItem() const;
     int getMaxIDInTXPowerList() const;
     QVariant getSpecificFrequencyModelProfiles() const;
     QVariant getTXPowerList() const;

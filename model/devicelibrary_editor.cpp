@@ -448,6 +448,28 @@ int DeviceLibrary::getMaxIDInSpecificFrequencyList() const
     return w ? w->getMaxIDInSpecificFrequencyList() : -1;
 }
 
+namespace {
+const Band *firstWorkingBand(const Manufacture *working)
+{
+    if (!working || working->models().isEmpty())
+        return nullptr;
+    const QList<Band *> bands = working->models().first()->bands();
+    return bands.isEmpty() ? nullptr : bands.first();
+}
+} // namespace
+
+double DeviceLibrary::getMinFreqOfCurrentItem() const
+{
+    const Band *band = firstWorkingBand(working());
+    return band ? band->freqStart() : 150.0;
+}
+
+double DeviceLibrary::getMaxFreqOfCurrentItem() const
+{
+    const Band *band = firstWorkingBand(working());
+    return band ? band->freqEnd() : 2000.0;
+}
+
 int DeviceLibrary::getMaxIDInTXPowerList() const
 {
     const Manufacture *w = working();
