@@ -630,6 +630,10 @@ Item {
 
     // ---- Frequency plan, exclusions, inclusions, TV channels
 
+    // Edits of the inclusions working list not yet applied, one flag for the
+    // two Inclusions windows that edit that list.
+    property bool inclusionHadChange: false
+
     // The width a list column gets from a drag of its header's separator by
     // movement pixels: it grows without bound and shrinks down to its
     // minimum, never below.

@@ -260,4 +260,102 @@ FakePartMonitorPanels {
     function isChecktoExportExclusionList() {
         return _call("isChecktoExportExclusionList", arguments, exWorking.length === 0 ? -1 : (exWorking.some(function (r) { return r.checked }) ? 1 : 0))
     }
+
+    // ---- Inclusions: the working list and the project list ----
+    // Records of CoordinationDialogsRecords.inclusion(); inTVChannels are
+    // the current TV channel setting's channels (tvChannel() records).
+    property var inProject: []
+    property var inWorking: []
+    property var inTVChannels: []
+    property var inImportResult: []
+
+    function inReset() {
+        inProject = []
+        inWorking = []
+        inTVChannels = []
+        inImportResult = []
+    }
+    function inRow(id, name, start, end) {
+        return CoordinationDialogsRecords.inclusion(id, id, name, 1, 0, start, end, true, "")
+    }
+    function inTVChannel(tvChNo, start, end, avoided) {
+        return CoordinationDialogsRecords.tvChannel(tvChNo, String(tvChNo), start, end, avoided)
+    }
+    function _inCopy(r) {
+        return CoordinationDialogsRecords.inclusion(r.id, r.inclusionNumber, r.name, r.freqType, r.tvCh, r.freqStart,
+                                                    r.freqEnd, r.checked, r.note)
+    }
+    function inclusionListRunning() { return _call("inclusionListRunning", arguments, inWorking.slice()) }
+    function inclusionListRunningInitial() {
+        _call("inclusionListRunningInitial", arguments, undefined)
+        inWorking = inProject.map(_inCopy)
+    }
+    function saveToInclusion(isFinal) {
+        _call("saveToInclusion", arguments, undefined)
+        inProject = inWorking.slice()
+        inclusionMapChanged()
+        inclusionItemChanged()
+        inclusionRunningItemChanged()
+    }
+    function getAllIDOfInclusionList() { return _call("getAllIDOfInclusionList", arguments, _exIds(inWorking)) }
+    function getIndexInclusionFromInclusionID(inclusionID) {
+        return _call("getIndexInclusionFromInclusionID", arguments, inclusionID < 0 ? -1 : inWorking.findIndex(function (r) { return r.id === inclusionID }))
+    }
+    function getArrayIdInclusionHighlight(inclusionIDArray) {
+        var project = inProject.map(function (r) { return r.id })
+        return _call("getArrayIdInclusionHighlight", arguments,
+                     _exSplit(inclusionIDArray).filter(function (id) { return project.indexOf(id) >= 0 }).map(function (id) { return id + ":" }).join(""))
+    }
+    function getFirstShiftInclusion(inclusionIDArray, indexFirstShift) {
+        var project = inProject.map(function (r) { return r.id })
+        var indexes = _exSplit(inclusionIDArray).map(function (id) { return project.indexOf(id) })
+        return _call("getFirstShiftInclusion", arguments, indexes.indexOf(indexFirstShift) >= 0 ? indexFirstShift : indexes[0])
+    }
+    function getIdFromIndexOfInclusion(indexFirstShift) {
+        return _call("getIdFromIndexOfInclusion", arguments, indexFirstShift < inProject.length ? inProject[indexFirstShift].id : -1)
+    }
+    function sortInclusionList(nColumnIndex, sortUp) {
+        _call("sortInclusionList", arguments, undefined)
+        var key = ["inclusionNumber", "name", "freqType", "tvCh", "freqStart", "freqEnd"][nColumnIndex] || "inclusionNumber"
+        inWorking.sort(function (a, b) {
+            var order = a[key] < b[key] ? -1 : (a[key] > b[key] ? 1 : 0)
+            return sortUp ? order : -order
+        })
+        inclusionRunningItemChanged()
+    }
+    function getListShiftInclusionId(firstIndex, secondIndex) {
+        var low = Math.min(firstIndex, secondIndex), high = Math.max(firstIndex, secondIndex)
+        return _call("getListShiftInclusionId", arguments, high >= inWorking.length ? "" : _exIds(inWorking.slice(low, high + 1)))
+    }
+    function showedFrequencyListTVChannel() {
+        return _call("showedFrequencyListTVChannel", arguments, inTVChannels.filter(function (c) { return !c.select }))
+    }
+    function addInclusionRunning() {
+        _call("addInclusionRunning", arguments, undefined)
+        var id = 1 + inWorking.reduce(function (m, r) { return Math.max(m, r.id) }, 0)
+        var number = inWorking.length + 1
+        var row = CoordinationDialogsRecords.inclusion(id, number, "Inclusion" + (number < 10 ? "0" : "") + number, 1, 0,
+                                                       150.0, 2000.0, true, "")
+        inWorking.push(row)
+        inclusionRunningItemChanged()
+    }
+    function deleteMultiInclusions(ids) {
+        _call("deleteMultiInclusions", arguments, undefined)
+        var gone = _exSplit(ids)
+        inWorking = inWorking.filter(function (r) { return gone.indexOf(r.id) < 0 })
+        inclusionRunningItemChanged()
+    }
+    function importOfInclusion(fileName) {
+        _call("importOfInclusion", arguments, undefined)
+        if (typeof inImportResult === "number") {
+            errorFromFileManager(5, inImportResult)
+            return
+        }
+        inWorking = inImportResult.map(function (row, i) { return inRow(i + 1, row[0], row[2], row[3]) })
+        inclusionRunningItemChanged()
+    }
+    function exportOfInclusion(fileName) { return _call("exportOfInclusion", arguments, undefined) }
+    function isChecktoExportInclusionList() {
+        return _call("isChecktoExportInclusionList", arguments, inWorking.length === 0 ? -1 : (inWorking.some(function (r) { return r.checked }) ? 1 : 0))
+    }
 }

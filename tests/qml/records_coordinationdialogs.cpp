@@ -4,6 +4,7 @@
 // until clear().
 #include "exclusion.h"
 #include "frequencyitem.h"
+#include "frequencytvchannel.h"
 #include "historyitem.h"
 #include "inclusion.h"
 #include "spacingitem.h"
@@ -100,6 +101,36 @@ public:
         item->setIm(im);
         item->setModelProfile(QStringLiteral("Generic Device"));
         item->setNote(note);
+        return item;
+    }
+
+    Q_INVOKABLE QObject *inclusion(int id, int inclusionNumber, const QString &name, int freqType, int tvCh,
+                                   double freqStart, double freqEnd, bool checked, const QString &note)
+    {
+        auto *item = new Inclusion(this);
+        item->setId(id);
+        item->setInclusionNumber(inclusionNumber);
+        item->setName(name);
+        item->setFreqType(freqType);
+        item->setTvCh(tvCh);
+        item->setFreqStart(freqStart);
+        item->setFreqEnd(freqEnd);
+        item->setChecked(checked);
+        item->setNote(note);
+        return item;
+    }
+
+    // A TV channel of a TV channel setting; select marks it to be avoided.
+    Q_INVOKABLE QObject *tvChannel(int tvChNo, const QString &name, double freStart, double freEnd,
+                                   bool select)
+    {
+        auto *item = new FrequencyTVChannel(this);
+        item->setTvID(tvChNo);
+        item->setTvChNo(tvChNo);
+        item->setTvChannel(name);
+        item->setFreStart(freStart);
+        item->setFreEnd(freEnd);
+        item->setSelect(select);
         return item;
     }
 
