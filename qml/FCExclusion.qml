@@ -129,6 +129,12 @@ Rectangle {
         txtShowUserScanResult.text = qsTr("Show RF Scan Results")
         strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
         strConfirmDlgTitle = qsTr("Close exclusion")
+        txtHeaderTitleMP.text = qsTr("Select Model Profile")
+        txtManufacturer.text = qsTr("Manufacturer")
+        txtModel.text = qsTr("Model")
+        txtBand.text = qsTr("Band")
+        cancelSelectModelProfile.buttonText = qsTr("Cancel")
+        okSelectModelProfile.buttonText = qsTr("OK")
     }
 
     // ---- Opening, controller signals, keys ----
@@ -496,6 +502,81 @@ Rectangle {
             record.note = trimmed
             needApply = true
         }
+    }
+
+    // ---- Model profile ----
+
+    function modelProfileCellClicked(record, index, text, menu) {
+        selectOnly(record, index)
+        lvFrequencyList.currentIndex = index
+        idExclusionChoosen = record.id
+        modelProfilte = text
+        menu.open()
+    }
+
+    function modelProfileWritten(record) {
+        if (record.modelProfile !== modelProfilte) {
+            record.modelProfile = modelProfilte
+            needApply = true
+        }
+    }
+
+    function chooserOpened() {
+        var manufacturers = appController.getManufacture()
+        var chooser = menuSelectModelProfile
+        var at = chooser.selectingIndexManufacture
+        // The library changed under the remembered choice: start afresh.
+        if (at >= 0 && (at >= manufacturers.length || manufacturers[at].manufactureID !== chooser.idManufacture)) {
+            chooser.selectingIndexManufacture = -1
+            chooser.selectingIndexModel = -1
+            chooser.selectingIndexBand = -1
+            chooser.idManufacture = -1
+            chooser.idModel = -1
+            chooser.nameManu = ""
+            chooser.nameModel = ""
+            chooser.nameBand = ""
+        }
+        lvDeviceList.model = manufacturers
+    }
+
+    // A model or band list without entries leaves nothing to compose.
+    function checkChooserLists() {
+        var chooser = menuSelectModelProfile
+        if (lvModelList.count === 0) {
+            chooser.idModel = -1
+            chooser.nameModel = ""
+        }
+        if (lvBandList.count === 0)
+            chooser.nameBand = ""
+    }
+
+    function manufacturerClicked(index, manufacturer) {
+        var chooser = menuSelectModelProfile
+        chooser.selectingIndexModel = 0
+        chooser.selectingIndexBand = 0
+        chooser.selectingIndexManufacture = index
+        chooser.idManufacture = manufacturer.manufactureID
+        chooser.nameManu = manufacturer.manufactureName
+        lvModelList.model = appController.getModel(chooser.idManufacture)
+        lvBandList.model = appController.getBand(chooser.idManufacture)
+        checkChooserLists()
+    }
+
+    function modelClicked(index, model) {
+        var chooser = menuSelectModelProfile
+        chooser.selectingIndexBand = 0
+        chooser.selectingIndexModel = index
+        chooser.idModel = model.modelID
+        chooser.nameModel = model.modelName
+        lvBandList.model = appController.getBand(chooser.idManufacture, chooser.idModel)
+        checkChooserLists()
+    }
+
+    function chooserAccepted() {
+        var chooser = menuSelectModelProfile
+        if (chooser.nameManu.length > 0 && chooser.nameModel.length > 0 && chooser.nameBand.length > 0)
+            modelProfilte = chooser.nameManu + "-" + chooser.nameModel + "-" + chooser.nameBand
+        chooser.close()
     }
 
     function toggleRollUp() {
@@ -1149,20 +1230,77 @@ Rectangle {
 
                             Rectangle {
                                 id: recFrequencyListColumnModelProfile
+                                objectName: "recFrequencyListColumnModelProfile"
                                 width: widthColumnModelProfile
                                 height: parent.height
                                 color: "transparent"
                                 clip: true
 
-                                Text {
-                                    objectName: "txtModelProfile"
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: txtModelProfiles
+                                    objectName: "txtModelProfiles"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
+                                    verticalAlignment: TextInput.AlignVCenter
                                     font.pixelSize: normalFontSize
                                     color: baseTextColor
                                     text: record.modelProfile
+                                }
+
+                                MouseArea {
+                                    objectName: "maModelProfile"
+                                    anchors.fill: parent
+                                    acceptedButtons: Qt.LeftButton
+                                    onClicked: modelProfileCellClicked(record, index, txtModelProfiles.text, menuClickModelProfile)
+                                }
+
+                                Menu {
+                                    id: menuClickModelProfile
+                                    objectName: "menuClickModelProfile"
+                                    readonly property real widthRCItem: widthColumnModelProfile
+                                    y: parent.height
+                                    width: widthRCItem
+                                    padding: 0
+                                    background: Rectangle {
+                                        color: "#ffffff"
+                                        radius: 3 * widthScale
+                                    }
+
+                                    Repeater {
+                                        model: 2
+                                        delegate: MenuItem {
+                                            id: itemModelProfile
+                                            objectName: "modelProfileItem" + index
+                                            width: menuClickModelProfile.widthRCItem
+                                            height: baseSmallRowHeight
+                                            hoverEnabled: true
+                                            background: Rectangle {
+                                                color: itemModelProfile.hovered ? (index === 0 ? "#7da7b2" : "#d3e0ee") : "transparent"
+                                            }
+                                            contentItem: Text {
+                                                leftPadding: 10 * widthScale
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: "#6d6d6d"
+                                                font.pixelSize: normalFontSize
+                                                text: index === 0 ? txtModelProfiles.text : txtHeaderTitleMP.text
+                                            }
+                                            onTriggered: {
+                                                menuClickModelProfile.close()
+                                                if (index === 1)
+                                                    menuSelectModelProfile.open()
+                                            }
+                                        }
+                                    }
+                                }
+
+                                // The chosen profile goes to the current row.
+                                Connections {
+                                    target: menuExclusionObject
+                                    function onModelProfilteChanged() {
+                                        if (lvFrequencyList.currentIndex === index)
+                                            modelProfileWritten(record)
+                                    }
                                 }
                             }
 
@@ -1463,6 +1601,318 @@ Rectangle {
                 onClicked: applyClicked()
             }
         }
+        // ---- The model profile chooser ----
+
+        Menu {
+            id: menuSelectModelProfile
+            objectName: "menuSelectModelProfile"
+            property int selectingIndexManufacture: -1
+            property int selectingIndexModel: -1
+            property int selectingIndexBand: -1
+            property int idManufacture: -1
+            property int idModel: -1
+            property string nameManu: ""
+            property string nameModel: ""
+            property string nameBand: ""
+            property int marginLeft: 14 * widthScale
+            property int marginRight: 14 * widthScale
+            width: 670 * widthScale
+            height: 270 * heightScale
+            x: (parent.width - width) / 2
+            y: (parent.height - height) / 2
+            padding: 0
+            closePolicy: Popup.NoAutoClose
+            background: Rectangle { color: "transparent" }
+            onVisibleChanged: {
+                isShowingModelProfileScreen = visible
+                if (visible)
+                    chooserOpened()
+            }
+
+            contentItem: Rectangle {
+                color: "#3D474C"
+                radius: 3
+
+                MouseArea {
+                    objectName: "maChooserTitle"
+                    property point clickPos
+                    width: parent.width
+                    height: titleBarMP.height
+                    onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+                    onPositionChanged: {
+                        menuSelectModelProfile.x = menuSelectModelProfile.x + mouse.x - clickPos.x
+                        menuSelectModelProfile.y = menuSelectModelProfile.y + mouse.y - clickPos.y
+                    }
+                }
+
+                Rectangle {
+                    id: titleBarMP
+                    width: parent.width
+                    height: baseButtonHeight + 3
+                    radius: 3
+                    color: "#202A32"
+
+                    Rectangle {
+                        width: parent.width
+                        height: baseButtonHeight
+                        y: parent.height - height
+                        color: "#202A32"
+                    }
+
+                    Text {
+                        id: txtHeaderTitleMP
+                        x: 10 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                    }
+                }
+
+                Item {
+                    id: deviceLibrary
+                    width: parent.width
+                    height: 150 * heightScale
+                    y: titleBarMP.height + 30 * heightScale
+                    readonly property real panelWidth: (width - menuSelectModelProfile.marginLeft
+                                                        - menuSelectModelProfile.marginRight - 20 * widthScale) / 3
+                }
+
+                Item {
+                    id: recManufacturer
+                    x: menuSelectModelProfile.marginLeft + 0 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    y: deviceLibrary.y
+                    width: deviceLibrary.panelWidth
+                    height: deviceLibrary.height
+
+                    Text {
+                        id: txtManufacturer
+                        color: "#969696"
+                        font.bold: true
+                        font.pixelSize: normalFontSize
+                    }
+
+                    Rectangle {
+                        id: recDeviceList
+                        y: txtManufacturer.height + 5 * heightScale
+                        width: parent.width
+                        height: parent.height - y
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#202A32"
+                        radius: 5
+
+                        ListView {
+                            id: lvDeviceList
+                            objectName: "lvDeviceList"
+                            anchors.fill: parent
+                            anchors.margins: 2 * widthScale
+                            clip: true
+                            model: appController.getManufacture()
+                            delegate: Rectangle {
+                                objectName: "manufacturerRow" + index
+                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexManufacture
+                                width: lvDeviceList.width
+                                height: 24 * heightScale
+                                color: highlighted ? "#D3E0EE" : "transparent"
+                                onHighlightedChanged: adopt()
+                                Component.onCompleted: adopt()
+                                function adopt() {
+                                    if (highlighted) {
+                                        menuSelectModelProfile.idManufacture = modelData.manufactureID
+                                        menuSelectModelProfile.nameManu = modelData.manufactureName
+                                    }
+                                }
+                                Text {
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: parent.highlighted ? "#202A32" : baseTextColor
+                                    text: modelData.manufactureName
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: manufacturerClicked(index, modelData)
+                                }
+                            }
+                        }
+
+                        CustomScrollbar {
+                            flickable: lvDeviceList
+                            handleSize: 13
+                        }
+                    }
+                }
+
+                Item {
+                    id: recModel
+                    x: menuSelectModelProfile.marginLeft + 1 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    y: deviceLibrary.y
+                    width: deviceLibrary.panelWidth
+                    height: deviceLibrary.height
+
+                    Text {
+                        id: txtModel
+                        color: "#969696"
+                        font.bold: true
+                        font.pixelSize: normalFontSize
+                    }
+
+                    Rectangle {
+                        id: recModelList
+                        y: txtModel.height + 5 * heightScale
+                        width: parent.width
+                        height: parent.height - y
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#202A32"
+                        radius: 5
+
+                        ListView {
+                            id: lvModelList
+                            objectName: "lvModelList"
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            clip: true
+                            model: appController.getModel(menuSelectModelProfile.idManufacture)
+                            delegate: Rectangle {
+                                objectName: "modelRow" + index
+                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexModel
+                                width: lvModelList.width
+                                height: 24 * heightScale
+                                color: highlighted ? "#D3E0EE" : "transparent"
+                                onHighlightedChanged: adopt()
+                                Component.onCompleted: adopt()
+                                function adopt() {
+                                    if (highlighted) {
+                                        menuSelectModelProfile.idModel = modelData.modelID
+                                        menuSelectModelProfile.nameModel = modelData.modelName
+                                    }
+                                }
+                                Text {
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: parent.highlighted ? "#202A32" : baseTextColor
+                                    text: modelData.modelName
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: modelClicked(index, modelData)
+                                }
+                            }
+                        }
+
+                        CustomScrollbar {
+                            flickable: lvModelList
+                            handleSize: 13
+                        }
+                    }
+                }
+
+                Item {
+                    id: recBand
+                    x: menuSelectModelProfile.marginLeft + 2 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    y: deviceLibrary.y
+                    width: deviceLibrary.panelWidth
+                    height: deviceLibrary.height
+
+                    Text {
+                        id: txtBand
+                        color: "#969696"
+                        font.bold: true
+                        font.pixelSize: normalFontSize
+                    }
+
+                    Rectangle {
+                        id: recBandList
+                        y: txtBand.height + 5 * heightScale
+                        width: parent.width
+                        height: parent.height - y
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#202A32"
+                        radius: 5
+
+                        ListView {
+                            id: lvBandList
+                            objectName: "lvBandList"
+                            anchors.fill: parent
+                            anchors.margins: 2 * widthScale
+                            clip: true
+                            model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
+                            delegate: Rectangle {
+                                objectName: "bandRow" + index
+                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexBand
+                                width: lvBandList.width
+                                height: 24 * heightScale
+                                color: highlighted ? "#D3E0EE" : "transparent"
+                                onHighlightedChanged: adopt()
+                                Component.onCompleted: adopt()
+                                function adopt() {
+                                    if (highlighted)
+                                        menuSelectModelProfile.nameBand = modelData.bandName
+                                }
+                                Text {
+                                    id: txtBandName
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: parent.highlighted ? "#202A32" : baseTextColor
+                                    text: modelData.bandName
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        menuSelectModelProfile.selectingIndexBand = index
+                                        menuSelectModelProfile.nameBand = modelData.bandName
+                                    }
+                                }
+                            }
+                        }
+
+                        CustomScrollbar {
+                            flickable: lvBandList
+                            handleSize: 13
+                        }
+                    }
+                }
+
+                CustomButtonWhiteBorder {
+                    id: cancelSelectModelProfile
+                    objectName: "cancelSelectModelProfile"
+                    width: btnImport.width
+                    height: baseSmallButtonHeight
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10 * widthScale
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 15 * heightScale
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: menuSelectModelProfile.close()
+                    }
+                }
+
+                CustomButtonWhiteBorder {
+                    id: okSelectModelProfile
+                    objectName: "okSelectModelProfile"
+                    width: btnImport.width
+                    height: baseSmallButtonHeight
+                    anchors.right: cancelSelectModelProfile.left
+                    anchors.rightMargin: 10 * widthScale
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 15 * heightScale
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: chooserAccepted()
+                    }
+                }
+            }
+        }
     }
 
     Component {
@@ -1490,5 +1940,13 @@ Rectangle {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: recLockScreen.visible
         }
+    }
+
+    // While the model profile chooser is open, the window takes no left click.
+    MouseArea {
+        objectName: "maChooserBlock"
+        anchors.fill: parent
+        visible: isShowingModelProfileScreen
+        acceptedButtons: Qt.LeftButton
     }
 }

@@ -151,6 +151,7 @@ FakePartMonitorPanels {
     property var exImportResult: []
 
     function exReset() {
+        mpLibrary = []
         exProject = []
         exDerived = []
         exWorking = []
@@ -357,5 +358,28 @@ FakePartMonitorPanels {
     function exportOfInclusion(fileName) { return _call("exportOfInclusion", arguments, undefined) }
     function isChecktoExportInclusionList() {
         return _call("isChecktoExportInclusionList", arguments, inWorking.length === 0 ? -1 : (inWorking.some(function (r) { return r.checked }) ? 1 : 0))
+    }
+
+    // ---- Device profile library for the model profile chooser ----
+    // [{ manufactureID, manufactureName, models: [{ modelID, modelName, bands: [names] }] }]
+    property var mpLibrary: []
+
+    function _mpMaker(id) { return mpLibrary.filter(function (m) { return m.manufactureID === id })[0] }
+    function _mpBands(model) { return model ? model.bands.map(function (b) { return { bandName: b } }) : [] }
+    function getManufacture() {
+        return _call("getManufacture", arguments, mpLibrary.map(function (m) {
+            return { manufactureID: m.manufactureID, manufactureName: m.manufactureName }
+        }))
+    }
+    function getModel(manufactureID) {
+        var maker = _mpMaker(manufactureID)
+        return _call("getModel", arguments, maker ? maker.models.map(function (m) { return { modelID: m.modelID, modelName: m.modelName } }) : [])
+    }
+    // With one argument, the bands of the manufacturer's first model.
+    function getBand(manufactureID, modelID) {
+        var maker = _mpMaker(manufactureID)
+        var model = !maker ? null : (modelID === undefined ? maker.models[0]
+                                                           : maker.models.filter(function (m) { return m.modelID === modelID })[0])
+        return _call("getBand", arguments, _mpBands(model))
     }
 }

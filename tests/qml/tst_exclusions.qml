@@ -519,5 +519,86 @@ Item {
             compare(host.visible, data.swallowed)
             scene.isShowModalWindow = 0
         }
+
+        function library() {
+            return [{ manufactureID: 1, manufactureName: "Brennick", models: [
+                         { modelID: 11, modelName: "KLV-Q7740", bands: ["ZA1", "ZB2"] },
+                         { modelID: 12, modelName: "KLV-QD6630", bands: ["JB"] }] },
+                    { manufactureID: 2, manufactureName: "Other", models: [
+                         { modelID: 21, modelName: "X1", bands: ["B1"] }] },
+                    { manufactureID: 3, manufactureName: "Empty", models: [] }]
+        }
+
+        function chooserRow(list, name) {
+            var item = null
+            tryVerify(function () { item = findChild(find(list), name); return item !== null && item.visible })
+            return item
+        }
+
+        function openChooser(rowIndex) {
+            var cellArea = findChild(row(rowIndex), "maModelProfile")
+            click(cellArea)
+            var menu = findChild(row(rowIndex), "menuClickModelProfile")
+            verify(menu !== null)
+            tryVerify(function () { return menu.opened })
+            compare(menu.itemAt(0).contentItem.text, records()[rowIndex].modelProfile)
+            click(menu.itemAt(1))
+            tryVerify(function () { return find("menuSelectModelProfile").opened })
+        }
+
+        // A manufacturer brings its first model and band; OK writes the three
+        // names to the current row. A manufacturer without models writes nothing.
+        function test_modelProfile_data() {
+            return [
+                { tag: "manufacturer only", maker: 0, model: -1, band: -1, profile: "Brennick-KLV-Q7740-ZA1" },
+                { tag: "second model", maker: 0, model: 1, band: -1, profile: "Brennick-KLV-QD6630-JB" },
+                { tag: "second band", maker: 0, model: -1, band: 1, profile: "Brennick-KLV-Q7740-ZB2" },
+                { tag: "manufacturer without models", maker: 2, model: -1, band: -1, profile: "Generic Device" }
+            ]
+        }
+
+        function test_modelProfile(data) {
+            appController.mpLibrary = library()
+            host.visible = false
+            host.visible = true
+            openChooser(1)
+            compare(win.isShowingModelProfileScreen, true)
+            click(chooserRow("lvDeviceList", "manufacturerRow" + data.maker))
+            if (data.model >= 0)
+                click(chooserRow("lvModelList", "modelRow" + data.model))
+            if (data.band >= 0)
+                click(chooserRow("lvBandList", "bandRow" + data.band))
+            click(find("okSelectModelProfile"))
+            tryVerify(function () { return !find("menuSelectModelProfile").visible })
+            compare(records()[1].modelProfile, data.profile)
+            compare(records()[0].modelProfile, "Generic Device")
+            compare(win.needApply, data.profile !== "Generic Device")
+            compare(win.isShowingModelProfileScreen, false)
+        }
+
+        function test_chooserStaysOpen() {
+            appController.mpLibrary = library()
+            openChooser(0)
+            keyClick(Qt.Key_Escape)
+            mouseClick(root, 5, root.height - 5)
+            click(find("applyExclusion"))
+            verify(find("menuSelectModelProfile").opened)
+            compare(appController.callsTo("saveToExclusion"), [])
+            click(find("cancelSelectModelProfile"))
+            tryVerify(function () { return !find("menuSelectModelProfile").visible })
+            compare(records()[0].modelProfile, "Generic Device")
+        }
+
+        // Ids of "E" and "T" rows coincide: the profile goes to the current row.
+        function test_profileToCurrentRowOnly() {
+            appController.mpLibrary = library()
+            switchOn("cbShowTVChannelSetting")
+            openChooser(3)
+            click(chooserRow("lvDeviceList", "manufacturerRow1"))
+            click(find("okSelectModelProfile"))
+            tryVerify(function () { return !find("menuSelectModelProfile").visible })
+            compare(working("T", 1).modelProfile, "Other-X1-B1")
+            compare(working("E", 1).modelProfile, "Generic Device")
+        }
     }
 }
