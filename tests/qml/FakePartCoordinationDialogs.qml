@@ -382,4 +382,79 @@ FakePartMonitorPanels {
                                                            : maker.models.filter(function (m) { return m.modelID === modelID })[0])
         return _call("getBand", arguments, _mpBands(model))
     }
+
+    // ---- TV channel settings ----
+    // tvCurrent is the current setting (a real TVChannelSetting record);
+    // tvPresets maps "area|country|state|city" to a stored preset
+    // { name, comment, guard, channels: [[number, start, end, select]] }.
+    // Choosing a non-U.S. country loads that country's preset, choosing a
+    // city its city's preset; resetCurrentTVChannelSetting reloads the preset
+    // of the current choice.
+    property var tvCurrent: null
+    property var tvPresets: ({})
+    property var tvAreas: ({})
+    property var tvStates: ({})
+
+    function tvReset() {
+        tvCurrent = CoordinationDialogsRecords.tvChannelSetting()
+        tvPresets = {}
+        tvAreas = {}
+        tvStates = {}
+    }
+    function _tvKey() {
+        return [tvCurrent.areaNameTVChannel, tvCurrent.countryNameTVChannel, tvCurrent.stateNameTVChannel,
+                tvCurrent.cityNameTVChannel].join("|")
+    }
+    function _tvLoad(key) {
+        var preset = tvPresets[key]
+        if (!preset)
+            return
+        tvCurrent.nameTVChannel = preset.name
+        tvCurrent.commentTVChannel = preset.comment
+        tvCurrent.guardBandDoubleValue = preset.guard
+        CoordinationDialogsRecords.setTVChannels(tvCurrent, preset.channels.map(function (c) {
+            return CoordinationDialogsRecords.tvChannel(c[0], String(c[0]), c[1], c[2], c[3])
+        }))
+    }
+    function tvLoad(area, country, state, city) {
+        tvCurrent.areaNameTVChannel = area
+        tvCurrent.countryNameTVChannel = country
+        tvCurrent.stateNameTVChannel = state
+        tvCurrent.cityNameTVChannel = city
+        _tvLoad(_tvKey())
+    }
+    function getCurrentTVChannelSetting() { return _call("getCurrentTVChannelSetting", arguments, tvCurrent) }
+    function getAreas() { return _call("getAreas", arguments, Object.keys(tvAreas).sort()) }
+    function getCountries(area) { return _call("getCountries", arguments, (tvAreas[area] || []).slice().sort()) }
+    function getStates(country) { return _call("getStates", arguments, country === "U.S." ? Object.keys(tvStates).sort() : []) }
+    function getCities(country, state) { return _call("getCities", arguments, country === "U.S." ? (tvStates[state] || []).slice().sort() : []) }
+    function selectArea(area) { tvCurrent.areaNameTVChannel = area; return _call("selectArea", arguments, undefined) }
+    function selectCountry(country) {
+        tvCurrent.countryNameTVChannel = country
+        _call("selectCountry", arguments, undefined)
+        if (country !== "" && country !== "U.S.") {
+            var area = tvCurrent.areaNameTVChannel
+            _tvLoad(area + "|" + country + "||")
+        }
+    }
+    function selectState(state) { tvCurrent.stateNameTVChannel = state; return _call("selectState", arguments, undefined) }
+    function selectCity(city) {
+        tvCurrent.cityNameTVChannel = city
+        _call("selectCity", arguments, undefined)
+        _tvLoad(_tvKey())
+    }
+    function resetCurrentTVChannelSetting() { _call("resetCurrentTVChannelSetting", arguments, undefined); _tvLoad(_tvKey()) }
+    function isCheckAllFrequencyTVCH() {
+        var channels = tvCurrent ? tvCurrent.frequencyListTVChannel : []
+        return _call("isCheckAllFrequencyTVCH", arguments, channels.length > 0 && channels.every(function (c) { return c.select }))
+    }
+    function selectAllChannel(select) {
+        _call("selectAllChannel", arguments, undefined)
+        tvCurrent.frequencyListTVChannel.forEach(function (c) { c.select = select })
+    }
+    function sortTVChannelSettingList(column, sortUp, idCountry) { return _call("sortTVChannelSettingList", arguments, undefined) }
+    function updateDataForListTVCH() { return _call("updateDataForListTVCH", arguments, undefined) }
+    function updateTVChannelData() { return _call("updateTVChannelData", arguments, undefined) }
+    function importTVChannelSettingList(fileName) { return _call("importTVChannelSettingList", arguments, undefined) }
+    function exportTVChannelSettingList(fileName, index) { return _call("exportTVChannelSettingList", arguments, undefined) }
 }

@@ -8,6 +8,7 @@
 #include "historyitem.h"
 #include "inclusion.h"
 #include "spacingitem.h"
+#include "tvchannelsetting.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -132,6 +133,22 @@ public:
         item->setFreEnd(freEnd);
         item->setSelect(select);
         return item;
+    }
+
+    Q_INVOKABLE QObject *tvChannelSetting() { return new TVChannelSetting(this); }
+
+    // Gives the setting copies of the channels (tvChannel() records).
+    Q_INVOKABLE void setTVChannels(QObject *setting, const QVariantList &channels)
+    {
+        auto *target = qobject_cast<TVChannelSetting *>(setting);
+        if (!target)
+            return;
+        QList<FrequencyTVChannel *> list;
+        for (const QVariant &value : channels) {
+            if (auto *channel = qobject_cast<FrequencyTVChannel *>(value.value<QObject *>()))
+                list.append(channel);
+        }
+        target->setFrequencyListCopy(list);
     }
 
     Q_INVOKABLE void clear()
