@@ -287,5 +287,29 @@ Item {
             compare(win.pendingBox.message, "Data is empty!")
             win.pendingBox.accepted()
         }
+
+        function drag(header, dx) {
+            var grip = findChild(header, "maResize")
+            mousePress(grip, 2, grip.height / 2)
+            mouseMove(grip, 2 + dx, grip.height / 2)
+            mouseRelease(grip, 2 + dx, grip.height / 2)
+            waitForRendering(win)
+        }
+
+        // Every column starts at its minimum: a leftward drag changes nothing
+        // until the column has been widened.
+        function test_resizeColumns_data() {
+            return [
+                { tag: "left at the minimum", moves: [-30], width: 72 },
+                { tag: "widened", moves: [40], width: 112 },
+                { tag: "widened, then narrowed past the minimum", moves: [40, -100], width: 72 }
+            ]
+        }
+
+        function test_resizeColumns(data) {
+            data.moves.forEach(function (dx) { drag(find("headerColumnTVCH"), dx) })
+            compare(win.widthColumnTVCH, data.width)
+            compare(findChild(find("headerColumnNote"), "maResize").visible, false)
+        }
     }
 }

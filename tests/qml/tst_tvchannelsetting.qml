@@ -442,5 +442,68 @@ Item {
             compare(host.visible, data.swallowed)
             scene.isShowModalWindow = 0
         }
+
+        // A half-typed guard band reaches the record before a button acts.
+        function test_buttonsCommitGuardBand() {
+            open("Europe", "Germany", "", "")
+            var field = find("txtGuardBand")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick("8")
+            compare(appController.tvCurrent.guardBandDoubleValue, "6.0")
+            click(find("applyTVChannelSetting"))
+            compare(appController.tvCurrent.guardBandDoubleValue, "8.0")
+            compare(appController.callsTo("updateTVChannelData").length, 1)
+        }
+
+        function test_nameField_data() {
+            return [
+                { tag: "31st character", text: "0123456789012345678901234567890", stored: "012345678901234567890123456789" },
+                { tag: "ASCII only", text: "Stage", stored: "Stage" }
+            ]
+        }
+
+        function test_nameField(data) {
+            open("Europe", "Germany", "", "")
+            var field = find("txtDeviceName")
+            field.forceActiveFocus()
+            field.selectAll()
+            for (var i = 0; i < data.text.length; ++i)
+                keyClick(data.text.charAt(i))
+            field.insert(field.length, "é")
+            keyClick(Qt.Key_Return)
+            compare(appController.tvCurrent.nameTVChannel, data.stored)
+        }
+
+        function test_sortHeaders() {
+            open("Europe", "Germany", "", "")
+            var header = find("headerColumnFrequencyRange")
+            mouseClick(header, 10, header.height / 2)
+            wait(50)
+            mouseClick(header, 10, header.height / 2)
+            mouseClick(find("headerColumnTVChannel"), 10, header.height / 2)
+            compare(appController.callsTo("sortTVChannelSettingList"), [[1, true, 2], [1, false, 2], [0, true, 2]])
+        }
+
+        function test_spaceOnExport() {
+            open("Europe", "Germany", "", "")
+            var button = find("exportTVChannelSetting")
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            var dialog = find("fctvExport")
+            tryVerify(function () { return dialog.visible })
+            dialog.close()
+        }
+
+        function test_dragTitleBar() {
+            open("Europe", "Germany", "", "")
+            var x0 = host.x, y0 = host.y
+            var bar = find("maTitleBarTV")
+            mousePress(bar, 100, 10)
+            mouseMove(bar, 160, 40)
+            compare([host.x, host.y], [x0 + 60, y0 + 30])
+            mouseRelease(bar, 160, 40)
+            compare([host.x, host.y], [x0 + 60, y0 + 30], "the release refits without centring")
+        }
     }
 }
