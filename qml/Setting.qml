@@ -630,6 +630,61 @@ Item {
 
     // ---- Frequency plan, exclusions, inclusions, TV channels
 
+    // Edits of the inclusions working list not yet applied, one flag for the
+    // two Inclusions windows that edit that list.
+    property bool inclusionHadChange: false
+
+    // The width a list column gets from a drag of its header's separator by
+    // movement pixels: it grows without bound and shrinks down to its
+    // minimum, never below.
+    function resizedColumnWidth(current, minimum, movement) {
+        if (movement > 0)
+            return current + movement
+        if (current > minimum)
+            return current + movement < minimum ? minimum : current + movement
+        return current
+    }
+
+    // A typed frequency in MHz as the lists store it: 150 to 2000 MHz, the
+    // fraction on the 25 kHz grid (at most .975), a lone point 150.
+    function normalizedFrequency(text) {
+        var number = Number(text)
+        var fixed = number.toFixed(3)
+        if (number < minFreqValue)
+            return minFreqValue
+        if (number > maxFreqValue)
+            return maxFreqValue
+        if (fixed.indexOf(".") < 0)
+            return minFreqValue
+        var parts = fixed.split(".")
+        return Number((Number(parts[0]) + appController.getCorrectFreqByNormalStep(Number("0." + parts[1]))).toFixed(3))
+    }
+
+    // Two frequencies in MHz that name the same grid point.
+    function sameFrequency(a, b) {
+        return Math.abs(a - b) < 0.001
+    }
+
+    // A text too long for a field of maximum bytes (UTF-8).
+    function exceedsByteLength(text, maximum) {
+        return appController.getTextLengthInBytes(text) > maximum
+    }
+
+    // The start folder of a file dialog as a file URL.
+    function folderUrl(path) {
+        var text = String(path)
+        if (text === "" || text.indexOf("file:") === 0)
+            return text
+        return "file://" + (text.charAt(0) === "/" ? "" : "/") + text
+    }
+
+    // A chosen file's URL with the extension added when the name has none.
+    function fileUrlWithExtension(url, extension) {
+        var text = String(url)
+        var name = text.substring(text.lastIndexOf("/") + 1)
+        return name.indexOf(".") < 0 ? text + extension : text
+    }
+
     // ---- Receiver choosers, RF scan, walk test
 
     // ---- Device Profiles editor

@@ -1,0 +1,298 @@
+import QtQuick 2.15
+
+// The channel table of the Frequency Plan window: the frequency items of the
+// chosen result with their risk and lock icons, model (band) and stability.
+// The window assigns the model and the indexes; the table lays out and
+// resizes its columns, asks the controller to sort, and highlights a row.
+Rectangle {
+    id: recFCChannelListTab
+
+    property real minWidthColumnFirstColumn: 10 * widthScale
+    property real minWidthColumnConcerned: 80 * widthScale
+    property real minWidthColumnFrequency: 200 * widthScale
+    property real minwidthModelNameBand: 150 * widthScale
+    property real minWidthColumnStability: 150 * widthScale
+    property real widthColumnFirstColumn: 10 * widthScale
+    property real widthColumnConcerned: 80 * widthScale
+    property real widthColumnFrequency: 200 * widthScale
+    property real widthModelNameBand: 150 * widthScale
+    property real widthColumnStability: 150 * widthScale
+    property int indexHis: -1
+    property int indexHisItem: -1
+    property int indexPropertiesSort: -1
+    property int isShowRisk: 1
+    property alias lvChannelList: lvChannelList
+
+    color: "transparent"
+
+
+    function sortBy(code, sortUp) {
+        indexPropertiesSort = code
+        appController.sortFrequencyPlanRunningList(indexPropertiesSort, sortUp, indexHis, indexHisItem)
+    }
+
+    function riskIcon(risk) {
+        if (isShowRisk === 1 && (risk === 2 || risk === 3 || risk === 4))
+            return "qrc:/resource/warning_risk.png"
+        if (isShowRisk === 1 && risk === 1)
+            return "qrc:/resource/WarningIcon.png"
+        return ""
+    }
+
+    function showRiskHint(source) {
+        if (String(source) === "qrc:/resource/warning_risk.png")
+            settingQML.setNaviWindow(settingQML.naviFrequencyListConcernedEng)
+        else if (String(source) === "qrc:/resource/WarningIcon.png")
+            settingQML.setNaviWindow(settingQML.naviFrequencyListColoredRowEng)
+    }
+
+    function frequencyText(frequency) {
+        var text = settingQML.formatStrFrequency(frequency)
+        return text === "" ? "" : text + qsTr(" MHz")
+    }
+
+    function stabilityText(stability) {
+        return stability !== settingQML.blankValueInt ? settingQML.arrStability[stability] : settingQML.defaultBlankSymbol
+    }
+
+    function changeTranslator() {
+        headerColumnConcerned.text = qsTr("Concerned")
+        headerColumnFrequency.text = qsTr("Frequency")
+        headerModelNameBand.text = qsTr("ModelName(Band)")
+        headerColumnStability.text = qsTr("Stability")
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recFCChannelListTab.changeTranslator() }
+        function onUnitChanged() { windowAddUnit.stopAddUnit() }
+        function onChannelOfChannelListChanged() { }
+    }
+
+    Row {
+        id: rowChannelListHeader
+        objectName: "rowChannelListHeader"
+        clip: true
+        width: parent.width
+        height: baseSmallRowHeight
+        y: 0
+
+        CustomResizeHeader {
+            id: headerColumnFirstColumn
+            objectName: "headerColumnFirstColumn"
+            visible: false
+            height: parent.height
+            width: widthColumnFirstColumn
+            minimumWidth: minWidthColumnFirstColumn
+            itemColor: "#adbec4"
+            onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
+        }
+        CustomResizeHeader {
+            id: headerColumnConcerned
+            objectName: "headerColumnConcerned"
+            height: parent.height
+            width: widthColumnConcerned
+            minimumWidth: minWidthColumnConcerned
+            itemColor: "#adbec4"
+            onSeperatorMoved: widthColumnConcerned = settingQML.resizedColumnWidth(widthColumnConcerned, minimumWidth, movement)
+            onHeaderClick: sortBy(settingQML.frequencyItemRisk, sorted)
+        }
+        CustomResizeHeader {
+            id: headerColumnFrequency
+            objectName: "headerColumnFrequency"
+            height: parent.height
+            width: widthColumnFrequency
+            minimumWidth: minWidthColumnFrequency
+            itemColor: "#adbec4"
+            onSeperatorMoved: widthColumnFrequency = settingQML.resizedColumnWidth(widthColumnFrequency, minimumWidth, movement)
+            onHeaderClick: sortBy(settingQML.frequencyItemFrequency, sorted)
+        }
+        CustomResizeHeader {
+            id: headerModelNameBand
+            objectName: "headerModelNameBand"
+            height: parent.height
+            width: widthModelNameBand
+            minimumWidth: minwidthModelNameBand
+            itemColor: "#adbec4"
+            onSeperatorMoved: widthModelNameBand = settingQML.resizedColumnWidth(widthModelNameBand, minimumWidth, movement)
+            onHeaderClick: sortBy(settingQML.frequencyItemModelAndBandName, sorted)
+        }
+        CustomResizeHeader {
+            id: headerColumnStability
+            objectName: "headerColumnStability"
+            height: parent.height
+            width: widthColumnStability
+            minimumWidth: minWidthColumnStability
+            itemColor: "#adbec4"
+            resizable: false
+            onHeaderClick: sortBy(settingQML.frequencyItemStability, sorted)
+        }
+    }
+
+    Flickable {
+        id: flickLvChannelList
+        objectName: "flickLvChannelList"
+        clip: true
+        y: rowChannelListHeader.height
+        width: parent.width
+        height: parent.height - rowChannelListHeader.height
+        contentHeight: lvChannelList.contentHeight
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        ListView {
+            id: lvChannelList
+            objectName: "lvChannelList"
+            clip: true
+            width: parent.width
+            height: parent.height
+            boundsBehavior: Flickable.StopAtBounds
+
+            delegate: Rectangle {
+                id: recChannelItem
+                objectName: "recChannelItem" + index
+                property color itemColor: "#3D474C"
+                color: itemColor
+                width: lvChannelList.width
+                height: modelData.frequency === -1 ? 0 : baseRowHeight
+                visible: modelData.frequency !== -1
+
+                MouseArea {
+                    id: maChannelItem
+                    objectName: "maChannelItem"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        console.debug("FCChannelListTab: row " + index + " chosen")
+                        lvChannelList.currentIndex = index
+                    }
+                }
+
+                Row {
+                    id: rowChannelItem
+                    clip: true
+                    width: parent.width
+                    height: parent.height
+
+                    Rectangle {
+                        id: recChannelDetailColumnFirstColumn
+                        color: "transparent"
+                        width: widthColumnFirstColumn
+                        height: parent.height
+                    }
+                    Rectangle {
+                        id: recChannelDetailColumnConcerned
+                        color: "transparent"
+                        width: widthColumnConcerned
+                        height: parent.height
+
+                        Image {
+                            id: imgConcerred
+                            objectName: "imgConcerred"
+                            anchors.centerIn: parent
+                            width: 30 * 3 / 5 * widthScale
+                            height: 30 * 3 / 5 * heightScale
+                            fillMode: Image.PreserveAspectFit
+                            source: riskIcon(modelData.risk)
+
+                            MouseArea {
+                                objectName: "maConcerred"
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: showRiskHint(imgConcerred.source)
+                                onExited: settingQML.setNaviddefault()
+                            }
+                        }
+                    }
+                    Rectangle {
+                        id: recChannelDetailColumnFrequency
+                        color: "transparent"
+                        width: widthColumnFrequency
+                        height: parent.height
+
+                        Image {
+                            id: imgFrequency
+                            objectName: "imgFrequency"
+                            x: 5 * widthScale
+                            width: 15 * widthScale
+                            height: parent.height / 2
+                            y: parent.height / 2 - height / 2
+                            fillMode: Image.PreserveAspectFit
+                            source: modelData.lock === false ? "qrc:/resource/UnlockIcon.png"
+                                                             : "qrc:/resource/LockIcon.png"
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: { }
+                            }
+                        }
+                        Text {
+                            objectName: "txtFrequency"
+                            x: imgFrequency.x + imgFrequency.width + 5 * widthScale
+                            width: parent.width
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Text.AlignLeft
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            text: frequencyText(modelData.frequency)
+                        }
+                    }
+                    Rectangle {
+                        id: recChannelDetailModelNameBand
+                        color: "transparent"
+                        width: widthModelNameBand
+                        height: parent.height
+
+                        Text {
+                            objectName: "txtModelNameBand"
+                            x: 5 * widthScale
+                            width: parent.width
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Text.AlignLeft
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            text: modelData.modelBandName
+                        }
+                    }
+                    Rectangle {
+                        id: recChannelDetailColumnStability
+                        color: "transparent"
+                        width: widthColumnStability
+                        height: parent.height
+
+                        Text {
+                            objectName: "txtStability"
+                            x: 5 * widthScale
+                            width: parent.width
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Text.AlignLeft
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            text: stabilityText(modelData.stability)
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recChannelDetailRowItem
+                    objectName: "recChannelDetailRowItem"
+                    anchors.fill: parent
+                    color: "#4cffffff"
+                    visible: lvChannelList.currentIndex === index
+                }
+            }
+        }
+    }
+
+    CustomScrollbar {
+        id: csChannelDetailList
+        objectName: "csChannelDetailList"
+        flickable: flickLvChannelList
+        handleSize: 10 * widthScale
+    }
+}

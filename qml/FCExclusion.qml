@@ -1,0 +1,1952 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtGraphicalEffects 1.15
+
+// The Exclusions window: the working list of frequency ranges the
+// coordination avoids (the user's own rows "E" and, behind two switches,
+// the rows of the TV channels "T" and of the RF scans "S"), edited in place;
+// Apply stores it into the project, closing with pending changes asks first.
+// The content of the host windowExclusion.
+Rectangle {
+    id: menuExclusionObject
+
+    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
+    readonly property int maxListedRows: 99
+
+    property bool needApply: false
+    property bool inclusionTV: false
+    property bool inclusionUS: false
+    property bool inclusionTVApply: false
+    property bool inclusionUSApply: false
+    property string exclusionIDArray: ""
+    property int idFirstShift: -1
+    property int indexFirstShift: -1
+    property int idExclusionChoosen: -1
+    property bool isCtrA: false
+    property real keyTemp: -1
+    property bool isImport: false
+    property bool isAddItem: false
+    property int numberOfCurrExclusion: 0
+    property string modelProfilte: ""
+    property bool isShowingModelProfileScreen: false
+    property string strConfirmDlgTitle: ""
+    property string strConfirmApplySetting: ""
+    property real widthButtonDefault: 80 * widthScale
+
+    property real widthColumnFirstColumn: 40 * widthScale
+    property real minWidthColumnFirstColumn: 40 * widthScale
+    property real widthColumnSharp: 35 * widthScale
+    property real minWidthColumnSharp: 35 * widthScale
+    property real widthColumnName: 320 * widthScale
+    property real minWidthColumnName: 235 * widthScale
+    property real widthColumnType: 60 * widthScale
+    property real minWidthColumnType: 60 * widthScale
+    property real widthColumnStart: 60 * widthScale
+    property real minWidthColumnStart: 60 * widthScale
+    property real widthColumnEnd: 60 * widthScale
+    property real minWidthColumnEnd: 60 * widthScale
+    property real widthColumnIM: 60 * widthScale
+    property real minWidthColumnIM: 60 * widthScale
+    property real widthColumnModelProfile: 200 * widthScale
+    property real minWidthColumnModelProfile: 200 * widthScale
+    property real widthColumnNote: 350 * widthScale
+    property real minWidthColumnNote: 350 * widthScale
+
+    // The box that waits for its answer (null when none).
+    property var confirmDlObj: null
+    property var errorDlObj: null
+    property var successDlObj: null
+    property var pendingBox: null
+    property string messageExclusion: ""
+    property string messageSuccess: ""
+
+    signal keyPressed(var event)
+    signal keyRelease(var event)
+
+    color: "transparent"
+    visible: windowExclusion.visible
+
+    Keys.onPressed: keyPressed(event)
+    Keys.onReleased: keyRelease(event)
+    onKeyPressed: keyPressedAction(event)
+    onKeyRelease: {
+        if (event.key === settingQML.valueOfKeyControl)
+            keyTemp = -1
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    // ---- Common steps ----
+
+    function funcApplyExclusion() {
+        menuExclusionObject.forceActiveFocus()
+    }
+
+    function reloadList() {
+        lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
+        numberOfCurrExclusion = lvFrequencyList.count
+    }
+
+    function readSwitches() {
+        if (String(imgShowTVChannelSetting.source) === checkIconSource)
+            inclusionTV = true
+        if (String(imgShowUserScanResult.source) === checkIconSource)
+            inclusionUS = true
+    }
+
+    function clearSelection() {
+        exclusionIDArray = ""
+        idExclusionChoosen = -1
+        lvFrequencyList.currentIndex = -1
+        idFirstShift = -1
+        indexFirstShift = -1
+    }
+
+    // The switches show the given state and the controller keeps the same
+    // choice for saved projects and exports.
+    function showSwitches(tv, us) {
+        inclusionTV = tv
+        inclusionUS = us
+        imgShowTVChannelSetting.source = tv ? checkIconSource : ""
+        imgShowUserScanResult.source = us ? checkIconSource : ""
+        appController.updateCheckUserScan_TVChannel_Global(us, tv)
+    }
+
+    function changeTranslator() {
+        txtExclusionTitle.text = settingQML.windowName_Exclusions
+        btnImport.buttonText = qsTr("Import")
+        btnExport.buttonText = qsTr("Export")
+        headerColumnName.text = qsTr("Name")
+        headerColumnType.text = qsTr("Type")
+        headerColumnStart.text = qsTr("Start")
+        headerColumnEnd.text = qsTr("End")
+        headerColumnIM.text = qsTr("IM")
+        headerColumnModelProfile.text = qsTr("Model Profile")
+        headerColumnNote.text = qsTr("Note")
+        applyExclusion.buttonText = qsTr("Apply")
+        closeExclusion.buttonText = settingQML.ttCloseScreen
+        txtShowTVChSetting.text = qsTr("Show TV Ch Settings")
+        txtShowUserScanResult.text = qsTr("Show RF Scan Results")
+        strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
+        strConfirmDlgTitle = qsTr("Close exclusion")
+        txtHeaderTitleMP.text = qsTr("Select Model Profile")
+        txtManufacturer.text = qsTr("Manufacturer")
+        txtModel.text = qsTr("Model")
+        txtBand.text = qsTr("Band")
+        cancelSelectModelProfile.buttonText = qsTr("Cancel")
+        okSelectModelProfile.buttonText = qsTr("OK")
+    }
+
+    // ---- Opening, controller signals, keys ----
+
+    function openWindow() {
+        needApply = false
+        readSwitches()
+        appController.exclusionListRunningInitial()
+        reloadList()
+        idExclusionChoosen = -1
+        lvFrequencyList.currentIndex = -1
+    }
+
+    function workingListChanged() {
+        readSwitches()
+        reloadList()
+        indexFirstShift = appController.getIndexExclusionFromExclusionID(idFirstShift)
+        if (isAddItem) {
+            isAddItem = false
+            clearSelection()
+        }
+    }
+
+    function projectExclusionsChanged() {
+        readSwitches()
+        appController.exclusionListRunningInitial()
+        needApply = false
+        reloadList()
+        if (isImport) {
+            clearSelection()
+            isImport = false
+        }
+    }
+
+    function projectRefreshed() {
+        appController.exclusionListRunningInitial()
+        needApply = false
+        showSwitches(false, false)
+        inclusionTVApply = false
+        inclusionUSApply = false
+        reloadList()
+        idFirstShift = -1
+        indexFirstShift = -1
+    }
+
+    function keyPressedAction(event) {
+        if (event.key === settingQML.valueOfKeyControl) {
+            keyTemp = event.key
+            return
+        }
+        if (event.key === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
+            exclusionIDArray = appController.getAllIDOfExclusionList()
+            if (exclusionIDArray !== "") {
+                isCtrA = true
+                idFirstShift = Number(settingQML.getFirstIdChoosen(exclusionIDArray))
+                indexFirstShift = appController.getIndexExclusionFromExclusionID(idFirstShift)
+                idExclusionChoosen = idFirstShift
+                lvFrequencyList.currentIndex = indexFirstShift
+            }
+        }
+    }
+
+    // ---- Apply and close ----
+
+    function applyClicked() {
+        funcApplyExclusion()
+        needApply = false
+        inclusionTVApply = inclusionTV
+        inclusionUSApply = inclusionUS
+        appController.saveToExclusion(false)
+    }
+
+    function hideHost() {
+        windowExclusion.isCheckOnClosing = false
+        windowExclusion.visible = false
+    }
+
+    // A box made on demand; it is hidden (giving back its modal count) and
+    // destroyed once answered.
+    function makeBox(component, title, message, onAccepted, onRejected) {
+        var box = component.createObject(menuExclusionObject)
+        pendingBox = box
+        box.title = title
+        box.message = message
+        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
+        box.rejected.connect(function () { finishBox(box); if (onRejected) onRejected() })
+        return box
+    }
+
+    function finishBox(box) {
+        if (pendingBox === box)
+            pendingBox = null
+        if (confirmDlObj === box)
+            confirmDlObj = null
+        if (errorDlObj === box)
+            errorDlObj = null
+        if (successDlObj === box)
+            successDlObj = null
+        box.visible = false
+        box.destroy()
+    }
+
+    function discardChanges() {
+        if (exclusionIDArray !== "") {
+            exclusionIDArray = appController.getArrayIdExclusionHighlight(exclusionIDArray)
+            if (exclusionIDArray === "") {
+                idFirstShift = -1
+                indexFirstShift = -1
+            } else {
+                indexFirstShift = appController.getFirstShiftExclusion(exclusionIDArray, indexFirstShift)
+                idFirstShift = appController.getIdFromIndexOfExclusion(indexFirstShift)
+            }
+        }
+        if (inclusionTV !== inclusionTVApply || inclusionUS !== inclusionUSApply)
+            showSwitches(inclusionTVApply, inclusionUSApply)
+        needApply = false
+        appController.exclusionListRunningInitial()
+        reloadList()
+        idExclusionChoosen = -1
+        lvFrequencyList.currentIndex = -1
+        hideHost()
+    }
+
+    function onClosing() {
+        if (!needApply) {
+            hideHost()
+            return
+        }
+        confirmDlObj = makeBox(confirmDialog, strConfirmDlgTitle, strConfirmApplySetting, discardChanges, null)
+    }
+
+    // ---- File results ----
+
+    function fileError(idScreenCapt, codeError) {
+        if (idScreenCapt !== settingQML.idExclusions)
+            return
+        messageExclusion = ""
+        if (codeError === settingQML.fileErrorEmpty)
+            messageExclusion = settingQML.msDataEmpty
+        else if (codeError === settingQML.fileErrorData)
+            messageExclusion = settingQML.msWrongDataImport
+        else
+            messageExclusion = settingQML.msCantOpenFile
+        errorDlObj = makeBox(confirmDialog, settingQML.ttFileError, messageExclusion, null, null)
+        errorDlObj.btnCancelVisible = false
+    }
+
+    function fileSuccess(idScreenCapt, codeSuccess) {
+        if (idScreenCapt !== settingQML.idExclusions)
+            return
+        messageSuccess = codeSuccess === settingQML.fileExportSuccess ? settingQML.mtExportSuccesMsgs : ""
+        if (messageSuccess !== "")
+            successDlObj = makeBox(messageDialog, settingQML.ttDoneMsg, messageSuccess, null, null)
+    }
+
+    // ---- List tools ----
+
+    function sortBy(header, column) {
+        header.forceActiveFocus()
+        appController.sortExclusionRunningList(column, !header.sorted)
+    }
+
+    function checkAllClicked() {
+        maCheckBoxAllCheck.forceActiveFocus()
+        var check = String(imgCheckedAllState.source) !== checkIconSource
+        imgCheckedAllState.source = check ? checkIconSource : ""
+        recCheckBoxAllCheck.isAllCheck = check
+        appController.selectAllExclusions(check, inclusionTV, inclusionUS)
+        lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
+        needApply = true
+    }
+
+    function switchClicked(image) {
+        needApply = true
+        funcApplyExclusion()
+        image.source = String(image.source) === checkIconSource ? "" : checkIconSource
+        inclusionTV = String(imgShowTVChannelSetting.source) === checkIconSource
+        inclusionUS = String(imgShowUserScanResult.source) === checkIconSource
+        appController.updateCheckUserScan_TVChannel_Global(inclusionUS, inclusionTV)
+        reloadList()
+    }
+
+    function addClicked() {
+        isAddItem = true
+        appController.addExclusionRunning()
+        needApply = true
+    }
+
+    function deleteClicked() {
+        confirmDlObj = makeBox(confirmDialog, settingQML.ttDeleteExclusion, settingQML.mtValidDeleteItemMsg, function () {
+            appController.deleteMultiExclusions(exclusionIDArray)
+            clearSelection()
+            needApply = true
+        }, null)
+    }
+
+    function exportClicked() {
+        var state = appController.isChecktoExportExclusionList()
+        if (state === 1)
+            fdlgExport.open()
+        else
+            makeBox(confirmDialog, settingQML.ttError,
+                    state === 0 ? settingQML.msCheckItemToExport : settingQML.msDontExistExclusion, null, null)
+    }
+
+    // The import marks the list changed only when the controller replaced it.
+    function importAccepted(url) {
+        isImport = true
+        var changes = 0
+        var count = function () { ++changes }
+        appController.exclusionRunningItemChanged.connect(count)
+        appController.importOfExclusion(String(url))
+        appController.exclusionRunningItemChanged.disconnect(count)
+        appController.savePathOfFiles(String(fdlgImport.folder))
+        if (changes > 0)
+            needApply = true
+    }
+
+    function exportAccepted(url) {
+        appController.exportOfExclusion(settingQML.fileUrlWithExtension(url, ".json"))
+        appController.savePathOfFiles(String(fdlgExport.folder))
+    }
+
+    // ---- Rows ----
+
+    function selectOnly(record, index) {
+        if (record.symbolType === "E") {
+            exclusionIDArray = record.id + ":"
+            indexFirstShift = index
+            idFirstShift = record.id
+        }
+    }
+
+    function makeCurrent(record, index) {
+        idExclusionChoosen = record.id
+        lvFrequencyList.currentIndex = index
+    }
+
+    function rowClicked(record, index, modifiers) {
+        if (modifiers & Qt.ControlModifier) {
+            if (record.symbolType !== "E")
+                return
+            if (settingQML.checkExistIn_ArrayID(exclusionIDArray, record.id)) {
+                exclusionIDArray = removeId(exclusionIDArray, record.id)
+                if (exclusionIDArray === "") {
+                    lvFrequencyList.currentIndex = -1
+                    idExclusionChoosen = -1
+                }
+            } else {
+                exclusionIDArray = exclusionIDArray + record.id + ":"
+                makeCurrent(record, index)
+            }
+            idFirstShift = record.id
+            indexFirstShift = index
+            return
+        }
+        if (modifiers & Qt.ShiftModifier) {
+            if (record.symbolType !== "E")
+                return
+            if (indexFirstShift === -1) {
+                indexFirstShift = index
+                idFirstShift = record.id
+                exclusionIDArray = record.id + ":"
+            } else if (idFirstShift === record.id) {
+                exclusionIDArray = record.id + ":"
+            } else {
+                // Positions in the whole working list: the rows the switches
+                // hide may lie between the two.
+                exclusionIDArray = appController.getListShiftExclusionId(
+                            appController.getIndexExclusionFromExclusionID(idFirstShift),
+                            appController.getIndexExclusionFromExclusionID(record.id))
+            }
+            makeCurrent(record, index)
+            return
+        }
+        selectOnly(record, index)
+        makeCurrent(record, index)
+        if (isCtrA)
+            isCtrA = false
+    }
+
+    function removeId(ids, id) {
+        var items = String(ids).split(":").filter(function (item) { return item !== "" })
+        var at = items.indexOf(String(id))
+        if (at >= 0)
+            items.splice(at, 1)
+        return items.map(function (item) { return item + ":" }).join("")
+    }
+
+    function checkBoxClicked(record, index) {
+        makeCurrent(record, index)
+        needApply = true
+        record.checked = !record.checked
+    }
+
+    function nameEdited(record, text) {
+        var trimmed = text.trim()
+        if (trimmed !== record.exclusionName) {
+            needApply = true
+            record.exclusionName = trimmed
+            appController.sortExclusionRunningList(settingQML.exclusionName, !headerColumnName.sorted)
+        }
+    }
+
+    function typeChosen(record, type) {
+        if (record.frequencyType !== type) {
+            record.frequencyType = type
+            needApply = true
+        }
+    }
+
+    // Commits a typed start (isStart) or end; returns nothing, writes the
+    // record, keeps the range in order and raises needApply on a change.
+    function frequencyEdited(record, isStart, text, previous) {
+        var stripped = text.trim()
+        if (stripped === "") {
+            if (isStart)
+                record.freqStart = previous
+            else
+                record.freqEnd = previous
+            return false
+        }
+        var value = settingQML.normalizedFrequency(stripped)
+        if (isStart) {
+            record.freqStart = value
+            if (record.frequencyType === 1) {
+                if (record.freqEnd !== settingQML.frequencyBlank) {
+                    if (record.freqEnd < record.freqStart) {
+                        var end = record.freqEnd
+                        record.freqEnd = record.freqStart
+                        record.freqStart = end
+                    }
+                } else {
+                    record.freqEnd = appController.getMaxValidFreq()
+                }
+            }
+        } else {
+            record.freqEnd = value
+            if (record.freqStart !== settingQML.frequencyBlank) {
+                if (record.freqEnd < record.freqStart) {
+                    var start = record.freqStart
+                    record.freqStart = record.freqEnd
+                    record.freqEnd = start
+                }
+            } else {
+                record.freqStart = appController.getMinValidFreq()
+            }
+        }
+        var changed = !settingQML.sameFrequency(isStart ? record.freqStart : record.freqEnd, previous)
+        if (changed)
+            needApply = true
+        return changed
+    }
+
+    function imClicked(record, index) {
+        selectOnly(record, index)
+        needApply = true
+        makeCurrent(record, index)
+        record.im = !record.im
+    }
+
+    function noteEdited(record, text) {
+        var trimmed = text.trim()
+        if (trimmed !== record.note) {
+            record.note = trimmed
+            needApply = true
+        }
+    }
+
+    // ---- Model profile ----
+
+    function modelProfileCellClicked(record, index, text, menu) {
+        selectOnly(record, index)
+        lvFrequencyList.currentIndex = index
+        idExclusionChoosen = record.id
+        modelProfilte = text
+        menu.open()
+    }
+
+    function modelProfileWritten(record) {
+        if (record.modelProfile !== modelProfilte) {
+            record.modelProfile = modelProfilte
+            needApply = true
+        }
+    }
+
+    function chooserOpened() {
+        var manufacturers = appController.getManufacture()
+        var chooser = menuSelectModelProfile
+        var at = chooser.selectingIndexManufacture
+        // The library changed under the remembered choice: start afresh.
+        if (at >= 0 && (at >= manufacturers.length || manufacturers[at].manufactureID !== chooser.idManufacture)) {
+            chooser.selectingIndexManufacture = -1
+            chooser.selectingIndexModel = -1
+            chooser.selectingIndexBand = -1
+            chooser.idManufacture = -1
+            chooser.idModel = -1
+            chooser.nameManu = ""
+            chooser.nameModel = ""
+            chooser.nameBand = ""
+        }
+        lvDeviceList.model = manufacturers
+    }
+
+    // A model or band list without entries leaves nothing to compose.
+    function checkChooserLists() {
+        var chooser = menuSelectModelProfile
+        if (lvModelList.count === 0) {
+            chooser.idModel = -1
+            chooser.nameModel = ""
+        }
+        if (lvBandList.count === 0)
+            chooser.nameBand = ""
+    }
+
+    function manufacturerClicked(index, manufacturer) {
+        var chooser = menuSelectModelProfile
+        chooser.selectingIndexModel = 0
+        chooser.selectingIndexBand = 0
+        chooser.selectingIndexManufacture = index
+        chooser.idManufacture = manufacturer.manufactureID
+        chooser.nameManu = manufacturer.manufactureName
+        lvModelList.model = appController.getModel(chooser.idManufacture)
+        lvBandList.model = appController.getBand(chooser.idManufacture)
+        checkChooserLists()
+    }
+
+    function modelClicked(index, model) {
+        var chooser = menuSelectModelProfile
+        chooser.selectingIndexBand = 0
+        chooser.selectingIndexModel = index
+        chooser.idModel = model.modelID
+        chooser.nameModel = model.modelName
+        lvBandList.model = appController.getBand(chooser.idManufacture, chooser.idModel)
+        checkChooserLists()
+    }
+
+    function chooserAccepted() {
+        var chooser = menuSelectModelProfile
+        if (chooser.nameManu.length > 0 && chooser.nameModel.length > 0 && chooser.nameBand.length > 0)
+            modelProfilte = chooser.nameManu + "-" + chooser.nameModel + "-" + chooser.nameBand
+        chooser.close()
+    }
+
+    function toggleRollUp() {
+        var rollUp = String(imgMonitorSettingShowListButton.source) === "qrc:/resource/Double_Up.png"
+        imgMonitorSettingShowListButton.source = rollUp ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
+        menuExclusionObjectDetail.height = rollUp ? titleBar.height : windowExclusionHeightDefault
+        var items = [importExclusion, exportExclusion, addExclusionRunning, deleteExclusionRunning,
+                     applyExclusion, closeExclusion, flkExclusionList]
+        items.forEach(function (item) { item.visible = !rollUp })
+    }
+
+    Connections {
+        target: appController
+        function onExclusionRunningItemChanged() { workingListChanged() }
+        function onExclusionItemChanged() { projectExclusionsChanged() }
+        function onRefreshProjectChanged() { projectRefreshed() }
+        function onLanguageChanged() { changeTranslator() }
+        function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
+        function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
+    }
+
+    Rectangle {
+        id: menuExclusionObjectDetail
+        objectName: "menuExclusionObjectDetail"
+        width: parent.width
+        height: parent.height
+        color: "#3d474c"
+        clip: true
+        visible: windowExclusion.visible
+
+        onVisibleChanged: {
+            if (visible)
+                openWindow()
+        }
+
+        Rectangle {
+            id: titleBar
+            objectName: "titleBar"
+            width: parent.width
+            height: isMacOS ? 0 : baseButtonHeight
+            color: "#202a32"
+            visible: !isMacOS
+
+            MouseArea {
+                id: maTitleBar
+                objectName: "maTitleBar"
+                property point clickPos
+                property bool systemMove: false
+                anchors.fill: parent
+                onPressed: {
+                    clickPos = Qt.point(mouse.x, mouse.y)
+                    systemMove = typeof windowExclusion.startSystemMove === "function"
+                            && windowExclusion.startSystemMove() === true
+                }
+                onPositionChanged: {
+                    if (systemMove)
+                        return
+                    windowExclusion.x = windowExclusion.x + mouse.x - clickPos.x
+                    windowExclusion.y = windowExclusion.y + mouse.y - clickPos.y
+                }
+            }
+
+            Text {
+                id: txtExclusionTitle
+                x: 10 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                color: "white"
+                font.pixelSize: normalFontSize
+            }
+
+            Image {
+                id: imgMonitorSettingCloseButton
+                objectName: "imgMonitorSettingCloseButton"
+                height: parent.height
+                width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/resource/CloseIcon.png"
+                fillMode: Image.PreserveAspectFit
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: onClosing()
+                }
+            }
+
+            Image {
+                id: imgMonitorSettingShowListButton
+                objectName: "imgMonitorSettingShowListButton"
+                height: parent.height / 2
+                width: height
+                anchors.right: imgMonitorSettingCloseButton.left
+                anchors.rightMargin: 2 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/resource/Double_Up.png"
+                fillMode: Image.PreserveAspectFit
+                mipmap: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: toggleRollUp()
+                }
+            }
+        }
+
+        // ---- Import and Export ----
+
+        Rectangle {
+            id: importExclusion
+            objectName: "importExclusion"
+            color: "transparent"
+            width: widthButtonDefault
+            height: baseSmallButtonHeight
+            y: titleBar.height + 10 * heightScale
+            anchors.right: exportExclusion.left
+            anchors.rightMargin: 10 * widthScale
+
+            CustomButtonWhiteBorder {
+                id: btnImport
+                objectName: "btnImport"
+                width: parent.width
+                height: parent.height
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: fdlgImport.open()
+                }
+            }
+
+            CustomExportDialog {
+                id: fdlgImport
+                objectName: "fdlgImport"
+                exportType: false
+                nameFilters: ["JSON (*.json)"]
+                folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
+                onAccepted: importAccepted(files[0])
+            }
+        }
+
+        Rectangle {
+            id: exportExclusion
+            objectName: "exportExclusion"
+            color: "transparent"
+            width: widthButtonDefault
+            height: baseSmallButtonHeight
+            y: titleBar.height + 10 * heightScale
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * widthScale
+
+            CustomButtonWhiteBorder {
+                id: btnExport
+                objectName: "btnExport"
+                width: parent.width
+                height: parent.height
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: exportClicked()
+                }
+            }
+
+            CustomExportDialog {
+                id: fdlgExport
+                objectName: "fdlgExport"
+                nameFilters: ["JSON (*.json)"]
+                defaultSuffix: "json"
+                folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
+                onAccepted: exportAccepted(file)
+            }
+        }
+
+        // ---- The list ----
+
+        Flickable {
+            id: flkExclusionList
+            objectName: "flkExclusionList"
+            property real parentWidth: parent.width - 20 * widthScale
+            x: 10 * widthScale
+            y: exportExclusion.y + exportExclusion.height + 8 * heightScale
+            width: parentWidth
+            height: 310 * heightScale
+            clip: true
+            contentWidth: parentWidth > rowFrequencyListHeader.implicitWidth ? parentWidth : rowFrequencyListHeader.implicitWidth
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+
+            Rectangle {
+                id: exclusionList
+                width: flkExclusionList.contentWidth
+                height: flkExclusionList.height - 10
+                color: "#222d33"
+                border.width: 1 * widthScale
+                border.color: "#2F3A40"
+                radius: 3 * heightScale
+
+                Row {
+                    id: rowFrequencyListHeader
+                    x: 1
+                    y: 1
+                    width: parent.width - 2
+                    height: baseSmallRowHeight
+                    clip: true
+
+                    CustomResizeHeader {
+                        id: headerColumnFirstColumn
+                        width: widthColumnFirstColumn
+                        minimumWidth: minWidthColumnFirstColumn
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
+
+                        Rectangle {
+                            id: recCheckBoxAllCheck
+                            objectName: "recCheckBoxAllCheck"
+                            property bool isAllCheck: false
+                            width: 14 * heightScale
+                            height: width
+                            anchors.centerIn: parent
+                            color: "transparent"
+                            border.color: "white"
+                            border.width: 1 * widthScale
+
+                            Image {
+                                id: imgCheckedAllState
+                                objectName: "imgCheckedAllState"
+                                anchors.centerIn: parent
+                                height: parent.height * 4 / 5
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                id: maCheckBoxAllCheck
+                                anchors.fill: parent
+                                onClicked: checkAllClicked()
+                            }
+                        }
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnSharp
+                        objectName: "headerColumnSharp"
+                        text: "#"
+                        width: widthColumnSharp
+                        minimumWidth: minWidthColumnSharp
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnSharp = settingQML.resizedColumnWidth(widthColumnSharp, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnSharp, settingQML.exclusionNumber)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnName
+                        objectName: "headerColumnName"
+                        width: widthColumnName
+                        minimumWidth: minWidthColumnName
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnName = settingQML.resizedColumnWidth(widthColumnName, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnName, settingQML.exclusionName)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnType
+                        objectName: "headerColumnType"
+                        width: widthColumnType
+                        minimumWidth: minWidthColumnType
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnType = settingQML.resizedColumnWidth(widthColumnType, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnType, settingQML.exclusionType)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnStart
+                        objectName: "headerColumnStart"
+                        width: widthColumnStart
+                        minimumWidth: minWidthColumnStart
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnStart = settingQML.resizedColumnWidth(widthColumnStart, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnStart, settingQML.exclusionStartFreq)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnEnd
+                        objectName: "headerColumnEnd"
+                        width: widthColumnEnd
+                        minimumWidth: minWidthColumnEnd
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnEnd = settingQML.resizedColumnWidth(widthColumnEnd, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnEnd, settingQML.exclusionEndFreq)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnIM
+                        objectName: "headerColumnIM"
+                        width: widthColumnIM
+                        minimumWidth: minWidthColumnIM
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnIM = settingQML.resizedColumnWidth(widthColumnIM, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnIM, settingQML.exclusionIM)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnModelProfile
+                        objectName: "headerColumnModelProfile"
+                        width: widthColumnModelProfile
+                        minimumWidth: minWidthColumnModelProfile
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnModelProfile = settingQML.resizedColumnWidth(widthColumnModelProfile, minimumWidth, movement)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnNote
+                        objectName: "headerColumnNote"
+                        width: widthColumnNote
+                        minimumWidth: minWidthColumnNote
+                        itemColor: "lightgray"
+                        resizable: false
+                    }
+                }
+
+                Rectangle {
+                    id: lineAfterHeader
+                    objectName: "lineAfterHeader"
+                    x: 4
+                    y: rowFrequencyListHeader.y + rowFrequencyListHeader.height
+                    z: 1
+                    width: parent.width - 8
+                    height: 1
+                    color: "lightgray"
+                }
+
+                ListView {
+                    id: lvFrequencyList
+                    objectName: "lvFrequencyList"
+                    x: 1 * widthScale
+                    y: rowFrequencyListHeader.height
+                    width: parent.width - 2
+                    height: Math.min(count * baseRowHeight, parent.height - rowFrequencyListHeader.height - 2)
+                    model: appController.exclusionListRunning(false, false)
+                    snapMode: ListView.SnapToItem
+                    boundsBehavior: Flickable.StopAtBounds
+                    cacheBuffer: 0
+                    clip: true
+                    currentIndex: -1
+
+                    delegate: Rectangle {
+                        id: recFrequencyItem
+                        objectName: "exclusionRow" + index
+                        property var record: modelData
+                        width: lvFrequencyList.width
+                        height: baseRowHeight
+                        color: "transparent"
+
+                        MouseArea {
+                            id: maFrequencyItem
+                            objectName: "maFrequencyItem"
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            onClicked: {
+                                maFrequencyItem.forceActiveFocus()
+                                rowClicked(record, index, mouse.modifiers)
+                            }
+                        }
+
+                        Row {
+                            id: rowFrequencyItem
+                            anchors.fill: parent
+                            clip: true
+
+                            Rectangle {
+                                id: recFrequencyListColumnFirstColumn
+                                width: widthColumnFirstColumn
+                                height: parent.height
+                                color: "transparent"
+
+                                Rectangle {
+                                    objectName: "checkBox"
+                                    width: 14 * heightScale
+                                    height: width
+                                    anchors.centerIn: parent
+                                    color: "transparent"
+                                    border.color: "white"
+                                    border.width: 1 * widthScale
+
+                                    Image {
+                                        id: imgCheckedState
+                                        objectName: "imgCheckedState"
+                                        anchors.centerIn: parent
+                                        height: parent.height * 4 / 5
+                                        width: height
+                                        fillMode: Image.PreserveAspectFit
+                                        source: record.checked ? checkIconSource : ""
+                                    }
+
+                                    MouseArea {
+                                        id: maCheckBox
+                                        anchors.fill: parent
+                                        onClicked: {
+                                            maCheckBox.forceActiveFocus()
+                                            checkBoxClicked(record, index)
+                                        }
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnSharp
+                                objectName: "recFrequencyListColumnSharp"
+                                width: widthColumnSharp
+                                height: parent.height
+                                color: "transparent"
+
+                                Text {
+                                    objectName: "txtSharp"
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    text: record.symbolType + record.id
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnName
+                                width: widthColumnName
+                                height: parent.height
+                                color: "transparent"
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: tfName
+                                    objectName: "tfName"
+                                    property string preText: ""
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    clip: true
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    maximumLength: 30
+                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
+                                    text: record.exclusionName
+                                    onActiveFocusChanged: {
+                                        if (activeFocus) {
+                                            selectOnly(record, index)
+                                            makeCurrent(record, index)
+                                        }
+                                    }
+                                    onTextChanged: {
+                                        if (settingQML.exceedsByteLength(text, maximumLength))
+                                            text = preText
+                                        preText = text
+                                    }
+                                    onEditingFinished: {
+                                        nameEdited(record, text)
+                                        recFrequencyListColumnSharp.forceActiveFocus()
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnType
+                                objectName: "recFrequencyListColumnType"
+                                property int valueType: record.frequencyType
+                                width: widthColumnType
+                                height: parent.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtExclusionTypeM
+                                    objectName: "txtExclusionTypeM"
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    text: record.frequencyType === 0 ? settingQML.combobox_exclusions_type_Single
+                                                                     : settingQML.combobox_exclusions_type_Range
+                                }
+
+                                MouseArea {
+                                    objectName: "maType"
+                                    anchors.fill: parent
+                                    // Derived rows keep the type of the channel or scan they stand for.
+                                    enabled: record.symbolType === "E"
+                                    onClicked: {
+                                        selectOnly(record, index)
+                                        makeCurrent(record, index)
+                                        menuSpecificType.open()
+                                    }
+                                }
+
+                                Menu {
+                                    id: menuSpecificType
+                                    objectName: "menuSpecificType"
+                                    y: parent.height
+                                    width: widthColumnType
+                                    height: lvComboboxPopupSpecificType.height
+                                    padding: 0
+                                    background: Rectangle { color: "transparent" }
+                                    contentItem: Rectangle {
+                                        id: recComboboxPopupSpecificType
+                                        width: widthColumnType
+                                        height: lvComboboxPopupSpecificType.height
+                                        color: "transparent"
+
+                                        ListView {
+                                            id: lvComboboxPopupSpecificType
+                                            width: parent.width
+                                            height: baseSmallButtonHeight * count
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            model: [settingQML.combobox_exclusions_type_Single,
+                                                    settingQML.combobox_exclusions_type_Range]
+                                            delegate: Rectangle {
+                                                objectName: "typeEntry" + index
+                                                width: lvComboboxPopupSpecificType.width
+                                                height: baseSmallButtonHeight
+                                                color: maTypeEntry.containsMouse ? "#7da7b2" : "#ffffff"
+                                                Text {
+                                                    x: 10 * widthScale
+                                                    height: parent.height
+                                                    verticalAlignment: Text.AlignVCenter
+                                                    color: "#6d6d6d"
+                                                    font.pixelSize: normalFontSize
+                                                    text: modelData
+                                                }
+                                                MouseArea {
+                                                    id: maTypeEntry
+                                                    anchors.fill: parent
+                                                    hoverEnabled: true
+                                                    onClicked: {
+                                                        typeChosen(recFrequencyItem.record, index)
+                                                        menuSpecificType.close()
+                                                    }
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnStart
+                                width: widthColumnStart
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: tfChannelStart
+                                    objectName: "tfChannelStart"
+                                    property real prevFreqStart: -1
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    maximumLength: 10
+                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                    enabled: record.symbolType === "E"
+                                    text: settingQML.formatStrFrequency(record.freqStart)
+                                    onActiveFocusChanged: {
+                                        if (activeFocus) {
+                                            selectOnly(record, index)
+                                            prevFreqStart = record.freqStart
+                                            makeCurrent(record, index)
+                                        }
+                                    }
+                                    onEditingFinished: {
+                                        if (frequencyEdited(record, true, text, prevFreqStart))
+                                            prevFreqStart = record.freqStart
+                                        text = settingQML.formatStrFrequency(record.freqStart)
+                                        tfChannelEnd.text = record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                        recFrequencyListColumnSharp.forceActiveFocus()
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnEnd
+                                width: widthColumnEnd
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: tfChannelEnd
+                                    objectName: "tfChannelEnd"
+                                    property real prevFreqEnd: -1
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    maximumLength: 10
+                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                    visible: record.frequencyType !== 0
+                                    enabled: record.symbolType === "E"
+                                    text: record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                    onActiveFocusChanged: {
+                                        if (activeFocus) {
+                                            selectOnly(record, index)
+                                            prevFreqEnd = record.freqEnd
+                                            makeCurrent(record, index)
+                                        }
+                                    }
+                                    onEditingFinished: {
+                                        if (frequencyEdited(record, false, text, prevFreqEnd))
+                                            prevFreqEnd = record.freqEnd
+                                        text = settingQML.formatStrFrequency(record.freqEnd)
+                                        tfChannelStart.text = settingQML.formatStrFrequency(record.freqStart)
+                                        recFrequencyListColumnSharp.forceActiveFocus()
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnIM
+                                width: widthColumnIM
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                Rectangle {
+                                    objectName: "imBox"
+                                    width: 14 * heightScale
+                                    height: width
+                                    x: 10 * widthScale
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: "transparent"
+                                    border.color: "white"
+                                    border.width: 1 * widthScale
+
+                                    Image {
+                                        id: imgCheckedIM
+                                        objectName: "imgCheckedIM"
+                                        anchors.centerIn: parent
+                                        height: parent.height * 4 / 5
+                                        width: height
+                                        fillMode: Image.PreserveAspectFit
+                                        source: record.im === true ? checkIconSource : ""
+                                    }
+
+                                    MouseArea {
+                                        id: maIM
+                                        anchors.fill: parent
+                                        onClicked: {
+                                            maIM.forceActiveFocus()
+                                            imClicked(record, index)
+                                        }
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnModelProfile
+                                objectName: "recFrequencyListColumnModelProfile"
+                                width: widthColumnModelProfile
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: txtModelProfiles
+                                    objectName: "txtModelProfiles"
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    text: record.modelProfile
+                                }
+
+                                MouseArea {
+                                    objectName: "maModelProfile"
+                                    anchors.fill: parent
+                                    acceptedButtons: Qt.LeftButton
+                                    onClicked: modelProfileCellClicked(record, index, txtModelProfiles.text, menuClickModelProfile)
+                                }
+
+                                Menu {
+                                    id: menuClickModelProfile
+                                    objectName: "menuClickModelProfile"
+                                    readonly property real widthRCItem: widthColumnModelProfile
+                                    y: parent.height
+                                    width: widthRCItem
+                                    padding: 0
+                                    background: Rectangle {
+                                        color: "#ffffff"
+                                        radius: 3 * widthScale
+                                    }
+
+                                    Repeater {
+                                        model: 2
+                                        delegate: MenuItem {
+                                            id: itemModelProfile
+                                            objectName: "modelProfileItem" + index
+                                            width: menuClickModelProfile.widthRCItem
+                                            height: baseSmallRowHeight
+                                            hoverEnabled: true
+                                            background: Rectangle {
+                                                color: itemModelProfile.hovered ? (index === 0 ? "#7da7b2" : "#d3e0ee") : "transparent"
+                                            }
+                                            contentItem: Text {
+                                                leftPadding: 10 * widthScale
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: "#6d6d6d"
+                                                font.pixelSize: normalFontSize
+                                                text: index === 0 ? txtModelProfiles.text : txtHeaderTitleMP.text
+                                            }
+                                            onTriggered: {
+                                                menuClickModelProfile.close()
+                                                if (index === 1)
+                                                    menuSelectModelProfile.open()
+                                            }
+                                        }
+                                    }
+                                }
+
+                                // The chosen profile goes to the current row.
+                                Connections {
+                                    target: menuExclusionObject
+                                    function onModelProfilteChanged() {
+                                        if (lvFrequencyList.currentIndex === index)
+                                            modelProfileWritten(record)
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnNote
+                                width: widthColumnNote
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: tfChannelNote
+                                    objectName: "tfChannelNote"
+                                    property string preText: ""
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    clip: true
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    maximumLength: 30
+                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
+                                    text: record.note
+                                    onActiveFocusChanged: {
+                                        if (activeFocus) {
+                                            selectOnly(record, index)
+                                            makeCurrent(record, index)
+                                        }
+                                    }
+                                    onTextChanged: {
+                                        if (settingQML.exceedsByteLength(text, maximumLength))
+                                            text = preText
+                                        preText = text
+                                    }
+                                    onEditingFinished: {
+                                        noteEdited(record, text)
+                                        recFrequencyListColumnSharp.forceActiveFocus()
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recFrequencyListRowItem
+                            objectName: "recFrequencyListRowItem"
+                            anchors.fill: parent
+                            z: 1
+                            color: "#4cffffff"
+                            visible: settingQML.checkExistIn_ArrayID(exclusionIDArray, record.id) && record.symbolType === "E"
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    id: csFrequencyListList
+                    flickable: lvFrequencyList
+                    handleSize: 10 * widthScale
+                }
+
+                Rectangle {
+                    objectName: "emptyArea"
+                    anchors.top: lvFrequencyList.bottom
+                    width: parent.width
+                    height: parent.height - rowFrequencyListHeader.height - lvFrequencyList.height
+                    color: "transparent"
+
+                    MouseArea {
+                        objectName: "maEmptyArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: {
+                            clearSelection()
+                            lineAfterHeader.forceActiveFocus()
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomHorizontalScrollbar {
+            id: csHorizontalFrequencyListList
+            flickable: flkExclusionList
+            handleSize: 10 * heightScale
+        }
+
+        // ---- Switches ----
+
+        Rectangle {
+            id: cbShowTVChannelSetting
+            objectName: "cbShowTVChannelSetting"
+            width: 14 * heightScale
+            height: width
+            x: flkExclusionList.x
+            y: exclusionList.y + flkExclusionList.height + 95 * heightScale
+            color: "transparent"
+            border.color: "white"
+            border.width: 1 * widthScale
+
+            Image {
+                id: imgShowTVChannelSetting
+                objectName: "imgShowTVChannelSetting"
+                anchors.centerIn: parent
+                height: parent.height * 4 / 5
+                width: height
+                fillMode: Image.PreserveAspectFit
+                source: ""
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: switchClicked(imgShowTVChannelSetting)
+            }
+        }
+
+        Text {
+            id: txtShowTVChSetting
+            x: cbShowTVChannelSetting.x + cbShowTVChannelSetting.width + 5 * widthScale
+            anchors.verticalCenter: cbShowTVChannelSetting.verticalCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: cbShowUserScanResult
+            objectName: "cbShowUserScanResult"
+            width: 14 * heightScale
+            height: width
+            x: txtShowTVChSetting.x + txtShowTVChSetting.width + 15 * widthScale
+            y: cbShowTVChannelSetting.y
+            color: "transparent"
+            border.color: "white"
+            border.width: 1 * widthScale
+
+            Image {
+                id: imgShowUserScanResult
+                objectName: "imgShowUserScanResult"
+                anchors.centerIn: parent
+                height: parent.height * 4 / 5
+                width: height
+                fillMode: Image.PreserveAspectFit
+                source: ""
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: switchClicked(imgShowUserScanResult)
+            }
+        }
+
+        Text {
+            id: txtShowUserScanResult
+            x: cbShowUserScanResult.x + cbShowUserScanResult.width + 5 * widthScale
+            anchors.verticalCenter: cbShowUserScanResult.verticalCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        // ---- Add and Delete ----
+
+        Rectangle {
+            id: deleteExclusionRunning
+            objectName: "deleteExclusionRunning"
+            color: "transparent"
+            width: Math.max(30 * Math.min(heightScale, widthScale), 30 * 0.5)
+            height: width
+            anchors.bottom: flkExclusionList.bottom
+            anchors.bottomMargin: 25 * widthScale
+            anchors.right: parent.right
+            anchors.rightMargin: height
+            enabled: exclusionIDArray !== ""
+
+            Button {
+                id: btnDeleteExclusion
+                objectName: "btnDeleteExclusion"
+                anchors.fill: parent
+                padding: 0
+                hoverEnabled: true
+                background: Rectangle {
+                    radius: width / 2
+                    color: "#EF5350"
+                    opacity: btnDeleteExclusion.enabled ? 1.0 : 0.3
+                }
+                contentItem: Item {
+                    Image {
+                        anchors.centerIn: parent
+                        width: btnDeleteExclusion.width / 2
+                        height: width
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/MinusIcon.png"
+                        opacity: btnDeleteExclusion.enabled ? 1.0 : 0.3
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: btnDeleteExclusion.enabled ? "#80ffffff" : "#80888888"
+                        opacity: btnDeleteExclusion.enabled ? 1.0 : 0.3
+                        visible: !btnDeleteExclusion.enabled || btnDeleteExclusion.hovered
+                    }
+                }
+                onClicked: deleteClicked()
+            }
+
+            DropShadow {
+                anchors.fill: btnDeleteExclusion
+                source: btnDeleteExclusion
+                color: "#80000000"
+                horizontalOffset: 3
+                verticalOffset: 3
+                radius: 8 * widthScale
+                samples: 17
+            }
+        }
+
+        Rectangle {
+            id: addExclusionRunning
+            objectName: "addExclusionRunning"
+            color: "transparent"
+            width: deleteExclusionRunning.width
+            height: width
+            anchors.bottom: flkExclusionList.bottom
+            anchors.bottomMargin: 25 * widthScale
+            anchors.right: parent.right
+            anchors.rightMargin: height + 8 * widthScale + deleteExclusionRunning.width
+            enabled: numberOfCurrExclusion < maxListedRows
+            opacity: enabled ? 1.0 : 0.3
+
+            Button {
+                id: btnAddExclusion
+                objectName: "btnAddExclusion"
+                anchors.fill: parent
+                padding: 0
+                hoverEnabled: true
+                background: Rectangle {
+                    radius: width / 2
+                    color: "#009587"
+                }
+                contentItem: Item {
+                    Image {
+                        anchors.centerIn: parent
+                        width: btnAddExclusion.width / 2
+                        height: width
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/PlusIcon.png"
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "#80ffffff"
+                        visible: btnAddExclusion.enabled && btnAddExclusion.hovered
+                    }
+                }
+                onClicked: addClicked()
+            }
+
+            DropShadow {
+                anchors.fill: btnAddExclusion
+                source: btnAddExclusion
+                color: "#80000000"
+                horizontalOffset: 3
+                verticalOffset: 3
+                radius: 8 * widthScale
+                samples: 17
+            }
+        }
+
+        // ---- Apply and Close ----
+
+        CustomButtonWhiteBorder {
+            id: closeExclusion
+            objectName: "closeExclusion"
+            width: widthButtonDefault
+            height: baseSmallButtonHeight
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 15 * heightScale
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * widthScale
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: onClosing()
+            }
+        }
+
+        CustomButtonWhiteBorder {
+            id: applyExclusion
+            objectName: "applyExclusion"
+            width: widthButtonDefault
+            height: baseSmallButtonHeight
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 15 * heightScale
+            anchors.right: closeExclusion.left
+            anchors.rightMargin: 10 * widthScale
+            inactive: !needApply
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: applyClicked()
+            }
+        }
+        // ---- The model profile chooser ----
+
+        Menu {
+            id: menuSelectModelProfile
+            objectName: "menuSelectModelProfile"
+            property int selectingIndexManufacture: -1
+            property int selectingIndexModel: -1
+            property int selectingIndexBand: -1
+            property int idManufacture: -1
+            property int idModel: -1
+            property string nameManu: ""
+            property string nameModel: ""
+            property string nameBand: ""
+            property int marginLeft: 14 * widthScale
+            property int marginRight: 14 * widthScale
+            width: 670 * widthScale
+            height: 270 * heightScale
+            x: (parent.width - width) / 2
+            y: (parent.height - height) / 2
+            padding: 0
+            closePolicy: Popup.NoAutoClose
+            background: Rectangle { color: "transparent" }
+            onVisibleChanged: {
+                isShowingModelProfileScreen = visible
+                if (visible)
+                    chooserOpened()
+            }
+
+            contentItem: Rectangle {
+                color: "#3D474C"
+                radius: 3
+
+                MouseArea {
+                    objectName: "maChooserTitle"
+                    property point clickPos
+                    width: parent.width
+                    height: titleBarMP.height
+                    onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+                    onPositionChanged: {
+                        menuSelectModelProfile.x = menuSelectModelProfile.x + mouse.x - clickPos.x
+                        menuSelectModelProfile.y = menuSelectModelProfile.y + mouse.y - clickPos.y
+                    }
+                }
+
+                Rectangle {
+                    id: titleBarMP
+                    width: parent.width
+                    height: baseButtonHeight + 3
+                    radius: 3
+                    color: "#202A32"
+
+                    Rectangle {
+                        width: parent.width
+                        height: baseButtonHeight
+                        y: parent.height - height
+                        color: "#202A32"
+                    }
+
+                    Text {
+                        id: txtHeaderTitleMP
+                        x: 10 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                    }
+                }
+
+                Item {
+                    id: deviceLibrary
+                    width: parent.width
+                    height: 150 * heightScale
+                    y: titleBarMP.height + 30 * heightScale
+                    readonly property real panelWidth: (width - menuSelectModelProfile.marginLeft
+                                                        - menuSelectModelProfile.marginRight - 20 * widthScale) / 3
+                }
+
+                Item {
+                    id: recManufacturer
+                    x: menuSelectModelProfile.marginLeft + 0 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    y: deviceLibrary.y
+                    width: deviceLibrary.panelWidth
+                    height: deviceLibrary.height
+
+                    Text {
+                        id: txtManufacturer
+                        color: "#969696"
+                        font.bold: true
+                        font.pixelSize: normalFontSize
+                    }
+
+                    Rectangle {
+                        id: recDeviceList
+                        y: txtManufacturer.height + 5 * heightScale
+                        width: parent.width
+                        height: parent.height - y
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#202A32"
+                        radius: 5
+
+                        ListView {
+                            id: lvDeviceList
+                            objectName: "lvDeviceList"
+                            anchors.fill: parent
+                            anchors.margins: 2 * widthScale
+                            clip: true
+                            model: appController.getManufacture()
+                            delegate: Rectangle {
+                                objectName: "manufacturerRow" + index
+                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexManufacture
+                                width: lvDeviceList.width
+                                height: 24 * heightScale
+                                color: highlighted ? "#D3E0EE" : "transparent"
+                                onHighlightedChanged: adopt()
+                                Component.onCompleted: adopt()
+                                function adopt() {
+                                    if (highlighted) {
+                                        menuSelectModelProfile.idManufacture = modelData.manufactureID
+                                        menuSelectModelProfile.nameManu = modelData.manufactureName
+                                    }
+                                }
+                                Text {
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: parent.highlighted ? "#202A32" : baseTextColor
+                                    text: modelData.manufactureName
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: manufacturerClicked(index, modelData)
+                                }
+                            }
+                        }
+
+                        CustomScrollbar {
+                            flickable: lvDeviceList
+                            handleSize: 13
+                        }
+                    }
+                }
+
+                Item {
+                    id: recModel
+                    x: menuSelectModelProfile.marginLeft + 1 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    y: deviceLibrary.y
+                    width: deviceLibrary.panelWidth
+                    height: deviceLibrary.height
+
+                    Text {
+                        id: txtModel
+                        color: "#969696"
+                        font.bold: true
+                        font.pixelSize: normalFontSize
+                    }
+
+                    Rectangle {
+                        id: recModelList
+                        y: txtModel.height + 5 * heightScale
+                        width: parent.width
+                        height: parent.height - y
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#202A32"
+                        radius: 5
+
+                        ListView {
+                            id: lvModelList
+                            objectName: "lvModelList"
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            clip: true
+                            model: appController.getModel(menuSelectModelProfile.idManufacture)
+                            delegate: Rectangle {
+                                objectName: "modelRow" + index
+                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexModel
+                                width: lvModelList.width
+                                height: 24 * heightScale
+                                color: highlighted ? "#D3E0EE" : "transparent"
+                                onHighlightedChanged: adopt()
+                                Component.onCompleted: adopt()
+                                function adopt() {
+                                    if (highlighted) {
+                                        menuSelectModelProfile.idModel = modelData.modelID
+                                        menuSelectModelProfile.nameModel = modelData.modelName
+                                    }
+                                }
+                                Text {
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: parent.highlighted ? "#202A32" : baseTextColor
+                                    text: modelData.modelName
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: modelClicked(index, modelData)
+                                }
+                            }
+                        }
+
+                        CustomScrollbar {
+                            flickable: lvModelList
+                            handleSize: 13
+                        }
+                    }
+                }
+
+                Item {
+                    id: recBand
+                    x: menuSelectModelProfile.marginLeft + 2 * (deviceLibrary.panelWidth + 10 * widthScale)
+                    y: deviceLibrary.y
+                    width: deviceLibrary.panelWidth
+                    height: deviceLibrary.height
+
+                    Text {
+                        id: txtBand
+                        color: "#969696"
+                        font.bold: true
+                        font.pixelSize: normalFontSize
+                    }
+
+                    Rectangle {
+                        id: recBandList
+                        y: txtBand.height + 5 * heightScale
+                        width: parent.width
+                        height: parent.height - y
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#202A32"
+                        radius: 5
+
+                        ListView {
+                            id: lvBandList
+                            objectName: "lvBandList"
+                            anchors.fill: parent
+                            anchors.margins: 2 * widthScale
+                            clip: true
+                            model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
+                            delegate: Rectangle {
+                                objectName: "bandRow" + index
+                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexBand
+                                width: lvBandList.width
+                                height: 24 * heightScale
+                                color: highlighted ? "#D3E0EE" : "transparent"
+                                onHighlightedChanged: adopt()
+                                Component.onCompleted: adopt()
+                                function adopt() {
+                                    if (highlighted)
+                                        menuSelectModelProfile.nameBand = modelData.bandName
+                                }
+                                Text {
+                                    id: txtBandName
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: parent.highlighted ? "#202A32" : baseTextColor
+                                    text: modelData.bandName
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        menuSelectModelProfile.selectingIndexBand = index
+                                        menuSelectModelProfile.nameBand = modelData.bandName
+                                    }
+                                }
+                            }
+                        }
+
+                        CustomScrollbar {
+                            flickable: lvBandList
+                            handleSize: 13
+                        }
+                    }
+                }
+
+                CustomButtonWhiteBorder {
+                    id: cancelSelectModelProfile
+                    objectName: "cancelSelectModelProfile"
+                    width: btnImport.width
+                    height: baseSmallButtonHeight
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10 * widthScale
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 15 * heightScale
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: menuSelectModelProfile.close()
+                    }
+                }
+
+                CustomButtonWhiteBorder {
+                    id: okSelectModelProfile
+                    objectName: "okSelectModelProfile"
+                    width: btnImport.width
+                    height: baseSmallButtonHeight
+                    anchors.right: cancelSelectModelProfile.left
+                    anchors.rightMargin: 10 * widthScale
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 15 * heightScale
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: chooserAccepted()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage { }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            dialogWidth: 350 * widthScale
+        }
+    }
+
+    // While another box of the program is open over this window.
+    Rectangle {
+        id: recLockScreen
+        objectName: "recLockScreen"
+        anchors.fill: parent
+        color: "transparent"
+        visible: isShowModalWindow >= 2
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: recLockScreen.visible
+        }
+    }
+
+    // While the model profile chooser is open, the window takes no left click.
+    MouseArea {
+        objectName: "maChooserBlock"
+        anchors.fill: parent
+        visible: isShowingModelProfileScreen
+        acceptedButtons: Qt.LeftButton
+    }
+}

@@ -1,0 +1,1503 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls 1.4 as Controls1
+
+// The Frequency Plan window: runs and stops coordination on a working list of
+// histories, shows the results of the chosen history and the frequencies of
+// the chosen result, applies a result to the channel list and, on closing,
+// offers to keep the histories that received results. The content of the
+// host frequencyPlanWindow; it lives as long as the program and is only
+// shown and hidden.
+Rectangle {
+    id: mainFrequencyPlan
+
+    readonly property color colorUsable: baseTextColor
+    readonly property color colorUnusable: "#69737c"
+    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
+    readonly property int maxSavedHistories: 10
+    readonly property int rowsBeforeScroll: 15
+
+    property int indexHis: -1
+    property int indexHisItem: -1
+    property int idFPChoosen: -1
+    property bool isCalculating: false
+    property bool startCalculated: false
+    property bool needApply: false
+    property bool needSave: false
+    property bool isLockScreen: false
+    property int indexPropertiesSort: -1
+    property int idHisItemSelect: -1
+    property bool isMinimized: false
+
+    property real minWidthColumnNo: 30 * widthScale
+    property real widthColumnNo: 30 * widthScale
+    property real minWidthColumnChanneNum: 90 * widthScale
+    property real widthColumnChannelNum: 90 * widthScale
+    property real minWidthColumnConcernedChannel: 110 * widthScale
+    property real widthColumnConcernedChannel: 110 * widthScale
+    property real minWidthColumnSpacing: 200 * widthScale
+    property real widthColumnSpacing: 200 * widthScale
+    property real minWidthColumnChannelName: 120 * widthScale
+    property real widthColumnChannelName: 120 * widthScale
+    property real minWidthColumnFrequency: 200 * widthScale
+    property real widthColumnFrequency: 200 * widthScale
+    property real minwidthModelNameBand: 150 * widthScale
+    property real widthModelNameBand: 150 * widthScale
+    property real minWidthColumnStability: 150 * widthScale
+    property real widthColumnStability: 150 * widthScale
+
+    // The question or notice that waits for its answer (null when none).
+    property var confirmDlObj: null
+    property var confirmDlObjApply: null
+    property var encourageDlObj: null
+    property var pendingBox: null
+
+    color: "transparent"
+    visible: frequencyPlanWindow.visible
+
+    onVisibleChanged: updateWindowsSize(true)
+    Component.onCompleted: changeTranslator()
+
+    // ---- Geometry and texts ----
+
+    function updateWindowsSize(needUpdatePos) {
+        var s = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        var posX = appController.getPosXOfSelectedScreen(s)
+        var posY = appController.getPosYOfSelectedScreen(s)
+        var screenWidth = appController.getWidthOfSelectedScreen(s)
+        var screenHeight = appController.getHeightOfSelectedScreen(s)
+        if (isMinimized) {
+            frequencyPlanWindow.height = titleBar.height
+        } else {
+            frequencyPlanWindow.width = screenWidth > 800 * widthScale ? 800 * widthScale : screenWidth
+            var h = screenHeight > 700 * heightScale ? 700 * heightScale : screenHeight
+            frequencyPlanWindow.height = isMacOS ? h - macOSTitleBarHeight : h
+        }
+        if (needUpdatePos === true) {
+            frequencyPlanWindow.x = posX + screenWidth / 2 - frequencyPlanWindow.width / 2
+            frequencyPlanWindow.y = posY + screenHeight / 2 - frequencyPlanWindow.height / 2
+        }
+    }
+
+    function changeTranslator() {
+        txtFrequencyPlanTitle.text = settingQML.windowName_FrequencyPlan
+        txtChannelList.text = qsTr("Frequency Plan")
+        txtFrquencyList.text = qsTr("Frequency List")
+        headerColumnChannelNum.text = qsTr("Channel Num")
+        headerColumnConcernedChannel.text = qsTr("Concerned Channel")
+        txtSpacingList.text = qsTr("Spacing List")
+        txtTXTXIMCheck.text = qsTr("TX-TX IM Check")
+        // A run in progress keeps its Stop caption: the caption tells the
+        // user what the next click does.
+        txtBtnFrequencyPlanCalculate.text = isCalculating ? qsTr("Stop") : qsTr("Calculate")
+        txtBtnFrequencyPlanClose.text = settingQML.ttCloseScreen
+        txtBtnFrequencyPlanApply.text = qsTr("Apply")
+        headerColumnSpacing.text = qsTr("Spacing")
+        headerColumnChannelName.text = qsTr("Channel Name")
+        headerColumnFrequency.text = qsTr("Frequency")
+        headerModelNameBand.text = qsTr("ModelName(Band)")
+        headerColumnStability.text = qsTr("Stability")
+    }
+
+
+    // Ends a rename of the chosen history in progress.
+    function funcChangeHistoryName() {
+        mainFrequencyPlan.forceActiveFocus()
+    }
+
+    // ---- Control looks ----
+
+    function setApplyUsable(usable) {
+        applyFrequencyPlan.enabled = usable
+        bgApplyFrequencyPlan.border.color = usable ? colorUsable : colorUnusable
+        txtBtnFrequencyPlanApply.color = usable ? colorUsable : colorUnusable
+    }
+
+    function setHistorySelectorUsable(usable) {
+        history.enabled = usable
+        bgHistory.border.color = usable ? colorUsable : colorUnusable
+        txtHistoryChoosen.color = usable ? colorUsable : colorUnusable
+    }
+
+    function setCalculateUsableByChannels() {
+        calculate.enabled = appController.numberOfChannelInHistory(indexHis) > 0
+        bgCaclulateBtn.border.color = calculate.enabled === true ? colorUsable : colorUnusable
+        txtBtnFrequencyPlanCalculate.color = calculate.enabled === true ? colorUsable : colorUnusable
+    }
+
+    function emptyLists() {
+        lvConcernedChannelList.model = 0
+        lvChannelListForSpacing.model = 0
+        fcChannelListTabInstant.lvChannelList.model = 0
+    }
+
+    // Shows the history names; an empty list shows the default name.
+    function loadHistoryNames(names) {
+        lvHistoryPopup.model = names
+        indexHis = lvHistoryPopup.count - 1
+        fcChannelListTabInstant.indexHis = indexHis
+        console.debug("FCFrequencyPlan: " + lvHistoryPopup.count + " histories, chosen " + indexHis)
+        if (indexHis === -1) {
+            lvHistoryPopup.model = [qsTr("History#1")]
+            txtHistoryChoosen.text = qsTr("History#1")
+            indexHis = 0
+            console.debug("FCFrequencyPlan: no history, showing the default name")
+        } else {
+            txtHistoryChoosen.text = appController.getHistoryName(indexHis)
+        }
+        txtHistoryChoosen.prevNameHisChoosen = txtHistoryChoosen.text
+    }
+
+    function loadChosenResult() {
+        fcChannelListTabInstant.lvChannelList.model = appController.getFrequencyList(indexHis, indexHisItem)
+        lvChannelListForSpacing.model = appController.getSpacingList(indexHis, indexHisItem)
+    }
+
+    // ---- Opening ----
+
+    function openWindow() {
+        if (frequencyPlanWindow.indexUse === 0) {
+            txtFrequencyPlanTitle.text = settingQML.windowName_StartCalculate
+        } else {
+            txtFrequencyPlanTitle.text = settingQML.windowName_FrequencyPlan
+            startCalculated = false
+        }
+        waitingImage.visible = false
+        fcChannelListTabInstant.isShowRisk = appController.getRiskShowFromPreference()
+        appController.frequencyPlanRunningListInitial()
+        emptyLists()
+        loadHistoryNames(appController.getListHistoryName())
+        setCalculateUsableByChannels()
+        fcChannelListTabInstant.indexHis = indexHis
+        appController.setIndexHistoryCalculateOfRunning(indexHis)
+        if (frequencyPlanWindow.indexUse === 0 && startCalculated === false
+                && appController.numberOfChannelInHistory(indexHis) > 0) {
+            console.debug("FCFrequencyPlan: automatic run on history " + indexHis)
+            startCalculated = true
+            setHistorySelectorUsable(false)
+            startRun()
+        }
+    }
+
+    // ---- Runs ----
+
+    // Shows the busy indicator in the row after the last result (at most the
+    // sixteenth, the list then growing by one row) and starts the run.
+    function startRun() {
+        txtBtnFrequencyPlanCalculate.text = qsTr("Stop")
+        isCalculating = true
+        var n = appController.numHistoryItemOfHistory(indexHis)
+        if (n > rowsBeforeScroll) {
+            lvConcernedChannelList.contentHeight = lvConcernedChannelList.contentHeight + baseRowHeight
+            csConcernedChannelList.scrollMaxDown()
+        }
+        var m = n < rowsBeforeScroll ? n : rowsBeforeScroll
+        waitingImage.anchors.topMargin = lvConcernedChannelList.y + baseRowHeight + m * baseRowHeight
+        waitingImage.visible = true
+        appController.executeCalcExecCoordinationHistory(String(imgCheckedRxState.source) === checkIconSource, indexHis)
+    }
+
+    function stopRun() {
+        isCalculating = false
+        txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+        bgApplyFrequencyPlan.border.color = colorUnusable
+        txtBtnFrequencyPlanApply.color = colorUnusable
+        bgOKFrequencyPlan.border.color = colorUnusable
+        txtBtnFrequencyPlanClose.color = colorUnusable
+        bgHistory.border.color = colorUnusable
+        txtHistoryChoosen.color = colorUnusable
+        recTXTXIMCheck.border.color = colorUnusable
+        bgCaclulateBtn.border.color = colorUnusable
+        txtBtnFrequencyPlanCalculate.color = colorUnusable
+        applyFrequencyPlan.enabled = false
+        closeFrequencyPlan.enabled = false
+        history.enabled = false
+        recTXTXIMCheck.enabled = false
+        calculate.enabled = false
+        appController.executeStopCalc()
+    }
+
+    // Start or stop, decided by the run state (not by the caption, which a
+    // language change rewrites).
+    function calculateClicked() {
+        funcChangeHistoryName()
+        if (indexHis === -1) {
+            indexHis = 0
+            appController.setIndexHistoryCalculateOfRunning(indexHis)
+        }
+        setHistorySelectorUsable(false)
+        if (!isCalculating)
+            startRun()
+        else
+            stopRun()
+    }
+
+    // The end of a run or of a stop: the controls come back. The stop of a
+    // run that was followed by a new one reports late; the new run keeps
+    // its state.
+    function runFinished() {
+        if (isCalculating) {
+            console.debug("FCFrequencyPlan: end of an earlier run ignored, a run is going")
+            return
+        }
+        txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+        closeFrequencyPlan.enabled = true
+        history.enabled = true
+        recTXTXIMCheck.enabled = true
+        calculate.enabled = true
+        txtBtnFrequencyPlanClose.color = colorUsable
+        txtHistoryChoosen.color = colorUsable
+        txtBtnFrequencyPlanCalculate.color = colorUsable
+        bgOKFrequencyPlan.border.color = colorUsable
+        bgHistory.border.color = colorUsable
+        recTXTXIMCheck.border.color = colorUsable
+        bgCaclulateBtn.border.color = colorUsable
+        console.debug("FCFrequencyPlan: run ended, chosen result " + indexHisItem)
+        if (indexHisItem > -1)
+            setApplyUsable(true)
+    }
+
+    function resultArrived() {
+        console.debug("FCFrequencyPlan: a run reported its result")
+        if (mainFrequencyPlan.visible !== true)
+            return
+        waitingImage.visible = false
+        isCalculating = false
+        startCalculated = false
+        fcChannelListTabInstant.isShowRisk = appController.getRiskShowFromPreference()
+        lvConcernedChannelList.model = appController.getlistItemOfHistory(indexHis)
+        lvConcernedChannelList.contentY = lvConcernedChannelList.contentHeight
+        csConcernedChannelList.scrollMaxDown()
+        needApply = true
+        needSave = true
+        history.enabled = true
+        bgHistory.color = "transparent"
+        bgHistory.border.color = colorUsable
+        txtHistoryChoosen.color = colorUsable
+        txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+        lvConcernedChannelList.currentIndex = lvConcernedChannelList.count - 1
+        indexHisItem = lvConcernedChannelList.currentIndex
+        idFPChoosen = indexHisItem
+        fcChannelListTabInstant.indexHisItem = indexHisItem
+        loadChosenResult()
+        if (indexHisItem > -1)
+            setApplyUsable(true)
+    }
+
+    function resultsSorted() {
+        fcChannelListTabInstant.isShowRisk = appController.getRiskShowFromPreference()
+        var code = fcChannelListTabInstant.indexPropertiesSort
+        if (code === settingQML.historyItemNumber || code === settingQML.historyItemNumberOfChannel
+                || code === settingQML.historyItemConcernedOfChannel) {
+            lvConcernedChannelList.model = appController.getlistItemOfHistory(indexHis)
+            indexHisItem = appController.getIndexOfHistoryItemFromId(indexHis, idHisItemSelect)
+        }
+        lvConcernedChannelList.currentIndex = indexHisItem
+        fcChannelListTabInstant.indexHisItem = indexHisItem
+        idFPChoosen = indexHisItem
+        loadChosenResult()
+        needApply = true
+    }
+
+    function historyDeleted() {
+        appController.updateModelWhenListHistoryEmpty()
+        lvHistoryPopup.model = appController.getListHistoryName()
+        indexHis = 0
+        appController.setIndexHistoryCalculateOfRunning(indexHis)
+        txtHistoryChoosen.text = appController.getFirstHistoryName()
+        lvConcernedChannelList.model = appController.getlistItemOfHistory(indexHis)
+        if (lvConcernedChannelList.count > 0) {
+            indexHisItem = 0
+            if (appController.compareCurrentChooseHistoryItemWithFinalApply(indexHis, indexHisItem))
+                setApplyUsable(true)
+            needApply = true
+            needSave = true
+        } else {
+            indexHisItem = -1
+            setApplyUsable(false)
+        }
+        lvConcernedChannelList.currentIndex = indexHisItem
+        idFPChoosen = indexHisItem
+        txtHistoryChoosen.prevNameHisChoosen = txtHistoryChoosen.text
+        fcChannelListTabInstant.lvChannelList.model = 0
+        lvChannelListForSpacing.model = 0
+    }
+
+    function projectRefreshed() {
+        fcChannelListTabInstant.isShowRisk = appController.getRiskShowFromPreference()
+        loadHistoryNames(appController.listHistoryName())
+        appController.setIndexHistoryCalculateOfRunning(indexHis)
+        emptyLists()
+        setCalculateUsableByChannels()
+    }
+
+    // ---- Apply and close ----
+
+    function applyClicked() {
+        funcChangeHistoryName()
+        console.debug("FCFrequencyPlan: apply " + indexHis + "/" + indexHisItem)
+        if (indexHis === -1 || indexHisItem === -1)
+            return
+        appController.updateChannelListFromFrequencyPlan(indexHis, indexHisItem)
+        appController.updateCalculateConditions(indexHis)
+        bgApplyFrequencyPlan.border.color = colorUnusable
+        txtBtnFrequencyPlanApply.color = colorUnusable
+        applyFrequencyPlan.enabled = false
+    }
+
+    function askQuestion(message, title, accepted, rejected) {
+        isLockScreen = true
+        var box = confirmDialog.createObject(mainFrequencyPlan)
+        pendingBox = box
+        box.message = message
+        box.title = title
+        box.accepted.connect(function () { finishBox(box); accepted() })
+        box.rejected.connect(function () { finishBox(box); rejected() })
+        return box
+    }
+
+    // An answered box is hidden (which gives back its modal count) and destroyed.
+    function finishBox(box) {
+        isLockScreen = false
+        if (pendingBox === box)
+            pendingBox = null
+        box.visible = false
+        box.destroy()
+    }
+
+    // The closing flow of the Close button (fromFrame false) and of the
+    // window's own close (fromFrame true).
+    function closeRequested(fromFrame) {
+        funcChangeHistoryName()
+        startCalculated = false
+        console.debug("FCFrequencyPlan: closing, running " + isCalculating)
+        if (isCalculating) {
+            isCalculating = false
+            appController.executeStopCalc()
+        }
+        console.debug("FCFrequencyPlan: closing with " + indexHis + "/" + indexHisItem)
+        if (indexHis !== -1 && indexHisItem !== -1
+                && appController.compareCurrentChooseHistoryItemWithFinalApply(indexHis, indexHisItem)) {
+            confirmDlObjApply = askQuestion(settingQML.mtConfirmApplyingMsg, settingQML.ttCloseScreen, function () {
+                confirmDlObjApply = null
+                console.debug("FCFrequencyPlan: closing without applying")
+                showSave()
+                needApply = false
+                if (fromFrame)
+                    frequencyPlanWindow.isCheckOnClosing = false
+                setApplyUsable(false)
+            }, function () {
+                confirmDlObjApply = null
+                txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+                console.debug("FCFrequencyPlan: closing cancelled")
+            })
+            return
+        }
+        console.debug("FCFrequencyPlan: nothing to apply")
+        showSave()
+        if (fromFrame)
+            frequencyPlanWindow.isCheckOnClosing = false
+    }
+
+    function onClosing() {
+        closeRequested(true)
+    }
+
+    function hideWindow() {
+        txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+        indexHisItem = -1
+        frequencyPlanWindow.visible = false
+    }
+
+    // The number of working histories that a save keeps (those with results).
+    function numberOfHistoriesWithResults() {
+        var count = 0
+        for (var i = 0; i < lvHistoryPopup.count; ++i) {
+            if (appController.numHistoryItemOfHistory(i) > 0)
+                ++count
+        }
+        return count
+    }
+
+    function showSave() {
+        console.debug("FCFrequencyPlan: save question, needSave " + needSave)
+        if (!needSave) {
+            hideWindow()
+            return
+        }
+        confirmDlObj = askQuestion(settingQML.msSavingHistory, settingQML.ttCloseScreen, function () {
+            confirmDlObj = null
+            if (numberOfHistoriesWithResults() > maxSavedHistories) {
+                // Nothing is saved; the next close asks again.
+                isLockScreen = true
+                var notice = messageDialogFP.createObject(frequencyPlanWindow)
+                notice.message = settingQML.msMaximumHistory
+                notice.title = settingQML.msLimitOfHistory
+                notice.accepted.connect(function () { encourageDlObj = null; finishBox(notice) })
+                notice.rejected.connect(function () { encourageDlObj = null; finishBox(notice) })
+                encourageDlObj = notice
+                pendingBox = notice
+                return
+            }
+            appController.saveListHistory(indexHis, indexHisItem)
+            needSave = false
+            hideWindow()
+            appController.executeResetAlgorithm()
+        }, function () {
+            confirmDlObj = null
+            needSave = false
+            hideWindow()
+        })
+        confirmDlObj.txtOK = qsTr("Save")
+        confirmDlObj.txtCancel = qsTr("Don't save")
+    }
+
+    // ---- Histories ----
+
+    function historyClicked(mouse) {
+        if (txtHistoryChoosen.selected === true) {
+            txtHistoryChoosen.deselect()
+            mouse.accepted = false
+            return
+        }
+        menuHistoryPopup.open()
+    }
+
+    function startRename() {
+        txtHistoryChoosen.prevNameHisChoosen = txtHistoryChoosen.text
+        txtHistoryChoosen.forceActiveFocus()
+        txtHistoryChoosen.selectAll()
+        txtHistoryChoosen.selected = true
+    }
+
+    function checkHistoryName() {
+        console.debug("FCFrequencyPlan: rename ends, editing " + txtHistoryChoosen.selected)
+        if (txtHistoryChoosen.selected === true) {
+            txtHistoryChoosen.selected = false
+            var trimmed = txtHistoryChoosen.text.trim()
+            if (lvHistoryPopup.count === 1 && txtHistoryChoosen.text !== txtHistoryChoosen.prevNameHisChoosen) {
+                appController.updateHistoryName(indexHis, txtHistoryChoosen.text)
+                needApply = true
+                setApplyUsable(true)
+            } else if (appController.checkDuplicateHistoryName(trimmed, indexHis)) {
+                var box = askQuestion(settingQML.mtValidHistoryNameRevertMsg, qsTr("Duplicate Name"), function () {
+                    txtHistoryChoosen.text = txtHistoryChoosen.prevNameHisChoosen
+                }, function () {
+                    if (txtHistoryChoosen.text.trim() !== txtHistoryChoosen.prevNameHisChoosen) {
+                        appController.updateHistoryName(indexHis, txtHistoryChoosen.text)
+                        needApply = true
+                    }
+                })
+                box.dialogWidth = 450 * widthScale
+            } else {
+                appController.updateHistoryName(indexHis, txtHistoryChoosen.text)
+                needApply = true
+            }
+        }
+        txtHistoryChoosen.focus = false
+    }
+
+    function chooseHistory(index, name) {
+        funcChangeHistoryName()
+        txtHistoryChoosen.text = name
+        txtHistoryChoosen.prevNameHisChoosen = name
+        lvConcernedChannelList.model = appController.getlistItemOfHistory(index)
+        lvChannelListForSpacing.model = 0
+        fcChannelListTabInstant.lvChannelList.model = 0
+        idFPChoosen = -1
+        menuHistoryPopup.close()
+        if (indexHis !== index) {
+            indexHis = index
+            fcChannelListTabInstant.indexHis = indexHis
+            appController.setIndexHistoryCalculateOfRunning(indexHis)
+            txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+            appController.executeResetAlgorithm()
+        }
+        indexHisItem = -1
+        applyFrequencyPlan.enabled = false
+        txtBtnFrequencyPlanApply.color = colorUnusable
+        fcChannelListTabInstant.indexHisItem = -1
+        needApply = false
+    }
+
+    function deleteHistoryAsked(index) {
+        funcChangeHistoryName()
+        askQuestion(settingQML.mtValidDeleteItemMsg, qsTr("Delete history"), function () {
+            needApply = true
+            appController.deleteHistory(index)
+        }, function () { })
+    }
+
+    // ---- Results ----
+
+    function sortResults(code, sortUp) {
+        funcChangeHistoryName()
+        idHisItemSelect = appController.getIdOfHistoryItemSelect(indexHis, indexHisItem)
+        indexPropertiesSort = code
+        fcChannelListTabInstant.indexPropertiesSort = indexPropertiesSort
+        appController.sortFrequencyPlanRunningList(indexPropertiesSort, sortUp, indexHis, indexHisItem)
+    }
+
+    function chooseResult(index) {
+        funcChangeHistoryName()
+        lvConcernedChannelList.currentIndex = index
+        idFPChoosen = index
+        indexHisItem = index
+        setApplyUsable(appController.compareCurrentChooseHistoryItemWithFinalApply(indexHis, indexHisItem) === true)
+        fcChannelListTabInstant.indexHisItem = index
+        loadChosenResult()
+        imgCheckedRxState.source = appController.getTXIMCheck(indexHis, indexHisItem) === true ? checkIconSource : ""
+    }
+
+    function toggleTxImCheck() {
+        funcChangeHistoryName()
+        imgCheckedRxState.source = String(imgCheckedRxState.source) === checkIconSource ? "" : checkIconSource
+    }
+
+    // ---- Chrome ----
+
+    function toggleMinimized() {
+        console.debug("FCFrequencyPlan: collapse icon " + imgRefreshFrequencyPlanTitle.source)
+        if (isMinimized === true) {
+            isMinimized = false
+            updateWindowsSize(true)
+            mainFrequencyPlan.height = frequencyPlanWindow.height
+            mainFrequencyPlanDetail.height = mainFrequencyPlan.height
+            calculate.visible = true
+            closeFrequencyPlan.visible = true
+            applyFrequencyPlan.visible = true
+            imgRefreshFrequencyPlanTitle.source = "qrc:/resource/Double_Up.png"
+        } else {
+            isMinimized = true
+            updateWindowsSize(false)
+            mainFrequencyPlanDetail.height = titleBar.height
+            calculate.visible = false
+            closeFrequencyPlan.visible = false
+            applyFrequencyPlan.visible = false
+            imgRefreshFrequencyPlanTitle.source = "qrc:/resource/Double_Down.png"
+        }
+    }
+
+    Connections {
+        target: frequencyPlanWindow
+        function onIndexUseChanged() {
+            if (frequencyPlanWindow.indexUse === 0) {
+                txtFrequencyPlanTitle.text = settingQML.windowName_StartCalculate
+            } else {
+                txtFrequencyPlanTitle.text = settingQML.windowName_FrequencyPlan
+                startCalculated = false
+            }
+        }
+    }
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { changeTranslator() }
+        function onFinishedExecuteStopCalc() { runFinished() }
+        function onFrequencyPlanRunningChanged() { resultArrived() }
+        function onFrequencyPlanRunningItemChanged() { resultsSorted() }
+        function onUpdateHistoryNameSuccess() { lvHistoryPopup.model = appController.listHistoryName() }
+        function onDeleteHistoryNameSuccess() { historyDeleted() }
+        function onRefreshProjectChanged() { projectRefreshed() }
+        function onPreferenceChanged() {
+            fcChannelListTabInstant.isShowRisk = appController.getRiskShowFromPreference()
+            fcChannelListTabInstant.lvChannelList.model = appController.getFrequencyList(indexHis, indexHisItem)
+        }
+    }
+
+    Rectangle {
+        id: mainFrequencyPlanDetail
+        objectName: "mainFrequencyPlanDetail"
+        width: parent.width
+        height: parent.height
+        visible: frequencyPlanWindow.visible
+        color: "#3d474c"
+        clip: true
+
+        onVisibleChanged: {
+            if (visible)
+                openWindow()
+            else
+                startCalculated = false
+        }
+
+        // ---- The band of the history selector, the IM check box and Calculate ----
+
+        Button {
+            id: history
+            objectName: "history"
+            width: 135 * widthScale
+            height: baseSmallButtonHeight
+            x: 10 * widthScale
+            y: calculate.y
+            padding: 0
+            background: Rectangle {
+                id: bgHistory
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+            }
+            contentItem: Item { }
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtHistoryChoosen
+                objectName: "txtHistoryChoosen"
+                property bool selected: false
+                property string prevNameHisChoosen: ""
+                anchors.fill: parent
+                text: qsTr("History#1")
+                color: baseTextColor
+                font.pixelSize: 12 * heightScale
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                maximumLength: 15
+                onEditingFinished: checkHistoryName()
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    onEntered: settingQML.setNaviWindow(settingQML.naviHistoryListEng)
+                    onExited: settingQML.setNaviddefault()
+                }
+            }
+
+            Image {
+                objectName: "imgHistoryDrop"
+                height: parent.height * 2 / 3
+                width: height
+                x: parent.width - width - 2 * widthScale
+                y: parent.height / 2 - height / 2
+                source: "qrc:/resource/Open_Unit.png"
+                fillMode: Image.PreserveAspectFit
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    onEntered: settingQML.setNaviWindow(settingQML.naviHistoryDropEng)
+                    onExited: settingQML.setNaviddefault()
+                }
+            }
+
+            MouseArea {
+                objectName: "maHistory"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton
+                onClicked: historyClicked(mouse)
+                onDoubleClicked: startRename()
+            }
+        }
+
+        Menu {
+            id: menuHistoryPopup
+            objectName: "menuHistoryPopup"
+            x: history.x
+            y: history.y + history.height
+            width: recHistoryPopup.width
+            height: recHistoryPopup.height
+            padding: 0
+            background: Rectangle { color: "transparent" }
+            contentItem: Rectangle {
+                id: recHistoryPopup
+                width: lvHistoryPopup.width
+                height: lvHistoryPopup.height + 6
+                color: "transparent"
+                clip: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#ffffff"
+                    radius: 3 * widthScale
+                }
+
+                ListView {
+                    id: lvHistoryPopup
+                    objectName: "lvHistoryPopup"
+                    width: history.width
+                    y: 3 * heightScale
+                    height: history.height * (count < 5 ? count : 5)
+                    clip: true
+                    model: ["History#1"]
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    delegate: Rectangle {
+                        id: recHistoryRow
+                        objectName: "historyRow" + index
+                        width: history.width
+                        height: history.height
+                        color: "#ffffff"
+
+                        MouseArea {
+                            objectName: "maHistoryRow"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: {
+                                recHistoryRow.color = "#7da7b2"
+                                settingQML.setNaviWindow(settingQML.naviHistoryListEng)
+                            }
+                            onExited: {
+                                recHistoryRow.color = "#ffffff"
+                                settingQML.setNaviddefault()
+                            }
+                            onClicked: chooseHistory(index, txtHistoryItem.text)
+                        }
+
+                        Text {
+                            id: txtHistoryItem
+                            objectName: "txtHistoryItem"
+                            anchors.centerIn: parent
+                            text: modelData
+                            color: "#212c33"
+                            font.pixelSize: normalFontSize
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+
+                        Button {
+                            id: btnDeleteHistory
+                            objectName: "btnDeleteHistory"
+                            height: parent.height / 2
+                            width: height
+                            x: parent.width - width - 15 * widthScale
+                            y: parent.height / 2 - height / 2
+                            padding: 0
+                            background: Rectangle {
+                                anchors.fill: parent
+                                color: "#EF5350"
+                                radius: btnDeleteHistory.width / 2
+                            }
+                            contentItem: Item {
+                                Image {
+                                    anchors.centerIn: parent
+                                    width: btnDeleteHistory.width / 2
+                                    height: width
+                                    source: "qrc:/resource/MinusIcon.png"
+                                    fillMode: Image.PreserveAspectFit
+                                }
+                            }
+                            onClicked: deleteHistoryAsked(index)
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    id: scHistory
+                    flickable: lvHistoryPopup
+                    handleSize: 10 * widthScale
+                }
+            }
+        }
+
+        Rectangle {
+            id: recTXTXIMCheck
+            objectName: "recTXTXIMCheck"
+            height: 16 * heightScale
+            width: height
+            x: history.x + history.width + 10 * widthScale
+            y: history.y + history.height / 2 - height / 2
+            color: "transparent"
+            border.color: "white"
+            border.width: 1 * widthScale
+
+            Image {
+                id: imgCheckedRxState
+                objectName: "imgCheckedRxState"
+                height: parent.height * 4 / 5
+                width: height
+                anchors.centerIn: parent
+                source: ""
+                fillMode: Image.PreserveAspectFit
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: toggleTxImCheck()
+            }
+        }
+
+        Text {
+            id: txtTXTXIMCheck
+            objectName: "txtTXTXIMCheck"
+            x: recTXTXIMCheck.x + recTXTXIMCheck.width + 5 * widthScale
+            y: history.y + history.height / 2 - height / 2
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        Button {
+            id: calculate
+            objectName: "calculate"
+            width: 70 * widthScale
+            height: baseSmallButtonHeight
+            x: parent.width - width - 10 * widthScale
+            y: titleBar.y + titleBar.height + 15 * heightScale
+            padding: 0
+            enabled: appController.numberOfChannelInHistory(indexHis) > 0
+            background: Rectangle {
+                id: bgCaclulateBtn
+                objectName: "bgCaclulateBtn"
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: calculate.enabled === true ? baseTextColor : "#69737c"
+            }
+            contentItem: Text {
+                id: txtBtnFrequencyPlanCalculate
+                objectName: "txtBtnFrequencyPlanCalculate"
+                text: qsTr("Calculate")
+                color: calculate.enabled === true ? baseTextColor : "#69737c"
+                font.pixelSize: 12 * heightScale
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            MouseArea {
+                objectName: "maCalculate"
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgCaclulateBtn.color = "#536066"
+                onExited: bgCaclulateBtn.color = "transparent"
+                onClicked: calculateClicked()
+            }
+        }
+
+        // ---- The scrolling plan area ----
+
+        Flickable {
+            id: flkFrequencyPlanDetails
+            objectName: "flkFrequencyPlanDetails"
+            width: parent.width
+            y: titleBar.y + titleBar.height + 65 * heightScale
+            height: parent.height - (titleBar.height + 65 * heightScale + closeFrequencyPlan.height + 2 * 15 * heightScale)
+            clip: true
+            interactive: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentHeight: frequencyList.height + spacingList.height + 5 * heightScale
+
+            Rectangle {
+                id: frequencyPlan
+                y: 0
+                width: 240 * widthScale
+                height: 532 * heightScale
+                color: "transparent"
+
+                Rectangle {
+                    id: titleFrequencyPlan
+                    width: parent.width
+                    height: 25 * heightScale
+                    color: "transparent"
+
+                    Text {
+                        id: txtChannelList
+                        objectName: "txtChannelList"
+                        x: frequencyPlanContentDetailLeft.x
+                        y: parent.height / 2 - height / 2
+                        color: "#969696"
+                        font.pixelSize: 12 * heightScale
+                    }
+
+                    Text {
+                        id: txtFrquencyList
+                        objectName: "txtFrquencyList"
+                        x: frequencyPlanContentDetailRight.x
+                        y: parent.height / 2 - height / 2
+                        color: "#969696"
+                        font.pixelSize: 12 * heightScale
+                    }
+                }
+
+                Rectangle {
+                    id: planDetail
+                    color: "transparent"
+                    width: parent.width
+                    y: titleFrequencyPlan.height
+                    height: parent.height - titleFrequencyPlan.height
+
+                    Rectangle {
+                        id: frequencyPlanContentDetailLeft
+                        color: "transparent"
+                        x: 10 * widthScale
+                        width: 240 * widthScale
+                        height: parent.height
+                        border.width: 1 * widthScale
+                        border.color: "#222d33"
+
+                        Rectangle {
+                            id: recConcernedChannel
+                            color: "transparent"
+                            anchors.centerIn: parent
+                            width: parent.width - 2
+                            height: parent.height - 2
+
+                            Row {
+                                id: rowConcernedChannelListViewHeader
+                                clip: true
+                                width: parent.width
+                                height: baseSmallRowHeight
+
+                                CustomResizeHeader {
+                                    id: headerColumnNo
+                                    objectName: "headerColumnNo"
+                                    height: parent.height
+                                    width: widthColumnNo
+                                    minimumWidth: minWidthColumnNo
+                                    itemColor: "#adbec4"
+                                    text: "#"
+                                    onSeperatorMoved: widthColumnNo = settingQML.resizedColumnWidth(widthColumnNo, minimumWidth, movement)
+                                    onHeaderClick: sortResults(settingQML.historyItemNumber, sorted)
+                                }
+                                CustomResizeHeader {
+                                    id: headerColumnChannelNum
+                                    objectName: "headerColumnChannelNum"
+                                    height: parent.height
+                                    width: widthColumnChannelNum
+                                    minimumWidth: minWidthColumnChanneNum
+                                    itemColor: "#adbec4"
+                                    onSeperatorMoved: widthColumnChannelNum = settingQML.resizedColumnWidth(widthColumnChannelNum, minimumWidth, movement)
+                                    onHeaderClick: sortResults(settingQML.historyItemNumberOfChannel, sorted)
+                                }
+                                CustomResizeHeader {
+                                    id: headerColumnConcernedChannel
+                                    objectName: "headerColumnConcernedChannel"
+                                    height: parent.height
+                                    width: widthColumnConcernedChannel
+                                    minimumWidth: minWidthColumnConcernedChannel
+                                    itemColor: "#adbec4"
+                                    resizable: false
+                                    onHeaderClick: sortResults(settingQML.historyItemConcernedOfChannel, sorted)
+                                }
+                            }
+
+                            ListView {
+                                id: lvConcernedChannelList
+                                objectName: "lvConcernedChannelList"
+                                clip: true
+                                y: rowConcernedChannelListViewHeader.height
+                                width: parent.width
+                                height: parent.height - rowConcernedChannelListViewHeader.height
+                                boundsBehavior: Flickable.StopAtBounds
+
+                                delegate: Rectangle {
+                                    id: recConcernedChannelListItem
+                                    objectName: "resultRow" + index
+                                    color: "transparent"
+                                    width: lvConcernedChannelList.width
+                                    height: baseRowHeight
+
+                                    MouseArea {
+                                        id: itemConcernedChannelListMouseArea
+                                        anchors.fill: parent
+                                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                        onClicked: chooseResult(index)
+                                    }
+
+                                    Row {
+                                        id: rowChannelDetail
+                                        clip: true
+                                        x: 0
+                                        y: 0
+                                        width: parent.width
+                                        height: parent.height
+
+                                        Rectangle {
+                                            id: recChannelColumnNo
+                                            color: "transparent"
+                                            width: widthColumnNo
+                                            height: parent.height
+                                            Text {
+                                                objectName: "txtResultId"
+                                                x: 10 * widthScale
+                                                width: parent.width
+                                                height: parent.height
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: baseTextColor
+                                                font.pixelSize: normalFontSize
+                                                text: modelData.id
+                                            }
+                                        }
+                                        Rectangle {
+                                            id: recChannelColumnChannelNum
+                                            color: "transparent"
+                                            width: widthColumnChannelNum
+                                            height: parent.height
+                                            Text {
+                                                x: 10 * widthScale
+                                                width: parent.width
+                                                height: parent.height
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: baseTextColor
+                                                font.pixelSize: normalFontSize
+                                                text: modelData.numberChannel
+                                            }
+                                        }
+                                        Rectangle {
+                                            id: recChannelColumnConcernedChannel
+                                            color: "transparent"
+                                            width: widthColumnConcernedChannel
+                                            height: parent.height
+                                            Text {
+                                                x: 10 * widthScale
+                                                width: parent.width
+                                                height: parent.height
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: baseTextColor
+                                                font.pixelSize: normalFontSize
+                                                text: modelData.concernedChannel
+                                            }
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        id: recRowItem
+                                        objectName: "recRowItem"
+                                        anchors.fill: parent
+                                        color: "#4cffffff"
+                                        visible: idFPChoosen !== -1 && lvConcernedChannelList.currentIndex === index
+                                    }
+                                }
+                            }
+
+                            CustomScrollbar {
+                                id: csConcernedChannelList
+                                objectName: "csConcernedChannelList"
+                                flickable: lvConcernedChannelList
+                                handleSize: 10 * widthScale
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: waitingImage
+                    objectName: "waitingImage"
+                    height: baseSmallRowHeight
+                    width: height
+                    anchors.left: frequencyPlan.left
+                    anchors.leftMargin: frequencyPlan.width / 2 - 7
+                    anchors.top: frequencyPlan.top
+                    color: "transparent"
+
+                    Controls1.BusyIndicator {
+                        anchors.fill: parent
+                        running: true
+                    }
+                }
+            }
+
+            Rectangle {
+                id: frequencyList
+                x: 0
+                y: 0
+                width: 540 * widthScale
+                height: 532 * heightScale
+                color: "transparent"
+
+                Rectangle {
+                    id: titleFrequencyList
+                    width: parent.width
+                    height: 25 * heightScale
+                    color: "transparent"
+
+                    Text {
+                        id: txtFrquencyList1
+                        x: frequencyPlanContentDetailRight.x
+                        y: (parent.height - height) / 2
+                        color: "#969696"
+                        font.pixelSize: 12 * heightScale
+                    }
+                }
+
+                Rectangle {
+                    id: frequencyDetail
+                    color: "transparent"
+                    width: parent.width
+                    y: titleFrequencyPlan.height
+                    height: parent.height - titleFrequencyList.height
+
+                    Rectangle {
+                        id: frequencyPlanContentDetailRight
+                        color: "transparent"
+                        x: frequencyPlanContentDetailLeft.x + frequencyPlanContentDetailLeft.width + 10 * widthScale
+                        width: 530 * widthScale
+                        height: parent.height
+                        border.width: 1 * widthScale
+                        border.color: "#222d33"
+
+                        FCChannelListTab {
+                            id: fcChannelListTabInstant
+                            objectName: "fcChannelListTabInstant"
+                            anchors.centerIn: parent
+                            width: parent.width - 2
+                            height: parent.height - 2
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: spacingList
+                objectName: "spacingList"
+                color: "transparent"
+                visible: false
+                height: 0
+                width: parent.width
+                y: frequencyPlan.y + frequencyPlan.height + 5 * heightScale
+
+                Rectangle {
+                    id: spacingListTitle
+                    color: "transparent"
+                    width: parent.width
+                    height: 25 * heightScale
+
+                    Text {
+                        id: txtSpacingList
+                        x: spacingListDetail.x
+                        y: (parent.height - height) / 2
+                        color: "#969696"
+                        font.pixelSize: 12 * heightScale
+                    }
+                }
+
+                Rectangle {
+                    id: spacingListDetail
+                    color: "transparent"
+                    x: 10 * widthScale
+                    y: spacingListTitle.height
+                    width: parent.width - 20 * widthScale
+                    height: parent.height - spacingListTitle.height
+                    border.width: 1 * widthScale
+
+                    Row {
+                        id: rowChannelListHeader
+                        clip: true
+                        x: spacingListDetail.border.width
+                        y: spacingListDetail.border.width
+                        width: parent.width - 2 * spacingListDetail.border.width
+                        height: baseSmallRowHeight
+
+                        CustomResizeHeader {
+                            id: headerColumnSpacing
+                            height: parent.height
+                            width: widthColumnSpacing
+                            minimumWidth: minWidthColumnSpacing
+                            itemColor: "#adbec4"
+                            onSeperatorMoved: widthColumnSpacing = settingQML.resizedColumnWidth(widthColumnSpacing, minimumWidth, movement)
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnChannelName
+                            height: parent.height
+                            width: widthColumnChannelName
+                            minimumWidth: minWidthColumnChannelName
+                            itemColor: "#adbec4"
+                            onSeperatorMoved: widthColumnChannelName = settingQML.resizedColumnWidth(widthColumnChannelName, minimumWidth, movement)
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnFrequency
+                            height: parent.height
+                            width: widthColumnFrequency
+                            minimumWidth: minWidthColumnFrequency
+                            itemColor: "#adbec4"
+                            onSeperatorMoved: widthColumnFrequency = settingQML.resizedColumnWidth(widthColumnFrequency, minimumWidth, movement)
+                        }
+                        CustomResizeHeader {
+                            id: headerModelNameBand
+                            height: parent.height
+                            width: widthModelNameBand
+                            minimumWidth: minwidthModelNameBand
+                            itemColor: "#adbec4"
+                            onSeperatorMoved: widthModelNameBand = settingQML.resizedColumnWidth(widthModelNameBand, minimumWidth, movement)
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnStability
+                            height: parent.height
+                            width: widthColumnStability
+                            minimumWidth: minWidthColumnStability
+                            itemColor: "#adbec4"
+                            resizable: false
+                        }
+                    }
+
+                    Rectangle {
+                        color: "lightgray"
+                        z: 1
+                        x: 4 * widthScale
+                        width: parent.width - 8 * widthScale
+                        height: 1 * heightScale
+                        anchors.top: rowChannelListHeader.bottom
+                    }
+
+                    ListView {
+                        id: lvChannelListForSpacing
+                        objectName: "lvChannelListForSpacing"
+                        clip: true
+                        x: spacingListDetail.border.width
+                        y: rowChannelListHeader.y + rowChannelListHeader.height
+                        width: parent.width - 2 * spacingListDetail.border.width
+                        height: parent.height - rowChannelListHeader.height - 2 * spacingListDetail.border.width
+                        boundsBehavior: Flickable.StopAtBounds
+
+                        delegate: Rectangle {
+                            id: recSpacingItem
+                            color: "#3D474C"
+                            width: lvChannelListForSpacing.width
+                            height: baseRowHeight
+
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                onClicked: {
+                                    funcChangeHistoryName()
+                                    lvChannelListForSpacing.currentIndex = index
+                                }
+                            }
+
+                            Row {
+                                clip: true
+                                width: parent.width
+                                height: parent.height
+
+                                Repeater {
+                                    model: [
+                                        { width: widthColumnSpacing,
+                                          text: (settingQML.formatStrFrequency(modelData.spacing) === ""
+                                                 ? "-" : settingQML.formatStrFrequency(modelData.spacing)) + qsTr(" MHz") },
+                                        { width: widthColumnChannelName, text: modelData.channelName },
+                                        { width: widthColumnFrequency,
+                                          text: settingQML.formatStrFrequency(modelData.frequency) === "" ? ""
+                                                : settingQML.formatStrFrequency(modelData.frequency) + " MHz" + " - "
+                                                  + settingQML.formatStrFrequency(modelData.frequency
+                                                                                  + (modelData.spacing < 0 ? 0 : modelData.spacing))
+                                                  + " MHz" },
+                                        { width: widthModelNameBand, text: modelData.modelBandName },
+                                        { width: widthColumnStability,
+                                          text: modelData.stability !== settingQML.blankValueInt
+                                                ? settingQML.arrStability[modelData.stability] : settingQML.defaultBlankSymbol }
+                                    ]
+                                    delegate: Rectangle {
+                                        color: "transparent"
+                                        width: modelData.width
+                                        height: parent.height
+                                        Text {
+                                            x: 10 * widthScale
+                                            width: parent.width - x
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                            text: modelData.text
+                                        }
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                anchors.fill: parent
+                                color: "#4cffffff"
+                                visible: lvChannelListForSpacing.currentIndex === index
+                            }
+                        }
+                    }
+
+                    CustomScrollbar {
+                        id: csChannelDetailList
+                        flickable: lvChannelListForSpacing
+                        handleSize: 10 * widthScale
+                    }
+                }
+            }
+        }
+
+        CustomScrollbar {
+            flickable: flkFrequencyPlanDetails
+            handleSize: 10 * widthScale
+        }
+
+        // ---- Apply and Close ----
+
+        Button {
+            id: closeFrequencyPlan
+            objectName: "closeFrequencyPlan"
+            width: 70 * widthScale
+            height: baseSmallButtonHeight
+            x: parent.width - width - 10 * widthScale
+            y: parent.height - height - 15 * heightScale
+            padding: 0
+            background: Rectangle {
+                id: bgOKFrequencyPlan
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+            }
+            contentItem: Text {
+                id: txtBtnFrequencyPlanClose
+                objectName: "txtBtnFrequencyPlanClose"
+                color: baseTextColor
+                font.pixelSize: 12 * heightScale
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            MouseArea {
+                objectName: "maClose"
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgOKFrequencyPlan.color = "#536066"
+                onExited: bgOKFrequencyPlan.color = "transparent"
+                onClicked: closeRequested(false)
+            }
+        }
+
+        Button {
+            id: applyFrequencyPlan
+            objectName: "applyFrequencyPlan"
+            width: 70 * widthScale
+            height: baseSmallButtonHeight
+            x: closeFrequencyPlan.x - width - 10 * widthScale
+            y: closeFrequencyPlan.y
+            padding: 0
+            enabled: needApply
+            background: Rectangle {
+                id: bgApplyFrequencyPlan
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: needApply === false ? "#69737c" : baseTextColor
+            }
+            contentItem: Text {
+                id: txtBtnFrequencyPlanApply
+                objectName: "txtBtnFrequencyPlanApply"
+                color: needApply === false ? "#69737c" : baseTextColor
+                font.pixelSize: 12 * heightScale
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            MouseArea {
+                objectName: "maApply"
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: {
+                    if (Qt.colorEqual(bgApplyFrequencyPlan.border.color, baseTextColor))
+                        bgApplyFrequencyPlan.color = "#536066"
+                }
+                onExited: bgApplyFrequencyPlan.color = "transparent"
+                onClicked: applyClicked()
+            }
+        }
+
+        // ---- Title bar ----
+
+        Rectangle {
+            id: titleBar
+            objectName: "titleBar"
+            anchors.top: parent.top
+            width: parent.width
+            height: isMacOS ? 0 : baseButtonHeight
+            color: "#202a32"
+            visible: !isMacOS
+
+            MouseArea {
+                id: maTitleBar
+                objectName: "maTitleBar"
+                property point clickPos
+                property bool systemMove: false
+                anchors.fill: parent
+                onPressed: {
+                    clickPos = Qt.point(mouse.x, mouse.y)
+                    systemMove = typeof frequencyPlanWindow.startSystemMove === "function"
+                            && frequencyPlanWindow.startSystemMove() === true
+                }
+                onPositionChanged: {
+                    if (systemMove)
+                        return
+                    appController.recalculateScreenGeometry(mfBaseScreen.x + mfBaseScreen.width / 2,
+                                                            mfBaseScreen.y + mfBaseScreen.height / 2)
+                    var dx = mouse.x - clickPos.x
+                    var dy = mouse.y - clickPos.y
+                    frequencyPlanWindow.x = frequencyPlanWindow.x + dx
+                    frequencyPlanWindow.y = frequencyPlanWindow.y + dy
+                }
+                onReleased: updateWindowsSize(false)
+            }
+
+            Text {
+                id: txtFrequencyPlanTitle
+                objectName: "txtFrequencyPlanTitle"
+                x: 10 * widthScale
+                y: parent.height / 2 - height / 2
+                color: "White"
+                font.pixelSize: 12 * heightScale
+            }
+
+            Image {
+                id: imgRefreshFrequencyPlanTitle
+                objectName: "imgRefreshFrequencyPlanTitle"
+                height: parent.height * 0.5
+                width: height
+                x: imgCloseFrequencyPlanTitle.x - width - 5 * widthScale
+                y: parent.height / 2 - height / 2
+                source: "qrc:/resource/Double_Up.png"
+                fillMode: Image.PreserveAspectFit
+                mipmap: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: toggleMinimized()
+                }
+            }
+
+            Image {
+                id: imgCloseFrequencyPlanTitle
+                objectName: "imgCloseFrequencyPlanTitle"
+                height: parent.height
+                y: 0
+                width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
+                x: parent.width - width
+                source: "qrc:/resource/CloseIcon.png"
+                fillMode: Image.PreserveAspectFit
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: onClosing()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            dialogWidth: 400 * widthScale
+            dialogHeight: 200 * heightScale
+        }
+    }
+
+    Component {
+        id: messageDialogFP
+        DLMessage {
+            dialogWidth: 450 * widthScale
+        }
+    }
+
+    Rectangle {
+        id: recLockScreen
+        objectName: "recLockScreen"
+        anchors.fill: parent
+        color: "transparent"
+        visible: isLockScreen
+        onVisibleChanged: console.debug("FCFrequencyPlan: lock overlay " + (visible ? "shown" : "hidden"))
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: recLockScreen.visible
+            onClicked: console.debug("FCFrequencyPlan: click swallowed while a question waits")
+            onDoubleClicked: console.debug("FCFrequencyPlan: double click swallowed while a question waits")
+        }
+    }
+}

@@ -1,0 +1,1407 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtGraphicalEffects 1.15
+
+// The Inclusions window: the working list of frequency ranges the
+// coordination may use, edited in place; Apply stores it into the project,
+// closing with pending changes asks first. Two instances (the main window's
+// host and the Add Unit dialog's) edit the one working list and share its
+// pending-change flag. The content of the host parentWindow.
+Rectangle {
+    id: recInclusionObject
+
+    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
+    readonly property int maxListedRows: 99
+
+    // One pending flag for the one working list, whichever instance edited it.
+    readonly property bool hadChange: settingQML.inclusionHadChange
+    property bool isLockScreen: false
+    property bool isFromOpenAddDevice: false
+    property bool isImport: false
+    property bool isAddItem: false
+    property int numberOfCurrInclusion: 0
+    property string inclusionIDArray: ""
+    property int idFirstShift: -1
+    property int indexFirstShift: -1
+    property int idInclusionChoosen: -1
+    property bool isCtrA: false
+    property real keyTemp: -1
+    property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
+    property string strConfirmDlgTitle: ""
+    property real widthButtonDefault: 80 * widthScale
+
+    property real widthColumnFirstColumn: 40 * widthScale
+    property real minWidthColumnFirstColumn: 40 * widthScale
+    property real widthColumnSharp: 38 * widthScale
+    property real minWidthColumnSharp: 38 * widthScale
+    property real widthColumnName: 235 * widthScale
+    property real minWidthColumnName: 235 * widthScale
+    property real widthColumnType: 86 * widthScale
+    property real minWidthColumnType: 86 * widthScale
+    property real widthColumnTVCH: 72 * widthScale
+    property real minWidthColumnTVCH: 72 * widthScale
+    property real widthColumnStart: 70 * widthScale
+    property real minWidthColumnStart: 70 * widthScale
+    property real widthColumnEnd: 70 * widthScale
+    property real minWidthColumnEnd: 70 * widthScale
+    property real widthColumnNote: 350 * widthScale
+    property real minWidthColumnNote: 350 * widthScale
+
+    property var confirmDlObj: null
+    property var errorDlObj: null
+    property var successDlObj: null
+    property var pendingBox: null
+    property string messageInclusion: ""
+    property string messageSuccess: ""
+
+    signal close()
+    signal keyPressed(var event)
+    signal keyRelease(var event)
+
+    width: 694 * widthScale
+    height: 504 * heightScale
+    color: "transparent"
+    visible: parentWindow.visible
+
+    Keys.onPressed: keyPressed(event)
+    Keys.onReleased: keyRelease(event)
+    onKeyPressed: keyPressedAction(event)
+    onKeyRelease: {
+        if (event.key === settingQML.valueOfKeyControl)
+            keyTemp = -1
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            reloadList()
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    // ---- Common steps ----
+
+    function setHadChange(value) {
+        settingQML.inclusionHadChange = value
+    }
+
+    function funcApplyInclusion() {
+        recInclusionObject.forceActiveFocus()
+    }
+
+    function reloadList() {
+        lvInclusionList.model = appController.inclusionListRunning()
+        numberOfCurrInclusion = lvInclusionList.count
+    }
+
+    function clearSelection() {
+        inclusionIDArray = ""
+        lvInclusionList.currentIndex = -1
+        idInclusionChoosen = -1
+        idFirstShift = -1
+        indexFirstShift = -1
+    }
+
+    function changeTranslator() {
+        txtRFInclusionTitle.text = settingQML.windowName_Inclusions
+        btnImport.buttonText = qsTr("Import")
+        btnExport.buttonText = qsTr("Export")
+        headerColumnName.text = qsTr("Name")
+        headerColumnType.text = qsTr("Type")
+        headerColumnTVCH.text = qsTr("TV Ch")
+        headerColumnStart.text = qsTr("Start")
+        headerColumnEnd.text = qsTr("End")
+        headerColumnNote.text = qsTr("Note")
+        txtApplyInclusion.text = qsTr("Apply")
+        closeInclusion.buttonText = settingQML.ttCloseScreen
+        strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
+        strConfirmDlgTitle = qsTr("Close inclusion")
+    }
+
+    // ---- Controller signals and keys ----
+
+    function workingListChanged() {
+        reloadList()
+        indexFirstShift = appController.getIndexInclusionFromInclusionID(idFirstShift)
+        if (isAddItem) {
+            isAddItem = false
+            clearSelection()
+        }
+    }
+
+    function projectInclusionsChanged() {
+        appController.inclusionListRunningInitial()
+        reloadList()
+        if (isImport) {
+            clearSelection()
+            isImport = false
+        }
+        setHadChange(false)
+    }
+
+    function projectRefreshed() {
+        appController.inclusionListRunningInitial()
+        reloadList()
+        clearSelection()
+        setHadChange(false)
+    }
+
+    function keyPressedAction(event) {
+        if (event.key === settingQML.valueOfKeyControl) {
+            keyTemp = event.key
+            return
+        }
+        if (event.key === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
+            inclusionIDArray = appController.getAllIDOfInclusionList()
+            if (inclusionIDArray !== "") {
+                isCtrA = true
+                idFirstShift = Number(settingQML.getFirstIdChoosen(inclusionIDArray))
+                indexFirstShift = appController.getIndexInclusionFromInclusionID(idFirstShift)
+                idInclusionChoosen = idFirstShift
+                lvInclusionList.currentIndex = indexFirstShift
+            }
+        }
+    }
+
+    // ---- Apply and close ----
+
+    function applyClicked() {
+        funcApplyInclusion()
+        setHadChange(false)
+        appController.saveToInclusion(false)
+    }
+
+    function makeBox(component, parentItem, title, message, onAccepted, onRejected) {
+        isLockScreen = true
+        var box = component.createObject(parentItem)
+        pendingBox = box
+        box.title = title
+        box.message = message
+        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
+        box.rejected.connect(function () { finishBox(box); if (onRejected) onRejected() })
+        return box
+    }
+
+    // An answered box is hidden (giving back its modal count) and destroyed.
+    function finishBox(box) {
+        isLockScreen = false
+        if (pendingBox === box)
+            pendingBox = null
+        if (confirmDlObj === box)
+            confirmDlObj = null
+        if (errorDlObj === box)
+            errorDlObj = null
+        if (successDlObj === box)
+            successDlObj = null
+        box.visible = false
+        box.destroy()
+    }
+
+    function requestClose() {
+        windowInclusions.isCheckOnClosing = false
+        if (isFromOpenAddDevice)
+            windowAddUnit_Inclusions.isCheckOnClosing = false
+        close()
+    }
+
+    function discardChanges() {
+        if (inclusionIDArray !== "") {
+            inclusionIDArray = appController.getArrayIdInclusionHighlight(inclusionIDArray)
+            if (inclusionIDArray === "") {
+                idFirstShift = -1
+                indexFirstShift = -1
+            } else {
+                indexFirstShift = appController.getFirstShiftInclusion(inclusionIDArray, indexFirstShift)
+                idFirstShift = appController.getIdFromIndexOfInclusion(indexFirstShift)
+            }
+        }
+        appController.inclusionListRunningInitial()
+        reloadList()
+        setHadChange(false)
+        requestClose()
+    }
+
+    function onClosing() {
+        funcApplyInclusion()
+        if (!hadChange) {
+            requestClose()
+            return
+        }
+        confirmDlObj = makeBox(confirmDialog, recInclusionObject.parent, strConfirmDlgTitle, strConfirmApplySetting,
+                               discardChanges, null)
+    }
+
+    // ---- File results (only the shown instance answers) ----
+
+    function fileError(idScreenCapt, codeError) {
+        if (!visible || idScreenCapt !== settingQML.idInclusions)
+            return
+        if (codeError === settingQML.fileErrorEmpty)
+            messageInclusion = settingQML.msDataEmpty
+        else if (codeError === settingQML.fileErrorData)
+            messageInclusion = settingQML.msWrongDataImport
+        else
+            messageInclusion = settingQML.msCantOpenFile
+        errorDlObj = makeBox(confirmDialog, recInclusionObject, settingQML.ttFileError, messageInclusion, null, null)
+        errorDlObj.btnCancelVisible = false
+    }
+
+    function fileSuccess(idScreenCapt, codeSuccess) {
+        if (!visible || idScreenCapt !== settingQML.idInclusions || codeSuccess !== settingQML.fileExportSuccess)
+            return
+        messageSuccess = settingQML.mtExportSuccesMsgs
+        successDlObj = makeBox(messageDialog, recInclusionObject, settingQML.ttDoneMsg, messageSuccess, null, null)
+    }
+
+    // ---- Tools ----
+
+    function sortBy(header, column) {
+        header.forceActiveFocus()
+        appController.sortInclusionList(column, header.sortUp)
+        header.sortUp = !header.sortUp
+    }
+
+    // The box writes every record of the working list, those scrolled out
+    // of view included.
+    function checkAllClicked() {
+        maCheckBoxAllCheck.forceActiveFocus()
+        var check = String(imgCheckedAllState.source) !== checkIconSource
+        imgCheckedAllState.source = check ? checkIconSource : ""
+        recCheckBoxAllCheck.isAllCheck = check
+        var records = appController.inclusionListRunning()
+        for (var i = 0; i < records.length; ++i)
+            records[i].checked = check
+        setHadChange(true)
+    }
+
+    function addClicked() {
+        funcApplyInclusion()
+        isAddItem = true
+        appController.addInclusionRunning()
+        setHadChange(true)
+    }
+
+    function deleteClicked() {
+        funcApplyInclusion()
+        confirmDlObj = makeBox(confirmDialog, recInclusionObject.parent, settingQML.ttDeleteInclusion,
+                               settingQML.mtValidDeleteItemMsg, function () {
+            appController.deleteMultiInclusions(inclusionIDArray)
+            clearSelection()
+            setHadChange(true)
+        }, null)
+    }
+
+    function exportClicked() {
+        funcApplyInclusion()
+        var state = appController.isChecktoExportInclusionList()
+        if (state === 1)
+            fdlgExport.open()
+        else
+            makeBox(confirmDialog, recInclusionObject, settingQML.ttError,
+                    state === 0 ? settingQML.msCheckItemToExport : settingQML.msDontExistInclusion, null, null)
+    }
+
+    // The import marks the list changed only when the controller replaced it.
+    function importAccepted(url) {
+        var changes = 0
+        var count = function () { ++changes }
+        appController.inclusionRunningItemChanged.connect(count)
+        appController.importOfInclusion(String(url))
+        appController.inclusionRunningItemChanged.disconnect(count)
+        appController.savePathOfFiles(String(fdlgImportInClusion.folder))
+        isImport = true
+        if (changes > 0)
+            setHadChange(true)
+    }
+
+    function exportAccepted(url) {
+        appController.exportOfInclusion(settingQML.fileUrlWithExtension(url, ".json"))
+        appController.savePathOfFiles(String(fdlgExport.folder))
+    }
+
+    // ---- Rows ----
+
+    function selectOnly(record, index) {
+        inclusionIDArray = record.id + ":"
+        indexFirstShift = index
+        idFirstShift = record.id
+    }
+
+    function makeCurrent(record, index) {
+        idInclusionChoosen = record.id
+        lvInclusionList.currentIndex = index
+    }
+
+    function rowClicked(record, index, modifiers) {
+        funcApplyInclusion()
+        if (modifiers & Qt.ControlModifier) {
+            if (settingQML.checkExistIn_ArrayID(inclusionIDArray, record.id)) {
+                inclusionIDArray = removeId(inclusionIDArray, record.id)
+                if (inclusionIDArray === "") {
+                    lvInclusionList.currentIndex = -1
+                    idInclusionChoosen = -1
+                }
+            } else {
+                inclusionIDArray = inclusionIDArray + record.id + ":"
+                makeCurrent(record, index)
+            }
+            idFirstShift = record.id
+            indexFirstShift = index
+            return
+        }
+        if (modifiers & Qt.ShiftModifier) {
+            if (indexFirstShift === -1)
+                selectOnly(record, index)
+            else if (idFirstShift === record.id)
+                inclusionIDArray = record.id + ":"
+            else
+                inclusionIDArray = appController.getListShiftInclusionId(indexFirstShift, index)
+            makeCurrent(record, index)
+            return
+        }
+        selectOnly(record, index)
+        makeCurrent(record, index)
+        if (isCtrA)
+            isCtrA = false
+    }
+
+    function removeId(ids, id) {
+        var items = String(ids).split(":").filter(function (item) { return item !== "" })
+        var at = items.indexOf(String(id))
+        if (at >= 0)
+            items.splice(at, 1)
+        return items.map(function (item) { return item + ":" }).join("")
+    }
+
+    function checkBoxClicked(record, index) {
+        makeCurrent(record, index)
+        setHadChange(true)
+        record.checked = !record.checked
+    }
+
+    function textCommitted(record, field, text) {
+        var trimmed = text.trim()
+        if (trimmed !== record[field]) {
+            record[field] = trimmed
+            setHadChange(true)
+        }
+    }
+
+    function typeChosen(record, type) {
+        funcApplyInclusion()
+        if (record.freqType !== type) {
+            record.freqType = type
+            setHadChange(true)
+        }
+    }
+
+    // Commits a typed start (isStart) or end, keeps the range in order;
+    // answers whether the edited value changed.
+    function frequencyEdited(record, isStart, text, previous) {
+        var stripped = text.trim()
+        if (stripped === "") {
+            if (isStart)
+                record.freqStart = previous
+            else
+                record.freqEnd = previous
+            return false
+        }
+        var value = settingQML.normalizedFrequency(stripped)
+        if (isStart) {
+            record.freqStart = value
+            if (record.freqType === 1) {
+                if (record.freqEnd !== settingQML.frequencyBlank) {
+                    if (record.freqEnd < record.freqStart) {
+                        var end = record.freqEnd
+                        record.freqEnd = record.freqStart
+                        record.freqStart = end
+                    }
+                } else {
+                    record.freqEnd = appController.getMaxValidFreq()
+                }
+            }
+        } else {
+            record.freqEnd = value
+            if (record.freqStart !== settingQML.frequencyBlank) {
+                if (record.freqEnd < record.freqStart) {
+                    var start = record.freqStart
+                    record.freqStart = record.freqEnd
+                    record.freqEnd = start
+                }
+            } else {
+                record.freqStart = appController.getMinValidFreq()
+            }
+        }
+        var changed = !settingQML.sameFrequency(isStart ? record.freqStart : record.freqEnd, previous)
+        if (changed)
+            setHadChange(true)
+        return changed
+    }
+
+    function tvChannelCellClicked(record, index, menu) {
+        makeCurrent(record, index)
+        selectOnly(record, index)
+        setHadChange(true)
+        funcApplyInclusion()
+        menu.open()
+    }
+
+    // A TV channel chosen for a row: its number and edges; the same channel
+    // again writes nothing.
+    function tvChannelChosen(record, cell, channel) {
+        funcApplyInclusion()
+        if (cell.valueTVCh !== channel.tvChNo) {
+            cell.valueTVCh = channel.tvChNo
+            record.tvCh = channel.tvChNo === 0 ? settingQML.blankValueInt : channel.tvChNo
+            if (!settingQML.sameFrequency(record.freqStart, channel.freStart))
+                record.freqStart = channel.freStart
+            if (!settingQML.sameFrequency(record.freqEnd, channel.freEnd))
+                record.freqEnd = channel.freEnd
+            setHadChange(true)
+        }
+    }
+
+    function toggleRollUp() {
+        var rollUp = String(imgRFInclusionShowListButton.source) === "qrc:/resource/Double_Up.png"
+        imgRFInclusionShowListButton.source = rollUp ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
+        recInclusionObjectDetail.height = rollUp ? titleBarInclusion.height : windowInclusionHeightDefault
+        var items = [importInclusion, exportInclusion, applyInclusion, closeInclusion, flkInclusionList]
+        items.forEach(function (item) { item.visible = !rollUp })
+    }
+
+    Connections {
+        target: appController
+        function onInclusionRunningItemChanged() { workingListChanged() }
+        function onInclusionItemChanged() { projectInclusionsChanged() }
+        function onRefreshProjectChanged() { projectRefreshed() }
+        function onLanguageChanged() { changeTranslator() }
+        function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
+        function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
+    }
+
+    Rectangle {
+        id: recInclusionObjectDetail
+        objectName: "recInclusionObjectDetail"
+        width: parent.width
+        height: parent.height
+        color: "#3d474c"
+        clip: true
+
+        Rectangle {
+            id: titleBarInclusion
+            objectName: "titleBarInclusion"
+            width: parent.width
+            height: isMacOS ? 0 : baseButtonHeight
+            color: "#202a32"
+            visible: !isMacOS
+
+            MouseArea {
+                objectName: "maTitleBarInclusion"
+                property point clickPos
+                property bool systemMove: false
+                anchors.fill: parent
+                onPressed: {
+                    clickPos = Qt.point(mouse.x, mouse.y)
+                    systemMove = typeof parentWindow.startSystemMove === "function"
+                            && parentWindow.startSystemMove() === true
+                }
+                onPositionChanged: {
+                    if (systemMove)
+                        return
+                    parentWindow.x = parentWindow.x + mouse.x - clickPos.x
+                    parentWindow.y = parentWindow.y + mouse.y - clickPos.y
+                }
+            }
+
+            Text {
+                id: txtRFInclusionTitle
+                x: 10 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                color: "white"
+                font.pixelSize: normalFontSize
+            }
+
+            Image {
+                id: imgRFInclusionCloseButton
+                objectName: "imgRFInclusionCloseButton"
+                height: parent.height
+                width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/resource/CloseIcon.png"
+                fillMode: Image.PreserveAspectFit
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: onClosing()
+                }
+            }
+
+            Image {
+                id: imgRFInclusionShowListButton
+                objectName: "imgRFInclusionShowListButton"
+                height: parent.height / 2
+                width: height
+                anchors.right: imgRFInclusionCloseButton.left
+                anchors.rightMargin: 5 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/resource/Double_Up.png"
+                fillMode: Image.PreserveAspectFit
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: toggleRollUp()
+                }
+            }
+        }
+
+        Rectangle {
+            id: importInclusion
+            objectName: "importInclusion"
+            color: "transparent"
+            width: widthButtonDefault
+            height: baseSmallButtonHeight
+            y: titleBarInclusion.height + 8 * heightScale
+            anchors.right: exportInclusion.left
+            anchors.rightMargin: 10 * widthScale
+
+            CustomButtonWhiteBorder {
+                id: btnImport
+                objectName: "btnImport"
+                width: parent.width
+                height: parent.height
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        funcApplyInclusion()
+                        fdlgImportInClusion.open()
+                    }
+                }
+            }
+
+            CustomExportDialog {
+                id: fdlgImportInClusion
+                objectName: "fdlgImportInClusion"
+                exportType: false
+                nameFilters: ["JSON (*.json)"]
+                folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
+                onAccepted: importAccepted(files[0])
+            }
+        }
+
+        Rectangle {
+            id: exportInclusion
+            objectName: "exportInclusion"
+            color: "transparent"
+            width: widthButtonDefault
+            height: baseSmallButtonHeight
+            y: titleBarInclusion.height + 8 * heightScale
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * widthScale
+
+            CustomButtonWhiteBorder {
+                id: btnExport
+                objectName: "btnExport"
+                width: parent.width
+                height: parent.height
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: exportClicked()
+                }
+            }
+
+            CustomExportDialog {
+                id: fdlgExport
+                objectName: "fdlgExport"
+                nameFilters: ["JSON (*.json)"]
+                defaultSuffix: "json"
+                folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
+                onAccepted: exportAccepted(file)
+            }
+        }
+
+        Flickable {
+            id: flkInclusionList
+            objectName: "flkInclusionList"
+            property real parentWidth: parent.width - 20 * widthScale
+            x: 10 * widthScale
+            y: exportInclusion.y + exportInclusion.height + 8 * heightScale
+            width: parentWidth
+            height: 310 * heightScale
+            clip: true
+            contentWidth: parentWidth > rowInclusionListHeader.implicitWidth ? parentWidth : rowInclusionListHeader.implicitWidth
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+
+            Rectangle {
+                id: inclusionList
+                width: flkInclusionList.contentWidth
+                height: flkInclusionList.height - 10
+                color: titleBarInclusion.color
+                border.width: 1 * widthScale
+                border.color: "#2F3A40"
+                radius: 3 * heightScale
+
+                Row {
+                    id: rowInclusionListHeader
+                    x: 1
+                    y: 1
+                    width: parent.width - 2 * widthScale
+                    height: baseSmallRowHeight
+                    clip: true
+
+                    CustomResizeHeader {
+                        id: headerColumnFirstColumn
+                        width: widthColumnFirstColumn
+                        minimumWidth: minWidthColumnFirstColumn
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
+
+                        Rectangle {
+                            id: recCheckBoxAllCheck
+                            objectName: "recCheckBoxAllCheck"
+                            property bool isAllCheck: false
+                            width: 14 * heightScale
+                            height: width
+                            anchors.centerIn: parent
+                            color: "transparent"
+                            border.color: "white"
+                            border.width: 1 * widthScale
+
+                            Image {
+                                id: imgCheckedAllState
+                                objectName: "imgCheckedAllState"
+                                anchors.centerIn: parent
+                                height: parent.height * 4 / 5
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                id: maCheckBoxAllCheck
+                                anchors.fill: parent
+                                onClicked: checkAllClicked()
+                            }
+                        }
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnSharp
+                        objectName: "headerColumnSharp"
+                        property bool sortUp: false
+                        text: "#"
+                        width: widthColumnSharp
+                        minimumWidth: minWidthColumnSharp
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnSharp = settingQML.resizedColumnWidth(widthColumnSharp, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnSharp, settingQML.inclusionNumber)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnName
+                        objectName: "headerColumnName"
+                        property bool sortUp: false
+                        width: widthColumnName
+                        minimumWidth: minWidthColumnName
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnName = settingQML.resizedColumnWidth(widthColumnName, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnName, settingQML.inclusionName)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnType
+                        objectName: "headerColumnType"
+                        property bool sortUp: false
+                        width: widthColumnType
+                        minimumWidth: minWidthColumnType
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnType = settingQML.resizedColumnWidth(widthColumnType, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnType, settingQML.inclusionType)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnTVCH
+                        objectName: "headerColumnTVCH"
+                        property bool sortUp: false
+                        width: widthColumnTVCH
+                        minimumWidth: minWidthColumnTVCH
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnTVCH = settingQML.resizedColumnWidth(widthColumnTVCH, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnTVCH, settingQML.inclusionTVChannel)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnStart
+                        objectName: "headerColumnStart"
+                        property bool sortUp: false
+                        width: widthColumnStart
+                        minimumWidth: minWidthColumnStart
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnStart = settingQML.resizedColumnWidth(widthColumnStart, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnStart, settingQML.inclusionStartFreq)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnEnd
+                        objectName: "headerColumnEnd"
+                        property bool sortUp: false
+                        width: widthColumnEnd
+                        minimumWidth: minWidthColumnEnd
+                        itemColor: "lightgray"
+                        onSeperatorMoved: widthColumnEnd = settingQML.resizedColumnWidth(widthColumnEnd, minimumWidth, movement)
+                        onHeaderClick: sortBy(headerColumnEnd, settingQML.inclusionEndFreq)
+                    }
+                    CustomResizeHeader {
+                        id: headerColumnNote
+                        objectName: "headerColumnNote"
+                        width: widthColumnNote
+                        minimumWidth: minWidthColumnNote
+                        itemColor: "lightgray"
+                        resizable: false
+                    }
+                }
+
+                Rectangle {
+                    id: lineAfterHeader
+                    x: 4
+                    y: rowInclusionListHeader.y + rowInclusionListHeader.height
+                    z: 1
+                    width: parent.width - 8
+                    height: 1
+                    color: "#3D474C"
+                }
+
+                ListView {
+                    id: lvInclusionList
+                    objectName: "lvInclusionList"
+                    x: 1 * widthScale
+                    y: rowInclusionListHeader.height + 1
+                    width: parent.width - 2 * widthScale
+                    height: Math.min(count * baseSmallRowHeight, parent.height - rowInclusionListHeader.height - 2)
+                    model: appController.inclusionListRunning()
+                    cacheBuffer: 0
+                    clip: true
+
+                    delegate: Rectangle {
+                        id: recInclusionItem
+                        objectName: "inclusionRow" + index
+                        property var record: modelData
+                        property color itemColor: titleBarInclusion.color
+                        width: lvInclusionList.width
+                        height: baseSmallRowHeight
+                        color: itemColor
+
+                        MouseArea {
+                            id: maInclusionItem
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton
+                            onClicked: rowClicked(record, index, mouse.modifiers)
+                        }
+
+                        Row {
+                            id: rowInclusionItem
+                            anchors.fill: parent
+                            clip: true
+
+                            Rectangle {
+                                id: recInclusionListColumnFirstColumn
+                                width: widthColumnFirstColumn
+                                height: parent.height
+                                color: "transparent"
+
+                                Rectangle {
+                                    objectName: "checkBox"
+                                    width: 14 * heightScale
+                                    height: width
+                                    anchors.centerIn: parent
+                                    color: "transparent"
+                                    border.color: "white"
+                                    border.width: 1 * widthScale
+
+                                    Image {
+                                        id: imgCheckedState
+                                        objectName: "imgCheckedState"
+                                        anchors.centerIn: parent
+                                        height: parent.height * 4 / 5
+                                        width: height
+                                        fillMode: Image.PreserveAspectFit
+                                        source: record.checked ? checkIconSource : ""
+                                    }
+
+                                    MouseArea {
+                                        id: maCheckBox
+                                        anchors.fill: parent
+                                        onClicked: {
+                                            maCheckBox.forceActiveFocus()
+                                            checkBoxClicked(record, index)
+                                        }
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recInclusionListColumnSharp
+                                objectName: "recInclusionListColumnSharp"
+                                width: widthColumnSharp
+                                height: parent.height
+                                color: "transparent"
+
+                                Text {
+                                    objectName: "txtSharp"
+                                    x: 10 * widthScale
+                                    width: parent.width
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    text: record.inclusionNumber
+                                }
+                            }
+
+                            Rectangle {
+                                id: reInclusionListColumnName
+                                width: widthColumnName
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: tfInclusionName
+                                    objectName: "tfInclusionName"
+                                    property string preText: ""
+                                    x: 10 * widthScale
+                                    width: parent.width
+                                    height: parent.height
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    maximumLength: 20
+                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
+                                    text: record.name
+                                    onActiveFocusChanged: {
+                                        if (activeFocus) {
+                                            makeCurrent(record, index)
+                                            selectOnly(record, index)
+                                        }
+                                    }
+                                    onTextChanged: {
+                                        if (settingQML.exceedsByteLength(text, maximumLength))
+                                            text = preText
+                                        preText = text
+                                    }
+                                    onEditingFinished: {
+                                        textCommitted(record, "name", text)
+                                        recInclusionListColumnSharp.forceActiveFocus()
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recInclusionListColumnType
+                                width: widthColumnType
+                                height: parent.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtInclusionType
+                                    objectName: "txtInclusionType"
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    text: record.freqType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange
+                                }
+
+                                MouseArea {
+                                    objectName: "maType"
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        funcApplyInclusion()
+                                        selectOnly(record, index)
+                                        makeCurrent(record, index)
+                                        menuSpecificType.open()
+                                    }
+                                }
+
+                                Menu {
+                                    id: menuSpecificType
+                                    y: parent.height
+                                    width: widthColumnType
+                                    height: lvComboboxPopupSpecificType.height
+                                    padding: 0
+                                    background: Rectangle { color: "transparent" }
+                                    contentItem: Rectangle {
+                                        id: recComboboxPopupSpecificType
+                                        width: widthColumnType
+                                        height: lvComboboxPopupSpecificType.height
+                                        color: "transparent"
+
+                                        ListView {
+                                            id: lvComboboxPopupSpecificType
+                                            width: parent.width
+                                            height: baseSmallButtonHeight * count
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
+                                            delegate: Rectangle {
+                                                width: lvComboboxPopupSpecificType.width
+                                                height: baseSmallButtonHeight
+                                                color: maTypeEntry.containsMouse ? "#7da7b2" : "#ffffff"
+                                                Text {
+                                                    x: 10 * widthScale
+                                                    height: parent.height
+                                                    verticalAlignment: Text.AlignVCenter
+                                                    color: "#6d6d6d"
+                                                    font.pixelSize: normalFontSize
+                                                    text: modelData
+                                                }
+                                                MouseArea {
+                                                    id: maTypeEntry
+                                                    anchors.fill: parent
+                                                    hoverEnabled: true
+                                                    onClicked: {
+                                                        typeChosen(recInclusionItem.record, index)
+                                                        menuSpecificType.close()
+                                                    }
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recInclusionListColumnTVCH
+                                objectName: "recInclusionListColumnTVCH"
+                                property int valueTVCh: record.tvCh
+                                width: widthColumnTVCH
+                                height: parent.height
+                                color: "transparent"
+
+                                Text {
+                                    objectName: "txtTVCh"
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    text: record.tvCh < 1 ? "-" : record.tvCh
+                                }
+
+                                MouseArea {
+                                    objectName: "maTVCh"
+                                    anchors.fill: parent
+                                    onClicked: tvChannelCellClicked(record, index, menuSpecificTVCh)
+                                }
+
+                                Menu {
+                                    id: menuSpecificTVCh
+                                    objectName: "menuSpecificTVCh"
+                                    y: parent.height
+                                    width: recTVChPopup.width
+                                    height: recTVChPopup.height
+                                    padding: 0
+                                    background: Rectangle { color: "transparent" }
+                                    onAboutToShow: lvTVChPopup.model = appController.showedFrequencyListTVChannel()
+                                    contentItem: Rectangle {
+                                        id: recTVChPopup
+                                        width: lvTVChPopup.width
+                                        height: lvTVChPopup.height + 10 * heightScale
+                                        color: "transparent"
+                                        clip: true
+
+                                        Rectangle {
+                                            anchors.fill: parent
+                                            color: "#ffffff"
+                                            radius: 5 * widthScale
+                                        }
+
+                                        ListView {
+                                            id: lvTVChPopup
+                                            objectName: "lvTVChPopup"
+                                            width: widthColumnTVCH
+                                            height: 100 * heightScale
+                                            y: 5 * heightScale
+                                            clip: true
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            delegate: Rectangle {
+                                                objectName: "tvChEntry" + index
+                                                width: lvTVChPopup.width
+                                                height: 20 * heightScale
+                                                color: maTVChEntry.containsMouse ? "#7da7b2" : "#ffffff"
+                                                Text {
+                                                    width: parent.width - (csTVCh.visible ? csTVCh.handleSize : 0)
+                                                    height: parent.height
+                                                    horizontalAlignment: Text.AlignHCenter
+                                                    verticalAlignment: Text.AlignVCenter
+                                                    color: "#6d6d6d"
+                                                    font.pixelSize: normalFontSize
+                                                    text: modelData.tvChNo
+                                                }
+                                                MouseArea {
+                                                    id: maTVChEntry
+                                                    objectName: "maTVChEntry"
+                                                    anchors.fill: parent
+                                                    hoverEnabled: true
+                                                    onClicked: {
+                                                        tvChannelChosen(recInclusionItem.record, recInclusionListColumnTVCH, modelData)
+                                                        menuSpecificTVCh.close()
+                                                    }
+                                                }
+                                            }
+                                        }
+
+                                        CustomScrollbar {
+                                            id: csTVCh
+                                            flickable: lvTVChPopup
+                                            handleSize: 10 * widthScale
+                                        }
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recInclusionListColumnStart
+                                width: widthColumnStart
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: tfInclusionStartFreq
+                                    objectName: "tfInclusionStartFreq"
+                                    property real prevFreqStart: -1
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    maximumLength: 10
+                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                    text: settingQML.formatStrFrequency(record.freqStart)
+                                    onActiveFocusChanged: {
+                                        if (activeFocus) {
+                                            selectOnly(record, index)
+                                            prevFreqStart = record.freqStart
+                                            makeCurrent(record, index)
+                                        }
+                                    }
+                                    onEditingFinished: {
+                                        if (frequencyEdited(record, true, text, prevFreqStart))
+                                            prevFreqStart = record.freqStart
+                                        // The editors show the record's values at all times.
+                                        text = Qt.binding(function () { return settingQML.formatStrFrequency(record.freqStart) })
+                                        recInclusionListColumnSharp.forceActiveFocus()
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recInclusionListColumnEnd
+                                width: widthColumnEnd
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: tfInclustionEndFreq
+                                    objectName: "tfInclustionEndFreq"
+                                    property real prevFreqEnd: -1
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    maximumLength: 10
+                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                    visible: record.freqType !== 0
+                                    text: record.freqType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                    onActiveFocusChanged: {
+                                        if (activeFocus) {
+                                            selectOnly(record, index)
+                                            prevFreqEnd = record.freqEnd
+                                            makeCurrent(record, index)
+                                        }
+                                    }
+                                    onEditingFinished: {
+                                        if (frequencyEdited(record, false, text, prevFreqEnd))
+                                            prevFreqEnd = record.freqEnd
+                                        text = Qt.binding(function () {
+                                            return record.freqType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                        })
+                                        recInclusionListColumnSharp.forceActiveFocus()
+                                    }
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFrequencyListColumnNote
+                                width: widthColumnNote
+                                height: parent.height
+                                color: "transparent"
+                                clip: true
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: tfChannelNote
+                                    objectName: "tfChannelNote"
+                                    property string preText: ""
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    clip: true
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    color: baseTextColor
+                                    maximumLength: 30
+                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
+                                    text: record.note
+                                    onActiveFocusChanged: {
+                                        if (activeFocus) {
+                                            selectOnly(record, index)
+                                            makeCurrent(record, index)
+                                        }
+                                    }
+                                    onTextChanged: {
+                                        if (settingQML.exceedsByteLength(text, maximumLength))
+                                            text = preText
+                                        preText = text
+                                    }
+                                    onEditingFinished: {
+                                        textCommitted(record, "note", text)
+                                        recInclusionListColumnSharp.forceActiveFocus()
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recInclusionListRowItem
+                            objectName: "recInclusionListRowItem"
+                            anchors.fill: parent
+                            z: 1
+                            color: "#4cffffff"
+                            visible: settingQML.checkExistIn_ArrayID(inclusionIDArray, record.id)
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    id: csInclusionListList
+                    z: 2
+                    flickable: lvInclusionList
+                    handleSize: 10 * widthScale
+                }
+
+                Rectangle {
+                    anchors.top: lvInclusionList.bottom
+                    width: parent.width
+                    height: parent.height - rowInclusionListHeader.height - lvInclusionList.height
+                    color: "transparent"
+
+                    MouseArea {
+                        objectName: "maEmptyArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: {
+                            clearSelection()
+                            lineAfterHeader.forceActiveFocus()
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomHorizontalScrollbar {
+            id: csHorizontalFrequencyListList
+            flickable: flkInclusionList
+            handleSize: 10 * heightScale
+        }
+
+        Rectangle {
+            id: deleteInclusion
+            objectName: "deleteInclusion"
+            color: "transparent"
+            width: Math.max(30 * Math.min(heightScale, widthScale), 30 * 0.5)
+            height: width
+            anchors.bottom: flkInclusionList.bottom
+            anchors.bottomMargin: 20 * heightScale
+            anchors.right: parent.right
+            anchors.rightMargin: height
+            enabled: inclusionIDArray !== ""
+
+            Button {
+                id: btnDeleteInclusion
+                objectName: "btnDeleteInclusion"
+                anchors.fill: parent
+                padding: 0
+                hoverEnabled: true
+                background: Rectangle {
+                    radius: width / 2
+                    color: "#EF5350"
+                    opacity: btnDeleteInclusion.enabled ? 1.0 : 0.3
+                }
+                contentItem: Item {
+                    Image {
+                        anchors.centerIn: parent
+                        width: btnDeleteInclusion.width / 2
+                        height: width
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/MinusIcon.png"
+                        opacity: btnDeleteInclusion.enabled ? 1.0 : 0.3
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: btnDeleteInclusion.enabled ? "#80ffffff" : "#80888888"
+                        opacity: btnDeleteInclusion.enabled ? 1.0 : 0.3
+                        visible: !btnDeleteInclusion.enabled || btnDeleteInclusion.hovered
+                    }
+                }
+                onClicked: deleteClicked()
+            }
+
+            DropShadow {
+                anchors.fill: btnDeleteInclusion
+                source: btnDeleteInclusion
+                color: "#80000000"
+                horizontalOffset: 3
+                verticalOffset: 3
+                radius: 8 * widthScale
+                samples: 17
+            }
+        }
+
+        Rectangle {
+            id: addInclusion
+            objectName: "addInclusion"
+            color: "transparent"
+            width: deleteInclusion.width
+            height: width
+            anchors.bottom: flkInclusionList.bottom
+            anchors.bottomMargin: 20 * heightScale
+            anchors.right: parent.right
+            anchors.rightMargin: height + 8 * widthScale + deleteInclusion.width
+            enabled: numberOfCurrInclusion < maxListedRows
+            opacity: enabled ? 1.0 : 0.3
+
+            Button {
+                id: btnAddInclusion
+                objectName: "btnAddInclusion"
+                anchors.fill: parent
+                padding: 0
+                hoverEnabled: true
+                background: Rectangle {
+                    radius: width / 2
+                    color: "#009587"
+                }
+                contentItem: Item {
+                    Image {
+                        anchors.centerIn: parent
+                        width: btnAddInclusion.width / 2
+                        height: width
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/PlusIcon.png"
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "#80ffffff"
+                        visible: btnAddInclusion.enabled && btnAddInclusion.hovered
+                    }
+                }
+                onClicked: addClicked()
+            }
+
+            DropShadow {
+                anchors.fill: btnAddInclusion
+                source: btnAddInclusion
+                color: "#80000000"
+                horizontalOffset: 3
+                verticalOffset: 3
+                radius: 8 * widthScale
+                samples: 17
+            }
+        }
+
+        CustomButtonWhiteBorder {
+            id: closeInclusion
+            objectName: "closeInclusion"
+            width: widthButtonDefault
+            height: baseSmallButtonHeight
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 13 * heightScale
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * widthScale
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: onClosing()
+            }
+        }
+
+        Button {
+            id: applyInclusion
+            objectName: "applyInclusion"
+            width: widthButtonDefault
+            height: baseSmallButtonHeight
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 13 * heightScale
+            anchors.right: closeInclusion.left
+            anchors.rightMargin: 10 * widthScale
+            padding: 0
+            enabled: hadChange
+            background: Rectangle {
+                id: bgApplyInclusion
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: hadChange ? baseTextColor : "#69737c"
+            }
+            contentItem: Text {
+                id: txtApplyInclusion
+                color: hadChange ? baseTextColor : "#69737c"
+                font.pixelSize: normalFontSize
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: {
+                    if (Qt.colorEqual(bgApplyInclusion.border.color, baseTextColor))
+                        bgApplyInclusion.color = "#536066"
+                }
+                onExited: bgApplyInclusion.color = "transparent"
+                onClicked: applyClicked()
+            }
+        }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            dialogWidth: 350 * widthScale
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage { }
+    }
+
+    Rectangle {
+        id: recLockScreen
+        objectName: "recLockScreen"
+        anchors.fill: parent
+        color: "transparent"
+        visible: isLockScreen
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: recLockScreen.visible
+        }
+    }
+}

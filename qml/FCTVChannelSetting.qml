@@ -1,0 +1,1627 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The TV Channel Setting window: edits the controller's current TV channel
+// setting in place (name, comment, area, country, state, city, guard band
+// and the TV channel list); Apply hands it to the coordination, Save stores
+// it with the project. The content of the host windowTVChannelSetting.
+Rectangle {
+    id: rootTVChannelSetting
+
+    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
+    readonly property string countryWithStates: "U.S."
+    readonly property int projectFileId: 10
+
+    property bool isChanged: false
+    property bool isFreqChanged: false
+    property bool isCheckBoxChanged: false
+    property bool isMinimized: false
+    property var currentTVChannel: appController.getCurrentTVChannelSetting()
+
+    property real minWidthColumnChecked: 30 * widthScale
+    property real minWidthColumnTVChannel: 80 * widthScale
+    property real minWidthColumnFrequencyRange: 100 * widthScale
+    property real widthColumnChecked: 30 * widthScale
+    property real widthColumnTVChannel: 80 * widthScale
+    property real widthColumnFrequencyRange: 105 * widthScale
+    property real leftMargin: 10 * widthScale
+    property real textFieldWidth: 230 * widthScale
+    property real buttonWidth: 80 * widthScale
+
+    readonly property string mtDeviceName: qsTr("Name")
+    readonly property string mtComment: qsTr("Comment")
+    readonly property string mtArea: qsTr("Area")
+    readonly property string mtCountryRegion: qsTr("Country / Region")
+    readonly property string mtState: qsTr("State")
+    readonly property string mtCity: qsTr("City")
+    readonly property string mtGuardBand: qsTr("Guard Band")
+    readonly property string mtHeaderColumnTVChannel: qsTr("TV Channel")
+    readonly property string mtHeaderColumnFrequencyRange: qsTr("Frequency Range")
+    property string subDeviceName: mtDeviceName
+    property string subComment: mtComment
+    property string subArea: mtArea
+    property string subCountryRegion: mtCountryRegion
+    property string subState: mtState
+    property string subCity: mtCity
+    property string subGuardBand: mtGuardBand
+    property string subHeaderColumnTVChannel: mtHeaderColumnTVChannel
+    property string subHeaderColumnFrequencyRange: mtHeaderColumnFrequencyRange
+
+    // The box that waits for its answer (null when none).
+    property var pendingBox: null
+
+    color: "transparent"
+    radius: 3 * widthScale
+    clip: true
+    visible: windowTVChannelSetting.visible
+
+    onVisibleChanged: {
+        if (visible) {
+            updateCurrentTVChannelSetting()
+            refreshHeaderCheck()
+        }
+        updateWindowsSize(true)
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: currentTVChannel
+        ignoreUnknownSignals: true
+        function onTvChannelSettingChanged() { isChanged = true }
+    }
+
+    Connections {
+        target: appController
+        function onTvChannelSettingChanged() { updateCurrentTVChannelSetting() }
+        function onRefreshProjectChanged() { updateCurrentTVChannelSetting() }
+        function onLanguageChanged() { changeTranslator() }
+        function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
+        function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }
+    }
+
+    // ---- Loading ----
+
+    function showChannels(show) {
+        lvTVChannelSettingList.model = show ? appController.getCurrentTVChannelSetting().frequencyListTVChannel : ""
+    }
+
+    function updateCurrentTVChannelSetting() {
+        currentTVChannel = appController.getCurrentTVChannelSetting()
+        isChanged = true
+        var record = currentTVChannel
+        txtDeviceName.text = record.nameTVChannel
+        txtComment.text = record.commentTVChannel
+        txtAreaCombobox.text = record.areaNameTVChannel
+        lvComboboxPopupArea.model = appController.getAreas()
+        if (record.areaNameTVChannel === "") {
+            txtCountryCombobox.text = ""
+            txtCityCombobox.text = ""
+            txtStateCombobox.text = ""
+            recCity.enabled = false
+            recState.enabled = false
+            recCountry.enabled = false
+            showChannels(false)
+        } else {
+            appController.selectArea(txtAreaCombobox.text)
+            recCountry.enabled = true
+            lvComboboxPopupCountry.model = appController.getCountries(txtAreaCombobox.text)
+            txtCountryCombobox.text = record.countryNameTVChannel
+            appController.selectCountry(txtCountryCombobox.text)
+            if (txtCountryCombobox.text === countryWithStates) {
+                recState.enabled = true
+                lvComboboxPopupState.model = appController.getStates(txtCountryCombobox.text)
+                txtStateCombobox.text = record.stateNameTVChannel
+                if (txtStateCombobox.text !== "") {
+                    appController.selectState(txtStateCombobox.text)
+                    recCity.enabled = true
+                    lvComboboxPopupCity.model = appController.getCities(txtCountryCombobox.text, txtStateCombobox.text)
+                    txtCityCombobox.text = record.cityNameTVChannel
+                    if (txtCityCombobox.text !== "") {
+                        appController.selectCity(txtCityCombobox.text)
+                        showChannels(true)
+                    } else {
+                        showChannels(false)
+                    }
+                } else {
+                    recCity.enabled = false
+                    lvComboboxPopupCity.model = ""
+                    txtCityCombobox.text = ""
+                    showChannels(false)
+                }
+            } else {
+                txtCityCombobox.text = ""
+                txtStateCombobox.text = ""
+                recCity.enabled = false
+                recState.enabled = false
+                showChannels(true)
+            }
+        }
+        txtGuardBand.text = String(Number(record.guardBandDoubleValue))
+    }
+
+    function refreshHeaderCheck() {
+        recCheckAllFrequencyList.isAllCheck = appController.isCheckAllFrequencyTVCH()
+        imgHeaderColumnChecked.source = recCheckAllFrequencyList.isAllCheck === true ? checkIconSource : ""
+    }
+
+    // ---- Closing ----
+
+    function closeHost() {
+        windowTVChannelSetting.isCheckOnClosing = false
+        windowTVChannelSetting.close()
+    }
+
+    function makeBox(component, title, message, onAccepted) {
+        var box = component.createObject(rootTVChannelSetting)
+        pendingBox = box
+        box.title = title
+        box.message = message
+        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
+        box.rejected.connect(function () { finishBox(box) })
+        return box
+    }
+
+    // An answered box is hidden (giving back its modal count) and destroyed.
+    function finishBox(box) {
+        if (pendingBox === box)
+            pendingBox = null
+        box.visible = false
+        box.destroy()
+    }
+
+    function confirmSave() {
+        var title = settingQML.ttCloseTVChannelSetting
+        if (isChanged && isFreqChanged) {
+            makeBox(confirmDialog, title, settingQML.mtConfirmSavingMsg, function () {
+                appController.resetCurrentTVChannelSetting()
+                closeHost()
+                isChanged = false
+                isFreqChanged = false
+                isCheckBoxChanged = false
+            })
+        } else if (isChanged && isCheckBoxChanged) {
+            makeBox(confirmDialog, title, settingQML.mtConfirmApplyingMsg, function () {
+                closeHost()
+                appController.resetCurrentTVChannelSetting()
+                isChanged = false
+                isFreqChanged = false
+                isCheckBoxChanged = false
+            })
+        } else if (isChanged) {
+            makeBox(confirmDialog, title, settingQML.mtConfirmApplyingMsg, function () {
+                closeHost()
+                appController.resetCurrentTVChannelSetting()
+                isChanged = false
+            })
+        } else if (isFreqChanged) {
+            makeBox(confirmDialog, title, settingQML.mtConfirmSavingMsg, function () {
+                closeHost()
+                appController.resetCurrentTVChannelSetting()
+                isFreqChanged = false
+                isCheckBoxChanged = false
+            })
+        } else {
+            closeHost()
+            isChanged = false
+        }
+    }
+
+    function onClosing() {
+        forceReleaseFocus()
+        confirmSave()
+    }
+
+    function forceReleaseFocus() {
+        rootTVChannelSetting.forceActiveFocus()
+        txtDeviceName.focus = false
+        txtComment.focus = false
+        txtGuardBand.focus = false
+    }
+
+    function updateWindowsSize(needUpdatePos) {
+        var s = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var left = appController.getPosXOfSelectedScreen(s)
+        var top = appController.getPosYOfSelectedScreen(s)
+        var screenWidth = appController.getWidthOfSelectedScreen(s)
+        var screenHeight = appController.getHeightOfSelectedScreen(s)
+        if (isMinimized) {
+            windowTVChannelSetting.height = titleBarTVChannelSetting.height
+        } else {
+            var h = Math.min(screenHeight, 650 * heightScale)
+            windowTVChannelSetting.height = isMacOS ? h - macOSTitleBarHeight : h
+        }
+        var shown = !isMinimized
+        flkTVCHDetails.visible = shown
+        ;[importTVChannelSetting, exportTVChannelSetting, closeTVChannelSetting, applyTVChannelSetting,
+          saveTVChannelSetting].forEach(function (button) { button.visible = shown })
+        if (needUpdatePos === true && !isMinimized) {
+            windowTVChannelSetting.x = left + screenWidth / 2 - windowTVChannelSetting.width / 2
+            windowTVChannelSetting.y = top + screenHeight / 2 - windowTVChannelSetting.height / 2
+        }
+    }
+
+    function toggleMinimized() {
+        if (isMinimized === true) {
+            isMinimized = false
+            updateWindowsSize(true)
+            imgToogleTV.source = "qrc:/resource/Double_Up.png"
+        } else {
+            isMinimized = true
+            updateWindowsSize(false)
+            imgToogleTV.source = "qrc:/resource/Double_Down.png"
+        }
+    }
+
+    function changeTranslator() {
+        txtTVChannelTitle.text = settingQML.windowName_TVChannelSetting
+        subDeviceName = qsTr(mtDeviceName)
+        subComment = qsTr(mtComment)
+        subArea = qsTr(mtArea)
+        subCountryRegion = qsTr(mtCountryRegion)
+        subState = qsTr(mtState)
+        subCity = qsTr(mtCity)
+        subGuardBand = qsTr(mtGuardBand)
+        subHeaderColumnTVChannel = qsTr(mtHeaderColumnTVChannel)
+        subHeaderColumnFrequencyRange = qsTr(mtHeaderColumnFrequencyRange)
+        txtBtnCloseTVChannelSetting.text = settingQML.ttCloseScreen
+        txtBtnApplyTVChannelSetting.text = qsTr("Apply")
+        txtBtnSaveTVChannelSetting.text = qsTr("Save")
+        txtBtnImportTVChannelSetting.text = qsTr("Import")
+        txtBtnExportTVChannelSetting.text = qsTr("Export")
+    }
+
+    // ---- File results ----
+
+    function fileError(idScreenCapt, codeError) {
+        if (idScreenCapt !== settingQML.idTVChannelSetting)
+            return
+        var message = settingQML.msCantOpenFile
+        if (codeError === settingQML.fileErrorEmpty)
+            message = settingQML.msDataEmpty
+        else if (codeError === settingQML.fileErrorData)
+            message = settingQML.msWrongDataImport
+        makeBox(confirmDialog, settingQML.ttFileError, message, null).btnCancelVisible = false
+    }
+
+    function fileSuccess(idScreenCapt, codeSuccess) {
+        if (idScreenCapt === settingQML.idTVChannelSetting && codeSuccess === settingQML.fileExportSuccess)
+            makeBox(messageDialog, settingQML.ttDoneMsg, settingQML.mtExportSuccesMsgs, null)
+    }
+
+    // ---- Buttons ----
+
+    function importClicked() {
+        forceReleaseFocus()
+        fctvImport.open()
+    }
+
+    function exportClicked() {
+        forceReleaseFocus()
+        fctvExport.open()
+    }
+
+    function applyClicked() {
+        forceReleaseFocus()
+        if (isChanged === true) {
+            appController.updateDataForListTVCH()
+            appController.updateTVChannelData()
+            isChanged = false
+        }
+    }
+
+    // The list flags clear only once the project was written.
+    function saveClicked() {
+        forceReleaseFocus()
+        if (isFreqChanged !== true && isCheckBoxChanged !== true)
+            return
+        appController.updateDataForListTVCH()
+        if (appController.getPathOfProjectFile() === "") {
+            fctvSaveProject.open()
+            return
+        }
+        writeProject(function () { appController.saveProject() })
+    }
+
+    function writeProject(write) {
+        var failed = false
+        var watch = function (idScreenCapt, codeError) {
+            if (idScreenCapt === projectFileId)
+                failed = true
+        }
+        appController.errorFromFileManager.connect(watch)
+        write()
+        appController.errorFromFileManager.disconnect(watch)
+        if (!failed) {
+            isFreqChanged = false
+            isCheckBoxChanged = false
+        }
+    }
+
+    // ---- Fields ----
+
+    function nameOrCommentTextChanged(field) {
+        isChanged = true
+        // Only what the user types is held to the limit; a stored name is shown as stored.
+        if (field.activeFocus && settingQML.exceedsByteLength(field.text, field.maximumLength))
+            field.text = field.preText
+        field.preText = field.text
+    }
+
+    function nameOrCommentCommitted(field, property) {
+        if (currentTVChannel && currentTVChannel[property] !== field.text && field.edited)
+            currentTVChannel[property] = field.text
+        isChanged = true
+    }
+
+    // stage: "accepted", "finished" or "focusOut".
+    function guardBandCommitted(stage) {
+        isChanged = true
+        var text = txtGuardBand.text
+        if (stage === "finished" && text !== "" && Number(text) === 0)
+            txtGuardBand.text = "1"
+        if (stage === "focusOut" && text === "")
+            txtGuardBand.text = "1"
+        if (Number(txtGuardBand.text) > 10)
+            txtGuardBand.text = "10.0"
+        var value = Number(txtGuardBand.text)
+        if (txtGuardBand.text !== "" && !isNaN(value) && currentTVChannel)
+            currentTVChannel.guardBandDoubleValue = value.toFixed(1)
+    }
+
+    // ---- Choosers ----
+
+    function areaChosen(name) {
+        menuArea.close()
+        appController.selectArea(name)
+        if (txtAreaCombobox.text === name)
+            return
+        isChanged = true
+        txtAreaCombobox.text = name
+        txtCountryCombobox.text = ""
+        txtCityCombobox.text = ""
+        txtStateCombobox.text = ""
+        recState.enabled = false
+        recCity.enabled = false
+        showChannels(false)
+        if (name === "") {
+            recCountry.enabled = false
+            return
+        }
+        recCountry.enabled = true
+        lvComboboxPopupCountry.model = appController.getCountries(name)
+    }
+
+    function countryChosen(name) {
+        menuCountry.close()
+        isChanged = true
+        txtCityCombobox.text = ""
+        txtStateCombobox.text = ""
+        txtCountryCombobox.text = name
+        recCity.enabled = false
+        appController.resetCurrentTVChannelSetting()
+        appController.selectCountry(txtCountryCombobox.text)
+        if (txtCountryCombobox.text === countryWithStates) {
+            recState.enabled = true
+            showChannels(false)
+            lvComboboxPopupState.model = appController.getStates(txtCountryCombobox.text)
+        } else {
+            showChannels(true)
+            recState.enabled = false
+        }
+        refreshHeaderCheck()
+    }
+
+    function stateChosen(name) {
+        menuState.close()
+        isChanged = true
+        txtCityCombobox.text = ""
+        txtStateCombobox.text = name
+        appController.selectState(txtStateCombobox.text)
+        showChannels(false)
+        if (txtStateCombobox.text !== "") {
+            recCity.enabled = true
+            lvComboboxPopupCity.model = appController.getCities(txtCountryCombobox.text, txtStateCombobox.text)
+        } else {
+            recCity.enabled = false
+            lvComboboxPopupCity.model = ""
+        }
+    }
+
+    function cityChosen(name) {
+        menuCity.close()
+        isChanged = true
+        txtCityCombobox.text = name
+        appController.selectCity(txtCityCombobox.text)
+        appController.resetCurrentTVChannelSetting()
+        showChannels(true)
+        refreshHeaderCheck()
+    }
+
+    // ---- Channel list ----
+
+    function channelFieldChanged(fieldCode) {
+        isChanged = true
+        if (fieldCode === 1 || fieldCode === 2)
+            isFreqChanged = true
+        if (fieldCode === 3)
+            isCheckBoxChanged = true
+    }
+
+    // The header box changes channels out of view too: it raises the flags itself.
+    function checkAllClicked() {
+        if (recCheckAllFrequencyList.isAllCheck === true) {
+            imgHeaderColumnChecked.source = ""
+            recCheckAllFrequencyList.isAllCheck = false
+        } else {
+            imgHeaderColumnChecked.source = checkIconSource
+            recCheckAllFrequencyList.isAllCheck = true
+        }
+        appController.selectAllChannel(recCheckAllFrequencyList.isAllCheck)
+        isChanged = true
+        isCheckBoxChanged = true
+    }
+
+    function editorTextChanged(editor) {
+        var trimmed = editor.text.trim()
+        if (trimmed === "00") {
+            editor.text = "0"
+            return
+        }
+        if (Number(trimmed) > 9999.999)
+            editor.text = settingQML.formatStrFrequency(Number(String(editor.prevValue).trim()))
+        else
+            editor.prevValue = editor.text
+    }
+
+    // Commits a typed edge of a channel; a start above the end, or an end
+    // below the start, exchanges the two.
+    function frequencyCommitted(channel, isStart, text) {
+        var value = Number(text).toFixed(3)
+        var frequency
+        if (Number(value) < settingQML.minFreqValue)
+            frequency = settingQML.minFreqValue
+        else if (Number(value) > settingQML.maxFreqValue)
+            frequency = settingQML.maxFreqValue
+        else
+            frequency = settingQML.normalizedFrequency(text === "" ? "0" : text)
+        if (isStart)
+            channel.freStart = frequency
+        else
+            channel.freEnd = frequency
+        if (channel.freStart > channel.freEnd + 0.0005) {
+            var start = channel.freStart
+            channel.freStart = channel.freEnd
+            channel.freEnd = start
+        }
+    }
+
+    Rectangle {
+        id: recTVScreenDetails
+        objectName: "recTVScreenDetails"
+        anchors.fill: parent
+        color: "#3d474c"
+        clip: true
+
+        Rectangle {
+            id: titleBarTVChannelSetting
+            objectName: "titleBarTVChannelSetting"
+            width: parent.width
+            height: isMacOS ? 0 : baseButtonHeight
+            visible: !isMacOS
+            color: "#202a32"
+
+            MouseArea {
+                objectName: "maTitleBarTV"
+                property point clickPos
+                property bool systemMove: false
+                anchors.fill: parent
+                onPressed: {
+                    clickPos = Qt.point(mouse.x, mouse.y)
+                    systemMove = typeof windowTVChannelSetting.startSystemMove === "function"
+                            && windowTVChannelSetting.startSystemMove() === true
+                }
+                onPositionChanged: {
+                    if (systemMove)
+                        return
+                    windowTVChannelSetting.x = windowTVChannelSetting.x + mouse.x - clickPos.x
+                    windowTVChannelSetting.y = windowTVChannelSetting.y + mouse.y - clickPos.y
+                }
+                onReleased: updateWindowsSize(false)
+            }
+
+            Text {
+                id: txtTVChannelTitle
+                x: 5 * widthScale
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Image {
+                id: imgCloseNavi
+                objectName: "imgCloseNavi"
+                height: parent.height
+                width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
+                anchors.right: parent.right
+                source: "qrc:/resource/CloseIcon.png"
+                fillMode: Image.PreserveAspectFit
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: onClosing()
+                }
+            }
+
+            Image {
+                id: imgToogleTV
+                objectName: "imgToogleTV"
+                width: 15 * widthScale
+                height: 15 * heightScale
+                anchors.right: imgCloseNavi.left
+                anchors.rightMargin: 5 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/resource/Double_Up.png"
+                fillMode: Image.PreserveAspectFit
+                mipmap: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: toggleMinimized()
+                }
+            }
+        }
+
+        Flickable {
+            id: flkTVCHDetails
+            objectName: "flkTVCHDetails"
+            y: titleBarTVChannelSetting.height
+            width: parent.width
+            height: rootTVChannelSetting.height - 3 * baseSmallButtonHeight - titleBarTVChannelSetting.height
+            contentHeight: recTVChannelSettingDetails.height
+            interactive: true
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Rectangle {
+                id: recTVChannelSettingDetails
+                width: flkTVCHDetails.width - 10 * widthScale
+                height: 510 * heightScale + titleBarTVChannelSetting.height + (isMacOS ? baseButtonHeight : 0)
+                color: "transparent"
+                clip: true
+
+                Rectangle {
+                    id: detailTVChannelSetting
+                    x: leftMargin - 8
+                    width: parent.width
+                    height: colDetailTVChannelSetting.implicitHeight + 10 * heightScale
+                    color: "#3D474C"
+                    radius: 5 * widthScale
+
+                    Column {
+                        id: colDetailTVChannelSetting
+                        x: leftMargin
+                        y: 5 * heightScale
+                        width: parent.width - 20 * widthScale
+                        spacing: 10 * heightScale
+
+                        Item {
+                            id: recName
+                            width: colDetailTVChannelSetting.width
+                            height: baseSmallButtonHeight
+
+                            Text {
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: subDeviceName
+                            }
+
+                            Rectangle {
+                                x: parent.width - textFieldWidth
+                                width: textFieldWidth
+                                height: parent.height
+                                color: "transparent"
+                                border.color: baseTextColor
+                                border.width: 1 * widthScale
+                                radius: 3 * widthScale
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: txtDeviceName
+                                    objectName: "txtDeviceName"
+                                    property string preText: ""
+                                    property bool edited: false
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 5 * widthScale
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    clip: true
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                    maximumLength: 30
+                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
+                                    onTextEdited: edited = true
+                                    onTextChanged: nameOrCommentTextChanged(txtDeviceName)
+                                    onEditingFinished: nameOrCommentCommitted(txtDeviceName, "nameTVChannel")
+                                    onFocusChanged: {
+                                        if (!focus) {
+                                            nameOrCommentCommitted(txtDeviceName, "nameTVChannel")
+                                            edited = false
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recComment
+                            width: colDetailTVChannelSetting.width
+                            height: baseSmallButtonHeight
+
+                            Text {
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: subComment
+                            }
+
+                            Rectangle {
+                                x: parent.width - textFieldWidth
+                                width: textFieldWidth
+                                height: parent.height
+                                color: "transparent"
+                                border.color: baseTextColor
+                                border.width: 1 * widthScale
+                                radius: 3 * widthScale
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: txtComment
+                                    objectName: "txtComment"
+                                    property string preText: ""
+                                    property bool edited: false
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 5 * widthScale
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    clip: true
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                    maximumLength: 30
+                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
+                                    onTextEdited: edited = true
+                                    onTextChanged: nameOrCommentTextChanged(txtComment)
+                                    onEditingFinished: nameOrCommentCommitted(txtComment, "commentTVChannel")
+                                    onFocusChanged: {
+                                        if (!focus) {
+                                            nameOrCommentCommitted(txtComment, "commentTVChannel")
+                                            edited = false
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recArea
+                            objectName: "recArea"
+                            width: colDetailTVChannelSetting.width
+                            height: baseSmallButtonHeight
+                            enabled: true
+
+                            Text {
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: subArea
+                            }
+
+                            Rectangle {
+                                x: parent.width - textFieldWidth
+                                width: textFieldWidth
+                                height: parent.height
+                                color: "transparent"
+                                border.color: recArea.enabled ? baseTextColor : "#69737c"
+                                border.width: 1 * widthScale
+                                radius: 3 * widthScale
+
+                                Text {
+                                    id: txtAreaCombobox
+                                    objectName: "txtAreaCombobox"
+                                    x: 5 * widthScale
+                                    width: parent.width - 25 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    color: recArea.enabled ? baseTextColor : "#69737c"
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Image {
+                                    height: parent.height * 2 / 3
+                                    width: height
+                                    x: parent.width - width - 2 * widthScale
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: "qrc:/resource/Open_Unit.png"
+                                    fillMode: Image.PreserveAspectFit
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: menuArea.open()
+                                }
+
+                                Menu {
+                                    id: menuArea
+                                    objectName: "menuArea"
+                                    y: parent.height
+                                    width: textFieldWidth
+                                    height: Math.min(lvComboboxPopupArea.contentHeight + 4 * heightScale, rootTVChannelSetting.height)
+                                    padding: 0
+                                    background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
+                                    contentItem: ListView {
+                                        id: lvComboboxPopupArea
+                                        objectName: "lvComboboxPopupArea"
+                                        clip: true
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        delegate: Rectangle {
+                                            objectName: "choice" + index
+                                            width: lvComboboxPopupArea.width
+                                            height: baseSmallButtonHeight
+                                            color: maChoice.containsMouse ? "#7da7b2" : "#ffffff"
+                                            Text {
+                                                x: 10 * widthScale
+                                                height: parent.height
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: "#6d6d6d"
+                                                font.pixelSize: normalFontSize
+                                                text: modelData
+                                            }
+                                            MouseArea {
+                                                id: maChoice
+                                                objectName: "maChoice"
+                                                anchors.fill: parent
+                                                hoverEnabled: true
+                                                onClicked: areaChosen(modelData)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recCountry
+                            objectName: "recCountry"
+                            width: colDetailTVChannelSetting.width
+                            height: baseSmallButtonHeight
+                            enabled: false
+
+                            Text {
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: subCountryRegion
+                            }
+
+                            Rectangle {
+                                x: parent.width - textFieldWidth
+                                width: textFieldWidth
+                                height: parent.height
+                                color: "transparent"
+                                border.color: recCountry.enabled ? baseTextColor : "#69737c"
+                                border.width: 1 * widthScale
+                                radius: 3 * widthScale
+
+                                Text {
+                                    id: txtCountryCombobox
+                                    objectName: "txtCountryCombobox"
+                                    x: 5 * widthScale
+                                    width: parent.width - 25 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    color: recCountry.enabled ? baseTextColor : "#69737c"
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Image {
+                                    height: parent.height * 2 / 3
+                                    width: height
+                                    x: parent.width - width - 2 * widthScale
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: "qrc:/resource/Open_Unit.png"
+                                    fillMode: Image.PreserveAspectFit
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: menuCountry.open()
+                                }
+
+                                Menu {
+                                    id: menuCountry
+                                    objectName: "menuCountry"
+                                    y: parent.height
+                                    width: textFieldWidth
+                                    height: Math.min(lvComboboxPopupCountry.contentHeight + 4 * heightScale, rootTVChannelSetting.height)
+                                    padding: 0
+                                    background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
+                                    contentItem: ListView {
+                                        id: lvComboboxPopupCountry
+                                        objectName: "lvComboboxPopupCountry"
+                                        clip: true
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        delegate: Rectangle {
+                                            objectName: "choice" + index
+                                            width: lvComboboxPopupCountry.width
+                                            height: baseSmallButtonHeight
+                                            color: maChoice.containsMouse ? "#7da7b2" : "#ffffff"
+                                            Text {
+                                                x: 10 * widthScale
+                                                height: parent.height
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: "#6d6d6d"
+                                                font.pixelSize: normalFontSize
+                                                text: modelData
+                                            }
+                                            MouseArea {
+                                                id: maChoice
+                                                objectName: "maChoice"
+                                                anchors.fill: parent
+                                                hoverEnabled: true
+                                                onClicked: countryChosen(modelData)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recState
+                            objectName: "recState"
+                            width: colDetailTVChannelSetting.width
+                            height: baseSmallButtonHeight
+                            enabled: false
+
+                            Text {
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: subState
+                            }
+
+                            Rectangle {
+                                x: parent.width - textFieldWidth
+                                width: textFieldWidth
+                                height: parent.height
+                                color: "transparent"
+                                border.color: recState.enabled ? baseTextColor : "#69737c"
+                                border.width: 1 * widthScale
+                                radius: 3 * widthScale
+
+                                Text {
+                                    id: txtStateCombobox
+                                    objectName: "txtStateCombobox"
+                                    x: 5 * widthScale
+                                    width: parent.width - 25 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    color: recState.enabled ? baseTextColor : "#69737c"
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Image {
+                                    height: parent.height * 2 / 3
+                                    width: height
+                                    x: parent.width - width - 2 * widthScale
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: "qrc:/resource/Open_Unit.png"
+                                    fillMode: Image.PreserveAspectFit
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: menuState.open()
+                                }
+
+                                Menu {
+                                    id: menuState
+                                    objectName: "menuState"
+                                    y: parent.height
+                                    width: textFieldWidth
+                                    height: Math.min(lvComboboxPopupState.contentHeight + 4 * heightScale, rootTVChannelSetting.height)
+                                    padding: 0
+                                    background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
+                                    contentItem: ListView {
+                                        id: lvComboboxPopupState
+                                        objectName: "lvComboboxPopupState"
+                                        clip: true
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        delegate: Rectangle {
+                                            objectName: "choice" + index
+                                            width: lvComboboxPopupState.width
+                                            height: baseSmallButtonHeight
+                                            color: maChoice.containsMouse ? "#7da7b2" : "#ffffff"
+                                            Text {
+                                                x: 10 * widthScale
+                                                height: parent.height
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: "#6d6d6d"
+                                                font.pixelSize: normalFontSize
+                                                text: modelData
+                                            }
+                                            MouseArea {
+                                                id: maChoice
+                                                objectName: "maChoice"
+                                                anchors.fill: parent
+                                                hoverEnabled: true
+                                                onClicked: stateChosen(modelData)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recCity
+                            objectName: "recCity"
+                            width: colDetailTVChannelSetting.width
+                            height: baseSmallButtonHeight
+                            enabled: false
+
+                            Text {
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: subCity
+                            }
+
+                            Rectangle {
+                                x: parent.width - textFieldWidth
+                                width: textFieldWidth
+                                height: parent.height
+                                color: "transparent"
+                                border.color: recCity.enabled ? baseTextColor : "#69737c"
+                                border.width: 1 * widthScale
+                                radius: 3 * widthScale
+
+                                Text {
+                                    id: txtCityCombobox
+                                    objectName: "txtCityCombobox"
+                                    x: 5 * widthScale
+                                    width: parent.width - 25 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    color: recCity.enabled ? baseTextColor : "#69737c"
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Image {
+                                    height: parent.height * 2 / 3
+                                    width: height
+                                    x: parent.width - width - 2 * widthScale
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    source: "qrc:/resource/Open_Unit.png"
+                                    fillMode: Image.PreserveAspectFit
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: menuCity.open()
+                                }
+
+                                Menu {
+                                    id: menuCity
+                                    objectName: "menuCity"
+                                    y: parent.height
+                                    width: textFieldWidth
+                                    height: Math.min(lvComboboxPopupCity.contentHeight + 4 * heightScale, rootTVChannelSetting.height)
+                                    padding: 0
+                                    background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
+                                    contentItem: ListView {
+                                        id: lvComboboxPopupCity
+                                        objectName: "lvComboboxPopupCity"
+                                        clip: true
+                                        boundsBehavior: Flickable.StopAtBounds
+                                        delegate: Rectangle {
+                                            objectName: "choice" + index
+                                            width: lvComboboxPopupCity.width
+                                            height: baseSmallButtonHeight
+                                            color: maChoice.containsMouse ? "#7da7b2" : "#ffffff"
+                                            Text {
+                                                x: 10 * widthScale
+                                                height: parent.height
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: "#6d6d6d"
+                                                font.pixelSize: normalFontSize
+                                                text: modelData
+                                            }
+                                            MouseArea {
+                                                id: maChoice
+                                                objectName: "maChoice"
+                                                anchors.fill: parent
+                                                hoverEnabled: true
+                                                onClicked: cityChosen(modelData)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recGuardBand
+                            width: colDetailTVChannelSetting.width
+                            height: baseSmallButtonHeight
+
+                            Text {
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: subGuardBand
+                            }
+
+                            Rectangle {
+                                x: parent.width - textFieldWidth
+                                width: 60 * widthScale
+                                height: parent.height
+                                color: "transparent"
+                                border.color: baseTextColor
+                                border.width: 1 * widthScale
+                                radius: 3 * widthScale
+
+                                TextInput {
+                                    id: txtGuardBand
+                                    objectName: "txtGuardBand"
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 5 * widthScale
+                                    verticalAlignment: TextInput.AlignVCenter
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                    maximumLength: 4
+                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]{1}$/ }
+                                    onAccepted: guardBandCommitted("accepted")
+                                    onEditingFinished: guardBandCommitted("finished")
+                                    onFocusChanged: {
+                                        if (!focus)
+                                            guardBandCommitted("focusOut")
+                                    }
+                                }
+                            }
+
+                            Text {
+                                x: parent.width - textFieldWidth + 65 * widthScale
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: "MHz"
+                            }
+                        }
+                    }
+                }
+
+                // ---- The TV channel list ----
+
+                Rectangle {
+                    id: recTVChannelList
+                    x: leftMargin
+                    y: detailTVChannelSetting.height + 10 * heightScale
+                    width: parent.width - 2 * leftMargin
+                    height: parent.height - y - 5 * heightScale
+                    color: "#222d33"
+                    border.color: "#2F3A40"
+                    border.width: 1 * widthScale
+
+                    Row {
+                        id: rowTVChannelHeader
+                        x: 1
+                        y: 1
+                        width: parent.width - 2
+                        height: baseSmallRowHeight
+                        clip: true
+
+                        CustomResizeHeader {
+                            id: headerColumnChecked
+                            width: widthColumnChecked
+                            minimumWidth: minWidthColumnChecked
+                            itemColor: "lightgray"
+                            onSeperatorMoved: widthColumnChecked = settingQML.resizedColumnWidth(widthColumnChecked, minimumWidth, movement)
+
+                            Rectangle {
+                                id: recCheckAllFrequencyList
+                                objectName: "recCheckAllFrequencyList"
+                                property bool isAllCheck: false
+                                width: 14 * heightScale
+                                height: width
+                                anchors.centerIn: parent
+                                color: "transparent"
+                                border.color: "white"
+                                border.width: 1 * widthScale
+
+                                Image {
+                                    id: imgHeaderColumnChecked
+                                    objectName: "imgHeaderColumnChecked"
+                                    anchors.centerIn: parent
+                                    height: parent.height * 4 / 5
+                                    width: height
+                                    fillMode: Image.PreserveAspectFit
+                                    source: ""
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: checkAllClicked()
+                                }
+                            }
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnTVChannel
+                            objectName: "headerColumnTVChannel"
+                            text: subHeaderColumnTVChannel
+                            width: widthColumnTVChannel
+                            minimumWidth: minWidthColumnTVChannel
+                            itemColor: "lightgray"
+                            onSeperatorMoved: widthColumnTVChannel = settingQML.resizedColumnWidth(widthColumnTVChannel, minimumWidth, movement)
+                            onHeaderClick: appController.sortTVChannelSettingList(0, sorted, idCountry)
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnFrequencyRange
+                            objectName: "headerColumnFrequencyRange"
+                            text: subHeaderColumnFrequencyRange
+                            width: widthColumnFrequencyRange
+                            minimumWidth: minWidthColumnFrequencyRange
+                            itemColor: "lightgray"
+                            resizable: false
+                            onHeaderClick: appController.sortTVChannelSettingList(1, sorted, idCountry)
+                        }
+                    }
+
+                    ListView {
+                        id: lvTVChannelSettingList
+                        objectName: "lvTVChannelSettingList"
+                        x: 1
+                        y: rowTVChannelHeader.height + 1
+                        width: parent.width - 2
+                        height: parent.height - y - 1
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+
+                        delegate: Rectangle {
+                            id: recTVChannelItem
+                            objectName: "channelRow" + index
+                            property var channel: modelData
+                            width: lvTVChannelSettingList.width
+                            height: baseSmallRowHeight
+                            color: lvTVChannelSettingList.currentIndex === index ? "#4cffffff" : "transparent"
+
+                            Connections {
+                                target: recTVChannelItem.channel
+                                function onFrequencyTVChannelChanged(fieldCode) { channelFieldChanged(fieldCode) }
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                onClicked: lvTVChannelSettingList.currentIndex = index
+                            }
+
+                            Row {
+                                anchors.fill: parent
+                                clip: true
+
+                                Item {
+                                    width: widthColumnChecked
+                                    height: parent.height
+
+                                    Rectangle {
+                                        objectName: "channelCheckBox"
+                                        width: 14 * heightScale
+                                        height: width
+                                        anchors.centerIn: parent
+                                        color: "transparent"
+                                        border.color: "white"
+                                        border.width: 1 * widthScale
+
+                                        Image {
+                                            objectName: "imgChannelChecked"
+                                            anchors.centerIn: parent
+                                            height: parent.height * 4 / 5
+                                            width: height
+                                            fillMode: Image.PreserveAspectFit
+                                            source: channel && channel.select ? checkIconSource : ""
+                                        }
+
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            onClicked: {
+                                                lvTVChannelSettingList.currentIndex = index
+                                                channel.select = !channel.select
+                                                isChanged = true
+                                            }
+                                        }
+                                    }
+                                }
+
+                                Item {
+                                    width: widthColumnTVChannel
+                                    height: parent.height
+                                    Text {
+                                        x: 5 * widthScale
+                                        height: parent.height
+                                        verticalAlignment: Text.AlignVCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: channel ? channel.tvChannel : ""
+                                    }
+                                }
+
+                                Item {
+                                    width: widthColumnFrequencyRange + 60 * widthScale
+                                    height: parent.height
+
+                                    Text {
+                                        id: txtFrquencyRangeStart
+                                        objectName: "txtFrquencyRangeStart"
+                                        x: 5 * widthScale
+                                        height: parent.height
+                                        verticalAlignment: Text.AlignVCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: channel ? settingQML.formatStrFrequency(channel.freStart) : ""
+                                        visible: !txtInputFrquencyRangeStart.visible
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            onDoubleClicked: txtInputFrquencyRangeStart.openEditor(channel.freStart)
+                                        }
+                                    }
+                                    TextInput {
+                                        id: txtInputFrquencyRangeStart
+                                        objectName: "txtInputFrquencyRangeStart"
+                                        property string prevValue: ""
+                                        function openEditor(value) {
+                                            text = settingQML.formatStrFrequency(value)
+                                            prevValue = text
+                                            visible = true
+                                            forceActiveFocus()
+                                        }
+                                        function commit() {
+                                            if (!visible)
+                                                return
+                                            frequencyCommitted(channel, true, text)
+                                            visible = false
+                                        }
+                                        x: 5 * widthScale
+                                        width: 55 * widthScale
+                                        height: parent.height
+                                        visible: false
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        maximumLength: 8
+                                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                        onTextChanged: editorTextChanged(txtInputFrquencyRangeStart)
+                                        onAccepted: commit()
+                                        onActiveFocusChanged: {
+                                            if (!activeFocus)
+                                                commit()
+                                        }
+                                    }
+                                    Text {
+                                        id: txtFrquencyRangeSeperator
+                                        x: 62 * widthScale
+                                        height: parent.height
+                                        verticalAlignment: Text.AlignVCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: "-"
+                                    }
+                                    Text {
+                                        id: txtFrquencyRangeEnd
+                                        objectName: "txtFrquencyRangeEnd"
+                                        x: 72 * widthScale
+                                        height: parent.height
+                                        verticalAlignment: Text.AlignVCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: channel ? settingQML.formatStrFrequency(channel.freEnd) : ""
+                                        visible: !txtInputFrquencyRangeEnd.visible
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            onDoubleClicked: txtInputFrquencyRangeEnd.openEditor(channel.freEnd)
+                                        }
+                                    }
+                                    TextInput {
+                                        id: txtInputFrquencyRangeEnd
+                                        objectName: "txtInputFrquencyRangeEnd"
+                                        property string prevValue: ""
+                                        function openEditor(value) {
+                                            text = settingQML.formatStrFrequency(value)
+                                            prevValue = text
+                                            visible = true
+                                            forceActiveFocus()
+                                        }
+                                        function commit() {
+                                            if (!visible)
+                                                return
+                                            frequencyCommitted(channel, false, text)
+                                            visible = false
+                                        }
+                                        x: 72 * widthScale
+                                        width: 55 * widthScale
+                                        height: parent.height
+                                        visible: false
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        maximumLength: 8
+                                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                        onTextChanged: editorTextChanged(txtInputFrquencyRangeEnd)
+                                        onAccepted: commit()
+                                        onActiveFocusChanged: {
+                                            if (!activeFocus)
+                                                commit()
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    CustomScrollbar {
+                        id: csConcernedChannelList
+                        objectName: "csConcernedChannelList"
+                        flickable: lvTVChannelSettingList
+                        handleSize: 10 * widthScale
+                    }
+                }
+            }
+        }
+
+        CustomScrollbar {
+            flickable: flkTVCHDetails
+            handleSize: 10 * widthScale
+        }
+
+        // ---- Buttons ----
+
+        Row {
+            id: rowFileButtons
+            x: leftMargin
+            y: flkTVCHDetails.y + flkTVCHDetails.height + 5 * heightScale
+            spacing: 10 * widthScale
+
+            Button {
+                id: importTVChannelSetting
+                objectName: "importTVChannelSetting"
+                width: buttonWidth
+                height: baseSmallButtonHeight
+                padding: 0
+                background: Rectangle {
+                    color: maImport.containsMouse ? "#536066" : "transparent"
+                    radius: 3 * widthScale
+                    border.width: 1 * widthScale
+                    border.color: baseTextColor
+                }
+                contentItem: Text {
+                    id: txtBtnImportTVChannelSetting
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: importClicked()
+                MouseArea {
+                    id: maImport
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: importClicked()
+                }
+            }
+
+            Button {
+                id: exportTVChannelSetting
+                objectName: "exportTVChannelSetting"
+                width: buttonWidth
+                height: baseSmallButtonHeight
+                padding: 0
+                background: Rectangle {
+                    color: maExport.containsMouse ? "#536066" : "transparent"
+                    radius: 3 * widthScale
+                    border.width: 1 * widthScale
+                    border.color: baseTextColor
+                }
+                contentItem: Text {
+                    id: txtBtnExportTVChannelSetting
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onClicked: exportClicked()
+                MouseArea {
+                    id: maExport
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: exportClicked()
+                }
+            }
+        }
+
+        Row {
+            id: rowCloseButtons
+            anchors.right: parent.right
+            anchors.rightMargin: leftMargin
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10 * heightScale
+            spacing: 10 * widthScale
+            layoutDirection: Qt.RightToLeft
+
+            Button {
+                id: closeTVChannelSetting
+                objectName: "closeTVChannelSetting"
+                width: buttonWidth
+                height: baseSmallButtonHeight
+                padding: 0
+                background: Rectangle {
+                    color: "transparent"
+                    radius: 3 * widthScale
+                    border.width: 1 * widthScale
+                    border.color: baseTextColor
+                }
+                contentItem: Text {
+                    id: txtBtnCloseTVChannelSetting
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                MouseArea {
+                    id: maClose
+                    anchors.fill: parent
+                    onClicked: {
+                        maClose.forceActiveFocus()
+                        forceReleaseFocus()
+                        confirmSave()
+                    }
+                }
+            }
+
+            Button {
+                id: applyTVChannelSetting
+                objectName: "applyTVChannelSetting"
+                width: buttonWidth
+                height: baseSmallButtonHeight
+                padding: 0
+                enabled: isChanged
+                background: Rectangle {
+                    color: "transparent"
+                    radius: 3 * widthScale
+                    border.width: 1 * widthScale
+                    border.color: isChanged ? baseTextColor : "#69737c"
+                }
+                contentItem: Text {
+                    id: txtBtnApplyTVChannelSetting
+                    color: isChanged ? baseTextColor : "#69737c"
+                    font.pixelSize: normalFontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                MouseArea {
+                    id: maApply
+                    anchors.fill: parent
+                    onClicked: {
+                        maApply.forceActiveFocus()
+                        applyClicked()
+                    }
+                }
+            }
+
+            Button {
+                id: saveTVChannelSetting
+                objectName: "saveTVChannelSetting"
+                width: buttonWidth
+                height: baseSmallButtonHeight
+                padding: 0
+                enabled: isFreqChanged || isCheckBoxChanged
+                background: Rectangle {
+                    color: "transparent"
+                    radius: 3 * widthScale
+                    border.width: 1 * widthScale
+                    border.color: saveTVChannelSetting.enabled ? baseTextColor : "#69737c"
+                }
+                contentItem: Text {
+                    id: txtBtnSaveTVChannelSetting
+                    color: saveTVChannelSetting.enabled ? baseTextColor : "#69737c"
+                    font.pixelSize: normalFontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                MouseArea {
+                    id: maSave
+                    anchors.fill: parent
+                    onClicked: {
+                        maSave.forceActiveFocus()
+                        saveClicked()
+                    }
+                }
+            }
+        }
+
+        CustomExportDialog {
+            id: fctvImport
+            objectName: "fctvImport"
+            exportType: false
+            nameFilters: ["JSON (*.json)"]
+            folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
+            onAccepted: {
+                appController.importTVChannelSettingList(String(files[0]))
+                appController.savePathOfFiles(String(folder))
+            }
+        }
+
+        CustomExportDialog {
+            id: fctvExport
+            objectName: "fctvExport"
+            nameFilters: ["JSON (*.json)"]
+            defaultSuffix: "json"
+            folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
+            onAccepted: {
+                appController.exportTVChannelSettingList(settingQML.fileUrlWithExtension(files[0], ".json"), idCountry - 1)
+                appController.savePathOfFiles(String(folder))
+            }
+        }
+
+        CustomExportDialog {
+            id: fctvSaveProject
+            objectName: "fctvSaveProject"
+            nameFilters: ["Spectrall Project (*.splproj)"]
+            defaultSuffix: "splproj"
+            folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
+            onAccepted: {
+                writeProject(function () { appController.exportProject(String(file), true) })
+                appController.savePathOfFiles(String(folder))
+            }
+        }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            dialogWidth: 400 * widthScale
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {
+            dialogWidth: 280 * widthScale
+        }
+    }
+
+    // While a further modal window is open above this one.
+    Rectangle {
+        id: recLockScreen
+        objectName: "recLockScreen"
+        anchors.fill: parent
+        color: "transparent"
+        visible: isShowModalWindow >= 2
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: recLockScreen.visible
+        }
+    }
+}

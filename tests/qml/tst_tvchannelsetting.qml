@@ -1,0 +1,509 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+import "harness"
+
+// The TV Channel Setting window on a real current setting: loading in every
+// chooser state, the closing questions, Apply and Save (the project written
+// or not), file results, the guard band, the choosers, the channel list and
+// its editors, and the window's size.
+Item {
+    id: root
+    width: 360
+    height: 650
+
+    Component { id: sceneComponent; TVChannelSettingScene { } }
+
+    TestCase {
+        id: testCase
+        name: "TVChannelSetting"
+        when: windowShown
+
+        property var scene: null
+        property var win: null
+        property var host: null
+
+        function channels(count) {
+            var list = []
+            for (var i = 0; i < count; ++i)
+                list.push([21 + i, 470 + 6 * i, 476 + 6 * i, i % 2 === 0])
+            return list
+        }
+
+        function init() {
+            appController.reset()
+            appController.tvReset()
+            appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1080 }
+            appController.tvAreas = { "Europe": ["Germany"], "North America": ["Canada", "U.S."] }
+            appController.tvStates = { "CA": ["LOS ANGELES", "SAN DIEGO", "SAN JOSE"], "NY": [] }
+            for (var c = 0; c < 40; ++c)
+                appController.tvStates["NY"].push("CITY " + (100 + c))
+            appController.tvPresets = {
+                "Europe|Germany||": { name: "Germany", comment: "DVB-T", guard: "6.0", channels: channels(4) },
+                "North America|U.S.|CA|SAN DIEGO": { name: "San Diego", comment: "", guard: "6.5", channels: channels(3) }
+            }
+            scene = createTemporaryObject(sceneComponent, root)
+            win = scene.tvSetting
+            host = scene.windowTVChannelSetting
+        }
+
+        function cleanup() {
+            if (win && win.pendingBox)
+                win.pendingBox.destroy()
+        }
+
+        function open(area, country, state, city) {
+            appController.tvLoad(area, country, state, city)
+            host.visible = true
+            waitForRendering(win)
+        }
+
+        function find(name) {
+            var item = findChild(win, name)
+            verify(item !== null, "no object " + name)
+            return item
+        }
+
+        function click(item) { mouseClick(item, item.width / 2, item.height / 2) }
+        function list() { return find("lvTVChannelSettingList") }
+
+        function row(index) {
+            var item = null
+            tryVerify(function () { item = findChild(list(), "channelRow" + index); return item !== null })
+            return item
+        }
+
+        function choose(menuName, listName, index) {
+            var menu = find(menuName)
+            menu.open()
+            tryVerify(function () { return menu.opened })
+            var entry = null
+            tryVerify(function () { entry = findChild(find(listName), "choice" + index); return entry !== null && entry.visible })
+            click(findChild(entry, "maChoice"))
+        }
+
+        function test_loading_data() {
+            return [
+                { tag: "no area", load: ["", "", "", ""], enabled: [false, false, false], rows: 0,
+                  selects: [] },
+                { tag: "Germany", load: ["Europe", "Germany", "", ""], enabled: [true, false, false], rows: 4,
+                  selects: ["selectArea", "selectCountry"] },
+                { tag: "U.S. with state and city", load: ["North America", "U.S.", "CA", "SAN DIEGO"],
+                  enabled: [true, true, true], rows: 3,
+                  selects: ["selectArea", "selectCountry", "selectState", "selectCity"] },
+                { tag: "U.S. with a state", load: ["North America", "U.S.", "CA", ""], enabled: [true, true, true],
+                  rows: 0, selects: ["selectArea", "selectCountry", "selectState"] },
+                { tag: "U.S. without a state", load: ["North America", "U.S.", "", ""], enabled: [true, true, false],
+                  rows: 0, selects: ["selectArea", "selectCountry"] }
+            ]
+        }
+
+        function test_loading(data) {
+            appController.tvLoad(data.load[0], data.load[1], data.load[2], data.load[3])
+            appController.clearCalls()
+            host.visible = true
+            compare([find("recCountry").enabled, find("recState").enabled, find("recCity").enabled], data.enabled)
+            compare(list().count, data.rows)
+            compare(appController.calls().filter(function (n) { return n.indexOf("select") === 0 }), data.selects)
+            compare(win.isChanged, true)
+            if (data.load[1] === "Germany")
+                compare(find("txtGuardBand").text, "6")
+            var allChecked = appController.isCheckAllFrequencyTVCH()
+            compare(String(find("imgHeaderColumnChecked").source), allChecked ? "qrc:/resource/CheckIcon.png" : "")
+        }
+
+        // The first matching row of the close table decides.
+        function test_closing_data() {
+            var rows = [
+                { tag: "changed and frequency", flags: [true, true, false], message: "Are you sure to close this window without saving?", cleared: [false, false, false] },
+                { tag: "changed and check box", flags: [true, false, true], message: "Do you want to close window without applying?", cleared: [false, false, false] },
+                { tag: "changed", flags: [true, false, false], message: "Do you want to close window without applying?", cleared: [false, false, false] },
+                { tag: "frequency", flags: [false, true, false], message: "Are you sure to close this window without saving?", cleared: [false, false, false], listFlagsOnly: true },
+                { tag: "nothing", flags: [false, false, false], message: "", cleared: [false, false, false] },
+                { tag: "check box alone", flags: [false, false, true], message: "", cleared: [false, false, true] }
+            ]
+            var table = []
+            rows.forEach(function (r) {
+                [true, false].forEach(function (ok) {
+                    if (r.message === "" && !ok)
+                        return
+                    table.push({ tag: r.tag + (ok ? ", OK" : ", Cancel"), flags: r.flags, message: r.message, ok: ok,
+                                 cleared: r.cleared, listFlagsOnly: r.listFlagsOnly === true })
+                })
+            })
+            return table
+        }
+
+        function test_closing(data) {
+            open("Europe", "Germany", "", "")
+            win.isChanged = data.flags[0]
+            win.isFreqChanged = data.flags[1]
+            win.isCheckBoxChanged = data.flags[2]
+            host.isCheckOnClosing = true
+            appController.clearCalls()
+            click(find("imgCloseNavi"))
+            if (data.message !== "") {
+                compare([win.pendingBox.title, win.pendingBox.message], ["Close TV Channel setting", data.message])
+                if (data.ok)
+                    win.pendingBox.accepted()
+                else
+                    win.pendingBox.rejected()
+            }
+            var closed = data.message === "" || data.ok
+            compare(host.visible, !closed)
+            var flags = [win.isChanged, win.isFreqChanged, win.isCheckBoxChanged]
+            var expected = closed ? data.cleared : data.flags
+            // Row 4 clears the two list flags only.
+            if (closed && data.listFlagsOnly)
+                compare(flags.slice(1), expected.slice(1))
+            else
+                compare(flags, expected)
+            compare(appController.callsTo("resetCurrentTVChannelSetting").length, closed && data.message !== "" ? 1 : 0)
+            if (closed) {
+                compare(host.isCheckOnClosing, false)
+                compare(appController.calls().indexOf("windowTVChannelSetting.close") >= 0, true)
+            }
+        }
+
+        function test_apply() {
+            open("Europe", "Germany", "", "")
+            compare(find("applyTVChannelSetting").enabled, true)
+            win.isFreqChanged = true
+            click(find("applyTVChannelSetting"))
+            compare(appController.calls().filter(function (n) { return n.indexOf("update") === 0 }),
+                    ["updateDataForListTVCH", "updateTVChannelData"])
+            compare([win.isChanged, win.isFreqChanged], [false, true])
+        }
+
+        function test_save_data() {
+            return [
+                { tag: "project file", path: "/tmp/p.splproj", error: false, cleared: true, saves: 1 },
+                { tag: "write error", path: "/tmp/p.splproj", error: true, cleared: false, saves: 1 },
+                { tag: "no project file", path: "", error: false, cleared: false, saves: 0 }
+            ]
+        }
+
+        function test_save(data) {
+            open("Europe", "Germany", "", "")
+            compare(find("saveTVChannelSetting").enabled, false)
+            win.isCheckBoxChanged = true
+            compare(find("saveTVChannelSetting").enabled, true)
+            appController.returns = {
+                getPathOfProjectFile: data.path,
+                saveProject: function () { if (data.error) appController.errorFromFileManager(10, 1) }
+            }
+            click(find("saveTVChannelSetting"))
+            compare(appController.callsTo("updateDataForListTVCH").length, 1)
+            compare(appController.callsTo("saveProject").length, data.saves)
+            compare(win.isCheckBoxChanged, !data.cleared)
+            if (data.path === "") {
+                var dialog = find("fctvSaveProject")
+                tryVerify(function () { return dialog.visible })
+                dialog.close()
+            }
+            if (data.error)
+                win.pendingBox === null || win.pendingBox.destroy()
+        }
+
+        function test_files() {
+            open("Europe", "Germany", "", "")
+            var importDialog = find("fctvImport")
+            importDialog.files = ["file:///tmp/tv.json"]
+            importDialog.folder = "file:///tmp"
+            importDialog.accepted()
+            compare(appController.callsTo("importTVChannelSettingList"), [["file:///tmp/tv.json"]])
+            compare(appController.callsTo("savePathOfFiles"), [["file:///tmp"]])
+            var exportDialog = find("fctvExport")
+            exportDialog.files = ["file:///tmp/out"]
+            exportDialog.accepted()
+            compare(appController.callsTo("exportTVChannelSettingList"), [["file:///tmp/out.json", 1]])
+        }
+
+        function test_fileResults_data() {
+            return [
+                { tag: "export success", success: true, id: 3, code: 7, title: "Done", message: "Export success!" },
+                { tag: "cannot open", id: 3, code: 1, title: "File Error", message: "Can't open file!" },
+                { tag: "empty", id: 3, code: 2, title: "File Error", message: "Data is empty!" },
+                { tag: "wrong data", id: 3, code: 5, title: "File Error", message: "Data maybe wrong!" },
+                { tag: "wrong case", id: 3, code: 3, title: "File Error", message: "Can't open file!" },
+                { tag: "wrong extension", id: 3, code: 4, title: "File Error", message: "Can't open file!" },
+                { tag: "another file", id: 4, code: 1, title: "", message: "" }
+            ]
+        }
+
+        function test_fileResults(data) {
+            if (data.success)
+                appController.processSuccess(data.id, data.code)
+            else
+                appController.errorFromFileManager(data.id, data.code)
+            if (data.message === "") {
+                compare(win.pendingBox, null)
+                return
+            }
+            compare([win.pendingBox.title, win.pendingBox.message], [data.title, data.message])
+            if (!data.success)
+                compare(win.pendingBox.btnCancelVisible, false)
+            win.pendingBox.accepted()
+        }
+
+        function test_guardBand_data() {
+            return [
+                { tag: "0", text: "0", key: true, shown: "1", stored: "1.0" },
+                { tag: "0.5", text: "0.5", key: true, shown: "0.5", stored: "0.5" },
+                { tag: "7", text: "7", key: true, shown: "7", stored: "7.0" },
+                { tag: "12.5", text: "12.5", key: true, shown: "10.0", stored: "10.0" },
+                { tag: "99", text: "99", key: true, shown: "10.0", stored: "10.0" },
+                { tag: "empty, focus out", text: "", key: false, shown: "1", stored: "1.0" },
+                { tag: "5., focus out", text: "5.", key: false, shown: "5.", stored: "5.0" },
+                { tag: "lone point, focus out", text: ".", key: false, shown: ".", stored: "6.0" }
+            ]
+        }
+
+        function test_guardBand(data) {
+            open("Europe", "Germany", "", "")
+            var field = find("txtGuardBand")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < data.text.length; ++i)
+                keyClick(data.text.charAt(i))
+            if (data.key)
+                keyClick(Qt.Key_Return)
+            win.forceReleaseFocus()
+            compare(field.text, data.shown)
+            compare(appController.tvCurrent.guardBandDoubleValue, data.stored)
+        }
+
+        function test_nameFromRecordKept() {
+            appController.tvLoad("Europe", "Germany", "", "")
+            appController.tvPresets["Europe|Germany||"].name = "ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ"
+            appController.tvLoad("Europe", "Germany", "", "")
+            host.visible = true
+            compare(find("txtDeviceName").text, "ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ")
+            win.forceReleaseFocus()
+            compare(appController.tvCurrent.nameTVChannel, "ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ")
+        }
+
+        function test_choosers() {
+            open("", "", "", "")
+            choose("menuArea", "lvComboboxPopupArea", 0)
+            compare(find("txtAreaCombobox").text, "Europe")
+            compare([find("recCountry").enabled, find("recState").enabled, find("recCity").enabled], [true, false, false])
+            appController.clearCalls()
+            choose("menuCountry", "lvComboboxPopupCountry", 0)
+            compare(appController.calls().filter(function (n) { return n === "resetCurrentTVChannelSetting" || n === "selectCountry" }),
+                    ["resetCurrentTVChannelSetting", "selectCountry"])
+            compare(list().count, 4)
+            // Choosing the area shown changes nothing but the controller's choice.
+            appController.clearCalls()
+            choose("menuArea", "lvComboboxPopupArea", 0)
+            compare(list().count, 4)
+            compare(appController.callsTo("selectArea"), [["Europe"]])
+            choose("menuArea", "lvComboboxPopupArea", 1)
+            compare(list().count, 0)
+            choose("menuCountry", "lvComboboxPopupCountry", 1)
+            compare(find("txtCountryCombobox").text, "U.S.")
+            compare([find("recState").enabled, find("recCity").enabled], [true, false])
+            compare(list().count, 0)
+            choose("menuState", "lvComboboxPopupState", 0)
+            compare(find("recCity").enabled, true)
+            compare(find("lvComboboxPopupCity").count, 3)
+            choose("menuCity", "lvComboboxPopupCity", 1)
+            compare(appController.tvCurrent.cityNameTVChannel, "SAN DIEGO")
+            compare(list().count, 3)
+        }
+
+        function test_longCityList() {
+            open("North America", "U.S.", "NY", "")
+            var menu = find("menuCity")
+            menu.open()
+            tryVerify(function () { return menu.opened })
+            compare(menu.height, win.height)
+            var cities = find("lvComboboxPopupCity")
+            verify(cities.contentHeight > cities.height)
+            menu.close()
+        }
+
+        function test_channelChecks() {
+            open("Europe", "Germany", "", "")
+            win.isChanged = false
+            var box = findChild(row(1), "channelCheckBox")
+            click(box)
+            compare(appController.tvCurrent.frequencyListTVChannel[1].select, true)
+            compare([win.isChanged, win.isCheckBoxChanged], [true, true])
+        }
+
+        // The header box changes channels out of view too and says so.
+        function test_checkAllOutOfView() {
+            appController.tvPresets["Europe|Germany||"].channels = channels(30)
+            open("Europe", "Germany", "", "")
+            win.isChanged = false
+            win.isCheckBoxChanged = false
+            // The rows in view already show the state the box gives.
+            appController.tvCurrent.frequencyListTVChannel.forEach(function (c, i) { c.select = i >= 14 })
+            verify(list().height < 14 * 25, "rows 14 and after lie out of view")
+            win.isChanged = false
+            win.isCheckBoxChanged = false
+            find("recCheckAllFrequencyList").isAllCheck = true
+            click(find("recCheckAllFrequencyList"))
+            compare(appController.tvCurrent.frequencyListTVChannel.filter(function (c) { return c.select }).length, 0)
+            compare([win.isChanged, win.isCheckBoxChanged], [true, true])
+            click(find("recCheckAllFrequencyList"))
+            compare(appController.tvCurrent.frequencyListTVChannel.filter(function (c) { return c.select }).length, 30)
+        }
+
+        function test_frequencyEditor_data() {
+            return [
+                { tag: "470.012", edge: "Start", text: "470.012", start: 470.0, end: 476.0, unchanged: true },
+                { tag: "470.013", edge: "Start", text: "470.013", start: 470.025, end: 476.0 },
+                { tag: "599.99", edge: "End", text: "599.99", start: 470.0, end: 599.975 },
+                { tag: "100", edge: "Start", text: "100", start: 150.0, end: 476.0 },
+                { tag: "2500", edge: "End", text: "2500", start: 470.0, end: 2000.0 },
+                { tag: "empty", edge: "Start", text: "", start: 150.0, end: 476.0 },
+                { tag: "start above the end", edge: "Start", text: "480", start: 476.0, end: 480.0 }
+            ]
+        }
+
+        function test_frequencyEditor(data) {
+            open("Europe", "Germany", "", "")
+            win.isFreqChanged = false
+            var text = findChild(row(0), "txtFrquencyRange" + data.edge)
+            mouseDoubleClickSequence(text, 5, text.height / 2)
+            var editor = findChild(row(0), "txtInputFrquencyRange" + data.edge)
+            tryVerify(function () { return editor.activeFocus })
+            editor.selectAll()
+            keyClick(Qt.Key_Delete)
+            for (var i = 0; i < data.text.length; ++i)
+                keyClick(data.text.charAt(i))
+            keyClick(Qt.Key_Return)
+            var channel = appController.tvCurrent.frequencyListTVChannel[0]
+            compare([channel.freStart, channel.freEnd], [data.start, data.end])
+            compare(editor.visible, false)
+            compare(win.isFreqChanged, data.unchanged !== true)
+        }
+
+        function test_editorTyping() {
+            open("Europe", "Germany", "", "")
+            var text = findChild(row(0), "txtFrquencyRangeStart")
+            mouseDoubleClickSequence(text, 5, text.height / 2)
+            var editor = findChild(row(0), "txtInputFrquencyRangeStart")
+            tryVerify(function () { return editor.activeFocus })
+            editor.selectAll()
+            keyClick(Qt.Key_Delete)
+            keyClick("0")
+            keyClick("0")
+            compare(editor.text, "0")
+            win.isFreqChanged = false
+            editor.text = "470.000"
+            keyClick(Qt.Key_Return)
+            compare(win.isFreqChanged, false, "the stored value raises nothing")
+        }
+
+        function test_windowSize_data() {
+            return [
+                { tag: "1080 high", screen: 1080, height: 650 },
+                { tag: "600 high", screen: 600, height: 600 }
+            ]
+        }
+
+        function test_windowSize(data) {
+            appController.selectedScreen = { x: 0, y: 0, width: 1920, height: data.screen }
+            win.updateWindowsSize(true)
+            compare(host.height, data.height)
+            compare(host.x, 960 - 180)
+        }
+
+        function test_fold() {
+            open("Europe", "Germany", "", "")
+            click(find("imgToogleTV"))
+            compare(host.height, 30)
+            compare([find("flkTVCHDetails").visible, find("applyTVChannelSetting").visible], [false, false])
+            host.visible = false
+            host.visible = true
+            compare(host.height, 30)
+            click(find("imgToogleTV"))
+            compare(host.height, 650)
+            compare(find("flkTVCHDetails").visible, true)
+        }
+
+        function test_overlay_data() {
+            return [
+                { tag: "one box", count: 1, swallowed: false },
+                { tag: "two", count: 2, swallowed: true },
+                { tag: "three", count: 3, swallowed: true }
+            ]
+        }
+
+        function test_overlay(data) {
+            open("Europe", "Germany", "", "")
+            win.isChanged = false
+            scene.isShowModalWindow = data.count
+            click(find("imgCloseNavi"))
+            compare(host.visible, data.swallowed)
+            scene.isShowModalWindow = 0
+        }
+
+        // A half-typed guard band reaches the record before a button acts.
+        function test_buttonsCommitGuardBand() {
+            open("Europe", "Germany", "", "")
+            var field = find("txtGuardBand")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick("8")
+            compare(appController.tvCurrent.guardBandDoubleValue, "6.0")
+            click(find("applyTVChannelSetting"))
+            compare(appController.tvCurrent.guardBandDoubleValue, "8.0")
+            compare(appController.callsTo("updateTVChannelData").length, 1)
+        }
+
+        function test_nameField_data() {
+            return [
+                { tag: "31st character", text: "0123456789012345678901234567890", stored: "012345678901234567890123456789" },
+                { tag: "ASCII only", text: "Stage", stored: "Stage" }
+            ]
+        }
+
+        function test_nameField(data) {
+            open("Europe", "Germany", "", "")
+            var field = find("txtDeviceName")
+            field.forceActiveFocus()
+            field.selectAll()
+            for (var i = 0; i < data.text.length; ++i)
+                keyClick(data.text.charAt(i))
+            field.insert(field.length, "é")
+            keyClick(Qt.Key_Return)
+            compare(appController.tvCurrent.nameTVChannel, data.stored)
+        }
+
+        function test_sortHeaders() {
+            open("Europe", "Germany", "", "")
+            var header = find("headerColumnFrequencyRange")
+            mouseClick(header, 10, header.height / 2)
+            wait(50)
+            mouseClick(header, 10, header.height / 2)
+            mouseClick(find("headerColumnTVChannel"), 10, header.height / 2)
+            compare(appController.callsTo("sortTVChannelSettingList"), [[1, true, 2], [1, false, 2], [0, true, 2]])
+        }
+
+        function test_spaceOnExport() {
+            open("Europe", "Germany", "", "")
+            var button = find("exportTVChannelSetting")
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            var dialog = find("fctvExport")
+            tryVerify(function () { return dialog.visible })
+            dialog.close()
+        }
+
+        function test_dragTitleBar() {
+            open("Europe", "Germany", "", "")
+            var x0 = host.x, y0 = host.y
+            var bar = find("maTitleBarTV")
+            mousePress(bar, 100, 10)
+            mouseMove(bar, 160, 40)
+            compare([host.x, host.y], [x0 + 60, y0 + 30])
+            mouseRelease(bar, 160, 40)
+            compare([host.x, host.y], [x0 + 60, y0 + 30], "the release refits without centring")
+        }
+    }
+}
