@@ -140,7 +140,7 @@ Rectangle {
     // destruction cut short.
     function setGroupModel(model) {
         rpGetGroupList.model = model
-        flickMonitorList.enabled = true
+        flickMonitorList.interactive = true
     }
 
     function refreshMonitorPageby(cmd) {
@@ -615,6 +615,31 @@ Rectangle {
                 color = modelData.groupColor
             }
 
+            // A panel destroyed while pressed (a reload) never sees its
+            // release: the page must not stay unscrollable.
+            Component.onDestruction: {
+                if (groupMouse.pressed)
+                    flickMonitorList.interactive = true
+            }
+
+            MouseArea {
+                id: groupMouse
+                objectName: "groupMouse"
+                property var clickPos: Qt.point(0, 0)
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onPressed: groupPressed(groupItem, groupMouse, mouse)
+                onPositionChanged: groupDragged(groupItem, groupMouse, mouse)
+                onReleased: groupReleased(groupItem)
+                onCanceled: groupReleased(groupItem)
+                onClicked: groupClicked(groupItem, mouse, mnuGroup, mnuUnGroup, mnuSetting)
+                onDoubleClicked: {
+                    console.debug("CustomMonitorWindow: double click on group " + modelData.id)
+                    if (mouse.button === Qt.LeftButton)
+                        modelData.isSimple = !modelData.isSimple
+                }
+            }
+
             Rectangle {
                 id: groupColumn
                 objectName: "groupColumn"
@@ -632,17 +657,40 @@ Rectangle {
                     height: visible ? heightScale * 24 : 0
                     color: "transparent"
 
+                    clip: true
+
                     Text {
                         id: txtGroupName
                         objectName: "txtGroupName"
-                        x: 5 * widthScale
-                        width: parent.width - 10 * widthScale
+                        width: channelItem.count === 2 ? parent.width - 30 * widthScale : parent.width
                         height: parent.height
+                        padding: 2 * widthScale
                         text: modelData.groupName
                         color: baseTextColor
                         font.pixelSize: normalFontSize * 1.2
+                        horizontalAlignment: Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
+                        clip: true
+                    }
+
+                    Image {
+                        id: imgEditGroup
+                        objectName: "imgEditGroup"
+                        visible: groupItem.hasHeader
+                        source: "qrc:/resource/MonitorConfig.png"
+                        fillMode: Image.PreserveAspectFit
+                        height: parent.height / 2
+                        width: height
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10 * heightScale
+                        anchors.verticalCenter: parent.verticalCenter
+
+                        MouseArea {
+                            objectName: "editGroupArea"
+                            anchors.fill: parent
+                            onClicked: prepareEditGroup(modelData)
+                        }
                     }
                 }
 
@@ -654,19 +702,203 @@ Rectangle {
                     height: visible ? groupColumn.height : 0
                     color: "transparent"
 
+                    clip: true
+
                     Text {
                         id: txtGroupNameHorizontal
                         objectName: "txtGroupNameHorizontal"
-                        anchors.centerIn: parent
-                        width: parent.height - 10 * heightScale
+                        readonly property bool twoTiles: channelItem.count === 2
+                        width: twoTiles ? parent.height - 30 * heightScale : parent.height
                         height: parent.width
+                        x: twoTiles ? 30 - parent.height / 2 : parent.width / 2 - parent.height / 2
+                        y: twoTiles ? parent.height / 2 - parent.width / 4 : parent.height / 2 - parent.width / 2
                         rotation: -90
+                        padding: 2 * widthScale
                         text: modelData.groupName
                         color: baseTextColor
                         font.pixelSize: normalFontSize * 1.2
+                        horizontalAlignment: Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
+                        clip: true
+                    }
+
+                    Image {
+                        id: imgEditGroupHorizontal
+                        objectName: "imgEditGroupHorizontal"
+                        visible: groupItem.hasHeader
+                        source: "qrc:/resource/MonitorConfig.png"
+                        fillMode: Image.PreserveAspectFit
+                        width: parent.width / 2
+                        height: width
+                        anchors.top: parent.top
+                        anchors.topMargin: 10 * heightScale
+                        anchors.horizontalCenter: parent.horizontalCenter
+
+                        MouseArea {
+                            objectName: "editGroupHorizontalArea"
+                            anchors.fill: parent
+                            onClicked: prepareEditGroup(modelData)
+                        }
+                    }
+                }
+
+                // ---- Group menus ----
+                Menu {
+                    id: mnuGroup
+                    objectName: "mnuGroup"
+                    x: 100
+                    y: 100
+                    width: 75 * widthScale
+                    height: baseSmallRowHeight
+                    padding: 0
+                    background: Rectangle { color: "white"; radius: 3 * widthScale }
+
+                    MenuItem {
+                        height: baseSmallRowHeight
+                        contentItem: Button {
+                            id: btnGroupPopup
+                            objectName: "btnGroupPopup"
+                            width: 75 * widthScale
+                            height: baseSmallRowHeight
+                            hoverEnabled: true
+                            text: mtGroupPopup
+                            font.pixelSize: normalFontSize
+                            background: Rectangle {
+                                color: "white"
+                                radius: 3 * widthScale
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 3 * widthScale
+                                    color: "#80000000"
+                                    visible: btnGroupPopup.hovered
+                                }
+                            }
+                            onClicked: {
+                                prepareCreateGroup(false)
+                                mnuGroup.visible = false
+                            }
+                        }
+                    }
+                }
+
+                Menu {
+                    id: mnuUnGroup
+                    objectName: "mnuUnGroup"
+                    x: 100
+                    y: 100
+                    width: 85 * widthScale
+                    height: baseSmallRowHeight
+                    padding: 0
+                    background: Rectangle { color: "white"; radius: 3 * widthScale }
+
+                    MenuItem {
+                        height: baseSmallRowHeight
+                        contentItem: Button {
+                            id: btnUnGroupPopup
+                            objectName: "btnUnGroupPopup"
+                            width: 85 * widthScale
+                            height: baseSmallRowHeight
+                            hoverEnabled: true
+                            text: mtUnGroupPopup
+                            font.pixelSize: normalFontSize
+                            background: Rectangle {
+                                color: "white"
+                                radius: 3 * widthScale
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 3 * widthScale
+                                    color: "#80000000"
+                                    visible: btnUnGroupPopup.hovered
+                                }
+                            }
+                            onClicked: {
+                                mnuUnGroup.visible = false
+                                ungroupGroup(modelData)
+                            }
+                        }
+                    }
+                }
+
+                Menu {
+                    id: mnuSetting
+                    objectName: "mnuSetting"
+                    x: 100
+                    y: 100
+                    width: 200 * widthScale
+                    height: 2 * baseSmallRowHeight
+                    padding: 0
+                    background: Rectangle { color: "white"; radius: 3 * widthScale }
+
+                    MenuItem {
+                        height: baseSmallRowHeight
+                        contentItem: Rectangle {
+                            id: recPreferencesEntry
+                            objectName: "preferencesEntry"
+                            width: mnuSetting.width
+                            height: baseSmallRowHeight
+                            radius: 3 * widthScale
+                            color: "white"
+                            clip: true
+                            enabled: !isLimitMode
+                            opacity: isLimitMode ? 0.3 : 1.0
+
+                            Text {
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                text: mtPreferencesPopup
+                                color: "#373737"
+                                font.pixelSize: normalFontSize
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: recPreferencesEntry.color = "#7da7b2"
+                                onExited: recPreferencesEntry.color = "white"
+                                onClicked: {
+                                    console.debug("CustomMonitorWindow: preferences from a group")
+                                    windowPreferencesScreen.visible = true
+                                    windowPreferencesScreen.raise()
+                                    windowPreferencesScreen.requestActivate()
+                                    mnuSetting.visible = false
+                                }
+                            }
+                        }
+                    }
+
+                    MenuItem {
+                        height: baseSmallRowHeight
+                        contentItem: Rectangle {
+                            id: recSimpleEntry
+                            objectName: "simpleEntry"
+                            width: mnuSetting.width
+                            height: baseSmallRowHeight
+                            radius: 3 * widthScale
+                            color: "white"
+                            clip: true
+
+                            Text {
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                text: mtSwitchFullSimplePopup
+                                color: "#373737"
+                                font.pixelSize: normalFontSize
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: recSimpleEntry.color = "#80000000"
+                                onExited: recSimpleEntry.color = "white"
+                                onClicked: {
+                                    console.debug("CustomMonitorWindow: full/simple display")
+                                    groupItem.simplify()
+                                    mnuSetting.visible = false
+                                    appController.signalChangeIsFocusOnMonitor()
+                                }
+                            }
+                        }
                     }
                 }
 
@@ -712,6 +944,14 @@ Rectangle {
                                 onClicked: mouse.accepted = false
                                 onDoubleClicked: mouse.accepted = false
                                 onPositionChanged: mouse.accepted = false
+                            }
+
+                            // Each tile follows a change of the group's simple display.
+                            Connections {
+                                target: groupItem
+                                function onIsSimpleChanged() {
+                                    changeSelectedStatus(channelItem.groupid)
+                                }
                             }
 
                             Item {
@@ -927,6 +1167,98 @@ Rectangle {
                     }
                 }
             }
+            Rectangle {
+                id: recHighlightMonitor
+                objectName: "recHighlightMonitor"
+                z: 1
+                color: "#4cffffff"
+                visible: chkExistIn_groupIDArray(modelData.id)
+                anchors.fill: channelItem.count > 1 ? groupItem : groupColumn
+            }
+        }
+    }
+
+    // ---- Group panel: press, drag, click ----
+    function groupPressed(panel, area, mouse) {
+        area.clickPos = Qt.point(mouse.x, mouse.y)
+        flickMonitorList.interactive = false
+        itemPressed = panel.record.id
+    }
+
+    // The panel moves only inside the page's present size; each axis on its own.
+    function groupDragged(panel, area, mouse) {
+        if (panel.groupPinStatus)
+            return
+        var newX = panel.x + mouse.x - area.clickPos.x
+        var newY = panel.y + mouse.y - area.clickPos.y
+        var limitW = flickMonitorList.contentWidth !== 0 ? flickMonitorList.contentWidth : recMonitorListArea.width
+        var limitH = flickMonitorList.contentHeight !== 0 ? flickMonitorList.contentHeight : recMonitorListArea.height
+        if (newX >= 0 && newX + panel.width <= limitW)
+            panel.x = newX
+        if (newY >= 0 && newY + panel.height <= limitH)
+            panel.y = newY
+        panel.record.xTmpPos = panel.x
+        panel.record.yTmpPos = panel.y
+    }
+
+    function groupReleased(panel) {
+        flickMonitorList.interactive = true
+        panel.record.xTmpPos = panel.x
+        panel.record.yTmpPos = panel.y
+    }
+
+    function removeFromSelection(id) {
+        var pieces = String(settingQML.monitorArrayId).trim().split(":")
+        var kept = ""
+        for (var i = 0; i < pieces.length; ++i) {
+            if (pieces[i] !== "" && pieces[i] != id)
+                kept += pieces[i] + ":"
+        }
+        settingQML.monitorArrayId = kept
+    }
+
+    function groupClicked(panel, mouse, groupMenu, unGroupMenu, settingMenu) {
+        var id = panel.record.id
+        console.debug("CustomMonitorWindow: click on group " + id)
+        groupMenu.x = mouse.x
+        groupMenu.y = mouse.y
+        if (mouse.button === Qt.LeftButton) {
+            if (mouse.modifiers & Qt.ControlModifier) {
+                if (chkExistIn_groupIDArray(id))
+                    removeFromSelection(id)
+                else
+                    settingQML.monitorArrayId = settingQML.monitorArrayId + id + ":"
+            } else {
+                settingQML.monitorArrayId = id + ":"
+                if (isCtrA)
+                    isCtrA = false
+            }
+            return
+        }
+        if (selectionHasSeveral()) {
+            if (chkExistIn_groupIDArray(id)) {
+                if (!isLimitMode)
+                    groupMenu.visible = true
+            } else {
+                settingQML.monitorArrayId = ""
+                settingQML.monitorArrayId = id + ":"
+                settingMenu.x = mouse.x
+                settingMenu.y = mouse.y
+                settingMenu.visible = true
+            }
+            return
+        }
+        groupMenu.visible = false
+        settingQML.monitorArrayId = ""
+        settingQML.monitorArrayId = id + ":"
+        if (panel.record.numCol > 1 || panel.record.numRow > 1) {
+            unGroupMenu.x = mouse.x
+            unGroupMenu.y = mouse.y
+            unGroupMenu.visible = true
+        } else {
+            settingMenu.x = mouse.x
+            settingMenu.y = mouse.y
+            settingMenu.visible = true
         }
     }
 
@@ -1184,7 +1516,12 @@ Rectangle {
                     objectName: "sortAscendingTimer"
                     interval: 2
                     repeat: false
-                    onTriggered: isAscending = !isAscending
+                    // The busy image goes however the sort refresh ends,
+                    // also when this view is not the one on screen.
+                    onTriggered: {
+                        isAscending = !isAscending
+                        monitorSort_waitingImage.visible = false
+                    }
                 }
             }
 

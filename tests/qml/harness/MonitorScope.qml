@@ -24,6 +24,11 @@ Rectangle {
     property int isShowModalWindow: 0
     property int visibility: 2
     property bool isLimitMode: appController.checkLimitMode()
+    property bool isNaviWindow: false
+    property alias footerHint: txtFooterHintText1
+
+    function checkNaviWindow() {
+    }
 
     function closeModalWindow() {
         isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
@@ -94,5 +99,12 @@ Rectangle {
     Item {
         id: container
         anchors.fill: parent
+    }
+
+    // The footer's hint line.
+    Text {
+        id: txtFooterHintText1
+        objectName: "txtFooterHintText1"
+        visible: false
     }
 }
