@@ -383,4 +383,67 @@ TestCase {
         tryVerify(function () { return o(view, "flickMonitorList").interactive })
         mouseRelease(view, 1, 1)
     }
+
+    function test_preferencesEntry() {
+        makeView([group(3, [tile({})])])
+        var menu = o(panel(3), "mnuSetting")
+        menu.visible = true
+        tryVerify(function () { return menu.opened })
+        mouseClick(o(panel(3), "preferencesEntry"))
+        compare(appController.calls().filter(function (n) { return n.indexOf("windowPreferencesScreen.") === 0 }),
+                ["windowPreferencesScreen.visible", "windowPreferencesScreen.raise",
+                 "windowPreferencesScreen.requestActivate"])
+        verify(!menu.visible)
+    }
+
+    function test_rightDoubleClickOnlySelects() {
+        var g = group(3, [tile({})])
+        makeView([g])
+        mouseDoubleClickSequence(panel(3), 10, 40, Qt.RightButton)
+        verify(!g.isSimple)
+        compare(scope.settingQML.monitorArrayId, "3:")
+    }
+
+    function test_highlight_data() {
+        return [
+            { tag: "one tile: the column", tiles: 1, target: "groupColumn" },
+            { tag: "several tiles: the panel", tiles: 2, target: "panel" }
+        ]
+    }
+
+    function test_highlight(data) {
+        var tiles = []
+        for (var i = 0; i < data.tiles; ++i)
+            tiles.push(tile({}))
+        makeView([group(3, tiles)])
+        scope.settingQML.monitorArrayId = "3:"
+        var light = o(panel(3), "recHighlightMonitor")
+        verify(light.visible)
+        var target = data.target === "panel" ? panel(3) : o(panel(3), "groupColumn")
+        compare(light.width, target.width)
+        compare(light.height, target.height)
+    }
+
+    function test_dragWithoutContentSize() {
+        var g = group(3, [tile({})], { xTmpPos: 100, yTmpPos: 100 })
+        makeView([g])
+        var flow = o(view, "flowMonitorList")
+        flow.width = 0
+        flow.height = 0
+        var p = panel(3)
+        var area = o(view, "recMonitorListArea")
+        view.groupPressed(p, o(p, "groupMouse"), { x: 0, y: 0 })
+        view.groupDragged(p, o(p, "groupMouse"), { x: area.width - p.width - 100, y: 0 })
+        compare(p.x, area.width - p.width, "the viewport bounds the drag, edge included")
+        view.groupDragged(p, o(p, "groupMouse"), { x: 1, y: 0 })
+        compare(p.x, area.width - p.width, "one pixel past the edge: x stays")
+        view.groupReleased(p)
+        compare(g.xTmpPos, p.x)
+    }
+
+    function test_alertsAtCreation() {
+        appController.returns = { getAlertList: [1] }
+        makeView([])
+        verify(view.isDisplayIconWarning)
+    }
 }

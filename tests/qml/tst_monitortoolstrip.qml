@@ -448,4 +448,26 @@ TestCase {
         compare(scope.settingQML.monitorArrayId, "")
         view.closeEditPopup()
     }
+
+    // A dragged pop-up opens again where it was left.
+    function test_editPopupDrag() {
+        var g = group(3, 2)
+        makeView([g])
+        view.prepareEditGroup(g)
+        var popup = o(view, "menuEditGroupPopup")
+        tryVerify(function () { return popup.opened })
+        var x0 = popup.x, y0 = popup.y
+        var title = o(view, "editGroupTitle")
+        mousePress(title, 50, 10)
+        mouseMove(title, 90, 30)
+        mouseRelease(title, 90, 30)
+        verify(popup.x !== x0 || popup.y !== y0)
+        var x1 = popup.x, y1 = popup.y
+        view.closeEditPopup()
+        view.prepareEditGroup(g)
+        compare(popup.x, x1)
+        compare(popup.y, y1)
+        view.closeEditPopup()
+        compare(scope.isShowModalWindow, 0)
+    }
 }
