@@ -1,6 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Controls 1.4 as BusyIndicator1
+import QtQuick.Controls 1.4 as Controls1
 import QtGraphicalEffects 1.15
 
 // The monitor page view: one monitor page as group panels on a scrollable
@@ -2508,7 +2508,7 @@ Rectangle {
                 isShowModalWindow = isShowModalWindow - 1
         }
 
-        BusyIndicator1.BusyIndicator {
+        Controls1.BusyIndicator {
             anchors.fill: parent
             running: monitorSort_waitingImage.visible
         }
