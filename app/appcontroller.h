@@ -864,6 +864,10 @@ public slots:
     // ---- Slots for the Frequency Coordination tab --------
 
     // ---- Slots for the Monitor tab and page view --------
+    // (appcontroller_monitortab.cpp) True for a "file:" URL naming an existing
+    // .png, .jpg or .jpeg file (suffix in any letter case); the page
+    // background is drawn only from such a picture.
+    bool isLocalPictureFile(QString url) const;
 
     // ---- Slots for the Monitor tiles, charger panels and monitor windows --------
 

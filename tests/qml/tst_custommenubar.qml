@@ -24,7 +24,9 @@ TestCase {
         "isDevicesEnable", "getPathOfFileOpenOrSave", "getCurrentScreenIndex", "recalculateScreenGeometry",
         "getPosXOfSelectedScreen", "getPosYOfSelectedScreen", "getWidthOfSelectedScreen",
         "getHeightOfSelectedScreen", "openNewWindows", "removeWindows", "getValidFreqRangeMsg", "getAppVer",
-        "getAppCopyrights", "getMultiPointChecked", "resetAllMultiPointOfChannels"]
+        "getAppCopyrights", "getMultiPointChecked", "resetAllMultiPointOfChannels",
+        // the Monitor tab's page views lay their page out when shown or resized
+        "getPageAreaRealW", "getPageAreaRealH", "calTemporaryPos", "updatePageRealSize", "getGroup"]
 
     function init() {
         appController.reset()

@@ -58,8 +58,9 @@ TestCase {
     // header, and lists exactly what happens to the dialog hosts.
     function test_tabSwitch_data() {
         return [
+            // Leaving the Monitor tab, its page view first closes the monitor settings.
             { tag: "to Frequency Coordination", to: 1, refresh: 1, hosts: [
-                "windowUnmatchedDetectedDevice.visible",
+                "windowMonitorSetting.close", "windowUnmatchedDetectedDevice.visible",
                 "windowDeviceSetting.close", "windowDeviceProfiles.close", "windowMonitorSetting.close"] },
             { tag: "to Monitor", to: 2, refresh: 0, hosts: [
                 "windowUnmatchedDetectedDevice.visible",
@@ -67,7 +68,7 @@ TestCase {
                 "windowInclusions.close", "userScanWindow.close", "windowDeviceProfiles.close",
                 "windowDeviceSetting.close", "windowAddChannel.close"] },
             { tag: "back to Device List", to: 0, via: 2, refresh: 0, hosts: [
-                "frequencyPlanWindow.close", "windowTVChannelSetting.close", "windowAddChannel.close",
+                "windowMonitorSetting.close", "frequencyPlanWindow.close", "windowTVChannelSetting.close", "windowAddChannel.close",
                 "windowExclusion.close", "windowInclusions.close", "userScanWindow.close",
                 "windowMonitorSetting.close"] }
         ]

@@ -18,12 +18,23 @@ Rectangle {
     property int fontSizeHeaderMenu: 13
     property int fontSizeTittleTab: 14
     property int largeFontSize: 14
+    property int normalFontSize: 11
+    property real baseSmallButtonHeight: 25
+    property real baseSmallRowHeight: 25
+    property int visibility: 2
     property color baseTextColor: "white"
     property bool isMacOS: false
     property bool isOnlyMonitor: appController.checkOnlyMonitor()
     property int bgColor: windowMonitorSetting.bgColor
     property int isShowModalWindow: 0
     property bool isClose: false
+
+    function showPopupWarning() {
+        windowDLWarningIndicator.visible = true
+    }
+    function hiddenPopupWarning() {
+        windowDLWarningIndicator.visible = false
+    }
 
     function closeModalWindow() {
         isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
@@ -61,6 +72,11 @@ Rectangle {
     property StubHost windowLimitFunctionPassword: StubHost { objectName: "windowLimitFunctionPassword" }
     property StubHost windowConfirmSaveWhenNewProject: StubHost { objectName: "windowConfirmSaveWhenNewProject" }
     property StubHost windowConfirmSaveProject: StubHost { objectName: "windowConfirmSaveProject" }
+    property StubHost windowDLWarningIndicator: StubHost { objectName: "windowDLWarningIndicator" }
+    property QtObject colorWindowTags: QtObject {
+        property color colorMain: "#fab44b"
+        property int registerWindow: 0
+    }
     property StubHost waitingReportPDF: StubHost { objectName: "waitingReportPDF" }
 
     Rectangle {

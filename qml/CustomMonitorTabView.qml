@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// The inner tab view of the Monitor tab in the full mode: the monitor pages
+// ("User Defined") and the online-device monitor ("Online Device(s)").
+TabView {
+    property alias monitorWindow: monitorWindow
+    property alias onlineDeviceMonitor: onlineDeviceMonitor
+    property QtObject languageLink: Connections {
+        target: appController
+        function onLanguageChanged() {
+            changeTranslator()
+        }
+    }
+
+    function changeTranslator() {
+        monitorWindow.title = settingQML.windowName_UserDefine
+        onlineDeviceMonitor.title = qsTr("Online Device(s)")
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    style: TabViewStyle {
+        frameOverlap: 1
+        tab: Rectangle {
+            objectName: "monitorTabHeader" + styleData.index
+            implicitWidth: 180 * widthScale
+            implicitHeight: 40 * heightScale
+            color: styleData.selected ? "#212c33" : "#1b2328"
+            border.color: "transparent"
+
+            Text {
+                id: text
+                anchors.centerIn: parent
+                text: styleData.title
+                color: styleData.selected ? "#ffffff" : "#606569"
+                font.pixelSize: largeFontSize * 1.1
+            }
+        }
+    }
+
+    Tab {
+        id: monitorWindow
+        objectName: "monitorWindow"
+
+        CustomMonitorWindow {
+            objectName: "monitorWindowView"
+            isMonitorModeScreen: false
+            isOnlyMonitor: false
+            onVisibleChanged: {
+                console.debug("CustomMonitorTabView: page view visible " + visible)
+                if (!visible)
+                    hiddenAllPopup()
+            }
+        }
+    }
+
+    Tab {
+        id: onlineDeviceMonitor
+        objectName: "onlineDeviceMonitor"
+
+        CustomOnlineDeviceMonitor {}
+    }
+}

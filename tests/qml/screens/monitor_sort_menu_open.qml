@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+// Screenshot state "monitor_sort_menu_open": the sort menu open.
+MonitorScene {
+    action: "sortMenu"
+}

@@ -1,0 +1,473 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+import "harness"
+
+// The monitor page view's tool strip and group edit pop-up: page menu, sort,
+// tag filter, grouping, edit pop-up, delete and add buttons, alert and
+// settings indicators, busy image and the blocking area.
+TestCase {
+    id: testCase
+    name: "MonitorToolStrip"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component { id: scopeComponent; MonitorScope {} }
+
+    property var scope: null
+    property var view: null
+    readonly property var script: ({})
+    readonly property int page: 7
+
+    function init() {
+        appController.reset()
+        appController.resetMonitor()
+        for (var k in script)
+            delete script[k]
+        appController.returns = {
+            getFirstTagSelected: function () { return script.first !== undefined ? script.first : "" },
+            needCalPosMonitorChannels: function () { return script.needLayout === true }
+        }
+        scope = createTemporaryObject(scopeComponent, testCase)
+        scope.settingQML.monitorArrayId = ""
+    }
+
+    function o(item, name) {
+        return scope.find(item, name)
+    }
+
+    function group(id, tiles, props) {
+        var list = []
+        for (var i = 0; i < tiles; ++i)
+            list.push(MonitorTabRecords.tile({ deviceType: "Wireless Microphone", channelName: "CH" + i }))
+        var p = { id: id, groupName: "G" + id, groupColor: "#335566", numCol: tiles, numRow: 1,
+                  xTmpPos: 20 + 300 * (id % 3), yTmpPos: 20 }
+        for (var k in props)
+            p[k] = props[k]
+        return MonitorTabRecords.group(p, list)
+    }
+
+    function makeView(groups, pagesChecked, tags) {
+        var pages = appController.monitorPages
+        pages[page] = { name: "Stage", groups: groups || [], realW: 0, realH: 0 }
+        appController.monitorPages = pages
+        if (pagesChecked)
+            appController.monitorPagesChecked = pagesChecked
+        if (tags)
+            appController.monitorTags = tags
+        view = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: false, isOnlyMonitor: false })
+        view.currentPageID = page
+        waitForRendering(scope)
+        tryVerify(function () { return appController.callsTo("getGroup").length > 0 })
+        wait(20)
+        appController.clearCalls()
+        return view
+    }
+
+    // ---- Edit pop-up ----
+    function test_editPopup() {
+        scope.isLimitMode = true
+        var g = group(3, 2, { groupName: "Drums", groupColor: "#ff8800" })
+        makeView([g])
+        var panel = o(view, "groupItem3")
+        mouseClick(o(panel, "editGroupArea"))
+        verify(!view.isCreateGroup)
+        compare(view.currentGroupID, 3)
+        compare(String(scope.colorWindowTags.colorMain), "#ff8800")
+        compare(scope.isShowModalWindow, 1)
+        var popup = o(view, "menuEditGroupPopup")
+        tryVerify(function () { return popup.opened })
+        compare(o(view, "ftInputG").text, "Drums")
+        o(view, "ftInputG").text = "  Kit  "
+        mouseClick(o(view, "btnOKG"))
+        compare(appController.callsTo("editGroup"), [[page, 3, "Kit", "#ff8800"]])
+        compare(scope.isShowModalWindow, 0)
+        verify(o(view, "recMonitorListArea").activeFocus)
+    }
+
+    function test_editPopupBlankAndClose() {
+        var g = group(3, 2)
+        makeView([g])
+        view.prepareEditGroup(g)
+        o(view, "ftInputG").text = "   "
+        mouseClick(o(view, "btnOKG"))
+        compare(appController.callsTo("editGroup").length, 0)
+        view.prepareEditGroup(g)
+        compare(scope.isShowModalWindow, 1)
+        scope.colorWindowTags.colorMain = "#00ff00"
+        keyClick(Qt.Key_Escape)
+        verify(o(view, "menuEditGroupPopup").opened, "Escape keeps it open")
+        view.closeEditPopup()
+        compare(scope.isShowModalWindow, 0)
+        compare(appController.callsTo("editGroup").length, 0)
+        compare(g.groupColor, "#335566")
+    }
+
+    // After a refused edit the next opening shows the next group's name.
+    function test_editPopupNameAtOpening() {
+        var a = group(3, 2, { groupName: "Alpha" })
+        var b = group(4, 2, { groupName: "Beta", yTmpPos: 300 })
+        makeView([a, b])
+        view.prepareEditGroup(a)
+        var field = o(view, "ftInputG")
+        field.text = "ééééééééééé"
+        compare(appController.getTextLengthInBytes(field.text) <= 30, true)
+        view.closeEditPopup()
+        view.prepareEditGroup(b)
+        compare(field.text, "Beta")
+        view.closeEditPopup()
+    }
+
+    function test_byteLimit_data() {
+        return [
+            { tag: "30 ASCII", text: "abcdefghijabcdefghijabcdefghij", kept: "abcdefghijabcdefghijabcdefghij" },
+            { tag: "31 ASCII refused by length", text: "abcdefghijabcdefghijabcdefghijk", kept: "abcdefghijabcdefghijabcdefghij" },
+            { tag: "ten three-byte characters", text: "ああああああああああ", kept: "ああああああああああ" }
+        ]
+    }
+
+    function test_byteLimit(data) {
+        makeView([group(3, 2)])
+        view.prepareEditGroup(appController.monitorPages[page].groups[0])
+        var field = o(view, "ftInputG")
+        field.text = ""
+        field.forceActiveFocus()
+        for (var i = 0; i < data.text.length; ++i)
+            field.insert(field.length, data.text[i])
+        compare(field.text, data.kept)
+        field.insert(field.length, "あ")
+        if (data.tag === "ten three-byte characters")
+            compare(field.text, data.kept, "the eleventh three-byte character is undone")
+        view.closeEditPopup()
+    }
+
+    // ---- Grouping ----
+    function test_groupButton_data() {
+        return [
+            { tag: "one selected", selection: "5:", opens: false },
+            { tag: "no tag", selection: "5:7:9:", opens: true, name: "Group Name", colour: "#111619" },
+            { tag: "tag", selection: "5:7:9:", first: "Vocals;#ff0000", opens: true, name: "Vocals", colour: "#ff0000" },
+            { tag: "odd tag text", selection: "5:7:9:", first: "a;b;c", opens: true, name: "Group Name",
+              colour: "#111619" }
+        ]
+    }
+
+    function test_groupButton(data) {
+        makeView([group(5, 1), group(7, 1), group(9, 1, { yTmpPos: 300 })])
+        script.first = data.first
+        scope.settingQML.monitorArrayId = data.selection
+        compare(String(o(view, "txtBtnGroup").color), data.opens ? "#ffffff" : "#646c71")
+        mouseClick(o(view, "groupBtnArea"))
+        compare(o(view, "menuEditGroupPopup").opened, data.opens)
+        compare(scope.isShowModalWindow, data.opens ? 1 : 0)
+        if (!data.opens)
+            return
+        verify(view.isCreateGroup)
+        compare(view.currentGroupID, -1)
+        compare(o(view, "ftInputG").text, data.name)
+        compare(String(scope.colorWindowTags.colorMain), data.colour)
+        o(view, "ftInputG").text = "N"
+        mouseClick(o(view, "btnOKG"))
+        compare(appController.callsTo("groupChannelArr"), [[page, "5:7:9:", "N", data.colour]])
+        compare(scope.settingQML.monitorArrayId, "")
+        compare(scope.isShowModalWindow, 0)
+    }
+
+    function test_groupSelectionShrinks() {
+        makeView([group(5, 1), group(7, 1)])
+        scope.settingQML.monitorArrayId = "5:7:"
+        view.prepareCreateGroup(true)
+        scope.settingQML.monitorArrayId = "5:"
+        mouseClick(o(view, "btnOKG"))
+        compare(appController.callsTo("groupChannelArr").length, 0)
+    }
+
+    function test_groupButtonLimited() {
+        scope.isLimitMode = true
+        makeView([group(5, 1), group(7, 1)])
+        compare(o(view, "groupBtn").opacity, 0.3)
+        verify(!o(view, "groupBtn").enabled)
+    }
+
+    function test_ungroup() {
+        var g = group(5, 2, { groupName: "Pair", groupColor: "#123456" })
+        makeView([g])
+        scope.settingQML.monitorArrayId = "5:"
+        view.ungroupGroup(g)
+        compare(view.currentGroupID, 5)
+        compare(view.currentGroupName, "Pair")
+        compare(scope.settingQML.monitorArrayId, "")
+        compare(appController.callsTo("unGroup"), [[page, 5]])
+    }
+
+    // ---- Page menu ----
+    function test_pageListHeight_data() {
+        return [ { tag: "10 pages", n: 10, h: 250 }, { tag: "11 pages", n: 11, h: 250 }, { tag: "none", n: 0, h: 0 } ]
+    }
+
+    function test_pageListHeight(data) {
+        var list = []
+        for (var i = 0; i < data.n; ++i)
+            list.push(MonitorTabRecords.page(i + 1, "Page " + (i + 1), true))
+        makeView([], list)
+        compare(o(view, "lvMonitorPopup").height, data.h)
+    }
+
+    function test_choosePage_data() {
+        return [
+            { tag: "orientation differs", needLayout: true, layout: "calTemporaryPos" },
+            { tag: "same orientation", needLayout: false, layout: "updatePageRealSize" }
+        ]
+    }
+
+    function test_choosePage(data) {
+        script.needLayout = data.needLayout
+        makeView([group(5, 1)], [MonitorTabRecords.page(page, "Stage", true), MonitorTabRecords.page(8, "Foyer", true)])
+        scope.settingQML.monitorArrayId = "5:"
+        mouseClick(o(view, "btnMonitorArea"))
+        tryVerify(function () { return o(view, "menuMonitorPopup").opened })
+        var list = o(view, "lvMonitorPopup")
+        tryVerify(function () { return list.itemAtIndex(1) !== null })
+        mouseClick(list.itemAtIndex(1))
+        var calls = appController.calls()
+        compare(calls.slice(0, 3), ["needCalPosMonitorChannels", "setCurrentPageIdOfMonitor", data.layout])
+        compare(appController.callsTo("needCalPosMonitorChannels"), [[0, 8, false]])
+        compare(appController.callsTo("setCurrentPageIdOfMonitor"), [[8]])
+        compare(o(view, "txtMonitorChoosen").text, "Foyer")
+        compare(view.currentPageID, 8)
+        compare(scope.settingQML.monitorArrayId, "")
+        tryVerify(function () { return !o(view, "menuMonitorPopup").opened })
+        verify(o(view, "recMonitorListArea").activeFocus)
+    }
+
+    function test_pageZeroText() {
+        makeView([])
+        view.currentPageID = 0
+        compare(o(view, "txtMonitorChoosen").text, "---")
+    }
+
+    // ---- Sort ----
+    function test_sort() {
+        makeView([group(5, 1)])
+        view.chooseSortKey(3, "Frequency")
+        compare(appController.callsTo("sortMonitorChannel"), [[page, 3, true]])
+        compare(scope.isShowModalWindow, 0)
+        view.chooseSortKey(3, "Frequency")
+        compare(appController.callsTo("sortMonitorChannel").length, 1, "same key: no sort")
+        compare(o(view, "txtSortChoosen").text, "Frequency")
+        mouseClick(o(view, "imgAscendingArea"))
+        verify(o(view, "monitorSort_waitingImage").visible)
+        compare(scope.isShowModalWindow, 1)
+        tryVerify(function () { return !o(view, "monitorSort_waitingImage").visible })
+        compare(view.isAscending, false)
+        compare(appController.callsTo("sortMonitorChannel")[1], [page, 3, false])
+        compare(scope.isShowModalWindow, 0)
+        appController.refreshProjectChanged()
+        compare(o(view, "txtSortChoosen").text, "Frequency", "kept over a project reload")
+    }
+
+    // The busy image goes also when the sort refresh returns early.
+    function test_sortInactiveView() {
+        makeView([group(5, 1)])
+        view.isOnlyMonitor = true
+        mouseClick(o(view, "imgAscendingArea"))
+        compare(scope.isShowModalWindow, 1)
+        tryVerify(function () { return view.isAscending === false })
+        tryVerify(function () { return !o(view, "monitorSort_waitingImage").visible })
+        compare(scope.isShowModalWindow, 0)
+        compare(appController.callsTo("sortMonitorChannel").length, 0)
+    }
+
+    function test_sortLimited() {
+        scope.isLimitMode = true
+        makeView([group(5, 1)])
+        compare(o(view, "sort").opacity, 0.3)
+        verify(!o(view, "sort").enabled)
+    }
+
+    // ---- Tag filter ----
+    function test_tagChip() {
+        var tags = [MonitorTabRecords.tag(1, "Vocals", "#ff0000"), MonitorTabRecords.tag(2, "Drums", "#00ff00")]
+        makeView([group(5, 1)], null, tags)
+        scope.settingQML.monitorArrayId = "5:"
+        mouseClick(o(view, "tagChip1"))
+        verify(tags[1].tagSelectedMonitorWindow)
+        verify(!o(o(view, "tagChip1"), "recTagItemBackground").visible)
+        compare(appController.calls().filter(function (n) { return n !== "getPageAreaRealW" && n !== "getPageAreaRealH" }),
+                ["getFirstTagSelected", "chgFilterTagsMonitorWindow", "calTemporaryPos", "getGroup"])
+        compare(scope.settingQML.monitorArrayId, "")
+        appController.clearCalls()
+        mouseClick(o(view, "rbTagsOr"))
+        compare(appController.callsTo("setAndFilterTagsMonitorWindow"), [[false]])
+        compare(appController.callsTo("chgFilterTagsMonitorWindow").length, 1)
+        verify(!view.andFilterTag)
+        mouseClick(o(view, "rbTagsOr"))
+        compare(appController.callsTo("chgFilterTagsMonitorWindow").length, 2, "a click on the checked one filters again")
+    }
+
+    function test_addTag_data() {
+        return [ { tag: "full", limit: false, opened: true }, { tag: "limited", limit: true, opened: false } ]
+    }
+
+    function test_addTag(data) {
+        scope.isLimitMode = data.limit
+        makeView([])
+        mouseClick(o(view, "selectTag"))
+        compare(appController.calls().filter(function (n) { return n.indexOf("windowTags.") === 0 }),
+                data.opened ? ["windowTags.visible", "windowTags.raise", "windowTags.requestActivate"] : [])
+    }
+
+    function test_tagGround_data() {
+        return [
+            { tag: "full", only: false, bg: 1, colour: "#1b2328" },
+            { tag: "monitor-only dark", only: true, bg: 0, colour: "#1b2328" },
+            { tag: "monitor-only light", only: true, bg: 1, colour: "#455c67" }
+        ]
+    }
+
+    function test_tagGround(data) {
+        makeView([])
+        view.isOnlyMonitor = data.only
+        view.bgColor = data.bg
+        compare(String(o(view, "recTag").color), data.colour)
+    }
+
+    // ---- Delete and add buttons ----
+    function test_buttons_data() {
+        return [
+            { tag: "page and selection", limit: false, page: 7, sel: "3:", del: true, add: true, cover: false },
+            { tag: "no selection", limit: false, page: 7, sel: "", del: false, add: true, cover: true },
+            { tag: "no page", limit: false, page: 0, sel: "3:", del: false, add: false, cover: true },
+            { tag: "limited", limit: true, page: 7, sel: "3:", del: false, add: false, cover: true }
+        ]
+    }
+
+    function test_buttons(data) {
+        scope.isLimitMode = data.limit
+        makeView([])
+        view.currentPageID = data.page
+        scope.settingQML.monitorArrayId = data.sel
+        compare(o(view, "btnDeleteChannel").enabled, data.del)
+        compare(o(view, "btnDeleteChannel").opacity, data.del ? 1 : 0.3)
+        compare(o(view, "btnAddChannel").enabled, data.add)
+        compare(o(view, "deleteGreyCover").visible, data.cover)
+        if (data.cover)
+            compare(o(view, "deleteGreyCover").opacity, data.limit ? 1 : 0.3)
+    }
+
+    function test_deleteQuestion() {
+        makeView([group(3, 1), group(7, 1)])
+        scope.settingQML.monitorArrayId = "3:7:"
+        mouseClick(o(view, "deleteChannelArea"))
+        var dialog = view.deleteQuestion
+        verify(dialog !== null)
+        compare(dialog.title, "Delete channel")
+        compare(scope.isShowModalWindow, 1)
+        dialog.rejected()
+        compare(scope.settingQML.monitorArrayId, "3:7:")
+        compare(scope.isShowModalWindow, 0)
+        mouseClick(o(view, "deleteChannelArea"))
+        scope.settingQML.monitorArrayId = "9:"
+        view.deleteQuestion.accepted()
+        compare(appController.callsTo("deleteGroupArr"), [[page, "3:7:"]])
+        compare(scope.settingQML.monitorArrayId, "")
+        compare(scope.isShowModalWindow, 0)
+    }
+
+    function test_addChannel() {
+        makeView([])
+        mouseClick(o(view, "addChannelArea"))
+        compare(scope.windowAddChannel.currentPage, page)
+        compare(scope.windowAddChannel.currentTab_index, 2)
+        compare(appController.calls().filter(function (n) { return n.indexOf("windowAddChannel.") === 0 }),
+                ["windowAddChannel.visible", "windowAddChannel.raise", "windowAddChannel.requestActivate"])
+    }
+
+    function test_buttonScale() {
+        scope.widthScale = 0.4
+        scope.heightScale = 0.4
+        makeView([])
+        compare(o(view, "btnDeleteChannel").width, 20)
+        compare(o(view, "deleteChannel").width, 25)
+    }
+
+    // ---- Indicators ----
+    function test_alert_data() {
+        return [ { tag: "full", limit: false }, { tag: "limited: still viewable", limit: true } ]
+    }
+
+    function test_alert(data) {
+        scope.isLimitMode = data.limit
+        makeView([])
+        verify(!o(view, "recAlertText").visible)
+        appController.alertWarningChanged("x")
+        verify(o(view, "recAlertText").visible)
+        mouseClick(o(view, "alertArea"))
+        compare(appController.callsTo("showPopupWarning").length, 1)
+        verify(!o(view, "recAlertText").visible)
+        mouseClick(o(view, "alertArea"))
+        compare(appController.callsTo("showPopupWarning").length, 1, "nothing waiting: nothing opens")
+    }
+
+    function test_alertHover() {
+        makeView([])
+        mouseMove(o(view, "alertArea"), 5, 5)
+        compare(String(o(view, "imgAlert").source), "qrc:/resource/AlertIcon.png")
+        mouseMove(view, 600, 600)
+        view.isDisplayIconWarning = true
+        mouseMove(o(view, "alertArea"), 5, 5)
+        tryCompare(o(view, "imgAlert"), "source", "qrc:/resource/AlertIcon_Selected.png")
+        mouseMove(view, 600, 600)
+        tryCompare(o(view, "imgAlert"), "source", "qrc:/resource/AlertIcon.png")
+    }
+
+    function test_monitorSetting_data() {
+        return [ { tag: "full", limit: false, opens: true }, { tag: "limited", limit: true, opens: false } ]
+    }
+
+    function test_monitorSetting(data) {
+        scope.isLimitMode = data.limit
+        makeView([])
+        mouseClick(o(view, "monitorSettingArea"))
+        compare(appController.calls().filter(function (n) { return n.indexOf("windowMonitorSetting.") === 0 }),
+                data.opens ? ["windowMonitorSetting.visible", "windowMonitorSetting.raise",
+                              "windowMonitorSetting.requestActivate"] : [])
+        if (data.opens)
+            compare(scope.windowMonitorSetting.currentPageId, page)
+    }
+
+    function test_blockingArea() {
+        var g = group(3, 1)
+        makeView([g])
+        view.prepareEditGroup(g)
+        tryVerify(function () { return o(view, "menuEditGroupPopup").opened })
+        verify(o(view, "editPopupBlocker").visible)
+        mouseClick(o(view, "groupItem3"), 10, 10)
+        compare(scope.settingQML.monitorArrayId, "")
+        view.closeEditPopup()
+    }
+
+    // A dragged pop-up opens again where it was left.
+    function test_editPopupDrag() {
+        var g = group(3, 2)
+        makeView([g])
+        view.prepareEditGroup(g)
+        var popup = o(view, "menuEditGroupPopup")
+        tryVerify(function () { return popup.opened })
+        var x0 = popup.x, y0 = popup.y
+        var title = o(view, "editGroupTitle")
+        mousePress(title, 50, 10)
+        mouseMove(title, 90, 30)
+        mouseRelease(title, 90, 30)
+        verify(popup.x !== x0 || popup.y !== y0)
+        var x1 = popup.x, y1 = popup.y
+        view.closeEditPopup()
+        view.prepareEditGroup(g)
+        compare(popup.x, x1)
+        compare(popup.y, y1)
+        view.closeEditPopup()
+        compare(scope.isShowModalWindow, 0)
+    }
+}
