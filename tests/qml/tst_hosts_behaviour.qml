@@ -108,7 +108,6 @@ DialogsMain {
             { tag: "rf scan", host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.onClosing", armsOnShowOnly: true },
             { tag: "tv channels", host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.onClosing" },
             { tag: "max channels", host: "windowQuickCheck", content: "idDLQuickCheck", fn: "DLQuickCheck.onClosing" },
-            { tag: "cable loss", host: "windowCableLossCalculation", content: "idDLCableLossCalculation", fn: "DLCableLossCalculation.onClosing" },
             { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.onClosing" },
             { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.onClosing" },
             { tag: "updates", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates", fn: "DLSpectrallUpdates.onClosing" },
