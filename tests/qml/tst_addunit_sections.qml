@@ -39,6 +39,21 @@ AddUnitCase {
         verify(row("manufacturer", 1).height > 0)
     }
 
+    // A record the frequency filter marks out of range takes no room; a
+    // chosen one keeps the choice and shows highlighted again when let in.
+    function test_filteredRowKeepsChoice() {
+        openAddUnit(1)
+        choose(0, 0, 0)
+        lib.bands["10/1"][0].isInFrequencyRange = false
+        compare(row("band", 0).height, 0)
+        compare(dialog.selectingIndexBand, 0)
+        compare(dialog.idBand, 100)
+        verify(item("addUnit").enabled)
+        lib.bands["10/1"][0].isInFrequencyRange = true
+        verify(row("band", 0).height > 0)
+        compare(String(row("band", 0).color), "#d3e0ee")
+    }
+
     function test_bandClickFillsEmptyCount_data() {
         return [ { tag: "empty", count: "", after: "1", enabled: true },
                  { tag: "kept", count: "50", after: "50", enabled: true },

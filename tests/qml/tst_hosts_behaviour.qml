@@ -38,6 +38,20 @@ DialogsMain {
             verify(!main.isNaviWindow)
     }
 
+    // The delete question re-reads its texts on every showing; clicks beside
+    // it go nowhere.
+    function test_deleteQuestionHost() {
+        var host = obj("windowMessage")
+        appController.clearCalls()
+        host.visible = true
+        compare(calledNames(["SWDeleteUnit.changeTranslator"]), ["SWDeleteUnit.changeTranslator"])
+        host.visible = false
+        compare(calledNames(["SWDeleteUnit.changeTranslator"]), ["SWDeleteUnit.changeTranslator"])
+        verify(obj("windowMessageClickCatcher").enabled)
+        compare(host.width, 350)
+        compare(host.height, 220)
+    }
+
     // ---- Device settings ----
     function test_deviceSettingChoosesDialog_data() {
         return [

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Spectrall.Test 1.0
 
 // The Add Unit dialog in the real main window, with a small profile
 // library behind the fake controller: "Brennick" (a receiver model with a
@@ -12,16 +13,25 @@ DialogsMain {
     property var dialog: null
     property var lib: null
 
-    function band(id, name) { return { bandID: id, bandName: name, isInFrequencyRange: true } }
+    Component { id: makerRecord; DialogsManufacture {} }
+    Component { id: modelRecord; DialogsModel {} }
+    Component { id: bandRecord; DialogsBand {} }
+
+    function maker(id, name, inRange) {
+        return makerRecord.createObject(addUnitCase, { manufactureID: id, manufactureName: name,
+                                                       isInFrequencyRange: inRange !== false })
+    }
+    function model(id, name) { return modelRecord.createObject(addUnitCase, { modelID: id, modelName: name }) }
+    function band(id, name) {
+        return bandRecord.createObject(addUnitCase, { bandID: id, bandName: name, freqStart: 470, freqEnd: 608 })
+    }
 
     function freshLibrary() {
         return {
-            makers: [ { manufactureID: 10, manufactureName: "Brennick", isInFrequencyRange: true },
-                      { manufactureID: 20, manufactureName: "Generic", isInFrequencyRange: true },
-                      { manufactureID: 30, manufactureName: "Far Away", isInFrequencyRange: false } ],
-            models: { 10: [ { modelID: 1, modelName: "KLV-QD6630", isInFrequencyRange: true },
-                            { modelID: 2, modelName: "KLV-PWR6N", isInFrequencyRange: true } ],
-                      20: [ { modelID: 5, modelName: "Generic Profile", isInFrequencyRange: true } ] },
+            makers: [ maker(10, "Brennick"), maker(20, "Generic"),
+                      maker(30, "Far Away", false) ],
+            models: { 10: [ model(1, "KLV-QD6630"), model(2, "KLV-PWR6N") ],
+                      20: [ model(5, "Generic Profile") ] },
             bands: { "10/1": [ band(100, "B1"), band(101, "") ], "10/2": [ band(200, "Charge") ],
                      "20/5": [ band(500, "G") ] },
             inclusions: [ { id: 7, name: "Stage" }, { id: 8, name: "Foyer" } ],
