@@ -653,9 +653,12 @@ public slots:
     bool getMultiPointChecked() const;
     bool getLimitFunctionPassChecked() const;
     // Whether text is the edit-lock password in force (constant-time compare);
-    // the password itself never leaves the backend.
-    bool verifyEditLockPassword(QString text) const;
+    // on a match the program leaves the limit mode (refreshSwitchToFullMode).
+    // The password itself never leaves the backend.
+    bool verifyEditLockPassword(QString text);
     void refreshUILimitMode();
+    // Leaves the limit mode, unless leaving it needs the edit-lock password:
+    // then only verifyEditLockPassword() does.
     void switchToFullMode();
     void updateWindowsName(QString strOldName, QString strNewName);
     // Adding units from the Add Unit dialog (device list) or their channels
@@ -858,6 +861,12 @@ public slots:
     // ---- Slots for the Device List tab and its windows --------
 
     // ---- Slots for the Dialog hosts, Add Unit, Project Properties and tools --------
+    // (appcontroller_dialogs.cpp)
+    // Stores text, hashed, as the edit-lock password of the preferences being
+    // edited (Apply saves them); the text is neither kept nor traced.
+    void setEditLockPassword(QString text);
+    // Whether the preferences being edited hold an edit-lock password.
+    bool hasEditLockPassword() const;
 
     // ---- Slots for the Device settings dialogs --------
 

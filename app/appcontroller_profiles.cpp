@@ -206,9 +206,12 @@ bool AppController::getLimitFunctionPassChecked() const
     return g_Password == 1;
 }
 
-bool AppController::verifyEditLockPassword(QString text) const
+bool AppController::verifyEditLockPassword(QString text)
 {
-    return m_dataManager->getDataBaseManager()->verifyPassword(text);
+    if (!m_dataManager->getDataBaseManager()->verifyPassword(text))
+        return false;
+    emit refreshSwitchToFullMode();
+    return true;
 }
 
 void AppController::refreshUILimitMode()
@@ -218,6 +221,10 @@ void AppController::refreshUILimitMode()
 
 void AppController::switchToFullMode()
 {
+    if (getLimitFunctionPassChecked()) {
+        SPL_TRACE << "switchToFullMode refused: the edit-lock password is required";
+        return;
+    }
     emit refreshSwitchToFullMode();
 }
 

@@ -151,6 +151,28 @@ Window {
         settingQML.naviDefault = hint
     }
 
+    // Frame of the dialog hosts: the platform's title bar on macOS, none
+    // elsewhere (the dialogs draw their own).
+    readonly property int dialogHostFlags: isMacOS
+        ? (Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint
+           | Qt.CustomizeWindowHint)
+        : (Qt.Window | Qt.FramelessWindowHint)
+
+    // The available area of the screen that holds the main window, as the
+    // controller keeps it for a window of the given size placed over the
+    // main window; index is that screen's.
+    function hostScreenArea(w, h) {
+        var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + w / 2, mfBaseScreen.y + h / 2)
+        return { index: i, x: appController.getPosXOfSelectedScreen(i), y: appController.getPosYOfSelectedScreen(i),
+                 width: appController.getWidthOfSelectedScreen(i), height: appController.getHeightOfSelectedScreen(i) }
+    }
+
+    // A length of a dialog: its own limit, or the screen's when that is smaller.
+    function clampToScreen(limit, available) {
+        return available > limit ? limit : available
+    }
+
     // The dialog hosts that a close of the main window closes, in order.
     function closeDialogWindows() {
         var hosts = [windowUnmatchedDetectedDevice, frequencyPlanWindow, windowInclusions, windowExclusion,
@@ -159,8 +181,12 @@ Window {
                      windowCableLossCalculation, windowDeviceProfiles, windowDeviceSetting,
                      windowSpectrallUpdates, windowAbout, walkTestWindow, windowMonitorSetting,
                      windowPreferencesScreen, windowProjectProperties]
-        for (var i = 0; i < hosts.length; ++i)
+        // The program ends: no dialog asks any more.
+        for (var i = 0; i < hosts.length; ++i) {
+            if (hosts[i].isCheckOnClosing !== undefined)
+                hosts[i].isCheckOnClosing = false
             hosts[i].close()
+        }
     }
 
     // ---- Handlers ----
@@ -702,23 +728,6 @@ Window {
         }
     }
 
-    // ---- Monitor alert window ----
-    CustomModalWindow {
-        id: windowDLWarningIndicator
-        objectName: "windowDLWarningIndicator"
-        property alias dl: warningIndicatorContent
-        windowsName: settingQML.windowName_MonitorAlert
-        width: 400 * widthScale
-        height: 300 * heightScale
-        color: "#212c33"
-
-        Item {
-            id: warningIndicatorContent
-            property bool isWrite: true
-            anchors.fill: parent
-        }
-    }
-
     // ---- Edge and corner resize handles ----
     // Each starts a resize by the window system where it can; elsewhere
     // (no window manager, offscreen) it resizes the window itself.
@@ -890,7 +899,13 @@ Window {
         }
     }
 
-    // ---- Confirmation component and dialog hosts ----
+    // ---- Confirmation component, boxes and dialog hosts ----
+    // Every dialog lives in a hidden top-level window of its own, created
+    // with the main window and only shown and hidden afterwards. A host whose
+    // content has a closing step arms isCheckOnClosing on every showing and
+    // hiding: a close request of the window system (Alt+F4, the task bar, the
+    // title bar on macOS) is then refused and handed to the content, which
+    // asks about unsaved work, clears the flag and closes the host itself.
     Component {
         id: baseConfirmDialog
         DLConfirm {}
@@ -900,6 +915,7 @@ Window {
         id: windowDLMessageBusy
         objectName: "windowDLMessageBusy"
         visible: false
+        modality: Qt.ApplicationModal
         title: settingQML.ttError
         message: settingQML.dlg_content_device_busy
         onAccepted: visible = false
@@ -919,8 +935,19 @@ Window {
         objectName: "windowConfirmSaveWhenNewProject"
         property int functionCall: 0
         visible: false
+        dialogWidth: 400 * widthScale
+        dialogHeight: 150 * heightScale
+        defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
+        // Centred on the whole screen that holds the main window.
+        onVisibleChanged: {
+            if (!visible)
+                return
+            appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+            x = titleBar.currentScreenVirtualX + titleBar.currentScreenWidth / 2 - width / 2
+            y = titleBar.currentScreenVirtualY + titleBar.currentScreenHeight / 2 - height / 2
+        }
         onAccepted: {
             visible = false
             mfBaseScreen.isNeedCheckOnClose = false
@@ -935,6 +962,9 @@ Window {
         objectName: "windowConfirmSaveProject"
         property int functionCall: 0
         visible: false
+        dialogWidth: 400 * widthScale
+        dialogHeight: 250 * heightScale
+        defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
         onAccepted: {
@@ -972,230 +1002,867 @@ Window {
         onRejected: console.log("Canceled")
     }
 
-    DLConfirm {
-        id: windowMessage
-        objectName: "windowMessage"
-        property string arrayIDDeviceDelete: ""
-        visible: false
-        title: qsTr("Delete device")
-        message: settingQML.mtValidDeleteItemMsg
-        onAccepted: {
-            visible = false
-            appController.deleteMultiUnit(arrayIDDeviceDelete)
-            settingQML.arrayDeviceIDDelete = ""
-            settingQML.iDDeviceSettingSelectedArray = ""
-        }
-        onRejected: visible = false
-    }
+    // -- Device and list dialogs --
 
     CustomWindow {
         id: windowUnmatchedDetectedDevice
         objectName: "windowUnmatchedDetectedDevice"
+        visible: false
+        color: "transparent"
         windowsName: settingQML.windowName_UnmatchedDetectedDevice
-        windowsNaviName: windowsName
+        windowsNaviName: "windowUnmatchedDetectedDevice"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
         width: settingQML.unmatchedDetectedDeviceWidth
         height: settingQML.unmatchedDetectedDeviceHeight
-        color: "#212c33"
-        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
-    }
 
-    CustomWindow {
-        id: windowTags
-        objectName: "windowTags"
-        windowsName: settingQML.windowName_Tags
-        windowsNaviName: windowsName
-        width: 500 * widthScale
-        height: 500 * heightScale
-        color: "#212c33"
-        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+        function clampSize(area) {
+            width = clampToScreen(settingQML.unmatchedDetectedDeviceWidth, area.width)
+            height = clampToScreen(settingQML.unmatchedDetectedDeviceHeight, area.height)
+        }
+
+        onVisibleChanged: {
+            var area = hostScreenArea(width, height)
+            x = area.x + area.width / 2 - width / 2
+            y = area.y + area.height / 2 - height / 2
+            clampSize(area)
+            if (isMacOS)
+                height = height - macOSTitleBarHeight
+            if (visible)
+                settingQML.setNaviWindow(settingQML.naviUnmatchedEng)
+            else
+                settingQML.setNaviddefault()
+        }
+        onActiveChanged: {
+            if (active)
+                mfBaseScreen.isWindowName = windowsNaviName
+            if (visible)
+                settingQML.setNaviWindow(settingQML.naviUnmatchedEng)
+        }
+
+        DLUnmatchedDetectedDevice {
+            id: idDLUnmatchedDetectedDevice
+            objectName: "idDLUnmatchedDetectedDevice"
+            anchors.fill: parent
+            visible: windowUnmatchedDetectedDevice.visible && settingQML.displayMainwindows
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() {
+                windowUnmatchedDetectedDevice.clampSize(hostScreenArea(windowUnmatchedDetectedDevice.width,
+                                                                       windowUnmatchedDetectedDevice.height))
+            }
+        }
     }
 
     CustomModalWindow {
         id: windowAddUnit
         objectName: "windowAddUnit"
         property int unitOrChannel: 1
-        windowsName: unitOrChannel === 2 ? settingQML.windowName_AddChannel : settingQML.windowName_AddDevice
-        windowsNaviName: windowsName
-        width: 800 * widthScale
-        height: addUnitHeightDefault
-        color: "#212c33"
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_AddDevice
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 700 * widthScale
+        height: isMacOS ? addUnitHeightDefault - baseButtonHeight : addUnitHeightDefault
+
+        function stopAddUnit() {
+            recAddUnit.stopAddUnit()
+        }
+
+        onUnitOrChannelChanged: windowsName = unitOrChannel === 1 ? settingQML.windowName_AddDevice
+                                                                  : settingQML.windowName_AddChannel
+        onVisibleChanged: {
+            if (unitOrChannel !== 1)
+                return
+            if (visible)
+                settingQML.setNaviWindow(settingQML.naviAddDeviceWindowEng)
+            else
+                settingQML.setNaviddefault()
+        }
         onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+
+        DLAddUnit {
+            id: recAddUnit
+            objectName: "recAddUnit"
+            anchors.fill: parent
+            visible: windowAddUnit.visible
+            unitOrChannel: windowAddUnit.unitOrChannel
+        }
     }
 
     CustomModalWindow {
-        id: windowAddChannel
-        objectName: "windowAddChannel"
-        property int currentTab_index: 0
-        windowsName: settingQML.windowName_ImportChannel
-        windowsNaviName: windowsName
-        width: 800 * widthScale
-        height: addChannelHeightDefault
-        color: "#212c33"
-        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
+        id: windowMessage
+        objectName: "windowMessage"
+        property string arrayIDDeviceDelete: ""
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint
+        width: 350 * widthScale
+        height: 220 * heightScale
+
+        onVisibleChanged: if (visible) deleteUnitMessage.changeTranslator()
+
+        // Clicks beside the question go nowhere.
+        MouseArea {
+            objectName: "windowMessageClickCatcher"
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+        }
+
+        SWDeleteUnit {
+            id: deleteUnitMessage
+            objectName: "deleteUnitMessage"
+            width: windowMessage.width
+            height: windowMessage.height
+            anchors.centerIn: parent
+        }
     }
 
-    CustomModalWindow {
-        id: windowDeviceProfiles
-        objectName: "windowDeviceProfiles"
-        windowsName: settingQML.windowName_DeviceProfiles
-        windowsNaviName: windowsName
-        width: 900 * widthScale
-        height: 600 * heightScale
-        color: "#212c33"
-        onActiveChanged: if (active) mfBaseScreen.isWindowName = windowsNaviName
-    }
+    CustomWindow {
+        id: windowTags
+        objectName: "windowTags"
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_Tags
+        windowsNaviName: "windowTags"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 420 * widthScale
+        height: 450 * heightScale
 
-    CustomModalWindow {
-        id: windowDeviceSetting
-        objectName: "windowDeviceSetting"
-        windowsName: settingQML.windowName_DeviceSetting
-        width: 800 * widthScale
-        height: 600 * heightScale
-        color: "#212c33"
-    }
+        onVisibleChanged: {
+            var area = hostScreenArea(width, height)
+            x = area.x + area.width / 2 - width / 2
+            y = area.y + area.height / 2 - height / 2
+            if (visible)
+                settingQML.setNaviWindow(settingQML.naviAddTagsWindowEng)
+            else
+                settingQML.setNaviddefault()
+        }
+        onActiveChanged: {
+            if (active)
+                mfBaseScreen.isWindowName = windowsNaviName
+            settingQML.setNaviWindow(settingQML.naviAddTagsWindowEng)
+        }
 
-    CustomModalWindow {
-        id: frequencyPlanWindow
-        objectName: "frequencyPlanWindow"
-        windowsName: settingQML.windowName_FrequencyPlan
-        width: 600 * widthScale
-        height: 500 * heightScale
-        color: "#212c33"
-    }
-
-    CustomModalWindow {
-        id: windowInclusions
-        objectName: "windowInclusions"
-        windowsName: settingQML.windowName_Inclusions
-        width: 600 * widthScale
-        height: windowInclusionHeightDefault
-        color: "#212c33"
-    }
-
-    CustomModalWindow {
-        id: windowExclusion
-        objectName: "windowExclusion"
-        windowsName: settingQML.windowName_Exclusions
-        width: 600 * widthScale
-        height: windowExclusionHeightDefault
-        color: "#212c33"
-    }
-
-    CustomModalWindow {
-        id: userScanWindow
-        objectName: "userScanWindow"
-        windowsName: settingQML.windowName_UserScan
-        width: 800 * widthScale
-        height: 600 * heightScale
-        color: "#212c33"
-    }
-
-    CustomModalWindow {
-        id: windowTVChannelSetting
-        objectName: "windowTVChannelSetting"
-        windowsName: settingQML.windowName_TVChannelSetting
-        width: 600 * widthScale
-        height: 500 * heightScale
-        color: "#212c33"
-    }
-
-    CustomModalWindow {
-        id: selectRxWindow
-        objectName: "selectRxWindow"
-        windowsName: settingQML.windowName_SelectRx
-        width: 600 * widthScale
-        height: 500 * heightScale
-        color: "#212c33"
+        SWAddTag {
+            id: idSWAddTag
+            objectName: "idSWAddTag"
+            anchors.fill: parent
+            visible: windowTags.visible
+            onClose: windowTags.close()
+        }
     }
 
     CustomModalWindow {
         id: windowColor
         objectName: "windowColor"
-        windowsName: settingQML.windowName_Color
-        width: 400 * widthScale
-        height: 400 * heightScale
-        color: "#212c33"
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint
+        width: 270
+        height: 505
+
+        SWColorPicker {
+            id: colorWindowTags
+            objectName: "colorWindowTags"
+            colorMain: "#fab44b"
+            onClose: windowColor.close()
+        }
+    }
+
+    CustomModalWindow {
+        id: windowAddChannel
+        objectName: "windowAddChannel"
+        property int currentPage: 0
+        property int currentTab_index: 0
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_ImportChannel
+        windowsNaviName: "Add Channel"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 432 * widthScale
+        height: isMacOS ? addChannelHeightDefault - macOSTitleBarHeight : addChannelHeightDefault
+
+        onVisibleChanged: if (!visible) settingQML.setNaviddefault()
+        onActiveChanged: {
+            if (active)
+                mfBaseScreen.isWindowName = windowsNaviName
+            settingQML.setNaviWindow(settingQML.naviImportChannelWindowEng)
+        }
+
+        SWImportChannel {
+            id: acAddChannel
+            objectName: "acAddChannel"
+            anchors.fill: parent
+            visible: windowAddChannel.visible
+            pageIDFather: windowAddChannel.currentPage
+            currentTab_index: windowAddChannel.currentTab_index
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { acAddChannel.updateWindowsSize(false) }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowDeviceSetting
+        objectName: "windowDeviceSetting"
+        property string deviceSettingIDArray: ""
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_DeviceSetting
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: clampToScreen(1000 * widthScale, Screen.desktopAvailableWidth)
+        height: clampToScreen(840 * heightScale, Screen.desktopAvailableHeight)
+
+        // The size on the screen of the main window: at most 1000 x 840.
+        function fitTo(area) {
+            height = clampToScreen(840 * heightScale, area.height) - (isMacOS ? macOSTitleBarHeight : 0)
+            width = clampToScreen(1000 * widthScale, area.width)
+        }
+
+        onVisibleChanged: {
+            isCheckOnClosing = true
+            if (!visible) {
+                dlSettingForChargerDev.visible = false
+                dlSettingForReceiverDev.visible = false
+                return
+            }
+            var devices = appController.getDeviceSetting()
+            if (!devices || devices.length === 0) {
+                console.log("windowDeviceSetting: no device gathered, nothing to show")
+                visible = false
+                return
+            }
+            // Only the first gathered device chooses the dialog.
+            if (devices[0].deviceType === settingQML.category_battery_charger) {
+                dlSettingForReceiverDev.visible = false
+                dlSettingForChargerDev.visible = true
+                dlSettingForChargerDev.loadPage()
+            } else {
+                dlSettingForChargerDev.visible = false
+                dlSettingForReceiverDev.visible = true
+                dlSettingForReceiverDev.loadPage()
+            }
+            var area = hostScreenArea(width, height)
+            fitTo(area)
+            x = area.x + area.width / 2 - width / 2
+            y = area.y + area.height / 2 - height / 2
+            mfBaseScreen.currentScreenIndex = area.index
+        }
+        onClosing: function (close) {
+            if (!isCheckOnClosing || !visible)
+                return
+            close.accepted = false
+            if (dlSettingForChargerDev.visible)
+                dlSettingForChargerDev.onClosing()
+            else if (dlSettingForReceiverDev.visible)
+                dlSettingForReceiverDev.onCloing()
+        }
+
+        DLDeviceSetting {
+            id: dlSettingForReceiverDev
+            objectName: "dlSettingForReceiverDev"
+            visible: false
+            width: windowDeviceSetting.width
+            height: windowDeviceSetting.height
+            // While it is shown it reports failing and busy devices itself.
+            onVisibleChanged: mfBaseScreen.isDeviceDL = visible
+        }
+
+        DLDeviceSettingCharger {
+            id: dlSettingForChargerDev
+            objectName: "dlSettingForChargerDev"
+            visible: false
+            width: windowDeviceSetting.width
+            height: windowDeviceSetting.height
+            deviceSettingIDArray: windowDeviceSetting.deviceSettingIDArray
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() {
+                windowDeviceSetting.fitTo(hostScreenArea(windowDeviceSetting.width, windowDeviceSetting.height))
+            }
+        }
+    }
+
+    // -- Coordination and tool dialogs --
+
+    CustomModalWindow {
+        id: frequencyPlanWindow
+        objectName: "frequencyPlanWindow"
+        property int indexUse: 1
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_FrequencyPlan
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 800 * widthScale
+        height: isMacOS ? 700 * heightScale - macOSTitleBarHeight : 700 * heightScale
+
+        onIndexUseChanged: windowsName = indexUse === 0 ? settingQML.windowName_StartCalculate
+                                                        : settingQML.windowName_FrequencyPlan
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idFCFrequencyPlan.onClosing()
+            }
+        }
+
+        FCFrequencyPlan {
+            id: idFCFrequencyPlan
+            objectName: "idFCFrequencyPlan"
+            anchors.fill: parent
+            visible: frequencyPlanWindow.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idFCFrequencyPlan.updateWindowsSize(false) }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowInclusions
+        objectName: "windowInclusions"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_Inclusions
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 698
+        height: windowInclusionHeightDefault + 3
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idInclusion.onClosing()
+            }
+        }
+
+        Rectangle {
+            objectName: "inclusionFrame"
+            color: "transparent"
+            x: isMacOS ? 0 : 3
+            y: 0
+            width: isMacOS ? windowInclusions.width : windowInclusions.width - 6
+            height: isMacOS ? windowInclusions.height : windowInclusions.height - 3
+
+            FCInclusion {
+                id: idInclusion
+                objectName: "idInclusion"
+                property alias parentWindow: windowInclusions
+                anchors.fill: parent
+                visible: windowInclusions.visible
+                onClose: if (!windowInclusions.isCheckOnClosing) windowInclusions.close()
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowExclusion
+        objectName: "windowExclusion"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_Exclusions
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 715 * widthScale
+        height: isMacOS ? windowExclusionHeightDefault + 30 * heightScale - macOSTitleBarHeight
+                        : windowExclusionHeightDefault
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idFCExclusion.onClosing()
+            }
+        }
+
+        FCExclusion {
+            id: idFCExclusion
+            objectName: "idFCExclusion"
+            anchors.fill: parent
+            visible: windowExclusion.visible
+        }
+    }
+
+    CustomModalWindow {
+        id: userScanWindow
+        objectName: "userScanWindow"
+        property bool isSelectedRxForAFScan: false
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_UserScan
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 890 * widthScale
+        height: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
+        defaultHeight: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
+
+        Component.onCompleted: isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+        // Armed on showing only: once the content has cleared it and hidden
+        // the window, it stays clear until the next opening.
+        onVisibleChanged: if (visible) isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idFCUserScan.onClosing()
+            }
+        }
+
+        FCUserScan {
+            id: idFCUserScan
+            objectName: "idFCUserScan"
+            anchors.fill: parent
+            visible: userScanWindow.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idFCUserScan.updateWindowsSize(false) }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowTVChannelSetting
+        objectName: "windowTVChannelSetting"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_TVChannelSetting
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 360 * widthScale
+        height: isMacOS ? 650 * heightScale - baseButtonHeight : 650 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idFCTVChannelSetting.onClosing()
+            }
+        }
+
+        FCTVChannelSetting {
+            id: idFCTVChannelSetting
+            objectName: "idFCTVChannelSetting"
+            anchors.fill: parent
+            visible: windowTVChannelSetting.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idFCTVChannelSetting.updateWindowsSize(false) }
+        }
+    }
+
+    // The receiver choice has no closing step: a close request goes through.
+    CustomModalWindow {
+        id: selectRxWindow
+        objectName: "selectRxWindow"
+        property int fatherType: 0
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_SelectRx
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 768 * widthScale
+        height: 350 * heightScale
+
+        FCSelectRx {
+            id: idFCSelectRx
+            objectName: "idFCSelectRx"
+            property alias parentWindow: selectRxWindow
+            anchors.fill: parent
+            visible: selectRxWindow.visible
+            onClose: selectRxWindow.close()
+        }
     }
 
     CustomModalWindow {
         id: windowQuickCheck
         objectName: "windowQuickCheck"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
         windowsName: settingQML.windowName_QuickCheck
-        width: 500 * widthScale
-        height: 400 * heightScale
-        color: "#212c33"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 670 * widthScale
+        height: isMacOS ? 410 * heightScale - baseButtonHeight : 410 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLQuickCheck.onClosing()
+            }
+        }
+
+        DLQuickCheck {
+            id: idDLQuickCheck
+            objectName: "idDLQuickCheck"
+            anchors.fill: parent
+            visible: windowQuickCheck.visible
+        }
     }
 
     CustomModalWindow {
         id: windowCableLossCalculation
         objectName: "windowCableLossCalculation"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
         windowsName: settingQML.windowName_CableLossCalculationTool
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
         width: 500 * widthScale
-        height: 400 * heightScale
-        color: "#212c33"
+        height: isMacOS ? 300 * heightScale - baseButtonHeight : 300 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLCableLossCalculation.onClosing()
+            }
+        }
+
+        DLCableLossCalculation {
+            id: idDLCableLossCalculation
+            objectName: "idDLCableLossCalculation"
+            anchors.fill: parent
+            visible: windowCableLossCalculation.visible
+        }
     }
 
     CustomModalWindow {
         id: walkTestWindow
         objectName: "walkTestWindow"
+        property bool checkAddSelRx: false
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
         windowsName: settingQML.windowName_WalkTest
-        width: 900 * widthScale
-        height: 600 * heightScale
-        color: "#212c33"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 890 * widthScale
+        height: 820 * heightScale
+
+        Component.onCompleted: checkAddSelRx = appController.isSelectedRx()
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLWalkTest.onClosing()
+            }
+        }
+
+        DLWalkTest {
+            id: idDLWalkTest
+            objectName: "idDLWalkTest"
+            anchors.fill: parent
+            visible: walkTestWindow.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idDLWalkTest.updateWindowsSize(false) }
+        }
+    }
+
+    // -- Settings and information dialogs --
+
+    // The alert list: every close, whatever the flag, empties the shown list
+    // and lets new alerts in again.
+    CustomModalWindow {
+        id: windowDLWarningIndicator
+        objectName: "windowDLWarningIndicator"
+        property alias dl: idDlgWarningIndicator
+        property bool isCheckOnClosing: isMacOS
+        visible: false
+        color: "#202A32"
+        windowsName: settingQML.windowName_MonitorAlert
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 450 * widthScale
+        height: 350 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = isMacOS
+        onClosing: function (close) {
+            if (visible)
+                idDlgWarningIndicator.onClosing()
+        }
+
+        DLWarningIndicator {
+            id: idDlgWarningIndicator
+            objectName: "idDlgWarningIndicator"
+            anchors.fill: parent
+            visible: windowDLWarningIndicator.visible
+            isWrite: true
+            popupWarningIndex: 0
+        }
     }
 
     CustomModalWindow {
-        id: windowProjectProperties
-        objectName: "windowProjectProperties"
-        windowsName: settingQML.windowName_ProjectProperties
-        width: 700 * widthScale
-        height: 600 * heightScale
-        color: "#212c33"
+        id: windowDeviceProfiles
+        objectName: "windowDeviceProfiles"
+        property int manufactureIndex: 0
+        property int modelIndex: 0
+        property int bandIndex: 0
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_DeviceProfiles
+        windowsNaviName: "NaviDeviceProfiles"
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 670 * widthScale
+        height: 850 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        onActiveChanged: {
+            if (active)
+                mfBaseScreen.isWindowName = windowsNaviName
+            settingQML.setNaviWindow(settingQML.naviModelProfileWindowEng)
+        }
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLDeviceProfiles.onClosing()
+            }
+        }
+
+        DLDeviceProfiles {
+            id: idDLDeviceProfiles
+            objectName: "idDLDeviceProfiles"
+            property alias parentWindow: windowDeviceProfiles
+            width: windowDeviceProfiles.width
+            height: windowDeviceProfiles.height
+            visible: windowDeviceProfiles.visible
+            isOpenFromMenu: true
+            onClose: {
+                if (windowDeviceProfiles.isCheckOnClosing)
+                    return
+                windowDeviceProfiles.close()
+                settingQML.setNaviddefault()
+            }
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idDLDeviceProfiles.updateWindowsSize(false) }
+        }
     }
 
     CustomModalWindow {
-        id: windowMonitorSetting
-        objectName: "windowMonitorSetting"
-        property int bgColor: 0
-        windowsName: settingQML.windowName_MonitorSetting
-        width: 600 * widthScale
-        height: windowMonitorSettingHeightDefault
-        color: "#212c33"
+        id: windowSpectrallUpdates
+        objectName: "windowSpectrallUpdates"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_SpectrallUpdates
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 640
+        height: isMacOS ? 322 - baseButtonHeight : 322
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLSpectrallUpdates.onClosing()
+            }
+        }
+
+        DLSpectrallUpdates {
+            id: idDLSpectrallUpdates
+            objectName: "idDLSpectrallUpdates"
+            anchors.fill: parent
+            visible: windowSpectrallUpdates.visible
+        }
+    }
+
+    CustomModalWindow {
+        id: windowAbout
+        objectName: "windowAbout"
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_About
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 640
+        height: 322
+
+        DLAbout {
+            objectName: "dlAbout"
+            anchors.fill: parent
+            visible: windowAbout.visible
+        }
     }
 
     CustomModalWindow {
         id: windowPreferencesScreen
         objectName: "windowPreferencesScreen"
         property bool isClose: false
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
         windowsName: settingQML.windowName_PreferencesScreen
-        width: 700 * widthScale
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 710 * widthScale
+        height: isMacOS ? 710 * heightScale - macOSTitleBarHeight : 710 * heightScale
+        defaultWidth: 710 * widthScale
+        defaultHeight: isMacOS ? 710 * heightScale - macOSTitleBarHeight : 710 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        // The monitor page takes the keyboard focus back even when the
+        // content keeps the window open to ask first.
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLPrefrecesScreen.onClosing()
+            }
+            appController.signalChangeIsFocusOnMonitor()
+        }
+
+        DLPreferencesScreen {
+            id: idDLPrefrecesScreen
+            objectName: "idDLPrefrecesScreen"
+            width: windowPreferencesScreen.width
+            height: windowPreferencesScreen.height
+            visible: windowPreferencesScreen.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idDLPrefrecesScreen.updateWindowsSize(false) }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowProjectProperties
+        objectName: "windowProjectProperties"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_ProjectProperties
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 710 * widthScale
         height: 600 * heightScale
-        color: "#212c33"
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLProjectProperties.onClosing()
+            }
+        }
+
+        DLProjectProperties {
+            id: idDLProjectProperties
+            objectName: "idDLProjectProperties"
+            anchors.fill: parent
+            visible: windowProjectProperties.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idDLProjectProperties.updateWindowsSize(false) }
+        }
     }
 
     CustomModalWindow {
-        id: windowSpectrallUpdates
-        objectName: "windowSpectrallUpdates"
-        windowsName: settingQML.windowName_SpectrallUpdates
-        width: 500 * widthScale
-        height: 400 * heightScale
-        color: "#212c33"
+        id: windowMonitorSetting
+        objectName: "windowMonitorSetting"
+        // The monitor display settings the monitor views bind to.
+        property int bgColor: appController.getBgColorOfMonitor()
+        property string bgUrl: appController.getBgImgOfMonitor()
+        property int typeDisplayBgImg: appController.getTypeDisplayBgImgOfMonitor()
+        property bool orientation: appController.getOrientationOfMonitor()
+        property bool isSave: false
+        property bool isRevert: false
+        property bool isClose: false
+        property int currentPageId: 1
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "#202A32"
+        windowsName: settingQML.windowName_MonitorSetting
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 400 * widthScale
+        height: isMacOS ? windowMonitorSettingHeightDefault - macOSTitleBarHeight : windowMonitorSettingHeightDefault
+
+        // At most 400 x 700 on the screen of the main window.
+        function fitTo(area) {
+            width = clampToScreen(400 * widthScale, area.width)
+            height = clampToScreen(700 * heightScale, area.height)
+        }
+
+        onVisibleChanged: {
+            isCheckOnClosing = true
+            if (!visible)
+                return
+            var area = hostScreenArea(width, height)
+            fitTo(area)
+            x = area.x + area.width / 2 - width / 2
+            y = area.y + area.height / 2 - height / 2
+            mfBaseScreen.currentScreenIndex = area.index
+        }
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLMonitorSetting.onClosing()
+            }
+        }
+
+        DLMonitorSetting {
+            id: idDLMonitorSetting
+            objectName: "idDLMonitorSetting"
+            width: parent.width
+            height: parent.height
+            visible: windowMonitorSetting.visible
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() {
+                windowMonitorSetting.fitTo(hostScreenArea(windowMonitorSetting.width, windowMonitorSetting.height))
+            }
+        }
     }
 
-    CustomModalWindow {
-        id: windowAbout
-        objectName: "windowAbout"
-        windowsName: settingQML.windowName_About
-        width: 500 * widthScale
-        height: 400 * heightScale
-        color: "#212c33"
-    }
-
+    // The edit-lock prompt: no caption, frameless everywhere.
     CustomModalWindow {
         id: windowLimitFunctionPassword
         objectName: "windowLimitFunctionPassword"
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint
         width: 400 * widthScale
-        height: 250 * heightScale
-        color: "#212c33"
+        height: 280 * heightScale
+
+        DLLimitFunctionPwd {
+            objectName: "dlLimitFunctionPwd"
+            anchors.fill: parent
+            visible: windowLimitFunctionPassword.visible
+        }
     }
 }

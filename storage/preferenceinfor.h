@@ -19,7 +19,9 @@ class PreferenceInfor : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int password READ password WRITE setPassword NOTIFY preferenceChanged)
-    Q_PROPERTY(QString passString READ passString WRITE setPassString NOTIFY preferenceChanged)
+    // The stored (hashed) edit-lock password: kept from QML altogether.
+    Q_PROPERTY(
+        QString passString READ passString WRITE setPassString NOTIFY preferenceChanged SCRIPTABLE false)
     Q_PROPERTY(int editFunction READ editFunction WRITE setEditFunction NOTIFY preferenceChanged)
     Q_PROPERTY(int deviceList READ deviceList WRITE setDeviceList NOTIFY preferenceChanged)
     Q_PROPERTY(int monitor READ monitor WRITE setMonitor NOTIFY preferenceChanged)

@@ -187,6 +187,9 @@ TestCase {
                 main.isWindowName = data.other ? "something else" : host.windowsNaviName
             }
         }
+        // Showing or activating a host holds its own hint; the default is
+        // what the footer falls back to once the hold is released.
+        main.isNaviWindow = false
         main.checkNaviWindow()
         compare(settingQML().naviDefault, data.hint)
         // A hover hint being shown leaves the default alone.

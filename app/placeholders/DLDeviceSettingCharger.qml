@@ -1,0 +1,35 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+// Stand-in for the charger settings dialog until its own document is built; compiled into the
+// program only while qml/DLDeviceSettingCharger.qml does not exist. Its closing step lets
+// the window close at once.
+Rectangle {
+    id: stub
+    objectName: "DLDeviceSettingChargerStub"
+    color: "#2A373E"
+    property string deviceSettingIDArray: ""
+
+    // The closing step's end: the host's check cleared, then the host closed.
+    function finish() {
+        var host = stub.Window.window
+        if (!host)
+            return
+        if (host.isCheckOnClosing !== undefined)
+            host.isCheckOnClosing = false
+        host.visible = false
+    }
+
+    function onClosing() {
+        finish()
+    }
+
+    function loadPage() {
+        console.log("DLDeviceSettingCharger.loadPage")
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "DLDeviceSettingCharger"
+        color: "white"
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+// Stand-in for the tag list window until its own document is built; compiled into the
+// program only while qml/SWAddTag.qml does not exist. Its closing step lets
+// the window close at once.
+Rectangle {
+    id: stub
+    objectName: "SWAddTagStub"
+    color: "#2A373E"
+    signal close()
+
+    // The closing step's end: the host's check cleared, then the host closed.
+    function finish() {
+        var host = stub.Window.window
+        if (!host)
+            return
+        if (host.isCheckOnClosing !== undefined)
+            host.isCheckOnClosing = false
+        host.close()
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "SWAddTag"
+        color: "white"
+    }
+}

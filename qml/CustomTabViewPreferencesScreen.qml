@@ -1,0 +1,87 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
+
+// Tab view of the four preference pages (General, Frequency Coordination,
+// Monitor, Update). It starts on the remembered tab when the controller
+// offers one, else on the first.
+TabView {
+    id: tabviewPreference
+
+    readonly property string mtGeneral: qsTr("General")
+    readonly property string mtFrequency: qsTr("Frequency Coordination")
+    readonly property string mtMonitor: qsTr("Monitor")
+    readonly property string mtUpdate: qsTr("Update")
+    property string mA: mtGeneral
+    property string mB: mtFrequency
+    property string mC: mtMonitor
+    property string mD: mtUpdate
+
+    function changeTranslator() {
+        mA = qsTr("General")
+        mB = qsTr("Frequency Coordination")
+        mC = qsTr("Monitor")
+        mD = qsTr("Update")
+    }
+
+    // The remembered start tab, when the controller keeps one.
+    function startTab() {
+        if (typeof appController.getBootupcheck === "function" && typeof appController.getBootupIndex === "function"
+                && appController.getBootupcheck() === 1)
+            return appController.getBootupIndex()
+        return 0
+    }
+
+    Component.onCompleted: currentIndex = startTab()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { tabviewPreference.changeTranslator() }
+    }
+
+    Tab {
+        id: tabGeneral
+        objectName: "tabGeneral"
+        title: tabviewPreference.mA
+        PreferenceGeneralTab {}
+    }
+
+    Tab {
+        id: tabFrequencyCoordination
+        objectName: "tabFrequencyCoordination"
+        title: tabviewPreference.mB
+        PreferenceFrequencyTab {}
+    }
+
+    Tab {
+        id: tabMonitor
+        objectName: "tabMonitor"
+        title: tabviewPreference.mC
+        PreferenceMonitorTab {}
+    }
+
+    Tab {
+        id: tabUpdate
+        objectName: "tabUpdate"
+        title: tabviewPreference.mD
+        PreferenceUpdateTab {}
+    }
+
+    style: TabViewStyle {
+        frameOverlap: 1
+        tab: Rectangle {
+            implicitWidth: windowPreferencesScreen.width / 4
+            implicitHeight: 30 * widthScale
+            radius: 2 * widthScale
+            border.color: "transparent"
+            color: styleData.selected ? "#30404B" : "#2A373E"
+
+            Text {
+                anchors.centerIn: parent
+                text: styleData.title
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+        }
+    }
+}

@@ -1,0 +1,1492 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls 1.4 as Controls1
+
+// The Add Unit dialog, shown in the host windowAddUnit: devices for the
+// device list (mode 1) or channels for the channel list (mode 2), taken
+// from the device profile library and narrowed by a frequency range. Add
+// shows a wait overlay, then asks the controller 100 ms later; the wait ends
+// when a screen answers the controller's unitChanged through the host's
+// stopAddUnit(). Every opening clears the library choice; the count and the
+// spare tick are kept.
+Rectangle {
+    id: recAddUnit
+
+    // ---- Library choice ----
+    property int selectingIndexManufacture: -1
+    property int selectingIndexModel: -1
+    property int selectingIndexBand: -1
+    property int idManufacture: -1
+    property int idModel: -1
+    property int idBand: -1
+    property string manufactureName: ""
+    property string modelName: ""
+    property string bandName: ""
+    // ---- Mode and state ----
+    property int unitOrChannel: 1
+    property bool isShowingDlg: false
+    property string strOverLimitAddedDevice: qsTr("It exceeds the max number of devices")
+    property string strOverLimitAddedChannel: qsTr("It exceeds the max number of channels")
+
+    // The lists' contents, as the controller returns them.
+    property var manufactureList: []
+    property var modelList: []
+    property var bandList: []
+    property var inclusionModel: []
+
+    readonly property string checkIcon: "qrc:/resource/CheckIcon.png"
+
+    color: "#3D474C"
+    radius: 3
+
+    // ---- Texts ----
+    function changeTranslator() {
+        txtHeaderTitle.text = unitOrChannel === 1 ? settingQML.windowName_AddDevice : settingQML.windowName_AddChannel
+        txtBtnProfiler.text = qsTr("Profile")
+        txtLabelFrequency.text = qsTr("Frequency Range")
+        txtLabelExclusions.text = qsTr("Exclusions")
+        txtLabelBackup.text = qsTr("Spare Channel")
+        txtManufacturer.text = qsTr("Manufacturer")
+        txtModel.text = qsTr("Model")
+        txtBand.text = qsTr("Band")
+        activeLabel.text = unitOrChannel === 1 ? qsTr("Active Devices") : qsTr("Active Channels")
+        txtBtnAdd.text = qsTr("Add")
+        txtBtnClose.text = settingQML.ttCloseScreen
+        txtNewInclusionItem.text = qsTr("New Inclusion")
+        txtInclusionLabel.text = qsTr("Inclusion Group")
+        strOverLimitAddedDevice = qsTr("It exceeds the max number of devices")
+        strOverLimitAddedChannel = qsTr("It exceeds the max number of channels")
+    }
+
+    // ---- Opening and layout ----
+    function openDialog() {
+        recBackup.visible = unitOrChannel !== 1
+        recInclusionMain.visible = unitOrChannel === 1
+        txtInclusionCombobox.text = ""
+        txtInclusionCombobox.inclusionGroupID = settingQML.notUsingValue
+        inclusionModel = appController.inclusionList()
+        reset()
+        updateUI()
+    }
+
+    // Forgets the library choice, here and in the saved choice.
+    function reset() {
+        selectingIndexManufacture = -1
+        selectingIndexModel = -1
+        selectingIndexBand = -1
+        settingQML.indexManufactureSelected = -1
+        settingQML.indexModelSelected = -1
+        settingQML.indexBandSelected = -1
+        idManufacture = -1
+        idModel = -1
+        idBand = -1
+        settingQML.idManufactureSelected = -1
+        settingQML.idModelSelected = -1
+        settingQML.idBandSelected = -1
+        manufactureName = ""
+        modelName = ""
+        bandName = ""
+        settingQML.nameManufactureSelected = ""
+        settingQML.nameModelSelected = ""
+        settingQML.nameBandSelected = ""
+        manufactureList = appController.getManufacture()
+        modelList = []
+        bandList = []
+    }
+
+    function setSectionsVisible(expanded) {
+        profilerBtn.visible = expanded
+        frequency.visible = expanded
+        deviceLibrary.visible = expanded
+        activeDevice.visible = expanded
+        addUnit.visible = expanded
+        btnCancel.visible = expanded
+        recBackup.visible = expanded && unitOrChannel !== 1
+        recInclusionMain.visible = expanded && unitOrChannel === 1
+    }
+
+    // Expanded, idle, centred on the main window's screen.
+    function updateUI() {
+        imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Up.png"
+        windowAddUnit.height = addUnitHeightDefault
+        setSectionsVisible(true)
+        addUnit.enabled = false
+        var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        var sx = appController.getPosXOfSelectedScreen(i)
+        var sy = appController.getPosYOfSelectedScreen(i)
+        var sw = appController.getWidthOfSelectedScreen(i)
+        var sh = appController.getHeightOfSelectedScreen(i)
+        windowAddUnit.x = sx + sw / 2 - windowAddUnit.width / 2
+        windowAddUnit.y = sy + sh / 2 - windowAddUnit.height / 2
+    }
+
+    function toggleCollapse() {
+        if (imgAddDeviceMinimizeButton.source.toString() === "qrc:/resource/Double_Up.png") {
+            imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Down.png"
+            windowAddUnit.height = titleBar.height
+            setSectionsVisible(false)
+        } else {
+            imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Up.png"
+            windowAddUnit.height = addUnitHeightDefault
+            setSectionsVisible(true)
+        }
+    }
+
+    // ---- Counts and capacity ----
+    function countValue() {
+        var text = tfieldActiveDevices.text.trim()
+        return text === "" ? 0 : Number(text)
+    }
+
+    function remainingCapacity() {
+        if (unitOrChannel === 1)
+            return appController.maxNUMBEROFDEVICE() - appController.numberDeviceOnDeviceList()
+        return appController.maxNUMBEROFCHANNEL() - appController.numberChannelOnChannelList()
+    }
+
+    // Whether Add may be pressed: a band, a count above 0 and, for
+    // channels, a model other than the charger (which adds no channel).
+    function ruleR() {
+        if (selectingIndexBand === -1 || tfieldActiveDevices.text.trim() === "" || countValue() <= 0)
+            return false
+        if (unitOrChannel !== 1 && appController.isChargerType(modelName))
+            return false
+        return true
+    }
+
+    function capacityCheck() {
+        var capacity = remainingCapacity()
+        if (capacity <= 0) {
+            addUnit.enabled = false
+            return
+        }
+        if (countValue() > capacity)
+            tfieldActiveDevices.text = String(capacity)
+        // An empty field is left to the Add flow, which then adds nothing.
+        if (selectingIndexBand !== -1)
+            addUnit.enabled = unitOrChannel === 1 || !appController.isChargerType(modelName)
+    }
+
+    function increaseActiveDevices() {
+        var n = countValue()
+        if (n >= tfieldActiveDevices.max)
+            return
+        tfieldActiveDevices.text = String(n + 1)
+        capacityCheck()
+    }
+
+    function reduceActiveDevices() {
+        var n = countValue()
+        if (n <= tfieldActiveDevices.min)
+            return
+        tfieldActiveDevices.text = String(n - 1)
+        capacityCheck()
+    }
+
+    // ---- Add flow ----
+    function pressAdd() {
+        addUnit.enabled = false
+        if (waitingAddUnit.visible)
+            return
+        waitingAddUnit.visible = true
+        tmAddUnit.start()
+    }
+
+    function runAdd() {
+        var count = countValue()
+        if (selectingIndexBand === -1 || tfieldActiveDevices.text.trim() === "" || !(count > 0)) {
+            stopAddUnit()
+            return
+        }
+        var capacity = remainingCapacity()
+        if (unitOrChannel !== 1 && appController.isChargerType(modelName)) {
+            stopAddUnit()
+            return
+        }
+        if (count > capacity) {
+            stopAddUnit()
+            showOverLimit(capacity)
+            return
+        }
+        // The controller adds through the current tab: devices only on the
+        // Device List tab, channels only on the Frequency Coordination tab.
+        var tabForMode = unitOrChannel === 1 ? 0 : 1
+        if (settingQML.currentTabSelect !== tabForMode) {
+            console.log("DLAddUnit: mode " + unitOrChannel + " does not match tab " + settingQML.currentTabSelect
+                        + ", nothing added")
+            stopAddUnit()
+            return
+        }
+        var backup = unitOrChannel !== 1 && imgcheckBoxBackup.source.toString() === checkIcon
+        appController.addUnitRequest(idManufacture, idModel, idBand, manufactureName, modelName, bandName,
+                                     txtInclusionCombobox.inclusionGroupID, txtInclusionCombobox.text.trim(),
+                                     backup, count)
+    }
+
+    function showOverLimit(capacity) {
+        isShowingDlg = true
+        var box = messageDialog.createObject(recAddUnit, { objectName: "overLimitBox" })
+        box.message = unitOrChannel === 1 ? strOverLimitAddedDevice : strOverLimitAddedChannel
+        box.title = settingQML.ttError
+        box.accepted.connect(function () {
+            tfieldActiveDevices.text = String(Math.max(0, Math.floor(capacity)))
+            addUnit.enabled = capacity !== 0
+            box.visible = false
+            isShowingDlg = false
+            box.destroy()
+        })
+    }
+
+    function stopAddUnit() {
+        waitingAddUnit.visible = false
+        tmEnable.start()
+    }
+
+    // ---- Frequency range ----
+    // A text that is no finite number counts as empty.
+    function freqOf(text) {
+        var t = String(text).trim()
+        if (t === "")
+            return NaN
+        var v = Number(t)
+        return isFinite(v) ? v : NaN
+    }
+
+    function checkInputFromToFrequencyRange(fromValue, toValue) {
+        return !(fromValue >= toValue)
+    }
+
+    function applyFilter() {
+        var from = freqOf(txtInputFromFrequency.text)
+        var to = freqOf(txtInputToFrequency.text)
+        var exclusion = imgCheckBoxExclusion.source.toString() === checkIcon
+        var hasFrom = !isNaN(from), hasTo = !isNaN(to)
+        if (hasFrom && hasTo) {
+            if (checkInputFromToFrequencyRange(from, to))
+                appController.filterDataBaseExclusion(from, to, exclusion)
+        } else if (hasFrom) {
+            appController.filterDataBaseExclusion(from, 2000, exclusion)
+        } else if (hasTo) {
+            appController.filterDataBaseExclusion(150, to, exclusion)
+        } else {
+            appController.filterDataBaseExclusion(150, 2000, exclusion)
+        }
+    }
+
+    function finishFrequencyEdit(isFrom) {
+        if (isShowingDlg)
+            return
+        var own = isFrom ? txtInputFromFrequency : txtInputToFrequency
+        var other = isFrom ? txtInputToFrequency : txtInputFromFrequency
+        var value = freqOf(own.text)
+        if (isNaN(value)) {
+            own.text = ""
+        } else {
+            var corrected = appController.correctFreqByStep(value, true, isFrom)
+            own.text = settingQML.formatStrFrequency(corrected)
+            var otherValue = freqOf(other.text)
+            if (!isNaN(otherValue)) {
+                if (isFrom ? corrected > otherValue : otherValue > corrected) {
+                    own.text = settingQML.formatStrFrequency(otherValue)
+                    other.text = settingQML.formatStrFrequency(corrected)
+                }
+            } else if (isFrom) {
+                other.text = settingQML.formatStrFrequency(appController.getFreqEndValid(idManufacture, idModel, idBand))
+            } else {
+                other.text = settingQML.formatStrFrequency(appController.getFreqStartValid(idManufacture, idModel, idBand))
+            }
+        }
+        applyFilter()
+        reset()
+    }
+
+    function toggleExclusion() {
+        checkBoxExclusion.forceActiveFocus()
+        imgCheckBoxExclusion.source = imgCheckBoxExclusion.source.toString() === checkIcon ? "" : checkIcon
+        applyFilter()
+    }
+
+    // ---- Library ----
+    function clearManufacturerLevel() {
+        selectingIndexManufacture = -1
+        settingQML.indexManufactureSelected = -1
+        idManufacture = -1
+        manufactureName = ""
+        settingQML.idManufactureSelected = -1
+        settingQML.nameManufactureSelected = ""
+    }
+
+    function clearModelLevel() {
+        selectingIndexModel = -1
+        settingQML.indexModelSelected = -1
+        idModel = -1
+        modelName = ""
+        settingQML.idModelSelected = -1
+        settingQML.nameModelSelected = ""
+    }
+
+    function clearBandLevel() {
+        selectingIndexBand = -1
+        settingQML.indexBandSelected = -1
+        idBand = -1
+        bandName = ""
+        settingQML.idBandSelected = -1
+        settingQML.nameBandSelected = ""
+    }
+
+    function chooseManufacturer(index) {
+        var record = manufactureList[index]
+        selectingIndexModel = -1
+        selectingIndexBand = -1
+        selectingIndexManufacture = index
+        settingQML.indexManufactureSelected = index
+        settingQML.indexModelSelected = -1
+        settingQML.indexBandSelected = -1
+        idManufacture = record.manufactureID
+        manufactureName = record.manufactureName
+        settingQML.idManufactureSelected = idManufacture
+        settingQML.nameManufactureSelected = manufactureName
+        settingQML.nameModelSelected = ""
+        settingQML.nameBandSelected = ""
+        modelList = appController.getModel(idManufacture)
+        bandList = []
+        addUnit.enabled = false
+    }
+
+    function chooseModel(index) {
+        var record = modelList[index]
+        selectingIndexBand = -1
+        selectingIndexModel = index
+        settingQML.indexModelSelected = index
+        settingQML.indexBandSelected = -1
+        idModel = record.modelID
+        modelName = record.modelName
+        settingQML.idModelSelected = idModel
+        settingQML.nameModelSelected = modelName
+        settingQML.nameBandSelected = ""
+        bandList = appController.getBand(idManufacture, idModel)
+        addUnit.enabled = false
+    }
+
+    function chooseBand(index) {
+        var record = bandList[index]
+        selectingIndexBand = index
+        settingQML.indexBandSelected = index
+        idBand = record.bandID
+        bandName = record.bandName
+        settingQML.idBandSelected = idBand
+        settingQML.nameBandSelected = bandName
+        var capacity = remainingCapacity()
+        if (capacity > 0 && countValue() === 0)
+            tfieldActiveDevices.text = "1"
+        addUnit.enabled = capacity > 0 && ruleR()
+    }
+
+    function indexById(list, key, id) {
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i][key] === id)
+                return i
+        }
+        return -1
+    }
+
+    // After the library changed: each level from `level` down (0
+    // manufacturer, 1 model, 2 band) is reloaded and keeps the record it
+    // had, found by its id; a level whose record is gone is cleared with
+    // the levels below it, and Add with it.
+    function restoreLevels(level) {
+        var lost = false
+        if (level <= 0) {
+            manufactureList = appController.getManufacture()
+            var m = idManufacture === -1 ? -1 : indexById(manufactureList, "manufactureID", idManufacture)
+            if (m < 0) {
+                lost = idManufacture !== -1
+                clearManufacturerLevel()
+            } else {
+                selectingIndexManufacture = m
+                settingQML.indexManufactureSelected = m
+                manufactureName = manufactureList[m].manufactureName
+                settingQML.nameManufactureSelected = manufactureName
+            }
+        }
+        if (level <= 1) {
+            modelList = idManufacture === -1 ? [] : appController.getModel(idManufacture)
+            var mo = idModel === -1 || selectingIndexManufacture === -1 ? -1 : indexById(modelList, "modelID", idModel)
+            if (mo < 0) {
+                lost = lost || idModel !== -1 && selectingIndexModel !== -1
+                clearModelLevel()
+            } else {
+                selectingIndexModel = mo
+                settingQML.indexModelSelected = mo
+                modelName = modelList[mo].modelName
+                settingQML.nameModelSelected = modelName
+            }
+        }
+        if (level <= 2) {
+            bandList = idModel === -1 ? [] : appController.getBand(idManufacture, idModel)
+            var b = idBand === -1 || selectingIndexModel === -1 ? -1 : indexById(bandList, "bandID", idBand)
+            if (b < 0) {
+                lost = lost || selectingIndexBand !== -1
+                clearBandLevel()
+            } else {
+                selectingIndexBand = b
+                settingQML.indexBandSelected = b
+                bandName = bandList[b].bandName
+                settingQML.nameBandSelected = bandName
+            }
+        }
+        if (lost || selectingIndexBand === -1)
+            addUnit.enabled = false
+        lvDeviceList.positionViewAtIndex(Math.max(0, selectingIndexManufacture), ListView.Beginning)
+        lvModelList.positionViewAtIndex(Math.max(0, selectingIndexModel), ListView.Beginning)
+        lvBandList.positionViewAtIndex(Math.max(0, selectingIndexBand), ListView.Beginning)
+    }
+
+    // ---- Inclusions ----
+    function chooseInclusion(index) {
+        var record = inclusionModel[index]
+        txtInclusionCombobox.text = record.name
+        txtInclusionCombobox.inclusionGroupID = record.id
+        menuInclusion.close()
+    }
+
+    function openNewInclusion() {
+        menuInclusion.close()
+        windowAddUnit_Inclusions.visible = true
+        windowAddUnit_Inclusions.raise()
+        windowAddUnit_Inclusions.requestActivate()
+    }
+
+    function reloadInclusions() {
+        inclusionModel = appController.inclusionList()
+        var id = txtInclusionCombobox.inclusionGroupID
+        if (id !== settingQML.notUsingValue && indexById(inclusionModel, "id", id) < 0) {
+            txtInclusionCombobox.text = ""
+            txtInclusionCombobox.inclusionGroupID = settingQML.notUsingValue
+        }
+    }
+
+    function openProfiles() {
+        windowAddUnit_DeviceProfiles.visible = true
+        windowAddUnit_DeviceProfiles.raise()
+        windowAddUnit_DeviceProfiles.requestActivate()
+    }
+
+    onVisibleChanged: if (visible) openDialog()
+    onUnitOrChannelChanged: changeTranslator()
+    Component.onCompleted: {
+        manufactureList = appController.getManufacture()
+        inclusionModel = appController.inclusionList()
+        changeTranslator()
+    }
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recAddUnit.changeTranslator() }
+        function onUnitChanged() { console.log("DLAddUnit: unitChanged") }
+        function onModelProfileChanged() {
+            recAddUnit.manufactureList = appController.getManufacture()
+            var m = recAddUnit.indexById(recAddUnit.manufactureList, "manufactureID", recAddUnit.idManufacture)
+            if (m >= 0) {
+                recAddUnit.selectingIndexManufacture = m
+                settingQML.indexManufactureSelected = m
+            }
+        }
+        function onManufactureListChanged() { recAddUnit.restoreLevels(0) }
+        function onModelListChanged() { recAddUnit.restoreLevels(1) }
+        function onBandListChanged() { recAddUnit.restoreLevels(2) }
+        function onInclusionItemChanged() { recAddUnit.reloadInclusions() }
+    }
+
+    Timer {
+        id: tmAddUnit
+        objectName: "tmAddUnit"
+        interval: 100
+        repeat: false
+        onTriggered: recAddUnit.runAdd()
+    }
+
+    Timer {
+        id: tmEnable
+        objectName: "tmEnable"
+        interval: 100
+        repeat: false
+        onTriggered: {
+            addUnit.enabled = recAddUnit.ruleR()
+            addUnit.color = "transparent"
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {}
+    }
+
+    // A row of the three library lists; the list's level says which record
+    // kind it shows (0 manufacturer, 1 model, 2 band). Out-of-range records
+    // take no room.
+    Component {
+        id: libraryRow
+        Rectangle {
+            id: row
+            readonly property int level: ListView.view ? ListView.view.level : 0
+            readonly property bool highlighted: index === (level === 0 ? recAddUnit.selectingIndexManufacture
+                                                         : level === 1 ? recAddUnit.selectingIndexModel
+                                                                       : recAddUnit.selectingIndexBand)
+            objectName: ["manufacturerRow", "modelRow", "bandRow"][level] + index
+            width: ListView.view ? ListView.view.width : 0
+            height: visible ? 24 * heightScale : 0
+            visible: modelData.isInFrequencyRange === true
+            color: highlighted ? "#D3E0EE" : "transparent"
+
+            Text {
+                x: 10 * widthScale
+                height: row.height
+                verticalAlignment: Text.AlignVCenter
+                text: row.level === 0 ? modelData.manufactureName
+                                      : row.level === 1 ? modelData.modelName
+                                                        : (modelData.bandName === "" ? "----" : modelData.bandName)
+                color: row.highlighted ? "#202A32" : baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    row.forceActiveFocus()
+                    if (row.level === 0)
+                        recAddUnit.chooseManufacturer(index)
+                    else if (row.level === 1)
+                        recAddUnit.chooseModel(index)
+                    else
+                        recAddUnit.chooseBand(index)
+                }
+            }
+        }
+    }
+
+    // ---- Title bar ----
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: recAddUnit.width
+        height: isMacOS ? 0 : baseButtonHeight + recAddUnit.radius
+        visible: !isMacOS
+        color: "#202A32"
+        radius: recAddUnit.radius
+
+        MouseArea {
+            id: dragArea
+            objectName: "dragArea"
+            property var clickPos
+            property bool systemMove: false
+            anchors.fill: parent
+            onPressed: {
+                systemMove = windowAddUnit.startSystemMove()
+                clickPos = Qt.point(mouse.x, mouse.y)
+            }
+            onPositionChanged: {
+                if (systemMove || !pressed)
+                    return
+                windowAddUnit.x += mouse.x - clickPos.x
+                windowAddUnit.y += mouse.y - clickPos.y
+            }
+            onReleased: systemMove = false
+        }
+
+        Text {
+            id: txtHeaderTitle
+            objectName: "txtHeaderTitle"
+            x: 10 * widthScale
+            height: titleBar.height
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Image {
+            id: imgMonitorSettingCloseButton
+            objectName: "imgMonitorSettingCloseButton"
+            source: "qrc:/resource/CloseIcon.png"
+            height: baseButtonHeight
+            fillMode: Image.PreserveAspectFit
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: windowAddUnit.visible = false
+            }
+        }
+
+        Image {
+            id: imgAddDeviceMinimizeButton
+            objectName: "imgAddDeviceMinimizeButton"
+            source: "qrc:/resource/Double_Up.png"
+            mipmap: true
+            height: titleBar.height / 2
+            width: height
+            fillMode: Image.PreserveAspectFit
+            anchors.right: imgMonitorSettingCloseButton.left
+            anchors.rightMargin: 5 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: recAddUnit.toggleCollapse()
+            }
+        }
+    }
+
+    // ---- Profile button ----
+    Rectangle {
+        id: profilerBtn
+        objectName: "profilerBtn"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 20 * heightScale
+        anchors.right: parent.right
+        anchors.rightMargin: 14 * widthScale
+        width: 80 * widthScale
+        height: 26 * heightScale
+        color: "transparent"
+        border.color: "white"
+        border.width: 1
+        radius: 3
+
+        Text {
+            id: txtBtnProfiler
+            anchors.centerIn: parent
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: profilerBtn.color = "#536066"
+            onExited: profilerBtn.color = "transparent"
+            onClicked: recAddUnit.openProfiles()
+        }
+    }
+
+    // ---- Frequency range ----
+    Item {
+        id: frequency
+        objectName: "frequency"
+        width: recAddUnit.width
+        height: baseButtonHeight + 10 * heightScale
+        y: profilerBtn.y + profilerBtn.height / 2 + 10 * heightScale - height / 2
+
+        Text {
+            id: txtLabelFrequency
+            x: 14 * widthScale
+            height: baseButtonHeight
+            anchors.verticalCenter: parent.verticalCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recInputFromFrequencyTextbox
+            objectName: "recInputFromFrequencyTextbox"
+            anchors.left: txtLabelFrequency.right
+            anchors.leftMargin: 5 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            width: 60 * widthScale
+            height: baseButtonHeight
+            color: "#465c66"
+            radius: 3
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtInputFromFrequency
+                objectName: "txtInputFromFrequency"
+                anchors.fill: parent
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                maximumLength: 10
+                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                selectByMouse: true
+                clip: true
+                onActiveFocusChanged: if (!activeFocus) recAddUnit.finishFrequencyEdit(true)
+            }
+        }
+
+        Text {
+            id: txtFromToSeparator
+            text: "-"
+            anchors.left: recInputFromFrequencyTextbox.right
+            anchors.leftMargin: 5 * widthScale
+            anchors.verticalCenter: recInputFromFrequencyTextbox.verticalCenter
+            width: 15 * widthScale
+            height: 15 * heightScale
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recInputToFrequencyTextbox
+            objectName: "recInputToFrequencyTextbox"
+            anchors.left: txtFromToSeparator.right
+            anchors.leftMargin: 5 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            width: 60 * widthScale
+            height: baseButtonHeight
+            color: "#465c66"
+            radius: 3
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtInputToFrequency
+                objectName: "txtInputToFrequency"
+                anchors.fill: parent
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                maximumLength: 10
+                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                selectByMouse: true
+                clip: true
+                onActiveFocusChanged: if (!activeFocus) recAddUnit.finishFrequencyEdit(false)
+            }
+        }
+
+        Item {
+            id: recLabelMHZ
+            anchors.left: recInputToFrequencyTextbox.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20 * widthScale
+            height: baseButtonHeight
+
+            Text {
+                id: txtFrequencyUnitLabel
+                x: 5 * widthScale
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                text: "MHz"
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+        }
+
+        Item {
+            id: recExclusionCell
+            anchors.left: recLabelMHZ.right
+            anchors.leftMargin: 10 * widthScale + txtFrequencyUnitLabel.width
+            anchors.verticalCenter: parent.verticalCenter
+            width: 75 * widthScale
+            height: baseButtonHeight
+
+            Rectangle {
+                id: checkBoxExclusion
+                objectName: "checkBoxExclusion"
+                x: 10 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14 * heightScale
+                height: 14 * heightScale
+                color: "transparent"
+                border.color: "white"
+                border.width: 1
+
+                Image {
+                    id: imgCheckBoxExclusion
+                    objectName: "imgCheckBoxExclusion"
+                    anchors.centerIn: parent
+                    height: parent.height * 4 / 5
+                    width: height
+                    fillMode: Image.PreserveAspectFit
+                    source: ""
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: recAddUnit.toggleExclusion()
+                }
+            }
+
+            Text {
+                id: txtLabelExclusions
+                anchors.left: checkBoxExclusion.right
+                anchors.leftMargin: 5 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+        }
+    }
+
+    // ---- Library ----
+    Item {
+        id: deviceLibrary
+        objectName: "deviceLibrary"
+        anchors.top: frequency.bottom
+        anchors.topMargin: 20 * heightScale
+        width: recAddUnit.width
+        height: 240 * heightScale
+
+        readonly property real columnWidth: (width - 48 * widthScale) / 3
+
+        Text {
+            id: txtManufacturer
+            x: 14 * widthScale
+            color: "#969696"
+            font.bold: true
+            font.pixelSize: normalFontSize
+        }
+
+        Text {
+            id: txtModel
+            x: 14 * widthScale + deviceLibrary.columnWidth + 10 * widthScale
+            color: "#969696"
+            font.bold: true
+            font.pixelSize: normalFontSize
+        }
+
+        Text {
+            id: txtBand
+            x: 14 * widthScale + 2 * (deviceLibrary.columnWidth + 10 * widthScale)
+            color: "#969696"
+            font.bold: true
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: frameManufacturer
+            x: txtManufacturer.x
+            y: txtManufacturer.height + 5 * heightScale
+            width: deviceLibrary.columnWidth
+            height: deviceLibrary.height - y
+            color: "transparent"
+            border.color: "#202A32"
+            radius: 5
+
+            ListView {
+                id: lvDeviceList
+                objectName: "lvDeviceList"
+                anchors.fill: parent
+                anchors.margins: 2
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: recAddUnit.manufactureList
+                property int level: 0
+                delegate: libraryRow
+            }
+
+            CustomScrollbar {
+                flickable: lvDeviceList
+                handleSize: 12
+            }
+        }
+
+        Rectangle {
+            id: frameModel
+            x: txtModel.x
+            y: frameManufacturer.y
+            width: deviceLibrary.columnWidth
+            height: frameManufacturer.height
+            color: "transparent"
+            border.color: "#202A32"
+            radius: 5
+
+            ListView {
+                id: lvModelList
+                objectName: "lvModelList"
+                anchors.fill: parent
+                anchors.margins: 2
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: recAddUnit.modelList
+                property int level: 1
+                delegate: libraryRow
+            }
+
+            CustomScrollbar {
+                flickable: lvModelList
+                handleSize: 12
+            }
+        }
+
+        Rectangle {
+            id: frameBand
+            x: txtBand.x
+            y: frameManufacturer.y
+            width: deviceLibrary.columnWidth
+            height: frameManufacturer.height
+            color: "transparent"
+            border.color: "#202A32"
+            radius: 5
+
+            ListView {
+                id: lvBandList
+                objectName: "lvBandList"
+                anchors.fill: parent
+                anchors.margins: 2
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: recAddUnit.bandList
+                property int level: 2
+                delegate: libraryRow
+            }
+
+            CustomScrollbar {
+                flickable: lvBandList
+                handleSize: 12
+            }
+        }
+    }
+
+    // ---- Number of units ----
+    Item {
+        id: activeDevice
+        objectName: "activeDevice"
+        anchors.top: deviceLibrary.bottom
+        width: recAddUnit.width
+        height: 50 * heightScale
+        clip: true
+
+        Rectangle {
+            id: editControl
+            objectName: "editControl"
+            width: 56 * widthScale
+            height: 30 * heightScale
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 14 * widthScale
+            color: "white"
+            border.color: "black"
+            border.width: 1
+            radius: 2
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: tfieldActiveDevices
+                objectName: "tfieldActiveDevices"
+                property int min: 1
+                property int max: 100
+                x: 5 * widthScale
+                width: editControl.width * 2 / 3 - x
+                height: editControl.height
+                verticalAlignment: TextInput.AlignVCenter
+                text: "1"
+                color: "black"
+                font.pixelSize: normalFontSize
+                selectByMouse: true
+                validator: RegExpValidator { regExp: /^([1-9][0-9]{0,1}|100)$/ }
+                onActiveFocusChanged: if (!activeFocus) recAddUnit.capacityCheck()
+            }
+
+            Rectangle {
+                id: recIncreaseActiveDevices
+                objectName: "recIncreaseActiveDevices"
+                x: editControl.width * 2 / 3
+                y: 0
+                width: editControl.width / 3
+                height: editControl.height / 2
+                color: "white"
+                border.color: "black"
+                border.width: 1
+                radius: 2
+                activeFocusOnTab: false
+
+                Image {
+                    anchors.centerIn: parent
+                    width: parent.width * 2 / 3
+                    height: parent.height * 2 / 3
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/Triangle_Up.png"
+                }
+
+                Timer {
+                    id: tmIncreaseActiveDevices
+                    objectName: "tmIncreaseActiveDevices"
+                    interval: settingQML.intervalSpeed
+                    repeat: true
+                    onTriggered: recAddUnit.increaseActiveDevices()
+                }
+
+                // A click steps once after taking the focus; a long press
+                // repeats every interval until release or until the
+                // pointer leaves.
+                MouseArea {
+                    property bool longPressed: false
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: longPressed = false
+                    onPressAndHold: {
+                        longPressed = true
+                        tmIncreaseActiveDevices.start()
+                    }
+                    onReleased: tmIncreaseActiveDevices.stop()
+                    onExited: tmIncreaseActiveDevices.stop()
+                    onEntered: if (pressed) tmIncreaseActiveDevices.start()
+                    onClicked: {
+                        if (longPressed)
+                            return
+                        recIncreaseActiveDevices.forceActiveFocus()
+                        recAddUnit.increaseActiveDevices()
+                    }
+                }
+            }
+            Rectangle {
+                id: recReduceActive
+                objectName: "recReduceActive"
+                x: editControl.width * 2 / 3
+                y: editControl.height / 2
+                width: editControl.width / 3
+                height: editControl.height / 2
+                color: "white"
+                border.color: "black"
+                border.width: 1
+                radius: 2
+                activeFocusOnTab: false
+
+                Image {
+                    anchors.centerIn: parent
+                    width: parent.width * 2 / 3
+                    height: parent.height * 2 / 3
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/Triangle.png"
+                }
+
+                Timer {
+                    id: tmReduceActiveDevices
+                    objectName: "tmReduceActiveDevices"
+                    interval: settingQML.intervalSpeed
+                    repeat: true
+                    onTriggered: recAddUnit.reduceActiveDevices()
+                }
+
+                // A click steps once after taking the focus; a long press
+                // repeats every interval until release or until the
+                // pointer leaves.
+                MouseArea {
+                    property bool longPressed: false
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: longPressed = false
+                    onPressAndHold: {
+                        longPressed = true
+                        tmReduceActiveDevices.start()
+                    }
+                    onReleased: tmReduceActiveDevices.stop()
+                    onExited: tmReduceActiveDevices.stop()
+                    onEntered: if (pressed) tmReduceActiveDevices.start()
+                    onClicked: {
+                        if (longPressed)
+                            return
+                        recReduceActive.forceActiveFocus()
+                        recAddUnit.reduceActiveDevices()
+                    }
+                }
+            }
+        }
+
+        Text {
+            id: activeLabel
+            objectName: "activeLabel"
+            anchors.right: editControl.left
+            anchors.rightMargin: 5 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            color: "white"
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    // ---- Spare channel ----
+    Item {
+        id: recBackup
+        objectName: "recBackup"
+        x: 14 * widthScale
+        anchors.top: deviceLibrary.bottom
+        anchors.topMargin: 10 * heightScale
+        width: 200 * widthScale
+        height: baseSmallRowHeight
+        visible: false
+
+        Rectangle {
+            id: checkBoxBackup
+            objectName: "checkBoxBackup"
+            x: 10 * widthScale
+            y: baseButtonHeight / 2 - height / 2
+            width: 14 * heightScale
+            height: 14 * heightScale
+            color: "transparent"
+            border.color: "white"
+            border.width: 1
+
+            Image {
+                id: imgcheckBoxBackup
+                objectName: "imgcheckBoxBackup"
+                anchors.centerIn: parent
+                height: parent.height * 4 / 5
+                width: height
+                fillMode: Image.PreserveAspectFit
+                source: ""
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: settingQML.setNaviWindow(settingQML.naviBackupcheckBoxEng)
+                onExited: settingQML.setNaviddefault()
+                onClicked: imgcheckBoxBackup.source = imgcheckBoxBackup.source.toString() === recAddUnit.checkIcon
+                           ? "" : recAddUnit.checkIcon
+            }
+        }
+
+        Text {
+            id: txtLabelBackup
+            anchors.left: checkBoxBackup.right
+            anchors.leftMargin: 5 * widthScale
+            height: baseButtonHeight
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    // ---- Inclusion group ----
+    Item {
+        id: recInclusionMain
+        objectName: "recInclusionMain"
+        x: 14 * widthScale
+        anchors.top: deviceLibrary.bottom
+        anchors.topMargin: 5 * heightScale
+        width: 245 * widthScale
+        height: 3 * baseSmallButtonHeight
+
+        Text {
+            id: txtInclusionLabel
+            width: parent.width
+            height: parent.height / 3
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recInclusionCombobox
+            objectName: "recInclusionCombobox"
+            y: txtInclusionLabel.height + 2
+            width: parent.width
+            height: parent.height / 3
+            color: "#3D474C"
+            border.color: "white"
+            border.width: 1
+            radius: 2
+            clip: true
+
+            Text {
+                id: txtInclusionCombobox
+                objectName: "txtInclusionCombobox"
+                property int inclusionGroupID: settingQML.notUsingValue
+                x: 10 * widthScale
+                width: parent.width - x - 20 * widthScale
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Item {
+                id: recDropdownButton
+                width: 17 * widthScale
+                height: parent.height - 4
+                anchors.right: parent.right
+                anchors.rightMargin: 2
+                anchors.verticalCenter: parent.verticalCenter
+
+                Image {
+                    id: imgDropdownButton
+                    source: "qrc:/resource/Triangle.png"
+                    anchors.centerIn: parent
+                    height: Math.min(parent.width, parent.height) * 0.6
+                    width: height
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: recInclusionCombobox.color = "#536066"
+                onExited: recInclusionCombobox.color = "transparent"
+                onClicked: menuInclusion.open()
+            }
+
+            Popup {
+                id: menuInclusion
+                objectName: "menuInclusion"
+                y: recInclusionCombobox.height
+                width: recInclusionMain.width
+                height: recInclusionPopupCombobox.height
+                padding: 0
+                background: Rectangle { color: "#ffffff" }
+
+                Column {
+                    id: recInclusionPopupCombobox
+                    width: menuInclusion.width
+
+                    ListView {
+                        id: lvComboboxPopupInclusion
+                        objectName: "lvComboboxPopupInclusion"
+                        width: parent.width
+                        height: count * baseSmallButtonHeight
+                        interactive: false
+                        model: recAddUnit.inclusionModel
+                        delegate: Rectangle {
+                            id: inclusionRow
+                            objectName: "inclusionRow" + index
+                            width: lvComboboxPopupInclusion.width
+                            height: baseSmallButtonHeight
+                            color: "#ffffff"
+
+                            Text {
+                                x: 2
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData.name
+                                color: "#6d6d6d"
+                                font.pixelSize: normalFontSize
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: inclusionRow.color = "#7da7b2"
+                                onExited: inclusionRow.color = "#ffffff"
+                                onClicked: recAddUnit.chooseInclusion(index)
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recNewInclusion
+                        objectName: "recNewInclusion"
+                        width: parent.width
+                        height: baseSmallRowHeight
+                        color: "transparent"
+
+                        Text {
+                            id: txtNewInclusionItem
+                            x: 2
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            color: "#6d6d6d"
+                            font.pixelSize: normalFontSize
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: recNewInclusion.color = "#7da7b2"
+                            onExited: recNewInclusion.color = "transparent"
+                            onClicked: recAddUnit.openNewInclusion()
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- Add and Close ----
+    Rectangle {
+        id: btnCancel
+        objectName: "btnCancel"
+        width: 60 * widthScale
+        height: 26 * heightScale
+        anchors.right: parent.right
+        anchors.rightMargin: 14 * widthScale
+        anchors.top: addUnit.top
+        color: "transparent"
+        border.color: "white"
+        border.width: 1
+        radius: 3
+
+        Text {
+            id: txtBtnClose
+            anchors.centerIn: parent
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: btnCancel.color = "#536066"
+            onExited: btnCancel.color = "transparent"
+            onClicked: windowAddUnit.close()
+        }
+    }
+
+    Rectangle {
+        id: addUnit
+        objectName: "addUnit"
+        width: 60 * widthScale
+        height: 26 * heightScale
+        anchors.right: btnCancel.left
+        anchors.rightMargin: 14 * widthScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        enabled: false
+        color: "transparent"
+        border.color: enabled ? baseTextColor : "#69737c"
+        border.width: 1
+        radius: 3
+
+        Text {
+            id: txtBtnAdd
+            anchors.centerIn: parent
+            color: addUnit.enabled ? baseTextColor : "#808080"
+            font.pixelSize: normalFontSize
+        }
+
+        MouseArea {
+            id: maAddUnit
+            objectName: "maAddUnit"
+            anchors.fill: parent
+            hoverEnabled: true
+            onEntered: if (addUnit.enabled) addUnit.color = "#536066"
+            onExited: addUnit.color = "transparent"
+            onClicked: recAddUnit.pressAdd()
+        }
+    }
+
+    // ---- Wait overlay and blocking layers ----
+    Rectangle {
+        id: waitingAddUnit
+        objectName: "waitingAddUnit"
+        visible: false
+        anchors.centerIn: parent
+        width: 200 * widthScale
+        height: 4 * baseButtonHeight
+        color: "transparent"
+        radius: 5
+
+        Controls1.BusyIndicator {
+            anchors.centerIn: parent
+            width: parent.width
+            height: baseButtonHeight
+            running: waitingAddUnit.visible
+        }
+    }
+
+    // While another counted window stands above this one (a message box,
+    // the profile or inclusion editor), the dialog takes no clicks.
+    MouseArea {
+        id: modalLayer
+        objectName: "modalLayer"
+        anchors.fill: parent
+        visible: mfBaseScreen.isShowModalWindow > 1
+        hoverEnabled: visible
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+    }
+
+    MouseArea {
+        id: subWindowLayer
+        objectName: "subWindowLayer"
+        anchors.fill: parent
+        visible: windowAddUnit_DeviceProfiles.visible || windowAddUnit_Inclusions.visible
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+    }
+
+    MouseArea {
+        id: waitingAddUnitLockedScreen
+        objectName: "waitingAddUnitLockedScreen"
+        anchors.fill: parent
+        visible: waitingAddUnit.visible
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+    }
+
+    // ---- Profile editor window ----
+    CustomModalWindow {
+        id: windowAddUnit_DeviceProfiles
+        objectName: "windowAddUnit_DeviceProfiles"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_DeviceProfiles
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 670 * widthScale
+        height: 850 * heightScale
+
+        onVisibleChanged: isCheckOnClosing = true
+        onActiveChanged: {
+            if (active)
+                mfBaseScreen.isWindowName = windowDeviceProfiles.windowsNaviName
+            settingQML.setNaviWindow(settingQML.naviModelProfileWindowEng)
+        }
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idDLDeviceProfiles.onClosing()
+            }
+        }
+
+        DLDeviceProfiles {
+            id: idDLDeviceProfiles
+            objectName: "addUnitDeviceProfiles"
+            property alias parentWindow: windowAddUnit_DeviceProfiles
+            width: windowAddUnit_DeviceProfiles.width
+            height: windowAddUnit_DeviceProfiles.height
+            visible: windowAddUnit_DeviceProfiles.visible
+            onClose: {
+                if (windowAddUnit_DeviceProfiles.isCheckOnClosing)
+                    return
+                settingQML.setNaviWindow(settingQML.naviAddDeviceWindowEng)
+                mfBaseScreen.isWindowName = windowAddUnit.windowsNaviName
+                windowAddUnit_DeviceProfiles.close()
+            }
+        }
+
+        Connections {
+            target: mfBaseScreen
+            function onMainScreenChanged() { idDLDeviceProfiles.updateWindowsSize(false) }
+        }
+    }
+
+    // ---- Inclusion editor window ----
+    CustomModalWindow {
+        id: windowAddUnit_Inclusions
+        objectName: "windowAddUnit_Inclusions"
+        property bool isCheckOnClosing: true
+        visible: false
+        color: "transparent"
+        windowsName: settingQML.windowName_Inclusions
+        title: isMacOS ? windowsName : ""
+        flags: dialogHostFlags
+        width: 698
+        height: windowInclusionHeightDefault + 3
+
+        onVisibleChanged: isCheckOnClosing = true
+        onClosing: function (close) {
+            if (isCheckOnClosing && visible) {
+                close.accepted = false
+                idAddDevice_Inclusion.onClosing()
+            }
+        }
+
+        Rectangle {
+            color: "transparent"
+            x: isMacOS ? 0 : 3
+            width: isMacOS ? windowAddUnit_Inclusions.width : windowAddUnit_Inclusions.width - 6
+            height: isMacOS ? windowAddUnit_Inclusions.height : windowAddUnit_Inclusions.height - 3
+
+            FCInclusion {
+                id: idAddDevice_Inclusion
+                objectName: "idAddDevice_Inclusion"
+                property alias parentWindow: windowAddUnit_Inclusions
+                anchors.fill: parent
+                visible: windowAddUnit_Inclusions.visible
+                isFromOpenAddDevice: visible
+                onClose: if (!windowAddUnit_Inclusions.isCheckOnClosing) windowAddUnit_Inclusions.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,507 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The Cable Loss Calculation Tool, shown in the host
+// windowCableLossCalculation: a coaxial cable type, a length in metres and a
+// radio frequency in MHz give the cable's loss in dB,
+// sqrt(F / 10) x k x L / 1000 with the type's coefficient k. Closing clears
+// everything, so every opening starts empty.
+Rectangle {
+    id: recMainCableLoss
+
+    property real marginLeft: 50 * widthScale
+    // Name and loss coefficient (dB per 1000 m at 10 MHz) of each type.
+    readonly property var cableTypes: [
+        { name: "1.5D-2V", k: 85 },
+        { name: "2.5D-2V", k: 45 },
+        { name: "3D-2V", k: 47 },
+        { name: "5D-2V", k: 27 },
+        { name: "8D-2V", k: 20 },
+        { name: "10D-2V", k: 14 }
+    ]
+
+    color: "#3D474C"
+    radius: 3 * widthScale
+
+    function changeTranslator() {
+        txtHeaderTitle.text = settingQML.windowName_CableLossCalculationTool
+        txtTypeLabel.text = qsTr("Select Coaxial Cable Type")
+        txtLengthLabel.text = qsTr("Enter Coaxial Cable Length")
+        txtFrequencyLabel.text = qsTr("Enter Radio Frequency")
+        txtCalculate.text = qsTr("Calculate Cable Loss")
+    }
+
+    // A text as a number; a text that is no finite number counts as empty.
+    function numberOf(text) {
+        var value = Number(String(text).trim())
+        return isFinite(value) ? value : 0
+    }
+
+    function isNumberText(text) {
+        var t = String(text).trim()
+        return t !== "" && isFinite(Number(t))
+    }
+
+    function correctedFrequencyText(value) {
+        return settingQML.formatStrFrequency(appController.correctFreqByStep(value, false, false))
+    }
+
+    function chooseType(index) {
+        txtInCalculateDetail.text = ""
+        txtTypeCombobox.text = cableTypes[index].name
+        txtTypeCombobox.indexItem = index
+        menuCableType.close()
+    }
+
+    function normaliseLength() {
+        var text = Number(txtInLengthDetail.text.trim()).toFixed(1)
+        if (text === "0.0" || text === "NaN")
+            text = "0.1"
+        txtInLengthDetail.text = text
+        recTxtInLength.preText = text
+    }
+
+    function finishFrequencyEdit() {
+        var text = txtInFrequencyDetail.text.trim()
+        if (isNumberText(text)) {
+            txtInFrequencyDetail.text = correctedFrequencyText(Number(text))
+            txtInFrequencyDetail.prevTextFreq = txtInFrequencyDetail.text
+        } else {
+            txtInFrequencyDetail.text = txtInFrequencyDetail.prevTextFreq
+        }
+    }
+
+    function calculate() {
+        if (numberOf(txtInFrequencyDetail.text) === 0) {
+            txtInFrequencyDetail.text = ""
+            return
+        }
+        txtInFrequencyDetail.text = correctedFrequencyText(numberOf(txtInFrequencyDetail.text))
+        if (txtInFrequencyDetail.text.trim() !== "" && txtInLengthDetail.text.trim() !== "") {
+            if (txtTypeCombobox.indexItem === -1)
+                return
+            var f = Number(txtInFrequencyDetail.text.trim())
+            var l = Number(txtInLengthDetail.text.trim())
+            var k = cableTypes[txtTypeCombobox.indexItem].k
+            txtInCalculateDetail.text = (Math.sqrt(f / 10) * k * l / 1000).toFixed(1)
+        } else {
+            txtInCalculateDetail.text = ""
+        }
+    }
+
+    function onClosing() {
+        windowCableLossCalculation.isCheckOnClosing = false
+        txtTypeCombobox.text = ""
+        txtTypeCombobox.indexItem = -1
+        txtInFrequencyDetail.text = ""
+        txtInLengthDetail.text = ""
+        txtInCalculateDetail.text = ""
+        windowCableLossCalculation.visible = false
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recMainCableLoss.changeTranslator() }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: recMainCableLoss.width
+        height: isMacOS ? 0 : baseButtonHeight + recMainCableLoss.radius
+        visible: !isMacOS
+        color: "#202A32"
+        radius: recMainCableLoss.radius
+
+        Rectangle {
+            y: recMainCableLoss.radius
+            width: parent.width
+            height: baseButtonHeight
+            color: "#202A32"
+
+            Text {
+                id: txtHeaderTitle
+                objectName: "txtHeaderTitle"
+                x: 10 * widthScale
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+        }
+    }
+
+    // Moves the host window; the window system does it where it can.
+    MouseArea {
+        objectName: "dragArea"
+        property var clickPos
+        property bool systemMove: false
+        x: titleBar.x
+        y: titleBar.y
+        width: titleBar.width
+        height: titleBar.height
+        onPressed: {
+            systemMove = windowCableLossCalculation.startSystemMove()
+            clickPos = Qt.point(mouse.x, mouse.y)
+        }
+        onPositionChanged: {
+            if (systemMove || !pressed)
+                return
+            windowCableLossCalculation.x += mouse.x - clickPos.x
+            windowCableLossCalculation.y += mouse.y - clickPos.y
+        }
+        onReleased: systemMove = false
+    }
+
+    Image {
+        id: imgMonitorSettingCloseButton
+        objectName: "imgMonitorSettingCloseButton"
+        source: "qrc:/resource/CloseIcon.png"
+        visible: !isMacOS
+        height: baseButtonHeight
+        fillMode: Image.PreserveAspectFit
+        x: titleBar.width - width
+        y: recMainCableLoss.radius
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: recMainCableLoss.onClosing()
+        }
+    }
+
+    Rectangle {
+        id: recType
+        y: titleBar.height + 30 * heightScale
+        width: recMainCableLoss.width
+        height: baseSmallButtonHeight
+        color: "transparent"
+
+        Text {
+            id: txtTypeLabel
+            x: recMainCableLoss.marginLeft
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recTypeCombobox
+            objectName: "recTypeCombobox"
+            x: parent.width * 2 / 5
+            width: 220 * widthScale
+            height: baseSmallButtonHeight
+            color: "#3D474C"
+            radius: 2 * widthScale
+            border.width: 1 * widthScale
+            border.color: "white"
+
+            Text {
+                id: txtTypeCombobox
+                objectName: "txtTypeCombobox"
+                property int indexItem: -1
+                x: 10 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                id: recDropdownButton
+                anchors.right: parent.right
+                width: 20 * widthScale
+                height: parent.height
+                color: "transparent"
+                radius: 2 * widthScale
+
+                Image {
+                    id: imgDropdownButton
+                    source: "qrc:/resource/Triangle.png"
+                    anchors.centerIn: parent
+                    width: parent.width / 2
+                    height: width
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: menuCableType.open()
+            }
+        }
+
+        Menu {
+            id: menuCableType
+            objectName: "menuCableType"
+            x: recTypeCombobox.x
+            y: recTypeCombobox.height
+            width: recTypeCombobox.width
+            padding: 0
+            background: Rectangle { color: "transparent" }
+
+            contentItem: Rectangle {
+                id: recComboboxPopupTXPower
+                implicitWidth: menuCableType.width
+                implicitHeight: lvComboboxPopupCableType.height
+                color: "transparent"
+                clip: true
+
+                ListView {
+                    id: lvComboboxPopupCableType
+                    objectName: "lvComboboxPopupCableType"
+                    width: parent.width
+                    height: baseSmallButtonHeight * recMainCableLoss.cableTypes.length
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: recMainCableLoss.cableTypes
+                    delegate: Rectangle {
+                        id: typeRow
+                        objectName: "cableTypeRow" + index
+                        width: lvComboboxPopupCableType.width
+                        height: baseSmallButtonHeight
+                        color: "#ffffff"
+
+                        Text {
+                            x: 10 * widthScale
+                            width: parent.width - x
+                            height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            text: modelData.name
+                            color: "#6d6d6d"
+                            font.pixelSize: normalFontSize
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: typeRow.color = "#7da7b2"
+                            onExited: typeRow.color = "#ffffff"
+                            onClicked: recMainCableLoss.chooseType(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recLength
+        y: recType.y + recType.height + 10 * heightScale
+        width: recMainCableLoss.width
+        height: baseSmallButtonHeight
+        color: "transparent"
+
+        Text {
+            id: txtLengthLabel
+            x: recMainCableLoss.marginLeft
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recTxtInLength
+            objectName: "recTxtInLength"
+            property real dMaxValidValue: 999.9
+            property string preText: ""
+            x: parent.width * 2 / 5
+            width: 220 * widthScale
+            height: baseSmallButtonHeight
+            color: "transparent"
+            radius: 2 * widthScale
+            border.width: 1 * widthScale
+            border.color: "white"
+            clip: true
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtInLengthDetail
+                objectName: "txtInLengthDetail"
+                signal keyPressed(var event)
+                anchors.fill: parent
+                anchors.leftMargin: 5 * widthScale
+                verticalAlignment: TextInput.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                validator: RegExpValidator { regExp: /^(0\.[1-9]|[1-9][0-9]{,2}\.[0-9])$/ }
+                Keys.onPressed: {
+                    keyPressed(event)
+                    event.accepted = false
+                }
+                onKeyPressed: {
+                    if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
+                        recMainCableLoss.normaliseLength()
+                }
+                onActiveFocusChanged: if (!activeFocus) recMainCableLoss.normaliseLength()
+                onTextChanged: {
+                    if (Number(text.trim()) > recTxtInLength.dMaxValidValue)
+                        text = recTxtInLength.preText
+                    else
+                        recTxtInLength.preText = text
+                }
+            }
+        }
+
+        Text {
+            id: lenghUnit
+            x: recTxtInLength.x + recTxtInLength.width + 5 * widthScale
+            width: 10 * widthScale
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            text: "m"
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Rectangle {
+        id: recFrequency
+        y: recLength.y + recLength.height + 10 * heightScale
+        width: recMainCableLoss.width
+        height: baseSmallButtonHeight
+        color: "transparent"
+
+        Text {
+            id: txtFrequencyLabel
+            x: recMainCableLoss.marginLeft
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recTxtInFrequency
+            x: parent.width * 2 / 5
+            width: 220 * widthScale
+            height: baseSmallButtonHeight
+            color: "transparent"
+            radius: 2 * widthScale
+            border.width: 1 * widthScale
+            border.color: "white"
+            clip: true
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtInFrequencyDetail
+                objectName: "txtInFrequencyDetail"
+                property string prevTextFreq: ""
+                anchors.fill: parent
+                anchors.leftMargin: 5 * widthScale
+                verticalAlignment: TextInput.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                maximumLength: 10
+                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                onActiveFocusChanged: if (activeFocus) prevTextFreq = text
+                onEditingFinished: recMainCableLoss.finishFrequencyEdit()
+            }
+        }
+
+        Text {
+            id: frequencyUnit
+            x: recTxtInFrequency.x + recTxtInFrequency.width + 5 * widthScale
+            width: 20 * widthScale
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            text: "MHz"
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Rectangle {
+        id: lineBreak
+        x: 15 * widthScale
+        y: recFrequency.y + recFrequency.height + 15 * heightScale
+        width: recMainCableLoss.width - 2 * x
+        height: 1 * heightScale
+        color: "#5F6265"
+    }
+
+    Rectangle {
+        id: recCalculate
+        y: lineBreak.y + lineBreak.height + 15 * heightScale
+        width: recMainCableLoss.width
+        height: 30 * heightScale
+        color: "transparent"
+
+        Button {
+            id: calculateBtn
+            objectName: "calculateBtn"
+            x: recMainCableLoss.marginLeft
+            width: txtCalculate.width + 20 * widthScale
+            height: baseSmallButtonHeight
+            focusPolicy: Qt.NoFocus
+            background: Rectangle {
+                id: bgCalculateBtn
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: "white"
+            }
+            contentItem: Item {}
+
+            Text {
+                id: txtCalculate
+                x: 10 * widthScale
+                height: calculateBtn.height
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgCalculateBtn.color = "#536066"
+                onExited: bgCalculateBtn.color = "transparent"
+                onClicked: recMainCableLoss.calculate()
+            }
+        }
+
+        Rectangle {
+            id: recTxtInCalculate
+            x: parent.width * 2 / 5
+            width: 220 * widthScale
+            height: baseSmallButtonHeight
+            color: "transparent"
+            radius: 2 * widthScale
+            border.width: 1 * widthScale
+            border.color: "white"
+            clip: true
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtInCalculateDetail
+                objectName: "txtInCalculateDetail"
+                anchors.fill: parent
+                anchors.leftMargin: 5 * widthScale
+                verticalAlignment: TextInput.AlignVCenter
+                enabled: false
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+        }
+
+        Text {
+            id: calculateUnit
+            x: recTxtInCalculate.x + recTxtInCalculate.width + 5 * widthScale
+            width: 20 * widthScale
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            text: "dB"
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    // While a box stands above the tool, the pointer reaches nothing of it.
+    MouseArea {
+        objectName: "lockOverlay"
+        anchors.fill: parent
+        visible: mfBaseScreen.isShowModalWindow >= 2
+        hoverEnabled: visible
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+    }
+}

@@ -1,0 +1,260 @@
+import QtQuick 2.15
+
+// The edit-lock password prompt, shown in the host
+// windowLimitFunctionPassword: one masked field, OK and Cancel. The typed
+// text goes to the controller, which checks it and, when it matches,
+// leaves the limit mode itself; the prompt never sees the stored password.
+Rectangle {
+    id: recLimitFunctionPwd
+
+    readonly property string mttxtInputPWDHeaderTitle: qsTr("Input Password")
+    readonly property string mtlblInputPWDLabel: qsTr("Please input password")
+    readonly property string mttxtInputPWDOk: qsTr("OK")
+    readonly property string mttxtInputPWDCancel: qsTr("Cancel")
+    readonly property string mtDialogTitle: qsTr("Error !")
+    readonly property string mtWrongPassword: qsTr("Your password is not correct")
+    property string subInputPWDHeaderTitle: mttxtInputPWDHeaderTitle
+    property string subInputPWDLabel: mtlblInputPWDLabel
+    property string subInputPWDOk: mttxtInputPWDOk
+    property string subInputPWDCancel: mttxtInputPWDCancel
+    property string subDialogTitle: mtDialogTitle
+    property string subWrongPassword: mtWrongPassword
+    // True while the wrong-password box is open; at first also while any
+    // other counted window stands above the prompt.
+    property bool isLockScreen: mfBaseScreen.isShowModalWindow >= 2
+
+    color: "transparent"
+    radius: 3 * widthScale
+
+    function changeTranslator() {
+        subInputPWDHeaderTitle = qsTr("Input Password")
+        subInputPWDLabel = qsTr("Please input password")
+        subInputPWDOk = qsTr("OK")
+        subInputPWDCancel = qsTr("Cancel")
+        subDialogTitle = qsTr("Error !")
+        subWrongPassword = qsTr("Your password is not correct")
+    }
+
+    function submit() {
+        if (appController.verifyEditLockPassword(txtInputPassword.text)) {
+            // The controller has left the limit mode.
+            windowLimitFunctionPassword.visible = false
+            return
+        }
+        isLockScreen = true
+        var box = confirmDialog.createObject(recLimitFunctionPwd, { objectName: "wrongPasswordBox" })
+        box.title = subDialogTitle
+        box.message = subWrongPassword
+        box.btnCancelVisible = false
+        box.accepted.connect(function () {
+            isLockScreen = false
+            box.visible = false
+            box.destroy()
+            windowLimitFunctionPassword.requestActivate()
+            txtInputPassword.forceActiveFocus()
+        })
+    }
+
+    onVisibleChanged: if (visible) txtInputPassword.text = ""
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recLimitFunctionPwd.changeTranslator() }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {}
+    }
+
+    Rectangle {
+        id: recInputPassword
+        objectName: "recInputPassword"
+        width: 200 * widthScale
+        height: 140 * heightScale
+        anchors.centerIn: parent
+        color: "#2A373E"
+        radius: 3 * widthScale
+
+        Rectangle {
+            id: inputPWDTitleBar
+            objectName: "inputPWDTitleBar"
+            width: recInputPassword.width
+            height: baseButtonHeight
+            color: "#202A32"
+            radius: recInputPassword.radius
+
+            MouseArea {
+                id: dragArea
+                objectName: "dragArea"
+                property var clickPos
+                property bool systemMove: false
+                anchors.fill: parent
+                onPressed: {
+                    systemMove = windowLimitFunctionPassword.startSystemMove()
+                    clickPos = Qt.point(mouse.x, mouse.y)
+                }
+                onPositionChanged: {
+                    if (systemMove || !pressed)
+                        return
+                    windowLimitFunctionPassword.x += mouse.x - clickPos.x
+                    windowLimitFunctionPassword.y += mouse.y - clickPos.y
+                }
+                onReleased: systemMove = false
+            }
+
+            Text {
+                id: txtInputPWDHeaderTitle
+                objectName: "txtInputPWDHeaderTitle"
+                x: 10 * widthScale
+                height: inputPWDTitleBar.height
+                verticalAlignment: Text.AlignVCenter
+                text: subInputPWDHeaderTitle
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Image {
+                id: imgInputPWDCloseButton
+                objectName: "imgInputPWDCloseButton"
+                source: "qrc:/resource/CloseIcon.png"
+                height: inputPWDTitleBar.height
+                fillMode: Image.PreserveAspectFit
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: windowLimitFunctionPassword.close()
+                }
+            }
+        }
+
+        Item {
+            id: recInputPWDLabel
+            anchors.top: inputPWDTitleBar.bottom
+            width: recInputPassword.width
+            height: baseButtonHeight
+
+            Text {
+                id: lblInputPWDLabel
+                objectName: "lblInputPWDLabel"
+                anchors.centerIn: parent
+                text: subInputPWDLabel
+                color: "#969696"
+                font.pixelSize: largeFontSize
+            }
+        }
+
+        Rectangle {
+            id: recInputPWDTextbox
+            anchors.top: recInputPWDLabel.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120 * widthScale
+            height: baseSmallButtonHeight
+            color: "transparent"
+            border.color: "white"
+            border.width: 1 * widthScale
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtInputPassword
+                objectName: "txtInputPassword"
+                anchors.fill: parent
+                anchors.leftMargin: 5 * widthScale
+                echoMode: TextInput.Password
+                maximumLength: 8
+                enabled: !recLimitFunctionPwd.isLockScreen
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                horizontalAlignment: TextInput.AlignLeft
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+            }
+        }
+
+        Rectangle {
+            id: okInputPWDBtn
+            objectName: "okInputPWDBtn"
+            width: 70 * widthScale
+            height: 26 * heightScale
+            x: (recInputPassword.width - 2 * width - 20 * widthScale) / 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 14 * heightScale
+            color: "transparent"
+
+            Rectangle {
+                id: bgOkInputPWDBtn
+                anchors.fill: parent
+                color: "transparent"
+                radius: 3 * widthScale
+                border.color: "white"
+                border.width: 1 * widthScale
+
+                Text {
+                    id: txtInputPWDOk
+                    anchors.centerIn: parent
+                    text: subInputPWDOk
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: bgOkInputPWDBtn.color = "#536066"
+                    onExited: bgOkInputPWDBtn.color = "transparent"
+                    onClicked: recLimitFunctionPwd.submit()
+                }
+            }
+        }
+
+        Rectangle {
+            id: cancelInputPWDBtn
+            objectName: "cancelInputPWDBtn"
+            width: okInputPWDBtn.width
+            height: okInputPWDBtn.height
+            x: okInputPWDBtn.x + okInputPWDBtn.width + 20 * widthScale
+            y: okInputPWDBtn.y
+            color: "transparent"
+
+            Rectangle {
+                id: bgCancelInputPWDBtn
+                anchors.fill: parent
+                color: "transparent"
+                radius: 3 * widthScale
+                border.color: "white"
+                border.width: 1 * widthScale
+
+                Text {
+                    id: txtInputPWDCancel
+                    anchors.centerIn: parent
+                    text: subInputPWDCancel
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: bgCancelInputPWDBtn.color = "#536066"
+                    onExited: bgCancelInputPWDBtn.color = "transparent"
+                    onClicked: windowLimitFunctionPassword.visible = false
+                }
+            }
+        }
+    }
+
+    // While a box stands above the prompt, nothing of it reacts.
+    MouseArea {
+        id: lockOverlay
+        objectName: "lockOverlay"
+        anchors.fill: parent
+        visible: recLimitFunctionPwd.isLockScreen
+        hoverEnabled: visible
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: console.log("lock onClicked 1")
+        onDoubleClicked: console.log("lock onDoubleClicked 1")
+        onVisibleChanged: console.log("Now, lock screens:" + visible)
+    }
+}

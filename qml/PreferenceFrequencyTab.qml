@@ -1,0 +1,8 @@
+import QtQuick 2.15
+
+// Page of the frequency coordination preferences in the preferences tab view; an empty page until
+// the preferences are edited here rather than in the preferences dialog.
+Rectangle {
+    objectName: "preferenceFrequencyTab"
+    color: "#30404B"
+}

@@ -1,0 +1,8 @@
+import QtQuick 2.15
+
+// Page of the general preferences in the preferences tab view; an empty page until
+// the preferences are edited here rather than in the preferences dialog.
+Rectangle {
+    objectName: "preferenceGeneralTab"
+    color: "#30404B"
+}

@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+// Test stand-in for the Project Properties dialog: every call the hosts make is noted in the
+// fake controller's call log as "DLProjectProperties.<function>"; finish() does what
+// the real closing step ends with (clears the host's check, closes it).
+Rectangle {
+    id: stub
+    objectName: "DLProjectPropertiesStub"
+    color: "#2A373E"
+
+    // The closing step's end: the host's check cleared, then the host closed.
+    function finish() {
+        var host = stub.Window.window
+        if (!host)
+            return
+        if (host.isCheckOnClosing !== undefined)
+            host.isCheckOnClosing = false
+        host.visible = false
+    }
+
+    function onClosing() {
+        appController._call("DLProjectProperties.onClosing", [], undefined)
+    }
+
+    function updateWindowsSize(needUpdatePos) {
+        appController._call("DLProjectProperties.updateWindowsSize", [needUpdatePos], undefined)
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "DLProjectProperties"
+        color: "white"
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+// Test stand-in for the alert list: every call the hosts make is noted in the
+// fake controller's call log as "DLWarningIndicator.<function>"; finish() does what
+// the real closing step ends with (clears the host's check, closes it).
+Rectangle {
+    id: stub
+    objectName: "DLWarningIndicatorStub"
+    color: "#2A373E"
+    property bool isWrite: true
+    property int popupWarningIndex: 0
+
+    // The closing step's end: the host's check cleared, then the host closed.
+    function finish() {
+        var host = stub.Window.window
+        if (!host)
+            return
+        if (host.isCheckOnClosing !== undefined)
+            host.isCheckOnClosing = false
+        host.visible = false
+    }
+
+    function onClosing() {
+        appController._call("DLWarningIndicator.onClosing", [], undefined)
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "DLWarningIndicator"
+        color: "white"
+    }
+}

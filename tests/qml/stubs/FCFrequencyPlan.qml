@@ -1,0 +1,34 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+// Test stand-in for the Frequency Plan dialog: every call the hosts make is noted in the
+// fake controller's call log as "FCFrequencyPlan.<function>"; finish() does what
+// the real closing step ends with (clears the host's check, closes it).
+Rectangle {
+    id: stub
+    objectName: "FCFrequencyPlanStub"
+    color: "#2A373E"
+
+    // The closing step's end: the host's check cleared, then the host closed.
+    function finish() {
+        var host = stub.Window.window
+        if (!host)
+            return
+        if (host.isCheckOnClosing !== undefined)
+            host.isCheckOnClosing = false
+        host.visible = false
+    }
+
+    function onClosing() {
+        appController._call("FCFrequencyPlan.onClosing", [], undefined)
+    }
+
+    function updateWindowsSize(needUpdatePos) {
+        appController._call("FCFrequencyPlan.updateWindowsSize", [needUpdatePos], undefined)
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "FCFrequencyPlan"
+        color: "white"
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+// Test stand-in for the tag list window: every call the hosts make is noted in the
+// fake controller's call log as "SWAddTag.<function>"; finish() does what
+// the real closing step ends with (clears the host's check, closes it).
+Rectangle {
+    id: stub
+    objectName: "SWAddTagStub"
+    color: "#2A373E"
+    signal close()
+
+    // The closing step's end: the host's check cleared, then the host closed.
+    function finish() {
+        var host = stub.Window.window
+        if (!host)
+            return
+        if (host.isCheckOnClosing !== undefined)
+            host.isCheckOnClosing = false
+        host.close()
+    }
+
+    Text {
+        anchors.centerIn: parent
+        text: "SWAddTag"
+        color: "white"
+    }
+}

@@ -1,0 +1,331 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "harness"
+
+// What the dialog hosts do beyond showing and counting: footer hints, the
+// device settings host's choice and size, the closing check, the project
+// questions, the device reports and the particulars of the tool and
+// settings hosts.
+DialogsMain {
+    name: "HostsBehaviour"
+
+    function init() { createMain() }
+    function cleanup() { destroyMain() }
+
+    function footer() { return obj("txtFooterHintText1").text }
+
+    function test_footerHints_data() {
+        return [
+            { tag: "add device", host: "windowAddUnit", mode: 1, hint: "Select device and add to device list." },
+            { tag: "add channel", host: "windowAddUnit", mode: 2, hint: "before" },
+            { tag: "tags", host: "windowTags", hint: "Select a Tag to edit name or color." },
+            { tag: "unsynced devices", host: "windowUnmatchedDetectedDevice",
+              hint: "Please drag&drop to device list to sync with app." },
+        ]
+    }
+
+    function test_footerHints(data) {
+        var host = obj(data.host)
+        if (data.mode !== undefined)
+            host.unitOrChannel = data.mode
+        setting().setNaviWindow("before")
+        host.visible = true
+        compare(footer(), data.hint)
+        host.visible = false
+        // Hiding puts back the default, which no hidden host supplies.
+        compare(footer(), data.mode === 2 ? "before" : "")
+        if (data.mode !== 2)
+            verify(!main.isNaviWindow)
+    }
+
+    // The delete question re-reads its texts on every showing; clicks beside
+    // it go nowhere.
+    function test_deleteQuestionHost() {
+        var host = obj("windowMessage")
+        appController.clearCalls()
+        host.visible = true
+        compare(calledNames(["SWDeleteUnit.changeTranslator"]), ["SWDeleteUnit.changeTranslator"])
+        host.visible = false
+        compare(calledNames(["SWDeleteUnit.changeTranslator"]), ["SWDeleteUnit.changeTranslator"])
+        verify(obj("windowMessageClickCatcher").enabled)
+        compare(host.width, 350)
+        compare(host.height, 220)
+    }
+
+    // ---- Device settings ----
+    function test_deviceSettingChoosesDialog_data() {
+        return [
+            { tag: "charger first", devices: [{ deviceType: "Battery Charger" }, { deviceType: "Receiver" }],
+              loads: "DLDeviceSettingCharger.loadPage", charger: true },
+            { tag: "receiver first", devices: [{ deviceType: "Receiver" }, { deviceType: "Battery Charger" }],
+              loads: "DLDeviceSetting.loadPage", charger: false },
+        ]
+    }
+
+    function test_deviceSettingChoosesDialog(data) {
+        appController.returns = { getDeviceSetting: data.devices }
+        var host = obj("windowDeviceSetting")
+        host.visible = true
+        compare(calledNames(["DLDeviceSettingCharger.loadPage", "DLDeviceSetting.loadPage"]), [data.loads])
+        compare(obj("dlSettingForChargerDev").visible, data.charger)
+        compare(obj("dlSettingForReceiverDev").visible, !data.charger)
+        compare(main.isDeviceDL, !data.charger)
+        host.visible = false
+        verify(!obj("dlSettingForChargerDev").visible && !obj("dlSettingForReceiverDev").visible)
+        verify(!main.isDeviceDL)
+    }
+
+    function test_deviceSettingSize_data() {
+        return [
+            { tag: "large screen", screen: { x: 0, y: 0, width: 1920, height: 1040 }, w: 1000, h: 840, x: 460, y: 100 },
+            { tag: "small screen", screen: { x: 0, y: 0, width: 1366, height: 728 }, w: 1000, h: 728, x: 183, y: 0 },
+            { tag: "second screen", screen: { x: 1920, y: 0, width: 1280, height: 800 }, index: 1,
+              w: 1000, h: 800, x: 2060, y: 0 },
+        ]
+    }
+
+    function test_deviceSettingSize(data) {
+        appController.returns = { getDeviceSetting: [{ deviceType: "Receiver" }] }
+        appController.selectedScreen = data.screen
+        appController.screenIndex = data.index === undefined ? 0 : data.index
+        var host = obj("windowDeviceSetting")
+        host.visible = true
+        compare(host.width, data.w)
+        compare(host.height, data.h)
+        compare(host.x, data.x)
+        compare(host.y, data.y)
+        compare(main.currentScreenIndex, appController.screenIndex)
+        // A screen change re-sizes, shown or not, and never moves.
+        appController.selectedScreen = { x: 0, y: 0, width: 800, height: 600 }
+        main.mainScreenChanged()
+        compare(host.width, 800)
+        compare(host.height, 600)
+        compare(host.x, data.x)
+        compare(host.y, data.y)
+    }
+
+    function test_deviceSettingWithoutDevices() {
+        var host = obj("windowDeviceSetting")
+        host.visible = true
+        verify(!host.visible)
+        compare(main.isShowModalWindow, 0)
+        compare(appController.openingWindows, [])
+        compare(calledNames(["DLDeviceSettingCharger.loadPage", "DLDeviceSetting.loadPage"]), [])
+    }
+
+    // ---- Closing check ----
+    function test_closingCheck_data() {
+        return [
+            { tag: "frequency plan", host: "frequencyPlanWindow", content: "idFCFrequencyPlan", fn: "FCFrequencyPlan.onClosing" },
+            { tag: "inclusions", host: "windowInclusions", content: "idInclusion", fn: "FCInclusion.onClosing" },
+            { tag: "exclusions", host: "windowExclusion", content: "idFCExclusion", fn: "FCExclusion.onClosing" },
+            { tag: "rf scan", host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.onClosing", armsOnShowOnly: true },
+            { tag: "tv channels", host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.onClosing" },
+            { tag: "max channels", host: "windowQuickCheck", content: "idDLQuickCheck", fn: "DLQuickCheck.onClosing" },
+            { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.onClosing" },
+            { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.onClosing" },
+            { tag: "updates", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates", fn: "DLSpectrallUpdates.onClosing" },
+            { tag: "preferences", host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.onClosing" },
+            { tag: "project properties", host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.onClosing" },
+            { tag: "monitor setting", host: "windowMonitorSetting", content: "idDLMonitorSetting", fn: "DLMonitorSetting.onClosing" },
+            { tag: "device setting", host: "windowDeviceSetting", content: "dlSettingForReceiverDev", fn: "DLDeviceSetting.onCloing" },
+            { tag: "device setting, charger", host: "windowDeviceSetting", content: "dlSettingForChargerDev", fn: "DLDeviceSettingCharger.onClosing",
+              devices: [{ deviceType: "Battery Charger" }] },
+        ]
+    }
+
+    function test_closingCheck(data) {
+        appController.returns = { getDeviceSetting: data.devices ? data.devices : [{ deviceType: "Receiver" }] }
+        var host = obj(data.host)
+        host.visible = true
+        verify(host.isCheckOnClosing)
+        appController.clearCalls()
+        host.close()
+        verify(host.visible, "the close is refused while the check is armed")
+        compare(calledNames([data.fn]), [data.fn])
+        // The content's closing step clears the flag and closes the host.
+        obj(data.content).finish()
+        verify(!host.visible)
+        compare(host.isCheckOnClosing, !data.armsOnShowOnly, "hiding arms the check again, except for the scan")
+        host.visible = true
+        verify(host.isCheckOnClosing)
+        appController.clearCalls()
+        host.isCheckOnClosing = false
+        host.close()
+        verify(!host.visible, "a cleared check lets the close through")
+        compare(calledNames([data.fn]), [])
+    }
+
+    // A content's close signal closes its host only once the check is clear.
+    function test_contentCloseSignal_data() {
+        return [
+            { tag: "inclusions", host: "windowInclusions", content: "idInclusion", armed: true, closes: false },
+            { tag: "inclusions, cleared", host: "windowInclusions", content: "idInclusion", armed: false, closes: true },
+            { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles", armed: true, closes: false },
+            { tag: "device profiles, cleared", host: "windowDeviceProfiles", content: "idDLDeviceProfiles", armed: false, closes: true },
+            { tag: "select rx", host: "selectRxWindow", content: "idFCSelectRx", armed: true, closes: true },
+        ]
+    }
+
+    function test_contentCloseSignal(data) {
+        var host = obj(data.host)
+        host.visible = true
+        if (host.isCheckOnClosing !== undefined)
+            host.isCheckOnClosing = data.armed
+        obj(data.content).close()
+        compare(host.visible, !data.closes)
+    }
+
+    function test_selectRxClosesAtOnce() {
+        var host = obj("selectRxWindow")
+        host.visible = true
+        host.close()
+        verify(!host.visible)
+    }
+
+    // The program's exit closes every host without asking any content.
+    function test_exitClosesWithoutAsking() {
+        var names = ["frequencyPlanWindow", "windowProjectProperties", "windowDeviceProfiles", "walkTestWindow"]
+        names.forEach(function (n) { obj(n).visible = true })
+        appController.clearCalls()
+        main.closeDialogWindows()
+        names.forEach(function (n) { verify(!obj(n).visible, n) })
+        verify(appController.calls().every(function (c) { return c.indexOf("onClosing") < 0 }))
+        compare(main.isShowModalWindow, 0)
+    }
+
+    // ---- Project questions ----
+    function test_exitQuestionReturnKeepsRunning() {
+        main.close()
+        var confirm = obj("windowConfirmSaveWhenNewProject")
+        verify(confirm.visible)
+        showHost(confirm)
+        tryVerify(function () { return obj("btnCancel", confirm).activeFocus }, 2000)
+        keyClick(Qt.Key_Return)
+        verify(!confirm.visible)
+        verify(main.visible)
+        verify(main.isNeedCheckOnClose || !main.isClosingChoosen)
+    }
+
+    function test_exitQuestionOK() {
+        main.close()
+        var confirm = obj("windowConfirmSaveWhenNewProject")
+        compare(confirm.width, 400)
+        compare(confirm.height, 150)
+        mouseClick(obj("btnOK", confirm))
+        verify(!main.isNeedCheckOnClose)
+        verify(main.isClosingChoosen)
+        verify(!main.visible)
+    }
+
+    function test_newProjectCancelChangesNothing() {
+        setting().projectName = " - Old"
+        setting().iDDeviceSettingSelectedArray = "1:2:"
+        var question = obj("windowConfirmSaveProject")
+        question.functionCall = 0
+        question.visible = true
+        appController.clearCalls()
+        mouseClick(obj("btnCancel", question))
+        verify(!question.visible)
+        compare(calledNames(["requestNewProject", "refreshNewProjectChanged", "importProject"]), [])
+        compare(setting().projectName, " - Old")
+        compare(setting().iDDeviceSettingSelectedArray, "1:2:")
+    }
+
+    // ---- Device reports ----
+    function test_deviceReports() {
+        var fail = obj("windowDLMessageUpdateFail")
+        appController.deviceError(4)
+        verify(fail.visible)
+        compare(fail.message, "Input parameters are invalid")
+        appController.deviceError(0)
+        verify(fail.visible)
+        compare(fail.message, "Update failed")
+        appController.deviceBusy()
+        verify(obj("windowDLMessageBusy").visible)
+        // While the receiver settings dialog reports by itself.
+        main.isDeviceDL = true
+        appController.deviceError(4)
+        appController.deviceBusy()
+        verify(!fail.visible)
+        verify(!obj("windowDLMessageBusy").visible)
+    }
+
+    // ---- Tool and settings hosts ----
+    function test_frequencyPlanCaption_data() {
+        return [ { tag: "start", indexUse: 0, caption: "Start Calculate" },
+                 { tag: "plan", indexUse: 1, caption: "Frequency Plan" },
+                 { tag: "other", indexUse: 5, caption: "Frequency Plan" } ]
+    }
+
+    function test_frequencyPlanCaption(data) {
+        var host = obj("frequencyPlanWindow")
+        host.indexUse = 0
+        host.indexUse = data.indexUse
+        host.visible = true
+        compare(appController.openingWindows, [data.caption])
+    }
+
+    function test_inclusionsUnscaled() {
+        main.widthScale = 1.5
+        main.heightScale = 1.5
+        var host = obj("windowInclusions")
+        compare(host.width, 698)
+        compare(host.height, 438)
+        var frame = obj("inclusionFrame")
+        compare(frame.x, 3)
+        compare(frame.width, 692)
+        compare(frame.height, 435)
+    }
+
+    function test_mainScreenChangedRefits() {
+        appController.clearCalls()
+        main.mainScreenChanged()
+        var expected = ["FCFrequencyPlan.updateWindowsSize", "FCUserScan.updateWindowsSize",
+                        "FCTVChannelSetting.updateWindowsSize", "DLWalkTest.updateWindowsSize",
+                        "DLDeviceProfiles.updateWindowsSize", "DLPreferencesScreen.updateWindowsSize",
+                        "DLProjectProperties.updateWindowsSize", "SWImportChannel.updateWindowsSize"]
+        expected.forEach(function (n) {
+            compare(appController.callsTo(n).filter(function (a) { return a[0] === false }).length >= 1, true, n)
+        })
+        compare(appController.callsTo("FCExclusion.updateWindowsSize"), [])
+    }
+
+    function test_monitorSettingPlacement_data() {
+        return [
+            { tag: "large", screen: { x: 0, y: 0, width: 1920, height: 1040 }, w: 400, h: 700, x: 760, y: 170 },
+            { tag: "low", screen: { x: 0, y: 0, width: 1366, height: 600 }, w: 400, h: 600, x: 483, y: 0 },
+            { tag: "narrow and offset", screen: { x: 100, y: 50, width: 300, height: 900 }, w: 300, h: 700, x: 100, y: 150 },
+        ]
+    }
+
+    function test_monitorSettingPlacement(data) {
+        appController.selectedScreen = data.screen
+        var host = obj("windowMonitorSetting")
+        host.visible = true
+        compare(host.width, data.w)
+        compare(host.height, data.h)
+        compare(host.x, data.x)
+        compare(host.y, data.y)
+    }
+
+    // The preferences give the focus back to the monitor on every close,
+    // also when the content keeps the window open to ask first.
+    function test_preferencesCloseFocusesMonitor() {
+        var host = obj("windowPreferencesScreen")
+        host.visible = true
+        appController.clearCalls()
+        host.close()
+        verify(host.visible)
+        compare(appController.callsTo("signalChangeIsFocusOnMonitor").length, 1)
+    }
+
+    function test_alertCloseCleansUp() {
+        var host = obj("windowDLWarningIndicator")
+        main.showPopupWarning()
+        verify(!host.dl.isWrite)
+        appController.clearCalls()
+        host.close()
+        compare(calledNames(["DLWarningIndicator.onClosing"]), ["DLWarningIndicator.onClosing"])
+    }
+}

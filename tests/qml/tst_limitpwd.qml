@@ -1,0 +1,91 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "harness"
+
+// The edit-lock prompt: the typed text goes to the controller's check only;
+// a refusal shows the error box and locks the prompt until it is answered.
+DialogsMain {
+    name: "LimitFunctionPwd"
+
+    property var host: null
+
+    function init() {
+        createMain()
+        host = showHost(obj("windowLimitFunctionPassword"))
+    }
+    function cleanup() { destroyMain() }
+
+    function typePassword(text) {
+        var field = obj("txtInputPassword", host)
+        mouseClick(field)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text[i])
+        return field
+    }
+
+    function test_openingEmptiesField() {
+        typePassword("abc")
+        host.visible = false
+        appController.clearCalls()
+        host.visible = true
+        compare(obj("txtInputPassword", host).text, "")
+        compare(appController.callsTo("getLimitFunctionPassword"), [])
+        compare(obj("txtInputPWDHeaderTitle", host).text, "Input Password")
+        compare(obj("lblInputPWDLabel", host).text, "Please input password")
+    }
+
+    function test_rightPassword() {
+        appController.returns = { verifyEditLockPassword: true }
+        typePassword("Ab12")
+        appController.clearCalls()
+        mouseClick(obj("okInputPWDBtn", host))
+        compare(appController.callsTo("verifyEditLockPassword"), [["Ab12"]])
+        verify(!host.visible)
+        compare(appController.callsTo("switchToFullMode"), [])
+    }
+
+    function test_wrongPassword() {
+        var field = typePassword("wrong")
+        mouseClick(obj("okInputPWDBtn", host))
+        compare(appController.callsTo("verifyEditLockPassword"), [["wrong"]])
+        var box = obj("wrongPasswordBox", host)
+        compare(box.title, "Error !")
+        compare(box.message, "Your password is not correct")
+        verify(!box.btnCancelVisible)
+        verify(host.visible)
+        verify(!field.enabled)
+        verify(obj("lockOverlay", host).visible)
+        // Nothing of the prompt reacts under the box.
+        mouseClick(obj("cancelInputPWDBtn", host))
+        verify(host.visible)
+        mouseClick(obj("btnOK", box))
+        verify(field.enabled)
+        compare(field.text, "wrong")
+        tryVerify(function () { return field.activeFocus }, 2000)
+        compare(main.isShowModalWindow, 1)
+    }
+
+    function test_eightCharactersAtMost() {
+        compare(typePassword("123456789").text, "12345678")
+    }
+
+    function test_enterDoesNotSubmit() {
+        typePassword("abcd")
+        keyClick(Qt.Key_Return)
+        compare(appController.callsTo("verifyEditLockPassword"), [])
+        verify(host.visible)
+    }
+
+    function test_cancelAndCloseHide_data() {
+        return [ { tag: "Cancel", button: "cancelInputPWDBtn" }, { tag: "close icon", button: "imgInputPWDCloseButton" } ]
+    }
+
+    function test_cancelAndCloseHide(data) {
+        typePassword("abcd")
+        mouseClick(obj(data.button, host))
+        verify(!host.visible)
+        compare(appController.callsTo("verifyEditLockPassword"), [])
+        host.visible = true
+        compare(obj("txtInputPassword", host).text, "")
+    }
+}
