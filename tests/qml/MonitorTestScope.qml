@@ -62,7 +62,6 @@ Rectangle {
     }
     property QtObject txtFooterHintText1: QtObject { property string text: "" }
     property bool isNaviWindow: false
-    property string naviDefault: "default hint"
     function checkNaviWindow() {}
 
     function closeModalWindow() {
