@@ -64,6 +64,16 @@ Rectangle {
     property bool isNaviWindow: false
     function checkNaviWindow() {}
 
+    // The Alert window's host and the platform flag of the main window.
+    property bool isMacOS: false
+    property QtObject windowDLWarningIndicator: QtObject {
+        objectName: "windowDLWarningIndicator"
+        property real x: 0
+        property real y: 0
+        property bool visible: false
+        property bool isCheckOnClosing: true
+    }
+
     function closeModalWindow() {
         isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
     }
