@@ -125,6 +125,11 @@ Rectangle {
         return remoteNotification ? textmainColor : "#969696"
     }
 
+    // Texts on the black bay headers: the black text of the light scheme would not show there.
+    function getHeaderTextColor() {
+        return remoteNotification ? (isLightScheme ? "white" : textmainColor) : "#969696"
+    }
+
     function refreshModes() {
         isLimitMode = appController.checkLimitMode()
         isOnlyMonitor = appController.checkOnlyMonitor()
@@ -366,7 +371,7 @@ Rectangle {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: normalSmallFontSize
-                            color: recMonitorBatteryCharger.getTextColor()
+                            color: recMonitorBatteryCharger.getHeaderTextColor()
                             text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
                         }
                     }

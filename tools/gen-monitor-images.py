@@ -295,6 +295,12 @@ def charger_state(state, frame_rgb, upright):
         c.shape((0, 0, w, h), place(triangle((46, 24), (60, 24), (44, 38))), WHITE)
     elif state == "complete":
         c.shape((0, 0, w, h), place(inner), GREEN)
+    elif state == "error" and upright:
+        # The warning sign stands upright in either picture.
+        cx, cy = w / 2.0, h * 0.54
+        c.shape((0, 0, w, h), triangle((cx, cy - 15), (cx + 15, cy + 12), (cx - 15, cy + 12)), WARN_YELLOW)
+        c.shape((0, 0, w, h), segment(cx, cy - 7, cx, cy + 3, 1.8), WARN_MARK)
+        c.shape((0, 0, w, h), circle(cx, cy + 7.5, 1.9), WARN_MARK)
     elif state == "error":
         c.shape((0, 0, w, h), place(triangle((46, 11), (62, 39), (30, 39))), WARN_YELLOW)
         c.shape((0, 0, w, h), place(segment(46, 19, 46, 30, 1.8)), WARN_MARK)

@@ -179,6 +179,9 @@ TestCase {
         verify(Qt.colorEqual(panel.color, data.main))
         verify(Qt.colorEqual(panel.modelColor, data.model))
         verify(Qt.colorEqual(child(panel, "txtChargerNo").color, data.text))
+        // The bay number stays readable on its black header.
+        panel.portInfo = [MonitorPanelsRecords.createPort(2, 1, 0, 0)]
+        verify(Qt.colorEqual(child(panel, "txtLIONPort1Label").color, data.text === "black" ? "white" : data.text))
     }
 
     function test_popupValues() {
