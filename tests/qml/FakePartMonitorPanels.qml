@@ -18,4 +18,19 @@ FakePartMonitor {
     function unGroup(idPage, idGroup, isMonitorOnline) { return _call("unGroup", arguments, undefined) }
     function getTextLengthInBytes(text) { return _call("getTextLengthInBytes", arguments, unescape(encodeURIComponent(String(text))).length) }
     function requestChgIdentityDeviceOfMonitorWindow(monitoChannel, ledStatus) { return _call("requestChgIdentityDeviceOfMonitorWindow", arguments, undefined) }
+    // Preferences: the edit copy (a stand-in record that has the stored
+    // password hash and the lock flags too, so that a test sees any write to
+    // them), saving and the folder check.
+    property QtObject preferenceCopy: QtObject {
+        property int isAutoCheckVersion: 1
+        property string directorSaveKLVSPL: "C:/"
+        property string passString: "hash"
+        property int editFunction: 1
+        property int deviceList: 1
+        property int monitor: 1
+        property int password: 0
+    }
+    function getPreferenceInfor() { return _call("getPreferenceInfor", arguments, preferenceCopy) }
+    function savePreferenceInfo() { return _call("savePreferenceInfo", arguments, true) }
+    function checkPathDir(path) { return _call("checkPathDir", arguments, String(path).charAt(0) === "/") }
 }

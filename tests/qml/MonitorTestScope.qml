@@ -74,6 +74,23 @@ Rectangle {
         property bool isCheckOnClosing: true
     }
 
+    // The Preferences window's host.
+    property real macOSTitleBarHeight: heightScale * 22
+    property QtObject windowPreferencesScreen: QtObject {
+        objectName: "windowPreferencesScreen"
+        property real x: 0
+        property real y: 0
+        property real width: 700
+        property real height: 600
+        property real defaultHeight: 600
+        property bool visible: false
+        property bool isCheckOnClosing: true
+        function close() {
+            appController._call("windowPreferencesScreen.close", [], undefined)
+            visible = false
+        }
+    }
+
     function closeModalWindow() {
         isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
     }
