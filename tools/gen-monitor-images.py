@@ -25,6 +25,7 @@
                                     74 x 100  the same states upright, terminal at the top
   BatteryIcon                       100 x 50  empty battery gauge outline
   MonitorConfig                     64 x 64   white gear with eight teeth and a round hole
+  Open_Icon                         14 x 10   a small light folder
 
 The level strips are exact pixel grids (no anti-aliasing): segments run the
 full width, one separator row between neighbours, the top segment one row
@@ -40,10 +41,10 @@ import math
 import os
 import sys
 
-_spec = importlib.util.spec_from_file_location(
+_module_def = importlib.util.spec_from_file_location(
     "gen_window_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "gen-window-images.py"))
-_base = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_base)
+_base = importlib.util.module_from_spec(_module_def)
+_module_def.loader.exec_module(_base)
 
 Canvas = _base.Canvas
 circle = _base.circle
@@ -332,6 +333,13 @@ def gear_icon():
     return c
 
 
+def folder_icon():
+    c = Canvas(14, 10)
+    c.shape((0, 0, 14, 10), rounded_rect(0.5, 0.5, 6.5, 3.5, 1), LIGHT_GREY)
+    c.shape((0, 0, 14, 10), rounded_rect(0.5, 2, 13.5, 9.5, 1), LIGHT_GREY)
+    return c
+
+
 def images():
     out = {}
     for k in range(14):
@@ -377,6 +385,7 @@ def images():
         out["CHG_%s_hori_White.png" % name] = lambda st=state: charger_state(st, DARK, True)
     out["BatteryIcon.png"] = battery_gauge
     out["MonitorConfig.png"] = gear_icon
+    out["Open_Icon.png"] = folder_icon
     return out
 
 
