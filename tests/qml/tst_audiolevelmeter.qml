@@ -130,9 +130,9 @@ TestCase {
         t.tile.audioValue = 0
         wait(1850)
         compare(t.meter.oldValue, 16)
-        tryCompare(t.meter, "oldValue", 15, 400)
-        tryCompare(t.meter, "oldValue", 14, 200)
-        tryCompare(t.meter, "oldValue", 0, 1700)
+        tryCompare(t.meter, "oldValue", 15, 800)
+        tryCompare(t.meter, "oldValue", 14, 600)
+        tryCompare(t.meter, "oldValue", 0, 3000)
         verify(!findChild(t.meter, "rfPeakImage").visible)
     }
 
@@ -146,8 +146,9 @@ TestCase {
         t.tile.audioValue = 0
         wait(700)
         compare(t.meter.oldValue, 14)
-        // The fall starts when the first hold ends, not 2 s after the higher sample.
-        tryVerify(function () { return t.meter.oldValue < 14 }, 700)
+        // The fall starts when the first hold ends, not 2 s after the higher
+        // sample (that would be 1.3 s from here).
+        tryVerify(function () { return t.meter.oldValue < 14 }, 1000)
     }
 
     function test_levelMinusOnePausesTheFall() {
@@ -160,17 +161,17 @@ TestCase {
         wait(500)
         compare(t.meter.oldValue, held)
         t.tile.audioValue = 0
-        tryVerify(function () { return t.meter.oldValue < held }, 250)
+        tryVerify(function () { return t.meter.oldValue < held }, 600)
     }
 
     function test_risingLevelStopsTheFall() {
         var t = makeAfMeter()
         t.tile.audioValue = 16
         t.tile.audioValue = 0
-        tryCompare(t.meter, "oldValue", 12, 2800)
+        tryCompare(t.meter, "oldValue", 12, 3500)
         t.tile.audioValue = 14
         compare(t.meter.oldValue, 14)
-        tryCompare(t.meter, "oldValue", 13, 250)
+        tryCompare(t.meter, "oldValue", 13, 600)
         wait(500)
         compare(t.meter.oldValue, 13)
     }

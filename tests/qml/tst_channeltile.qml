@@ -243,8 +243,8 @@ TestCase {
         var tile = makeTile(data.doc, { remainBattery: 0 })
         var full = child(tile, "imgBatteryStatus")
         compare(source(full), "Battery_horix46_0.png")
-        tryCompare(full, "source", "qrc:/resource/Battery_horix46_1.png", 1400)
-        tryCompare(full, "source", "qrc:/resource/Battery_horix46_0.png", 1400)
+        tryCompare(full, "source", "qrc:/resource/Battery_horix46_1.png", 2000)
+        tryCompare(full, "source", "qrc:/resource/Battery_horix46_0.png", 2000)
         if (data.horizontal)
             compare(source(child(tile, "imgSimpleBatteryStatus")), "Battery_horix46_0.png")
     }

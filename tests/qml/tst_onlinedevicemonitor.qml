@@ -99,8 +99,10 @@ TestCase {
         appController.returns = returns
         view = scope.create("CustomOnlineDeviceMonitor")
         verify(view !== null)
-        tryVerify(function () { return appController.callsTo("calTemporaryPos").length > 0 }, 500)
-        wait(30)
+        tryVerify(function () { return appController.callsTo("calTemporaryPos").length > 0 }, 2000)
+        // Both reload timers started at creation have run before a case begins.
+        var timers = [child(view, "timerReloadMonitorPage"), child(view, "timerReloadMonitorPageChangeW")]
+        tryVerify(function () { return !timers[0].running && !timers[1].running }, 2000)
         appController.clearCalls()
         return view
     }
@@ -178,13 +180,16 @@ TestCase {
 
     function test_burstOfGroupChangesGivesOneLayout() {
         makeView([])
+        // Two signals within the 5 ms: one layout (no wait between them, so
+        // that a loaded machine cannot stretch the gap past the timer).
         appController.groupOnlineChanged()
-        wait(2)
         appController.groupOnlineChanged()
-        wait(60)
+        tryVerify(function () { return appController.callsTo("calTemporaryPos").length > 0 }, 2000)
+        wait(30)
         compare(appController.callsTo("calTemporaryPos").length, 1)
         appController.groupOnlineChanged()
-        wait(60)
+        tryVerify(function () { return appController.callsTo("calTemporaryPos").length > 1 }, 2000)
+        wait(30)
         compare(appController.callsTo("calTemporaryPos").length, 2)
     }
 
@@ -194,7 +199,8 @@ TestCase {
         area.width = 700
         area.width = 710
         area.height = 500
-        wait(60)
+        tryVerify(function () { return appController.callsTo("updatePageRealSize").length > 0 }, 2000)
+        wait(30)
         compare(appController.callsTo("updatePageRealSize").length, 1)
         compare(appController.callsTo("updatePageRealSize")[0], [710, 500, 0, true, true])
     }
