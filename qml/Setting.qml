@@ -627,6 +627,7 @@ Item {
     // ---- Monitor tab and page view
 
     // ---- Monitor tiles, charger panels and monitor windows
+    property string msPreferencesNotSaved: qsTr("The preferences could not be saved.")
 
     // ---- Frequency plan, exclusions, inclusions, TV channels
 

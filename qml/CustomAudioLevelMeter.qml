@@ -1,0 +1,139 @@
+import QtQuick 2.15
+
+// One level shown as an upright strip of segments: the strip is one of a set
+// of pre-drawn pictures, one per level step (RF strips of either series, AF
+// strips with a held peak marker). Hosts that want a horizontal meter rotate
+// the whole meter.
+Rectangle {
+    id: recAudioLevelMeter
+
+    color: "transparent"
+
+    readonly property int start_peak_hold_timer_k: 2000
+    readonly property int down_lever_inteval_timer_k: 100
+
+    property int minimumValue: 0
+    property int currentValue: 50
+    property int maximumValue: 100
+    property color barColor: "#29B6F6"
+    property int numBars: 16
+    property bool isColorBar: false
+    property bool isLark: numBars === 12
+    property string disableMask: "#59626c"
+    property var arrMask: _filled(disableMask)
+    property var arrColor: _filled(barColor)
+    property int oldValue: 0
+    property int meterValue: 0
+
+    function _filled(value) {
+        var list = []
+        for (var i = 0; i < 17; ++i)
+            list.push(value)
+        return list
+    }
+
+    // ---- Bar-colour model for the hosts (changed in place, no notification) ----
+
+    function maskAll(val) {
+        for (var i = 0; i < numBars; ++i)
+            arrMask[i] = val
+    }
+
+    function setMeterFromTo(f_val, t_val) {
+        maskAll(disableMask)
+        if (numBars <= 0)
+            return
+        for (var i = f_val; i < numBars && i <= t_val; ++i)
+            arrMask[((numBars - 1 - i) % numBars + numBars) % numBars] = arrColor[i]
+    }
+
+    function setMeterVal(val) {
+        if (val < 0 || val > numBars - 1)
+            return
+        arrMask[numBars - 1 - val] = arrColor[val]
+    }
+
+    function firstStartTimer() {
+        if (!idfirstStartTimer.running)
+            idfirstStartTimer.running = true
+    }
+
+    function secondStartTimer() {
+        if (!idSecondStartTimer.running)
+            idSecondStartTimer.running = true
+    }
+
+    // ---- Pictures ----
+
+    function levelImage(step) {
+        if (isColorBar)
+            return "qrc:/resource/audio_rx_meter_" + Math.max(0, Math.min(16, step)) + ".png"
+        if (isLark)
+            return "qrc:/resource/audio_meter_rf_Lark_" + Math.max(0, Math.min(12, step)) + ".png"
+        return "qrc:/resource/audio_meter_rf_" + Math.max(0, Math.min(13, step)) + ".png"
+    }
+
+    function peakImage(peak) {
+        return "qrc:/resource/audio_rx_peak_" + Math.max(1, Math.min(16, peak)) + ".png"
+    }
+
+    function fallOneStep() {
+        if (oldValue === 0 || currentValue === -1)
+            return
+        if (oldValue > maximumValue)
+            oldValue = maximumValue
+        oldValue = oldValue - 1
+        setMeterFromTo(0, currentValue)
+        setMeterVal(oldValue)
+        if (oldValue <= currentValue || oldValue === minimumValue - 1)
+            idSecondStartTimer.running = false
+    }
+
+    onMeterValueChanged: rfimage.source = levelImage(meterValue)
+    onOldValueChanged: {
+        if (isColorBar && oldValue !== 0)
+            rfPeakImage.source = peakImage(oldValue)
+    }
+
+    Timer {
+        id: idfirstStartTimer
+        interval: recAudioLevelMeter.start_peak_hold_timer_k
+        repeat: false
+        running: false
+        onTriggered: recAudioLevelMeter.secondStartTimer()
+    }
+
+    Timer {
+        id: idSecondStartTimer
+        interval: recAudioLevelMeter.down_lever_inteval_timer_k
+        repeat: true
+        running: false
+        onTriggered: recAudioLevelMeter.fallOneStep()
+    }
+
+    Rectangle {
+        id: recMeterValue
+        objectName: "recMeterValue"
+        anchors.top: parent.top
+        width: recAudioLevelMeter.width
+        height: recAudioLevelMeter.height
+        color: "transparent"
+
+        Image {
+            id: rfimage
+            objectName: "rfimage"
+            anchors.fill: parent
+            source: recAudioLevelMeter.isColorBar ? "qrc:/resource/audio_rx_meter_0.png"
+                                                  : (recAudioLevelMeter.isLark ? "qrc:/resource/audio_meter_rf_Lark_0.png"
+                                                                               : "qrc:/resource/audio_meter_rf_0.png")
+        }
+
+        Image {
+            id: rfPeakImage
+            objectName: "rfPeakImage"
+            anchors.fill: parent
+            source: "qrc:/resource/audio_rx_peak_1.png"
+            visible: recAudioLevelMeter.isColorBar && recAudioLevelMeter.oldValue !== 0
+        }
+    }
+}

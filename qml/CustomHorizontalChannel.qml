@@ -1,0 +1,1230 @@
+import QtQuick 2.15
+
+// A receiver channel as a wide, low tile: a black header strip at the left
+// and, side by side, the identity column, the transmitter, the RF levels of
+// both antennas and the audio level. The host binds a monitor record's values
+// to the properties below and answers the two signals the tile emits
+// (simplify, editLedStatus); the tile itself only reads.
+Rectangle {
+    id: recMonitorHorizontal
+
+    // ---- Constants ----
+    readonly property real def_MUTE_ON: 1
+    readonly property real def_HPF_ON: 1
+    readonly property real def_LOCK_ON: 1
+    readonly property real def_RF_POWER_OFF: 0
+    readonly property real def_AUDIOPOINTER: 12
+    readonly property real def_ANT_NONE_SELECTED: 0
+    readonly property real def_ANT_A_SELECTED: 1
+    readonly property real def_ANT_B_SELECTED: 2
+
+    // ---- Bound by the host ----
+    property string channelName: qsTr("CH 1")
+    property string modelName: qsTr("Model name")
+    property string bandName: qsTr("Band name")
+    property real frequencyChannel: 470.125
+    property string groupNum: qsTr("06")
+    property string channelNum: qsTr("12")
+    property bool pinStatus: false
+    property bool ledStatus: false
+    property int micStatus: def_MUTE_ON
+    property int hPFStatus: def_HPF_ON
+    property int lockStatus: def_LOCK_ON
+    property int signalStrength: 1
+    property int remainBattery: 0
+    property int rxValueA: 0
+    property int rxValueB: 0
+    property int gain: 1
+    property int audioValue: 0
+    property int audioMute: 1
+    property int micLine: 1
+    property int toneEnable: 0
+    property int toneDataEnable: 0
+    property real antSelected: def_ANT_NONE_SELECTED
+    property bool devicePowerStatus: false
+    property bool remoteNotification: true
+    property bool remoteAudioNotification: true
+    property bool matchedStatus: false
+    property string ipAddressValue: "0.0.0.0"
+    property string subnetMaskValue: "0.0.0.0"
+    property string macAddressValue: "00:00:00:00:00:00"
+    property bool isSimple: false
+    property bool reloadPage: false
+
+    // ---- Kept or derived by the tile ----
+    property string groupLabel: qsTr("Gr")
+    property string channelLabel: qsTr("Ch")
+    property int rxMinValueA: 0
+    property int rxMinValueB: 0
+    property int audioMinValue: 1
+    property int audioMaxValue: 16
+    property string ledStatusColor: "#ffee58"
+    property bool isLimitMode: appController.checkLimitMode()
+    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    property int bgColor: windowMonitorSetting.bgColor
+    readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
+    readonly property bool isLive: devicePowerStatus && remoteNotification && remoteAudioNotification
+    property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
+    property string textmainColor: isOnlyMonitor ? (isLightScheme ? "black" : "white") : baseTextColor
+    // Every background choice other than 0 is the light one.
+    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : "#202A32"
+    property var rfPower_Index: [0, 2, 10, 50]
+    property var rfPower_IndexLark: [0, 2, 10, 20]
+    property bool txInfoVisible: false
+    property bool ischangeBattery: true
+    property bool reload: false
+    property bool muteReceiverStatus: false
+
+    signal simplify()
+    signal editLedStatus(bool aLedStatus)
+    signal editChannelName(string aChannelName)
+    signal editFrequency(real aFrequency)
+    signal editMicStatus(int aMicStatus)
+    signal editLockStatus(int aLock)
+    signal editHPFStatus(int aHpf)
+
+    width: recMonitorItemHeader.width + 10 * widthScale + rowMonitorContent.width
+    height: 110 * heightScale
+    color: mainColor
+
+    // ---- Series tables ----
+
+    function isLarkModel() {
+        return appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries
+    }
+
+    function getNumBarsByModelName() {
+        var series = appController.getDeviceSeries(modelName)
+        if (series === settingQML.deviceLarkSeries)
+            return 12
+        if (series === settingQML.deviceWrenSeries)
+            return 13
+        return 0
+    }
+
+    function getRxMaxValueByModelName() {
+        return getNumBarsByModelName()
+    }
+
+    function getArrColorAfMeterByModelName() {
+        return settingQML.afLevelColor
+    }
+
+    function getArrValueAfMeterByModelName() {
+        if (micLine == 0 && appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries)
+            return settingQML.afLevelValueMic_hori
+        return settingQML.afLevelValue_hori
+    }
+
+    function convertValToPos(height, value, min, max) {
+        return height - Math.round(height - 1) * value / max
+    }
+
+    // ---- Texts ----
+
+    function liveColor(colour) {
+        return isLive ? colour : "#969696"
+    }
+
+    function groupChannelText() {
+        var group = "--"
+        var groupValue = Number(groupNum)
+        if (groupValue > 0) {
+            if (modelName === settingQML.modelNameSeriesLark) {
+                var index = groupValue - 1
+                group = (Number.isInteger(index) && index >= 0 && index <= 16)
+                        ? settingQML.funcConvertIndexLarkToGroupName(index) : "--"
+            } else {
+                group = groupNum
+            }
+        }
+        var channel = Number(channelNum) > 0 ? channelNum : "--"
+        return groupLabel + " : " + group + " | " + channelLabel + " : " + channel
+    }
+
+    function gainText() {
+        if (!Number.isInteger(gain) || gain < 0 || gain >= settingQML.txMicGainIndexInvalid
+                || gain >= settingQML.txMicGainTable_def.length)
+            return ""
+        return String(settingQML.txMicGainTable_def[gain])
+    }
+
+    function powerText() {
+        var table = isLarkModel() ? rfPower_IndexLark : rfPower_Index
+        return table[((signalStrength % 4) + 4) % 4] + qsTr("mw")
+    }
+
+    function simpleAntennaLetter() {
+        if ((rxValueA == rxMinValueA && rxValueB == rxMinValueB) || antSelected == def_ANT_NONE_SELECTED)
+            return " "
+        return antSelected == def_ANT_A_SELECTED ? "A" : "B"
+    }
+
+    function lightOrDark(dark, light) {
+        return "qrc:/resource/" + (isLightScheme ? light : dark)
+    }
+
+    // ---- Battery ----
+
+    function updateRemainBattery() {
+        warningBatteryTimer.running = true
+        if (!(remainBattery > 0))
+            return
+        warningBatteryTimer.running = false
+        var full, simple
+        if (remainBattery === 1) {
+            full = lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+            simple = full
+        } else if (remainBattery === 2) {
+            full = lightOrDark("Battery_ver_2.png", "Battery_Hori_WhiteBack2.png")
+            simple = lightOrDark("Battery_horix46_2.png", "Battery_Hori_WhiteBack2.png")
+        } else if (remainBattery === 3) {
+            full = lightOrDark("Battery_ver_3.png", "Battery_Hori_WhiteBack3.png")
+            simple = lightOrDark("Battery_horix46_3.png", "Battery_Hori_WhiteBack3.png")
+        } else if (remainBattery === 4) {
+            full = lightOrDark("Battery_ver_4.png", "Battery_Hori_WhiteBack.png")
+            simple = lightOrDark("Battery_horix46_4.png", "Battery_Hori_WhiteBack.png")
+        } else {
+            return
+        }
+        imgBatteryStatus.source = full
+        imgSimpleBatteryStatus.source = simple
+    }
+
+    function blinkBattery() {
+        if (remainBattery != 0)
+            return
+        ischangeBattery = !ischangeBattery
+        var picture = ischangeBattery ? lightOrDark("Battery_horix46_0.png", "Battery_Hori_WhiteBack0.png")
+                                      : lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+        imgBatteryStatus.source = picture
+        imgSimpleBatteryStatus.source = picture
+    }
+
+    // ---- Levels ----
+
+    // The pointers mark the nominal step; placed on every level change and
+    // again whenever their strip changes its length.
+    function placeAudioPointers() {
+        var simpleW = recSimpleAFPointerArea.width
+        imgSimpleAudioPointer.x = simpleW - convertValToPos(simpleW, def_AUDIOPOINTER, audioMinValue, audioMaxValue)
+                - (simpleW / recSimpleAFValue.numBars) / 2
+        var fullW = recAudioLevelPointerArea.width
+        imgAudioPointer.x = fullW - convertValToPos(fullW, def_AUDIOPOINTER, audioMinValue, audioMaxValue)
+    }
+
+    function driveAfMeter(meter) {
+        meter.setMeterFromTo(0, meter.currentValue)
+        if (meter.oldValue < audioValue)
+            meter.oldValue = meter.currentValue
+        if (meter.oldValue > audioValue)
+            meter.firstStartTimer()
+        meter.setMeterVal(meter.oldValue)
+    }
+
+    function driveRfMeter(meter, level, minimum) {
+        if (level == minimum)
+            meter.maskAll(meter.disableMask)
+        else
+            meter.setMeterFromTo(0, level - 1)
+    }
+
+    // ---- Modes and texts ----
+
+    function refreshModes() {
+        isLimitMode = appController.checkLimitMode()
+        isOnlyMonitor = appController.checkOnlyMonitor()
+    }
+
+    function changeTranslator() {
+        txtTxLabel.text = qsTr("Tx")
+        txtRFLabel.text = qsTr("RF")
+        txtALabel.text = qsTr("A")
+        txtBLabel.text = qsTr("B")
+        txtSimpleRFAFHeaderLabel.text = qsTr("RF / Audio")
+        txtSimpleRFLabel.text = qsTr("RF")
+        txtAudioLabel.text = qsTr("Audio")
+        txtRx.text = qsTr("Rx Output")
+        txtGainLabel.text = qsTr("Tx Gain")
+        txtdBLabel.text = qsTr("dB")
+    }
+
+    function clickLed() {
+        if (!isLimitMode)
+            editLedStatus(ledStatus)
+    }
+
+    onToneEnableChanged: txInfoVisible = toneEnable !== 0 && toneDataEnable !== 0
+    onToneDataEnableChanged: txInfoVisible = toneEnable !== 0 && toneDataEnable !== 0
+    onRemainBatteryChanged: updateRemainBattery()
+    onReloadPageChanged: updateRemainBattery()
+    onReloadChanged: txtChannelHzValue.text = settingQML.formatStrFrequency(frequencyChannel)
+    onRxValueAChanged: {
+        recSimpleRFValueA.meterValue = rxValueA
+        recRFAValue.meterValue = rxValueA
+    }
+    onRxValueBChanged: {
+        recSimpleRFValueB.meterValue = rxValueB
+        recRFBValue.meterValue = rxValueB
+    }
+    onAudioValueChanged: {
+        placeAudioPointers()
+        muteReceiverStatus = audioMute === 1
+        recSimpleAFValue.meterValue = audioValue
+        recAudioLevelBar.meterValue = audioValue
+    }
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recMonitorHorizontal.changeTranslator() }
+        function onPreferenceChanged() { recMonitorHorizontal.refreshModes() }
+        function onRefreshProjectWhenNewProject() { recMonitorHorizontal.refreshModes() }
+        function onRefreshOpenProjectChanged() { recMonitorHorizontal.refreshModes() }
+        function onRefreshSwitchToFullMode() { recMonitorHorizontal.refreshModes() }
+    }
+
+    Item {
+        Timer {
+            id: warningBatteryTimer
+            objectName: "warningBatteryTimer"
+            interval: 1000
+            repeat: true
+            running: true
+            onTriggered: recMonitorHorizontal.blinkBattery()
+        }
+    }
+
+    // ---- Header ----
+
+    Rectangle {
+        id: recMonitorItemHeader
+        objectName: "recMonitorItemHeader"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        width: baseRowHeight / 2
+        height: parent.height
+        color: "black"
+
+        Image {
+            id: imgExpandIcon
+            objectName: "imgExpandIcon"
+            width: parent.width / 5 * 4
+            height: width
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 5 * heightScale
+            rotation: 90
+            source: recMonitorHorizontal.isSimple ? "qrc:/resource/IconMaximize.png" : "qrc:/resource/IconMinimize.png"
+            MouseArea {
+                objectName: "expandMouseArea"
+                anchors.fill: parent
+                onClicked: recMonitorHorizontal.simplify()
+            }
+        }
+
+        Image {
+            id: imgPinIcon
+            objectName: "imgPinIcon"
+            width: imgExpandIcon.width
+            height: width
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 5 * heightScale
+            visible: false
+            source: recMonitorHorizontal.pinStatus ? "qrc:/resource/PinEnable.png" : "qrc:/resource/PinDisable.png"
+            MouseArea {
+                anchors.fill: parent
+            }
+        }
+    }
+
+    Row {
+        id: rowMonitorContent
+        objectName: "rowMonitorContent"
+        x: recMonitorItemHeader.width + 5 * widthScale
+        y: 5 * widthScale
+        height: parent.height - 10 * heightScale
+        spacing: 5 * heightScale
+
+        // ---- Identity ----
+        Rectangle {
+            id: recFirstColumn
+            objectName: "recFirstColumn"
+            width: height
+            height: rowMonitorContent.height
+            color: "transparent"
+
+            Rectangle {
+                id: recModelName
+                objectName: "recModelName"
+                anchors.top: parent.top
+                width: parent.width
+                height: txtModelName.height + 10 * heightScale
+                color: recMonitorHorizontal.modelColor
+                radius: 3 * heightScale
+                clip: true
+
+                Rectangle {
+                    id: btnLED
+                    objectName: "btnLED"
+                    height: baseSmallButtonHeight / 2
+                    width: height
+                    radius: height / 2
+                    x: 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "transparent"
+                    enabled: !recMonitorHorizontal.isLimitMode
+                    border.width: 2 * widthScale
+                    border.color: recMonitorHorizontal.isLimitMode ? "#69737c"
+                                                                   : (recMonitorHorizontal.isLightScheme ? "black" : "#ffffff")
+
+                    Rectangle {
+                        objectName: "ledFill"
+                        width: parent.width - parent.border.width
+                        height: parent.height - parent.border.width
+                        radius: height / 2
+                        anchors.centerIn: parent
+                        color: recMonitorHorizontal.ledStatus ? recMonitorHorizontal.ledStatusColor : "transparent"
+                    }
+
+                    MouseArea {
+                        objectName: "ledMouseArea"
+                        anchors.fill: parent
+                        onClicked: recMonitorHorizontal.clickLed()
+                    }
+                }
+
+                Text {
+                    id: txtModelName
+                    objectName: "txtModelName"
+                    anchors.left: btnLED.right
+                    anchors.leftMargin: 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: recModelName.width - btnLED.width - 5 * widthScale
+                    verticalAlignment: Text.AlignVCenter
+                    clip: true
+                    font.pixelSize: Qt.platform.os === "windows" ? middleFontSize : smallFontSize
+                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                    text: recMonitorHorizontal.modelName + recMonitorHorizontal.bandName
+                }
+            }
+
+            Rectangle {
+                id: recChannelInfo
+                objectName: "recChannelInfo"
+                anchors.top: recModelName.bottom
+                anchors.topMargin: 5 * heightScale
+                width: parent.width
+                height: parent.height - recModelName.height - 5 * heightScale
+                color: recMonitorHorizontal.modelColor
+                radius: 3 * heightScale
+
+                Text {
+                    id: txtChannelName
+                    objectName: "txtChannelName"
+                    anchors.top: parent.top
+                    anchors.topMargin: 5 * heightScale
+                    width: parent.width
+                    height: 20 * heightScale
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: boldFontSize
+                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                    text: recMonitorHorizontal.channelName
+                }
+
+                Rectangle {
+                    id: recFrequency
+                    objectName: "recFrequency"
+                    width: txtChannelHzValue.width + txtHzSymbol.width
+                    height: txtChannelHzValue.height
+                    anchors.centerIn: parent
+                    color: "transparent"
+
+                    Text {
+                        id: txtChannelHzValue
+                        objectName: "txtChannelHzValue"
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: boldFontSize
+                        color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                        text: settingQML.formatStrFrequency(recMonitorHorizontal.frequencyChannel)
+                    }
+
+                    Text {
+                        id: txtHzSymbol
+                        objectName: "txtHzSymbol"
+                        x: txtChannelHzValue.x + txtChannelHzValue.width + 3 * widthScale
+                        y: txtChannelHzValue.y + (txtChannelHzValue.height - height) / 2 + heightScale
+                        font.pixelSize: boldFontSize
+                        color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                        text: qsTr("MHz")
+                    }
+                }
+
+                Text {
+                    id: txtGroupChannelLabel
+                    objectName: "txtGroupChannelLabel"
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 5 * heightScale
+                    width: parent.width
+                    height: 20 * heightScale
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: boldFontSize
+                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                    text: recMonitorHorizontal.groupChannelText()
+                }
+            }
+        }
+
+        // ---- Transmitter, full form ----
+        Rectangle {
+            id: recTx
+            objectName: "recTx"
+            width: 74 * widthScale
+            height: rowMonitorContent.height
+            color: recMonitorHorizontal.modelColor
+            radius: 3 * heightScale
+            visible: !recMonitorHorizontal.isSimple
+
+            Rectangle {
+                id: recTxHeader
+                width: parent.width
+                height: baseButtonHeight / 2
+                color: "black"
+                radius: 3 * heightScale
+
+                Text {
+                    id: txtTxLabel
+                    objectName: "txtTxLabel"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: smallFontSize
+                    color: recMonitorHorizontal.liveColor("white")
+                    text: "Tx"
+                }
+            }
+
+            Rectangle {
+                id: rectBatteryStatus
+                objectName: "rectBatteryStatus"
+                width: (recTx.width - 8 * widthScale) / 2
+                height: (recTx.height - recTxHeader.height - 14 * heightScale) / 3
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: recTxHeader.bottom
+                anchors.topMargin: 5 * heightScale
+                color: "transparent"
+                visible: recMonitorHorizontal.remainBattery !== settingQML.monitor_battery_remain_invalid_k
+                         && recMonitorHorizontal.txInfoVisible
+
+                Image {
+                    id: imgBatteryStatus
+                    objectName: "imgBatteryStatus"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.ischangeBattery
+                            ? recMonitorHorizontal.lightOrDark("Battery_horix46_0.png", "Battery_Hori_WhiteBack0.png")
+                            : recMonitorHorizontal.lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+                }
+            }
+
+            Rectangle {
+                id: recMicStatus
+                objectName: "recMicStatus"
+                width: (recTx.width - 8 * widthScale) / 3
+                height: width / widthScale * heightScale
+                x: 2 * widthScale
+                anchors.top: rectBatteryStatus.bottom
+                anchors.topMargin: 5 * heightScale
+                color: "transparent"
+                visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.micStatus === recMonitorHorizontal.def_MUTE_ON
+
+                Image {
+                    id: imgMicStatus
+                    objectName: "imgMicStatus"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
+                }
+                MouseArea { anchors.fill: parent; onClicked: {} }
+            }
+
+            Rectangle {
+                id: recSoundValue
+                objectName: "recSoundValue"
+                width: recMicStatus.width
+                height: recMicStatus.height
+                anchors.left: recMicStatus.right
+                anchors.leftMargin: 2 * widthScale
+                anchors.top: recMicStatus.top
+                color: "transparent"
+                visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.hPFStatus === recMonitorHorizontal.def_HPF_ON
+
+                Image {
+                    id: imgSoundStatus
+                    objectName: "imgSoundStatus"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
+                }
+                MouseArea { anchors.fill: parent; onClicked: {} }
+            }
+
+            Rectangle {
+                id: recLockStatus
+                objectName: "recLockStatus"
+                width: recMicStatus.width
+                height: recMicStatus.height
+                anchors.left: recSoundValue.right
+                anchors.leftMargin: 2 * widthScale
+                anchors.top: recMicStatus.top
+                color: "transparent"
+                visible: recMonitorHorizontal.txInfoVisible && !recMonitorHorizontal.isSimple
+                         && recMonitorHorizontal.lockStatus === recMonitorHorizontal.def_LOCK_ON
+
+                Image {
+                    id: imgLockStatus
+                    objectName: "imgLockStatus"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.lightOrDark("Lock.png", "Lock_WhiteBack.png")
+                }
+                MouseArea { anchors.fill: parent; onClicked: {} }
+            }
+
+            Rectangle {
+                id: recSignalStrength
+                objectName: "recSignalStrength"
+                width: recTx.width - 4 * widthScale
+                height: recMicStatus.height
+                x: 2 * widthScale
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 3 * heightScale
+                color: "transparent"
+                radius: 5 * widthScale
+                border.width: 1
+                border.color: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor == 0) ? "white" : "#12171C"
+                visible: recMonitorHorizontal.txInfoVisible
+                         && recMonitorHorizontal.signalStrength !== recMonitorHorizontal.def_RF_POWER_OFF
+
+                Image {
+                    id: imgSignalStrength
+                    objectName: "imgSignalStrength"
+                    height: parent.height * 3 / 4
+                    width: height / heightScale * widthScale
+                    x: 2 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    fillMode: Image.PreserveAspectFit
+                    source: recMonitorHorizontal.lightOrDark("IconSignalStrength.png", "RFPower_WhiteBack.png")
+                }
+
+                Text {
+                    id: txtSignalStrengthValue
+                    objectName: "txtSignalStrengthValue"
+                    anchors.left: imgSignalStrength.right
+                    anchors.leftMargin: 2 * widthScale
+                    anchors.bottom: imgSignalStrength.bottom
+                    color: recMonitorHorizontal.textmainColor
+                    font.pixelSize: normalFontSize
+                    text: recMonitorHorizontal.powerText()
+                }
+            }
+        }
+
+        // ---- Transmitter, simple form ----
+        Rectangle {
+            id: recSimpleTx
+            objectName: "recSimpleTx"
+            width: 26 * widthScale
+            height: rowMonitorContent.height
+            color: recMonitorHorizontal.modelColor
+            radius: 5 * widthScale
+            visible: recMonitorHorizontal.isSimple
+
+            Rectangle {
+                id: recSimpleTxHeader
+                width: parent.width
+                height: baseButtonHeight / 2
+                color: "black"
+                radius: 3 * heightScale
+
+                Text {
+                    id: txtSimpleTxLabel
+                    objectName: "txtSimpleTxLabel"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: smallFontSize
+                    color: recMonitorHorizontal.liveColor("white")
+                    text: txtTxLabel.text
+                }
+            }
+
+            Rectangle {
+                id: rectSimpleBatteryStatus
+                objectName: "rectSimpleBatteryStatus"
+                height: recSimpleTx.width - 12 * widthScale
+                width: 2 * height * heightScale / widthScale
+                rotation: -90
+                x: (recSimpleTx.width - width) / 2
+                anchors.top: recSimpleTxHeader.bottom
+                anchors.topMargin: 5 * heightScale + (width - height) / 2
+                color: "transparent"
+                visible: recMonitorHorizontal.remainBattery !== settingQML.monitor_battery_remain_invalid_k
+                         && recMonitorHorizontal.txInfoVisible
+
+                Image {
+                    id: imgSimpleBatteryStatus
+                    objectName: "imgSimpleBatteryStatus"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.ischangeBattery
+                            ? recMonitorHorizontal.lightOrDark("Battery_horix46_0.png", "Battery_Hori_WhiteBack0.png")
+                            : recMonitorHorizontal.lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+                }
+            }
+
+            Rectangle {
+                id: recSimpleSoundValue
+                objectName: "recSimpleSoundValue"
+                width: recSimpleTx.width - 8 * widthScale
+                height: width / widthScale * heightScale
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: recSimpleTxHeader.bottom
+                anchors.topMargin: rectSimpleBatteryStatus.width + 8 * heightScale
+                color: "transparent"
+                visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.hPFStatus === recMonitorHorizontal.def_HPF_ON
+
+                Image {
+                    id: imgSimpleSoundStatus
+                    objectName: "imgSimpleSoundStatus"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
+                }
+                MouseArea { anchors.fill: parent; onClicked: {} }
+            }
+
+            Rectangle {
+                id: recSimpleMicStatus
+                objectName: "recSimpleMicStatus"
+                width: recSimpleSoundValue.width
+                height: recSimpleSoundValue.height
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: recSimpleSoundValue.bottom
+                anchors.topMargin: 3 * widthScale
+                color: "transparent"
+                visible: recMonitorHorizontal.txInfoVisible && recMonitorHorizontal.micStatus === recMonitorHorizontal.def_MUTE_ON
+
+                Image {
+                    id: imgSimpleMicStatus
+                    objectName: "imgSimpleMicStatus"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
+                }
+                MouseArea { anchors.fill: parent; onClicked: {} }
+            }
+        }
+
+        // ---- RF, full form ----
+        Rectangle {
+            id: recRF
+            objectName: "recRF"
+            property string curBGColor: (recMonitorHorizontal.isOnlyMonitor && recMonitorHorizontal.bgColor != 0) ? "white" : "#54707F"
+            property string curTexColor: recMonitorHorizontal.textmainColor
+
+            width: recA.width + recRFAValue.height + 20 * widthScale
+            height: rowMonitorContent.height
+            color: recMonitorHorizontal.modelColor
+            radius: 5 * widthScale
+            visible: !recMonitorHorizontal.isSimple
+
+            Rectangle {
+                id: recRFHeader
+                width: parent.width
+                height: baseButtonHeight / 2
+                color: "black"
+                radius: 3 * heightScale
+
+                Text {
+                    id: txtRFLabel
+                    objectName: "txtRFLabel"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: smallFontSize
+                    color: recMonitorHorizontal.liveColor("white")
+                    text: qsTr("RF")
+                }
+            }
+
+            Rectangle {
+                id: recA
+                objectName: "recA"
+                width: baseSmallButtonHeight
+                height: baseSmallButtonHeight
+                x: 5 * widthScale
+                y: parent.height / 2 - baseSmallButtonHeight / 2 - 10 * heightScale
+                radius: 5 * widthScale
+                border.width: 1
+                border.color: "#192126"
+                color: recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED ? recRF.curTexColor : recRF.curBGColor
+
+                Text {
+                    id: txtALabel
+                    objectName: "txtALabel"
+                    anchors.centerIn: parent
+                    font.pixelSize: normalFontSize
+                    color: !recMonitorHorizontal.isLive ? "#969696"
+                                                        : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED
+                                                           ? recRF.curBGColor : recRF.curTexColor)
+                    text: qsTr("A")
+                }
+            }
+
+            CustomAudioLevelMeter {
+                id: recRFAValue
+                objectName: "recRFAValue"
+                width: baseSmallButtonHeight / 2
+                height: 100 * heightScale
+                rotation: 90
+                anchors.left: recA.right
+                anchors.leftMargin: height / 2
+                y: parent.height / 2 - height / 2 - 10 * heightScale
+                currentValue: recMonitorHorizontal.rxValueA - 1
+                minimumValue: recMonitorHorizontal.rxMinValueA
+                maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
+                numBars: recMonitorHorizontal.getNumBarsByModelName()
+                onCurrentValueChanged: recMonitorHorizontal.driveRfMeter(recRFAValue, recMonitorHorizontal.rxValueA,
+                                                                         recMonitorHorizontal.rxMinValueA)
+            }
+
+            Rectangle {
+                id: recB
+                objectName: "recB"
+                width: recA.width
+                height: recA.height
+                x: recA.x
+                y: parent.height / 2 + 10 * heightScale
+                radius: 5 * widthScale
+                border.width: 1
+                border.color: "#192126"
+                color: recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED ? recRF.curTexColor : recRF.curBGColor
+
+                Text {
+                    id: txtBLabel
+                    objectName: "txtBLabel"
+                    anchors.centerIn: parent
+                    font.pixelSize: normalFontSize
+                    color: !recMonitorHorizontal.isLive ? "#969696"
+                                                        : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED
+                                                           ? recRF.curBGColor : recRF.curTexColor)
+                    text: qsTr("B")
+                }
+            }
+
+            CustomAudioLevelMeter {
+                id: recRFBValue
+                objectName: "recRFBValue"
+                width: baseSmallButtonHeight / 2
+                height: 100 * heightScale
+                rotation: 90
+                x: recRFAValue.x
+                y: parent.height / 2 - height / 2 + 10 * heightScale + width
+                currentValue: recMonitorHorizontal.rxValueB - 1
+                minimumValue: recMonitorHorizontal.rxMinValueB
+                maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
+                numBars: recMonitorHorizontal.getNumBarsByModelName()
+                onCurrentValueChanged: recMonitorHorizontal.driveRfMeter(recRFBValue, recMonitorHorizontal.rxValueB,
+                                                                         recMonitorHorizontal.rxMinValueB)
+            }
+        }
+
+        // ---- RF and audio, simple form ----
+        Rectangle {
+            id: recSimpleRF
+            objectName: "recSimpleRF"
+            width: 92 * widthScale
+            height: rowMonitorContent.height
+            color: recMonitorHorizontal.modelColor
+            radius: 5 * widthScale
+            visible: recMonitorHorizontal.isSimple
+
+            Rectangle {
+                id: recSimpleRFAFHeader
+                width: parent.width
+                height: baseButtonHeight / 2
+                color: "black"
+                radius: 3 * heightScale
+
+                Text {
+                    id: txtSimpleRFAFHeaderLabel
+                    objectName: "txtSimpleRFAFHeaderLabel"
+                    anchors.centerIn: parent
+                    font.pixelSize: smallFontSize
+                    color: recMonitorHorizontal.liveColor("white")
+                    text: qsTr("RF / Audio")
+                }
+            }
+
+            Rectangle {
+                id: recSimpleRFLabel
+                width: txtSimpleRFLabel.width + recSimpleA.width + 3 * widthScale
+                height: baseSmallButtonHeight / 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: recSimpleRFAFHeader.height + 2 * heightScale
+                color: "transparent"
+                radius: 5 * widthScale
+
+                Text {
+                    id: txtSimpleRFLabel
+                    objectName: "txtSimpleRFLabel"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: smallFontSize
+                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                    text: qsTr("RF")
+                }
+
+                Rectangle {
+                    id: recSimpleA
+                    objectName: "recSimpleA"
+                    width: txtSimpleALabel.height
+                    height: width
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: recMonitorHorizontal.mainColor
+                    radius: 5 * widthScale
+
+                    Text {
+                        id: txtSimpleALabel
+                        objectName: "txtSimpleALabel"
+                        anchors.centerIn: parent
+                        font.pixelSize: smallFontSize
+                        color: recMonitorHorizontal.liveColor("white")
+                        text: recMonitorHorizontal.simpleAntennaLetter()
+                    }
+                }
+            }
+
+            CustomAudioLevelMeter {
+                id: recSimpleRFValueA
+                objectName: "recSimpleRFValueA"
+                width: baseSmallButtonHeight / 2
+                height: recSimpleAFValue.height
+                rotation: 90
+                x: (parent.width - width) / 2
+                y: -3 * heightScale
+                currentValue: recMonitorHorizontal.rxValueA - 1
+                minimumValue: recMonitorHorizontal.rxMinValueA
+                maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
+                numBars: recMonitorHorizontal.getNumBarsByModelName()
+                onCurrentValueChanged: recMonitorHorizontal.driveRfMeter(recSimpleRFValueA, recMonitorHorizontal.rxValueA,
+                                                                         recMonitorHorizontal.rxMinValueA)
+            }
+
+            CustomAudioLevelMeter {
+                id: recSimpleRFValueB
+                objectName: "recSimpleRFValueB"
+                width: baseSmallButtonHeight / 2
+                height: recSimpleRFValueA.height
+                rotation: 90
+                x: recSimpleRFValueA.x
+                y: recSimpleRFValueA.y + 15 * heightScale
+                currentValue: recMonitorHorizontal.rxValueB - 1
+                minimumValue: recMonitorHorizontal.rxMinValueB
+                maximumValue: recMonitorHorizontal.getRxMaxValueByModelName()
+                numBars: recMonitorHorizontal.getNumBarsByModelName()
+                onCurrentValueChanged: recMonitorHorizontal.driveRfMeter(recSimpleRFValueB, recMonitorHorizontal.rxValueB,
+                                                                         recMonitorHorizontal.rxMinValueB)
+            }
+
+            Rectangle {
+                id: recSimpleAFLabel
+                height: baseSmallButtonHeight / 2
+                width: 2 * height
+                x: (parent.width - width) / 2
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 14 * heightScale + baseSmallButtonHeight / 2
+                color: "transparent"
+
+                Text {
+                    id: txtSimpleAFLabel
+                    objectName: "txtSimpleAFLabel"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: smallFontSize
+                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                    text: qsTr("AF")
+                }
+            }
+
+            CustomAudioLevelMeter {
+                id: recSimpleAFValue
+                objectName: "recSimpleAFValue"
+                height: 82 * heightScale
+                width: baseSmallButtonHeight / 2
+                rotation: 90
+                x: (parent.width - width) / 2
+                y: 46 * heightScale
+                numBars: 16
+                isColorBar: true
+                arrColor: recMonitorHorizontal.getArrColorAfMeterByModelName()
+                minimumValue: recMonitorHorizontal.audioMinValue
+                maximumValue: recMonitorHorizontal.audioMaxValue
+                currentValue: recMonitorHorizontal.audioValue
+                onCurrentValueChanged: recMonitorHorizontal.driveAfMeter(recSimpleAFValue)
+            }
+
+            Rectangle {
+                id: recSimpleMuteReceiverBar
+                objectName: "recSimpleMuteReceiverBar"
+                height: baseSmallButtonHeight
+                width: height * widthScale / heightScale
+                anchors.centerIn: recSimpleAFValue
+                anchors.verticalCenterOffset: heightScale
+                color: "transparent"
+                border.color: "white"
+                border.width: widthScale
+                radius: 5 * widthScale
+                visible: recMonitorHorizontal.audioMute === 1
+
+                Image {
+                    id: imgSimpleMuteReceiverBar
+                    objectName: "imgSimpleMuteReceiverBar"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.lightOrDark("ReceiverMute.png", "RxMute_WhiteBack.png")
+                }
+            }
+
+            Rectangle {
+                id: recSimpleAFPointerArea
+                objectName: "recSimpleAFPointerArea"
+                x: 0
+                y: recSimpleAFLabel.y + 8 * heightScale
+                width: recSimpleAFValue.height
+                height: baseSmallButtonHeight / 2
+                color: "transparent"
+                visible: recMonitorHorizontal.audioValue !== 0
+                onWidthChanged: recMonitorHorizontal.placeAudioPointers()
+
+                Image {
+                    id: imgSimpleAudioPointer
+                    objectName: "imgSimpleAudioPointer"
+                    width: parent.height
+                    height: width
+                    x: 0
+                    fillMode: Image.PreserveAspectFit
+                    source: recMonitorHorizontal.lightOrDark("DropDownIcon.png", "DropDownIcon_black.png")
+
+                    MouseArea {
+                        property point lastMousePos: Qt.point(0, 0)
+                        anchors.fill: parent
+                        onPressed: {
+                            lastMousePos = Qt.point(mouseX, mouseY)
+                            console.log("Test onPressed X")
+                        }
+                        onMouseXChanged: {}
+                    }
+                }
+            }
+        }
+
+        // ---- Audio, full form ----
+        Rectangle {
+            id: recAudioLevel
+            objectName: "recAudioLevel"
+            width: recAudioLevelBar.height + 30 * widthScale
+            height: rowMonitorContent.height
+            color: recMonitorHorizontal.modelColor
+            radius: 5 * widthScale
+            visible: !recMonitorHorizontal.isSimple
+
+            Rectangle {
+                id: recAudioLabel
+                anchors.top: parent.top
+                width: parent.width
+                height: baseButtonHeight / 2
+                color: "black"
+                radius: 3 * heightScale
+
+                Text {
+                    id: txtAudioLabel
+                    objectName: "txtAudioLabel"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: smallFontSize
+                    color: recMonitorHorizontal.liveColor("white")
+                    text: qsTr("Audio")
+                }
+            }
+
+            Rectangle {
+                id: recAudioLevelValue
+                width: txtGainLabel.width + recTxtAudioLevelValue.width + txtdBLabel.width
+                height: baseSmallRowHeight - 7 * heightScale
+                x: (parent.width - width) / 2
+                anchors.top: recAudioLabel.bottom
+                anchors.topMargin: 7 * heightScale
+                color: "transparent"
+
+                Text {
+                    id: txtGainLabel
+                    objectName: "txtGainLabel"
+                    height: parent.height
+                    font.pixelSize: normalFontSize
+                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                    text: qsTr("Tx Gain")
+                }
+
+                Rectangle {
+                    id: recTxtAudioLevelValue
+                    width: 25 * widthScale
+                    height: parent.height
+                    anchors.left: txtGainLabel.right
+                    anchors.leftMargin: 3 * widthScale
+                    anchors.top: parent.top
+                    color: "transparent"
+                    clip: true
+
+                    // Display only: the gain is set on the transmitter, not here.
+                    CustomGiveFocusOnCompleteTextInput {
+                        id: txtAudioLevelValue
+                        objectName: "txtAudioLevelValue"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        horizontalAlignment: TextInput.AlignHCenter
+                        maximumLength: 3
+                        readOnly: true
+                        activeFocusOnPress: false
+                        color: recMonitorHorizontal.textmainColor
+                        font.pixelSize: normalFontSize
+                        text: recMonitorHorizontal.gainText()
+                    }
+                }
+
+                Text {
+                    id: txtdBLabel
+                    objectName: "txtdBLabel"
+                    height: parent.height
+                    horizontalAlignment: Text.AlignRight
+                    anchors.left: recTxtAudioLevelValue.right
+                    anchors.top: parent.top
+                    font.pixelSize: normalFontSize
+                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                    text: qsTr("dB")
+                }
+            }
+
+            Rectangle {
+                id: recTxtRx
+                width: txtRx.width
+                height: baseSmallRowHeight - 7 * heightScale
+                x: (parent.width - width) / 2
+                anchors.top: recAudioLevelValue.bottom
+                color: "transparent"
+
+                Text {
+                    id: txtRx
+                    objectName: "txtRx"
+                    font.pixelSize: normalFontSize
+                    color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                    text: qsTr("Rx")
+                }
+            }
+
+            CustomAudioLevelMeter {
+                id: recAudioLevelBar
+                objectName: "recAudioLevelBar"
+                rotation: 90
+                height: 100 * heightScale
+                width: heightScale * widthScale * baseSmallButtonHeight / 2
+                anchors.left: parent.left
+                anchors.leftMargin: (recAudioLevel.width - width) / 2
+                y: rowAudioUnitBar.y - width / (2 * heightScale) - height / 2 - 2 * heightScale
+                numBars: 16
+                isColorBar: true
+                arrColor: recMonitorHorizontal.getArrColorAfMeterByModelName()
+                minimumValue: recMonitorHorizontal.audioMinValue
+                maximumValue: recMonitorHorizontal.audioMaxValue
+                currentValue: recMonitorHorizontal.audioValue
+                onCurrentValueChanged: recMonitorHorizontal.driveAfMeter(recAudioLevelBar)
+            }
+
+            Rectangle {
+                id: recAudioLevelPointerArea
+                objectName: "recAudioLevelPointerArea"
+                x: rowAudioUnitBar.x
+                y: recAudioLevelBar.y + recAudioLevelBar.height / 2 - recAudioLevelBar.width / 2 - height
+                width: recAudioLevelBar.height - 16 * widthScale
+                height: baseSmallButtonHeight / 2
+                color: "transparent"
+                visible: recMonitorHorizontal.audioValue !== 0
+                onWidthChanged: recMonitorHorizontal.placeAudioPointers()
+
+                Image {
+                    id: imgAudioPointer
+                    objectName: "imgAudioPointer"
+                    width: parent.height
+                    height: width
+                    x: 0
+                    fillMode: Image.PreserveAspectFit
+                    source: recMonitorHorizontal.lightOrDark("DropDownIcon.png", "DropDownIcon_black.png")
+
+                    MouseArea {
+                        property point lastMousePos: Qt.point(0, 0)
+                        anchors.fill: parent
+                        onPressed: lastMousePos = Qt.point(mouseX, mouseY)
+                        onMouseXChanged: {}
+                    }
+                }
+            }
+
+            Row {
+                id: rowAudioUnitBar
+                objectName: "rowAudioUnitBar"
+                z: 1
+                spacing: 0
+                width: recAudioLevelBar.height
+                height: recAudioLevelBar.width
+                anchors.left: parent.left
+                anchors.leftMargin: 19 * widthScale
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 5 * heightScale
+
+                Repeater {
+                    objectName: "scaleRepeater"
+                    model: recMonitorHorizontal.getArrValueAfMeterByModelName()
+                    Rectangle {
+                        width: Math.round((rowAudioUnitBar.width - 1) / recAudioLevelBar.numBars)
+                        height: rowAudioUnitBar.height
+                        color: "transparent"
+                        Text {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            font.pixelSize: smallFontSize
+                            color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
+                            text: modelData
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: recMuteReceiverBar
+                objectName: "recMuteReceiverBar"
+                height: baseSmallButtonHeight
+                width: height * widthScale / heightScale
+                anchors.centerIn: recAudioLevelBar
+                color: "transparent"
+                border.color: "white"
+                border.width: widthScale
+                radius: 5 * widthScale
+                visible: recMonitorHorizontal.audioMute === 1
+
+                Image {
+                    id: imgMuteReceiverBar
+                    objectName: "imgMuteReceiverBar"
+                    anchors.fill: parent
+                    source: recMonitorHorizontal.lightOrDark("ReceiverMute.png", "RxMute_WhiteBack.png")
+                }
+            }
+        }
+    }
+}

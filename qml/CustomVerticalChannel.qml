@@ -1,0 +1,1128 @@
+import QtQuick 2.15
+
+// A receiver channel as a narrow, tall tile: a black header strip at the top
+// and, stacked below it, the model bar, the channel block, the transmitter,
+// the RF levels of both antennas and the audio level. The host binds a
+// monitor record's values to the properties below and answers the two
+// signals the tile emits (simplify, editLedStatus); the tile itself only reads.
+Rectangle {
+    id: recMonitorVertical
+
+    // ---- Constants ----
+    readonly property real def_MUTE_ON: 1
+    readonly property real def_HPF_ON: 1
+    readonly property real def_LOCK_ON: 1
+    readonly property real def_RF_POWER_OFF: 0
+    readonly property real def_AUDIOPOINTER: 12
+    readonly property real def_ANT_NONE_SELECTED: 0
+    readonly property real def_ANT_A_SELECTED: 1
+    readonly property real def_ANT_B_SELECTED: 2
+
+    // ---- Bound by the host ----
+    property string channelName: qsTr("CH 1")
+    property string modelName: qsTr("Model name")
+    property string bandName: qsTr("Band name")
+    property real frequencyChannel: 470.125
+    property string groupNum: qsTr("06")
+    property string channelNum: qsTr("12")
+    property bool pinStatus: false
+    property bool ledStatus: false
+    property int micStatus: def_MUTE_ON
+    property int hPFStatus: def_HPF_ON
+    property int lockStatus: def_LOCK_ON
+    property int signalStrength: 1
+    property int remainBattery: 0
+    property int rxValueA: 0
+    property int rxValueB: 0
+    property int gain: 1
+    property int audioValue: 0
+    property int audioMute: 0
+    property int micLine: 0
+    property int toneEnable: 0
+    property int toneDataEnable: 0
+    property real antSelected: def_ANT_NONE_SELECTED
+    property bool devicePowerStatus: false
+    property bool remoteNotification: true
+    property bool remoteAudioNotification: true
+    property bool matchedStatus: false
+    property string ipAddressValue: "0.0.0.0"
+    property string subnetMaskValue: "0.0.0.0"
+    property string macAddressValue: "00:00:00:00:00:00"
+    property bool isSimple: false
+    property bool reloadPage: false
+
+    // ---- Kept or derived by the tile ----
+    property string groupLabel: qsTr("Gr")
+    property string channelLabel: qsTr("Ch")
+    property int rxMinValueA: 0
+    property int rxMinValueB: 0
+    property int audioMinValue: 1
+    property int audioMaxValue: 16
+    property string ledStatusColor: "#ffee58"
+    property bool isLimitMode: appController.checkLimitMode()
+    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    property int bgColor: windowMonitorSetting.bgColor
+    readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
+    readonly property bool isLive: devicePowerStatus && remoteNotification && remoteAudioNotification
+    property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
+    property string textmainColor: isOnlyMonitor ? (isLightScheme ? "black" : "white") : baseTextColor
+    // Every background choice other than 0 is the light one.
+    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : "#202A32"
+    property var rfPower_Index: [0, 2, 10, 50]
+    property var rfPower_IndexLark: [0, 2, 10, 20]
+    property bool txInfoVisible: false
+    property bool ischangeBattery: true
+    property bool reload: false
+    property bool muteReceiverStatus: false
+
+    signal simplify()
+    signal editLedStatus(bool aLedStatus)
+    signal editChannelName(string aChannelName)
+    signal editFrequency(real aFrequency)
+    signal editMicStatus(int aMicStatus)
+    signal editLockStatus(int aLock)
+    signal editHPFStatus(int aHpf)
+
+    width: 110 * widthScale
+    height: colMonitorContent.height + recMonitorItemHeader.height + 10 * heightScale
+    color: mainColor
+
+    // ---- Series tables ----
+
+    function isLarkModel() {
+        return appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries
+    }
+
+    function getNumBarsByModelName() {
+        var series = appController.getDeviceSeries(modelName)
+        if (series === settingQML.deviceLarkSeries)
+            return 12
+        if (series === settingQML.deviceWrenSeries)
+            return 13
+        return 0
+    }
+
+    function getRxMaxValueByModelName() {
+        return getNumBarsByModelName()
+    }
+
+    function getArrColorAfMeterByModelName() {
+        return settingQML.afLevelColor
+    }
+
+    function getArrValueAfMeterByModelName() {
+        if (micLine == 0 && appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries)
+            return settingQML.afLevelValueMic_vert
+        return settingQML.afLevelValue_vert
+    }
+
+    function convertValToPos(height, value, min, max) {
+        return height - Math.round((height - 1) / max) * value
+    }
+
+    // ---- Texts ----
+
+    function liveColor(colour) {
+        return isLive ? colour : "#969696"
+    }
+
+    function groupChannelText() {
+        var group = "--"
+        var groupValue = Number(groupNum)
+        if (groupValue > 0) {
+            if (modelName === settingQML.modelNameSeriesLark) {
+                var index = groupValue - 1
+                group = (Number.isInteger(index) && index >= 0 && index <= 16)
+                        ? settingQML.funcConvertIndexLarkToGroupName(index) : "--"
+            } else {
+                group = groupNum
+            }
+        }
+        var channel = Number(channelNum) > 0 ? channelNum : "--"
+        return groupLabel + " : " + group + " | " + channelLabel + " : " + channel
+    }
+
+    function gainText() {
+        if (!Number.isInteger(gain) || gain < 0 || gain >= settingQML.txMicGainIndexInvalid
+                || gain >= settingQML.txMicGainTable_def.length)
+            return ""
+        return String(settingQML.txMicGainTable_def[gain])
+    }
+
+    function powerText() {
+        var table = isLarkModel() ? rfPower_IndexLark : rfPower_Index
+        return table[((signalStrength % 4) + 4) % 4] + qsTr("mw")
+    }
+
+    function simpleAntennaLetter() {
+        if ((rxValueA == rxMinValueA && rxValueB == rxMinValueB) || antSelected == def_ANT_NONE_SELECTED)
+            return ""
+        return antSelected == def_ANT_A_SELECTED ? "A" : "B"
+    }
+
+    function lightOrDark(dark, light) {
+        return "qrc:/resource/" + (isLightScheme ? light : dark)
+    }
+
+    // ---- Battery ----
+
+    function updateRemainBattery() {
+        warningBatteryTimer.running = true
+        if (!(remainBattery > 0))
+            return
+        warningBatteryTimer.running = false
+        if (remainBattery === 1)
+            imgBatteryStatus.source = lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+        else if (remainBattery === 2)
+            imgBatteryStatus.source = lightOrDark("Battery_horix46_2.png", "Battery_Hori_WhiteBack2.png")
+        else if (remainBattery === 3)
+            imgBatteryStatus.source = lightOrDark("Battery_horix46_3.png", "Battery_Hori_WhiteBack3.png")
+        else if (remainBattery === 4)
+            imgBatteryStatus.source = lightOrDark("Battery_horix46_4.png", "Battery_Hori_WhiteBack.png")
+    }
+
+    function blinkBattery() {
+        if (remainBattery != 0)
+            return
+        ischangeBattery = !ischangeBattery
+        imgBatteryStatus.source = ischangeBattery ? lightOrDark("Battery_horix46_0.png", "Battery_Hori_WhiteBack0.png")
+                                                  : lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+    }
+
+    // ---- Levels ----
+
+    // The pointers mark the nominal step; placed on every level change and
+    // again whenever their strip changes its length.
+    function placeAudioPointers() {
+        imgSimpleAudioPointer.y = convertValToPos(recAudioLevelPointerArea.height, def_AUDIOPOINTER,
+                                                  audioMinValue, audioMaxValue)
+        imgAudioPointer.y = convertValToPos(recAFPointerArea.height, def_AUDIOPOINTER, audioMinValue, audioMaxValue)
+    }
+
+    function driveAfMeter(meter) {
+        meter.setMeterFromTo(0, meter.currentValue)
+        if (meter.oldValue < audioValue)
+            meter.oldValue = meter.currentValue
+        if (meter.oldValue > audioValue)
+            meter.firstStartTimer()
+        meter.setMeterVal(meter.oldValue)
+    }
+
+    function driveRfMeter(meter, level, minimum) {
+        if (level == minimum)
+            meter.maskAll(meter.disableMask)
+        else
+            meter.setMeterFromTo(0, level - 1)
+    }
+
+    // ---- Modes and texts ----
+
+    function refreshModes() {
+        isLimitMode = appController.checkLimitMode()
+        isOnlyMonitor = appController.checkOnlyMonitor()
+    }
+
+    function changeTranslator() {
+        txtTxLabel.text = qsTr("Tx")
+        txtRFLabel.text = qsTr("RF")
+        txtALabel.text = qsTr("A")
+        txtBLabel.text = qsTr("B")
+        txtSimpleRFAFHeaderLabel.text = qsTr("RF / Audio")
+        txtSimpleRFLabel.text = qsTr("RF")
+        txtSimpleAFLabel.text = qsTr("AF")
+        txtAudioLabel.text = qsTr("Audio")
+        txtRx.text = qsTr("Rx Output")
+        txtGainLabel.text = qsTr("Tx Gain")
+        txtdBLabel.text = qsTr("dB")
+    }
+
+    function clickLed() {
+        if (!isLimitMode)
+            editLedStatus(ledStatus)
+    }
+
+    onToneEnableChanged: txInfoVisible = toneEnable !== 0 && toneDataEnable !== 0
+    onToneDataEnableChanged: txInfoVisible = toneEnable !== 0 && toneDataEnable !== 0
+    onRemainBatteryChanged: updateRemainBattery()
+    onReloadPageChanged: updateRemainBattery()
+    onReloadChanged: txtChannelHzValue.text = settingQML.formatStrFrequency(frequencyChannel)
+    onRxValueAChanged: {
+        recSimpleRFAValue.meterValue = rxValueA
+        recRFAValue.meterValue = rxValueA
+    }
+    onRxValueBChanged: {
+        recSimpleRFBValue.meterValue = rxValueB
+        recRFBValue.meterValue = rxValueB
+    }
+    onAudioValueChanged: {
+        placeAudioPointers()
+        muteReceiverStatus = audioMute === 1
+        recSimpleAFValue.meterValue = audioValue
+        recAudioLevelBar.meterValue = audioValue
+    }
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recMonitorVertical.changeTranslator() }
+        function onPreferenceChanged() { recMonitorVertical.refreshModes() }
+        function onRefreshProjectWhenNewProject() { recMonitorVertical.refreshModes() }
+        function onRefreshOpenProjectChanged() { recMonitorVertical.refreshModes() }
+        function onRefreshSwitchToFullMode() { recMonitorVertical.refreshModes() }
+    }
+
+    Item {
+        Timer {
+            id: warningBatteryTimer
+            objectName: "warningBatteryTimer"
+            interval: 1000
+            repeat: true
+            running: true
+            onTriggered: recMonitorVertical.blinkBattery()
+        }
+    }
+
+    // ---- Frame ----
+
+    Rectangle {
+        id: recVerticalMonitorItem
+        width: parent.width
+        height: parent.height
+        color: "transparent"
+
+        Rectangle {
+            id: recMonitorItemHeader
+            objectName: "recMonitorItemHeader"
+            anchors.top: parent.top
+            width: parent.width
+            height: baseRowHeight / 2
+            color: "black"
+
+            Image {
+                id: imgPinIcon
+                objectName: "imgPinIcon"
+                height: parent.height / 5 * 4
+                width: height
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 5 * widthScale
+                visible: false
+                source: recMonitorVertical.pinStatus ? "qrc:/resource/PinEnable.png" : "qrc:/resource/PinDisable.png"
+                MouseArea {
+                    anchors.fill: parent
+                }
+            }
+
+            Image {
+                id: imgExpandIcon
+                objectName: "imgExpandIcon"
+                height: parent.height / 5 * 4
+                width: height
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: 5 * widthScale
+                source: recMonitorVertical.isSimple ? "qrc:/resource/IconMaximize.png" : "qrc:/resource/IconMinimize.png"
+                MouseArea {
+                    objectName: "expandMouseArea"
+                    anchors.fill: parent
+                    onClicked: {
+                        console.log("expandIcon")
+                        recMonitorVertical.simplify()
+                    }
+                }
+            }
+        }
+
+        Column {
+            id: colMonitorContent
+            objectName: "colMonitorContent"
+            width: parent.width - 10 * widthScale
+            x: 5 * widthScale
+            y: recMonitorItemHeader.height + 5 * heightScale
+            spacing: 5 * heightScale
+
+            // ---- Model bar ----
+            Rectangle {
+                id: recModelName
+                objectName: "recModelName"
+                width: colMonitorContent.width
+                height: txtModelName.height + 10 * heightScale
+                color: recMonitorVertical.modelColor
+                radius: 3 * heightScale
+                clip: true
+
+                Rectangle {
+                    id: btnLED
+                    objectName: "btnLED"
+                    height: 15 * heightScale
+                    width: height
+                    radius: height / 2
+                    x: 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "transparent"
+                    enabled: !recMonitorVertical.isLimitMode
+                    border.width: 2 * widthScale
+                    border.color: recMonitorVertical.isLimitMode ? "#69737c"
+                                                                 : (recMonitorVertical.isLightScheme ? "black" : "#ffffff")
+
+                    Rectangle {
+                        objectName: "ledFill"
+                        width: parent.width - parent.border.width
+                        height: parent.height - parent.border.width
+                        radius: height / 2
+                        anchors.centerIn: parent
+                        color: recMonitorVertical.ledStatus ? recMonitorVertical.ledStatusColor : "transparent"
+                    }
+
+                    MouseArea {
+                        objectName: "ledMouseArea"
+                        anchors.fill: parent
+                        onClicked: recMonitorVertical.clickLed()
+                    }
+                }
+
+                Text {
+                    id: txtModelName
+                    objectName: "txtModelName"
+                    anchors.left: btnLED.right
+                    anchors.leftMargin: 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: recModelName.width - btnLED.width - 5 * widthScale
+                    verticalAlignment: Text.AlignVCenter
+                    clip: true
+                    font.pixelSize: Qt.platform.os === "windows" ? middleFontSize : smallFontSize
+                    color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                    text: recMonitorVertical.modelName + recMonitorVertical.bandName
+                }
+            }
+
+            // ---- Channel block ----
+            Rectangle {
+                id: recChannelInfo
+                objectName: "recChannelInfo"
+                width: colMonitorContent.width
+                height: txtChannelName.height + idgrouplabelChannelValue.height + 8 * heightScale
+                        + (recMonitorVertical.isSimple ? 0 : txtGroupChannelLabel.height)
+                color: recMonitorVertical.modelColor
+                radius: 3 * heightScale
+
+                Text {
+                    id: txtChannelName
+                    objectName: "txtChannelName"
+                    anchors.top: parent.top
+                    anchors.topMargin: 2 * heightScale
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: normalFontSize
+                    color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                    text: recMonitorVertical.channelName
+                }
+
+                Rectangle {
+                    id: idgrouplabelChannelValue
+                    objectName: "idgrouplabelChannelValue"
+                    width: txtChannelHzValue.contentWidth + itemColumnFrequencyHz.width
+                    height: txtChannelHzValue.height
+                    anchors.top: txtChannelName.bottom
+                    anchors.topMargin: 2 * heightScale
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: "transparent"
+
+                    Text {
+                        id: txtChannelHzValue
+                        objectName: "txtChannelHzValue"
+                        font.pixelSize: normalFontSize
+                        color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                        text: settingQML.formatStrFrequency(recMonitorVertical.frequencyChannel)
+                    }
+
+                    Text {
+                        id: itemColumnFrequencyHz
+                        objectName: "itemColumnFrequencyHz"
+                        anchors.left: txtChannelHzValue.right
+                        anchors.leftMargin: 3 * widthScale
+                        font.pixelSize: normalFontSize
+                        color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                        text: recMonitorVertical.frequencyChannel === settingQML.frequencyBlank ? "" : qsTr("MHz")
+                    }
+                }
+
+                Text {
+                    id: txtGroupChannelLabel
+                    objectName: "txtGroupChannelLabel"
+                    anchors.top: idgrouplabelChannelValue.bottom
+                    anchors.topMargin: 2 * heightScale
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: normalFontSize
+                    visible: !recMonitorVertical.isSimple
+                    color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                    text: recMonitorVertical.groupChannelText()
+                }
+            }
+
+            // ---- Transmitter ----
+            Rectangle {
+                id: recTx
+                objectName: "recTx"
+                width: colMonitorContent.width
+                height: (recMonitorVertical.isSimple ? 1.6 : 2.5) * baseButtonHeight
+                color: recMonitorVertical.modelColor
+                radius: 3 * heightScale
+
+                Rectangle {
+                    id: recTxHeader
+                    width: parent.width
+                    height: baseButtonHeight / 2
+                    color: "black"
+                    radius: 3 * heightScale
+
+                    Text {
+                        id: txtTxLabel
+                        objectName: "txtTxLabel"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: smallFontSize
+                        color: recMonitorVertical.liveColor("white")
+                    }
+                }
+
+                Rectangle {
+                    id: rectBatteryStatus
+                    objectName: "rectBatteryStatus"
+                    width: (recTx.width - 8 * widthScale) / 2
+                    height: baseButtonHeight - 8 * heightScale
+                    anchors.top: recTxHeader.bottom
+                    anchors.topMargin: 5 * heightScale
+                    x: 2 * widthScale
+                    color: "transparent"
+                    visible: recMonitorVertical.remainBattery !== settingQML.monitor_battery_remain_invalid_k
+                             && recMonitorVertical.txInfoVisible
+
+                    Image {
+                        id: imgBatteryStatus
+                        objectName: "imgBatteryStatus"
+                        anchors.fill: parent
+                        source: recMonitorVertical.ischangeBattery
+                                ? recMonitorVertical.lightOrDark("Battery_horix46_0.png", "Battery_Hori_WhiteBack0.png")
+                                : recMonitorVertical.lightOrDark("Battery_horix46_1.png", "Battery_Hori_WhiteBack1.png")
+                    }
+                }
+
+                Rectangle {
+                    id: recMicStatus
+                    objectName: "recMicStatus"
+                    width: (recTx.width - 8 * widthScale) / 4
+                    height: baseButtonHeight - 8 * heightScale
+                    anchors.left: rectBatteryStatus.right
+                    anchors.leftMargin: 2 * widthScale
+                    anchors.top: rectBatteryStatus.top
+                    color: "transparent"
+                    visible: recMonitorVertical.txInfoVisible && recMonitorVertical.micStatus === recMonitorVertical.def_MUTE_ON
+
+                    Image {
+                        id: imgMicStatus
+                        objectName: "imgMicStatus"
+                        anchors.fill: parent
+                        source: recMonitorVertical.lightOrDark("mute.png", "TxMute_WhiteBack2.png")
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: {} }
+                }
+
+                Rectangle {
+                    id: recSoundValue
+                    objectName: "recSoundValue"
+                    width: recMicStatus.width
+                    height: recMicStatus.height
+                    anchors.left: recMicStatus.right
+                    anchors.leftMargin: 2 * widthScale
+                    anchors.top: rectBatteryStatus.top
+                    color: "transparent"
+                    visible: recMonitorVertical.txInfoVisible && recMonitorVertical.hPFStatus === recMonitorVertical.def_HPF_ON
+
+                    Image {
+                        id: imgSoundStatus
+                        objectName: "imgSoundStatus"
+                        anchors.fill: parent
+                        source: recMonitorVertical.lightOrDark("HighPassFil.png", "HighPassFil_WhiteBack.png")
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: {} }
+                }
+
+                Rectangle {
+                    id: recLockStatus
+                    objectName: "recLockStatus"
+                    width: recMicStatus.width
+                    height: recMicStatus.height
+                    x: 2 * widthScale
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 5 * heightScale
+                    color: "transparent"
+                    visible: recMonitorVertical.txInfoVisible && !recMonitorVertical.isSimple
+                             && recMonitorVertical.lockStatus === recMonitorVertical.def_LOCK_ON
+
+                    Image {
+                        id: imgLockStatus
+                        objectName: "imgLockStatus"
+                        anchors.fill: parent
+                        source: recMonitorVertical.lightOrDark("Lock.png", "Lock_WhiteBack.png")
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: {} }
+                }
+
+                Rectangle {
+                    id: recSignalStrength
+                    objectName: "recSignalStrength"
+                    width: 3 * (recTx.width - 8 * widthScale) / 4
+                    height: baseButtonHeight - 8 * heightScale
+                    anchors.left: recLockStatus.right
+                    anchors.leftMargin: 2 * widthScale
+                    anchors.top: recLockStatus.top
+                    color: "transparent"
+                    radius: 5 * widthScale
+                    border.width: 2 * widthScale
+                    border.color: "black"
+                    visible: recMonitorVertical.txInfoVisible && !recMonitorVertical.isSimple
+                             && recMonitorVertical.signalStrength !== recMonitorVertical.def_RF_POWER_OFF
+
+                    Image {
+                        id: imgSignalStrength
+                        objectName: "imgSignalStrength"
+                        height: parent.height * 3 / 5
+                        width: height
+                        x: 2 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                        source: recMonitorVertical.lightOrDark("IconSignalStrength.png", "RFPower_WhiteBack.png")
+                    }
+
+                    Text {
+                        id: txtSignalStrengthValue
+                        objectName: "txtSignalStrengthValue"
+                        anchors.centerIn: parent
+                        color: recMonitorVertical.textmainColor
+                        font.pixelSize: normalFontSize
+                        text: recMonitorVertical.powerText()
+                    }
+                }
+            }
+
+            // ---- RF, full form ----
+            Rectangle {
+                id: recRF
+                objectName: "recRF"
+                property string curBGColor: (recMonitorVertical.isOnlyMonitor && recMonitorVertical.bgColor != 0) ? "white" : "#54707F"
+                property string curTexColor: recMonitorVertical.textmainColor
+
+                width: colMonitorContent.width
+                height: recRFHeader.height + recA.height + recRFAValue.height + 20 * heightScale
+                color: recMonitorVertical.modelColor
+                radius: 5 * widthScale
+                visible: !recMonitorVertical.isSimple
+
+                Rectangle {
+                    id: recRFHeader
+                    width: parent.width
+                    height: baseButtonHeight / 2
+                    color: "black"
+                    radius: 3 * heightScale
+
+                    Text {
+                        id: txtRFLabel
+                        objectName: "txtRFLabel"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: smallFontSize
+                        color: recMonitorVertical.liveColor("white")
+                    }
+                }
+
+                Rectangle {
+                    id: recA
+                    objectName: "recA"
+                    width: baseSmallButtonHeight
+                    height: baseSmallButtonHeight
+                    anchors.top: recRFHeader.bottom
+                    anchors.topMargin: 5 * heightScale
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10 * widthScale
+                    radius: 5 * widthScale
+                    border.width: 2 * widthScale
+                    border.color: "#192126"
+                    color: recMonitorVertical.antSelected == recMonitorVertical.def_ANT_A_SELECTED ? recRF.curTexColor : recRF.curBGColor
+
+                    Text {
+                        id: txtALabel
+                        objectName: "txtALabel"
+                        anchors.centerIn: parent
+                        font.pixelSize: normalFontSize
+                        color: !recMonitorVertical.isLive ? "#969696"
+                                                          : (recMonitorVertical.antSelected == recMonitorVertical.def_ANT_A_SELECTED
+                                                             ? recRF.curBGColor : recRF.curTexColor)
+                    }
+                }
+
+                CustomAudioLevelMeter {
+                    id: recRFAValue
+                    objectName: "recRFAValue"
+                    width: baseSmallButtonHeight / 2
+                    height: 100 * heightScale
+                    anchors.top: recA.bottom
+                    anchors.topMargin: 10 * heightScale
+                    x: recA.x + recA.width / 2 - width / 2
+                    currentValue: recMonitorVertical.rxValueA - 1
+                    minimumValue: recMonitorVertical.rxMinValueA
+                    maximumValue: recMonitorVertical.getRxMaxValueByModelName()
+                    numBars: recMonitorVertical.getNumBarsByModelName()
+                    onCurrentValueChanged: recMonitorVertical.driveRfMeter(recRFAValue, recMonitorVertical.rxValueA,
+                                                                           recMonitorVertical.rxMinValueA)
+                }
+
+                Rectangle {
+                    id: recB
+                    objectName: "recB"
+                    width: baseSmallButtonHeight
+                    height: baseSmallButtonHeight
+                    anchors.top: recRFHeader.bottom
+                    anchors.topMargin: 5 * heightScale
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10 * widthScale
+                    radius: 5 * widthScale
+                    border.width: 2 * widthScale
+                    border.color: "#192126"
+                    color: recMonitorVertical.antSelected == recMonitorVertical.def_ANT_B_SELECTED ? recRF.curTexColor : recRF.curBGColor
+
+                    Text {
+                        id: txtBLabel
+                        objectName: "txtBLabel"
+                        anchors.centerIn: parent
+                        font.pixelSize: normalFontSize
+                        color: !recMonitorVertical.isLive ? "#969696"
+                                                          : (recMonitorVertical.antSelected == recMonitorVertical.def_ANT_B_SELECTED
+                                                             ? recRF.curBGColor : recRF.curTexColor)
+                    }
+                }
+
+                CustomAudioLevelMeter {
+                    id: recRFBValue
+                    objectName: "recRFBValue"
+                    width: baseSmallButtonHeight / 2
+                    height: 100 * heightScale
+                    anchors.top: recB.bottom
+                    anchors.topMargin: 10 * heightScale
+                    x: recB.x + recB.width / 2 - width / 2
+                    currentValue: recMonitorVertical.rxValueB - 1
+                    minimumValue: recMonitorVertical.rxMinValueB
+                    maximumValue: recMonitorVertical.getRxMaxValueByModelName()
+                    numBars: recMonitorVertical.getNumBarsByModelName()
+                    onCurrentValueChanged: recMonitorVertical.driveRfMeter(recRFBValue, recMonitorVertical.rxValueB,
+                                                                           recMonitorVertical.rxMinValueB)
+                }
+            }
+
+            // ---- RF and audio, simple form ----
+            Rectangle {
+                id: recSimpleRF
+                objectName: "recSimpleRF"
+                width: colMonitorContent.width
+                height: recSimpleRFAFHeader.height + recSimpleRFLabel.height + recRFMeters.height + 20 * heightScale
+                color: recMonitorVertical.modelColor
+                radius: 5 * widthScale
+                visible: recMonitorVertical.isSimple
+
+                Rectangle {
+                    id: recSimpleRFAFHeader
+                    width: parent.width
+                    height: baseButtonHeight / 2
+                    color: "black"
+                    radius: 3 * heightScale
+
+                    Text {
+                        id: txtSimpleRFAFHeaderLabel
+                        objectName: "txtSimpleRFAFHeaderLabel"
+                        anchors.centerIn: parent
+                        font.pixelSize: smallFontSize
+                        color: recMonitorVertical.liveColor("white")
+                    }
+                }
+
+                Rectangle {
+                    id: recSimpleRFLabel
+                    width: (parent.width - 10 * widthScale) * 6 / 10
+                    height: txtSimpleRFLabel.height + 5 * heightScale
+                    anchors.top: recSimpleRFAFHeader.bottom
+                    anchors.topMargin: 10 * heightScale
+                    anchors.left: parent.left
+                    anchors.leftMargin: 5 * widthScale
+                    color: "transparent"
+                    radius: 5 * widthScale
+
+                    Text {
+                        id: txtSimpleRFLabel
+                        objectName: "txtSimpleRFLabel"
+                        x: parent.width / 4 - width / 2
+                        anchors.top: parent.top
+                        font.pixelSize: normalFontSize
+                        color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                    }
+
+                    Rectangle {
+                        id: recSimpleB
+                        objectName: "recSimpleB"
+                        width: baseButtonHeight / 2
+                        height: width
+                        x: parent.width / 2 + 5 * widthScale
+                        anchors.top: parent.top
+                        color: recMonitorVertical.mainColor
+                        radius: 5 * widthScale
+
+                        Text {
+                            id: txtSimpleBLabel
+                            objectName: "txtSimpleBLabel"
+                            anchors.centerIn: parent
+                            font.pixelSize: smallFontSize
+                            color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                            text: recMonitorVertical.simpleAntennaLetter()
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recRFMeters
+                    width: (parent.width - 10 * widthScale) * 6 / 10
+                    height: 100 * heightScale
+                    anchors.top: recSimpleRFLabel.bottom
+                    anchors.topMargin: 5 * heightScale
+                    anchors.left: parent.left
+                    anchors.leftMargin: 5 * widthScale
+                    color: "transparent"
+
+                    CustomAudioLevelMeter {
+                        id: recSimpleRFAValue
+                        objectName: "recSimpleRFAValue"
+                        width: baseSmallButtonHeight / 2
+                        height: 100 * heightScale
+                        x: recRFMeters.width / 2 - width - 5 * widthScale
+                        y: 0
+                        currentValue: recMonitorVertical.rxValueA - 1
+                        minimumValue: recMonitorVertical.rxMinValueA
+                        maximumValue: recMonitorVertical.getRxMaxValueByModelName()
+                        numBars: recMonitorVertical.getNumBarsByModelName()
+                        onCurrentValueChanged: recMonitorVertical.driveRfMeter(recSimpleRFAValue, recMonitorVertical.rxValueA,
+                                                                               recMonitorVertical.rxMinValueA)
+                    }
+
+                    CustomAudioLevelMeter {
+                        id: recSimpleRFBValue
+                        objectName: "recSimpleRFBValue"
+                        width: baseSmallButtonHeight / 2
+                        height: 100 * heightScale
+                        x: recRFMeters.width / 2 + 5 * widthScale
+                        y: 0
+                        currentValue: recMonitorVertical.rxValueB - 1
+                        minimumValue: recMonitorVertical.rxMinValueB
+                        maximumValue: recMonitorVertical.getRxMaxValueByModelName()
+                        numBars: recMonitorVertical.getNumBarsByModelName()
+                        onCurrentValueChanged: recMonitorVertical.driveRfMeter(recSimpleRFBValue, recMonitorVertical.rxValueB,
+                                                                               recMonitorVertical.rxMinValueB)
+                    }
+                }
+
+                Rectangle {
+                    id: recSimpleAFLabel
+                    radius: 5 * widthScale
+                    height: txtSimpleAFLabel.height + 5 * heightScale
+                    width: (parent.width - 10 * widthScale) / 10 * 4
+                    anchors.top: recSimpleRFAFHeader.bottom
+                    anchors.topMargin: 10 * heightScale
+                    anchors.right: parent.right
+                    anchors.rightMargin: 5 * widthScale
+                    color: "transparent"
+
+                    Text {
+                        id: txtSimpleAFLabel
+                        objectName: "txtSimpleAFLabel"
+                        x: parent.width / 2 - width / 2
+                        anchors.top: parent.top
+                        font.pixelSize: normalFontSize
+                        color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                    }
+                }
+
+                CustomAudioLevelMeter {
+                    id: recSimpleAFValue
+                    objectName: "recSimpleAFValue"
+                    height: 100 * heightScale
+                    width: baseSmallButtonHeight / 2
+                    x: recB.x + recB.width / 2 - width / 2
+                    anchors.top: recSimpleAFLabel.bottom
+                    anchors.topMargin: 5 * heightScale
+                    numBars: 16
+                    isColorBar: true
+                    arrColor: recMonitorVertical.getArrColorAfMeterByModelName()
+                    minimumValue: recMonitorVertical.audioMinValue
+                    maximumValue: recMonitorVertical.audioMaxValue
+                    currentValue: recMonitorVertical.audioValue
+                    onCurrentValueChanged: recMonitorVertical.driveAfMeter(recSimpleAFValue)
+                }
+
+                Rectangle {
+                    id: recMuteReceiver
+                    objectName: "recMuteReceiver"
+                    height: baseButtonHeight - 6 * heightScale
+                    width: (parent.width - 6 * widthScale) / 4
+                    anchors.centerIn: recSimpleAFValue
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: widthScale
+                    radius: 5 * widthScale
+                    visible: recMonitorVertical.audioMute === 1
+
+                    Image {
+                        id: imgMuteReceiver
+                        objectName: "imgMuteReceiver"
+                        anchors.fill: parent
+                        source: recMonitorVertical.lightOrDark("ReceiverMute.png", "RxMute_WhiteBack.png")
+                    }
+                }
+
+                Rectangle {
+                    id: recAFPointerArea
+                    objectName: "recAFPointerArea"
+                    height: 100 * heightScale
+                    width: baseSmallButtonHeight / 2
+                    anchors.right: recSimpleAFValue.left
+                    anchors.rightMargin: 5 * widthScale
+                    anchors.top: recSimpleAFLabel.bottom
+                    color: "transparent"
+                    visible: recMonitorVertical.audioValue !== 0
+                    onHeightChanged: recMonitorVertical.placeAudioPointers()
+
+                    Image {
+                        id: imgAudioPointer
+                        objectName: "imgAudioPointer"
+                        width: parent.width
+                        height: width
+                        y: recMonitorVertical.convertValToPos(recAFPointerArea.height, recMonitorVertical.def_AUDIOPOINTER,
+                                                              recMonitorVertical.audioMinValue, recMonitorVertical.audioMaxValue)
+                        source: recMonitorVertical.lightOrDark("IconArrowRight.png", "IconArrowRight_black.png")
+
+                        MouseArea {
+                            property point lastMousePos: Qt.point(0, 0)
+                            anchors.fill: parent
+                            onPressed: lastMousePos = Qt.point(mouseX, mouseY)
+                            onMouseYChanged: {}
+                        }
+                    }
+                }
+            }
+
+            // ---- Audio, full form ----
+            Rectangle {
+                id: recAudioLevel
+                objectName: "recAudioLevel"
+                width: colMonitorContent.width
+                height: recAudioLabel.height + recAudioLevelValue.height + recAudioLevelBar.height + recRx.height + 30 * heightScale
+                color: recMonitorVertical.modelColor
+                radius: 5 * widthScale
+                visible: !recMonitorVertical.isSimple
+
+                Rectangle {
+                    id: recAudioLabel
+                    anchors.top: parent.top
+                    width: parent.width
+                    height: baseButtonHeight / 2
+                    color: "black"
+                    radius: 3 * heightScale
+
+                    Text {
+                        id: txtAudioLabel
+                        objectName: "txtAudioLabel"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: smallFontSize
+                        color: recMonitorVertical.liveColor("white")
+                    }
+                }
+
+                Rectangle {
+                    id: recAudioLevelValue
+                    width: parent.width
+                    height: baseSmallRowHeight
+                    anchors.top: recAudioLabel.bottom
+                    anchors.topMargin: 5 * heightScale
+                    color: "transparent"
+
+                    Rectangle {
+                        width: recTxtAudioLevelValue.width + txtGainLabel.width + txtdBLabel.width
+                        height: parent.height
+                        anchors.centerIn: parent
+                        color: "transparent"
+
+                        Text {
+                            id: txtGainLabel
+                            objectName: "txtGainLabel"
+                            anchors.left: parent.left
+                            anchors.top: parent.top
+                            height: parent.height
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: normalFontSize
+                            color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                        }
+
+                        Rectangle {
+                            id: recTxtAudioLevelValue
+                            radius: 3 * widthScale
+                            width: 26 * widthScale
+                            height: parent.height
+                            anchors.left: txtGainLabel.right
+                            color: "transparent"
+                            clip: true
+
+                            Text {
+                                id: txtAudioLevelValue
+                                objectName: "txtAudioLevelValue"
+                                anchors.centerIn: parent
+                                font.pixelSize: normalFontSize
+                                color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                                text: recMonitorVertical.gainText()
+                            }
+                        }
+
+                        Text {
+                            id: txtdBLabel
+                            objectName: "txtdBLabel"
+                            anchors.left: recTxtAudioLevelValue.right
+                            height: parent.height
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.pixelSize: normalFontSize
+                            color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recRx
+                    radius: 5 * heightScale
+                    width: parent.width - 20 * widthScale
+                    height: baseSmallButtonHeight
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10 * widthScale
+                    anchors.top: recAudioLevelValue.bottom
+                    anchors.topMargin: 5 * heightScale
+                    color: "transparent"
+
+                    Text {
+                        id: txtRx
+                        objectName: "txtRx"
+                        anchors.centerIn: parent
+                        font.pixelSize: normalFontSize
+                        color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                    }
+                }
+
+                CustomAudioLevelMeter {
+                    id: recAudioLevelBar
+                    objectName: "recAudioLevelBar"
+                    height: 100 * heightScale
+                    width: baseSmallButtonHeight / 2
+                    x: parent.width / 2 - width / 2
+                    anchors.top: recRx.bottom
+                    anchors.topMargin: 10 * heightScale
+                    numBars: 16
+                    isColorBar: true
+                    arrColor: recMonitorVertical.getArrColorAfMeterByModelName()
+                    minimumValue: recMonitorVertical.audioMinValue
+                    maximumValue: recMonitorVertical.audioMaxValue
+                    currentValue: recMonitorVertical.audioValue
+                    onCurrentValueChanged: recMonitorVertical.driveAfMeter(recAudioLevelBar)
+                }
+
+                Rectangle {
+                    id: recMuteReceiverBar
+                    objectName: "recMuteReceiverBar"
+                    width: (parent.width - 6 * widthScale) / 4
+                    height: baseButtonHeight - 6 * heightScale
+                    anchors.centerIn: recAudioLevelBar
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: widthScale
+                    radius: 5 * widthScale
+                    visible: recMonitorVertical.audioMute === 1
+
+                    Image {
+                        id: imgMuteReceiverBar
+                        objectName: "imgMuteReceiverBar"
+                        anchors.fill: parent
+                        source: recMonitorVertical.lightOrDark("ReceiverMute.png", "RxMute_WhiteBack.png")
+                    }
+                }
+
+                Rectangle {
+                    id: recAudioLevelPointerArea
+                    objectName: "recAudioLevelPointerArea"
+                    height: 100 * heightScale
+                    width: baseSmallButtonHeight / 2
+                    anchors.left: recAudioLevelBar.right
+                    anchors.leftMargin: 20 * widthScale
+                    anchors.top: recRx.bottom
+                    anchors.topMargin: 5 * heightScale
+                    color: "transparent"
+                    visible: recMonitorVertical.audioValue !== 0
+                    onHeightChanged: recMonitorVertical.placeAudioPointers()
+
+                    Image {
+                        id: imgSimpleAudioPointer
+                        objectName: "imgSimpleAudioPointer"
+                        width: parent.width
+                        height: width
+                        y: recMonitorVertical.convertValToPos(recAudioLevelPointerArea.height, recMonitorVertical.def_AUDIOPOINTER,
+                                                              recMonitorVertical.audioMinValue, recMonitorVertical.audioMaxValue)
+                        source: recMonitorVertical.lightOrDark("IconArrowLeft.png", "IconArrowLeft_black.png")
+
+                        MouseArea {
+                            property point lastMousePos: Qt.point(0, 0)
+                            anchors.fill: parent
+                            onPressed: lastMousePos = Qt.point(mouseX, mouseY)
+                            onMouseYChanged: {}
+                        }
+                    }
+                }
+
+                Column {
+                    objectName: "scaleColumn"
+                    spacing: 0
+                    width: recAudioLevelBar.width
+                    height: recAudioLevelBar.height
+                    x: recAudioLevelBar.x - 2 * recAudioLevelBar.width
+                    anchors.top: recRx.bottom
+                    anchors.topMargin: 10 * heightScale
+
+                    Repeater {
+                        objectName: "scaleRepeater"
+                        model: recMonitorVertical.getArrValueAfMeterByModelName()
+                        Rectangle {
+                            width: parent.width
+                            height: Math.round((recAudioLevelBar.height - 1) / recAudioLevelBar.numBars)
+                            color: "transparent"
+                            Text {
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                font.pixelSize: smallFontSize
+                                color: recMonitorVertical.liveColor(recMonitorVertical.textmainColor)
+                                text: modelData
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

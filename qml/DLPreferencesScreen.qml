@@ -1,0 +1,594 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Content of the Preferences window: whether the program looks for a newer
+// version at start-up or only when asked, and the folder downloaded
+// installers are saved to. It edits only these two fields of the controller's
+// preferences edit copy; Apply stores the copy, closing without Apply drops
+// the edits (the next opening refreshes the copy).
+Rectangle {
+    id: recParentScreen
+
+    readonly property string strConfirmDlgTitle: qsTr("Close Preferences")
+    readonly property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
+    readonly property string mttxtCheckForUpdate: qsTr("Check for Updates")
+    readonly property string mtrbUpdateAuto: qsTr("Automatically (on Startup)")
+    readonly property string mtrbUpdateManual: qsTr("Manually")
+    readonly property string mttxtSaveDirectory: qsTr("Directory to save Spectrall Installer")
+    readonly property string mtbtnSavePath: qsTr("Browse")
+    readonly property string mtApplyButton: qsTr("Apply")
+    readonly property string mtCloseButton: settingQML.ttCloseScreen
+
+    property string subtxtCheckForUpdate: mttxtCheckForUpdate
+    property string subrbUpdateAuto: mtrbUpdateAuto
+    property string subrbUpdateManual: mtrbUpdateManual
+    property string subtxtSaveDirectory: mttxtSaveDirectory
+    property string subbtnSavePath: mtbtnSavePath
+    property string subApplyButton: mtApplyButton
+    property string subCloseButton: mtCloseButton
+
+    property int distanceText: 10 * widthScale
+    property int buttonHeight: 10 * heightScale
+    property int buttonCloseHeight: 20 * heightScale
+    property int distanceMarginHeight: 23 * heightScale
+    readonly property real marginSubLeft: 45 * widthScale
+    readonly property real heightItemOffset: 10 * heightScale
+    readonly property real normalInputTextHeight: 22 * heightScale
+    readonly property real widthButtonDefault: 60 * widthScale
+
+    property bool isChanged: false
+    property bool isMinimized: false
+    property bool isLockScreen: isShowModalWindow === 2
+    property var modelData: appController.getPreferenceInfor()
+    // The message box open at the moment (created on demand).
+    property var confirmDlObj: null
+
+    color: "transparent"
+    radius: 3 * widthScale
+
+    function updateWindowsSize(needUpdatePos) {
+        var x = 0, y = 0, w = 0, h = 0
+        if (isMinimized) {
+            windowPreferencesScreen.height = titleBar.height
+        } else {
+            var screen = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+            appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+            x = appController.getPosXOfSelectedScreen(screen)
+            y = appController.getPosYOfSelectedScreen(screen)
+            w = appController.getWidthOfSelectedScreen(screen)
+            h = appController.getHeightOfSelectedScreen(screen)
+            var limit = 710 * heightScale
+            var height = h > limit ? limit : h
+            if (isMacOS)
+                height -= macOSTitleBarHeight
+            windowPreferencesScreen.height = height
+        }
+        if (needUpdatePos === true && !isMinimized) {
+            windowPreferencesScreen.x = x + w / 2 - windowPreferencesScreen.width / 2
+            windowPreferencesScreen.y = y + h / 2 - windowPreferencesScreen.height / 2
+        }
+    }
+
+    function changeTranslator() {
+        txtHeaderTitle.text = settingQML.windowName_PreferencesScreen
+        subtxtCheckForUpdate = qsTr(mttxtCheckForUpdate)
+        subrbUpdateAuto = qsTr(mtrbUpdateAuto)
+        subrbUpdateManual = qsTr(mtrbUpdateManual)
+        subtxtSaveDirectory = qsTr(mttxtSaveDirectory)
+        subbtnSavePath = qsTr(mtbtnSavePath)
+        subApplyButton = qsTr(mtApplyButton)
+        subCloseButton = qsTr(mtCloseButton)
+    }
+
+    function showMessage(title, message, withCancel, onAccepted, onRejected) {
+        confirmDlObj = confirmDialog.createObject(recParentScreen, { title: title, message: message,
+                                                                     btnCancelVisible: withCancel })
+        var box = confirmDlObj
+        box.accepted.connect(function () {
+            box.visible = false
+            if (onAccepted)
+                onAccepted()
+        })
+        box.rejected.connect(function () {
+            box.visible = false
+            if (onRejected)
+                onRejected()
+        })
+        box.visible = true
+    }
+
+    function showWrongPath() {
+        showMessage(strConfirmDlgTitle, settingQML.msWrongPath, false, function () {
+            txtInSavePath.text = txtInSavePath.preEditText
+        })
+    }
+
+    function acceptFolder(folder) {
+        if (String(folder).trim() !== String(txtInSavePath.preEditText).trim()) {
+            isChanged = true
+            modelData.directorSaveKLVSPL = folder
+            txtInSavePath.preEditText = folder
+        }
+    }
+
+    function finishFolderEditing() {
+        txtInSavePath.focus = false
+        if (appController.checkPathDir(txtInSavePath.text)) {
+            acceptFolder(txtInSavePath.text)
+            console.log("txtInSavePath.text" + txtInSavePath.text)
+        } else if (!windowPreferencesScreen.visible) {
+            txtInSavePath.text = txtInSavePath.preEditText
+        } else if (!isLockScreen) {
+            showWrongPath()
+        }
+    }
+
+    function browse() {
+        if (appController.checkPathDir(txtInSavePath.text)) {
+            acceptFolder(txtInSavePath.text)
+            fdlgSavePath.folder = folderUrl(txtInSavePath.text)
+            fdlgSavePath.open()
+        } else if (!isLockScreen) {
+            showWrongPath()
+        }
+    }
+
+    // A folder as a file URL, built from the local path.
+    function folderUrl(path) {
+        var text = String(path)
+        return "file://" + (text.charAt(0) === "/" ? "" : "/") + text
+    }
+
+    function folderChosen(folder) {
+        console.log("You chose: " + folder)
+        txtInSavePath.text = appController.convertUrlToLocalFile(String(folder))
+        if (appController.checkPathDir(txtInSavePath.text))
+            acceptFolder(txtInSavePath.text)
+        else if (!isLockScreen)
+            showWrongPath()
+    }
+
+    function setAutoCheck(value) {
+        if (modelData.isAutoCheckVersion !== value) {
+            modelData.isAutoCheckVersion = value
+            isChanged = true
+        }
+    }
+
+    // A click checks the button itself; the buttons keep showing the copy's value.
+    function clickUpdateMode(value) {
+        setAutoCheck(value)
+        rbUpdateAuto.checked = Qt.binding(function () { return recParentScreen.modelData.isAutoCheckVersion == 1 })
+        rbUpdateManual.checked = Qt.binding(function () { return !rbUpdateAuto.checked })
+    }
+
+    function apply() {
+        // A folder still being edited finishes editing (and is checked) first.
+        applyBtn.forceActiveFocus()
+        if (appController.savePreferenceInfo()) {
+            isChanged = false
+        } else {
+            // The edits stay and Apply stays enabled.
+            showMessage(strConfirmDlgTitle, settingQML.msPreferencesNotSaved, false)
+        }
+    }
+
+    function closeWindow() {
+        windowPreferencesScreen.isCheckOnClosing = false
+        windowPreferencesScreen.close()
+        isChanged = false
+    }
+
+    function onClosing() {
+        if (isChanged)
+            showMessage(strConfirmDlgTitle, strConfirmApplySetting, true, closeWindow)
+        else
+            closeWindow()
+    }
+
+    function toggleFold() {
+        if (isMinimized) {
+            isMinimized = false
+            updateWindowsSize(true)
+        } else {
+            isMinimized = true
+            updateWindowsSize(false)
+        }
+    }
+
+    onVisibleChanged: {
+        if (visible) {
+            modelData = appController.getPreferenceInfor()
+            isChanged = false
+            txtInSavePath.text = modelData.directorSaveKLVSPL
+        }
+        updateWindowsSize(true)
+        if (!visible)
+            txtInSavePath.focus = false
+    }
+
+    Component.onCompleted: {
+        changeTranslator()
+        isChanged = false
+    }
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recParentScreen.changeTranslator() }
+        function onRefreshProjectChanged() { recParentScreen.modelData = appController.getPreferenceInfor() }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm { dialogWidth: 350 * widthScale }
+    }
+
+    Rectangle {
+        id: rootPreferencess
+        width: parent.width
+        height: parent.height
+        color: "#3D474C"
+
+        Rectangle {
+            id: titleBar
+            objectName: "titleBar"
+            width: parent.width
+            height: isMacOS ? 0 : baseButtonHeight + parent.radius
+            visible: !isMacOS
+            color: "#202A32"
+
+            MouseArea {
+                property point clickPos: Qt.point(0, 0)
+                anchors.fill: parent
+                onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: {
+                    appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+                    windowPreferencesScreen.x += mouse.x - clickPos.x
+                    windowPreferencesScreen.y += mouse.y - clickPos.y
+                }
+                onReleased: recParentScreen.updateWindowsSize(false)
+            }
+
+            Rectangle {
+                y: titleBar.radius
+                width: parent.width
+                height: baseButtonHeight
+                color: "#202A32"
+
+                Text {
+                    id: txtHeaderTitle
+                    objectName: "txtHeaderTitle"
+                    x: 10 * widthScale
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+
+                Image {
+                    id: imgTooglePreference
+                    objectName: "imgTooglePreference"
+                    width: 15 * widthScale
+                    height: 15 * heightScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: imgDeviceSettingCloseButton.left
+                    anchors.rightMargin: 5 * widthScale
+                    fillMode: Image.PreserveAspectFit
+                    mipmap: true
+                    source: recParentScreen.isMinimized ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: recParentScreen.toggleFold()
+                    }
+                }
+
+                Image {
+                    id: imgDeviceSettingCloseButton
+                    objectName: "imgDeviceSettingCloseButton"
+                    height: parent.height
+                    width: height
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/CloseIcon.png"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: recParentScreen.onClosing()
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: recMain
+            y: titleBar.y + titleBar.height
+            width: parent.width
+            height: parent.height - (titleBar.y + titleBar.height) - parent.radius
+            color: "#3D474C"
+            enabled: !recParentScreen.isLockScreen
+        }
+
+        Flickable {
+            id: flkUpdateItem
+            objectName: "flkUpdateItem"
+            anchors.top: titleBar.bottom
+            width: parent.width
+            height: parent.height - titleBar.height
+            clip: true
+            interactive: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentHeight: recParentScreen.isMinimized ? 0 : rootUpdateTab.height
+
+            Rectangle {
+                id: rootUpdateTab
+                width: flkUpdateItem.width
+                height: windowPreferencesScreen.defaultHeight - titleBar.height - 10 * heightScale
+                color: "transparent"
+
+                Rectangle {
+                    id: recUpdate
+                    anchors.fill: parent
+                    color: "#3D474C"
+                    radius: 3 * widthScale
+
+                    Rectangle {
+                        id: updateDescription
+                        width: parent.width * 0.9
+                        height: parent.height * 0.7
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        color: "transparent"
+
+                        Text {
+                            id: txtCheckForUpdate
+                            x: 0
+                            y: recParentScreen.buttonHeight
+                            color: "white"
+                            font.bold: true
+                            font.underline: true
+                            font.pixelSize: largeFontSize
+                            text: recParentScreen.subtxtCheckForUpdate
+                        }
+
+                        RadioButton {
+                            id: rbUpdateAuto
+                            objectName: "rbUpdateAuto"
+                            x: recParentScreen.marginSubLeft
+                            y: txtCheckForUpdate.y + txtCheckForUpdate.height + recParentScreen.heightItemOffset
+                            height: baseButtonHeight
+                            spacing: 22 * widthScale
+                            text: recParentScreen.subrbUpdateAuto
+                            checked: recParentScreen.modelData.isAutoCheckVersion == 1
+                            indicator: Rectangle {
+                                implicitWidth: 18 * heightScale
+                                implicitHeight: 18 * heightScale
+                                x: rbUpdateAuto.leftPadding
+                                y: rbUpdateAuto.height / 2 - height / 2
+                                radius: height / 2
+                                color: "transparent"
+                                border.width: 2 * widthScale
+                                border.color: "#ffffff"
+                                Rectangle {
+                                    width: parent.height * 2 / 5
+                                    height: width
+                                    radius: width / 2
+                                    anchors.centerIn: parent
+                                    color: "#ffffff"
+                                    visible: rbUpdateAuto.checked
+                                }
+                            }
+                            contentItem: Text {
+                                text: rbUpdateAuto.text
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize * 1.2
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: rbUpdateAuto.indicator.width + rbUpdateAuto.spacing
+                                opacity: rbUpdateAuto.enabled ? 1.0 : 0.3
+                            }
+                            onClicked: recParentScreen.clickUpdateMode(1)
+                        }
+
+                        RadioButton {
+                            id: rbUpdateManual
+                            objectName: "rbUpdateManual"
+                            x: recParentScreen.marginSubLeft
+                            y: rbUpdateAuto.y + rbUpdateAuto.height + recParentScreen.heightItemOffset
+                            height: baseButtonHeight
+                            spacing: 22 * widthScale
+                            text: recParentScreen.subrbUpdateManual
+                            checked: !rbUpdateAuto.checked
+                            indicator: Rectangle {
+                                implicitWidth: 18 * heightScale
+                                implicitHeight: 18 * heightScale
+                                x: rbUpdateManual.leftPadding
+                                y: rbUpdateManual.height / 2 - height / 2
+                                radius: height / 2
+                                color: "transparent"
+                                border.width: 2 * widthScale
+                                border.color: "#ffffff"
+                                Rectangle {
+                                    width: parent.height * 2 / 5
+                                    height: width
+                                    radius: width / 2
+                                    anchors.centerIn: parent
+                                    color: "#ffffff"
+                                    visible: rbUpdateManual.checked
+                                }
+                            }
+                            contentItem: Text {
+                                text: rbUpdateManual.text
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize * 1.2
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: rbUpdateManual.indicator.width + rbUpdateManual.spacing
+                                opacity: rbUpdateManual.enabled ? 1.0 : 0.3
+                            }
+                            onClicked: recParentScreen.clickUpdateMode(0)
+                        }
+
+                        Text {
+                            id: txtSaveDirectory
+                            anchors.left: txtCheckForUpdate.left
+                            anchors.top: rbUpdateManual.bottom
+                            anchors.topMargin: recParentScreen.distanceMarginHeight
+                            color: baseTextColor
+                            font.bold: true
+                            font.underline: true
+                            font.pixelSize: largeFontSize
+                            text: recParentScreen.subtxtSaveDirectory
+                        }
+
+                        Rectangle {
+                            id: recTxtInSavePath
+                            anchors.left: rbUpdateManual.left
+                            anchors.top: txtSaveDirectory.bottom
+                            anchors.topMargin: recParentScreen.distanceMarginHeight
+                            width: 394 * widthScale
+                            height: recParentScreen.normalInputTextHeight
+                            color: "transparent"
+                            border.width: widthScale
+                            border.color: "white"
+                            clip: true
+
+                            CustomGiveFocusOnCompleteTextInput {
+                                id: txtInSavePath
+                                objectName: "txtInSavePath"
+                                property string preEditText: recParentScreen.modelData.directorSaveKLVSPL
+                                anchors.fill: parent
+                                anchors.leftMargin: 5 * widthScale
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                horizontalAlignment: TextInput.AlignLeft
+                                verticalAlignment: TextInput.AlignVCenter
+                                maximumLength: 255
+                                enabled: !recParentScreen.isLockScreen
+                                onFocusChanged: {
+                                    if (focus)
+                                        preEditText = text
+                                }
+                                onEditingFinished: recParentScreen.finishFolderEditing()
+                            }
+                        }
+
+                        Rectangle {
+                            id: btnBrowser
+                            anchors.left: recTxtInSavePath.right
+                            anchors.leftMargin: 10 * widthScale
+                            anchors.verticalCenter: recTxtInSavePath.verticalCenter
+                            width: recParentScreen.widthButtonDefault
+                            height: 24 * heightScale
+                            color: "transparent"
+
+                            CustomFolderDialogBrowser {
+                                id: fdlgSavePath
+                                objectName: "fdlgSavePath"
+                                folder: Qt.resolvedUrl(appController.getPathOfFileOpenOrSave())
+                                onAccepted: recParentScreen.folderChosen(folder)
+                                onRejected: console.log("Canceled")
+                            }
+
+                            CustomButtonWhiteBorder {
+                                id: btnSavePath
+                                objectName: "btnSavePath"
+                                property string defaultForderName: Qt.platform.os === "osx" ? "file://" : "file:///"
+                                anchors.fill: parent
+                                y: 0
+                                inactive: false
+                                buttonText: recParentScreen.subbtnSavePath
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: recParentScreen.browse()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomScrollbar {
+            anchors.top: flkUpdateItem.top
+            anchors.bottom: flkUpdateItem.bottom
+            anchors.right: parent.right
+            width: 10 * widthScale
+            flickable: flkUpdateItem
+            handleSize: 10 * widthScale
+        }
+
+        Button {
+            id: applyBtn
+            objectName: "applyBtn"
+            z: 1
+            width: 80 * widthScale
+            height: 26 * heightScale
+            anchors.right: closeBtn.left
+            anchors.rightMargin: recParentScreen.distanceText
+            anchors.top: closeBtn.top
+            visible: !recParentScreen.isMinimized
+            enabled: recParentScreen.isChanged
+            hoverEnabled: true
+            background: Rectangle {
+                radius: 3 * widthScale
+                color: applyBtn.hovered ? "#536066" : "transparent"
+                border.width: widthScale
+                border.color: recParentScreen.isChanged ? baseTextColor : "#69737c"
+            }
+            contentItem: Text {
+                id: txtApply
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: normalFontSize
+                color: recParentScreen.isChanged ? baseTextColor : "#69737c"
+                text: recParentScreen.subApplyButton
+            }
+            onClicked: recParentScreen.apply()
+        }
+
+        Button {
+            id: closeBtn
+            objectName: "closeBtn"
+            z: 1
+            width: 80 * widthScale
+            height: 26 * heightScale
+            anchors.right: parent.right
+            anchors.rightMargin: recParentScreen.buttonCloseHeight
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: recParentScreen.buttonCloseHeight
+            visible: !recParentScreen.isMinimized
+            hoverEnabled: true
+            background: Rectangle {
+                radius: 3 * widthScale
+                color: closeBtn.hovered ? "#536066" : "transparent"
+                border.width: widthScale
+                border.color: "white"
+            }
+            contentItem: Text {
+                id: txtClose
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: normalFontSize
+                color: baseTextColor
+                text: recParentScreen.subCloseButton
+            }
+            onClicked: recParentScreen.onClosing()
+        }
+    }
+
+    // Lock layer while a message box of this window is open above it.
+    Rectangle {
+        objectName: "lockLayer"
+        anchors.fill: parent
+        z: 10
+        color: "transparent"
+        visible: isShowModalWindow === 2
+        onVisibleChanged: console.log("Now, lock screens:" + visible)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: parent.visible
+            onClicked: console.log("lock onClicked 1")
+            onDoubleClicked: console.log("lock onDoubleClicked 1")
+        }
+    }
+}

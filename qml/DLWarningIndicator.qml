@@ -1,0 +1,222 @@
+import QtQuick 2.15
+
+// Content of the Alert window: every alert line the backend raises while it
+// monitors the units, translated on arrival, newest first. Lines that arrive
+// while the window is shown are held back (isWrite false) and stand at the
+// top of the list at the next opening; OK closes the window and empties it.
+Rectangle {
+    id: recWarningIndicator
+
+    // Most lines the shown list keeps; the alert log file keeps them all.
+    readonly property int maxShownLines: 1000
+    readonly property int maxHeldLines: 100
+
+    property bool isWrite: true
+    property int btnOkWidth: widthScale * 100
+    property int btnOkHeight: heightScale * 22
+    property int recWarningWidth: width
+    property int recWarningHeight: height
+
+    width: widthScale * 450
+    height: heightScale * 350
+    color: "#3D474C"
+
+    function addLine(loginfo) {
+        if (logModel.count >= maxHeldLines)
+            logModel.remove(maxHeldLines - 1, 1)
+        var element = { message: settingQML.setChangeLanguageMonitor(loginfo) }
+        if (isWrite) {
+            templogModel.insert(0, element)
+            trimShown()
+        } else {
+            logModel.insert(0, element)
+        }
+    }
+
+    function trimShown() {
+        if (templogModel.count > maxShownLines)
+            templogModel.remove(maxShownLines, templogModel.count - maxShownLines)
+    }
+
+    // The held-back lines are newer than every shown one: they go on top, in order.
+    function takeHeldLines() {
+        for (var i = 0; i < logModel.count; ++i)
+            templogModel.insert(i, { message: logModel.get(i).message })
+        logModel.clear()
+        trimShown()
+    }
+
+    function onClosing() {
+        windowDLWarningIndicator.isCheckOnClosing = false
+        windowDLWarningIndicator.visible = false
+        windowDLWarningIndicator.x = mfBaseScreen.width / 2 - recWarningWidth / 2
+        windowDLWarningIndicator.y = mfBaseScreen.height / 2 - recWarningHeight / 2
+        templogModel.clear()
+        isWrite = true
+    }
+
+    function changeTranslator() {
+        txtAlertTitle.text = settingQML.windowName_MonitorAlert
+        txtBtnOk.text = qsTr("Ok")
+    }
+
+    onIsWriteChanged: {
+        if (isWrite)
+            takeHeldLines()
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onAlertWarningChanged(loginfo) { recWarningIndicator.addLine(loginfo) }
+        function onLanguageChanged() { recWarningIndicator.changeTranslator() }
+        // Alerts of the previous project do not belong to the next one.
+        function onRefreshProjectChanged() {
+            templogModel.clear()
+            logModel.clear()
+        }
+    }
+
+    ListModel { id: templogModel; objectName: "templogModel" }
+    ListModel { id: logModel; objectName: "logModel" }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        anchors.top: parent.top
+        width: parent.width
+        height: isMacOS ? 0 : baseButtonHeight
+        visible: !isMacOS
+        color: "#202A32"
+
+        MouseArea {
+            property point clickPos: Qt.point(0, 0)
+            anchors.fill: parent
+            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: {
+                windowDLWarningIndicator.x += mouse.x - clickPos.x
+                windowDLWarningIndicator.y += mouse.y - clickPos.y
+            }
+        }
+
+        Text {
+            id: txtAlertTitle
+            objectName: "txtAlertTitle"
+            x: widthScale * 7
+            anchors.verticalCenter: parent.verticalCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Rectangle {
+        id: idAlertContent
+        width: parent.width
+        height: parent.height - titleBar.height - (btnOkHeight + heightScale * 5)
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: btnOkHeight + heightScale * 5
+        color: "transparent"
+
+        Flickable {
+            id: fick
+            objectName: "fick"
+            width: parent.width
+            height: parent.height - horiScroll.height + heightScale * 5
+            contentWidth: flickAlertContent.contentWidth + widthScale * 20
+            contentHeight: flickAlertContent.contentHeight + heightScale * 20
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Rectangle {
+                id: recList
+                width: fick.contentWidth - 2 * widthScale * 20
+                height: fick.contentHeight
+                x: widthScale * 20
+                color: "transparent"
+                clip: true
+
+                ListView {
+                    id: flickAlertContent
+                    objectName: "flickAlertContent"
+                    anchors.fill: parent
+                    model: templogModel
+                    interactive: false
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    delegate: Rectangle {
+                        width: txtLogMessage.implicitWidth
+                        height: heightScale * 18
+                        color: "transparent"
+                        clip: true
+
+                        Text {
+                            id: txtLogMessage
+                            objectName: "txtLogMessage"
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize * 1.3
+                            text: message
+                            // The list is as wide as its widest line so far.
+                            Component.onCompleted: {
+                                var wanted = implicitWidth + widthScale * 20
+                                if (flickAlertContent.contentWidth < wanted)
+                                    flickAlertContent.contentWidth = wanted
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomScrollbar {
+            id: verScrollBar
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            anchors.bottomMargin: handleSize
+            width: widthScale * 10
+            flickable: fick
+            handleSize: widthScale * 10
+        }
+
+        CustomHorizontalScrollbar {
+            id: horiScroll
+            objectName: "horiScroll"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: heightScale * 10
+            flickable: fick
+            handleSize: heightScale * 10
+            visible: fick.contentWidth > fick.width
+        }
+    }
+
+    CustomButtonWhiteBorder {
+        id: btnOk
+        objectName: "btnOk"
+        width: btnOkWidth
+        height: btnOkHeight
+        y: parent.height - height - heightScale * 5
+        anchors.horizontalCenter: parent.horizontalCenter
+        hoverEnabled: true
+        background: Rectangle {
+            id: bgOk
+            radius: widthScale * 3
+            border.width: widthScale * 1
+            border.color: "white"
+            color: btnOk.hovered ? "#536066" : "transparent"
+        }
+        contentItem: Text {
+            id: txtBtnOk
+            objectName: "txtBtnOk"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+        onClicked: recWarningIndicator.onClosing()
+    }
+}

@@ -1,0 +1,178 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The level meter: which strip and peak picture it shows for a level, and the
+// held peak of an AF meter as a receiver tile drives it (real timers).
+TestCase {
+    id: testCase
+    name: "AudioLevelMeter"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 700
+
+    MonitorTestScope { id: scope }
+
+    function findChild(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        var kids = item.children || []
+        for (var i = 0; i < kids.length; ++i) {
+            var found = findChild(kids[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function makeMeter(properties) {
+        var meter = scope.create("CustomAudioLevelMeter", properties)
+        verify(meter !== null)
+        return meter
+    }
+
+    function cleanup() {
+        for (var i = scope.children.length - 1; i >= 0; --i)
+            scope.children[i].destroy()
+        wait(0)
+    }
+
+    function init() {
+        appController.reset()
+    }
+
+    function test_stripChoice_data() {
+        return [
+            { tag: "AF -1", isColorBar: true, numBars: 16, value: -1, picture: "audio_rx_meter_0" },
+            { tag: "AF 0", isColorBar: true, numBars: 16, value: 0, picture: "audio_rx_meter_0" },
+            { tag: "AF 16", isColorBar: true, numBars: 16, value: 16, picture: "audio_rx_meter_16" },
+            { tag: "AF 17", isColorBar: true, numBars: 16, value: 17, picture: "audio_rx_meter_16" },
+            { tag: "Lark 12", isColorBar: false, numBars: 12, value: 12, picture: "audio_meter_rf_Lark_12" },
+            { tag: "Lark 15", isColorBar: false, numBars: 12, value: 15, picture: "audio_meter_rf_Lark_12" },
+            { tag: "Lark -1", isColorBar: false, numBars: 12, value: -1, picture: "audio_meter_rf_Lark_0" },
+            { tag: "Wren 13", isColorBar: false, numBars: 13, value: 13, picture: "audio_meter_rf_13" },
+            { tag: "Wren 14", isColorBar: false, numBars: 13, value: 14, picture: "audio_meter_rf_13" },
+            { tag: "16 bars RF", isColorBar: false, numBars: 16, value: 7, picture: "audio_meter_rf_7" },
+            { tag: "0 bars RF", isColorBar: false, numBars: 0, value: 20, picture: "audio_meter_rf_13" }
+        ]
+    }
+
+    function test_stripChoice(data) {
+        var meter = makeMeter({ isColorBar: data.isColorBar, numBars: data.numBars, width: 12, height: 96 })
+        meter.meterValue = data.value
+        compare(String(findChild(meter, "rfimage").source), "qrc:/resource/" + data.picture + ".png")
+        compare(findChild(meter, "rfimage").status, Image.Ready)
+    }
+
+    // Before the first level the strip follows the series; afterwards only the next level changes it.
+    function test_stripFollowsSeriesUntilFirstLevel() {
+        var meter = makeMeter({ numBars: 12 })
+        var image = findChild(meter, "rfimage")
+        compare(String(image.source), "qrc:/resource/audio_meter_rf_Lark_0.png")
+        meter.numBars = 13
+        compare(String(image.source), "qrc:/resource/audio_meter_rf_0.png")
+        meter.meterValue = 5
+        compare(String(image.source), "qrc:/resource/audio_meter_rf_5.png")
+        meter.numBars = 12
+        compare(String(image.source), "qrc:/resource/audio_meter_rf_5.png")
+        meter.meterValue = 6
+        compare(String(image.source), "qrc:/resource/audio_meter_rf_Lark_6.png")
+    }
+
+    function test_peakMarker_data() {
+        return [
+            { tag: "0 hidden", isColorBar: true, peak: 0, visible: false, picture: "audio_rx_peak_1" },
+            { tag: "1", isColorBar: true, peak: 1, visible: true, picture: "audio_rx_peak_1" },
+            { tag: "9", isColorBar: true, peak: 9, visible: true, picture: "audio_rx_peak_9" },
+            { tag: "16", isColorBar: true, peak: 16, visible: true, picture: "audio_rx_peak_16" },
+            { tag: "20", isColorBar: true, peak: 20, visible: true, picture: "audio_rx_peak_16" },
+            { tag: "-1", isColorBar: true, peak: -1, visible: true, picture: "audio_rx_peak_1" },
+            { tag: "RF never", isColorBar: false, peak: 9, visible: false, picture: "audio_rx_peak_1" }
+        ]
+    }
+
+    function test_peakMarker(data) {
+        var meter = makeMeter({ isColorBar: data.isColorBar, numBars: data.isColorBar ? 16 : 13 })
+        meter.oldValue = data.peak
+        var marker = findChild(meter, "rfPeakImage")
+        compare(marker.visible, data.visible)
+        compare(String(marker.source), "qrc:/resource/" + data.picture + ".png")
+    }
+
+    // The bar-colour model the hosts read: segment k from the bottom is entry numBars-1-k.
+    function test_barColourModel() {
+        var meter = makeMeter({ numBars: 4, arrColor: ["c0", "c1", "c2", "c3"], disableMask: "off" })
+        meter.setMeterFromTo(0, 1)
+        compare(meter.arrMask.slice(0, 4), ["off", "off", "c1", "c0"])
+        meter.setMeterVal(3)
+        compare(meter.arrMask.slice(0, 4), ["c3", "off", "c1", "c0"])
+        meter.setMeterVal(4)
+        meter.setMeterVal(-1)
+        compare(meter.arrMask.slice(0, 4), ["c3", "off", "c1", "c0"])
+        meter.maskAll("x")
+        compare(meter.arrMask.slice(0, 5), ["x", "x", "x", "x", "off"])
+    }
+
+    // ---- Peak hold and fall, driven by a tile's AF meter ----
+
+    function makeAfMeter() {
+        var tile = scope.create("CustomVerticalChannel", { modelName: "KLV-Q7740" })
+        verify(tile !== null)
+        return { tile: tile, meter: findChild(tile, "recAudioLevelBar") }
+    }
+
+    function test_holdThenFall() {
+        var t = makeAfMeter()
+        t.tile.audioValue = 16
+        compare(t.meter.oldValue, 16)
+        t.tile.audioValue = 0
+        wait(1850)
+        compare(t.meter.oldValue, 16)
+        tryCompare(t.meter, "oldValue", 15, 800)
+        tryCompare(t.meter, "oldValue", 14, 600)
+        tryCompare(t.meter, "oldValue", 0, 3000)
+        verify(!findChild(t.meter, "rfPeakImage").visible)
+    }
+
+    function test_higherSampleDuringHoldKeepsTheHold() {
+        var t = makeAfMeter()
+        t.tile.audioValue = 10
+        t.tile.audioValue = 0
+        wait(1000)
+        t.tile.audioValue = 14
+        compare(t.meter.oldValue, 14)
+        t.tile.audioValue = 0
+        wait(700)
+        compare(t.meter.oldValue, 14)
+        // The fall starts when the first hold ends, not 2 s after the higher
+        // sample (that would be 1.3 s from here).
+        tryVerify(function () { return t.meter.oldValue < 14 }, 1000)
+    }
+
+    function test_levelMinusOnePausesTheFall() {
+        var t = makeAfMeter()
+        t.tile.audioValue = 16
+        t.tile.audioValue = 0
+        tryCompare(t.meter, "oldValue", 13, 2600)
+        t.tile.audioValue = -1
+        var held = t.meter.oldValue
+        wait(500)
+        compare(t.meter.oldValue, held)
+        t.tile.audioValue = 0
+        tryVerify(function () { return t.meter.oldValue < held }, 600)
+    }
+
+    function test_risingLevelStopsTheFall() {
+        var t = makeAfMeter()
+        t.tile.audioValue = 16
+        t.tile.audioValue = 0
+        tryCompare(t.meter, "oldValue", 12, 3500)
+        t.tile.audioValue = 14
+        compare(t.meter.oldValue, 14)
+        tryCompare(t.meter, "oldValue", 13, 600)
+        wait(500)
+        compare(t.meter.oldValue, 13)
+    }
+}

@@ -1,0 +1,164 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The Alert window: lines collected while hidden and held back while shown,
+// newest first; OK, a hide by the main window and a project load; the width
+// of the list and the texts.
+TestCase {
+    id: testCase
+    name: "DLWarningIndicator"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 700
+
+    MonitorTestScope { id: scope }
+
+    property var alert: null
+
+    function findChild(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        var kids = item.data || []
+        for (var i = 0; i < kids.length; ++i) {
+            var found = findChild(kids[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function shown() {
+        var model = findChild(alert, "templogModel")
+        var lines = []
+        for (var i = 0; i < model.count; ++i)
+            lines.push(model.get(i).message)
+        return lines
+    }
+
+    function send(from, count) {
+        for (var i = from; i < from + count; ++i)
+            appController.alertWarningChanged("line " + i)
+    }
+
+    function range(from, to) {
+        var out = []
+        for (var i = from; i >= to; --i)
+            out.push("line " + i)
+        return out
+    }
+
+    // What the main window's showPopupWarning()/hiddenPopupWarning() do.
+    function showWindow() {
+        scope.windowDLWarningIndicator.visible = true
+        alert.isWrite = false
+    }
+
+    function hideWindow() {
+        scope.windowDLWarningIndicator.visible = false
+        alert.isWrite = true
+    }
+
+    function init() {
+        appController.reset()
+        scope.windowDLWarningIndicator.visible = false
+        scope.windowDLWarningIndicator.isCheckOnClosing = true
+        alert = scope.create("DLWarningIndicator")
+        verify(alert !== null)
+    }
+
+    function cleanup() {
+        alert.destroy()
+        wait(0)
+    }
+
+    function test_linesWhileHiddenAllShownNewestFirst() {
+        send(1, 150)
+        showWindow()
+        compare(shown(), range(150, 1))
+    }
+
+    function test_heldBackWhileShownThenOk() {
+        send(1, 3)
+        showWindow()
+        send(4, 150)
+        compare(shown(), range(3, 1))
+        mouseClick(findChild(alert, "btnOk"))
+        verify(!scope.windowDLWarningIndicator.visible)
+        verify(!scope.windowDLWarningIndicator.isCheckOnClosing)
+        compare(scope.windowDLWarningIndicator.x, 900 / 2 - 450 / 2)
+        compare(scope.windowDLWarningIndicator.y, 700 / 2 - 350 / 2)
+        verify(alert.isWrite)
+        compare(shown(), range(153, 54))
+    }
+
+    function test_okWithNothingHeldEmptiesTheList() {
+        send(1, 5)
+        showWindow()
+        alert.onClosing()
+        compare(shown(), [])
+        send(6, 2)
+        compare(shown(), range(7, 6))
+    }
+
+    function test_hideKeepsNewestOnTop() {
+        send(1, 3)
+        showWindow()
+        send(4, 2)
+        hideWindow()
+        compare(shown(), range(5, 1))
+    }
+
+    function test_projectLoadEmptiesBothLists() {
+        send(1, 3)
+        showWindow()
+        send(4, 2)
+        appController.refreshProjectChanged()
+        compare(shown(), [])
+        hideWindow()
+        compare(shown(), [])
+    }
+
+    function test_shownListIsCapped() {
+        send(1, 1005)
+        var lines = shown()
+        compare(lines.length, 1000)
+        compare(lines[0], "line 1005")
+        compare(lines[999], "line 6")
+    }
+
+    function test_listWidthOnlyGrows() {
+        var fick = findChild(alert, "fick")
+        verify(!findChild(alert, "horiScroll").visible)
+        appController.alertWarningChanged(new Array(60).join("a long alert line "))
+        tryVerify(function () { return fick.contentWidth > fick.width })
+        var wide = fick.contentWidth
+        verify(findChild(alert, "horiScroll").visible)
+        alert.onClosing()
+        compare(shown(), [])
+        compare(fick.contentWidth, wide)
+    }
+
+    function test_texts() {
+        compare(findChild(alert, "txtAlertTitle").text, "Alert")
+        compare(findChild(alert, "txtBtnOk").text, "Ok")
+        findChild(alert, "txtAlertTitle").text = "?"
+        findChild(alert, "txtBtnOk").text = "?"
+        appController.languageChanged()
+        compare(findChild(alert, "txtAlertTitle").text, "Alert")
+        compare(findChild(alert, "txtBtnOk").text, "Ok")
+    }
+
+    function test_titleBarDragsTheHost() {
+        scope.windowDLWarningIndicator.x = 100
+        scope.windowDLWarningIndicator.y = 50
+        var bar = findChild(alert, "titleBar")
+        mousePress(bar, 20, 10)
+        mouseMove(bar, 50, 30, -1, Qt.LeftButton)
+        mouseRelease(bar, 50, 30)
+        compare(scope.windowDLWarningIndicator.x, 130)
+        compare(scope.windowDLWarningIndicator.y, 70)
+    }
+}
