@@ -631,6 +631,7 @@ Item {
     // ---- Frequency plan, exclusions, inclusions, TV channels
 
     // ---- Receiver choosers, RF scan, walk test
+    property string msSelectReceiverLimit: qsTr("Can select at most 40 receiver channels")
 
     // ---- Device Profiles editor
 

@@ -2,5 +2,125 @@ import QtQml 2.15
 
 // Fake controller slots called by the receiver choosers, RF scan and walk test windows.
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
+//
+// The receiver choosers work on real Device/Channel records: a test puts them
+// into projectDevices (device-list order); the two chooser lists, the saved
+// selections and the answers follow the controller's rules.
 FakePartCoordinationDialogs {
+    id: scanWalk
+
+    // Held in one object changed in place: a binding that calls a slot
+    // (and so rebuilds a list) never depends on what the slot writes.
+    readonly property var rx: ({ project: [], walk: [], userScan: [], walkSaved: [], userScanSaved: [] })
+    property var projectDevices: []
+    onProjectDevicesChanged: rx.project = projectDevices
+    
+    
+
+    function resetScanWalk() {
+        projectDevices = []
+        rx.walk = []
+        rx.userScan = []
+        rx.walkSaved = []
+        rx.userScanSaved = []
+    }
+
+    function _matchedReceivers() {
+        return rx.project.filter(function (d) { return d.matchedStatus && d.deviceType !== "Battery Charger" })
+    }
+    function _key(d) { return d.modelName + "(" + d.bandName + ")" }
+    function _channels(d) { return d.channelsList || [] }
+    function _anyChannel(list, flag) {
+        return list.some(function (d) { return _channels(d).some(function (c) { return c[flag] }) })
+    }
+    function _sortList(list, column, up) {
+        var key = column === 1 ? function (d) { return _key(d) }
+                : column === 2 ? function (d) { var n = parseInt(String(d.ipAddress).replace(/\./g, ""), 10); return isNaN(n) ? 0 : n }
+                : function (d) { return d.deviceID }
+        var sorted = list.slice()
+        sorted.sort(function (a, b) {
+            var ka = key(a), kb = key(b)
+            var r = ka < kb ? -1 : (ka > kb ? 1 : 0)
+            return up ? r : -r
+        })
+        return sorted
+    }
+    function _store(list, deviceFlag, channelFlag) {
+        return list.map(function (d) {
+            return { device: d, value: d[deviceFlag],
+                     channels: _channels(d).map(function (c) { return { channel: c, value: c[channelFlag] } }) }
+        })
+    }
+    function _revert(list, saved, deviceFlag, channelFlag) {
+        saved.forEach(function (s) {
+            if (list.indexOf(s.device) < 0)
+                return
+            s.device[deviceFlag] = s.value
+            s.channels.forEach(function (c) { c.channel[channelFlag] = c.value })
+        })
+    }
+
+    // Walk test's receiver list.
+    function selectRxDevice() { rx.walk = _matchedReceivers(); return _call("selectRxDevice", arguments, rx.walk) }
+    function getDeviceSelectRxForWalkTest() { return _call("getDeviceSelectRxForWalkTest", arguments, rx.walk.length ? rx.walk : "") }
+    function sortDeviceOfSelectRx(nColumnIndex, sortUp) {
+        _call("sortDeviceOfSelectRx", arguments, undefined)
+        if (rx.walk.length === 0)
+            return
+        rx.walk = _sortList(rx.walk, nColumnIndex, sortUp)
+        deviceOfSelectRxWalkTestChanged()
+    }
+    function storeTempRxDeviceForWalkTest() { rx.walkSaved = _store(rx.walk, "selectedRx", "selectRx"); return _call("storeTempRxDeviceForWalkTest", arguments, undefined) }
+    function revertTempRxDeviceForWalkTest() { _revert(rx.walk, rx.walkSaved, "selectedRx", "selectRx"); return _call("revertTempRxDeviceForWalkTest", arguments, undefined) }
+    function isSelectedRx() { return _call("isSelectedRx", arguments, _anyChannel(rx.walk, "selectRx")) }
+    function clearAllSelectedRx() {
+        rx.walk.forEach(function (d) { _channels(d).forEach(function (c) { c.selectRx = false }) })
+        _call("clearAllSelectedRx", arguments, undefined)
+        walkTestFlagOFFcheckedChanel()
+    }
+    function addWalkTestReceiver() { return _call("addWalkTestReceiver", arguments, undefined) }
+
+    // RF scan's receiver list.
+    function selectRxDeviceForUserScan() { rx.userScan = _matchedReceivers(); return _call("selectRxDeviceForUserScan", arguments, rx.userScan) }
+    function getDeviceSelectRxForUserScan() { return _call("getDeviceSelectRxForUserScan", arguments, rx.userScan.length ? rx.userScan : "") }
+    function sortDeviceOfSelectRxForUserScan(nColumnIndex, sortUp) {
+        _call("sortDeviceOfSelectRxForUserScan", arguments, undefined)
+        if (rx.userScan.length === 0)
+            return
+        rx.userScan = _sortList(rx.userScan, nColumnIndex, sortUp)
+        deviceOfSelectRxForUserScanChanged()
+    }
+    function storeTempRxDeviceForUserScan() { rx.userScanSaved = _store(rx.userScan, "selectedRxUserScan", "selectRxUserScan"); return _call("storeTempRxDeviceForUserScan", arguments, undefined) }
+    function revertTempRxDeviceForUserScan() { _revert(rx.userScan, rx.userScanSaved, "selectedRxUserScan", "selectRxUserScan"); return _call("revertTempRxDeviceForUserScan", arguments, undefined) }
+    function isSelectedRxForUserScan() { return _call("isSelectedRxForUserScan", arguments, _anyChannel(rx.userScan, "selectRxUserScan")) }
+    function getSelectedBandNameForUserScan() {
+        var first = rx.userScan.filter(function (d) {
+            return d.selectedRxUserScan || _channels(d).some(function (c) { return c.selectRxUserScan })
+        })[0]
+        return _call("getSelectedBandNameForUserScan", arguments, first ? _key(first) : "")
+    }
+    function selectDeviceForUserScan(nDeviceIndex, bIsSelected, selectedBands) {
+        var d = rx.userScan[nDeviceIndex]
+        d.selectedRxUserScan = bIsSelected
+        var j = _channels(d).filter(function (c) { return c.selectRxUserScan }).length
+        _channels(d).forEach(function (c) { c.selectRxUserScan = bIsSelected })
+        var count = bIsSelected ? selectedBands + (j === 0 ? 2 : (j === 1 ? 1 : 0))
+                                : selectedBands - (j === 1 ? 1 : (j === 2 ? 2 : 0))
+        return _call("selectDeviceForUserScan", arguments, count)
+    }
+    function selectChannelForUserScan(nDeviceIndex, nChannelIndex, bIsSelected, selectedBands) {
+        var d = rx.userScan[nDeviceIndex]
+        _channels(d)[nChannelIndex].selectRxUserScan = bIsSelected
+        d.selectedRxUserScan = _channels(d).filter(function (c) { return c.selectRxUserScan }).length >= 2
+        return _call("selectChannelForUserScan", arguments, bIsSelected ? selectedBands + 1 : selectedBands - 1)
+    }
+    function addUserScanReceiver() {
+        var chosen = []
+        rx.userScan.forEach(function (d) {
+            _channels(d).forEach(function (c) { if (c.selectRxUserScan) chosen.push(_key(d)) })
+        })
+        var ok = chosen.length <= 40 && chosen.every(function (k) { return k === chosen[0] })
+        return _call("addUserScanReceiver", arguments, ok)
+    }
+
 }

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the receiver choosers and of the RF scan and walk
+test windows into resource/:
+
+  Close_Unit.png, Open_Unit.png          16 x 16  a list row's arrow, collapsed (pointing right) and expanded (down)
+  Double_Up.png, Double_Down.png         16 x 16  a dialog's collapse (double chevron up) and expand (down) button
+
+Reuses the drawing helpers of gen-control-icons.py (standard library only).
+
+Usage: tools/gen-scanwalk-icons.py [output folder]   (default: resource/)
+"""
+
+import importlib.util
+import os
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+spec = importlib.util.spec_from_file_location("controlicons", os.path.join(here, "gen-control-icons.py"))
+ci = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(ci)
+
+
+def icons():
+    s16 = (16, 16)
+    yield "Close_Unit.png", s16, [ci.layer(s16, [[(5, 2.5), (12.5, 8), (5, 13.5)]], ci.WHITE)]
+    yield "Open_Unit.png", s16, [ci.layer(s16, [[(2.5, 5), (13.5, 5), (8, 12.5)]], ci.WHITE)]
+    up = ci.stroke([(3, 8), (8, 3.5), (13, 8)], 1.8) + ci.stroke([(3, 13), (8, 8.5), (13, 13)], 1.8)
+    down = ci.stroke([(3, 3), (8, 7.5), (13, 3)], 1.8) + ci.stroke([(3, 8), (8, 12.5), (13, 8)], 1.8)
+    yield "Double_Up.png", s16, [ci.layer(s16, up, ci.WHITE)]
+    yield "Double_Down.png", s16, [ci.layer(s16, down, ci.WHITE)]
+
+
+def main():
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resource")
+    os.makedirs(out_dir, exist_ok=True)
+    for name, size, layers in icons():
+        ci.write_png(os.path.join(out_dir, name), size, ci.compose(size, layers))
+        print(name)
+
+
+if __name__ == "__main__":
+    main()
