@@ -4,6 +4,10 @@ test windows into resource/:
 
   Close_Unit.png, Open_Unit.png          16 x 16  a list row's arrow, collapsed (pointing right) and expanded (down)
   Double_Up.png, Double_Down.png         16 x 16  a dialog's collapse (double chevron up) and expand (down) button
+  Zoom_Out.png, Zoom_In.png              34 x 34  zoom buttons: a magnifier with a plus (zoom in one step),
+                                                  with a minus (zoom out one step)
+  Zoom_Direct.png, Zoom_Direct_H.png     34 x 34  labels of the level and the frequency zoom: a vertical and a
+                                                  horizontal double arrow
 
 Reuses the drawing helpers of gen-control-icons.py (standard library only).
 
@@ -28,6 +32,21 @@ def icons():
     down = ci.stroke([(3, 3), (8, 7.5), (13, 3)], 1.8) + ci.stroke([(3, 8), (8, 12.5), (13, 8)], 1.8)
     yield "Double_Up.png", s16, [ci.layer(s16, up, ci.WHITE)]
     yield "Double_Down.png", s16, [ci.layer(s16, down, ci.WHITE)]
+    s34 = (34, 34)
+    import math
+    outer = [(14 + 10 * math.cos(a * math.pi / 16), 14 + 10 * math.sin(a * math.pi / 16)) for a in range(32)]
+    inner = [(14 + 7.5 * math.cos(a * math.pi / 16), 14 + 7.5 * math.sin(a * math.pi / 16)) for a in range(32)]
+    # One polygon of both circles joined by a seam: even-odd leaves a ring.
+    ring = outer + [outer[0]] + inner[::-1] + [inner[0]]
+    handle = ci.stroke([(21.5, 21.5), (31, 31)], 4.0)
+    minus = [ci.rect(9, 12.8, 19, 15.2)]
+    plus = minus + [ci.rect(12.8, 9, 15.2, 19)]
+    yield "Zoom_Out.png", s34, [ci.layer(s34, [ring] + handle + plus, ci.WHITE)]
+    yield "Zoom_In.png", s34, [ci.layer(s34, [ring] + handle + minus, ci.WHITE)]
+    vertical = [[(17, 2), (25, 11), (20, 11), (20, 23), (25, 23), (17, 32), (9, 23), (14, 23), (14, 11), (9, 11)]]
+    horizontal = [[(y, x) for (x, y) in vertical[0]]]
+    yield "Zoom_Direct.png", s34, [ci.layer(s34, vertical, ci.WHITE)]
+    yield "Zoom_Direct_H.png", s34, [ci.layer(s34, horizontal, ci.WHITE)]
 
 
 def main():

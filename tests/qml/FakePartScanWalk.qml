@@ -123,4 +123,75 @@ FakePartCoordinationDialogs {
         return _call("addUserScanReceiver", arguments, ok)
     }
 
+    // ---- RF scan ----
+    // Points (Hz, dBm), receivers and band entries ({ freqStart, freqEnd } in
+    // Hz, as ReceiverScan records read), the threshold and the working list;
+    // held in place like the receiver lists. The fake never emits a scan
+    // signal by itself: tests emit userScanStarted, userScanItemChanged and
+    // userScanItemFinish in the order they want.
+    readonly property var scan: ({ frequencies: [], levels: [], receivers: [], bands: [], threshold: -85,
+                                   step: 0.1, start: 470.0, working: [] })
+
+    function resetUserScan() {
+        scan.frequencies = []
+        scan.levels = []
+        scan.receivers = []
+        scan.bands = []
+        scan.threshold = -85
+        scan.step = 0.1
+        scan.start = 470.0
+        scan.working = []
+    }
+    function setScanPoints(points) {
+        scan.frequencies = points.map(function (p) { return p[0] })
+        scan.levels = points.map(function (p) { return p[1] })
+    }
+
+    function getListFrequencyUserScan() { return _call("getListFrequencyUserScan", arguments, scan.frequencies.slice()) }
+    function getListANTUserScan() { return _call("getListANTUserScan", arguments, scan.levels.slice()) }
+    function getUserScanStep() { return _call("getUserScanStep", arguments, scan.step) }
+    function getUserScanFrequencyStart() { return _call("getUserScanFrequencyStart", arguments, scan.start) }
+    function getUserScanReceiversListObj() { return _call("getUserScanReceiversListObj", arguments, scan.receivers.slice()) }
+    function getRxChannelsOfSelectedDevice() { return _call("getRxChannelsOfSelectedDevice", arguments, scan.bands.slice()) }
+    function getNumberOfReceiverScanOnUserScan() { return _call("getNumberOfReceiverScanOnUserScan", arguments, scan.receivers.length) }
+    function isCheckToExportUserScanList() { return _call("isCheckToExportUserScanList", arguments, scan.frequencies.length > 0) }
+    function userScanListRunningReceiverInitial() { return _call("userScanListRunningReceiverInitial", arguments, undefined) }
+    function userScanListRunningResult() { return _call("userScanListRunningResult", arguments, scan.working.slice()) }
+    function startScanUserScan(isRepeatScan) { return _call("startScanUserScan", arguments, undefined) }
+    function stopScanUserScan() { return _call("stopScanUserScan", arguments, undefined) }
+    function acceptUserScanRepeat() { return _call("acceptUserScanRepeat", arguments, undefined) }
+    function updateUserScanFollowRSSI() { _call("updateUserScanFollowRSSI", arguments, undefined); userScanItemChanged() }
+    function saveToUserScan(isFinal) { return _call("saveToUserScan", arguments, undefined) }
+    function setCheckBoxAllUserScan(flag) { return _call("setCheckBoxAllUserScan", arguments, undefined) }
+    function getUserScanThreshold() { return _call("getUserScanThreshold", arguments, scan.threshold) }
+    function updateUserScanThreshold(value) { scan.threshold = value; return _call("updateUserScanThreshold", arguments, undefined) }
+    // Replaces the series' points: drops to -120 dBm across a gap of more
+    // than one step, plots only levels from -120 to -21 dBm.
+    function updateUserScanChart(series) {
+        _call("updateUserScanChart", arguments, undefined)
+        var f = scan.frequencies, l = scan.levels
+        if (!series || f.length !== l.length)
+            return
+        var stepHz = Math.round(scan.step * 1000000)
+        series.clear()
+        var n = f.length
+        for (var i = 0; i < n; ++i) {
+            if (l[i] < -120 || l[i] > -21)
+                continue
+            var x = f[i] / 1000000
+            if (i === n - 1) {
+                series.append(x, l[i])
+            } else if (Math.round(f[i + 1]) - Math.round(f[i]) > stepHz) {
+                series.append(x, l[i])
+                series.append(x, -120)
+                series.append(f[i + 1] / 1000000, -120)
+            } else if (i > 0 && Math.round(f[i]) - Math.round(f[i - 1]) > stepHz) {
+                series.append(f[i - 1] / 1000000, -120)
+                series.append(x, -120)
+                series.append(x, l[i])
+            } else {
+                series.append(x, l[i])
+            }
+        }
+    }
 }
