@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 
 // The RF Scan window: choose receivers, run spectrum scans pass after pass,
@@ -300,6 +301,118 @@ Rectangle {
         frequencyDisplayMain.enabled = true
         showScanMessage(qsTr("Complete"), qsTr("Complete"), null)
         flagExport = appController.isCheckToExportUserScanList()
+    }
+
+
+    // ---- Result list ----
+    function resizeColumn(widthName, minimum, movement) {
+        var w = rootUserScan[widthName]
+        if (movement > 0)
+            rootUserScan[widthName] = w + movement
+        else if (w > minimum)
+            rootUserScan[widthName] = w + movement < minimum ? minimum : w + movement
+    }
+
+    function toggleCheckAll() {
+        funcChangeName()
+        if (imgCheckAllChannel.source == "qrc:/resource/CheckIcon.png") {
+            imgCheckAllChannel.source = ""
+            checkAll = false
+        } else {
+            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
+            checkAll = true
+        }
+        if (userChannelContentLV.count > 0)
+            needApply = true
+    }
+
+    function toggleRowChecked(record, index) {
+        funcChangeName()
+        userChannelContentLV.currentIndex = index
+        needApply = true
+        record.checked = !record.checked
+        flagExport = appController.isCheckToExportUserScanList()
+    }
+
+    // "470.125-470.375" from hertz; a start or end of -1 or 0 is not set.
+    function frequencyText(type, start, end) {
+        var hasStart = settingQML.formatStrFrequency(start) !== ""
+        var hasEnd = settingQML.formatStrFrequency(end) !== ""
+        function mhz(v) { return (v / settingQML.million_freq).toFixed(3) }
+        if (type === 0)
+            return hasStart ? mhz(start) : ""
+        if (hasStart && hasEnd)
+            return mhz(start) + "-" + mhz(end)
+        return hasStart ? mhz(start) : (hasEnd ? mhz(end) : "")
+    }
+
+    // ---- File commands ----
+    function dialogFolder() {
+        var path = String(appController.getPathOfFileOpenOrSave())
+        return path.indexOf("file:") === 0 ? path : "file://" + path
+    }
+
+    function scanIdle() {
+        return txtStart.text === subStart
+    }
+
+    function openSpectrumFile() {
+        if (scanIdle())
+            fcusRFExplorer.open()
+    }
+
+    function openImport() {
+        if (scanIdle())
+            fcusImport.open()
+    }
+
+    function openExport() {
+        if (!scanIdle())
+            return
+        if (appController.isCheckToExportUserScanList())
+            fcusExport.open()
+        else
+            showQuestion(settingQML.msCheckItemToExport, settingQML.ttError, 0, null, null)
+    }
+
+    // Linux save dialogs add no suffix: an export named without one gets ".json".
+    function exportAccepted(fileUrl, folder) {
+        var name = String(fileUrl)
+        var base = name.substring(name.lastIndexOf("/") + 1)
+        if (base.indexOf(".") < 0)
+            name += ".json"
+        appController.exportUserScanRunning(name)
+        appController.savePathOfFiles(String(folder))
+    }
+
+    function spectrumFileAccepted(fileUrl, folder) {
+        appController.importGraphOnUserScan(String(fileUrl))
+        refreshUserScan()
+        appController.savePathOfFiles(String(folder))
+        flagExport = appController.isCheckToExportUserScanList()
+        needApply = true
+    }
+
+    // A failed import leaves the working list (and its unapplied edits) alone.
+    property bool importFailed: false
+
+    function importAccepted(fileUrl, folder) {
+        importFailed = false
+        appController.importUserScanRunning(String(fileUrl))
+        if (!importFailed) {
+            appController.userScanListRunningReceiverInitial()
+            arrFrequency = []
+            arrANT = []
+            arrFrequency = appController.getListFrequencyUserScan()
+            arrANT = appController.getListANTUserScan()
+            userChannelContentLV.model = appController.userScanListRunningResult()
+            userChannelContentLV.currentIndex = -1
+            canvasFrequency.requestPaint()
+            frequencyDisplayMain.redrawChartViewUserScan(usFreqStart, usStepInstant, arrFrequency, arrANT, false)
+            flagExport = appController.isCheckToExportUserScanList()
+            needApply = true
+        }
+        appController.savePathOfFiles(String(folder))
     }
 
     // ---- Closing ----
@@ -625,8 +738,10 @@ Rectangle {
         function onErrorFromFileManager(idScreenCapt, codeError) {
             if (idScreenCapt !== settingQML.idUserScan)
                 return
+            rootUserScan.importFailed = true
             var text = codeError === settingQML.fileErrorOpen ? settingQML.msCantOpenFile
                      : codeError === settingQML.fileErrorEmpty ? settingQML.msDataEmpty
+                     : codeError === settingQML.fileWrongExtension ? settingQML.msPrintWalkTest
                      : codeError === settingQML.fileErrorData ? settingQML.msWrongDataImport : ""
             if (text !== "")
                 rootUserScan.showQuestion(text, settingQML.ttFileError, 0, null, null, false)
@@ -1197,60 +1312,459 @@ Rectangle {
                 }
             }
 
-            // The result list and its commands (check-all, headers, rows,
-            // Import, Export, RF Explorer, model profile menu).
+            // ---- Result list ----
             Rectangle {
                 id: freqDataList
                 objectName: "freqDataList"
-                x: marginLeft
-                y: startUserScan.y + startUserScan.height + 10 * heightScale
-                width: parent.width - marginLeft - marginRight
-                height: 200 * heightScale
-                color: "#3d474c"
-                border.color: "#222d33"
-                border.width: 1 * widthScale
+                y: mapArea.y + mapArea.height + 50 * heightScale
+                width: parent.width
+                height: 210 * heightScale
+                color: "transparent"
+                clip: true
 
-                Row {
-                    id: rowUserScanHeader
-                    width: parent.width
-                    height: baseSmallRowHeight
+                Rectangle {
+                    id: userScanChannelListContent
+                    x: marginLeft
+                    width: parent.width - marginLeft - marginRight
+                    height: parent.height
+                    radius: 3 * widthScale
+                    color: "transparent"
+                    border.color: "#202A32"
+                    border.width: 1 * widthScale
 
-                    Item {
-                        width: columnCheckBoxWidth
-                        height: parent.height
-                        Image {
-                            id: imgCheckAllChannel
-                            objectName: "imgCheckAllChannel"
-                            anchors.centerIn: parent
-                            width: 12 * widthScale
-                            height: width
-                            source: "qrc:/resource/CheckIcon.png"
+                    Rectangle {
+                        id: userChannelContentRecLV
+                        x: userScanChannelListContent.border.width
+                        y: userScanChannelListContent.radius
+                        width: parent.width - 2
+                        height: parent.height - 6
+                        color: "transparent"
+                        clip: true
+
+                        Row {
+                            id: rowChannelListHeader
+                            objectName: "rowChannelListHeader"
+                            width: parent.width
+                            height: baseSmallRowHeight
+                            clip: true
+
+                            CustomResizeHeader {
+                                id: checkBoxHeader
+                                objectName: "checkBoxHeader"
+                                width: columnCheckBoxWidth
+                                minimumWidth: mincolumnCheckBoxWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
+
+                                Rectangle {
+                                    id: btnSelectAllChannel
+                                    objectName: "btnSelectAllChannel"
+                                    anchors.centerIn: parent
+                                    height: 15 * heightScale
+                                    width: height
+                                    color: "transparent"
+                                    border.color: "white"
+                                    border.width: 1 * widthScale
+
+                                    Image {
+                                        id: imgCheckAllChannel
+                                        objectName: "imgCheckAllChannel"
+                                        anchors.centerIn: parent
+                                        height: parent.height * 4 / 5
+                                        width: height
+                                        fillMode: Image.PreserveAspectFit
+                                        source: "qrc:/resource/CheckIcon.png"
+                                    }
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: rootUserScan.toggleCheckAll()
+                                    }
+                                }
+                            }
+                            CustomResizeHeader {
+                                id: idHeader
+                                objectName: "idHeader"
+                                text: "#"
+                                itemColor: "lightgray"
+                                width: columnIdWidth
+                                minimumWidth: mincolumnIdWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnIdWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandNumber, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: bandNameHeader
+                                objectName: "bandNameHeader"
+                                itemColor: "lightgray"
+                                width: columnBandNameWidth
+                                minimumWidth: mincolumnBandNameWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnBandNameWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandName, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: typeHeader
+                                objectName: "typeHeader"
+                                itemColor: "lightgray"
+                                width: columnTypeWidth
+                                minimumWidth: mincolumnTypeWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnTypeWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanType, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: frequencyRangeHeader
+                                objectName: "frequencyRangeHeader"
+                                itemColor: "lightgray"
+                                width: columnFrequencyRangeWidth
+                                minimumWidth: mincolumnFrequencyRangeWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanFrequencyRange, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: iMHeader
+                                objectName: "iMHeader"
+                                itemColor: "lightgray"
+                                width: columnIMWidth
+                                minimumWidth: mincolumnIMWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnIMWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanIM, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: modelProfileHeader
+                                objectName: "modelProfileHeader"
+                                itemColor: "lightgray"
+                                width: columnModelProfileWidth
+                                minimumWidth: mincolumnModelProfileWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnModelProfileWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanModelProfile, sorted)
+                            }
+                        }
+
+                        Rectangle {
+                            id: idLineAfterHeader
+                            y: rowChannelListHeader.height
+                            x: 4 * widthScale
+                            z: 1
+                            width: parent.width - 8 * widthScale
+                            height: 1 * heightScale
+                            color: "lightgray"
+                        }
+
+                        ListView {
+                            id: userChannelContentLV
+                            objectName: "userChannelContentLV"
+                            y: rowChannelListHeader.height
+                            width: parent.width
+                            height: Math.min(count * baseRowHeight, parent.height - rowChannelListHeader.height)
+                            clip: true
+                            snapMode: ListView.SnapToItem
+                            boundsBehavior: Flickable.StopAtBounds
+                            currentIndex: -1
+                            model: appController.userScanListRunningResult()
+                            delegate: resultRow
+                        }
+
+                        Rectangle {
+                            objectName: "emptyListArea"
+                            y: userChannelContentLV.y + userChannelContentLV.height
+                            width: parent.width
+                            height: parent.height - y
+                            color: "transparent"
+
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                onClicked: userChannelContentLV.currentIndex = -1
+                            }
+                        }
+
+                        CustomScrollbar {
+                            id: csChannelListList
+                            flickable: userChannelContentLV
+                            handleSize: 10 * widthScale
                         }
                     }
-                    CustomResizeHeader { id: idHeader; width: columnIdWidth; text: "ID" }
-                    CustomResizeHeader { id: bandNameHeader; objectName: "bandNameHeader"; width: columnBandNameWidth }
-                    CustomResizeHeader { id: typeHeader; objectName: "typeHeader"; width: columnTypeWidth }
-                    CustomResizeHeader { id: frequencyRangeHeader; objectName: "frequencyRangeHeader"; width: columnFrequencyRangeWidth }
-                    CustomResizeHeader { id: iMHeader; objectName: "iMHeader"; width: columnIMWidth }
-                    CustomResizeHeader { id: modelProfileHeader; objectName: "modelProfileHeader"; width: columnModelProfileWidth }
                 }
+            }
 
-                ListView {
-                    id: userChannelContentLV
-                    objectName: "userChannelContentLV"
-                    y: rowUserScanHeader.height
-                    width: parent.width
-                    height: parent.height - rowUserScanHeader.height
-                    clip: true
-                    currentIndex: -1
-                    model: []
-                    delegate: Text {
-                        height: baseSmallRowHeight
-                        x: columnCheckBoxWidth + 10 * widthScale
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: modelData.id + "    " + modelData.bandName
+            Component {
+                id: resultRow
+
+                Rectangle {
+                    id: recChannelItem
+                    objectName: "recChannelItem"
+                    property color itemColor: "#3D474C"
+                    property var record: modelData
+                    width: userChannelContentLV.width
+                    height: baseRowHeight
+                    color: itemColor
+
+                    // The chooser's result goes into the row it was opened for.
+                    Connections {
+                        target: rootUserScan
+                        function onModelProfilteChanged() {
+                            if (recChannelItem.record.id === idUserScanChoosen
+                                    && recChannelItem.record.modelProfile !== modelProfilte) {
+                                recChannelItem.record.modelProfile = modelProfilte
+                                needApply = true
+                            }
+                        }
+                    }
+
+                    MouseArea {
+                        id: maFrequencyItem
+                        objectName: "maFrequencyItem"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: userChannelContentLV.currentIndex = userChannelContentLV.currentIndex === index ? -1 : index
+                    }
+
+                    Row {
+                        id: rowChannelItem
+                        anchors.fill: parent
+                        clip: true
+
+                        Item {
+                            id: recChannelListColumnCheckBox
+                            width: columnCheckBoxWidth
+                            height: parent.height
+
+                            Rectangle {
+                                objectName: "rowCheckBox"
+                                anchors.centerIn: parent
+                                height: parent.height / 2
+                                width: height
+                                color: "transparent"
+                                border.color: "white"
+                                border.width: 1 * widthScale
+
+                                Image {
+                                    id: imgCheckedState
+                                    objectName: "imgCheckedState"
+                                    anchors.centerIn: parent
+                                    height: parent.height * 4 / 5
+                                    width: height
+                                    fillMode: Image.PreserveAspectFit
+                                    source: recChannelItem.record.checked ? "qrc:/resource/CheckIcon.png" : ""
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: rootUserScan.toggleRowChecked(recChannelItem.record, index)
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnID
+                            objectName: "recChannelListColumnID"
+                            width: columnIdWidth
+                            height: parent.height
+                            Text {
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: recChannelItem.record.id
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnBandName
+                            width: columnBandNameWidth
+                            height: parent.height
+
+                            CustomGiveFocusOnCompleteTextInput {
+                                id: tfUserScanBandName
+                                objectName: "tfUserScanBandName"
+                                property string preText: text
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: TextInput.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                maximumLength: 30
+                                text: recChannelItem.record.bandName
+                                onTextChanged: {
+                                    if (appController.getTextLengthInBytes(text) > maximumLength)
+                                        text = preText
+                                }
+                                onActiveFocusChanged: {
+                                    if (activeFocus)
+                                        userChannelContentLV.currentIndex = index
+                                }
+                                onEditingFinished: {
+                                    needApply = true
+                                    recChannelItem.record.bandName = text.trim()
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnType
+                            width: columnTypeWidth
+                            height: parent.height
+                            Text {
+                                objectName: "txtType"
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: recChannelItem.record.type === 0 ? settingQML.turningTypeSingle
+                                                                      : settingQML.turningTypeRange
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnFrequencyRange
+                            width: columnFrequencyRangeWidth
+                            height: parent.height
+                            Text {
+                                objectName: "txtFrequencyRange"
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: rootUserScan.frequencyText(recChannelItem.record.type,
+                                                                 recChannelItem.record.freqStart,
+                                                                 recChannelItem.record.freqEnd)
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnIM
+                            width: columnIMWidth
+                            height: parent.height
+                            clip: true
+
+                            Rectangle {
+                                objectName: "imBox"
+                                x: 10 * widthScale
+                                anchors.verticalCenter: parent.verticalCenter
+                                height: 14 * heightScale
+                                width: height
+                                color: "transparent"
+                                border.color: "white"
+                                border.width: 1 * widthScale
+
+                                Image {
+                                    id: imgCheckedIM
+                                    anchors.centerIn: parent
+                                    height: parent.height * 4 / 5
+                                    width: height
+                                    fillMode: Image.PreserveAspectFit
+                                    source: recChannelItem.record.im ? "qrc:/resource/CheckIcon.png" : ""
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        userChannelContentLV.currentIndex = index
+                                        rootUserScan.funcChangeName()
+                                        recChannelItem.record.im = !recChannelItem.record.im
+                                        needApply = true
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnModelProfile
+                            objectName: "recChannelListColumnModelProfile"
+                            width: columnModelProfileWidth
+                            height: parent.height
+                            clip: true
+
+                            CustomGiveFocusOnCompleteTextInput {
+                                id: txtModelProfiles
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: TextInput.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                readOnly: true
+                                text: recChannelItem.record.modelProfile
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    userChannelContentLV.currentIndex = index
+                                    idUserScanChoosen = recChannelItem.record.id
+                                    modelProfilte = txtModelProfiles.text
+                                    menuClickModelProfile.open()
+                                }
+                            }
+                        }
+                    }
+
+                    Popup {
+                        id: menuClickModelProfile
+                        objectName: "menuClickModelProfile"
+                        readonly property real widthRCItem: columnModelProfileWidth
+                        x: recChannelListColumnModelProfile.x
+                        y: recChannelListColumnModelProfile.height
+                        width: widthRCItem
+                        height: 2 * baseSmallRowHeight
+                        padding: 0
+                        background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
+
+                        Column {
+                            anchors.fill: parent
+                            Rectangle {
+                                objectName: "itemCurrentProfile"
+                                width: parent.width
+                                height: baseSmallRowHeight
+                                radius: 3 * widthScale
+                                color: maCurrentProfile.containsMouse ? "#7da7b2" : "transparent"
+                                Text {
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    text: recChannelItem.record.modelProfile
+                                }
+                                MouseArea {
+                                    id: maCurrentProfile
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: menuClickModelProfile.close()
+                                }
+                            }
+                            Rectangle {
+                                objectName: "itemSelectModelProfile"
+                                width: parent.width
+                                height: baseSmallRowHeight
+                                radius: 3 * widthScale
+                                color: maSelectProfile.containsMouse ? "#d3e0ee" : "transparent"
+                                Text {
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    text: txtHeaderTitleMP.text
+                                }
+                                MouseArea {
+                                    id: maSelectProfile
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: {
+                                        menuClickModelProfile.close()
+                                        menuSelectModelProfile.open()
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recChannelListRowItem
+                        objectName: "recChannelListRowItem"
+                        anchors.fill: parent
+                        color: "#4cffffff"
+                        visible: userChannelContentLV.currentIndex === index
                     }
                 }
             }
@@ -1261,6 +1775,42 @@ Rectangle {
                 y: startUserScan.y
                 spacing: 10 * widthScale
 
+                Rectangle {
+                    id: rfExplorertUserScan
+                    objectName: "rfExplorertUserScan"
+                    width: 85 * widthScale
+                    height: 20 * heightScale
+                    radius: 3 * widthScale
+                    color: "transparent"
+                    border.width: 1 * widthScale
+                    border.color: baseTextColor
+                    enabled: isStopScan
+                    opacity: enabled ? 1 : 0.3
+
+                    Image {
+                        id: imgRFExplorerIcon
+                        x: 2 * widthScale
+                        height: parent.height * 2 / 3
+                        width: height
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/RFExplorer.png"
+                    }
+                    Text {
+                        id: txtRfExplorerUserScan
+                        x: imgRFExplorerIcon.x + imgRFExplorerIcon.width
+                        width: parent.width - x
+                        height: parent.height
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: rootUserScan.openSpectrumFile()
+                    }
+                }
                 Rectangle {
                     id: importUserScan
                     objectName: "importUserScan"
@@ -1273,24 +1823,15 @@ Rectangle {
                     enabled: isStopScan
                     opacity: enabled ? 1 : 0.3
                     Text { id: txtBtnUserScanImport; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                }
-                Rectangle {
-                    id: rfExplorerUserScan
-                    objectName: "rfExplorerUserScan"
-                    width: 90 * widthScale
-                    height: 20 * heightScale
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
-                    enabled: isStopScan
-                    opacity: enabled ? 1 : 0.3
-                    Text { id: txtRfExplorerUserScan; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: rootUserScan.openImport()
+                    }
                 }
                 Rectangle {
                     id: exportUserScan
                     objectName: "exportUserScan"
-                    width: 70 * widthScale
+                    width: 80 * widthScale
                     height: 20 * heightScale
                     radius: 3 * widthScale
                     color: "transparent"
@@ -1299,21 +1840,11 @@ Rectangle {
                     enabled: isStopScan && flagExport
                     opacity: enabled ? 1 : 0.3
                     Text { id: txtBtnUserScanExport; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: rootUserScan.openExport()
+                    }
                 }
-            }
-
-            // The model profile menu.
-            Rectangle {
-                id: menuSelectModelProfile
-                objectName: "menuSelectModelProfile"
-                visible: isShowingModelProfileScreen
-                anchors.centerIn: parent
-                width: 300 * widthScale
-                height: 120 * heightScale
-                color: "#3d474c"
-                Text { id: txtHeaderTitleMP; x: 10 * widthScale; y: 10 * heightScale; color: baseTextColor; font.pixelSize: normalFontSize }
-                CustomButtonWhiteBorder { id: cancelSelectModelProfile; x: parent.width - 150 * widthScale; y: parent.height - 30 * heightScale }
-                CustomButtonWhiteBorder { id: okSelectModelProfile; x: parent.width - 75 * widthScale; y: parent.height - 30 * heightScale }
             }
 
             Rectangle {
@@ -1418,6 +1949,294 @@ Rectangle {
         anchors.fill: parent
         visible: isShowingModelProfileScreen
         onClicked: {}
+    }
+
+    CustomExportDialog {
+        id: fcusExport
+        objectName: "fcusExport"
+        exportType: true
+        folder: rootUserScan.dialogFolder()
+        nameFilters: [qsTr("RF scan file (*.json *.JSON)")]
+        onAccepted: rootUserScan.exportAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+    CustomExportDialog {
+        id: fcusRFExplorer
+        objectName: "fcusRFExplorer"
+        exportType: false
+        folder: rootUserScan.dialogFolder()
+        nameFilters: [qsTr("Spectrum text (*.csv *.CSV *.txt)")]
+        onAccepted: rootUserScan.spectrumFileAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+    CustomExportDialog {
+        id: fcusImport
+        objectName: "fcusImport"
+        exportType: false
+        folder: rootUserScan.dialogFolder()
+        nameFilters: [qsTr("RF scan file (*.json *.JSON)")]
+        onAccepted: rootUserScan.importAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+
+    // ---- Model profile chooser ----
+    Popup {
+        id: menuSelectModelProfile
+        objectName: "menuSelectModelProfile"
+        property int selectingIndexManufacture: -1
+        property int selectingIndexModel: -1
+        property int selectingIndexBand: -1
+        property int idManufacture: -1
+        property int idModel: -1
+        property string nameManu: ""
+        property string nameModel: ""
+        property string nameBand: ""
+        property int marginLeft: 14 * widthScale
+        property int marginRight: 14 * widthScale
+
+        function chooseManufacturer(index, record) {
+            selectingIndexModel = 0
+            selectingIndexBand = 0
+            selectingIndexManufacture = index
+            idManufacture = record.manufactureID
+            nameManu = record.manufactureName
+            lvModelList.model = appController.getModel(idManufacture)
+            lvBandList.model = appController.getBand(idManufacture)
+            // A level that comes back empty leaves no name behind.
+            if (lvModelList.count === 0) {
+                idModel = -1
+                nameModel = ""
+            }
+            if (lvBandList.count === 0)
+                nameBand = ""
+        }
+
+        function chooseModel(index, record) {
+            selectingIndexBand = 0
+            selectingIndexModel = index
+            idModel = record.modelID
+            nameModel = record.modelName
+            lvBandList.model = appController.getBand(idManufacture, idModel)
+            if (lvBandList.count === 0)
+                nameBand = ""
+        }
+
+        function accept() {
+            if (nameManu !== "" && nameModel !== "" && nameBand !== "")
+                modelProfilte = nameManu + "-" + nameModel + "-" + nameBand
+            close()
+        }
+
+        x: (rootUserScan.width - width) / 2
+        y: flkUserScanDetail.y + (flkUserScanDetail.height - height) / 2
+        width: 670 * widthScale
+        height: 270 * heightScale
+        padding: 0
+        modal: false
+        closePolicy: Popup.NoAutoClose
+        onVisibleChanged: {
+            if (visible) {
+                lvDeviceList.model = appController.getManufacture()
+                userChannelContentLV.currentIndex = -1
+            }
+            isShowingModelProfileScreen = visible
+        }
+
+        background: Rectangle {
+            color: "#3D474C"
+            radius: 3 * widthScale
+        }
+
+        Rectangle {
+            id: titleBarMP
+            objectName: "titleBarMP"
+            width: parent.width
+            height: baseButtonHeight + 3 * widthScale
+            radius: 3 * widthScale
+            color: "#202A32"
+
+            Rectangle {
+                y: parent.radius
+                width: parent.width
+                height: baseButtonHeight
+                color: "#202A32"
+
+                Text {
+                    id: txtHeaderTitleMP
+                    x: 10 * widthScale
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+            }
+
+            MouseArea {
+                property point clickPos: Qt.point(0, 0)
+                anchors.fill: parent
+                onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: {
+                    if (!pressed)
+                        return
+                    menuSelectModelProfile.x += mouse.x - clickPos.x
+                    menuSelectModelProfile.y += mouse.y - clickPos.y
+                }
+            }
+        }
+
+        Rectangle {
+            id: deviceLibrary
+            y: titleBarMP.height + 30 * heightScale
+            width: parent.width
+            height: 150 * heightScale
+            color: "transparent"
+
+            Rectangle {
+                id: recDeviceList
+                x: menuSelectModelProfile.marginLeft
+                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                        - menuSelectModelProfile.marginRight) / 3
+                height: deviceLibrary.height
+                color: "transparent"
+                radius: 5 * widthScale
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvDeviceList
+                    objectName: "lvDeviceList"
+                    property int level: 0
+                    anchors.fill: parent
+                    anchors.margins: 2 * widthScale
+                    clip: true
+                    model: appController.getManufacture()
+                    delegate: libraryRow
+                }
+            }
+            Rectangle {
+                id: recModelList
+                x: recDeviceList.x + recDeviceList.width + 10 * widthScale
+                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                        - menuSelectModelProfile.marginRight) / 3
+                height: deviceLibrary.height
+                color: "transparent"
+                radius: 5 * widthScale
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvModelList
+                    objectName: "lvModelList"
+                    property int level: 1
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    clip: true
+                    model: appController.getModel(menuSelectModelProfile.idManufacture)
+                    delegate: libraryRow
+                }
+            }
+            Rectangle {
+                id: recBandList
+                x: recModelList.x + recModelList.width + 10 * widthScale
+                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                        - menuSelectModelProfile.marginRight) / 3
+                height: deviceLibrary.height
+                color: "transparent"
+                radius: 5 * widthScale
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvBandList
+                    objectName: "lvBandList"
+                    property int level: 2
+                    anchors.fill: parent
+                    anchors.margins: 2 * widthScale
+                    clip: true
+                    model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
+                    delegate: libraryRow
+                }
+            }
+        }
+
+        Component {
+            id: libraryRow
+            Rectangle {
+                id: libraryRowItem
+                objectName: "libraryRow"
+                readonly property int level: ListView.view.level
+                readonly property int selecting: level === 0 ? menuSelectModelProfile.selectingIndexManufacture
+                                               : level === 1 ? menuSelectModelProfile.selectingIndexModel
+                                                             : menuSelectModelProfile.selectingIndexBand
+                readonly property bool selected: index === selecting
+                readonly property string label: level === 0 ? modelData.manufactureName
+                                              : level === 1 ? modelData.modelName : modelData.bandName
+                width: ListView.view.width
+                height: 24 * heightScale
+                color: selected ? "#D3E0EE" : "transparent"
+                // The selected row of a fresh list or index brings its record in.
+                function copyRecord() {
+                    if (!selected)
+                        return
+                    if (level === 0) {
+                        menuSelectModelProfile.idManufacture = modelData.manufactureID
+                        menuSelectModelProfile.nameManu = modelData.manufactureName
+                    } else if (level === 1) {
+                        menuSelectModelProfile.idModel = modelData.modelID
+                        menuSelectModelProfile.nameModel = modelData.modelName
+                    } else {
+                        menuSelectModelProfile.nameBand = modelData.bandName
+                    }
+                }
+                onColorChanged: copyRecord()
+                Component.onCompleted: copyRecord()
+
+                Text {
+                    x: 10 * widthScale
+                    width: parent.width - x
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: normalFontSize
+                    color: libraryRowItem.selected ? "#202A32" : baseTextColor
+                    text: libraryRowItem.label
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (libraryRowItem.level === 0) {
+                            menuSelectModelProfile.chooseManufacturer(index, modelData)
+                        } else if (libraryRowItem.level === 1) {
+                            menuSelectModelProfile.chooseModel(index, modelData)
+                        } else {
+                            menuSelectModelProfile.selectingIndexBand = index
+                            menuSelectModelProfile.nameBand = modelData.bandName
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomButtonWhiteBorder {
+            id: cancelSelectModelProfile
+            objectName: "cancelSelectModelProfile"
+            width: 70 * widthScale
+            height: baseSmallButtonHeight
+            x: parent.width - width - 10 * widthScale
+            y: parent.height - height - 15 * heightScale
+            MouseArea {
+                anchors.fill: parent
+                onClicked: menuSelectModelProfile.close()
+            }
+        }
+        CustomButtonWhiteBorder {
+            id: okSelectModelProfile
+            objectName: "okSelectModelProfile"
+            width: 70 * widthScale
+            height: baseSmallButtonHeight
+            x: cancelSelectModelProfile.x - width - 10 * widthScale
+            y: cancelSelectModelProfile.y
+            MouseArea {
+                anchors.fill: parent
+                onClicked: menuSelectModelProfile.accept()
+            }
+        }
     }
 
     CustomModalWindow {

@@ -6,6 +6,7 @@ test windows into resource/:
   Double_Up.png, Double_Down.png         16 x 16  a dialog's collapse (double chevron up) and expand (down) button
   Zoom_Out.png, Zoom_In.png              34 x 34  zoom buttons: a magnifier with a plus (zoom in one step),
                                                   with a minus (zoom out one step)
+  RFExplorer.png                         64 x 64  the spectrum-file button: a small white spectrum trace
   Zoom_Direct.png, Zoom_Direct_H.png     34 x 34  labels of the level and the frequency zoom: a vertical and a
                                                   horizontal double arrow
 
@@ -47,6 +48,10 @@ def icons():
     horizontal = [[(y, x) for (x, y) in vertical[0]]]
     yield "Zoom_Direct.png", s34, [ci.layer(s34, vertical, ci.WHITE)]
     yield "Zoom_Direct_H.png", s34, [ci.layer(s34, horizontal, ci.WHITE)]
+    s64 = (64, 64)
+    trace = [(4, 52), (12, 50), (16, 44), (20, 50), (26, 48), (30, 20), (34, 48), (40, 46), (44, 34), (48, 47),
+             (54, 49), (60, 51)]
+    yield "RFExplorer.png", s64, [ci.layer(s64, ci.stroke(trace, 3.0) + [ci.rect(3, 56, 61, 58)], ci.WHITE)]
 
 
 def main():

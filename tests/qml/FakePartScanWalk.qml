@@ -141,6 +141,8 @@ FakePartCoordinationDialogs {
         scan.step = 0.1
         scan.start = 470.0
         scan.working = []
+        scan.importError = 0
+        scan.library = []
     }
     function setScanPoints(points) {
         scan.frequencies = points.map(function (p) { return p[0] })
@@ -162,7 +164,10 @@ FakePartCoordinationDialogs {
     function acceptUserScanRepeat() { return _call("acceptUserScanRepeat", arguments, undefined) }
     function updateUserScanFollowRSSI() { _call("updateUserScanFollowRSSI", arguments, undefined); userScanItemChanged() }
     function saveToUserScan(isFinal) { return _call("saveToUserScan", arguments, undefined) }
-    function setCheckBoxAllUserScan(flag) { return _call("setCheckBoxAllUserScan", arguments, undefined) }
+    function setCheckBoxAllUserScan(flag) {
+        scan.working.forEach(function (r) { r.checked = flag })
+        return _call("setCheckBoxAllUserScan", arguments, undefined)
+    }
     function getUserScanThreshold() { return _call("getUserScanThreshold", arguments, scan.threshold) }
     function updateUserScanThreshold(value) { scan.threshold = value; return _call("updateUserScanThreshold", arguments, undefined) }
     // Replaces the series' points: drops to -120 dBm across a gap of more
@@ -193,5 +198,61 @@ FakePartCoordinationDialogs {
                 series.append(x, l[i])
             }
         }
+    }
+
+    // Working-list entries as notifying records (the UserScan properties the window uses).
+    property Component userScanRecord: Component {
+        QtObject {
+            property int id: 0
+            property string bandName: ""
+            property int type: 0
+            property real freqStart: -1
+            property real freqEnd: -1
+            property bool im: false
+            property string modelProfile: ""
+            property bool checked: true
+        }
+    }
+    function makeUserScan(properties) { return userScanRecord.createObject(scanWalk, properties) }
+
+    function sortUserScanRuningList(nColumnIndex, sortUp) {
+        _call("sortUserScanRuningList", arguments, undefined)
+        userScanItemSortChanged()
+    }
+    function getTextLengthInBytes(strText) {
+        return _call("getTextLengthInBytes", arguments, unescape(encodeURIComponent(String(strText))).length)
+    }
+    // The profile library: scan.library = [{ manufactureID, manufactureName,
+    // models: [{ modelID, modelName, bands: ["B1", ...] }] }].
+    function _manufacturer(id) { return (scan.library || []).filter(function (m) { return m.manufactureID === id })[0] }
+    function getManufacture() {
+        return _call("getManufacture", arguments, (scan.library || []).map(function (m) {
+            return { manufactureID: m.manufactureID, manufactureName: m.manufactureName }
+        }))
+    }
+    function getModel(manufactureID) {
+        var m = _manufacturer(manufactureID)
+        return _call("getModel", arguments, m ? m.models.map(function (x) { return { modelID: x.modelID, modelName: x.modelName } }) : [])
+    }
+    function getBand(manufactureID, modelID) {
+        var m = _manufacturer(manufactureID)
+        var model = !m ? null : (modelID === undefined ? m.models[0]
+                                                       : m.models.filter(function (x) { return x.modelID === modelID })[0])
+        return _call("getBand", arguments, model ? model.bands.map(function (b) { return { bandName: b } }) : [])
+    }
+    function exportUserScanRunning(fileName) { return _call("exportUserScanRunning", arguments, undefined) }
+    // Emits inside the call as the controller does: the list change, or the
+    // scripted error code (scan.importError) for file id 6.
+    function importUserScanRunning(fileName) {
+        _call("importUserScanRunning", arguments, undefined)
+        if (scan.importError)
+            errorFromFileManager(6, scan.importError)
+        else
+            userScanItemChanged()
+    }
+    function importGraphOnUserScan(fileName) {
+        _call("importGraphOnUserScan", arguments, undefined)
+        if (scan.importError)
+            errorFromFileManager(6, scan.importError)
     }
 }

@@ -109,7 +109,7 @@ TestCase {
         open()
         startRunning()
         compare(find("txtStart").text, "Stop")
-        var names = ["selectRx", "recRepeatScan", "importUserScan", "exportUserScan", "rfExplorerUserScan"]
+        var names = ["selectRx", "recRepeatScan", "importUserScan", "exportUserScan", "rfExplorertUserScan"]
         for (var i = 0; i < names.length; ++i)
             verify(!find(names[i]).enabled, names[i])
         verify(!find("frequencyDisplayMain").enabled)
@@ -339,7 +339,7 @@ TestCase {
             { tag: "open error", signal: "errorFromFileManager", id: 6, code: 1, text: "Can't open file!", title: "File Error" },
             { tag: "empty", signal: "errorFromFileManager", id: 6, code: 2, text: "Data is empty!", title: "File Error" },
             { tag: "wrong data", signal: "errorFromFileManager", id: 6, code: 5, text: "Data maybe wrong!", title: "File Error" },
-            { tag: "other code", signal: "errorFromFileManager", id: 6, code: 4, text: "" },
+            { tag: "other code", signal: "errorFromFileManager", id: 6, code: 3, text: "" },
             { tag: "other screen", signal: "errorFromFileManager", id: 3, code: 1, text: "" }
         ]
     }

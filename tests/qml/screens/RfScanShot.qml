@@ -26,7 +26,26 @@ UserScanScene {
             points.push([Math.round(f * 10) * 100000, Math.round(level)])
         }
         appController.setScanPoints(points)
-        appController.scan.working = [{ id: 1, bandName: "Band 1" }, { id: 2, bandName: "Band 2" }]
+        var rows = [
+            { bandName: "Stage A", type: 0, freqStart: 520300000, freqEnd: -1, modelProfile: "Generic Device" },
+            { bandName: "Stage B", type: 1, freqStart: 588000000, freqEnd: 592000000, modelProfile: "Generic Device" },
+            { bandName: "Foyer", type: 0, freqStart: 655100000, freqEnd: -1, modelProfile: "Brand-Model-Band 1",
+              checked: false },
+            { bandName: "Truck", type: 1, freqStart: 610000000, freqEnd: 611250000, modelProfile: "Generic Device",
+              im: true },
+            { bandName: "", type: 0, freqStart: 670500000, freqEnd: -1, modelProfile: "Generic Device" },
+            { bandName: "Dock", type: 1, freqStart: 700000000, freqEnd: 702500000, modelProfile: "Generic Device" },
+            { bandName: "Lobby", type: 0, freqStart: 480125000, freqEnd: -1, modelProfile: "Generic Device" },
+            { bandName: "Roof", type: 1, freqStart: 498000000, freqEnd: 499500000, modelProfile: "Generic Device" }
+        ]
+        appController.scan.working = rows.map(function (r, i) {
+            r.id = i + 1
+            return appController.makeUserScan(r)
+        })
+        appController.scan.library = [
+            { manufactureID: 1, manufactureName: "Brand", models: [{ modelID: 11, modelName: "Model", bands: ["Band 1", "Band 2"] }] },
+            { manufactureID: 2, manufactureName: "Other", models: [{ modelID: 21, modelName: "X1", bands: ["A"] }] }
+        ]
         appController.returns = { isSelectedRxForUserScan: true }
         userScanWindow.visible = true
         userScanWindow.isSelectedRxForAFScan = true
