@@ -1500,8 +1500,7 @@ Rectangle {
                     Connections {
                         target: rootUserScan
                         function onModelProfilteChanged() {
-                            if (recChannelItem.record.id === idUserScanChoosen
-                                    && recChannelItem.record.modelProfile !== modelProfilte) {
+                            if (recChannelItem.record.id === idUserScanChoosen) {
                                 recChannelItem.record.modelProfile = modelProfilte
                                 needApply = true
                             }

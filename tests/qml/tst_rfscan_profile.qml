@@ -93,6 +93,24 @@ TestCase {
         verify(!win.needApply)
     }
 
+    // Opening the row menu on a row whose profile differs from the last
+    // chosen text marks the window changed; the first item only closes.
+    function test_rowMenu() {
+        openFor(0)
+        mouseClick(listRow("lvDeviceList", 0))
+        ok()
+        win.needApply = false
+        var item = find("userChannelContentLV").itemAtIndex(1)
+        mouseClick(scene.find(item, "recChannelListColumnModelProfile"))
+        verify(win.needApply)
+        compare(appController.scan.working[1].modelProfile, "Generic Device")
+        var rowMenu = scene.find(item, "menuClickModelProfile")
+        tryVerify(function () { return rowMenu.opened })
+        mouseClick(scene.find(rowMenu.contentItem, "itemCurrentProfile"))
+        tryVerify(function () { return !rowMenu.visible })
+        verify(!menu().visible)
+    }
+
     function test_noAutoClose() {
         openFor(0)
         keyClick(Qt.Key_Escape)
