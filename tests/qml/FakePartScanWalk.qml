@@ -255,4 +255,23 @@ FakePartCoordinationDialogs {
         if (scan.importError)
             errorFromFileManager(6, scan.importError)
     }
+
+    // ---- Walk test ----
+    // Samples per index (-1: the current recording): walk.samples[index] =
+    // { a: [...], b: [...], d: [...] }.
+    readonly property var walk: ({ samples: {}, results: [] })
+    function resetWalkTest() {
+        walk.samples = {}
+        walk.results = []
+    }
+    function _samples(index, key) { var s = walk.samples[index]; return s ? s[key].slice() : [] }
+    function getListAntennaAOfWalkTest(index) { return _call("getListAntennaAOfWalkTest", arguments, _samples(index, "a")) }
+    function getListAntennaBOfWalkTest(index) { return _call("getListAntennaBOfWalkTest", arguments, _samples(index, "b")) }
+    function getListDiversityOfWalkTest(index) { return _call("getListDiversityOfWalkTest", arguments, _samples(index, "d")) }
+    function clearAllSelectedItemInList(index) { return _call("clearAllSelectedItemInList", arguments, undefined) }
+    function walkTestListResult() { return _call("walkTestListResult", arguments, walk.results.slice()) }
+    function isCheckToExportWalkTestList() { return _call("isCheckToExportWalkTestList", arguments, walk.results.length > 0) }
+    function addWalkTestReceiverToList(seconds) { return _call("addWalkTestReceiverToList", arguments, undefined) }
+    function stopBodyWalkTesk() { return _call("stopBodyWalkTesk", arguments, undefined) }
+    function refreshModelComment() { _call("refreshModelComment", arguments, undefined); walktestCommentChanged() }
 }

@@ -1,0 +1,978 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The Timed Walk Test window: a chart of the receiver's levels over a
+// recording (overall map and a zoomable 60-second chart), the measurement
+// time and display switches, and the run, result list and file commands.
+// Hosted by the main window's walkTestWindow; the recording itself runs in
+// the controller.
+Rectangle {
+    id: rootWalkTest
+    objectName: "rootWalkTest"
+
+    // ---- Frame ----
+    property bool isMinimized: false
+    property int marginLeft: 15 * widthScale
+    property int marginRight: 15 * widthScale
+
+    // ---- Chart view model ----
+    readonly property real valueMinX: 0
+    readonly property real valueMaxX: 600
+    readonly property real valueRangeX: 600
+    readonly property real valueMinY: -120
+    readonly property real valueMaxY: -20
+    readonly property real valueRangeY: 100
+    readonly property int verticalTickCounts: 10
+    property real nagativeDbm: 120
+    property real currentChartXRange: 60
+    property real currentChartMinX: valueMinX
+    property real currentChartMaxX: valueMinX + currentChartXRange
+    property real currentChartXRatio: 1
+    property real newChartXRatio: 1
+    property real zoomVerticalStep: 1
+    property real zoomVerticalValue: 0
+    property real currentChartYRange: 100
+    property real currentChartMinY: valueMinY
+    property real currentChartMaxY: valueMinY + currentChartYRange
+    property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
+    property real currentChartYRatio: 1
+    property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
+    property real currentOverallXRatio: 0
+    property real currentOverallYRatio: 0
+    property real currentChartXRangeShader: 600
+    property real currentChartMaxXShader: valueMinX + currentChartXRangeShader
+    property real currentChartXRatioShader: 1
+    property var arrANTA: []
+    property var arrANTB: []
+    property var arrDiversity: []
+    property var arrComments: []
+
+    // ---- Display switches ----
+    property bool diversityValue: false
+    property bool antennaAValue: true
+    property bool antennaBValue: true
+    property bool commentsValue: true
+
+    // ---- Run state (the run control builds on these) ----
+    property bool flagStart: false
+    property bool isPause: false
+    property int timeStart: 0
+    readonly property string mtStart: qsTr("Start")
+    readonly property string mtStop: qsTr("Stop")
+    property bool checkReceiver: true
+    property bool countWalkTestResult: false
+    property string mtbtnDeleteItem: qsTr("Delete")
+    property string subbtnDeleteItem: mtbtnDeleteItem
+
+    color: "#3d474c"
+    width: walkTestWindow.width
+    height: walkTestWindow.height
+    visible: walkTestWindow.visible
+
+    // ---- Frame ----
+    function updateWindowsSize(needUpdatePos) {
+        console.log("WWWWWWWWWWWWWWWWWWWWWWW", "isMinimized", isMinimized)
+        if (isMinimized) {
+            walkTestWindow.height = titleBar.height
+            return
+        }
+        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var sx = appController.getPosXOfSelectedScreen(index)
+        var sy = appController.getPosYOfSelectedScreen(index)
+        var sw = appController.getWidthOfSelectedScreen(index)
+        var sh = appController.getHeightOfSelectedScreen(index)
+        var h = sh > 820 * heightScale ? 820 * heightScale : sh
+        walkTestWindow.height = isMacOS ? h - macOSTitleBarHeight : h
+        if (needUpdatePos === true) {
+            walkTestWindow.x = sx + sw / 2 - walkTestWindow.width / 2
+            walkTestWindow.y = sy + sh / 2 - walkTestWindow.height / 2
+        }
+    }
+
+    function toggleMinimized() {
+        if (isMinimized) {
+            isMinimized = false
+            updateWindowsSize(true)
+            mapArea.visible = true
+            propertySetting.visible = true
+            imgToogleWalkTestTitle.source = "qrc:/resource/Double_Up.png"
+        } else {
+            isMinimized = true
+            updateWindowsSize(false)
+            mapArea.visible = false
+            propertySetting.visible = false
+            imgToogleWalkTestTitle.source = "qrc:/resource/Double_Down.png"
+        }
+    }
+
+    function changeTranslator() {
+        txtWalkTestTitle.text = settingQML.windowName_WalkTest
+        txtTime.text = qsTr("Time")
+        txtSec.text = qsTr("Sec")
+        txtDiversity.text = qsTr("Diversity")
+        txtANTA.text = qsTr("ANT A")
+        txtANTB.text = qsTr("ANT B")
+        txtComment.text = qsTr("Comment")
+        subbtnDeleteItem = qsTr(mtbtnDeleteItem)
+    }
+
+    // The printable chart's time span for n samples: the recording's length,
+    // or the full 600 s while there is not a second of it.
+    function shaderRangeFor(n) {
+        return n >= 2 ? n - 1 : 600
+    }
+
+    function redrawAll() {
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+    }
+
+    function opened() {
+        arrANTA = []
+        arrANTB = []
+        arrDiversity = []
+        arrANTA = appController.getListAntennaAOfWalkTest(-1)
+        arrANTB = appController.getListAntennaBOfWalkTest(-1)
+        arrDiversity = appController.getListDiversityOfWalkTest(-1)
+        appController.clearAllSelectedItemInList(-1)
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+        walkTestChannelContentLV.model = appController.walkTestListResult()
+        walkTestChannelContentLV.currentIndex = -1
+        frequencyDisplayMain.enabled = true
+        frequencyDisplayMain.lineReceiverSquelch.visible = true
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+    }
+
+    function onClosing() {
+        if (txtStart.text === mtStop) {
+            if (timeStart - 1 < 1) {
+                var box = messageDialog.createObject(rootWalkTest)
+                box.message = settingQML.msStopWalkTest
+                box.title = settingQML.ttWarning
+                box.dialogWidth = 450 * widthScale
+                box.accepted.connect(function () {
+                    box.visible = false
+                    box.destroy()
+                })
+                return
+            }
+            txtStart.text = mtStart
+            isPause = false
+            timeWalkTest.stop()
+            bgStopUserScan.color = "transparent"
+            txtInputTimeMinute.text = "01"
+            txtInputTimeSecond.text = "30"
+            flagStart = false
+            appController.addWalkTestReceiverToList(timeStart - 1)
+            appController.stopBodyWalkTesk()
+            timeStart = 0
+        }
+        walkTestWindow.visible = false
+        walkTestWindow.isCheckOnClosing = false
+        windowWalkTest_selectRxWindow.close()
+    }
+
+    // ---- Chart view model ----
+    readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
+                                              59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
+    readonly property var decibelRangeTable: ({ 0: 100, 4: 90, 7: 82, 10: 76, 13: 68, 17: 62, 20: 56, 23: 52,
+                                                26: 46, 30: 42, 33: 38, 36: 36, 39: 32, 42: 28, 46: 26, 49: 24,
+                                                52: 22, 55: 20, 59: 18, 62: 16, 65: 14, 68: 14, 72: 12, 75: 12,
+                                                78: 10, 81: 10, 84: 8, 88: 8, 91: 6, 94: 6, 97: 6, 100: 6 })
+
+    function calculateVerticalZoom() {
+        var s = zoomVerticalStep
+        if (s === Math.floor(s) && s >= 1 && s <= 32)
+            zoomVerticalValue = verticalZoomTable[s - 1]
+    }
+
+    function calculateDecibelRange() {
+        var previous = Number(currentChartYRange)
+        if (decibelRangeTable.hasOwnProperty(String(zoomVerticalValue)))
+            currentChartYRange = decibelRangeTable[String(zoomVerticalValue)]
+        currentChartMinY = currentChartMinY - (currentChartYRange - previous) / 2
+        currentChartMaxY = currentChartMinY + currentChartYRange
+    }
+
+    function calculateVerticalHandleSize(oldZoom, newZoom) {
+        var barHeight = recVerticalScroll.height
+        var t = recHSHanlder
+        var zoomChanged = oldZoom !== undefined && newZoom !== undefined
+        var d = zoomChanged ? (newZoom - oldZoom) * barHeight / 100 : 0
+        if (zoomChanged && t.y + t.height - d >= barHeight) {
+            t.height = t.height - d > barHeight ? barHeight : t.height - d
+            t.y = barHeight - t.height
+        } else {
+            if (zoomChanged)
+                t.y = t.y + (newZoom - oldZoom) * barHeight / 100 / 2
+            t.height = zoomVerticalValue === 0 ? barHeight : (101 - zoomVerticalValue) * barHeight / 100
+        }
+        calculateVerticalMovement()
+        currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
+    }
+
+    function calculateVerticalMovement() {
+        var barHeight = recVerticalScroll.height
+        var r = currentChartYRange
+        if (barHeight === recHSHanlder.height)
+            currentChartMinY = valueMinY
+        else
+            currentChartMinY = valueMaxY - recHSHanlder.y * (valueRangeY - r) / (barHeight - recHSHanlder.height) - r
+        currentChartMaxY = currentChartMinY + r
+    }
+
+    function drawcanvasWalkTest(arrInput, ctx, pWidth, pHeight, isDiversity, isAntaA) {
+        currentOverallXRatio = overAllMap.width / valueRangeX
+        currentOverallYRatio = overAllMap.height / valueRangeY
+        ctx.lineWidth = 1
+        ctx.strokeStyle = "transparent"
+        ctx.beginPath()
+        ctx.strokeStyle = isAntaA ? "#9464f4" : (isDiversity ? "#66bb6a" : "#945EF7")
+        if (arrInput.length === 0)
+            return
+        function y(v) { return overAllMap.height - (v + nagativeDbm) * currentOverallYRatio }
+        ctx.moveTo(0, y(arrInput[0]))
+        for (var i = 0; i < arrInput.length; ++i)
+            ctx.lineTo(i * currentOverallXRatio, y(arrInput[i]))
+        ctx.stroke()
+    }
+
+    function executeVerZoomOut() {
+        zoomVerticalStep = Math.min(zoomVerticalStep + 1, 32)
+        verticalZoomChanged()
+    }
+
+    function executeVerZoomIn() {
+        zoomVerticalStep = Math.max(zoomVerticalStep - 1, 1)
+        verticalZoomChanged()
+    }
+
+    function verticalZoomChanged() {
+        var previous = Number(zoomVerticalValue)
+        calculateVerticalZoom()
+        calculateDecibelRange()
+        calculateVerticalHandleSize(previous, zoomVerticalValue)
+        frequencyDisplayMain.calculateChartHorizontalRatio()
+    }
+
+    // Drags the time thumb by d pixels, flush at either end.
+    function moveHorizontalHandle(d) {
+        var barWidth = recHorizontalScroll.width
+        var thumb = recHanlder.width
+        if (d > 0) {
+            if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
+                recHandlerRight.x = barWidth - recHandlerRight.width
+                recHandlerLeft.x = recHandlerRight.x - thumb + recHandlerRight.width
+            } else {
+                recHandlerLeft.x += d
+                recHandlerRight.x += d
+            }
+        } else {
+            if (recHandlerLeft.x + d < 0) {
+                recHandlerLeft.x = 0
+                recHandlerRight.x = recHandlerLeft.x + thumb - recHandlerLeft.width
+            } else {
+                recHandlerLeft.x += d
+                recHandlerRight.x += d
+            }
+        }
+        frequencyDisplayMain.calculateChartHorizontalRatio()
+    }
+
+    // ---- Measurement time and switches ----
+    // Minutes 0-10 (two typed digits may exceed the validator's top),
+    // then the seconds: at least 0:30, at most 10:00.
+    function validateTime() {
+        var m = parseInt(txtInputTimeMinute.text.trim(), 10)
+        if (m > 10) {
+            txtInputTimeMinute.text = "10"
+            m = 10
+        }
+        var s = parseInt(txtInputTimeSecond.text.trim(), 10)
+        if (m === 0) {
+            if (s < 30)
+                txtInputTimeSecond.text = "30"
+        } else if (m === 10) {
+            if (s > 0)
+                txtInputTimeSecond.text = "00"
+        } else if (s > 59) {
+            txtInputTimeSecond.text = "59"
+        } else if (s < 0) {
+            txtInputTimeSecond.text = "00"
+        }
+    }
+
+    function finishTimeField(field, moveFocus) {
+        if (field.text.trim() === "")
+            field.text = "00"
+        validateTime()
+        if (moveFocus)
+            recInputTime.forceActiveFocus()
+    }
+
+    function secondsKey(key) {
+        if (key !== settingQML.valueOfKeyEnter && key !== settingQML.valueOfKeyTab)
+            return
+        var minutes = txtInputTimeMinute.text
+        var seconds = txtInputTimeSecond.text === "" ? 0 : Number(txtInputTimeSecond.text)
+        if ((minutes === "" || minutes === "00") && seconds < 30)
+            txtInputTimeSecond.text = "30"
+    }
+
+    function toggleSeries(name) {
+        rootWalkTest[name] = !rootWalkTest[name]
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            opened()
+        console.log("WWWWWWWWWWWWWWWWWWWWWWW", "visible", visible)
+        updateWindowsSize(true)
+    }
+    Component.onCompleted: {
+        console.log("############Component.onCompleted initial###############")
+        changeTranslator()
+    }
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { rootWalkTest.changeTranslator() }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        anchors.top: parent.top
+        width: parent.width
+        height: isMacOS ? 0 : baseButtonHeight
+        visible: !isMacOS
+        color: "#202a32"
+
+        MouseArea {
+            objectName: "titleBarDragArea"
+            property point clickPos: Qt.point(0, 0)
+            property bool systemMove: false
+            anchors.fill: parent
+            onPressed: {
+                systemMove = typeof walkTestWindow.startSystemMove === "function" && walkTestWindow.startSystemMove()
+                clickPos = Qt.point(mouse.x, mouse.y)
+            }
+            onPositionChanged: {
+                if (systemMove || !pressed)
+                    return
+                walkTestWindow.x += mouse.x - clickPos.x
+                walkTestWindow.y += mouse.y - clickPos.y
+            }
+            onReleased: rootWalkTest.updateWindowsSize(false)
+        }
+
+        Text {
+            id: txtWalkTestTitle
+            objectName: "txtWalkTestTitle"
+            x: 10 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            color: "White"
+            font.pixelSize: 12 * heightScale
+        }
+
+        Image {
+            id: imgToogleWalkTestTitle
+            objectName: "imgToogleWalkTestTitle"
+            width: 15 * widthScale
+            height: 15 * heightScale
+            x: imgCloseWalkTestTitle.x - width - 5 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/resource/Double_Up.png"
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+            MouseArea {
+                anchors.fill: parent
+                onClicked: rootWalkTest.toggleMinimized()
+            }
+        }
+
+        Image {
+            id: imgCloseWalkTestTitle
+            objectName: "imgCloseWalkTestTitle"
+            height: parent.height
+            x: parent.width - width
+            source: "qrc:/resource/CloseIcon.png"
+            fillMode: Image.PreserveAspectFit
+            MouseArea {
+                anchors.fill: parent
+                onClicked: rootWalkTest.onClosing()
+            }
+        }
+    }
+
+    Flickable {
+        id: flkWalkTestContent
+        objectName: "flkWalkTestContent"
+        x: 0
+        y: titleBar.height
+        width: parent.width
+        height: parent.height - titleBar.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: isMinimized ? 0 : 820 * heightScale - titleBar.height
+
+        Rectangle {
+            id: mapArea
+            objectName: "mapArea"
+            x: marginLeft
+            width: parent.width - propertySetting.width - marginLeft - marginRight - 25 * widthScale
+            height: 490 * heightScale
+            color: "transparent"
+
+            Rectangle {
+                id: map
+                width: mapArea.width
+                height: mapArea.height
+                color: "transparent"
+
+                Rectangle {
+                    id: recHorizontalScroll
+                    objectName: "recHorizontalScroll"
+                    x: 0
+                    y: 14 * heightScale
+                    width: map.width
+                    height: 13 * heightScale
+                    color: "#192126"
+                    border.color: "#6c8fa6"
+                    border.width: 1 * widthScale
+
+                    Rectangle {
+                        id: recHanlder
+                        objectName: "recHanlder"
+                        x: recHandlerLeft.x
+                        y: 0
+                        width: 185 * widthScale
+                        height: parent.height
+                        color: "transparent"
+                        Rectangle {
+                            id: recHandlerCenter
+                            anchors.fill: parent
+                            anchors.leftMargin: 3 * widthScale
+                            anchors.rightMargin: 3 * widthScale
+                            color: "#68757d"
+                        }
+                    }
+
+                    MouseArea {
+                        id: mouseAreaHorizontalHandler
+                        objectName: "mouseAreaHorizontalHandler"
+                        property point lastMousePos: Qt.point(0, 0)
+                        x: recHanlder.x
+                        width: recHanlder.width
+                        height: recHanlder.height
+                        onPressed: {
+                            width = recHorizontalScroll.width
+                            x = 0
+                            lastMousePos = Qt.point(mouseX, mouseY)
+                            rootWalkTest.moveHorizontalHandle(0)
+                        }
+                        onMouseXChanged: {
+                            if (!pressed)
+                                return
+                            rootWalkTest.moveHorizontalHandle(mouseX - lastMousePos.x)
+                            lastMousePos = Qt.point(mouseX, mouseY)
+                        }
+                        onReleased: {
+                            width = recHanlder.width
+                            x = recHanlder.x
+                        }
+                        onWheel: wheel.accepted = true
+                    }
+
+                    Rectangle {
+                        id: recHandlerLeft
+                        objectName: "recHandlerLeft"
+                        x: 0
+                        width: 3 * widthScale
+                        height: parent.height
+                        color: "#47abdd"
+                    }
+                    Rectangle {
+                        id: recHandlerRight
+                        objectName: "recHandlerRight"
+                        x: recHanlder.width - width
+                        width: 3 * widthScale
+                        height: parent.height
+                        color: "#47abdd"
+                    }
+                }
+
+                Rectangle {
+                    id: overAllMap
+                    objectName: "overAllMap"
+                    x: 0
+                    y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
+                    width: map.width
+                    height: 70 * heightScale
+                    color: "#171a1c"
+                    clip: true
+                    Component.onCompleted: {
+                        currentOverallXRatio = width / valueRangeX
+                        currentOverallYRatio = height / valueRangeY
+                    }
+
+                    Canvas {
+                        id: canvasFrequency
+                        objectName: "canvasFrequency"
+                        width: overAllMap.width
+                        height: overAllMap.height
+                        z: 0
+                        onPaint: {
+                            console.log("########onPaint########")
+                            var context = getContext("2d")
+                            context.reset()
+                            if (antennaAValue && arrANTA.length > 0)
+                                rootWalkTest.drawcanvasWalkTest(arrANTA, context, overAllMap.width, overAllMap.height, false, true)
+                            if (antennaBValue && arrANTB.length > 0)
+                                rootWalkTest.drawcanvasWalkTest(arrANTB, context, overAllMap.width, overAllMap.height, false, false)
+                            if (diversityValue && arrDiversity.length > 0)
+                                rootWalkTest.drawcanvasWalkTest(arrDiversity, context, overAllMap.width, overAllMap.height, true, false)
+                        }
+
+                        MouseArea {
+                            property bool displayANTA: antennaAValue
+                            property bool displayANTB: antennaBValue
+                            property bool displayDiversity: diversityValue
+                            property bool displayComments: commentsValue
+                            anchors.fill: parent
+                            visible: false
+                            onDisplayANTAChanged: canvasFrequency.requestPaint()
+                            onDisplayANTBChanged: canvasFrequency.requestPaint()
+                            onDisplayDiversityChanged: canvasFrequency.requestPaint()
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: zoomMap
+                    objectName: "zoomMap"
+                    width: map.width
+                    anchors.top: overAllMap.bottom
+                    anchors.topMargin: zoomToolsVertical.height / 2
+                    anchors.bottom: recChartTool.top
+                    color: "transparent"
+                    clip: true
+
+                    CustomWalkTestDisplay {
+                        id: frequencyDisplayMain
+                        objectName: "frequencyDisplayMain"
+                        width: zoomMap.width
+                        height: zoomMap.height
+                    }
+                }
+
+                Rectangle {
+                    id: recChartTool
+                    objectName: "recChartTool"
+                    anchors.bottom: map.bottom
+                    anchors.left: map.left
+                    width: map.width
+                    height: baseSmallRowHeight
+                    color: "transparent"
+
+                    Rectangle {
+                        id: zoomToolsVertical
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        width: recImgDirect.x + recImgDirect.width
+                        height: baseSmallRowHeight
+                        color: "transparent"
+
+                        CustomZoomButton {
+                            id: recZoomOut
+                            objectName: "recZoomOut"
+                            x: zoomMap.x
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            source: "qrc:/resource/Zoom_Out.png"
+                            onStep: rootWalkTest.executeVerZoomOut()
+                        }
+                        CustomZoomButton {
+                            id: recZoomIn
+                            objectName: "recZoomIn"
+                            x: recZoomOut.x + recZoomOut.width + 3 * widthScale
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            source: "qrc:/resource/Zoom_In.png"
+                            onStep: rootWalkTest.executeVerZoomIn()
+                        }
+                        Text {
+                            id: zoomPercent
+                            objectName: "zoomPercent"
+                            x: recZoomIn.x + recZoomIn.width + 3 * widthScale
+                            height: 17 * heightScale
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            color: "white"
+                            font.pixelSize: 17
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            text: zoomVerticalValue + " %"
+                        }
+                        Image {
+                            id: recImgDirect
+                            x: zoomPercent.x + zoomPercent.width + 3 * widthScale
+                            width: 17 * heightScale
+                            height: width
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            fillMode: Image.PreserveAspectFit
+                            mipmap: true
+                            source: "qrc:/resource/Zoom_Direct.png"
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recVerticalScroll
+                    objectName: "recVerticalScroll"
+                    anchors.right: map.right
+                    y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y - frequencyDisplayMain.chartFrequency.margins.top
+                    width: 13 * heightScale
+                    height: frequencyDisplayMain.chartFrequency.plotArea.height
+                    color: "#192126"
+                    border.color: "#6c8fa6"
+                    border.width: 1 * widthScale
+
+                    Rectangle {
+                        id: recHSHanlder
+                        objectName: "recHSHanlder"
+                        x: 0
+                        y: 0
+                        width: parent.width
+                        height: zoomVerticalValue === 0 ? recVerticalScroll.height
+                                                        : recVerticalScroll.height * (101 - zoomVerticalValue) / 100
+                        color: "transparent"
+                        onYChanged: {
+                            if (y < 0)
+                                y = 0
+                            else if (y > recVerticalScroll.height - minimumVerticalRecHandle)
+                                y = recVerticalScroll.height - minimumVerticalRecHandle
+                        }
+
+                        Rectangle {
+                            id: recHSHandlerCenter
+                            anchors.fill: parent
+                            anchors.topMargin: 3 * widthScale
+                            anchors.bottomMargin: 3 * widthScale
+                            color: "#68757d"
+                        }
+                        Rectangle {
+                            id: recHandlerTop
+                            anchors.top: parent.top
+                            width: parent.width
+                            height: 3 * widthScale
+                            color: "#47abdd"
+                        }
+                        Rectangle {
+                            id: recHandlerBottom
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 3 * widthScale
+                            color: "#47abdd"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            drag.target: recHSHanlder
+                            drag.axis: Drag.YAxis
+                            drag.minimumY: 0
+                            drag.maximumY: recVerticalScroll.height - recHSHanlder.height
+                            onPositionChanged: {
+                                if (drag.active)
+                                    rootWalkTest.calculateVerticalMovement()
+                            }
+                            onWheel: wheel.accepted = true
+                        }
+                    }
+                }
+            }
+        }
+
+        // ---- Settings panel ----
+        Rectangle {
+            id: propertySetting
+            objectName: "propertySetting"
+            property int leftMarginValue: 5 * widthScale
+            width: 140 * widthScale
+            height: mapArea.height - recChartTool.height - 13 * heightScale
+            x: parent.width - marginRight - width
+            y: mapArea.y + 15 * heightScale
+            color: "#222d33"
+            border.color: "black"
+            border.width: 1 * widthScale
+            radius: 3 * widthScale
+
+            Rectangle {
+                id: recMesurementTime
+                y: 0
+                width: parent.width
+                height: 40 * heightScale
+                radius: parent.radius
+                color: "transparent"
+                border.color: "black"
+                border.width: 1 * widthScale
+
+                Text {
+                    id: txtTime
+                    x: propertySetting.leftMarginValue
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#969696"
+                    font.pixelSize: normalFontSize
+                }
+
+                Rectangle {
+                    id: recInputTime
+                    objectName: "recInputTime"
+                    width: 70 * widthScale
+                    height: baseSmallButtonHeight
+                    x: txtTime.x + txtTime.width + 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#465c66"
+                    radius: 2 * widthScale
+
+                    CustomGiveFocusOnCompleteTextInput {
+                        id: txtInputTimeMinute
+                        objectName: "txtInputTimeMinute"
+                        x: 0
+                        width: (recInputTime.width - txtSplit.width) / 2
+                        height: recInputTime.height
+                        horizontalAlignment: TextInput.AlignRight
+                        verticalAlignment: TextInput.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        maximumLength: 2
+                        readOnly: flagStart
+                        validator: IntValidator { bottom: 0; top: 10 }
+                        text: "01"
+                        KeyNavigation.tab: txtInputTimeSecond
+                        onEditingFinished: rootWalkTest.finishTimeField(txtInputTimeMinute, true)
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                rootWalkTest.finishTimeField(txtInputTimeMinute, false)
+                        }
+                    }
+                    Text {
+                        id: txtSplit
+                        x: txtInputTimeMinute.x + txtInputTimeMinute.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: ":"
+                    }
+                    CustomGiveFocusOnCompleteTextInput {
+                        id: txtInputTimeSecond
+                        objectName: "txtInputTimeSecond"
+                        signal keyPressed(var event)
+                        x: txtSplit.x + txtSplit.width
+                        width: txtInputTimeMinute.width
+                        height: txtInputTimeMinute.height
+                        horizontalAlignment: TextInput.AlignLeft
+                        verticalAlignment: TextInput.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        maximumLength: 2
+                        readOnly: flagStart
+                        validator: IntValidator { bottom: 0; top: 59 }
+                        text: "30"
+                        Keys.onPressed: {
+                            keyPressed(event)
+                            event.accepted = false
+                        }
+                        onKeyPressed: rootWalkTest.secondsKey(event.key)
+                        onEditingFinished: rootWalkTest.finishTimeField(txtInputTimeSecond, true)
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                rootWalkTest.finishTimeField(txtInputTimeSecond, false)
+                        }
+                    }
+                }
+
+                Text {
+                    id: txtSec
+                    x: recInputTime.x + recInputTime.width + 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#969696"
+                    font.pixelSize: normalFontSize
+                }
+            }
+
+            Rectangle {
+                id: recSwitchDisplay
+                y: recMesurementTime.y + recMesurementTime.height
+                width: parent.width
+                height: parent.height - y - parent.radius
+                color: "transparent"
+
+                Repeater {
+                    model: [
+                        { box: "recCheckDiverity", flag: "diversityValue" },
+                        { box: "recANTA", flag: "antennaAValue" },
+                        { box: "recANTAB", flag: "antennaBValue" },
+                        { box: "recComment", flag: "commentsValue" }
+                    ]
+                    delegate: Rectangle {
+                        objectName: modelData.box
+                        readonly property bool checked: rootWalkTest[modelData.flag]
+                        x: propertySetting.leftMarginValue
+                        y: 20 * heightScale + index * (height + 10 * heightScale)
+                        width: 15 * heightScale
+                        height: width
+                        color: "transparent"
+                        border.color: "white"
+                        border.width: 1 * widthScale
+
+                        Image {
+                            anchors.centerIn: parent
+                            height: parent.height * 4 / 5
+                            width: height
+                            fillMode: Image.PreserveAspectFit
+                            source: parent.checked ? "qrc:/resource/CheckIcon.png" : ""
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (modelData.flag === "commentsValue")
+                                    commentsValue = !commentsValue
+                                else
+                                    rootWalkTest.toggleSeries(modelData.flag)
+                            }
+                        }
+                    }
+                }
+
+                Text {
+                    id: txtDiversity
+                    objectName: "txtDiversity"
+                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
+                    y: 20 * heightScale + 0 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+                    color: baseTextColor
+                    font.pixelSize: boldFontSize
+                    text: qsTr("Diversity")
+                }
+                Text {
+                    id: txtANTA
+                    objectName: "txtANTA"
+                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
+                    y: 20 * heightScale + 1 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+                    color: baseTextColor
+                    font.pixelSize: boldFontSize
+                    text: ""
+                }
+                Text {
+                    id: txtANTB
+                    objectName: "txtANTB"
+                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
+                    y: 20 * heightScale + 2 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+                    color: baseTextColor
+                    font.pixelSize: boldFontSize
+                    text: ""
+                }
+                Text {
+                    id: txtComment
+                    objectName: "txtComment"
+                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
+                    y: 20 * heightScale + 3 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+                    color: baseTextColor
+                    font.pixelSize: boldFontSize
+                    text: ""
+                }
+            }
+        }
+
+        // ---- Run commands and result list (stand-ins until the run control lands) ----
+        Item {
+            id: startWalkTest
+            objectName: "startWalkTest"
+            visible: false
+            y: mapArea.y + mapArea.height + 10 * heightScale
+            Text { id: txtStart; objectName: "txtStart"; text: rootWalkTest.mtStart; color: baseTextColor }
+            Rectangle { id: bgStopUserScan; color: "transparent" }
+            Timer { id: timeWalkTest; objectName: "timeWalkTest"; interval: 1000; repeat: true }
+        }
+        ListView {
+            id: walkTestChannelContentLV
+            objectName: "walkTestChannelContentLV"
+            y: startWalkTest.y + 30 * heightScale
+            width: parent.width
+            height: 150 * heightScale
+            currentIndex: -1
+            delegate: Item {}
+        }
+    }
+
+    CustomScrollbar {
+        flickable: flkWalkTestContent
+        handleSize: 10 * widthScale
+    }
+
+    // While a dialog stands over this window (its host counts one modal level).
+    Rectangle {
+        id: recLockLayer1
+        objectName: "recLockLayer1"
+        anchors.fill: parent
+        color: "transparent"
+        visible: mfBaseScreen.isShowModalWindow >= 2
+        onVisibleChanged: console.log("Now, lock screens1:", visible)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: recLockLayer1.visible
+            onClicked: console.log("lock onClicked 1")
+            onDoubleClicked: console.log("lock onDoubleClicked 1")
+        }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {}
+    }
+
+    Rectangle {
+        id: recLockLayer2
+        objectName: "recLockLayer2"
+        anchors.fill: parent
+        color: "transparent"
+        visible: mfBaseScreen.isShowModalWindow >= 2
+        onVisibleChanged: console.log("Now, lock screens2:", visible)
+        MouseArea {
+            anchors.fill: parent
+            onClicked: console.log("lock onClicked 1")
+            onDoubleClicked: console.log("lock onDoubleClicked 1")
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {}
+    }
+
+    MouseArea {
+        objectName: "selectionLock"
+        anchors.fill: parent
+        visible: windowWalkTest_selectRxWindow.visible
+        onClicked: console.log("Lock DLWalkTest")
+    }
+
+    // The receiver chooser's host (stand-in until the run control lands).
+    QtObject {
+        id: windowWalkTest_selectRxWindow
+        objectName: "windowWalkTest_selectRxWindow"
+        property bool visible: false
+        property int fatherType: 0
+        function close() { visible = false }
+    }
+}
