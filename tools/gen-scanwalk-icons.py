@@ -6,6 +6,7 @@ test windows into resource/:
   Double_Up.png, Double_Down.png         16 x 16  a dialog's collapse (double chevron up) and expand (down) button
   Zoom_Out.png, Zoom_In.png              34 x 34  zoom buttons: a magnifier with a plus (zoom in one step),
                                                   with a minus (zoom out one step)
+  XDottedIcon.png                        20 x 20  a note's delete mark: a dotted cross
   RFExplorer.png                         64 x 64  the spectrum-file button: a small white spectrum trace
   Zoom_Direct.png, Zoom_Direct_H.png     34 x 34  labels of the level and the frequency zoom: a vertical and a
                                                   horizontal double arrow
@@ -48,6 +49,13 @@ def icons():
     horizontal = [[(y, x) for (x, y) in vertical[0]]]
     yield "Zoom_Direct.png", s34, [ci.layer(s34, vertical, ci.WHITE)]
     yield "Zoom_Direct_H.png", s34, [ci.layer(s34, horizontal, ci.WHITE)]
+    s20 = (20, 20)
+    dots = []
+    for i in range(5):
+        t = 3 + i * 3.5
+        dots += [ci.rect(t - 1.2, t - 1.2, t + 1.2, t + 1.2), ci.rect(t - 1.2, 20 - t - 1.2, t + 1.2, 20 - t + 1.2)]
+    yield "XDottedIcon.png", s20, [ci.layer(s20, [ci.rounded(0.5, 0.5, 19.5, 19.5, 4)], (231, 76, 60)),
+                                   ci.layer(s20, dots, ci.WHITE)]
     s64 = (64, 64)
     trace = [(4, 52), (12, 50), (16, 44), (20, 50), (26, 48), (30, 20), (34, 48), (40, 46), (44, 34), (48, 47),
              (54, 49), (60, 51)]
