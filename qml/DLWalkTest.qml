@@ -53,10 +53,13 @@ Rectangle {
     property bool antennaBValue: true
     property bool commentsValue: true
 
-    // ---- Run state (the run control builds on these) ----
+    // ---- Run state ----
     property bool flagStart: false
     property bool isPause: false
+    property int minuteWT: 0
+    property int secondWT: 0
     property int timeStart: 0
+    property bool flagStopTimer: false
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
     property bool checkReceiver: true
@@ -108,6 +111,10 @@ Rectangle {
 
     function changeTranslator() {
         txtWalkTestTitle.text = settingQML.windowName_WalkTest
+        txtBtnUserScanSelRx.text = qsTr("Sel RX")
+        // A language change during a run keeps the run's caption.
+        txtStart.text = flagStart ? qsTr("Stop") : qsTr("Start")
+        txtPause.text = qsTr("Pause")
         txtTime.text = qsTr("Time")
         txtSec.text = qsTr("Sec")
         txtDiversity.text = qsTr("Diversity")
@@ -175,6 +182,155 @@ Rectangle {
         walkTestWindow.visible = false
         walkTestWindow.isCheckOnClosing = false
         windowWalkTest_selectRxWindow.close()
+    }
+
+
+    // ---- Run control ----
+    function twoDigits(n) {
+        return n < 10 ? "0" + n : String(n)
+    }
+
+    function showMessage(text, width) {
+        var box = messageDialog.createObject(rootWalkTest)
+        box.message = text
+        box.title = settingQML.ttWarning
+        if (width > 0)
+            box.dialogWidth = width
+        box.accepted.connect(function () {
+            box.visible = false
+            box.destroy()
+        })
+        return box
+    }
+
+    // Reloads the samples of recording i (-1: the one in progress) and redraws.
+    function reloadCharts(i) {
+        arrANTA = []
+        arrANTB = []
+        arrDiversity = []
+        arrANTA = appController.getListAntennaAOfWalkTest(i)
+        arrANTB = appController.getListAntennaBOfWalkTest(i)
+        arrDiversity = appController.getListDiversityOfWalkTest(i)
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+    }
+
+    function openReceiverChooser() {
+        windowWalkTest_selectRxWindow.fatherType = 1
+        windowWalkTest_selectRxWindow.visible = true
+        windowWalkTest_selectRxWindow.raise()
+        windowWalkTest_selectRxWindow.requestActivate()
+    }
+
+    function startOrStop() {
+        if (txtStart.text.trim() === qsTr("Start"))
+            startRun()
+        else
+            stopRun()
+    }
+
+    function startRun() {
+        if (!appController.getRemoteNotification()) {
+            showMessage(settingQML.msSetOffNotification, 0)
+            return
+        }
+        txtStart.text = qsTr("Stop")
+        isPause = false
+        var minutes = txtInputTimeMinute.text.trim()
+        var seconds = txtInputTimeSecond.text.trim()
+        minuteWT = Math.min(Math.max(minutes === "" ? 0 : Number(minutes), 0), 10)
+        secondWT = seconds === "" ? 0 : Number(seconds)
+        if (secondWT <= 30 && minuteWT === 0)
+            secondWT = 30
+        flagStart = true
+        secondWT = secondWT + 1
+        timeWalkTest.start()
+        appController.startBodyWalkTesk()
+    }
+
+    function stopRun() {
+        if (timeStart - 1 < 1) {
+            showMessage(settingQML.msStopWalkTest, 450 * widthScale)
+            return
+        }
+        txtStart.text = qsTr("Start")
+        isPause = false
+        timeWalkTest.stop()
+        bgStopUserScan.color = "transparent"
+        txtInputTimeMinute.text = "00"
+        txtInputTimeSecond.text = "30"
+        flagStart = false
+        appController.addWalkTestReceiverToList(timeStart - 1)
+        appController.stopBodyWalkTesk()
+        timeStart = 0
+    }
+
+    function tick() {
+        timeStart = timeStart + 1
+        flagStopTimer = false
+        if (secondWT > 0) {
+            secondWT = secondWT - 1
+        } else if (minuteWT > 0) {
+            secondWT = 59
+            minuteWT = minuteWT - 1
+        } else {
+            appController.addWalkTestReceiverToList(timeStart - 2)
+            timeWalkTest.stop()
+            appController.stopBodyWalkTesk()
+            txtStart.text = qsTr("Start")
+            flagStart = false
+            timeStart = 0
+            flagStopTimer = true
+        }
+        txtInputTimeMinute.text = twoDigits(minuteWT)
+        txtInputTimeSecond.text = twoDigits(secondWT)
+        // The ending tick adds no sample to the recording just stored.
+        if (!flagStopTimer)
+            appController.addDataWalkTest()
+        reloadCharts(-1)
+        if (flagStopTimer)
+            appController.executeStopBodyWalkTesk()
+    }
+
+    function togglePause() {
+        if (isPause) {
+            isPause = false
+            timeWalkTest.start()
+        } else {
+            isPause = true
+            timeWalkTest.stop()
+        }
+    }
+
+    function blink() {
+        bgStopUserScan.color = tmBlink.isChange ? "#536066" : "transparent"
+        tmBlink.isChange = !tmBlink.isChange
+    }
+
+    // A new project: no recording of the old one goes on or is stored.
+    function resetForNewProject() {
+        console.log("#############onRefreshProjectWhenNewProject WALK TEST################")
+        var wasRunning = flagStart
+        timeWalkTest.stop()
+        if (wasRunning)
+            appController.stopBodyWalkTesk()
+        timeStart = 0
+        minuteWT = 0
+        secondWT = 0
+        bgStopUserScan.color = "transparent"
+        appController.clearAllWalkTestResult()
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        txtStart.text = qsTr("Start")
+        isPause = false
+        flagStart = false
+        txtInputTimeSecond.text = "30"
+        txtInputTimeMinute.text = "01"
+        diversityValue = false
+        antennaAValue = true
+        antennaBValue = true
+        commentsValue = true
+        walkTestWindow.checkAddSelRx = appController.isSelectedRx()
     }
 
     // ---- Chart view model ----
@@ -345,6 +501,38 @@ Rectangle {
     Connections {
         target: appController
         function onLanguageChanged() { rootWalkTest.changeTranslator() }
+        function onWalkTestListChanged() {
+            console.log("##########onWalkTestListChanged############")
+            walkTestChannelContentLV.model = appController.walkTestListResult()
+            appController.clearAllSelectedItemInList(0)
+            appController.checkDelete()
+            rootWalkTest.countWalkTestResult = appController.isCheckToExportWalkTestList()
+            rootWalkTest.reloadCharts(-1)
+            walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+        }
+        function onWalkTestPlotChanged() { console.log("##########onWalkTestPlotChanged############") }
+        function onSignalStopBodyWalkTesk() {
+            console.log("###############onSignalStopBodyWalkTesk######################")
+            appController.clearAllSelectedItemInList(0)
+            rootWalkTest.countWalkTestResult = appController.isCheckToExportWalkTestList()
+            appController.checkDelete()
+            rootWalkTest.reloadCharts(0)
+        }
+        function onUnmatchDeviceForUserScan() {
+            console.log("##########onUnmatchDeviceForUserScan Walktest############")
+            walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+        }
+        function onDeviceOfSelectRxChanged() {
+            console.log("##########onDeviceOfSelectRxChanged Walktest############")
+            walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+        }
+        function onRefreshProjectChanged() {
+            rootWalkTest.reloadCharts(-1)
+            walkTestChannelContentLV.model = appController.walkTestListResult()
+            rootWalkTest.countWalkTestResult = appController.isCheckToExportWalkTestList()
+            walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+        }
+        function onRefreshProjectWhenNewProject() { rootWalkTest.resetForNewProject() }
     }
 
     Rectangle {
@@ -893,25 +1081,146 @@ Rectangle {
             }
         }
 
-        // ---- Run commands and result list (stand-ins until the run control lands) ----
-        Item {
+        // ---- Run commands ----
+        Rectangle {
+            id: selectRx
+            objectName: "selectRx"
+            x: marginLeft
+            y: mapArea.y + mapArea.height + 10 * heightScale
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: !flagStart
+            opacity: flagStart ? 0.3 : 1
+
+            Rectangle {
+                id: bgSelectRx
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtBtnUserScanSelRx
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgSelectRx.color = "#536066"
+                onExited: bgSelectRx.color = "transparent"
+                onClicked: rootWalkTest.openReceiverChooser()
+            }
+        }
+
+        Rectangle {
             id: startWalkTest
             objectName: "startWalkTest"
-            visible: false
-            y: mapArea.y + mapArea.height + 10 * heightScale
-            Text { id: txtStart; objectName: "txtStart"; text: rootWalkTest.mtStart; color: baseTextColor }
-            Rectangle { id: bgStopUserScan; color: "transparent" }
-            Timer { id: timeWalkTest; objectName: "timeWalkTest"; interval: 1000; repeat: true }
+            x: selectRx.x + selectRx.width + 10 * widthScale
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            // Stop stays usable when the receiver choice is lost during a run.
+            enabled: flagStart || walkTestWindow.checkAddSelRx
+            opacity: enabled ? 1 : 0.3
+
+            Rectangle {
+                id: bgStartUserScan
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtStart
+                objectName: "txtStart"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                text: rootWalkTest.mtStart
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgStartUserScan.color = "#536066"
+                onExited: bgStartUserScan.color = "transparent"
+                onClicked: rootWalkTest.startOrStop()
+            }
         }
+
+        Rectangle {
+            id: pauseWalkTest
+            objectName: "pauseWalkTest"
+            x: startWalkTest.x + startWalkTest.width + 10 * widthScale
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: txtStart.text !== qsTr("Start")
+            opacity: enabled ? 1 : 0.3
+
+            Rectangle {
+                id: bgStopUserScan
+                objectName: "bgStopUserScan"
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtPause
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            Timer {
+                id: tmBlink
+                objectName: "tmBlink"
+                property bool isChange: true
+                interval: 500
+                repeat: true
+                running: isPause
+                onTriggered: rootWalkTest.blink()
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgStopUserScan.color = "#536066"
+                onExited: bgStopUserScan.color = "transparent"
+                onClicked: rootWalkTest.togglePause()
+            }
+        }
+
         ListView {
             id: walkTestChannelContentLV
             objectName: "walkTestChannelContentLV"
-            y: startWalkTest.y + 30 * heightScale
+            y: selectRx.y + 30 * heightScale
             width: parent.width
             height: 150 * heightScale
             currentIndex: -1
             delegate: Item {}
         }
+    }
+
+    Timer {
+        id: timeWalkTest
+        objectName: "timeWalkTest"
+        interval: 1000
+        repeat: true
+        running: false
+        onTriggered: rootWalkTest.tick()
     }
 
     CustomScrollbar {
@@ -967,12 +1276,31 @@ Rectangle {
         onClicked: console.log("Lock DLWalkTest")
     }
 
-    // The receiver chooser's host (stand-in until the run control lands).
-    QtObject {
+    CustomModalWindow {
         id: windowWalkTest_selectRxWindow
         objectName: "windowWalkTest_selectRxWindow"
-        property bool visible: false
         property int fatherType: 0
-        function close() { visible = false }
+        width: 768 * widthScale
+        height: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+        color: "transparent"
+        visible: false
+        modality: Qt.ApplicationModal
+        windowsName: settingQML.windowName_SelectRx
+        title: isMacOS ? windowsName : ""
+        flags: isMacOS ? (Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint
+                          | Qt.CustomizeWindowHint | Qt.WindowModal)
+                       : (Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal)
+
+        FCSelectRx {
+            property alias parentWindow: windowWalkTest_selectRxWindow
+            objectName: "walkTestSelectRx"
+            flagRefresh: 0
+            anchors.fill: parent
+            visible: windowWalkTest_selectRxWindow.visible
+            onClose: {
+                windowWalkTest_selectRxWindow.close()
+                walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+            }
+        }
     }
 }

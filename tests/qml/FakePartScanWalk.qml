@@ -271,7 +271,13 @@ FakePartCoordinationDialogs {
     function clearAllSelectedItemInList(index) { return _call("clearAllSelectedItemInList", arguments, undefined) }
     function walkTestListResult() { return _call("walkTestListResult", arguments, walk.results.slice()) }
     function isCheckToExportWalkTestList() { return _call("isCheckToExportWalkTestList", arguments, walk.results.length > 0) }
-    function addWalkTestReceiverToList(seconds) { return _call("addWalkTestReceiverToList", arguments, undefined) }
+    function addWalkTestReceiverToList(seconds) { _call("addWalkTestReceiverToList", arguments, undefined); walkTestListChanged() }
+    function getRemoteNotification() { return _call("getRemoteNotification", arguments, true) }
+    function startBodyWalkTesk() { return _call("startBodyWalkTesk", arguments, undefined) }
+    function addDataWalkTest() { return _call("addDataWalkTest", arguments, undefined) }
+    function executeStopBodyWalkTesk() { _call("executeStopBodyWalkTesk", arguments, undefined); signalStopBodyWalkTesk() }
+    function checkDelete() { return _call("checkDelete", arguments, undefined) }
+    function clearAllWalkTestResult() { _call("clearAllWalkTestResult", arguments, undefined); walkTestListChanged() }
     function stopBodyWalkTesk() { return _call("stopBodyWalkTesk", arguments, undefined) }
     function refreshModelComment() { _call("refreshModelComment", arguments, undefined); walktestCommentChanged() }
 }
