@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 
 // The Timed Walk Test window: a chart of the receiver's levels over a
@@ -63,8 +64,27 @@ Rectangle {
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
     property bool checkReceiver: true
-    property bool countWalkTestResult: false
-    property string mtbtnDeleteItem: qsTr("Delete")
+    property bool countWalkTestResult: appController.isCheckToExportWalkTestList()
+    readonly property string mtbtnDeleteItem: qsTr("Delete")
+    property bool flagDeleteButton: false
+    property bool flagPrint: false
+    property bool checkAll: false
+    property real columnCheckBoxWidth: 50 * widthScale
+    property real columnModelBandNameWidth: 140 * widthScale
+    property real columnTimeWidth: 80 * widthScale
+    property real columnRxWidth: 80 * widthScale
+    property real columnChannelNameWidth: 120 * widthScale
+    property real columnFrequencyRangeWidth: 120 * widthScale
+    property real columntxPWRWidth: 80 * widthScale
+    property real columnCommentsWidth: 300 * widthScale
+    readonly property real mincolumnCheckBoxWidth: 50 * widthScale
+    readonly property real mincolumnModelBandNameWidth: 140 * widthScale
+    readonly property real mincolumnTimeWidth: 80 * widthScale
+    readonly property real mincolumnRxWidth: 80 * widthScale
+    readonly property real mincolumnChannelNameWidth: 120 * widthScale
+    readonly property real mincolumnFrequencyRangeWidth: 120 * widthScale
+    readonly property real mincolumntxPWRWidth: 80 * widthScale
+    readonly property real mincolumnCommentsWidth: 300 * widthScale
     property string subbtnDeleteItem: mtbtnDeleteItem
 
     color: "#3d474c"
@@ -121,6 +141,13 @@ Rectangle {
         txtANTA.text = qsTr("ANT A")
         txtANTB.text = qsTr("ANT B")
         txtComment.text = qsTr("Comment")
+        timeHeader.text = qsTr("Time ")
+        modelBandNameHeader.text = qsTr("Model Name(Band)")
+        rxHeader.text = qsTr("Rx")
+        channelNameHeader.text = qsTr("Channel Name")
+        frequencyRangeHeader.text = qsTr("Frequency")
+        txPWRHeader.text = qsTr("Tx PWR")
+        commentsHeader.text = qsTr("Notes")
         subbtnDeleteItem = qsTr(mtbtnDeleteItem)
     }
 
@@ -333,6 +360,104 @@ Rectangle {
         walkTestWindow.checkAddSelRx = appController.isSelectedRx()
     }
 
+
+    // ---- Result list ----
+    function resizeColumn(widthName, minimum, movement) {
+        var w = rootWalkTest[widthName]
+        if (movement > 0)
+            rootWalkTest[widthName] = w + movement
+        else if (w > minimum)
+            rootWalkTest[widthName] = w + movement < minimum ? minimum : w + movement
+    }
+
+    // Ticks or unticks every result of the list, also the rows not created.
+    function toggleCheckAll() {
+        if (imgCheckAllChannel.source == "qrc:/resource/CheckIcon.png") {
+            imgCheckAllChannel.source = ""
+            checkAll = false
+        } else {
+            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
+            checkAll = true
+        }
+        var results = appController.walkTestListResult() || []
+        for (var i = 0; i < results.length; ++i)
+            results[i].select = checkAll
+        if (results.length > 0)
+            appController.checkDelete()
+    }
+
+    function selectWalkTestResult(index) {
+        arrANTA = appController.getListAntennaAOfWalkTest(index)
+        arrANTB = appController.getListAntennaBOfWalkTest(index)
+        arrDiversity = appController.getListDiversityOfWalkTest(index)
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+    }
+
+    function clickResultRow(index, record, menu, mouse) {
+        console.log("item click: " + index)
+        walkTestChannelContentLV.currentIndex = index
+        appController.clearAllSelectedItemInList(index)
+        console.log("modelData.selectedItem :" + record.selectedItem)
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        selectWalkTestResult(index)
+        menu.x = mouse.x
+        menu.y = mouse.y + menu.height
+        if (mouse.button === Qt.RightButton && record.select === true)
+            menu.open()
+    }
+
+    // The deletion question while it is open.
+    property var deleteQuestion: null
+
+    function confirmDelete() {
+        var box = confirmDialog.createObject(rootWalkTest)
+        box.title = txtClearWalkTest.text
+        deleteQuestion = box
+        box.rejected.connect(function () {
+            box.visible = false
+            deleteQuestion = null
+            box.destroy()
+        })
+        box.accepted.connect(function () {
+            box.visible = false
+            deleteQuestion = null
+            box.destroy()
+            frequencyDisplayMain.lineSeriesChart.clear()
+            frequencyDisplayMain.lineSeriesChartANTB.clear()
+            frequencyDisplayMain.lineSeriesChartDiversity.clear()
+            appController.clearWalkTestResult()
+        })
+    }
+
+    function resultsDeleted() {
+        console.log("###############onSignalDeleteWalkTestResult######################")
+        if (appController.coutWalkTestResult() === 0)
+            return
+        appController.clearAllSelectedItemInList(0)
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        appController.checkDelete()
+        arrANTA = []
+        arrANTB = []
+        arrDiversity = []
+        arrANTA = appController.getListAntennaAOfWalkTest(0)
+        arrANTB = appController.getListAntennaBOfWalkTest(0)
+        arrDiversity = appController.getListDiversityOfWalkTest(0)
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        canvasFrequency.requestPaint()
+    }
+
+    // A sorted or imported list: the newest result shown.
+    function listReloaded() {
+        walkTestChannelContentLV.model = appController.walkTestListResult()
+        appController.clearAllSelectedItemInList(0)
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        appController.checkDelete()
+        reloadCharts(0)
+        walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+    }
+
     // ---- Chart view model ----
     readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
                                               59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
@@ -533,6 +658,10 @@ Rectangle {
             walkTestWindow.checkAddSelRx = appController.isSelectedRx()
         }
         function onRefreshProjectWhenNewProject() { rootWalkTest.resetForNewProject() }
+        function onWalkTestEnableDelete() { rootWalkTest.flagDeleteButton = true }
+        function onWalkTestDisableDelete() { rootWalkTest.flagDeleteButton = false }
+        function onSignalDeleteWalkTestResult() { rootWalkTest.resultsDeleted() }
+        function onWalkTestListChangedImport() { rootWalkTest.listReloaded() }
     }
 
     Rectangle {
@@ -1203,15 +1332,324 @@ Rectangle {
             }
         }
 
-        ListView {
-            id: walkTestChannelContentLV
-            objectName: "walkTestChannelContentLV"
-            y: selectRx.y + 30 * heightScale
+        // ---- Result list ----
+        Rectangle {
+            id: freqDataList
+            objectName: "freqDataList"
             width: parent.width
-            height: 150 * heightScale
-            currentIndex: -1
-            delegate: Item {}
+            height: 220 * heightScale
+            y: mapArea.y + mapArea.height + 50 * heightScale
+            color: "transparent"
+            clip: true
+
+            Rectangle {
+                id: walkTestChannelListContent
+                x: marginLeft
+                width: parent.width - marginLeft - marginRight
+                height: parent.height
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: flagPrint ? "#202A32" : "transparent"
+
+                Rectangle {
+                    id: walkTestChannelContentRecLV
+                    x: walkTestChannelListContent.border.width
+                    y: walkTestChannelListContent.radius
+                    width: parent.width - 2
+                    height: parent.height - 6
+                    color: "transparent"
+                    clip: true
+
+                    Row {
+                        id: rowChannelListHeader
+                        objectName: "rowChannelListHeader"
+                        width: parent.width
+                        height: baseSmallRowHeight
+                        clip: true
+
+                        CustomResizeHeader {
+                            id: checkBoxHeader
+                            objectName: "checkBoxHeader"
+                            visible: !flagPrint
+                            text: ""
+                            width: columnCheckBoxWidth
+                            minimumWidth: mincolumnCheckBoxWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
+
+                            Rectangle {
+                                id: btnSelectAllChannel
+                                objectName: "btnSelectAllChannel"
+                                anchors.centerIn: parent
+                                width: 15 * heightScale
+                                height: width
+                                color: "transparent"
+                                border.width: 1 * widthScale
+                                border.color: "white"
+                                Image {
+                                    id: imgCheckAllChannel
+                                    objectName: "imgCheckAllChannel"
+                                    anchors.centerIn: parent
+                                    height: parent.height * 4 / 5
+                                    width: height
+                                    fillMode: Image.PreserveAspectFit
+                                    source: ""
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: rootWalkTest.toggleCheckAll()
+                                }
+                            }
+                        }
+                        CustomResizeHeader {
+                            id: modelBandNameHeader
+                            objectName: "modelBandNameHeader"
+                            itemColor: "lightgray"
+                            width: columnModelBandNameWidth
+                            minimumWidth: mincolumnModelBandNameWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnModelBandNameWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestModelBand, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: timeHeader
+                            objectName: "timeHeader"
+                            itemColor: "lightgray"
+                            width: columnTimeWidth
+                            minimumWidth: mincolumnTimeWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnTimeWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTimer, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: rxHeader
+                            objectName: "rxHeader"
+                            itemColor: "lightgray"
+                            width: columnRxWidth
+                            minimumWidth: mincolumnRxWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnRxWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestRx, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: channelNameHeader
+                            objectName: "channelNameHeader"
+                            itemColor: "lightgray"
+                            width: columnChannelNameWidth
+                            minimumWidth: mincolumnChannelNameWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnChannelNameWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestChannelName, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: frequencyRangeHeader
+                            objectName: "frequencyRangeHeader"
+                            itemColor: "lightgray"
+                            width: columnFrequencyRangeWidth
+                            minimumWidth: mincolumnFrequencyRangeWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestFrequency, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: txPWRHeader
+                            objectName: "txPWRHeader"
+                            itemColor: "lightgray"
+                            width: columntxPWRWidth
+                            minimumWidth: mincolumntxPWRWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columntxPWRWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTXPWR, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: commentsHeader
+                            objectName: "commentsHeader"
+                            itemColor: "lightgray"
+                            width: columnCommentsWidth
+                            minimumWidth: mincolumnCommentsWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnCommentsWidth", minimumWidth, movement)
+                            onHeaderClick: {}
+                        }
+                    }
+
+                    Rectangle {
+                        y: rowChannelListHeader.height
+                        z: 1
+                        x: (flagPrint ? 4 : 50) * widthScale
+                        width: parent.width - 8 * widthScale
+                        height: 1 * heightScale
+                        color: "lightgray"
+                    }
+                    Rectangle {
+                        y: rowChannelListHeader.height
+                        z: 1
+                        x: 13 * widthScale
+                        width: 23 * widthScale
+                        height: 1 * heightScale
+                        color: flagPrint ? "transparent" : "lightgray"
+                    }
+
+                    ListView {
+                        id: walkTestChannelContentLV
+                        objectName: "walkTestChannelContentLV"
+                        y: rowChannelListHeader.height
+                        width: parent.width
+                        height: parent.height - rowChannelListHeader.height
+                        clip: true
+                        model: appController.walkTestListResult()
+                        delegate: walkTestRow
+                    }
+
+                    CustomScrollbar {
+                        id: csChannelListList
+                        flickable: walkTestChannelContentLV
+                        handleSize: 10 * widthScale
+                    }
+                }
+            }
+
+            Rectangle {
+                id: walkTestListContent
+                height: freqDataList.height
+                width: freqDataList.width - checkBoxHeader.width - marginRight - marginLeft
+                anchors.right: walkTestChannelListContent.right
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: flagPrint ? "transparent" : "#202A32"
+            }
+            Rectangle {
+                id: walkTestCheckBoxList
+                height: freqDataList.height
+                width: freqDataList.width - walkTestListContent.width - 50 * heightScale
+                x: walkTestChannelListContent.x + 10 * heightScale
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: flagPrint ? "transparent" : "#202A32"
+            }
         }
+
+        Component {
+            id: walkTestRow
+
+            Rectangle {
+                id: recChannelItem
+                objectName: "recChannelItem"
+                property color itemColor: "#3D474C"
+                property var record: modelData
+                width: walkTestChannelContentLV.width
+                height: baseRowHeight
+                color: itemColor
+
+                MouseArea {
+                    id: maFrequencyItem
+                    objectName: "maFrequencyItem"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: rootWalkTest.clickResultRow(index, recChannelItem.record, menuDeleteItem, mouse)
+                }
+
+                Popup {
+                    id: menuDeleteItem
+                    objectName: "menuDeleteItem"
+                    height: baseSmallRowHeight
+                    width: btnDeleteItemPopup.width + 10 * widthScale
+                    padding: 0
+                    background: Rectangle { color: "transparent"; radius: 3 * widthScale }
+                    Button {
+                        id: btnDeleteItemPopup
+                        objectName: "btnDeleteItemPopup"
+                        text: subbtnDeleteItem
+                        height: baseSmallRowHeight
+                        font.pixelSize: normalFontSize
+                        hoverEnabled: true
+                        background: Rectangle {
+                            radius: 3 * widthScale
+                            color: btnDeleteItemPopup.hovered ? "#d3e0ee" : "white"
+                        }
+                        onClicked: {
+                            menuDeleteItem.close()
+                            rootWalkTest.confirmDelete()
+                        }
+                    }
+                }
+
+                Row {
+                    id: rowChannelItem
+                    anchors.fill: parent
+                    clip: true
+
+                    Item {
+                        id: recChannelListColumnCheckBox
+                        width: columnCheckBoxWidth
+                        height: parent.height
+                        visible: !flagPrint
+                        Rectangle {
+                            objectName: "tickBox"
+                            anchors.centerIn: parent
+                            height: parent.height / 2
+                            width: height
+                            color: "transparent"
+                            border.color: "white"
+                            border.width: 1 * widthScale
+                            Image {
+                                id: imgCheckedState
+                                objectName: "imgCheckedState"
+                                anchors.centerIn: parent
+                                height: parent.height * 4 / 5
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: recChannelItem.record.select ? "qrc:/resource/CheckIcon.png" : ""
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    recChannelItem.record.select = !recChannelItem.record.select
+                                    appController.checkDelete()
+                                }
+                            }
+                        }
+                    }
+                    CustomTextCell { objectName: "cellModelBand"; width: columnModelBandNameWidth; text: recChannelItem.record.modelName + "(" + recChannelItem.record.band + ")" }
+                    CustomTextCell { objectName: "cellTime"; width: columnTimeWidth; text: String(recChannelItem.record.timeScan) }
+                    CustomTextCell { objectName: "cellRx"; width: columnRxWidth; text: String(recChannelItem.record.rx) }
+                    CustomTextCell { objectName: "cellChannelName"; width: columnChannelNameWidth; text: recChannelItem.record.channelName }
+                    CustomTextCell { objectName: "cellFrequency"; width: columnFrequencyRangeWidth; text: settingQML.formatStrFrequency(recChannelItem.record.frequency) }
+                    CustomTextCell { objectName: "cellTxPower"; width: columntxPWRWidth; clip: true; text: String(recChannelItem.record.txPower) }
+                    Item {
+                        id: recChannelListColumnComments
+                        width: columnCommentsWidth
+                        height: parent.height
+                        clip: true
+                        CustomGiveFocusOnCompleteTextInput {
+                            id: txtCommentOfWT
+                            objectName: "txtCommentOfWT"
+                            x: 10 * widthScale
+                            width: parent.width - x
+                            height: parent.height
+                            verticalAlignment: TextInput.AlignVCenter
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            maximumLength: 30
+                            text: recChannelItem.record.comments
+                            onEditingFinished: recChannelItem.record.comments = text.trim()
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recChannelListRowItem
+                    objectName: "recChannelListRowItem"
+                    color: "#4cffffff"
+                    height: parent.height
+                    anchors.right: parent.right
+                    width: flagPrint ? parent.width : walkTestListContent.width - walkTestListContent.radius
+                    visible: walkTestChannelContentLV.currentIndex === index
+                }
+            }
+        }
+
+    }
+
+    Text {
+        id: txtClearWalkTest
+        visible: false
+        text: qsTr("Delete")
     }
 
     Timer {

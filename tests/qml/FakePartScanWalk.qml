@@ -276,7 +276,25 @@ FakePartCoordinationDialogs {
     function startBodyWalkTesk() { return _call("startBodyWalkTesk", arguments, undefined) }
     function addDataWalkTest() { return _call("addDataWalkTest", arguments, undefined) }
     function executeStopBodyWalkTesk() { _call("executeStopBodyWalkTesk", arguments, undefined); signalStopBodyWalkTesk() }
-    function checkDelete() { return _call("checkDelete", arguments, undefined) }
+    function checkDelete() {
+        _call("checkDelete", arguments, undefined)
+        if (walk.results.some(function (r) { return r.select }))
+            walkTestEnableDelete()
+        else
+            walkTestDisableDelete()
+    }
+    function coutWalkTestResult() { return _call("coutWalkTestResult", arguments, walk.results.length) }
+    // Removes the ticked results; the list change and the deletion are announced inside the call.
+    function clearWalkTestResult() {
+        _call("clearWalkTestResult", arguments, undefined)
+        walk.results = walk.results.filter(function (r) { return !r.select })
+        walkTestListChanged()
+        signalDeleteWalkTestResult()
+    }
+    function sortWalkTestListResult(nColumnIndex, sortUp) {
+        _call("sortWalkTestListResult", arguments, undefined)
+        walkTestListChangedImport()
+    }
     function clearAllWalkTestResult() { _call("clearAllWalkTestResult", arguments, undefined); walkTestListChanged() }
     function stopBodyWalkTesk() { return _call("stopBodyWalkTesk", arguments, undefined) }
     function refreshModelComment() { _call("refreshModelComment", arguments, undefined); walktestCommentChanged() }

@@ -1,12 +1,13 @@
 // Real model records for the Quick Tests of the receiver choosers, the RF scan
 // and the walk test: a singleton "ScanWalkRecords" in "Spectrall.Test" 1.0
-// that makes Device, Channel and Tag records from property maps and links
-// them, so that the fake controller hands the documents what the real one
+// that makes Device, Channel, Tag and WalkTestResult records from property
+// maps and links them, so that the fake controller hands the documents what the real one
 // hands them.
 
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/tag.h"
+#include "model/walktestresult.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -49,6 +50,13 @@ public:
     Q_INVOKABLE QObject *tag(const QVariantMap &properties)
     {
         auto *record = new Tag(this);
+        applyProperties(record, properties);
+        return record;
+    }
+
+    Q_INVOKABLE QObject *walkTestResult(const QVariantMap &properties)
+    {
+        auto *record = new WalkTestResult(this);
         applyProperties(record, properties);
         return record;
     }
