@@ -135,6 +135,9 @@ Rectangle {
         // A language change during a run keeps the run's caption.
         txtStart.text = flagStart ? qsTr("Stop") : qsTr("Start")
         txtPause.text = qsTr("Pause")
+        txtClearWalkTest.text = qsTr("Delete")
+        txtBtnUserScanExport.text = qsTr("Export")
+        txtBtnUserScanImport.text = qsTr("Import")
         txtTime.text = qsTr("Time")
         txtSec.text = qsTr("Sec")
         txtDiversity.text = qsTr("Diversity")
@@ -458,6 +461,73 @@ Rectangle {
         walkTestWindow.checkAddSelRx = appController.isSelectedRx()
     }
 
+
+    // ---- Files ----
+    property var fileMessage: null
+
+    function showFileBox(component, text, title, withCancel) {
+        var box = component.createObject(rootWalkTest)
+        box.message = text
+        box.title = title
+        if (withCancel === false)
+            box.btnCancelVisible = false
+        fileMessage = box
+        var close = function () {
+            box.visible = false
+            fileMessage = null
+            box.destroy()
+        }
+        box.accepted.connect(close)
+        if (box.rejected)
+            box.rejected.connect(close)
+    }
+
+    function openExport() {
+        if (appController.isCheckToExportWalkTestList() === false) {
+            showFileBox(confirmDialog, settingQML.msCheckItemToExport, settingQML.ttError, true)
+            return
+        }
+        dlwtExport.open()
+    }
+
+    // Linux save dialogs add no suffix: an export named without one gets ".json".
+    function exportAccepted(fileUrl, folder) {
+        var name = String(fileUrl)
+        var base = name.substring(name.lastIndexOf("/") + 1)
+        if (base.indexOf(".") < 0)
+            name += ".json"
+        console.log("You choose: " + name)
+        appController.exportOfWalkTest(name)
+        appController.savePathOfFiles(String(folder))
+    }
+
+    function importAccepted(fileUrl, folder) {
+        console.log("You chose: " + fileUrl)
+        appController.importWalkTest(String(fileUrl))
+        appController.savePathOfFiles(String(folder))
+    }
+
+    function fileError(idScreenCapt, codeError) {
+        if (idScreenCapt !== settingQML.idWalkTest)
+            return
+        var text = codeError === settingQML.fileErrorOpen ? settingQML.msCantOpenFile
+                 : codeError === settingQML.fileErrorEmpty ? settingQML.msDataEmpty
+                 : codeError === settingQML.fileErrorData ? settingQML.msWrongDataImport
+                 : codeError === settingQML.fileWrongExtension ? settingQML.msPrintWalkTest : ""
+        if (text !== "")
+            showFileBox(confirmDialog, text, settingQML.ttFileError, false)
+    }
+
+    function fileSuccess(idScreenCapt, codeSuccess) {
+        if (idScreenCapt === settingQML.idWalkTest && codeSuccess === settingQML.fileExportSuccess)
+            showFileBox(messageDialog, settingQML.mtExportSuccesMsgs, settingQML.ttDoneMsg)
+    }
+
+    function dialogFolder() {
+        var path = String(appController.getPathOfFileOpenOrSave())
+        return path.indexOf("file:") === 0 ? path : "file://" + path
+    }
+
     // ---- Chart view model ----
     readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
                                               59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
@@ -662,6 +732,8 @@ Rectangle {
         function onWalkTestDisableDelete() { rootWalkTest.flagDeleteButton = false }
         function onSignalDeleteWalkTestResult() { rootWalkTest.resultsDeleted() }
         function onWalkTestListChangedImport() { rootWalkTest.listReloaded() }
+        function onErrorFromFileManager(idScreenCapt, codeError) { rootWalkTest.fileError(idScreenCapt, codeError) }
+        function onProcessSuccess(idScreenCapt, codeSuccess) { rootWalkTest.fileSuccess(idScreenCapt, codeSuccess) }
     }
 
     Rectangle {
@@ -1332,6 +1404,126 @@ Rectangle {
             }
         }
 
+        // ---- Clearing, exporting and importing ----
+        Item {
+            id: recLineBreak
+            x: pauseWalkTest.x + pauseWalkTest.width
+            y: selectRx.y
+            width: 21 * widthScale
+            height: 20 * heightScale
+            Rectangle {
+                anchors.centerIn: parent
+                width: 1 * widthScale
+                height: parent.height
+                color: "lightgray"
+            }
+        }
+
+        Rectangle {
+            id: clearWalkTest
+            objectName: "clearWalkTest"
+            readonly property color lookColor: enabled ? baseTextColor : "#69737c"
+            x: recLineBreak.x + recLineBreak.width
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: flagDeleteButton && !flagStart
+            Rectangle {
+                id: bgClearWalktest
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: clearWalkTest.lookColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtClearWalkTest
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: clearWalkTest.lookColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgClearWalktest.color = "#536066"
+                onExited: bgClearWalktest.color = "transparent"
+                onClicked: rootWalkTest.confirmDelete()
+            }
+        }
+
+        Rectangle {
+            id: importWalkTest
+            objectName: "importWalkTest"
+            x: exportWalkTest.x - 10 * widthScale - width
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: !flagStart
+            opacity: flagStart ? 0.3 : 1
+            Rectangle {
+                id: bgImportUserScan
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtBtnUserScanImport
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgImportUserScan.color = "#536066"
+                onExited: bgImportUserScan.color = "transparent"
+                onClicked: dlwtImport.open()
+            }
+        }
+
+        Rectangle {
+            id: exportWalkTest
+            objectName: "exportWalkTest"
+            x: parent.width - marginRight - width
+            y: selectRx.y
+            width: 80 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: !flagStart && countWalkTestResult
+            opacity: enabled ? 1 : 0.3
+            Rectangle {
+                id: bgExportUserScan
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtBtnUserScanExport
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgExportUserScan.color = "#536066"
+                onExited: bgExportUserScan.color = "transparent"
+                onClicked: rootWalkTest.openExport()
+            }
+        }
+
         // ---- Result list ----
         Rectangle {
             id: freqDataList
@@ -1646,10 +1838,21 @@ Rectangle {
 
     }
 
-    Text {
-        id: txtClearWalkTest
-        visible: false
-        text: qsTr("Delete")
+    CustomExportDialog {
+        id: dlwtExport
+        objectName: "dlwtExport"
+        exportType: true
+        folder: rootWalkTest.dialogFolder()
+        nameFilters: [qsTr("Walk test file (*.json *.JSON)"), qsTr("All files (*)")]
+        onAccepted: rootWalkTest.exportAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+    CustomExportDialog {
+        id: dlwtImport
+        objectName: "dlwtImport"
+        exportType: false
+        folder: rootWalkTest.dialogFolder()
+        nameFilters: [qsTr("Walk test file (*.json *.JSON)"), qsTr("All files (*)")]
+        onAccepted: rootWalkTest.importAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
     }
 
     Timer {

@@ -263,6 +263,7 @@ FakePartCoordinationDialogs {
     function resetWalkTest() {
         walk.samples = {}
         walk.results = []
+        walk.importError = 0
     }
     function _samples(index, key) { var s = walk.samples[index]; return s ? s[key].slice() : [] }
     function getListAntennaAOfWalkTest(index) { return _call("getListAntennaAOfWalkTest", arguments, _samples(index, "a")) }
@@ -290,6 +291,15 @@ FakePartCoordinationDialogs {
         walk.results = walk.results.filter(function (r) { return !r.select })
         walkTestListChanged()
         signalDeleteWalkTestResult()
+    }
+    function exportOfWalkTest(fileName) { return _call("exportOfWalkTest", arguments, undefined) }
+    // Appends nothing; announces the reload, or the scripted error (walk.importError) for file id 7.
+    function importWalkTest(fileName) {
+        _call("importWalkTest", arguments, undefined)
+        if (walk.importError)
+            errorFromFileManager(7, walk.importError)
+        else
+            walkTestListChangedImport()
     }
     function sortWalkTestListResult(nColumnIndex, sortUp) {
         _call("sortWalkTestListResult", arguments, undefined)
