@@ -687,6 +687,8 @@ Item {
     }
 
     // ---- Receiver choosers, RF scan, walk test
+    property string msSelectReceiverLimit: qsTr("Can select at most 40 receiver channels")
+    property string msScanStoppedByReceiver: qsTr("The scan has stopped: a receiver did not start or ended its scan.")
 
     // ---- Device Profiles editor
 
