@@ -4,14 +4,7 @@ import QtQml 2.15
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 FakePartDeviceList {
     // Monitor display settings the monitor-setting host reads once.
-    function getBgColorOfMonitor() { return _call("getBgColorOfMonitor", arguments, 0) }
-    function getBgImgOfMonitor() { return _call("getBgImgOfMonitor", arguments, "") }
-    function getTypeDisplayBgImgOfMonitor() { return _call("getTypeDisplayBgImgOfMonitor", arguments, 0) }
-    function getOrientationOfMonitor() { return _call("getOrientationOfMonitor", arguments, false) }
-    function isSelectedRx() { return _call("isSelectedRx", arguments, false) }
-    function isSelectedRxForUserScan() { return _call("isSelectedRxForUserScan", arguments, false) }
     function getDeviceSetting() { return _call("getDeviceSetting", arguments, []) }
-    function signalChangeIsFocusOnMonitor() { return _call("signalChangeIsFocusOnMonitor", arguments, undefined) }
 
     // Add Unit: the profile library, the inclusions and the capacities.
     function getManufacture() { return _call("getManufacture", arguments, []) }

@@ -55,7 +55,6 @@ FakePartCoordination {
     function editGroup(idPage, idGroup, groupName, groupColor) { return _call("editGroup", arguments, undefined) }
     function groupChannelArr(idPage, arr, groupName, groupColor) { return _call("groupChannelArr", arguments, undefined) }
     function unGroup(idPage, idGroup) { return _call("unGroup", arguments, undefined) }
-    function getTextLengthInBytes(text) { return _call("getTextLengthInBytes", arguments, unescape(encodeURIComponent(String(text))).length) }
     function needCalPosMonitorChannels(code, idPage, isMonitorOnline) { return _call("needCalPosMonitorChannels", arguments, false) }
 
     function resetMonitor() {

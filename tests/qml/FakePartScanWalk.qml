@@ -142,7 +142,6 @@ FakePartCoordinationDialogs {
         scan.start = 470.0
         scan.working = []
         scan.importError = 0
-        scan.library = []
     }
     function setScanPoints(points) {
         scan.frequencies = points.map(function (p) { return p[0] })
@@ -222,24 +221,7 @@ FakePartCoordinationDialogs {
     function getTextLengthInBytes(strText) {
         return _call("getTextLengthInBytes", arguments, unescape(encodeURIComponent(String(strText))).length)
     }
-    // The profile library: scan.library = [{ manufactureID, manufactureName,
-    // models: [{ modelID, modelName, bands: ["B1", ...] }] }].
-    function _manufacturer(id) { return (scan.library || []).filter(function (m) { return m.manufactureID === id })[0] }
-    function getManufacture() {
-        return _call("getManufacture", arguments, (scan.library || []).map(function (m) {
-            return { manufactureID: m.manufactureID, manufactureName: m.manufactureName }
-        }))
-    }
-    function getModel(manufactureID) {
-        var m = _manufacturer(manufactureID)
-        return _call("getModel", arguments, m ? m.models.map(function (x) { return { modelID: x.modelID, modelName: x.modelName } }) : [])
-    }
-    function getBand(manufactureID, modelID) {
-        var m = _manufacturer(manufactureID)
-        var model = !m ? null : (modelID === undefined ? m.models[0]
-                                                       : m.models.filter(function (x) { return x.modelID === modelID })[0])
-        return _call("getBand", arguments, model ? model.bands.map(function (b) { return { bandName: b } }) : [])
-    }
+    // The profile library is FakePartCoordinationDialogs' mpLibrary.
     function exportUserScanRunning(fileName) { return _call("exportUserScanRunning", arguments, undefined) }
     // Emits inside the call as the controller does: the list change, or the
     // scripted error code (scan.importError) for file id 6.

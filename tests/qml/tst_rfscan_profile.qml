@@ -23,7 +23,7 @@ TestCase {
         appController.reset()
         appController.resetUserScan()
         appController.resetScanWalk()
-        appController.scan.library = [
+        appController.mpLibrary = [
             { manufactureID: 1, manufactureName: "M", models: [{ modelID: 11, modelName: "Mod", bands: ["B", "C"] },
                                                                 { modelID: 12, modelName: "Empty", bands: [] }] },
             { manufactureID: 2, manufactureName: "N", models: [] }

@@ -42,7 +42,7 @@ UserScanScene {
             r.id = i + 1
             return appController.makeUserScan(r)
         })
-        appController.scan.library = [
+        appController.mpLibrary = [
             { manufactureID: 1, manufactureName: "Brand", models: [{ modelID: 11, modelName: "Model", bands: ["Band 1", "Band 2"] }] },
             { manufactureID: 2, manufactureName: "Other", models: [{ modelID: 21, modelName: "X1", bands: ["A"] }] }
         ]
