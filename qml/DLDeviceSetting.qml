@@ -1,0 +1,3161 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Qt.labs.platform 1.1 as Platform
+
+// The receiver Device Settings dialog: System, Network, Group/Channel and TX
+// tabs over the devices gathered by the controller, with the Apply, Reset,
+// Import and Export flows. One instance lives in the main window's host
+// window windowDeviceSetting; it is hidden between uses.
+Rectangle {
+    id: rootDeviceSetting
+    objectName: "rootDeviceSetting"
+
+    signal keyPressed(var event)
+    signal keyRelease(var event)
+
+    // ---- Layout ----
+    property real marginLeft: 14 * widthScale
+    property real marginRight: 14 * widthScale
+    property real heightItem: 23 * widthScale
+    property real heightversion: 13 * widthScale
+    property int inputPadding: 5
+
+    // ---- Column widths of the Group/Channel table ----
+    property real widthChGrGroupChannelHeader: 80 * widthScale
+    property real widthValue01GroupChannelHeader: 80 * widthScale
+    property real widthValue02GroupChannelHeader: 80 * widthScale
+    property real widthValue03GroupChannelHeader: 80 * widthScale
+    property real widthValue04GroupChannelHeader: 80 * widthScale
+    property real widthValue05GroupChannelHeader: 80 * widthScale
+    property real widthValue06GroupChannelHeader: 80 * widthScale
+    property real widthValue07GroupChannelHeader: 80 * widthScale
+    property real widthValue08GroupChannelHeader: 80 * widthScale
+    property real widthValue09GroupChannelHeader: 80 * widthScale
+    property real widthValue10GroupChannelHeader: 80 * widthScale
+    property real widthValueGroupChannelEndHeader: 80 * widthScale - 20
+    property real minwidthChGrGroupChannelHeader: 80 * widthScale
+    property real minwidthValueGroupChannelHeader: 80 * widthScale
+
+    // ---- Devices being edited ----
+    property string deviceSettingIDArray: settingQML.arrayDeviceIDDelete
+    property string modelName: ""
+    property string bandName: ""
+    property string version: ""
+    property string fwversion: ""
+    property string dspversion: ""
+    property string fpgaversion: ""
+    property string mode: ""
+    property int idLastDevice: -1
+    property string modelNameLastDevice: ""
+    property string bandNameLastDevice: ""
+    property int isserialmode: 0
+    property int numChannelsOfDeice: isserialmode == settingQML.deviceWrenSeries
+                                     ? settingQML.numberOfChannelSeriWren : settingQML.numberOfChannelSeriLark
+    property real freqRX: 0
+    property real freqTX: settingQML.blankValueInt * 1
+    property string channelNameTX: ""
+    property int indexCh: -1
+
+    // ---- Group and channel of the two receivers and their backups ----
+    property string strGroup1: settingQML.defaultBlankSymbol
+    property string strChannel1: settingQML.defaultBlankSymbol
+    property string strGroup2: settingQML.defaultBlankSymbol
+    property string strChannel2: settingQML.defaultBlankSymbol
+    property string strGroupBK1: settingQML.defaultBlankSymbol
+    property string strChannelBK1: settingQML.defaultBlankSymbol
+    property string strGroupBK2: settingQML.defaultBlankSymbol
+    property string strChannelBK2: settingQML.defaultBlankSymbol
+    property real dFrequency1: -1
+    property real dFrequency2: -1
+    property real dFrequencyBK1: -1
+    property real dFrequencyBK2: -1
+
+    // ---- Unapplied changes and the apply flow ----
+    property bool needApplySystem: false
+    property bool needApplyNetwork: false
+    property bool needApplyGroupChannel: false
+    property bool needApplyTx: false
+    property bool wasApplyed: false
+    property bool flagImport: false
+    property bool isImportGroupChannel: false
+    property bool flagResetGroupChannel: false
+    property bool flagEditGroupChannel: false
+    property int indexRXReset: -1
+    property bool isChangeModeOrPin: false
+    property int countChangeMode: 0
+    property int indexNotification: 0
+    property int indexRemoteAudioLevel: 0
+    property bool isShowWarning: false
+    // What an Apply press sends: taken when Apply is pressed, so that an
+    // answer given later sends the edits that were there at the press.
+    property var pendingApply: null
+    // A group/channel import is running: an error reported meanwhile means
+    // the table was not replaced.
+    property bool importRunning: false
+    property bool importFailed: false
+
+    // ---- Written by the other tabs ----
+    property bool needApply: false
+    property string tmpIpAddress: ""
+    property string tmpSubNetMask: ""
+
+    // ---- Dialog state ----
+    property bool isDlgMsgShowing: false
+    // The host window counts as one modal window: any further one locks the dialog.
+    property bool isLockScreen: isShowModalWindow >= 2
+    property int prevIndexTab: 0
+    property bool isChangeInfoSystem: false
+    property bool isChangeInfoNetwork: false
+    property bool isChangeIndexGroupChannel: false
+    property int countEncrease: 2
+    property bool isShowingDlg: false
+    // The message and question boxes of the dialog that are up, oldest first.
+    property var openBoxes: []
+
+    // ---- Keys and row selection ----
+    property real valKey: -1
+    property bool keyToogle: false
+    property real keyTemp: -1
+    property bool isCtrA: false
+    property string channelIndexArray: ""
+    property int indexFirstShift: -1
+    property int indexR_Cl: 0
+
+    // ---- Choice lists and defaults ----
+    property var infoReceiverOut: ({})
+    property var infoSquelchAuto: []
+    property var infoSquelchManual: ({})
+    property var infoGainSquelchManual: []
+    property var infoLock: []
+    property var infoAFMeter: ["RX", "TX"]
+    property var infoAntenaOut: []
+    property var infoBrightness: []
+    property var infoUserAccess: []
+    property var infoUserPIN: ({})
+    property var infoMixOut: []
+    property var infoRFmode: []
+    property var infoReceiverOutputType: []
+    property var infoAES256: []
+    property var infoDefaultFrequenceTX: []
+    property var infoDefaultChannelNameTX: []
+    property var infoDefaultGainTX: []
+    property var infoDefaultSensTX: []
+    property var infoDefaultMicInstTX: []
+    property var infoDefaultRFPowerTX: []
+    property var infoDefaultHPFTX: []
+    property var infoDefaultLockTX: []
+    property var infoDefaultBatteryTX: []
+    property var infoGroupSeriLark: settingQML.getInfoGroupOfSeriLark()
+
+    // ---- Short words ----
+    readonly property string mtRxNo: qsTr("RX")
+    readonly property string mtGroupS: qsTr("Group")
+    readonly property string mtChannelS: qsTr("Channel")
+    readonly property string mtAutoThresholdS: qsTr("Auto Threshold")
+    readonly property string mtManualThresholdS: qsTr("Manual Threshold Level")
+    readonly property string mtONS: qsTr("ON")
+    readonly property string mtOFFS: qsTr("OFF")
+    readonly property string mtResetS: qsTr("Reset")
+    readonly property string mtModelS: qsTr("Model")
+    readonly property string mtBandS: qsTr("Band")
+    readonly property string mtFWVersionS: qsTr("FW Ver")
+    readonly property string mtMCUVersionS: qsTr("MCU Ver")
+    readonly property string mtDSPVersionS: qsTr("DSP Ver")
+    readonly property string mtFPGAVersionS: qsTr("FPGA Ver")
+    readonly property string mtModS: qsTr("Mod")
+    property string subRxNo: mtRxNo
+    property string subGroupS: mtGroupS
+    property string subChannelS: mtChannelS
+    property string subAutoThresholdS: mtAutoThresholdS
+    property string subManualThresholdS: mtManualThresholdS
+    property string subONS: mtONS
+    property string subOFFS: mtOFFS
+    property string subResetS: mtResetS
+    property string subModelS: mtModelS
+    property string subBandS: mtBandS
+    property string subFWVersionS: mtFWVersionS
+    property string subMCUVersionS: mtMCUVersionS
+    property string subDSPVersionS: mtDSPVersionS
+    property string subFPGAVersionS: mtFPGAVersionS
+    property string subModS: mtModS
+
+    // ---- Group/Channel table ----
+    property var arrCheckGroupImage: ["", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""]
+    property var arrSourceCheck: [imgGroupChannelValue01, imgGroupChannelValue02, imgGroupChannelValue03,
+        imgGroupChannelValue04, imgGroupChannelValue05, imgGroupChannelValue06, imgGroupChannelValue07,
+        imgGroupChannelValue08, imgGroupChannelValue09, imgGroupChannelValue10, imgGroupChannelValue11,
+        imgGroupChannelValue12, imgGroupChannelValue13, imgGroupChannelValue14, imgGroupChannelValue15,
+        imgGroupChannelValue16, imgGroupChannelValue17]
+    property var arrFreq: []
+    property var arrIndexGroup: []
+    property var arrIndexChannel: []
+
+    anchors.fill: parent
+    visible: false
+    color: "#3D474C"
+    radius: 3 * widthScale
+
+    Component.onCompleted: changeTranslator()
+    Keys.onPressed: keyPressed(event)
+    Keys.onReleased: keyRelease(event)
+    onVisibleChanged: isChangeModeOrPin = false
+
+    // ---- Opening and closing ----
+
+    // Fills the dialog from the gathered devices; the host calls it on opening.
+    function loadPage() {
+        if (!visible)
+            return
+        // Marks of the previous opening's table edits describe nothing any more.
+        resetApplyMarks()
+        reloadPage()
+    }
+
+    // loadPage without forgetting the table marks: the reloads while the
+    // dialog is open.
+    function reloadPage() {
+        if (!visible)
+            return
+        getValueDefault()
+        getCheckGroupImage()
+        reloaGroupChannel()
+        channelIndexArray = ""
+        indexFirstShift = -1
+        lvGroupChannel.currentIndex = -1
+        rpDeviceSettingSystem.model = appController.getDeviceSetting()
+        rpNetworkContent.model = appController.getDeviceSetting()
+        rpTXContent.model = appController.getDeviceSetting()
+        // Building the columns runs their change handlers: nothing is edited yet.
+        needApplySystem = false
+        needApplyNetwork = false
+        needApplyGroupChannel = false
+        needApplyTx = false
+    }
+
+    function anyApplyPending() {
+        return needApplySystem === true || needApplyNetwork === true
+                || needApplyGroupChannel === true || needApplyTx === true
+    }
+
+    function clearApplyFlags() {
+        needApplySystem = false
+        needApplyNetwork = false
+        needApplyGroupChannel = false
+        needApplyTx = false
+    }
+
+    function hideHost() {
+        windowDeviceSetting.isCheckOnClosing = false
+        windowDeviceSetting.visible = false
+    }
+
+    // Asks before unapplied changes are thrown away; `closeFirst` tells
+    // whether the tab goes back to System before the window hides (the Close
+    // button) or after (the close icon and the host's close request).
+    function askCloseWithoutApplying(closeFirst) {
+        var box = openConfirm(rootDeviceSetting, {
+                                  title: settingQML.ttCloseDeviceSetting,
+                                  message: settingQML.mtConfirmApplyingMsg
+                              })
+        box.accepted.connect(function () {
+            console.debug("DLDeviceSetting: close without applying")
+            appController.checkInfoGroupChannelOfDevices(settingQML.iDDeviceSettingSelectedArray)
+            flagImport = false
+            if (closeFirst)
+                bar.currentIndex = 0
+            isChangeModeOrPin = false
+            countChangeMode = 0
+            closeBox(box)
+            clearApplyFlags()
+            hideHost()
+            isDlgMsgShowing = false
+            if (!closeFirst)
+                bar.currentIndex = 0
+        })
+        box.rejected.connect(function () {
+            closeBox(box)
+            isDlgMsgShowing = false
+        })
+    }
+
+    function onCloing() {
+        if (isDlgMsgShowing)
+            return
+        if (anyApplyPending()) {
+            askCloseWithoutApplying(false)
+            return
+        }
+        isChangeModeOrPin = false
+        countChangeMode = 0
+        isDlgMsgShowing = false
+        hideHost()
+        bar.currentIndex = 0
+    }
+
+    // ---- Boxes ----
+
+    function openConfirm(parentItem, properties) {
+        isDlgMsgShowing = true
+        var box = confirmDialog.createObject(parentItem, properties)
+        openBoxes = openBoxes.concat([box])
+        return box
+    }
+
+    function openMessage(parentItem, properties) {
+        isDlgMsgShowing = true
+        var box = messageDialog.createObject(parentItem, properties)
+        openBoxes = openBoxes.concat([box])
+        return box
+    }
+
+    // An answered box is hidden (which gives its modal count back) and destroyed.
+    function closeBox(box) {
+        openBoxes = openBoxes.filter(function (b) { return b !== box })
+        box.visible = false
+        box.destroy()
+    }
+
+    // ---- Defaults and choice lists ----
+
+    function getValueDefault() {
+        idLastDevice = appController.getIDOfLastDevice(deviceSettingIDArray)
+        modelNameLastDevice = appController.getModelNameOfDevice(idLastDevice)
+        bandNameLastDevice = appController.getBandNameOfDevice(idLastDevice)
+        infoReceiverOut = defaultSettingModel.getDefaultInfoOfReceiverOut(modelNameLastDevice)
+        infoSquelchAuto = []
+        infoSquelchManual = defaultSettingModel.getDefaultInfoSquelchManual(modelNameLastDevice)
+        infoGainSquelchManual = defaultSettingModel.getDefaultInfoGainSqualchManual(modelNameLastDevice)
+        infoLock = defaultSettingModel.getDefaultInfoReceiverLock(modelNameLastDevice)
+        infoAFMeter = defaultSettingModel.getDefaultInfoAFMeter()
+        infoAntenaOut = defaultSettingModel.getDefaultInfoAntenaOutput()
+        infoBrightness = defaultSettingModel.getDefaultBrightness()
+        infoUserAccess = defaultSettingModel.getDefaultUserAccess(modelNameLastDevice)
+        infoDefaultFrequenceTX = defaultSettingModel.getDefaultFrequenceTX(modelNameLastDevice, freqRX)
+        infoDefaultChannelNameTX = defaultSettingModel.getDefaultChannelNameTX(modelNameLastDevice, "")
+        infoDefaultGainTX = defaultSettingModel.getDefaultGainTX(modelNameLastDevice)
+        infoDefaultSensTX = defaultSettingModel.getDefaultSensTX(modelNameLastDevice)
+        infoDefaultMicInstTX = defaultSettingModel.getDefaultMicInstTX(bandNameLastDevice)
+        infoDefaultRFPowerTX = defaultSettingModel.getDefaultRFPowerTX(bandNameLastDevice)
+        infoDefaultHPFTX = defaultSettingModel.getDefaultHPFTX(modelNameLastDevice)
+        infoDefaultLockTX = defaultSettingModel.getDefaultLockTX(modelNameLastDevice)
+        infoDefaultBatteryTX = defaultSettingModel.getDefaultBatteryTX(modelNameLastDevice)
+        infoMixOut = defaultSettingModel.getDefaultInfoMixOut(modelNameLastDevice)
+        infoRFmode = defaultSettingModel.getDefaultInfoRFmode(modelNameLastDevice)
+        infoReceiverOutputType = defaultSettingModel.getDefaultInfoReceiverOutputType(modelNameLastDevice)
+        infoAES256 = defaultSettingModel.getDefaultInfoAES256(modelNameLastDevice)
+        infoUserPIN = defaultSettingModel.getDefaultInfoOfUserPIN(modelNameLastDevice)
+        isserialmode = appController.getDeviceSeries(modelNameLastDevice)
+    }
+
+    // ---- Group/Channel table ----
+
+    function isLarkTable() {
+        return isserialmode == settingQML.deviceLarkSeries
+    }
+
+    function cellOf(text) {
+        if (text === "")
+            return { color: settingQML.color_Freq_Empty, text: "" }
+        var f = Number(text)
+        if (f === 0 || f === settingQML.blankValueInt)
+            return { color: settingQML.color_Freq_Empty, text: "" }
+        if (f >= settingQML.minFreqValueSeriWren && f < settingQML.minMidFreqValueSeriWren)
+            return { color: settingQML.color_Freq_Low, text: text }
+        if (f >= settingQML.minMidFreqValueSeriWren && f <= settingQML.maxMidFreqValueSeriWren)
+            return { color: settingQML.color_Freq_Mid, text: text }
+        return { color: settingQML.color_Freq_High, text: text }
+    }
+
+    function blankCells() {
+        var cells = []
+        for (var j = 0; j < 17; ++j)
+            cells.push({ color: settingQML.color_Freq_Empty, text: "" })
+        return cells
+    }
+
+    function funcApplyGroupChannel() {
+        rootDeviceSetting.forceActiveFocus()
+    }
+
+    function getCheckGroupImage() {
+        var groups = isLarkTable() ? settingQML.numberOfGroupSeriLark : settingQML.numberOfGroupSeriWren
+        for (var i = 0; i < groups; ++i) {
+            arrCheckGroupImage[i] = appController.getEnableValueChannel(i) === true ? "qrc:/resource/CheckIcon.png" : ""
+            arrSourceCheck[i].source = arrCheckGroupImage[i]
+        }
+    }
+
+    function reloaGroupChannel() {
+        // Detached first: a view still building rows of the old model would
+        // be left with rows that no longer exist.
+        lvGroupChannel.model = 0
+        groupchannelModel.clear()
+        var lark = isLarkTable()
+        var channels = lark ? settingQML.numberOfChannelSeriLark : settingQML.numberOfChannelSeriWren
+        var groups = lark ? settingQML.numberOfGroupSeriLark : settingQML.numberOfGroupSeriWren
+        console.debug("DLDeviceSetting: group/channel table " + channels + " x " + groups)
+        for (var i = 0; i < channels; ++i) {
+            var cells = blankCells()
+            for (var j = 0; j < groups; ++j) {
+                var value = appController.getValueGroupChannelCell(j, i)
+                if (value !== "")
+                    cells[j] = cellOf(String(value).split("_")[0])
+            }
+            groupchannelModel.append({ index: i, info: cells })
+        }
+        lvGroupChannel.model = groupchannelModel
+        lvGroupChannel.currentIndex = -1
+        channelIndexArray = ""
+        indexFirstShift = -1
+    }
+
+    function applyGroupChannelMatrix() {
+        var lark = isserialmode == settingQML.deviceLarkSeries
+        var groups = lark ? 17 : 10
+        var channels = lark ? 40 : 60
+        arrFreq = []
+        arrIndexGroup = []
+        arrIndexChannel = []
+        for (var i = 0; i < channels && i < groupchannelModel.count; ++i) {
+            var info = groupchannelModel.get(i).info
+            for (var j = 0; j < groups; ++j) {
+                var t = info.get(j).text
+                if (t !== "") {
+                    arrFreq.push(t)
+                    arrIndexGroup.push(j)
+                    arrIndexChannel.push(i)
+                }
+            }
+        }
+        appController.applyGroupChannelFromScreen(arrFreq, arrIndexGroup, arrIndexChannel)
+    }
+
+    function resetGroupChannel() {
+        lvGroupChannel.model = 0
+        groupchannelModel.clear()
+        var channels = isserialmode != settingQML.deviceLarkSeries ? 60 : 40
+        for (var i = 0; i < channels; ++i)
+            groupchannelModel.append({ index: i, info: blankCells() })
+        lvGroupChannel.model = groupchannelModel
+    }
+
+    // ---- Reloads that keep the unapplied edits ----
+
+    // True when the gathered list cannot be shown here: empty, or chargers.
+    function isChargerList() {
+        var list = appController.getDeviceSetting()
+        if (!list || list.length === 0)
+            return true
+        return list[0].deviceType === settingQML.category_battery_charger
+    }
+
+    function saveApplyFlags() {
+        return [needApplySystem, needApplyNetwork, needApplyGroupChannel, needApplyTx]
+    }
+
+    function restoreApplyFlags(flags) {
+        needApplySystem = flags[0]
+        needApplyNetwork = flags[1]
+        needApplyGroupChannel = flags[2]
+        needApplyTx = flags[3]
+    }
+
+    // ---- Keys ----
+
+    onKeyPressed: {
+        console.debug("DLDeviceSetting: key " + event.key)
+        valKey = event.key
+        keyToogle = !keyToogle
+        if (event.key == settingQML.valueOfKeyControl) {
+            keyTemp = settingQML.valueOfKeyControl
+            return
+        }
+        if (event.key == settingQML.valueOfKeyA && keyTemp == settingQML.valueOfKeyControl) {
+            console.debug("DLDeviceSetting: select every row")
+            channelIndexArray = settingQML.getAllIndexChannelInGroupOfDeviceSetting(numChannelsOfDeice)
+            if (channelIndexArray !== "") {
+                isCtrA = true
+                indexFirstShift = 0
+                lvGroupChannel.currentIndex = 0
+            }
+        }
+    }
+
+    onKeyRelease: {
+        if (event.key == settingQML.valueOfKeyControl) {
+            console.debug("DLDeviceSetting: Control released")
+            keyTemp = -1
+        }
+    }
+
+    // ---- Texts ----
+
+    function changeTranslator() {
+        txtHeaderTitle.text = settingQML.windowName_DeviceSetting
+        systemTabButton.text = qsTr("System")
+        networkTabButton.text = qsTr("Network")
+        groupChannelTabButton.text = qsTr("Group/Channel")
+        txTabButton.text = qsTr("TX")
+        txtClose.text = settingQML.ttCloseScreen
+        txtApply.text = qsTr("Apply")
+
+        txtFrequencyS.text = qsTr("Frequency")
+        txtChannelNameS.text = qsTr("Channel Name")
+        txtReceiverLelvelS.text = qsTr("Receiver Output Level")
+        txtSquelchS.text = qsTr("Squelch")
+        txtReceiverLockS.text = qsTr("Receiver Lock")
+        txtBackupFrequencyS.text = qsTr("Backup Frequency")
+        txtAFMeterS.text = qsTr("AF Meter")
+        txtAntennaPowerS.text = qsTr("Antenna Power")
+        txtDisplayBrightnessS.text = qsTr("Display Brightness")
+        txtUserAccessS.text = qsTr("User Access")
+        txtResetFactoryS.text = qsTr("Reset to default value")
+        txtVersionS.text = qsTr("Version")
+
+        subRxNo = qsTr(mtRxNo)
+        subGroupS = qsTr(mtGroupS)
+        subChannelS = qsTr(mtChannelS)
+        subAutoThresholdS = qsTr(mtAutoThresholdS)
+        subManualThresholdS = qsTr(mtManualThresholdS)
+        subONS = qsTr(mtONS)
+        subOFFS = qsTr(mtOFFS)
+        subResetS = qsTr(mtResetS)
+        subModelS = qsTr(mtModelS)
+        subBandS = qsTr(mtBandS)
+        subFWVersionS = qsTr(mtFWVersionS)
+        subMCUVersionS = qsTr(mtMCUVersionS)
+        subDSPVersionS = qsTr(mtDSPVersionS)
+        subFPGAVersionS = qsTr(mtFPGAVersionS)
+        subModS = qsTr(mtModS)
+
+        txtMixOut.text = qsTr("Mix Out")
+        txtReceiverType.text = qsTr("Receiver Output Type")
+        txtRFMode.text = qsTr("RF mode")
+        txtUserPin.text = qsTr("User PIN")
+        txtAES256.text = qsTr("AES256")
+
+        txtDeviceIDFatherN.text = qsTr("Device ID")
+        txtDeviceIDN.text = qsTr("Device ID")
+        txtIPSettingN.text = qsTr("IP Setting")
+        txtModeN.text = qsTr("Mode")
+        txtIPAddressN.text = qsTr("IP Address")
+        txtSubnetMaskN.text = qsTr("Subnet Mask")
+        txtGatewayAddressN.text = qsTr("Gateway Address")
+        txtRemoteControlN.text = qsTr("Remote Control")
+        txtPortNumberN.text = qsTr("Port Number")
+        txtNotificationN.text = qsTr("Notification")
+        txtAudioLevelNotificationN.text = qsTr("Audio Level Notification")
+        txtMulticastIPAddressN.text = qsTr("Multicast IP Address")
+        txtMulticastPortNumberN.text = qsTr("Multicast Port Number")
+        txtSyslogN.text = qsTr("Syslog")
+        txtEnableSysLogN.text = qsTr("Enable")
+        txtAllowDiscoveryN.text = qsTr("Allow Discovery")
+        txtEnableAllowDiscoveryN.text = qsTr("Enable")
+        txtNTPSettingN.text = qsTr("NTP Setting")
+        txtEnableNTPSettingN.text = qsTr("Enable")
+        txtServerAddressN.text = qsTr("Server Address")
+        txtPortNumberNTPSettingN.text = qsTr("Port Number")
+        txtTimeZoneN.text = qsTr("Time Zone")
+        txtDaylightSavingTimeN.text = qsTr("Daylight Saving Time")
+        txtStartDateTimeN.text = qsTr("Start Date & Time")
+        txtEndDateTimeN.text = qsTr("End Date & Time")
+        txtMacAddressFatherN.text = qsTr("Mac Address")
+        txtMacAddressN.text = qsTr("Mac Address")
+
+        headerCHGrGroupChannel.text = qsTr("CH/Gr")
+        headerEnableGroupChannel.text = qsTr("Enable")
+
+        txtReset.text = qsTr("Reset")
+        txtImport.text = qsTr("Import")
+        txtExport.text = qsTr("Export")
+
+        txtFrequencyT.text = qsTr("Frequency")
+        txtChannelNameT.text = qsTr("Channel Name")
+        txtMicInstT.text = qsTr("Input")
+        txtRFPowerT.text = qsTr("RF Power")
+        txtGainT.text = qsTr("Gain")
+        txtSensT.text = qsTr("Sens.")
+        txtHPFT.text = qsTr("HPF")
+        txtLockT.text = qsTr("Lock")
+        txtBatteryT.text = qsTr("Battery")
+    }
+
+    // ---- Apply ----
+
+    function resetApplyMarks() {
+        indexRXReset = -1
+        isImportGroupChannel = false
+        flagResetGroupChannel = false
+        flagEditGroupChannel = false
+    }
+
+    // Sends what the last Apply press took; the six-argument form unless a
+    // multipoint choice is given. The table marks are used up by the send.
+    function sendApply(isRebootDevice, needChgFreOfMp) {
+        var p = pendingApply
+        if (p === null)
+            return
+        if (needChgFreOfMp === undefined)
+            appController.applyDeviceSettingRequest(p.ids, p.tab, p.indexRXReset, p.isImport, p.isReset,
+                                                    isRebootDevice)
+        else
+            appController.applyDeviceSettingRequest(p.ids, p.tab, p.indexRXReset, p.isImport, p.isReset,
+                                                    isRebootDevice, needChgFreOfMp)
+        resetApplyMarks()
+    }
+
+    // ---- Drag of the host window ----
+
+    function moveHostBy(dx, dy) {
+        var newX = windowDeviceSetting.x + dx
+        var newY = windowDeviceSetting.y + dy
+        windowDeviceSetting.x = newX
+        windowDeviceSetting.y = newY
+    }
+
+    // After a drop: a window dropped on another screen takes at most its
+    // default size, measured on the screen under its own centre, and is kept
+    // inside that screen's available area.
+    function fitHostToScreen() {
+        var idx = appController.getCurrentScreenIndex(Math.floor(windowDeviceSetting.x),
+                                                      Math.floor(windowDeviceSetting.width))
+        appController.recalculateScreenGeometry(Math.floor(windowDeviceSetting.x + windowDeviceSetting.width / 2),
+                                                Math.floor(windowDeviceSetting.y + windowDeviceSetting.height / 2))
+        var screenX = appController.getPosXOfSelectedScreen(idx)
+        var screenY = appController.getPosYOfSelectedScreen(idx)
+        var screenW = appController.getWidthOfSelectedScreen(idx)
+        var screenH = appController.getHeightOfSelectedScreen(idx)
+        if (currentScreenIndex !== idx) {
+            windowDeviceSetting.width = screenW > 1000 * widthScale ? 1000 * widthScale : screenW
+            var h = screenH > 840 * heightScale ? 840 * heightScale : screenH
+            windowDeviceSetting.height = isMacOS ? h - macOSTitleBarHeight : h
+            currentScreenIndex = idx
+        }
+        var maxX = screenX + screenW - windowDeviceSetting.width
+        var maxY = screenY + screenH - windowDeviceSetting.height
+        var keptX = Math.max(screenX, Math.min(windowDeviceSetting.x, maxX))
+        var keptY = Math.max(screenY, Math.min(windowDeviceSetting.y, maxY))
+        if (keptX !== windowDeviceSetting.x)
+            windowDeviceSetting.x = keptX
+        if (keptY !== windowDeviceSetting.y)
+            windowDeviceSetting.y = keptY
+    }
+
+    // ---- Tab change ----
+
+    function currentTabChanged() {
+        console.debug("DLDeviceSetting: tab " + bar.currentIndex + ", flagImport " + flagImport
+                      + ", previous tab " + prevIndexTab)
+        if (flagImport === true && prevIndexTab === 2) {
+            flagImport = false
+            appController.collectGroupChannelTableOfDeviceSetting(settingQML.iDDeviceSettingSelectedArray,
+                                                                  strGroup1, strChannel1, dFrequency1,
+                                                                  strGroup2, strChannel2, dFrequency2,
+                                                                  strGroupBK1, strChannelBK1, dFrequencyBK1,
+                                                                  strGroupBK2, strChannelBK2, dFrequencyBK2)
+        }
+        prevIndexTab = bar.currentIndex
+        if (bar.currentIndex === 0 && wasApplyed === true) {
+            appController.updateIndexGroupChannelUsing()
+            // One refresh per Group/Channel apply.
+            wasApplyed = false
+        }
+    }
+
+    // ---- Close button ----
+
+    function closeButtonTriggered() {
+        console.debug("DLDeviceSetting: Close pressed")
+        if (anyApplyPending()) {
+            console.debug("DLDeviceSetting: unapplied changes, asking")
+            askCloseWithoutApplying(true)
+            return
+        }
+        bar.currentIndex = 0
+        isDlgMsgShowing = false
+        hideHost()
+        isChangeModeOrPin = false
+        countChangeMode = 0
+    }
+
+    // ---- Apply ----
+
+    function applyTriggered() {
+        // A question of the dialog is still open: its answer finishes the apply.
+        if (isDlgMsgShowing || isShowingDlg)
+            return
+        recApplyBtn.forceActiveFocus()
+        if (flagEditGroupChannel === true) {
+            applyGroupChannelMatrix()
+            isImportGroupChannel = true
+            flagEditGroupChannel = false
+        }
+        pendingApply = {
+            ids: deviceSettingIDArray,
+            tab: bar.currentIndex,
+            indexRXReset: indexRXReset,
+            isImport: isImportGroupChannel,
+            isReset: flagResetGroupChannel
+        }
+        if (bar.currentIndex == 1) {
+            applyNetworkTab()
+        } else if (bar.currentIndex === 3) {
+            applyTxTab()
+        } else if (bar.currentIndex == 0) {
+            applySystemTab()
+        } else {
+            sendApply(false)
+            needApplyGroupChannel = false
+            flagImport = false
+            wasApplyed = true
+        }
+    }
+
+    function applyNetworkTab() {
+        if ((indexNotification == 1 || indexRemoteAudioLevel == 1) && isShowWarning === true) {
+            isShowWarning = false
+            var notice = openMessage(rootDeviceSetting, {
+                                         message: settingQML.noticeNotificationOffMsg,
+                                         title: settingQML.ttNoticeNotificationOff
+                                     })
+            notice.accepted.connect(function () {
+                closeBox(notice)
+                isDlgMsgShowing = false
+                if (appController.checkExistsMatchingItemInDeviceSetting(deviceSettingIDArray) === true) {
+                    askReboot()
+                } else {
+                    sendApply(false)
+                    needApplyNetwork = false
+                }
+            })
+            return
+        }
+        if (appController.checkExistsMatchingItemInDeviceSetting(deviceSettingIDArray) === true)
+            askReboot()
+        else
+            sendApply(false)
+        needApplyNetwork = false
+    }
+
+    function askReboot() {
+        var box = openConfirm(rootDeviceSetting, {
+                                  title: settingQML.ttRestartDevice,
+                                  message: settingQML.msRestartDevice,
+                                  defaultFocusOK: false,
+                                  width: 550 * widthScale
+                              })
+        box.accepted.connect(function () {
+            closeBox(box)
+            sendApply(true)
+            needApplyNetwork = false
+            isDlgMsgShowing = false
+        })
+        box.rejected.connect(function () {
+            closeBox(box)
+            isDlgMsgShowing = false
+            if (bar.currentIndex == 1)
+                needApplyNetwork = true
+        })
+    }
+
+    function applyTxTab() {
+        var box = openConfirm(rootDeviceSetting, {
+                                  dialogWidth: 500 * widthScale,
+                                  message: settingQML.msgSynchronousTX,
+                                  title: settingQML.ttConfirmApplyTxTab
+                              })
+        needApplyTx = false
+        box.accepted.connect(function () {
+            closeBox(box)
+            sendApply(false)
+            needApplyTx = false
+            isDlgMsgShowing = false
+        })
+        box.rejected.connect(function () {
+            closeBox(box)
+            isDlgMsgShowing = false
+            if (bar.currentIndex === 3)
+                needApplyTx = true
+        })
+    }
+
+    function applySystemTab() {
+        if (settingQML.isMultiPointEnable === true) {
+            var arrayID = deviceSettingIDArray.split(":")
+            var needChangeFreMPCount = appController.checkFreqBeforeApplyDeviceSetting(
+                        deviceSettingIDArray, bar.currentIndex, indexRXReset, isImportGroupChannel, false)
+            console.debug("DLDeviceSetting: multipoint check " + needChangeFreMPCount)
+            if (arrayID.length > 0 && needChangeFreMPCount === true) {
+                // The box is a modal window: it counts itself in the main window's modal count.
+                var box = openConfirm(mfBaseScreen, {
+                                          title: settingQML.ttChangeFrequency,
+                                          message: settingQML.msChangeFreqRelateMultipoint,
+                                          dialogWidth: 550 * widthScale
+                                      })
+                isShowingDlg = true
+                box.accepted.connect(function () {
+                    closeBox(box)
+                    isShowingDlg = false
+                    isDlgMsgShowing = false
+                    changeFrequencyWithGroupCH(needChangeFreMPCount)
+                })
+                box.rejected.connect(function () {
+                    closeBox(box)
+                    isShowingDlg = false
+                    isDlgMsgShowing = false
+                })
+                return
+            }
+        }
+        changeFrequencyWithGroupCH(false)
+    }
+
+    function changeFrequencyWithGroupCH(needChgFreOfMp) {
+        if (bar.currentIndex != 0)
+            return
+        if (isserialmode == settingQML.deviceLarkSeries) {
+            console.debug("DLDeviceSetting: mode or PIN changed " + isChangeModeOrPin)
+            if (isChangeModeOrPin == true) {
+                var box = openConfirm(rootDeviceSetting, {
+                                          dialogWidth: 500 * widthScale,
+                                          message: settingQML.msgSynchronousTX,
+                                          title: settingQML.ttConfirmApplySystemTab
+                                      })
+                box.accepted.connect(function () {
+                    closeBox(box)
+                    sendApply(false, needChgFreOfMp)
+                    needApplySystem = false
+                    isDlgMsgShowing = false
+                    isChangeModeOrPin = false
+                })
+                box.rejected.connect(function () {
+                    closeBox(box)
+                    isDlgMsgShowing = false
+                })
+                return
+            }
+        }
+        sendApply(false, needChgFreOfMp)
+        needApplySystem = false
+    }
+
+    // ---- Reset, import, export ----
+
+    function resetTriggered() {
+        appController.resetGroupChannel()
+        flagResetGroupChannel = true
+        needApplyGroupChannel = true
+        channelIndexArray = ""
+        indexFirstShift = -1
+    }
+
+    // The controller's last folder (a local path) as a folder URL for the file dialogs.
+    function lastFolderUrl() {
+        var path = String(appController.getPathOfFileOpenOrSave())
+        if (path === "")
+            return Platform.StandardPaths.writableLocation(Platform.StandardPaths.DocumentsLocation)
+        if (path.indexOf("file:") === 0)
+            return path
+        return "file://" + (path.charAt(0) === "/" ? "" : "/") + path
+    }
+
+    function importGroupChannelFile(fileUrl) {
+        appController.getPreDataBeforeImportGroupChannel(strGroup1, strChannel1, dFrequency1,
+                                                         strGroup2, strChannel2, dFrequency2,
+                                                         strGroupBK1, strChannelBK1, dFrequencyBK1,
+                                                         strGroupBK2, strChannelBK2, dFrequencyBK2)
+        importFailed = false
+        importRunning = true
+        appController.importGroupChannelFromCSV(fileUrl, false)
+        importRunning = false
+        appController.savePathOfFiles(fdlgImport.folder)
+        // A file the controller refused has not replaced the table.
+        if (importFailed)
+            return
+        flagImport = true
+        isImportGroupChannel = true
+        needApplyGroupChannel = true
+    }
+
+    function exportGroupChannelFile(fileUrl) {
+        appController.exportGroupChannelToCSV(fileUrl)
+        appController.savePathOfFiles(fdlgExport.folder)
+    }
+
+    // ---- TX tab ----
+
+    function takeVersionsOf(device) {
+        modelName = device.modelName
+        bandName = device.bandName
+        version = device.deviceMCUVer
+        fpgaversion = device.deviceFPGAVer
+        dspversion = device.deviceDSPVer
+        fwversion = device.deviceFWVer
+        mode = device.mode
+    }
+
+    DeviceSettingDefaultModel {
+        id: defaultSettingModel
+    }
+
+    ListModel {
+        id: groupchannelModel
+    }
+
+    Connections {
+        target: appController
+
+        function onProcessSuccess(idScreenCapt, codeSuccess) {
+            if (idScreenCapt !== settingQML.idGroupChannel)
+                return
+            var message = codeSuccess === settingQML.fileExportSuccess ? settingQML.mtExportSuccesMsgs : ""
+            if (message === "")
+                return
+            var box = openMessage(rootDeviceSetting, { message: settingQML.mtExportSuccesMsgs,
+                                                       title: settingQML.ttDoneMsg })
+            box.accepted.connect(function () {
+                closeBox(box)
+                isDlgMsgShowing = false
+            })
+        }
+
+        function onErrorFromFileManager(idScreenCapt, codeError) {
+            var message = ""
+            if (idScreenCapt === settingQML.idGroupChannel) {
+                if (importRunning)
+                    importFailed = true
+                if (codeError === settingQML.fileErrorOpen)
+                    message = settingQML.msCantOpenFile
+                if (codeError === settingQML.fileErrorEmpty)
+                    message = settingQML.msDataEmpty
+                if (codeError === settingQML.fileErrorData)
+                    message = settingQML.msWrongDataImport
+            }
+            if (message === "")
+                return
+            var box = openConfirm(rootDeviceSetting, { title: settingQML.ttFileError, message: message,
+                                                       btnCancelVisible: false })
+            box.accepted.connect(function () {
+                closeBox(box)
+                isDlgMsgShowing = false
+            })
+        }
+
+        // The reloads below keep every unapplied-change flag: rebuilding the
+        // columns runs their change handlers, which mark nothing the user did.
+        function onInfoDeviceChanged() {
+            if (isChargerList())
+                return
+            var flags = saveApplyFlags()
+            rpDeviceSettingSystem.model = appController.getDeviceSetting()
+            rpNetworkContent.model = appController.getDeviceSetting()
+            rpTXContent.model = appController.getDeviceSetting()
+            getCheckGroupImage()
+            reloaGroupChannel()
+            isChangeInfoNetwork = !isChangeInfoNetwork
+            isChangeInfoSystem = !isChangeInfoSystem
+            restoreApplyFlags(flags)
+        }
+
+        function onGroupChannelChanged() {
+            if (isChargerList())
+                return
+            getCheckGroupImage()
+            reloaGroupChannel()
+            lvGroupChannel.currentIndex = -1
+            channelIndexArray = ""
+            indexFirstShift = -1
+        }
+
+        function onLanguageChanged() {
+            changeTranslator()
+        }
+
+        function onIndexGroupChannelChange() {
+            if (isChargerList())
+                return
+            var flags = saveApplyFlags()
+            rpDeviceSettingSystem.model = appController.getDeviceSetting()
+            isChangeIndexGroupChannel = !isChangeIndexGroupChannel
+            countEncrease = 0
+            restoreApplyFlags(flags)
+        }
+
+        function onMultipointApplied() {
+            appController.collectionInfoDeviceSetting(deviceSettingIDArray)
+            if (isChargerList())
+                return
+            var flags = saveApplyFlags()
+            rpDeviceSettingSystem.model = appController.getDeviceSetting()
+            restoreApplyFlags(flags)
+        }
+
+        function onDeviceBusy() {
+            console.debug("DLDeviceSetting: device busy")
+            if (isDeviceDL === true)
+                windowDLMessageUpdateBusyDV.visible = true
+        }
+
+        function onDeviceError(a) {
+            console.debug("DLDeviceSetting: device error " + a)
+            if (isDeviceDL === false)
+                return
+            windowDLMessageUpdateFailDV.message = a == 4 ? settingQML.mtUpdateFailInvalid
+                                                         : settingQML.mtConfirmSendFailMsg
+            windowDLMessageUpdateFailDV.visible = true
+        }
+
+        function onReloadGroupChannel() {
+            console.debug("DLDeviceSetting: reload after the group/channel table was rebuilt")
+            var system = needApplySystem
+            var network = needApplyNetwork
+            var tx = needApplyTx
+            reloadPage()
+            needApplySystem = system
+            needApplyNetwork = network
+            needApplyTx = tx
+        }
+
+        function onUpdateFail() {
+            console.debug("DLDeviceSetting: update failed")
+            appController.collectionInfoDeviceSetting(settingQML.iDDeviceSettingSelectedArray)
+            reloadPage()
+        }
+    }
+
+    // Drag area of the title bar: moves the host window.
+    MouseArea {
+        id: maDragWindow
+        objectName: "maDragWindow"
+
+        property var clickPos: Qt.point(0, 0)
+        property bool systemMove: false
+
+        anchors.fill: titleBar
+        onPressed: {
+            clickPos = Qt.point(mouse.x, mouse.y)
+            // Where the platform moves windows itself (Wayland), let it.
+            systemMove = typeof windowDeviceSetting.startSystemMove === "function"
+                    && windowDeviceSetting.startSystemMove() === true
+        }
+        onPositionChanged: {
+            if (!systemMove)
+                moveHostBy(mouse.x - clickPos.x, mouse.y - clickPos.y)
+        }
+        onReleased: {
+            systemMove = false
+            fitHostToScreen()
+        }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: parent.width
+        height: isMacOS ? 0 : baseButtonHeight + rootDeviceSetting.radius
+        visible: !isMacOS
+        radius: rootDeviceSetting.radius
+        color: "#202A32"
+
+        Rectangle {
+            y: titleBar.radius
+            width: titleBar.width
+            height: baseButtonHeight
+            color: "#202A32"
+
+            Text {
+                id: txtHeaderTitle
+                objectName: "txtHeaderTitle"
+                x: 10 * widthScale
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Image {
+                id: imgDeviceSettingCloseButton
+                objectName: "imgDeviceSettingCloseButton"
+                source: "qrc:/resource/CloseIcon.png"
+                height: parent.height
+                fillMode: Image.PreserveAspectFit
+                x: parent.width - width
+                y: parent.height / 2 - height / 2
+
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !isDlgMsgShowing
+                    onClicked: onCloing()
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTabbar
+        objectName: "recTabbar"
+        x: 14 * widthScale
+        y: titleBar.y + titleBar.height + 14 * heightScale
+        width: rootDeviceSetting.width - 2 * x
+        height: rootDeviceSetting.height - y - x
+        z: 0
+        color: "transparent"
+        clip: true
+        border.color: "#202A32"
+        border.width: 1 * widthScale
+        enabled: !isLockScreen
+
+        TabBar {
+            id: bar
+            objectName: "bar"
+            x: recTabbar.border.width
+            y: recTabbar.border.width
+            width: recTabbar.width - 2 * recTabbar.border.width
+            height: 30 * heightScale
+            spacing: 0
+            background: Rectangle {
+                color: "transparent"
+            }
+
+            TabButton {
+                id: systemTabButton
+                objectName: "systemTabButton"
+                height: bar.height
+                font.pixelSize: normalFontSize
+                background: Rectangle {
+                    color: systemTabButton.checked ? "transparent" : "#2A373E"
+                }
+                contentItem: Label {
+                    text: systemTabButton.text
+                    font: systemTabButton.font
+                    color: systemTabButton.checked ? "#ffffff" : "#606569"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            TabButton {
+                id: networkTabButton
+                objectName: "networkTabButton"
+                height: bar.height
+                font.pixelSize: normalFontSize
+                enabled: !(settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) > 1)
+                background: Rectangle {
+                    color: networkTabButton.checked ? "transparent" : "#2A373E"
+                    opacity: networkTabButton.enabled ? 1.0 : 0.3
+                }
+                contentItem: Label {
+                    text: networkTabButton.text
+                    font: networkTabButton.font
+                    color: networkTabButton.checked ? "#ffffff" : "#606569"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            TabButton {
+                id: groupChannelTabButton
+                objectName: "groupChannelTabButton"
+                height: bar.height
+                font.pixelSize: normalFontSize
+                background: Rectangle {
+                    color: groupChannelTabButton.checked ? "transparent" : "#2A373E"
+                }
+                contentItem: Label {
+                    text: groupChannelTabButton.text
+                    font: groupChannelTabButton.font
+                    color: groupChannelTabButton.checked ? "#ffffff" : "#606569"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            TabButton {
+                id: txTabButton
+                objectName: "txTabButton"
+                height: bar.height
+                font.pixelSize: normalFontSize
+                background: Rectangle {
+                    color: txTabButton.checked ? "transparent" : "#2A373E"
+                }
+                contentItem: Label {
+                    text: txTabButton.text
+                    font: txTabButton.font
+                    color: txTabButton.checked ? "#ffffff" : "#606569"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+
+        StackLayout {
+            id: stackDeviceSetting
+            objectName: "stackDeviceSetting"
+            currentIndex: bar.currentIndex
+            x: 0
+            y: bar.y + bar.height
+            width: recTabbar.width - 2 * recTabbar.border.width
+            height: recTabbar.height - bar.height - 2 * recTabbar.border.width
+            onCurrentIndexChanged: currentTabChanged()
+
+            // System tab (its receiver columns come with the System tab's own work).
+            Item {
+                id: sytemContent
+                objectName: "sytemContent"
+
+                Repeater {
+                    id: rpDeviceSettingSystem
+                    objectName: "rpDeviceSettingSystem"
+                    delegate: Item {}
+                }
+
+                Column {
+                    x: marginLeft
+                    y: 60 * heightScale
+                    spacing: 5 * heightScale
+
+                        Text {
+                            id: txtFrequencyS
+                            objectName: "txtFrequencyS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtChannelNameS
+                            objectName: "txtChannelNameS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtReceiverLelvelS
+                            objectName: "txtReceiverLelvelS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtSquelchS
+                            objectName: "txtSquelchS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtReceiverLockS
+                            objectName: "txtReceiverLockS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtBackupFrequencyS
+                            objectName: "txtBackupFrequencyS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtAFMeterS
+                            objectName: "txtAFMeterS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtAntennaPowerS
+                            objectName: "txtAntennaPowerS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtDisplayBrightnessS
+                            objectName: "txtDisplayBrightnessS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtUserAccessS
+                            objectName: "txtUserAccessS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtResetFactoryS
+                            objectName: "txtResetFactoryS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtMixOut
+                            objectName: "txtMixOut"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtReceiverType
+                            objectName: "txtReceiverType"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtRFMode
+                            objectName: "txtRFMode"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtUserPin
+                            objectName: "txtUserPin"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtAES256
+                            objectName: "txtAES256"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtVersionS
+                            objectName: "txtVersionS"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                }
+            }
+
+            // Network tab (its device columns come with the Network tab's own work).
+            Item {
+                id: networkContent
+                objectName: "networkContent"
+
+                Repeater {
+                    id: rpNetworkContent
+                    objectName: "rpNetworkContent"
+                    delegate: Item {}
+                }
+
+                Column {
+                    x: marginLeft
+                    y: 20 * heightScale
+                    spacing: 2 * heightScale
+
+                        Text {
+                            id: txtDeviceIDFatherN
+                            objectName: "txtDeviceIDFatherN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtDeviceIDN
+                            objectName: "txtDeviceIDN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtIPSettingN
+                            objectName: "txtIPSettingN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtModeN
+                            objectName: "txtModeN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtIPAddressN
+                            objectName: "txtIPAddressN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtSubnetMaskN
+                            objectName: "txtSubnetMaskN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtGatewayAddressN
+                            objectName: "txtGatewayAddressN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtRemoteControlN
+                            objectName: "txtRemoteControlN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtPortNumberN
+                            objectName: "txtPortNumberN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtNotificationN
+                            objectName: "txtNotificationN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtAudioLevelNotificationN
+                            objectName: "txtAudioLevelNotificationN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtMulticastIPAddressN
+                            objectName: "txtMulticastIPAddressN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtMulticastPortNumberN
+                            objectName: "txtMulticastPortNumberN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtSyslogN
+                            objectName: "txtSyslogN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtEnableSysLogN
+                            objectName: "txtEnableSysLogN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtAllowDiscoveryN
+                            objectName: "txtAllowDiscoveryN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtEnableAllowDiscoveryN
+                            objectName: "txtEnableAllowDiscoveryN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtNTPSettingN
+                            objectName: "txtNTPSettingN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtEnableNTPSettingN
+                            objectName: "txtEnableNTPSettingN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtServerAddressN
+                            objectName: "txtServerAddressN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtPortNumberNTPSettingN
+                            objectName: "txtPortNumberNTPSettingN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtTimeZoneN
+                            objectName: "txtTimeZoneN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtDaylightSavingTimeN
+                            objectName: "txtDaylightSavingTimeN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtStartDateTimeN
+                            objectName: "txtStartDateTimeN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtEndDateTimeN
+                            objectName: "txtEndDateTimeN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtMacAddressFatherN
+                            objectName: "txtMacAddressFatherN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        Text {
+                            id: txtMacAddressN
+                            objectName: "txtMacAddressN"
+                            height: heightItem
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                }
+            }
+
+            // Group/Channel tab: header with the group check images and the table rows.
+            Item {
+                id: groupChannelContent
+                objectName: "groupChannelContent"
+
+                property int tabIndex: bar.currentIndex
+
+                onTabIndexChanged: {
+                    if (tabIndex === 2) {
+                        closeBtn.nextTabTarget = lvGroupChannel
+                        recApplyBtn.backTabTarget = resetBtn
+                    }
+                }
+
+                Row {
+                    id: rowGroupChannelHeader
+                    x: marginLeft
+                    y: 10 * heightScale
+                    height: heightItem
+
+                    CustomResizeHeader {
+                        id: headerCHGrGroupChannel
+                        objectName: "headerCHGrGroupChannel"
+                        width: widthChGrGroupChannelHeader
+                        minimumWidth: minwidthChGrGroupChannelHeader
+                        height: parent.height
+                        resizable: false
+                    }
+
+                    Repeater {
+                        model: isserialmode == settingQML.deviceLarkSeries ? settingQML.arrayGroupOfSeriLark
+                                                                           : ["01", "02", "03", "04", "05",
+                                                                              "06", "07", "08", "09", "10"]
+                        delegate: Text {
+                            width: index < 9 ? [widthValue01GroupChannelHeader, widthValue02GroupChannelHeader,
+                                                widthValue03GroupChannelHeader, widthValue04GroupChannelHeader,
+                                                widthValue05GroupChannelHeader, widthValue06GroupChannelHeader,
+                                                widthValue07GroupChannelHeader, widthValue08GroupChannelHeader,
+                                                widthValue09GroupChannelHeader][index]
+                                             : widthValue10GroupChannelHeader
+                            height: parent.height
+                            text: modelData
+                            color: "#969696"
+                            font.pixelSize: normalFontSize
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                }
+
+                Row {
+                    id: rowGroupChannelEnable
+                    x: marginLeft
+                    y: rowGroupChannelHeader.y + rowGroupChannelHeader.height
+                    height: heightItem
+
+                    CustomResizeHeader {
+                        id: headerEnableGroupChannel
+                        objectName: "headerEnableGroupChannel"
+                        width: widthChGrGroupChannelHeader
+                        minimumWidth: minwidthChGrGroupChannelHeader
+                        height: parent.height
+                        resizable: false
+                    }
+
+                        Item {
+                            width: widthValue01GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue01
+                                objectName: "imgGroupChannelValue01"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue02GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue02
+                                objectName: "imgGroupChannelValue02"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue03GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue03
+                                objectName: "imgGroupChannelValue03"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue04GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue04
+                                objectName: "imgGroupChannelValue04"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue05GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue05
+                                objectName: "imgGroupChannelValue05"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue06GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue06
+                                objectName: "imgGroupChannelValue06"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue07GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue07
+                                objectName: "imgGroupChannelValue07"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue08GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue08
+                                objectName: "imgGroupChannelValue08"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue09GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue09
+                                objectName: "imgGroupChannelValue09"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue10
+                                objectName: "imgGroupChannelValue10"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue11
+                                objectName: "imgGroupChannelValue11"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue12
+                                objectName: "imgGroupChannelValue12"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue13
+                                objectName: "imgGroupChannelValue13"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue14
+                                objectName: "imgGroupChannelValue14"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue15
+                                objectName: "imgGroupChannelValue15"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue16
+                                objectName: "imgGroupChannelValue16"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                        Item {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+
+                            Image {
+                                id: imgGroupChannelValue17
+                                objectName: "imgGroupChannelValue17"
+                                anchors.centerIn: parent
+                                width: 12 * widthScale
+                                height: 12 * widthScale
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
+                }
+
+                ListView {
+                    id: lvGroupChannel
+                    objectName: "lvGroupChannel"
+                    x: marginLeft
+                    y: rowGroupChannelEnable.y + rowGroupChannelEnable.height
+                    width: parent.width - 2 * marginLeft
+                    height: parent.height - y - 50 * heightScale
+                    clip: true
+                    currentIndex: -1
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: Row {
+                        height: heightItem
+
+                        Text {
+                            width: widthChGrGroupChannelHeader
+                            height: parent.height
+                            text: index + 1
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            leftPadding: 10 * widthScale
+                            verticalAlignment: Text.AlignVCenter
+                        }
+
+                        Repeater {
+                            model: info
+                            delegate: Rectangle {
+                                width: index < 9 ? [widthValue01GroupChannelHeader, widthValue02GroupChannelHeader,
+                                                    widthValue03GroupChannelHeader, widthValue04GroupChannelHeader,
+                                                    widthValue05GroupChannelHeader, widthValue06GroupChannelHeader,
+                                                    widthValue07GroupChannelHeader, widthValue08GroupChannelHeader,
+                                                    widthValue09GroupChannelHeader][index]
+                                                 : widthValue10GroupChannelHeader
+                                height: heightItem
+                                color: model.color
+                                border.color: "#202A32"
+                                border.width: widthScale
+
+                                Text {
+                                    anchors.centerIn: parent
+                                    text: model.text
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                }
+                            }
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    flickable: lvGroupChannel
+                    handleSize: widthScale * 10
+                }
+            }
+
+            // TX tab: one column per receiver channel.
+            Item {
+                id: txContent
+                objectName: "txContent"
+
+                Flickable {
+                    id: flkTxTab
+                    objectName: "flkTxTab"
+                    anchors.fill: parent
+                    flickableDirection: Flickable.VerticalFlick
+                    contentWidth: width
+                    contentHeight: heightScale * 747
+                    interactive: height < contentHeight
+                    clip: true
+
+                    Rectangle {
+                        color: "transparent"
+                        anchors.fill: parent
+
+                        Rectangle {
+                            id: recTxName
+                            x: 0
+                            y: 0
+                            color: "transparent"
+                            width: parent.width / 10
+                            height: parent.height
+
+                            Text {
+                                id: txtFrequencyT
+                                objectName: "txtFrequencyT"
+                                x: marginLeft
+                                y: heightScale * 60
+                                height: heightItem
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtChannelNameT
+                                objectName: "txtChannelNameT"
+                                x: marginLeft
+                                y: txtFrequencyT.y + txtFrequencyT.height + heightScale * 5
+                                height: heightItem
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtMicInstT
+                                objectName: "txtMicInstT"
+                                readonly property bool isLark: isserialmode === settingQML.deviceLarkSeries
+                                x: marginLeft
+                                y: txtChannelNameT.y + txtChannelNameT.height + heightScale * (isLark ? 5 : 0)
+                                height: isLark ? heightItem : 0
+                                visible: isLark
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtRFPowerT
+                                objectName: "txtRFPowerT"
+                                x: marginLeft
+                                y: txtMicInstT.y + txtMicInstT.height + heightScale * 5
+                                height: heightItem
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtGainT
+                                objectName: "txtGainT"
+                                x: marginLeft
+                                y: txtRFPowerT.y + txtRFPowerT.height + heightScale * 5
+                                height: heightItem
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtSensT
+                                objectName: "txtSensT"
+                                x: marginLeft
+                                y: txtGainT.y + txtGainT.height + heightScale * 5
+                                height: heightItem
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtHPFT
+                                objectName: "txtHPFT"
+                                x: marginLeft
+                                y: txtSensT.y + txtSensT.height + heightScale * 5
+                                height: heightItem
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtLockT
+                                objectName: "txtLockT"
+                                x: marginLeft
+                                y: txtHPFT.y + txtHPFT.height + heightScale * 5
+                                height: heightItem
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtBatteryT
+                                objectName: "txtBatteryT"
+                                x: marginLeft
+                                y: txtLockT.y + txtLockT.height + heightScale * 5
+                                height: heightItem
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+
+                        Repeater {
+                            id: rpTXContent
+                            objectName: "rpTXContent"
+
+                            delegate: Rectangle {
+                                id: recTxtxContent
+                                color: "transparent"
+                                x: parent.width / 10
+                                y: 0
+                                width: parent.width * 2 / 5
+                                height: parent.height
+
+                                Component.onCompleted: takeVersionsOf(modelData)
+
+                                Row {
+                                    objectName: "rowTxColumns"
+                                    anchors.fill: parent
+
+                                    Repeater {
+                                        id: rpTxColumns
+
+                                        property int tabIndex: bar.currentIndex
+
+                                        // Links the fields row by row across the receivers, from
+                                        // the Close button to the Apply button.
+                                        function setTabTarget() {
+                                            if (count === 0)
+                                                return
+                                            for (var c = 0; c < count; ++c) {
+                                                if (itemAt(c) === null)
+                                                    return
+                                            }
+                                            var rows = ["cbbFrequencyTXProperty", "cbbChannelNameTXProperty",
+                                                        "cbbMicInstTXProperty", "cbbRFPowerTXProperty",
+                                                        "cbbGainTXProperty", "cbbSensTXProperty", "cbbHPFTXProperty",
+                                                        "cbbLockTXProperty", "cbbBatteryTXProperty"]
+                                            var k
+                                            if (count === 1) {
+                                                // One receiver: straight down its column.
+                                                var only = itemAt(0)
+                                                for (k = 0; k < 8; ++k)
+                                                    only[rows[k]].nextTabTarget = only[rows[k + 1]]
+                                                only.cbbBatteryTXProperty.nextTabTarget = recApplyBtn
+                                                recApplyBtn.backTabTarget = only.cbbBatteryTXProperty
+                                            } else {
+                                                for (var i = 0; i < count; ++i) {
+                                                    if (i == 0) {
+                                                        for (k = 0; k < 9; ++k)
+                                                            itemAt(0)[rows[k]].nextTabTarget = itemAt(1)[rows[k]]
+                                                    } else {
+                                                        for (k = 0; k < 8; ++k)
+                                                            itemAt(i)[rows[k]].nextTabTarget = itemAt(0)[rows[k + 1]]
+                                                        itemAt(i).cbbBatteryTXProperty.nextTabTarget = recApplyBtn
+                                                        recApplyBtn.backTabTarget = itemAt(i).cbbBatteryTXProperty
+                                                    }
+                                                }
+                                            }
+                                            closeBtn.nextTabTarget = itemAt(0).cbbFrequencyTXProperty
+                                        }
+
+                                        model: modelData.channelsList
+                                        onTabIndexChanged: {
+                                            if (tabIndex === 3)
+                                                setTabTarget()
+                                        }
+                                        // Columns built while the TX tab is shown get their chain at once.
+                                        Component.onCompleted: {
+                                            if (tabIndex === 3)
+                                                setTabTarget()
+                                        }
+
+                                        delegate: Rectangle {
+                                            id: txContentItem
+
+                                            property real widthControl: widthScale * 150
+                                            property Item cbbFrequencyTXProperty: cbbFrequencyTX
+                                            property Item cbbChannelNameTXProperty: cbbChannelNameTX
+                                            property Item cbbMicInstTXProperty: cbbMicInstTX
+                                            property Item cbbRFPowerTXProperty: cbbRFPowerTX
+                                            property Item cbbGainTXProperty: cbbGainTX
+                                            property Item cbbSensTXProperty: cbbSensTX
+                                            property Item cbbHPFTXProperty: cbbHPFTX
+                                            property Item cbbLockTXProperty: cbbLockTX
+                                            property Item cbbBatteryTXProperty: cbbBatteryTX
+
+                                            color: "transparent"
+                                            width: recTxtxContent.width / 2
+                                            height: recTxtxContent.height
+
+                                            Component.onCompleted: freqRX = modelData.frequency
+
+                                            Text {
+                                                id: txtTXT
+                                                objectName: "txtTXT"
+                                                text: subRxNo
+                                                font.bold: true
+                                                font.pixelSize: largeFontSize
+                                                color: baseTextColor
+                                                verticalAlignment: Text.AlignVCenter
+                                                height: heightItem
+                                                y: heightScale * 25
+                                                x: parent.width / 2 - width / 2
+                                            }
+
+                                            Text {
+                                                id: txtTXNumber
+                                                objectName: "txtTXNumber"
+                                                text: index + 1
+                                                font.bold: true
+                                                font.pixelSize: largeFontSize
+                                                color: baseTextColor
+                                                verticalAlignment: Text.AlignVCenter
+                                                height: heightItem
+                                                x: txtTXT.x + txtTXT.width
+                                                y: txtTXT.y
+                                            }
+
+                        Rectangle {
+                            id: recComboboxFrequencyT
+                            objectName: "recComboboxFrequencyT"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtFrequencyT.y
+                            enabled: infoDefaultFrequenceTX !== ""
+
+                            CustomComboboxToMenu {
+                                id: cbbFrequencyTX
+                                objectName: "cbbFrequencyTX"
+                                property Item nextTabTarget: parent
+                                property string valTemp: settingQML.formatStrFrequency(modelData.frequency)
+                                property string freqTemp: valTemp == "" ? settingQML.valueTxBlank : valTemp
+                                width: parent.width
+                                height: parent.height
+                                // Without a frequency there is nothing to hand to the transmitter.
+                                model: valTemp == "" ? [settingQML.noChangeData] : [settingQML.noChangeData, freqTemp]
+                                currentIndex: modelData.frequencyTX
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentIndexChanged: {
+                                    if (currentIndex !== modelData.frequencyTX && visible === true)
+                                        modelData.frequencyTX = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbFrequencyTX.activeFocus && !cbbFrequencyTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: txtComboboxFrequencyT
+                                    objectName: "txtComboboxFrequencyT"
+                                    text: cbbFrequencyTX.currentText
+                                    enabled: false
+                                    x: widthScale * 10
+                                    width: parent.width - x - recOpenCbbFrequencyTX.width
+                                    height: parent.height
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                    verticalAlignment: TextInput.AlignVCenter
+                                }
+
+                                Rectangle {
+                                    id: recOpenCbbFrequencyTX
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recComboboxChannelNameT
+                            objectName: "recComboboxChannelNameT"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtChannelNameT.y
+                            enabled: infoDefaultChannelNameTX !== ""
+
+                            CustomComboboxToMenu {
+                                id: cbbChannelNameTX
+                                objectName: "cbbChannelNameTX"
+                                property Item nextTabTarget: parent
+                                readonly property bool hasName: modelData.channelName != "" && modelData.channelName != "-1"
+                                property string tmpName: hasName ? modelData.channelName : settingQML.valueTxBlank
+                                width: parent.width
+                                height: parent.height
+                                // Without a name there is nothing to hand to the transmitter.
+                                model: hasName ? [settingQML.noChangeData, tmpName] : [settingQML.noChangeData]
+                                currentIndex: modelData.channelNameTX
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentIndexChanged: {
+                                    if (currentIndex !== modelData.channelNameTX && visible === true)
+                                        modelData.channelNameTX = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbChannelNameTX.activeFocus && !cbbChannelNameTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: txtComboboxChannelNameT
+                                    objectName: "txtComboboxChannelNameT"
+                                    text: cbbChannelNameTX.currentText
+                                    enabled: false
+                                    x: widthScale * 10
+                                    width: parent.width - x - recCbbChannelNamTXDown.width
+                                    height: parent.height
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                    verticalAlignment: TextInput.AlignVCenter
+                                }
+
+                                Rectangle {
+                                    id: recCbbChannelNamTXDown
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recComboboxMicInstTX
+                            objectName: "recComboboxMicInstTX"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtMicInstT.y
+                            enabled: infoDefaultMicInstTX !== ""
+                            visible: isserialmode === settingQML.deviceLarkSeries
+
+                            CustomComboboxToMenu {
+                                id: cbbMicInstTX
+                                objectName: "cbbMicInstTX"
+                                property Item nextTabTarget: parent
+                                width: parent.width
+                                height: parent.height
+                                model: infoDefaultMicInstTX
+                                currentIndex: modelData.micInstTx
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentTextChanged: {
+                                    txtComboboxMicInstTX.text = currentText
+                                    modelData.micInstTx = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbMicInstTX.activeFocus && !cbbMicInstTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                Text {
+                                    id: txtComboboxMicInstTX
+                                    objectName: "txtComboboxMicInstTX"
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: widthScale * 10
+                                    y: parent.height / 2 - height / 2
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Rectangle {
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recComboboxRFPowerT
+                            objectName: "recComboboxRFPowerT"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtRFPowerT.y
+                            enabled: infoDefaultRFPowerTX !== ""
+
+                            CustomComboboxToMenu {
+                                id: cbbRFPowerTX
+                                objectName: "cbbRFPowerTX"
+                                property Item nextTabTarget: parent
+                                width: parent.width
+                                height: parent.height
+                                model: infoDefaultRFPowerTX
+                                currentIndex: modelData.rfPower
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentTextChanged: {
+                                    txtComboboxRFPowerT.text = currentText
+                                    modelData.rfPower = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbRFPowerTX.activeFocus && !cbbRFPowerTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                Text {
+                                    id: txtComboboxRFPowerT
+                                    objectName: "txtComboboxRFPowerT"
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: widthScale * 10
+                                    y: parent.height / 2 - height / 2
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                        text: modelData.rfPower === settingQML.blankValueInt ? "" : modelData.rfPower
+                                }
+
+                                Rectangle {
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recComboboxGainT
+                            objectName: "recComboboxGainT"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtGainT.y
+                            enabled: infoDefaultGainTX !== ""
+
+                            CustomComboboxToMenu {
+                                id: cbbGainTX
+                                objectName: "cbbGainTX"
+                                property Item nextTabTarget: parent
+                                width: parent.width
+                                height: parent.height
+                                model: infoDefaultGainTX
+                                currentIndex: modelData.gain
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentTextChanged: {
+                                    txtComboboxGainT.text = currentText === settingQML.noChangeData ? currentText : currentText + "dB"
+                                    modelData.gain = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbGainTX.activeFocus && !cbbGainTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                Text {
+                                    id: txtComboboxGainT
+                                    objectName: "txtComboboxGainT"
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: widthScale * 10
+                                    y: parent.height / 2 - height / 2
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Rectangle {
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recComboboxSensT
+                            objectName: "recComboboxSensT"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtSensT.y
+                            enabled: infoDefaultSensTX !== ""
+
+                            CustomComboboxToMenu {
+                                id: cbbSensTX
+                                objectName: "cbbSensTX"
+                                property Item nextTabTarget: parent
+                                width: parent.width
+                                height: parent.height
+                                model: infoDefaultSensTX
+                                currentIndex: modelData.sens
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentTextChanged: {
+                                    txtComboboxSensT.text = currentText
+                                    modelData.sens = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbSensTX.activeFocus && !cbbSensTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                Text {
+                                    id: txtComboboxSensT
+                                    objectName: "txtComboboxSensT"
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: widthScale * 10
+                                    y: parent.height / 2 - height / 2
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Rectangle {
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recComboboxHPFT
+                            objectName: "recComboboxHPFT"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtHPFT.y
+                            enabled: infoDefaultHPFTX !== ""
+
+                            CustomComboboxToMenu {
+                                id: cbbHPFTX
+                                objectName: "cbbHPFTX"
+                                property Item nextTabTarget: parent
+                                width: parent.width
+                                height: parent.height
+                                model: infoDefaultHPFTX
+                                currentIndex: modelData.hpf
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentTextChanged: {
+                                    txtComboboxHPFT.text = currentText
+                                    modelData.hpf = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbHPFTX.activeFocus && !cbbHPFTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                Text {
+                                    id: txtComboboxHPFT
+                                    objectName: "txtComboboxHPFT"
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: widthScale * 10
+                                    y: parent.height / 2 - height / 2
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Rectangle {
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recComboboxLockT
+                            objectName: "recComboboxLockT"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtLockT.y
+                            enabled: infoDefaultLockTX !== ""
+
+                            CustomComboboxToMenu {
+                                id: cbbLockTX
+                                objectName: "cbbLockTX"
+                                property Item nextTabTarget: parent
+                                width: parent.width
+                                height: parent.height
+                                model: infoDefaultLockTX
+                                currentIndex: modelData.lock
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentTextChanged: {
+                                    txtComboboxLockT.text = currentText
+                                    modelData.lock = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbLockTX.activeFocus && !cbbLockTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                Text {
+                                    id: txtComboboxLockT
+                                    objectName: "txtComboboxLockT"
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: widthScale * 10
+                                    y: parent.height / 2 - height / 2
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Rectangle {
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recComboboxBatteryT
+                            objectName: "recComboboxBatteryT"
+                            color: "transparent"
+                            width: txContentItem.widthControl
+                            height: heightItem
+                            x: parent.width / 2 - width / 2
+                            y: txtBatteryT.y
+                            enabled: infoDefaultBatteryTX !== ""
+
+                            CustomComboboxToMenu {
+                                id: cbbBatteryTX
+                                objectName: "cbbBatteryTX"
+                                property Item nextTabTarget: parent
+                                width: parent.width
+                                height: parent.height
+                                model: infoDefaultBatteryTX
+                                currentIndex: modelData.battery
+                                KeyNavigation.tab: nextTabTarget
+                                background: Rectangle {
+                                    color: "#7da7b2"
+                                    radius: widthScale * 2
+                                }
+                                onCurrentTextChanged: {
+                                    txtComboboxBatteryT.text = currentText
+                                    modelData.battery = currentIndex
+                                    needApplyTx = true
+                                }
+                            }
+
+                            Rectangle {
+                                color: "#3D474C"
+                                width: parent.width
+                                height: parent.height
+                                radius: widthScale * 2
+                                border.width: widthScale * 1
+                                border.color: cbbBatteryTX.activeFocus && !cbbBatteryTX.needToHideFocus
+                                              ? settingQML.focusedButtonBoderColor : "white"
+
+                                Text {
+                                    id: txtComboboxBatteryT
+                                    objectName: "txtComboboxBatteryT"
+                                    anchors.left: parent.left
+                                    anchors.leftMargin: widthScale * 10
+                                    y: parent.height / 2 - height / 2
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Rectangle {
+                                    color: "transparent"
+                                    width: widthScale * 20
+                                    height: parent.height
+                                    anchors.right: parent.right
+                                    radius: widthScale * 2
+
+                                    Image {
+                                        source: "qrc:/resource/Open_Unit.png"
+                                        width: parent.width / 2
+                                        height: width
+                                        anchors.centerIn: parent
+                                        fillMode: Image.PreserveAspectFit
+                                    }
+                                }
+                            }
+                        }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    flickable: flkTxTab
+                    handleSize: widthScale * 10
+                }
+            }
+        }
+    }
+
+    Button {
+        id: closeBtn
+        objectName: "closeBtn"
+
+        property Item nextTabTarget: parent
+
+        function triggered() {
+            closeButtonTriggered()
+        }
+
+        width: 80 * widthScale
+        height: 26 * heightScale
+        z: 1
+        padding: 0
+        anchors.right: parent.right
+        anchors.rightMargin: 6 * marginRight
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2 * marginRight
+        KeyNavigation.tab: nextTabTarget
+        onActiveFocusChanged: {
+            if (activeFocus)
+                console.debug("DLDeviceSetting: Close focused, Tab leads to " + nextTabTarget)
+        }
+        Keys.onReturnPressed: triggered()
+
+        background: Rectangle {
+            id: bgCloseBtn
+
+            property bool mouseEntered: false
+
+            color: mouseEntered ? "#536066" : "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: closeBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgCloseBtn.mouseEntered = true
+                onExited: bgCloseBtn.mouseEntered = false
+                onClicked: {
+                    if (isDlgMsgShowing)
+                        return
+                    closeBtn.forceActiveFocus()
+                    closeBtn.triggered()
+                }
+            }
+        }
+
+        contentItem: Text {
+            id: txtClose
+            objectName: "txtClose"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Rectangle {
+        id: recApplyBtn
+        objectName: "recApplyBtn"
+
+        property Item backTabTarget: closeBtn
+
+        function changeFrequencyWithGroupCH(needChgFreOfMp) {
+            rootDeviceSetting.changeFrequencyWithGroupCH(needChgFreOfMp)
+        }
+
+        function triggered() {
+            applyTriggered()
+        }
+
+        z: 1
+        color: "transparent"
+        width: 80 * widthScale
+        height: 26 * heightScale
+        x: closeBtn.x - width - 15 * widthScale
+        y: closeBtn.y
+        radius: 3 * widthScale
+        border.width: 1 * widthScale
+        border.color: enabled === false ? "#69737c"
+                                        : (activeFocus ? settingQML.focusedButtonBoderColor : baseTextColor)
+        enabled: bar.currentIndex == 0 ? needApplySystem
+                                       : bar.currentIndex == 1 ? needApplyNetwork
+                                                               : bar.currentIndex == 2 ? needApplyGroupChannel
+                                                                                       : needApplyTx
+        visible: !(groupChannelTabButton.checked == true && isserialmode == settingQML.deviceLarkSeries)
+        KeyNavigation.tab: closeBtn
+        KeyNavigation.backtab: backTabTarget
+        Keys.onReturnPressed: triggered()
+
+        MouseArea {
+            id: maApplyButton
+            objectName: "maApplyButton"
+            anchors.fill: parent
+            enabled: recApplyBtn.enabled
+            hoverEnabled: recApplyBtn.enabled
+            onEntered: recApplyBtn.color = "#536066"
+            onExited: recApplyBtn.color = "transparent"
+            onClicked: recApplyBtn.triggered()
+        }
+
+        Text {
+            id: txtApply
+            objectName: "txtApply"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: normalFontSize
+            color: recApplyBtn.enabled === false ? "#69737c" : baseTextColor
+        }
+    }
+
+    Button {
+        id: resetBtn
+        objectName: "resetBtn"
+
+        function triggered() {
+            resetTriggered()
+        }
+
+        width: 80 * widthScale
+        height: 26 * heightScale
+        z: 1
+        padding: 0
+        x: recApplyBtn.x - width - 15 * widthScale
+        y: recApplyBtn.y
+        visible: groupChannelTabButton.checked == true && isserialmode != settingQML.deviceLarkSeries
+        KeyNavigation.tab: recApplyBtn
+        Keys.onReturnPressed: triggered()
+
+        background: Rectangle {
+            id: bgResetBtn
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: resetBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgResetBtn.color = "#536066"
+                onExited: bgResetBtn.color = "transparent"
+                onClicked: {
+                    resetBtn.forceActiveFocus()
+                    resetBtn.triggered()
+                }
+            }
+        }
+
+        contentItem: Text {
+            id: txtReset
+            objectName: "txtReset"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Button {
+        id: importBtn
+        objectName: "importBtn"
+
+        function triggered() {
+            importBtn.forceActiveFocus()
+            fdlgImport.open()
+        }
+
+        width: 80 * widthScale
+        height: 26 * heightScale
+        z: 1
+        padding: 0
+        anchors.left: parent.left
+        anchors.leftMargin: marginLeft * 2
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: marginLeft * 2
+        visible: groupChannelTabButton.checked == true && isserialmode == settingQML.deviceWrenSeries
+        KeyNavigation.tab: exportBtn
+        Keys.onReturnPressed: triggered()
+
+        background: Rectangle {
+            id: bgImportBtn
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: importBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
+
+            CustomExportDialog {
+                id: fdlgImport
+                exportType: false
+                folder: lastFolderUrl()
+                onAccepted: importGroupChannelFile(fdlgImport.file)
+                onRejected: console.debug("DLDeviceSetting: import cancelled")
+            }
+
+            MouseArea {
+                objectName: "maImportBtn"
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: !isDlgMsgShowing
+                onEntered: bgImportBtn.color = "#536066"
+                onExited: bgImportBtn.color = "transparent"
+                onClicked: importBtn.triggered()
+            }
+        }
+
+        contentItem: Text {
+            id: txtImport
+            objectName: "txtImport"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Button {
+        id: exportBtn
+        objectName: "exportBtn"
+
+        function triggered() {
+            fdlgExport.open()
+        }
+
+        width: 80 * widthScale
+        height: 26 * heightScale
+        z: 1
+        padding: 0
+        x: importBtn.x + importBtn.width + 10 * widthScale
+        y: importBtn.y
+        visible: importBtn.visible
+        KeyNavigation.tab: resetBtn
+        Keys.onReturnPressed: triggered()
+
+        background: Rectangle {
+            id: bgExportBtn
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: exportBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
+
+            CustomExportDialog {
+                id: fdlgExport
+                exportType: true
+                folder: lastFolderUrl()
+                onAccepted: exportGroupChannelFile(fdlgExport.file)
+                onRejected: console.debug("DLDeviceSetting: export cancelled")
+            }
+
+            MouseArea {
+                objectName: "maExportBtn"
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: !isDlgMsgShowing
+                onEntered: bgExportBtn.color = "#536066"
+                onExited: bgExportBtn.color = "transparent"
+                onClicked: {
+                    exportBtn.forceActiveFocus()
+                    exportBtn.triggered()
+                }
+            }
+        }
+
+        contentItem: Text {
+            id: txtExport
+            objectName: "txtExport"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    // Lock shield: while a further modal window stands above the dialog it
+    // takes every click and the keyboard focus.
+    Rectangle {
+        id: recLockShield
+        objectName: "recLockShield"
+        z: 2
+        color: "transparent"
+        anchors.fill: parent
+        visible: isLockScreen
+        onVisibleChanged: {
+            console.debug("DLDeviceSetting: lock shield " + visible)
+            forceActiveFocus()
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: parent.visible
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: console.debug("DLDeviceSetting: click on the lock shield")
+            onDoubleClicked: console.debug("DLDeviceSetting: double click on the lock shield")
+        }
+    }
+
+    Component {
+        id: confirmDialog
+
+        DLConfirm {
+            dialogWidth: 400 * widthScale
+        }
+    }
+
+    Component {
+        id: messageDialog
+
+        DLMessage {}
+    }
+
+    DLMessage {
+        id: windowDLMessageUpdateFailDV
+        objectName: "windowDLMessageUpdateFailDV"
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal
+        title: settingQML.mtUpdateFail
+        message: settingQML.mtConfirmSendFailMsg
+        onVisibleChanged: {
+            if (visible)
+                isDlgMsgShowing = true
+        }
+        onAccepted: {
+            visible = false
+            isDlgMsgShowing = false
+        }
+    }
+
+    DLMessage {
+        id: windowDLMessageUpdateBusyDV
+        objectName: "windowDLMessageUpdateBusyDV"
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal
+        title: settingQML.ttError
+        message: settingQML.dlg_content_device_busy
+        onVisibleChanged: {
+            if (visible)
+                isDlgMsgShowing = true
+        }
+        onAccepted: {
+            visible = false
+            isDlgMsgShowing = false
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick 2.15
+import Spectrall.Test 1.0
+import "../harness"
+
+// A screenshot scene of the receiver settings dialog in its 1000 x 840 host
+// with the fake controller: openWith() gathers one receiver of the given
+// model (two channels with TX settings) and opens the dialog; boxShot()
+// makes the picture the newest box of the dialog.
+Item {
+    id: scene
+
+    property alias main: mainWindow
+    property alias dialog: mainWindow.dialog
+    property Item shotItem: mainWindow
+
+    width: 1000
+    height: 840
+
+    function openWith(model, returns) {
+        appController.reset()
+        DeviceSettingsRecords.clear()
+        var device = DeviceSettingsRecords.device(
+                    { deviceType: "Receiver", modelName: model, bandName: "QX5" },
+                    [{ frequency: 606.125, channelName: "VOX", frequencyTX: 1, channelNameTX: 1, micInstTx: 1,
+                       rfPower: 2, gain: 7, sens: 1, hpf: 2, lock: 1, battery: 2 },
+                     { frequency: 612.5, channelName: "GTR", frequencyTX: 0, channelNameTX: 0, micInstTx: 2,
+                       rfPower: 3, gain: 12, sens: 2, hpf: 1, lock: 2, battery: 1 }])
+        var scripted = {
+            getDeviceSetting: function () { return [device] },
+            getModelNameOfDevice: model,
+            getBandNameOfDevice: "QX5",
+            getEnableValueChannel: function (g) { return g < 4 },
+            getValueGroupChannelCell: function (g, c) {
+                if (g >= 4 || c >= 12)
+                    return ""
+                return (470 + g * 40 + c * 1.125).toFixed(3) + "_1"
+            }
+        }
+        for (var key in returns)
+            scripted[key] = returns[key]
+        appController.returns = scripted
+        mainWindow.settingQML.arrayDeviceIDDelete = "5:"
+        mainWindow.settingQML.iDDeviceSettingSelectedArray = "5:"
+        mainWindow.open()
+    }
+
+    function showTab(index) {
+        var bar = find(dialog, "bar")
+        bar.currentIndex = index
+    }
+
+    function boxShot() {
+        var boxes = dialog.openBoxes
+        var box = boxes[boxes.length - 1]
+        box.x = 0
+        box.y = 0
+        scene.width = box.width
+        scene.height = box.height
+        shotItem = box.contentItem
+    }
+
+    function find(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        var lists = [item.children, item.resources]
+        for (var l = 0; l < lists.length; ++l) {
+            for (var i = 0; lists[l] && i < lists[l].length; ++i) {
+                var found = find(lists[l][i], name)
+                if (found)
+                    return found
+            }
+        }
+        return null
+    }
+
+    DeviceSettingsMainWindow {
+        id: mainWindow
+    }
+}
