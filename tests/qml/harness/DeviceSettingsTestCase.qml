@@ -78,31 +78,37 @@ TestCase {
                                                            { frequency: 530.25, channelName: "MC2" }])
     }
 
-    function findIn(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        // Items, then the windows and other objects declared inside them.
-        var lists = [item.children, item.resources]
-        for (var l = 0; l < lists.length; ++l) {
-            for (var i = 0; lists[l] && i < lists[l].length; ++i) {
-                var found = findIn(lists[l][i], name)
-                if (found)
-                    return found
+    // Every object below `item`: items, the windows and pop-ups declared in
+    // them, and the pop-ups' content.
+    function visitAll(item, visit) {
+        var seen = []
+        function walk(o) {
+            if (!o || seen.indexOf(o) >= 0)
+                return
+            seen.push(o)
+            visit(o)
+            var lists = [o.children, o.resources, o.data]
+            for (var l = 0; l < lists.length; ++l) {
+                for (var i = 0; lists[l] && i < lists[l].length; ++i)
+                    walk(lists[l][i])
             }
+            if (o.contentItem)
+                walk(o.contentItem)
         }
-        return null
+        walk(item)
+    }
+
+    function findIn(item, name) {
+        var all = findAllIn(item, name)
+        return all.length > 0 ? all[0] : null
     }
 
     function findAllIn(item, name, into) {
         var list = into || []
-        if (!item)
-            return list
-        if (item.objectName === name)
-            list.push(item)
-        for (var i = 0; i < item.children.length; ++i)
-            findAllIn(item.children[i], name, list)
+        visitAll(item, function (o) {
+            if (o.objectName === name)
+                list.push(o)
+        })
         return list
     }
 

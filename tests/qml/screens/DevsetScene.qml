@@ -22,14 +22,20 @@ Item {
         var device = DeviceSettingsRecords.device(
                     { deviceType: "Receiver", modelName: model, bandName: "QX5" },
                     [{ frequency: 606.125, channelName: "VOX", frequencyTX: 1, channelNameTX: 1, micInstTx: 1,
-                       rfPower: 2, gain: 7, sens: 1, hpf: 2, lock: 1, battery: 2 },
+                       rfPower: 2, gain: 7, sens: 1, hpf: 2, lock: 1, battery: 2, group: groupOf(model, 3),
+                       channel: "05", receiverLevel: model === "KLV-Q7740" ? -12 : 6, manualThresholdLevel: 7 },
                      { frequency: 612.5, channelName: "GTR", frequencyTX: 0, channelNameTX: 0, micInstTx: 2,
-                       rfPower: 3, gain: 12, sens: 2, hpf: 1, lock: 2, battery: 1 }])
+                       rfPower: 3, gain: 12, sens: 2, hpf: 1, lock: 2, battery: 1, group: "-1", channel: "-1",
+                       receiverLevel: 0, manualThresholdLevel: 0 }])
         var scripted = {
             getDeviceSetting: function () { return [device] },
             getModelNameOfDevice: model,
             getBandNameOfDevice: "QX5",
             getEnableValueChannel: function (g) { return g < 4 },
+            getListGroupOfDeviceSetting: function () {
+                return model === "KLV-QD6630" ? ["--", "BA", "BB", "BC", "BD"] : ["--", "01", "02", "03", "04"]
+            },
+            getListChannelOfGroup: function () { return ["01", "02", "03", "04", "05", "06", "07", "08"] },
             getValueGroupChannelCell: function (g, c) {
                 if (g >= 4 || c >= 12)
                     return ""
@@ -42,6 +48,11 @@ Item {
         mainWindow.settingQML.arrayDeviceIDDelete = "5:"
         mainWindow.settingQML.iDDeviceSettingSelectedArray = "5:"
         mainWindow.open()
+    }
+
+    // A stored group: the Lark series keeps its 1-based number, the Wren series two digits.
+    function groupOf(model, number) {
+        return model === "KLV-QD6630" ? String(number) : (number < 10 ? "0" + number : String(number))
     }
 
     function showTab(index) {
