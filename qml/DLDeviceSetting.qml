@@ -1546,6 +1546,11 @@ Rectangle {
                                         property string levelTextAtFocus: ""
                                         property string thresholdTextAtFocus: ""
                                         property int thresholdSlot: 1
+                                        property var deviceRepeater: rpDeviceSettingSystemSub
+                                        // RF mode and user PIN as the column was built: a user change
+                                        // away from them asks for a transmitter sync.
+                                        property int builtRfMode: -2
+                                        property string builtUserPin: ""
 
                                         property Item freqInputProperty: txtInFrequencyS
                                         property Item btnGroupSProperty: btnGroupS
@@ -1993,6 +1998,277 @@ Rectangle {
                                                 thresholdTextAtFocus = field.text
                                         }
 
+                                        // ---- Backup frequency ----
+
+                                        function switchBackupOn() {
+                                            channelRecord.backupFrequency = true
+                                            rbBKFrequencyON.checked = true
+                                            var face = txtGroupBackupSChoosen.text
+                                            var hasGroup = face !== settingQML.defaultBlankSymbol && face !== ""
+                                            if (hasGroup)
+                                                lvChannelBackupSPopup.model = listOf(appController.getListChannelOfGroup(Number(face.trim()) - 1))
+                                            btnGroupBackupS.enabled = true
+                                            btnChannelBackupS.enabled = false
+                                            if (hasGroup)
+                                                btnChannelBackupS.enabled = true
+                                            needApplySystem = true
+                                        }
+
+                                        function switchBackupOff() {
+                                            rbBKFrequencyOFF.checked = true
+                                            rbBKFrequencyON.checked = false
+                                            channelRecord.backupFrequency = false
+                                            btnGroupBackupS.enabled = false
+                                            btnChannelBackupS.enabled = false
+                                            needApplySystem = true
+                                        }
+
+                                        function modelBandOfFirstDevice() {
+                                            var devices = rpDeviceSettingSystem.model
+                                            var first = devices && devices.length > 0 ? devices[0] : null
+                                            return first ? String(first.modelName).trim() + "_" + String(first.bandName).trim() : ""
+                                        }
+
+                                        function correctedFrequencyText(text) {
+                                            var modelBand = modelBandOfFirstDevice()
+                                            var v = appController.correctFreqByStep(Number(text), false, true, modelBand)
+                                            v = settingQML.formatFrequencyWithStep25KHz(Number(v).toFixed(3))
+                                            v = appController.correctFreqByStep(Number(v), false, true, modelBand)
+                                            return settingQML.formatStrFrequency(Number(v))
+                                        }
+
+                                        function commitFrequencyBackup() {
+                                            if (isDlgMsgShowing)
+                                                return
+                                            var field = txtInFrequencyBackupS
+                                            var t = field.text.trim()
+                                            if (t === settingQML.defaultBlankSymbol || t === "") {
+                                                field.text = field.prevTextStart
+                                            } else {
+                                                field.text = correctedFrequencyText(t)
+                                                newGroupBK = txtGroupBackupSChoosen.text.trim()
+                                                newChannelBK = txtChannelBackupSChoosen.text.trim()
+                                                if (field.text.trim() !== field.prevTextStart.trim()) {
+                                                    txtGroupBackupSChoosen.text = settingQML.defaultBlankSymbol
+                                                    txtChannelBackupSChoosen.text = settingQML.defaultBlankSymbol
+                                                    btnChannelBackupS.enabled = false
+                                                    newGroupBK = settingQML.strBlank
+                                                    newChannelBK = settingQML.strBlank
+                                                    field.prevTextStart = field.text
+                                                } else {
+                                                    if (newGroupBK === settingQML.defaultBlankSymbol || newGroupBK === "")
+                                                        newGroupBK = settingQML.strBlank
+                                                    if (newChannelBK === settingQML.defaultBlankSymbol || newChannelBK === "")
+                                                        newChannelBK = settingQML.strBlank
+                                                }
+                                                needApplySystem = true
+                                            }
+                                            var shown = field.text.trim()
+                                            newFreqValBK = (shown === "" || shown === settingQML.defaultBlankSymbol)
+                                                    ? settingQML.frequencyBlank : Number(shown)
+                                        }
+
+                                        // The backup groups are numbers ("03" is index 2).
+                                        function backupGroupIndexOf(entry) {
+                                            var number = Number(String(entry).trim())
+                                            return isNaN(number) ? -1 : number - 1
+                                        }
+
+                                        function reloadBackupGroupList() {
+                                            var entries = listOf(appController.getListGroupOfDeviceSetting())
+                                            var changed = !sameEntries(entries, lvGroupBackupSPopup.model)
+                                            lvGroupBackupSPopup.model = entries
+                                            // First load: start on the group the face shows.
+                                            if (lvGroupBackupSPopup.currentIndex < 0 || changed)
+                                                lvGroupBackupSPopup.currentIndex = Math.max(0, entries.indexOf(txtGroupBackupSChoosen.text))
+                                        }
+
+                                        function clearBackupChannel() {
+                                            newGroupBK = settingQML.strBlank
+                                            newChannelBK = settingQML.strBlank
+                                            lvChannelBackupSPopup.model = [settingQML.defaultBlankSymbol]
+                                            btnChannelBackupS.enabled = false
+                                            lvChannelBackupSPopup.currentIndex = 0
+                                            txtChannelBackupSChoosen.text = settingQML.defaultBlankSymbol
+                                        }
+
+                                        function chooseBackupGroup(position, entry) {
+                                            lvGroupBackupSPopup.currentIndex = position
+                                            txtGroupBackupSChoosen.text = entry
+                                            menuGroupBackupSPopup.close()
+                                            if (position === 0) {
+                                                clearBackupChannel()
+                                            } else {
+                                                newGroupBK = String(entry).trim()
+                                                lvChannelBackupSPopup.model = listOf(appController.getListChannelOfGroup(backupGroupIndexOf(entry)))
+                                                btnChannelBackupS.enabled = true
+                                                lvChannelBackupSPopup.currentIndex = 0
+                                                newChannelBK = settingQML.strBlank
+                                                txtChannelBackupSChoosen.text = settingQML.defaultBlankSymbol
+                                            }
+                                            needApplySystem = true
+                                        }
+
+                                        function stepBackupGroup(delta) {
+                                            btnGroupBackupS.needToHideFocus = false
+                                            var target = lvGroupBackupSPopup.currentIndex + delta
+                                            if (target < 0 || target > lvGroupBackupSPopup.count - 1)
+                                                return
+                                            lvGroupBackupSPopup.currentIndex = target
+                                            processNewBackupGroupIndex()
+                                        }
+
+                                        function processNewBackupGroupIndex() {
+                                            var position = lvGroupBackupSPopup.currentIndex
+                                            var entries = lvGroupBackupSPopup.model
+                                            if (!entries || position < 0 || position >= entries.length)
+                                                return
+                                            var entry = entries[position]
+                                            txtGroupBackupSChoosen.text = entry
+                                            if (position === 0) {
+                                                clearBackupChannel()
+                                            } else {
+                                                var g = backupGroupIndexOf(entry)
+                                                newGroupBK = String(entry).trim()
+                                                lvChannelBackupSPopup.model = listOf(appController.getListChannelOfGroup(g))
+                                                btnChannelBackupS.enabled = true
+                                                lvChannelBackupSPopup.currentIndex = 0
+                                                newChannelBK = String(appController.getMinChannelOfGroup(g))
+                                                txtChannelBackupSChoosen.text = newChannelBK
+                                                newFreqValBK = backupFrequencyOf(appController.getValueFrequencyOfGroupChannel(g, Number(newChannelBK) - 1))
+                                                txtInFrequencyBackupS.text = settingQML.formatStrFrequency(newFreqValBK)
+                                            }
+                                            needApplySystem = true
+                                        }
+
+                                        // A cell without a frequency leaves the backup without one (-1, not 0 MHz).
+                                        function backupFrequencyOf(value) {
+                                            var number = Number(value)
+                                            return (isNaN(number) || number <= 0) ? settingQML.frequencyBlank : number
+                                        }
+
+                                        function reloadBackupChannelList() {
+                                            var entries = lvGroupBackupSPopup.currentIndex === 0
+                                                    ? [settingQML.defaultBlankSymbol]
+                                                    : listOf(appController.getListChannelOfGroup(backupGroupIndexOf(txtGroupBackupSChoosen.text)))
+                                            if (!sameEntries(entries, lvChannelBackupSPopup.model)) {
+                                                lvChannelBackupSPopup.model = entries
+                                                lvChannelBackupSPopup.currentIndex = entries.length > 0 ? 0 : -1
+                                            }
+                                        }
+
+                                        function takeBackupChannel(entry) {
+                                            newChannelBK = String(entry).trim()
+                                            var f = appController.getValueFrequencyOfGroupChannel(Number(newGroupBK) - 1, Number(newChannelBK) - 1)
+                                            txtInFrequencyBackupS.text = settingQML.formatStrFrequency(f)
+                                            newFreqValBK = backupFrequencyOf(txtInFrequencyBackupS.text.trim() === "" ? -1 : txtInFrequencyBackupS.text.trim())
+                                            needApplySystem = true
+                                        }
+
+                                        function processNewBackupChannelIndex() {
+                                            var position = lvChannelBackupSPopup.currentIndex
+                                            var entries = lvChannelBackupSPopup.model
+                                            if (!entries || position < 0 || position >= entries.length)
+                                                return
+                                            txtChannelBackupSChoosen.text = entries[position]
+                                            takeBackupChannel(entries[position])
+                                        }
+
+                                        function stepBackupChannel(delta) {
+                                            btnChannelBackupS.needToHideFocus = false
+                                            var target = lvChannelBackupSPopup.currentIndex + delta
+                                            if (target >= 0 && target <= lvChannelBackupSPopup.count - 1)
+                                                lvChannelBackupSPopup.currentIndex = target
+                                            processNewBackupChannelIndex()
+                                        }
+
+                                        function chooseBackupChannel(position, entry) {
+                                            lvChannelBackupSPopup.currentIndex = position
+                                            txtChannelBackupSChoosen.text = entry
+                                            menuChannelBackupSPopup.close()
+                                            takeBackupChannel(entry)
+                                        }
+
+                                        // ---- User PIN ----
+
+                                        function normaliseUserPin() {
+                                            var field = txtInUserPin
+                                            field.text = field.text.trim()
+                                            var n = Number(field.text)
+                                            if (!isNaN(n)) {
+                                                if (n === 0)
+                                                    field.text = "0000"
+                                                else if (n < 10)
+                                                    field.text = "000" + n
+                                                else if (n < 100)
+                                                    field.text = "00" + n
+                                                else if (n < 1000)
+                                                    field.text = "0" + n
+                                            }
+                                            if (channelRecord.userPIN !== field.text.trim()) {
+                                                channelRecord.userPIN = field.text.trim()
+                                                needApplySystem = true
+                                            }
+                                            // A PIN other than the one the column was built with asks
+                                            // for a transmitter sync on a Lark System apply.
+                                            if (field.text.trim() !== builtUserPin)
+                                                isChangeModeOrPin = true
+                                        }
+
+                                        // ---- Reset to default ----
+
+                                        function resetReceiver() {
+                                            var receiver = Number(txtRXNumber.text.trim()) - 1
+                                            appController.resetRX(receiver)
+                                            needApplySystem = true
+                                            indexRXReset = indexRXReset !== -1 ? 2 : receiver
+                                            var lowest = settingQML.formatStrFrequency(
+                                                        Number(appController.getMinValidFreq(modelBandOfFirstDevice())))
+                                            newGroup = settingQML.strBlank
+                                            newChannel = settingQML.strBlank
+                                            channelRecord.group = settingQML.strBlank
+                                            channelRecord.channel = settingQML.strBlank
+                                            newFreqVal = Number(lowest)
+                                            txtInFrequencyS.text = lowest
+                                            txtGroupSChoosen.text = settingQML.defaultBlankSymbol
+                                            txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+                                            channelRecord.channelName = ""
+                                            txtInChannelNameS.text = ""
+                                            channelRecord.receiverLevel = 0
+                                            txtInReceiverLevel.text = "0"
+                                            channelRecord.manualThresholdLevel = 1
+                                            channelRecord.manualThresholdValue = 1
+                                            txtInManualThresholdS.maximumLength = 2
+                                            txtInManualThresholdS.text = "01"
+                                            channelRecord.backupFrequency = false
+                                            rbBKFrequencyON.checked = false
+                                            rbBKFrequencyOFF.checked = true
+                                            newGroupBK = settingQML.strBlank
+                                            newChannelBK = settingQML.strBlank
+                                            channelRecord.groupBackup = settingQML.strBlank
+                                            channelRecord.channelBackup = settingQML.strBlank
+                                            newFreqValBK = Number(lowest)
+                                            channelRecord.frequencyBackup = Number(lowest)
+                                            txtInFrequencyBackupS.text = lowest
+                                            txtGroupBackupSChoosen.text = settingQML.defaultBlankSymbol
+                                            txtChannelBackupSChoosen.text = settingQML.defaultBlankSymbol
+                                            channelRecord.afMeter = 0
+                                            txtComboboxAFMeterS.text = infoAFMeter[0]
+                                            deviceRepeater.indexReceiverLock = 0
+                                            deviceRepeater.indexAntena = 0
+                                            deviceRepeater.indexBrightness = 1
+                                            deviceRepeater.indexUserAccess = 0
+                                            deviceRepeater.indexMixOut = 0
+                                            channelRecord.aES256 = 0
+                                            txtComboboxAES256.text = infoAES256[0]
+                                            channelRecord.rfMode = 0
+                                            txtComboboxRFMode.text = infoRFmode[0]
+                                            channelRecord.receiverOutputType = 1
+                                            txtComboboxReceiverOutputType.text = infoReceiverOutputType[1]
+                                            // The controller's reset has just written the template's PIN.
+                                            txtInUserPin.text = channelRecord.userPIN
+                                        }
+
                                         // ---- Refresh after a group/channel index change ----
 
                                         function refreshGroupChannelTexts() {
@@ -2013,6 +2289,10 @@ Rectangle {
                                         onNewFreqValChanged: channelRecord.frequency = newFreqVal
                                         onNewFreqValBKChanged: channelRecord.frequencyBackup = newFreqValBK
                                         onIndexGChChangeChanged: refreshGroupChannelTexts()
+                                        Component.onCompleted: {
+                                            builtRfMode = modelData.rfMode
+                                            builtUserPin = String(modelData.userPIN)
+                                        }
 
                                         Text {
                                             id: txtRXS
@@ -3028,294 +3308,1147 @@ Rectangle {
                                             visible: isserialmode === settingQML.deviceWrenSeries
                                         }
 
-                                        // ---- Backup frequency, options, user PIN and reset (their editors come with
-                                        // the options' own work; these stand-ins carry the ids and the Tab chain) ----
+                                        // ---- Backup frequency (Wren series) ----
 
-                                        Row {
+                                        Rectangle {
+                                            objectName: "recBackupSwitch"
                                             x: -5 * widthScale
                                             y: txtBackupFrequencyS.y
+                                            width: rxContentItem.width / 2
+                                            height: 2 * heightItem
+                                            color: "transparent"
                                             visible: isserialmode === settingQML.deviceWrenSeries
 
-                                            RadioButton {
-                                                id: rbBKFrequencyON
-                                                objectName: "rbBKFrequencyON"
-                                                height: heightItem
-                                                enabled: false
-                                                checked: rxContentItem.channelRecord.backupFrequency === true
-                                                text: subONS
-                                                font.pixelSize: normalFontSize
-                                            }
+                                            Column {
+                                                RadioButton {
+                                                    id: rbBKFrequencyON
+                                                    objectName: "rbBKFrequencyON"
 
-                                            RadioButton {
-                                                id: rbBKFrequencyOFF
-                                                objectName: "rbBKFrequencyOFF"
-                                                height: heightItem
-                                                enabled: false
-                                                checked: !rbBKFrequencyON.checked
-                                                text: subOFFS
-                                                font.pixelSize: normalFontSize
+                                                    property Item nextTabTarget: parent
+
+                                                    height: heightItem
+                                                    text: subONS
+                                                    font.pixelSize: normalFontSize
+                                                    checked: modelData.backupFrequency === true
+                                                    KeyNavigation.tab: nextTabTarget
+                                                    onClicked: rxContentItem.switchBackupOn()
+                                                    indicator: Rectangle {
+                                                        implicitWidth: 18 * heightScale
+                                                        implicitHeight: 18 * heightScale
+                                                        x: rbBKFrequencyON.leftPadding
+                                                        y: rbBKFrequencyON.height / 2 - height / 2
+                                                        radius: height / 2
+                                                        border.width: 2 * widthScale
+                                                        border.color: "#ffffff"
+                                                        color: rbBKFrequencyON.activeFocus ? settingQML.focusedButtonBoderColor : "transparent"
+
+                                                        Rectangle {
+                                                            width: parent.height * 2 / 5
+                                                            height: width
+                                                            radius: width / 2
+                                                            anchors.centerIn: parent
+                                                            color: "#ffffff"
+                                                            visible: rbBKFrequencyON.checked
+                                                        }
+                                                    }
+                                                    contentItem: Text {
+                                                        text: rbBKFrequencyON.text
+                                                        font: rbBKFrequencyON.font
+                                                        color: baseTextColor
+                                                        opacity: rbBKFrequencyON.enabled ? 1.0 : 0.3
+                                                        leftPadding: rbBKFrequencyON.indicator.width + rbBKFrequencyON.spacing
+                                                        horizontalAlignment: Text.AlignHCenter
+                                                        verticalAlignment: Text.AlignVCenter
+                                                    }
+                                                }
+
+                                                RadioButton {
+                                                    id: rbBKFrequencyOFF
+                                                    objectName: "rbBKFrequencyOFF"
+
+                                                    property Item nextTabTarget: parent
+
+                                                    height: heightItem
+                                                    text: subOFFS
+                                                    font.pixelSize: normalFontSize
+                                                    checked: !rbBKFrequencyON.checked
+                                                    KeyNavigation.tab: nextTabTarget
+                                                    onClicked: rxContentItem.switchBackupOff()
+                                                    indicator: Rectangle {
+                                                        implicitWidth: 18 * heightScale
+                                                        implicitHeight: 18 * heightScale
+                                                        x: rbBKFrequencyOFF.leftPadding
+                                                        y: rbBKFrequencyOFF.height / 2 - height / 2 + 5 * heightScale
+                                                        radius: height / 2
+                                                        border.width: 2 * widthScale
+                                                        border.color: "#ffffff"
+                                                        color: rbBKFrequencyOFF.activeFocus ? settingQML.focusedButtonBoderColor : "transparent"
+
+                                                        Rectangle {
+                                                            width: parent.height * 2 / 5
+                                                            height: width
+                                                            radius: width / 2
+                                                            anchors.centerIn: parent
+                                                            color: "#ffffff"
+                                                            visible: rbBKFrequencyOFF.checked
+                                                        }
+                                                    }
+                                                    contentItem: Text {
+                                                        text: rbBKFrequencyOFF.text
+                                                        font: rbBKFrequencyOFF.font
+                                                        color: baseTextColor
+                                                        opacity: rbBKFrequencyOFF.enabled ? 1.0 : 0.3
+                                                        leftPadding: rbBKFrequencyOFF.indicator.width + rbBKFrequencyOFF.spacing
+                                                        topPadding: 10 * widthScale
+                                                        horizontalAlignment: Text.AlignHCenter
+                                                        verticalAlignment: Text.AlignVCenter
+                                                    }
+                                                }
                                             }
                                         }
 
                                         Rectangle {
-                                            id: txtInFrequencyBackupS
-                                            objectName: "txtInFrequencyBackupS"
-                                            property Item nextTabTarget: parent
+                                            id: recTxtInFrequencyBackupS
+                                            objectName: "recTxtInFrequencyBackupS"
+                                            clip: true
+                                            border.color: "white"
+                                            border.width: widthScale * 1
+                                            radius: widthScale * 2
                                             x: rxContentItem.marginControl
                                             y: txtBackupFrequencyS.y
                                             width: widthScale * 150
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
-                                            visible: true
-                                            enabled: isserialmode === settingQML.deviceWrenSeries && rxContentItem.channelRecord.backupFrequency === true
-                                            KeyNavigation.tab: nextTabTarget
+                                            color: rbBKFrequencyON.checked ? "transparent" : "#606569"
+                                            enabled: isserialmode === settingQML.deviceWrenSeries && rbBKFrequencyON.checked
+
+                                            CustomGiveFocusOnCompleteTextInput {
+                                                id: txtInFrequencyBackupS
+                                                objectName: "txtInFrequencyBackupS"
+
+                                                property string prevTextStart: ""
+                                                property Item nextTabTarget: parent
+
+                                                anchors.fill: parent
+                                                anchors.leftMargin: widthScale * 5
+                                                verticalAlignment: TextInput.AlignVCenter
+                                                color: baseTextColor
+                                                font.pixelSize: normalFontSize
+                                                maximumLength: 10
+                                                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                                                text: rxContentItem.freqValBK === settingQML.frequencyBlank
+                                                      ? settingQML.defaultBlankSymbol
+                                                      : settingQML.formatStrFrequency(rxContentItem.freqValBK)
+                                                KeyNavigation.tab: nextTabTarget
+                                                onActiveFocusChanged: {
+                                                    if (activeFocus) {
+                                                        prevTextStart = text
+                                                        text = text.replace(settingQML.defaultBlankSymbol, "")
+                                                    }
+                                                }
+                                                onTextChanged: {
+                                                    if (text.trim() === "00")
+                                                        text = "0"
+                                                }
+                                                onEditingFinished: rxContentItem.commitFrequencyBackup()
+                                            }
+                                        }
+
+                                        Text {
+                                            id: frequencyUnitBackupS
+                                            text: qsTr("MHz")
+                                            x: recTxtInFrequencyBackupS.x + recTxtInFrequencyBackupS.width + widthScale * 5
+                                            y: txtBackupFrequencyS.y
+                                            height: heightItem
+                                            color: baseTextColor
+                                            verticalAlignment: Text.AlignVCenter
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Text {
+                                            id: txtgroupBackupS
+                                            objectName: "txtgroupBackupS"
+                                            text: subGroupS
+                                            x: rxContentItem.marginControl
+                                            y: recTxtInFrequencyBackupS.y + recTxtInFrequencyBackupS.height + heightScale * 5
+                                            height: heightItem
+                                            color: baseTextColor
+                                            verticalAlignment: Text.AlignVCenter
+                                            font.pixelSize: normalFontSize
                                         }
 
                                         Rectangle {
                                             id: btnGroupBackupS
                                             objectName: "btnGroupBackupS"
-                                            property Item nextTabTarget: parent
-                                            x: rxContentItem.marginControl
-                                            y: txtBackupFrequencyS.y + heightItem + 5 * heightScale
-                                            width: widthScale * 60
+
+                                            property Item nextTabTarget: rxContentItem
+                                            property bool needToHideFocus: false
+
+                                            function triggered() {
+                                                needToHideFocus = false
+                                                menuGroupBackupSPopup.open()
+                                            }
+
+                                            function processNewIndex() {
+                                                rxContentItem.processNewBackupGroupIndex()
+                                            }
+
+                                            x: txtgroupBackupS.x + txtgroupBackupS.width + widthScale * 5
+                                            y: txtgroupBackupS.y
+                                            width: widthScale * 40
                                             height: heightItem
+                                            // The backup switch is offered on the Wren series only.
+                                            enabled: rbBKFrequencyON.checked && isserialmode === settingQML.deviceWrenSeries
+                                            color: rbBKFrequencyON.checked ? "transparent" : "#606569"
                                             radius: widthScale * 2
                                             border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
-                                            visible: true
-                                            enabled: rxContentItem.channelRecord.backupFrequency === true
+                                            border.color: (activeFocus && !needToHideFocus) || menuGroupBackupSPopup.activeFocus
+                                                          ? settingQML.focusedButtonBoderColor : baseTextColor
                                             KeyNavigation.tab: nextTabTarget
+                                            Keys.onPressed: {
+                                                if (event.key === Qt.Key_Return) {
+                                                    needToHideFocus = true
+                                                    event.accepted = true
+                                                } else if (event.key === Qt.Key_Space) {
+                                                    triggered()
+                                                    needToHideFocus = false
+                                                    event.accepted = true
+                                                } else if (event.key === Qt.Key_Up) {
+                                                    rxContentItem.stepBackupGroup(-1)
+                                                    event.accepted = true
+                                                } else if (event.key === Qt.Key_Down) {
+                                                    rxContentItem.stepBackupGroup(1)
+                                                    event.accepted = true
+                                                }
+                                            }
+                                            onActiveFocusChanged: {
+                                                if (activeFocus)
+                                                    rxContentItem.reloadBackupGroupList()
+                                                else
+                                                    needToHideFocus = false
+                                            }
 
                                             Text {
                                                 id: txtGroupBackupSChoosen
-                                                anchors.centerIn: parent
+                                                objectName: "txtGroupBackupSChoosen"
+
+                                                property bool checkChangeInfoSystem: isChangeInfoSystem
+
+                                                anchors.fill: parent
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
                                                 color: baseTextColor
                                                 font.pixelSize: 12 * heightScale
                                                 text: rxContentItem.channelFace(rxContentItem.groupBK)
+                                                onCheckChangeInfoSystemChanged: text = rxContentItem.channelFace(rxContentItem.newGroupBK)
                                             }
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                height: parent.height / 3 + 3 * heightScale
+                                                width: height
+                                                anchors.right: parent.right
+                                                anchors.rightMargin: 4 * widthScale
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                onClicked: menuGroupBackupSPopup.open()
+                                            }
+
+                                            Menu {
+                                                id: menuGroupBackupSPopup
+                                                objectName: "menuGroupBackupSPopup"
+                                                x: 0
+                                                y: btnGroupBackupS.height
+                                                padding: 0
+                                                focus: true
+                                                background: Item {}
+                                                onVisibleChanged: rxContentItem.reloadBackupGroupList()
+
+                                                contentItem: Rectangle {
+                                                    id: recGroupBackupSPopup
+                                                    implicitWidth: lvGroupBackupSPopup.width
+                                                    implicitHeight: lvGroupBackupSPopup.height + 6
+                                                    clip: true
+                                                    color: "#ffffff"
+                                                    radius: 3 * widthScale
+
+                                                    ListView {
+                                                        id: lvGroupBackupSPopup
+                                                        objectName: "lvGroupBackupSPopup"
+
+                                                        // The entry last chosen or stepped to.
+                                                        property int currentIndex: -1
+
+                                                        y: 3 * heightScale
+                                                        width: btnGroupBackupS.width
+                                                        height: 5 * btnGroupBackupS.height
+                                                        boundsBehavior: Flickable.StopAtBounds
+                                                        clip: true
+                                                        model: []
+                                                        delegate: Rectangle {
+                                                            width: btnGroupBackupS.width
+                                                            height: btnGroupBackupS.height
+                                                            color: maGroupBackupSItem.containsMouse ? "#7da7b2" : "#ffffff"
+
+                                                            Text {
+                                                                id: txtGroupBackupSItem
+                                                                anchors.centerIn: parent
+                                                                text: modelData
+                                                                color: "#212c33"
+                                                                font.pixelSize: normalFontSize
+                                                            }
+
+                                                            MouseArea {
+                                                                id: maGroupBackupSItem
+                                                                anchors.fill: parent
+                                                                hoverEnabled: true
+                                                                onClicked: rxContentItem.chooseBackupGroup(index, modelData)
+                                                            }
+                                                        }
+                                                    }
+
+                                                    CustomScrollbar {
+                                                        id: scGroupBackupS
+                                                        flickable: lvGroupBackupSPopup
+                                                        handleSize: 5 * widthScale
+                                                        colorBackScrollBar: "#606569"
+                                                    }
+                                                }
+                                            }
+                                        }
+
+                                        Text {
+                                            id: txtChannelBackupS
+                                            objectName: "txtChannelBackupS"
+                                            text: subChannelS
+                                            x: btnGroupBackupS.x + btnGroupBackupS.width + 4 * widthScale
+                                            y: btnGroupBackupS.y
+                                            height: heightItem
+                                            color: baseTextColor
+                                            verticalAlignment: Text.AlignVCenter
+                                            font.pixelSize: normalFontSize
                                         }
 
                                         Rectangle {
                                             id: btnChannelBackupS
                                             objectName: "btnChannelBackupS"
-                                            property Item nextTabTarget: parent
-                                            x: btnGroupBackupS.x + btnGroupBackupS.width + 10 * widthScale
-                                            y: btnGroupBackupS.y
-                                            width: widthScale * 60
+
+                                            property Item nextTabTarget: rxContentItem
+                                            property bool needToHideFocus: false
+
+                                            function processNewIndex() {
+                                                rxContentItem.processNewBackupChannelIndex()
+                                            }
+
+                                            x: txtChannelBackupS.x + txtChannelBackupS.width + 5 * widthScale
+                                            y: txtChannelBackupS.y
+                                            width: 40 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
+                                            enabled: rbBKFrequencyON.checked && isserialmode === settingQML.deviceWrenSeries
+                                                     && (lvGroupBackupSPopup.currentIndex > 0
+                                                         || txtGroupBackupSChoosen.text !== settingQML.defaultBlankSymbol
+                                                         || (rxContentItem.channelBK !== "" && Number(rxContentItem.channelBK) >= 0))
                                             color: enabled ? "transparent" : "#606569"
-                                            visible: true
-                                            enabled: rxContentItem.channelRecord.backupFrequency === true && (!rxContentItem.isBlankMark(rxContentItem.groupBK) || !rxContentItem.isBlankMark(rxContentItem.channelBK))
+                                            radius: 2 * widthScale
+                                            border.width: widthScale * 1
+                                            border.color: (activeFocus && !needToHideFocus) || menuChannelBackupSPopup.activeFocus
+                                                          ? settingQML.focusedButtonBoderColor : baseTextColor
                                             KeyNavigation.tab: nextTabTarget
+                                            Keys.onPressed: {
+                                                if (event.key === Qt.Key_Return) {
+                                                    needToHideFocus = true
+                                                    event.accepted = true
+                                                } else if (event.key === Qt.Key_Up) {
+                                                    rxContentItem.stepBackupChannel(-1)
+                                                    event.accepted = true
+                                                } else if (event.key === Qt.Key_Down) {
+                                                    rxContentItem.stepBackupChannel(1)
+                                                    event.accepted = true
+                                                }
+                                            }
+                                            onActiveFocusChanged: {
+                                                if (activeFocus)
+                                                    rxContentItem.reloadBackupChannelList()
+                                                else
+                                                    needToHideFocus = false
+                                            }
 
                                             Text {
                                                 id: txtChannelBackupSChoosen
-                                                anchors.centerIn: parent
+                                                objectName: "txtChannelBackupSChoosen"
+
+                                                property bool checkChangeInfoSystem: isChangeInfoSystem
+
+                                                anchors.fill: parent
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
                                                 color: baseTextColor
                                                 font.pixelSize: 12 * heightScale
                                                 text: rxContentItem.channelFace(rxContentItem.channelBK)
+                                                onCheckChangeInfoSystemChanged: text = rxContentItem.channelFace(rxContentItem.channelBK)
+                                            }
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                height: parent.height / 3 + 3 * heightScale
+                                                width: height
+                                                anchors.right: parent.right
+                                                anchors.rightMargin: 4 * widthScale
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                onClicked: menuChannelBackupSPopup.open()
+                                            }
+
+                                            Menu {
+                                                id: menuChannelBackupSPopup
+                                                objectName: "menuChannelBackupSPopup"
+                                                x: 0
+                                                y: btnChannelBackupS.height
+                                                padding: 0
+                                                focus: true
+                                                background: Item {}
+                                                onVisibleChanged: rxContentItem.reloadBackupChannelList()
+
+                                                contentItem: Rectangle {
+                                                    id: recChannelBackupSPopup
+                                                    implicitWidth: lvChannelBackupSPopup.width
+                                                    implicitHeight: lvChannelBackupSPopup.height + 6
+                                                    clip: true
+                                                    color: "transparent"
+
+                                                    Rectangle {
+                                                        anchors.fill: parent
+                                                        color: "#ffffff"
+                                                        radius: 3 * widthScale
+                                                    }
+
+                                                    ListView {
+                                                        id: lvChannelBackupSPopup
+                                                        objectName: "lvChannelBackupSPopup"
+
+                                                        // The entry the Up and Down keys start from.
+                                                        property int currentIndex: -1
+
+                                                        y: 3 * heightScale
+                                                        width: 40 * widthScale
+                                                        height: 5 * btnChannelBackupS.height
+                                                        boundsBehavior: Flickable.StopAtBounds
+                                                        clip: true
+                                                        model: []
+                                                        delegate: Rectangle {
+                                                            width: btnChannelBackupS.width
+                                                            height: btnChannelBackupS.height
+                                                            color: maChannelBackupSItem.containsMouse ? "#7da7b2" : "#ffffff"
+
+                                                            Text {
+                                                                id: txtChannelBackupSItem
+                                                                anchors.centerIn: parent
+                                                                text: btnGroupBackupS.enabled ? modelData : settingQML.defaultBlankSymbol
+                                                                color: "#212c33"
+                                                                font.pixelSize: normalFontSize
+                                                            }
+
+                                                            MouseArea {
+                                                                id: maChannelBackupSItem
+                                                                anchors.fill: parent
+                                                                hoverEnabled: true
+                                                                onClicked: rxContentItem.chooseBackupChannel(index, txtChannelBackupSItem.text)
+                                                            }
+                                                        }
+                                                    }
+
+                                                    CustomScrollbar {
+                                                        id: scChannelBackupS
+                                                        flickable: lvChannelBackupSPopup
+                                                        handleSize: 5 * widthScale
+                                                    }
+                                                }
                                             }
                                         }
 
                                         Rectangle {
-                                            id: cbbAFMeterS
-                                            objectName: "cbbAFMeterS"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxAFMeterS
+                                            objectName: "recComboboxAFMeterS"
                                             x: rxContentItem.marginControl
                                             y: txtAFMeterS.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "transparent"
                                             visible: true
-                                            enabled: infoAFMeter !== ""
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbAFMeterS
+                                                objectName: "cbbAFMeterS"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoAFMeter
+                                                currentIndex: modelData.afMeter
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxAFMeterS.text = currentText
+                                                    rxContentItem.channelRecord.afMeter = currentIndex
+                                                    needApplySystem = true
+                                                    needToHideFocus = false
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#3D474C"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbAFMeterS.activeFocus && !cbbAFMeterS.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxAFMeterS
+                                                    objectName: "txtComboboxAFMeterS"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
 
                                         Rectangle {
-                                            id: cbbReceiverLockS
-                                            objectName: "cbbReceiverLockS"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxReceiverLockS
+                                            objectName: "recComboboxReceiverLockS"
                                             x: rxContentItem.marginControl
                                             y: txtReceiverLockS.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "transparent"
                                             visible: index === 0
-                                            enabled: infoLock !== ""
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbReceiverLockS
+                                                objectName: "cbbReceiverLockS"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoLock
+                                                currentIndex: rxContentItem.deviceRepeater.indexReceiverLockInit
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxReceiverLockS.text = currentText
+                                                    rxContentItem.deviceRepeater.indexReceiverLock = currentIndex
+                                                    needApplySystem = true
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#3D474C"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbReceiverLockS.activeFocus && !cbbReceiverLockS.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxReceiverLockS
+                                                    objectName: "txtComboboxReceiverLockS"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
 
                                         Rectangle {
-                                            id: cbbAntennaS
-                                            objectName: "cbbAntennaS"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxAntennaS
+                                            objectName: "recComboboxAntennaS"
                                             x: rxContentItem.marginControl
                                             y: txtAntennaPowerS.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "transparent"
                                             visible: index === 0
-                                            enabled: infoAntenaOut !== ""
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbAntennaS
+                                                objectName: "cbbAntennaS"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoAntenaOut
+                                                currentIndex: rxContentItem.deviceRepeater.indexAntenaInit
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxAntennaS.text = currentText
+                                                    rxContentItem.deviceRepeater.indexAntena = currentIndex
+                                                    needApplySystem = true
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#3D474C"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbAntennaS.activeFocus && !cbbAntennaS.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxAntennaS
+                                                    objectName: "txtComboboxAntennaS"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
 
                                         Rectangle {
-                                            id: cbbDisplayBrightnessS
-                                            objectName: "cbbDisplayBrightnessS"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxDisplayBrightnessS
+                                            objectName: "recComboboxDisplayBrightnessS"
                                             x: rxContentItem.marginControl
                                             y: txtDisplayBrightnessS.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "transparent"
                                             visible: index === 0
-                                            enabled: infoBrightness !== ""
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbDisplayBrightnessS
+                                                objectName: "cbbDisplayBrightnessS"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoBrightness
+                                                currentIndex: rxContentItem.deviceRepeater.indexBrightnessInit
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxDisplayBrightnessS.text = currentText
+                                                    rxContentItem.deviceRepeater.indexBrightness = currentIndex
+                                                    needApplySystem = true
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#3D474C"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbDisplayBrightnessS.activeFocus && !cbbDisplayBrightnessS.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxDisplayBrightnessS
+                                                    objectName: "txtComboboxDisplayBrightnessS"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
 
                                         Rectangle {
-                                            id: cbbUserAccessS
-                                            objectName: "cbbUserAccessS"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxUserAccessS
+                                            objectName: "recComboboxUserAccessS"
                                             x: rxContentItem.marginControl
                                             y: txtUserAccessS.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "transparent"
                                             visible: index === 0
-                                            enabled: infoUserAccess !== ""
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbUserAccessS
+                                                objectName: "cbbUserAccessS"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoUserAccess
+                                                currentIndex: rxContentItem.deviceRepeater.indexUserAccessInit
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxUserAccessS.text = currentText
+                                                    rxContentItem.deviceRepeater.indexUserAccess = currentIndex
+                                                    needApplySystem = true
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#3D474C"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbUserAccessS.activeFocus && !cbbUserAccessS.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxUserAccessS
+                                                    objectName: "txtComboboxUserAccessS"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
 
                                         Rectangle {
-                                            id: cbbMixOut
-                                            objectName: "cbbMixOut"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxMixOut
+                                            objectName: "recComboboxMixOut"
                                             x: rxContentItem.marginControl
                                             y: txtMixOut.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "transparent"
                                             visible: isserialmode === settingQML.deviceLarkSeries && index === 0
-                                            enabled: true
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbMixOut
+                                                objectName: "cbbMixOut"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoMixOut
+                                                currentIndex: rxContentItem.deviceRepeater.indexMixOutInit
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxMixOut.text = currentText
+                                                    rxContentItem.deviceRepeater.indexMixOut = currentIndex
+                                                    needApplySystem = true
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#3D474C"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbMixOut.activeFocus && !cbbMixOut.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxMixOut
+                                                    objectName: "txtComboboxMixOut"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
 
                                         Rectangle {
-                                            id: cbbReceiverOutputType
-                                            objectName: "cbbReceiverOutputType"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxReceiverOutputType
+                                            objectName: "recComboboxReceiverOutputType"
                                             x: rxContentItem.marginControl
                                             y: txtReceiverType.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "transparent"
                                             visible: isserialmode === settingQML.deviceLarkSeries
-                                            enabled: true
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbReceiverOutputType
+                                                objectName: "cbbReceiverOutputType"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoReceiverOutputType
+                                                currentIndex: modelData.receiverOutputType
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxReceiverOutputType.text = currentText
+                                                    rxContentItem.channelRecord.receiverOutputType = currentIndex
+                                                    needApplySystem = true
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#3D474C"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbReceiverOutputType.activeFocus && !cbbReceiverOutputType.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxReceiverOutputType
+                                                    objectName: "txtComboboxReceiverOutputType"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
 
                                         Rectangle {
-                                            id: cbbRFMode
-                                            objectName: "cbbRFMode"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxRFMode
+                                            objectName: "recComboboxRFMode"
                                             x: rxContentItem.marginControl
                                             y: txtRFMode.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "transparent"
                                             visible: isserialmode === settingQML.deviceLarkSeries
-                                            enabled: true
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbRFMode
+                                                objectName: "cbbRFMode"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoRFmode
+                                                currentIndex: modelData.rfMode
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxRFMode.text = currentText
+                                                    rxContentItem.channelRecord.rfMode = currentIndex
+                                                    needApplySystem = true
+                                                }
+                                                // A user pick of a mode other than the one the column was built with
+                                                // asks for a transmitter sync on a Lark System apply.
+                                                onActivated: {
+                                                    if (index !== rxContentItem.builtRfMode)
+                                                        isChangeModeOrPin = true
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#3D474C"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbRFMode.activeFocus && !cbbRFMode.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxRFMode
+                                                    objectName: "txtComboboxRFMode"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
 
                                         Rectangle {
-                                            id: txtInUserPin
-                                            objectName: "txtInUserPin"
-                                            property Item nextTabTarget: parent
-                                            x: rxContentItem.marginControl
-                                            y: txtUserPin.y
-                                            width: widthScale * 150
-                                            height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
-                                            visible: isserialmode === settingQML.deviceLarkSeries
-                                            enabled: true
-                                            KeyNavigation.tab: nextTabTarget
-                                        }
-
-                                        Rectangle {
-                                            id: cbbAES256
-                                            objectName: "cbbAES256"
-                                            property Item nextTabTarget: parent
+                                            id: recComboboxAES256
+                                            objectName: "recComboboxAES256"
                                             x: rxContentItem.marginControl
                                             y: txtAES256.y
-                                            width: widthScale * 150
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
+                                            color: "#606569"
                                             visible: isserialmode === settingQML.deviceLarkSeries
                                             enabled: false
-                                            KeyNavigation.tab: nextTabTarget
+
+                                            CustomComboboxToMenu {
+                                                id: cbbAES256
+                                                objectName: "cbbAES256"
+
+                                                property Item nextTabTarget: parent
+
+                                                model: infoAES256
+                                                currentIndex: modelData.aES256
+                                                KeyNavigation.tab: nextTabTarget
+                                                background: Rectangle {
+                                                    color: "#7da7b2"
+                                                    radius: 2 * widthScale
+                                                }
+                                                onCurrentTextChanged: {
+                                                    txtComboboxAES256.text = currentText
+                                                    rxContentItem.channelRecord.aES256 = currentIndex
+                                                    needApplySystem = true
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                anchors.fill: parent
+                                                color: "#606569"
+                                                radius: 2 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: cbbAES256.activeFocus && !cbbAES256.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                Text {
+                                                    id: txtComboboxAES256
+                                                    objectName: "txtComboboxAES256"
+                                                    x: 10 * widthScale
+                                                    y: parent.height / 2 - height / 2
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                }
+
+                                                Rectangle {
+                                                    width: 20 * widthScale
+                                                    height: parent.height
+                                                    anchors.right: parent.right
+                                                    color: "transparent"
+                                                    radius: 2 * widthScale
+
+                                                    Image {
+                                                        width: parent.width / 2
+                                                        height: width
+                                                        anchors.centerIn: parent
+                                                        source: "qrc:/resource/Open_Unit.png"
+                                                        fillMode: Image.PreserveAspectFit
+                                                    }
+                                                }
+                                            }
                                         }
+                                        // ---- User PIN (Lark series) ----
 
                                         Rectangle {
-                                            id: rxResetBtn
-                                            objectName: "rxResetBtn"
-                                            property Item nextTabTarget: parent
+                                            id: recTxtInUserPin
+                                            objectName: "recTxtInUserPin"
                                             x: rxContentItem.marginControl
-                                            y: txtResetFactoryS.y
-                                            width: widthScale * 150
+                                            y: txtUserPin.y
+                                            width: 150 * widthScale
                                             height: heightItem
-                                            radius: widthScale * 2
-                                            border.width: widthScale * 1
-                                            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-                                            color: enabled ? "transparent" : "#606569"
-                                            visible: true
-                                            enabled: true
-                                            KeyNavigation.tab: nextTabTarget
+                                            radius: 2 * widthScale
+                                            border.width: 1 * widthScale
+                                            border.color: "white"
+                                            color: "transparent"
+                                            clip: true
+                                            visible: isserialmode === settingQML.deviceLarkSeries
 
-                                            Text {
-                                                id: txtRxReset
-                                                anchors.centerIn: parent
+                                            CustomGiveFocusOnCompleteTextInput {
+                                                id: txtInUserPin
+                                                objectName: "txtInUserPin"
+
+                                                property Item nextTabTarget: parent
+
+                                                anchors.fill: parent
+                                                padding: inputPadding
+                                                verticalAlignment: TextInput.AlignVCenter
                                                 color: baseTextColor
                                                 font.pixelSize: normalFontSize
-                                                text: subResetS
+                                                maximumLength: 4
+                                                validator: IntValidator {
+                                                    bottom: infoUserPIN.min !== undefined ? Number(infoUserPIN.min) : 0
+                                                    top: infoUserPIN.max !== undefined ? Number(infoUserPIN.max) : 9999
+                                                }
+                                                text: rxContentItem.userPIN
+                                                KeyNavigation.tab: nextTabTarget
+                                                onActiveFocusChanged: {
+                                                    if (activeFocus) {
+                                                        rxContentItem.channelRecord.userPIN = text.trim()
+                                                        needApplySystem = true
+                                                    } else {
+                                                        rxContentItem.normaliseUserPin()
+                                                    }
+                                                }
+                                                onEditingFinished: {
+                                                    console.debug("run onEditingFinished of recTxtInUserPin")
+                                                    rxContentItem.normaliseUserPin()
+                                                }
+                                            }
+                                        }
+
+                                        // ---- Reset to default ----
+
+                                        Button {
+                                            id: rxResetBtn
+                                            objectName: "rxResetBtn"
+
+                                            property Item nextTabTarget: parent
+
+                                            function triggered() {
+                                                rxContentItem.resetReceiver()
+                                            }
+
+                                            x: rxContentItem.marginControl
+                                            y: txtResetFactoryS.y
+                                            width: 150 * widthScale
+                                            height: heightItem
+                                            padding: 0
+                                            KeyNavigation.tab: nextTabTarget
+                                            Keys.onReturnPressed: triggered()
+
+                                            background: Rectangle {
+                                                id: bgRXResetBtn
+                                                color: "transparent"
+                                                radius: 3 * widthScale
+                                                border.width: 1 * widthScale
+                                                border.color: rxResetBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                                MouseArea {
+                                                    anchors.fill: parent
+                                                    hoverEnabled: true
+                                                    onEntered: bgRXResetBtn.color = "#536066"
+                                                    onExited: bgRXResetBtn.color = "transparent"
+                                                    onClicked: rxResetBtn.triggered()
+                                                }
+                                            }
+
+                                            contentItem: Text {
+                                                id: txtRxReset
+                                                objectName: "txtRxReset"
+                                                text: txtRXS.text + txtRXNumber.text + " " + subResetS
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                                color: baseTextColor
+                                                font.pixelSize: normalFontSize
                                             }
                                         }
                                     }
@@ -3324,7 +4457,7 @@ Rectangle {
                         }
                     }
 
-                    // Version box (its texts come with the options' own work).
+                    // Version box: model, band and firmware versions of the dialog's last device.
                     Rectangle {
                         id: recVersion
                         objectName: "recVersion"
@@ -3334,14 +4467,216 @@ Rectangle {
                         height: heightScale * 140
                         color: "transparent"
 
-                        Text {
-                            id: txtVersionS
-                            objectName: "txtVersionS"
-                            x: marginLeft
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
+                        Rectangle {
+                            x: 0
+                            y: 0
+                            width: parent.width / 5
+                            height: parent.height
+                            color: "transparent"
+
+                            Text {
+                                id: txtVersionS
+                                objectName: "txtVersionS"
+                                x: marginLeft
+                                y: 10 * heightScale
+                                height: heightversion
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+
+                        Rectangle {
+                            id: recInfoVer
+                            objectName: "recInfoVer"
+
+                            property real marginControl: width / 5
+
+                            // A value shown as empty when it is one of `blanks`.
+                            function versionText(value, blanks) {
+                                return blanks.indexOf(value) >= 0 ? "" : value
+                            }
+
+                            x: parent.width / 5
+                            y: 0
+                            width: parent.width * 4 / 5
+                            height: parent.height
+                            color: "transparent"
+
+                            Text {
+                                id: txtModelS
+                                objectName: "txtModelS"
+                                x: recInfoVer.marginControl
+                                y: txtVersionS.y
+                                height: heightversion
+                                text: subModelS + " : "
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtModelValueS
+                                objectName: "txtModelValueS"
+                                x: txtModelS.x + txtModelS.width
+                                y: txtModelS.y
+                                height: heightversion
+                                text: recInfoVer.versionText(modelName, [])
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtBandS
+                                objectName: "txtBandS"
+                                x: recInfoVer.marginControl
+                                y: txtModelS.y + txtModelS.height + 5 * heightScale
+                                height: heightversion
+                                text: subBandS + " : "
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtBandValueS
+                                objectName: "txtBandValueS"
+                                x: txtBandS.x + txtBandS.width
+                                y: txtBandS.y
+                                height: heightversion
+                                text: recInfoVer.versionText(bandName, ["-1"])
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtFWVersionS
+                                objectName: "txtFWVersionS"
+                                x: recInfoVer.marginControl
+                                y: txtBandS.y + txtBandS.height + 5 * heightScale
+                                height: heightversion
+                                text: subFWVersionS + " : "
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtFWVersionValueS
+                                objectName: "txtFWVersionValueS"
+                                x: txtFWVersionS.x + txtFWVersionS.width
+                                y: txtFWVersionS.y
+                                height: heightversion
+                                text: recInfoVer.versionText(fwversion, ["0", "", "-1"])
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtMCUVersionS
+                                objectName: "txtMCUVersionS"
+                                x: recInfoVer.marginControl
+                                y: txtFWVersionS.y + txtFWVersionS.height + 5 * heightScale
+                                height: heightversion
+                                text: subMCUVersionS + " : "
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            visible: isserialmode === settingQML.deviceLarkSeries
+                            }
+
+                            Text {
+                                id: txtMCUVersionValueS
+                                objectName: "txtMCUVersionValueS"
+                                x: txtMCUVersionS.x + txtMCUVersionS.width
+                                y: txtMCUVersionS.y
+                                height: heightversion
+                                text: recInfoVer.versionText(version, [])
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            visible: isserialmode === settingQML.deviceLarkSeries
+                            }
+
+                            Text {
+                                id: txtDSPVersionS
+                                objectName: "txtDSPVersionS"
+                                x: recInfoVer.marginControl
+                                y: txtMCUVersionS.y + txtMCUVersionS.height + 5 * heightScale
+                                height: heightversion
+                                text: subDSPVersionS + " : "
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            visible: isserialmode === settingQML.deviceLarkSeries
+                            }
+
+                            Text {
+                                id: txtDSPVersionValueS
+                                objectName: "txtDSPVersionValueS"
+                                x: txtDSPVersionS.x + txtDSPVersionS.width
+                                y: txtDSPVersionS.y
+                                height: heightversion
+                                text: recInfoVer.versionText(dspversion, ["0", "", "-1"])
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            visible: isserialmode === settingQML.deviceLarkSeries
+                            }
+
+                            Text {
+                                id: txtFPGAVersionS
+                                objectName: "txtFPGAVersionS"
+                                x: recInfoVer.marginControl
+                                y: txtDSPVersionS.y + txtDSPVersionS.height + 5 * heightScale
+                                height: heightversion
+                                text: subFPGAVersionS + " : "
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            visible: isserialmode === settingQML.deviceLarkSeries
+                            }
+
+                            Text {
+                                id: txtFPGAVersionValueS
+                                objectName: "txtFPGAVersionValueS"
+                                x: txtFPGAVersionS.x + txtFPGAVersionS.width
+                                y: txtFPGAVersionS.y
+                                height: heightversion
+                                text: recInfoVer.versionText(fpgaversion, ["0", "", "-1"])
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            visible: isserialmode === settingQML.deviceLarkSeries
+                            }
+
+                            Text {
+                                id: txtModS
+                                objectName: "txtModS"
+                                x: recInfoVer.marginControl
+                                y: isserialmode === settingQML.deviceLarkSeries ? txtFPGAVersionS.y + txtFPGAVersionS.height + 5 * heightScale
+                                                                                       : txtFWVersionS.y + txtFWVersionS.height + 5 * heightScale
+                                height: heightversion
+                                text: subModS + " : "
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            Text {
+                                id: txtModValueS
+                                objectName: "txtModValueS"
+                                x: txtModS.x + txtModS.width
+                                y: txtModS.y
+                                height: heightversion
+                                text: recInfoVer.versionText(mode, [])
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                verticalAlignment: Text.AlignVCenter
+                            }
                         }
                     }
                     }

@@ -25,4 +25,5 @@ FakePartDialogs {
     function getListChannelOfGroup(indexGroup) { return _call("getListChannelOfGroup", arguments, []) }
     function getMinChannelOfGroup(indexGroup) { return _call("getMinChannelOfGroup", arguments, "-1") }
     function getValueFrequencyOfGroupChannel(indexGroup, indexChannel) { return _call("getValueFrequencyOfGroupChannel", arguments, -1) }
+    function getMinValidFreq(strModelBand) { return _call("getMinValidFreq", arguments, 150) }
 }

@@ -12,6 +12,8 @@ Item {
     property alias main: mainWindow
     property alias dialog: mainWindow.dialog
     property Item shotItem: mainWindow
+    // RX1 with its backup frequency switched on (group 03, channel 05).
+    property bool backupOn: false
 
     width: 1000
     height: 840
@@ -20,10 +22,14 @@ Item {
         appController.reset()
         DeviceSettingsRecords.clear()
         var device = DeviceSettingsRecords.device(
-                    { deviceType: "Receiver", modelName: model, bandName: "QX5" },
+                    { deviceType: "Receiver", modelName: model, bandName: "QX5", deviceFWVer: "2.04",
+                      deviceMCUVer: "1.10", deviceDSPVer: "3.01", deviceFPGAVer: "0", mode: "Normal" },
                     [{ frequency: 606.125, channelName: "VOX", frequencyTX: 1, channelNameTX: 1, micInstTx: 1,
                        rfPower: 2, gain: 7, sens: 1, hpf: 2, lock: 1, battery: 2, group: groupOf(model, 3),
-                       channel: "05", receiverLevel: model === "KLV-Q7740" ? -12 : 6, manualThresholdLevel: 7 },
+                       channel: "05", receiverLevel: model === "KLV-Q7740" ? -12 : 6, manualThresholdLevel: 7,
+                       backupFrequency: backupOn, frequencyBackup: backupOn ? 490.625 : -1,
+                       groupBackup: backupOn ? "03" : "-1", channelBackup: backupOn ? "05" : "-1",
+                       userPIN: "0042", rfMode: 1 },
                      { frequency: 612.5, channelName: "GTR", frequencyTX: 0, channelNameTX: 0, micInstTx: 2,
                        rfPower: 3, gain: 12, sens: 2, hpf: 1, lock: 2, battery: 1, group: "-1", channel: "-1",
                        receiverLevel: 0, manualThresholdLevel: 0 }])
