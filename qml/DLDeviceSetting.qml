@@ -233,6 +233,11 @@ Rectangle {
         needApplyTx = false
     }
 
+    // More than one device is edited: the Network tab's device-wide rows are locked.
+    function severalDevicesEdited() {
+        return settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) > 1
+    }
+
     function anyApplyPending() {
         return needApplySystem === true || needApplyNetwork === true
                 || needApplyGroupChannel === true || needApplyTx === true
@@ -4688,238 +4693,806 @@ Rectangle {
                 }
             }
 
-            // Network tab (its device columns come with the Network tab's own work).
+            // Network tab: a label column and one column per device.
             Item {
                 id: networkContent
                 objectName: "networkContent"
 
-                Repeater {
-                    id: rpNetworkContent
-                    objectName: "rpNetworkContent"
-                    delegate: Item {}
+                Flickable {
+                    id: flkNetworkTab
+                    objectName: "flkNetworkTab"
+                    width: parent.width
+                    height: parent.height - heightScale * 40
+                    contentHeight: heightScale * 747
+                    flickableDirection: Flickable.VerticalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: height < contentHeight
+                    clip: true
+
+                    Rectangle {
+                        id: recNetworkContentArea
+                        color: "transparent"
+                        anchors.fill: parent
+
+                        Rectangle {
+                            id: recNetworkName
+                            objectName: "recNetworkName"
+
+                            property real marginChild: width * 2 / 5
+
+                            x: 0
+                            y: 0
+                            width: parent.width / 3
+                            height: parent.height
+                            color: "transparent"
+
+                            Text {
+                                id: txtDeviceIDFatherN
+                                objectName: "txtDeviceIDFatherN"
+                                x: marginLeft
+                                y: heightScale * 25
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                font.bold: true
+                            }
+
+                            Text {
+                                id: txtDeviceIDN
+                                objectName: "txtDeviceIDN"
+                                x: recNetworkName.marginChild
+                                y: heightScale * 25
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtIPSettingN
+                                objectName: "txtIPSettingN"
+                                x: marginLeft
+                                y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + heightScale * 10
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                font.bold: true
+                            }
+
+                            Text {
+                                id: txtModeN
+                                objectName: "txtModeN"
+                                x: recNetworkName.marginChild
+                                y: txtIPSettingN.y
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtIPAddressN
+                                objectName: "txtIPAddressN"
+                                x: recNetworkName.marginChild
+                                y: txtModeN.y + txtModeN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtSubnetMaskN
+                                objectName: "txtSubnetMaskN"
+                                x: recNetworkName.marginChild
+                                y: txtIPAddressN.y + txtIPAddressN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtGatewayAddressN
+                                objectName: "txtGatewayAddressN"
+                                x: recNetworkName.marginChild
+                                y: txtSubnetMaskN.y + txtSubnetMaskN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtRemoteControlN
+                                objectName: "txtRemoteControlN"
+                                x: marginLeft
+                                y: txtGatewayAddressN.y + txtGatewayAddressN.height + heightScale * 10
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                font.bold: true
+                            }
+
+                            Text {
+                                id: txtPortNumberN
+                                objectName: "txtPortNumberN"
+                                x: recNetworkName.marginChild
+                                y: txtRemoteControlN.y
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtNotificationN
+                                objectName: "txtNotificationN"
+                                x: recNetworkName.marginChild
+                                y: txtPortNumberN.y + txtPortNumberN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtAudioLevelNotificationN
+                                objectName: "txtAudioLevelNotificationN"
+                                x: recNetworkName.marginChild
+                                y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtMulticastIPAddressN
+                                objectName: "txtMulticastIPAddressN"
+                                x: recNetworkName.marginChild
+                                y: txtAudioLevelNotificationN.y + txtAudioLevelNotificationN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtMulticastPortNumberN
+                                objectName: "txtMulticastPortNumberN"
+                                x: recNetworkName.marginChild
+                                y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtSyslogN
+                                objectName: "txtSyslogN"
+                                x: marginLeft
+                                y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + heightScale * 10
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                font.bold: true
+                            }
+
+                            Text {
+                                id: txtEnableSysLogN
+                                objectName: "txtEnableSysLogN"
+                                x: recNetworkName.marginChild
+                                y: txtSyslogN.y
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtAllowDiscoveryN
+                                objectName: "txtAllowDiscoveryN"
+                                x: marginLeft
+                                y: txtSyslogN.y + txtSyslogN.height + heightScale * 10
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                font.bold: true
+                            }
+
+                            Text {
+                                id: txtEnableAllowDiscoveryN
+                                objectName: "txtEnableAllowDiscoveryN"
+                                x: recNetworkName.marginChild
+                                y: txtAllowDiscoveryN.y
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtNTPSettingN
+                                objectName: "txtNTPSettingN"
+                                x: marginLeft
+                                y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + heightScale * 10
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                font.bold: true
+                            }
+
+                            Text {
+                                id: txtEnableNTPSettingN
+                                objectName: "txtEnableNTPSettingN"
+                                x: recNetworkName.marginChild
+                                y: txtNTPSettingN.y
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtServerAddressN
+                                objectName: "txtServerAddressN"
+                                x: recNetworkName.marginChild
+                                y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtPortNumberNTPSettingN
+                                objectName: "txtPortNumberNTPSettingN"
+                                x: recNetworkName.marginChild
+                                y: txtServerAddressN.y + txtServerAddressN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtTimeZoneN
+                                objectName: "txtTimeZoneN"
+                                x: recNetworkName.marginChild
+                                y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtDaylightSavingTimeN
+                                objectName: "txtDaylightSavingTimeN"
+                                x: recNetworkName.marginChild
+                                y: txtTimeZoneN.y + txtTimeZoneN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtStartDateTimeN
+                                objectName: "txtStartDateTimeN"
+                                x: recNetworkName.marginChild
+                                y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtEndDateTimeN
+                                objectName: "txtEndDateTimeN"
+                                x: recNetworkName.marginChild
+                                y: txtStartDateTimeN.y + txtStartDateTimeN.height + heightScale * 5
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Text {
+                                id: txtMacAddressFatherN
+                                objectName: "txtMacAddressFatherN"
+                                x: marginLeft
+                                y: txtEndDateTimeN.y + txtEndDateTimeN.height + heightScale * 10
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                font.bold: true
+                            }
+
+                            Text {
+                                id: txtMacAddressN
+                                objectName: "txtMacAddressN"
+                                x: recNetworkName.marginChild
+                                y: txtMacAddressFatherN.y
+                                height: heightItem
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+                        }
+
+                        Repeater {
+                            id: rpNetworkContent
+                            objectName: "rpNetworkContent"
+
+                            delegate: Rectangle {
+                                id: recNetworkContent
+
+                                property real controlWidth: widthScale * 120
+                                property int tabIndex: bar.currentIndex
+
+                                // The Device ID text check: digits up to 255, written at once.
+                                function checkDeviceId() {
+                                    var field = txtInDeviceIDN
+                                    if (field.text.trim() * 1 > 255) {
+                                        field.text = field.idPrev
+                                    } else {
+                                        if (field.text.trim() === "00")
+                                            field.text = "0"
+                                        field.idPrev = field.text.trim()
+                                    }
+                                    modelData.deviceID = field.text.trim() * 1
+                                    // Only what the user types marks the tab, not the display.
+                                    if (field.activeFocus && bar.currentIndex == 1)
+                                        needApplyNetwork = true
+                                }
+
+                                function deviceIdText() {
+                                    return modelData.deviceID == -1 ? "" : String(modelData.deviceID)
+                                }
+
+                                x: recNetworkContentArea.width / 3
+                                y: 0
+                                width: recNetworkContentArea.width * 2 / 3
+                                height: recNetworkContentArea.height
+                                color: "transparent"
+
+                                onTabIndexChanged: {
+                                    if (tabIndex !== 1)
+                                        return
+                                    closeBtn.nextTabTarget = txtInDeviceIDN
+                                    recApplyBtn.backTabTarget = txtComboboxEndTimeN
+                                }
+                                Component.onCompleted: {
+                                    var chain = [cbbModeN, txtInIPAddress0N, txtInIPAddress1N, txtInIPAddress2N,
+                                                 txtInIPAddress3N, txtInSubnetMask0N, txtInSubnetMask1N,
+                                                 txtInSubnetMask2N, txtInSubnetMask3N, txtInGatewayAddress0N,
+                                                 txtInGatewayAddress1N, txtInGatewayAddress2N, txtInGatewayAddress3N,
+                                                 txtInPortNumberN, cbbNotificationN, txtComboboxEndTimeN]
+                                    for (var i = 0; i + 1 < chain.length; ++i)
+                                        chain[i].nextTabTarget = chain[i + 1]
+                                    txtComboboxEndTimeN.nextTabTarget = recApplyBtn
+                                }
+
+                                Rectangle {
+                                    id: recTxtInDeviceIDN
+                                    objectName: "recTxtInDeviceIDN"
+                                    x: 0
+                                    y: txtDeviceIDN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    clip: true
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: rootDeviceSetting.severalDevicesEdited() ? "#606569" : "transparent"
+                                    enabled: !rootDeviceSetting.severalDevicesEdited()
+
+                                    CustomGiveFocusOnCompleteTextInput {
+                                        id: txtInDeviceIDN
+                                        objectName: "txtInDeviceIDN"
+
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string idPrev: text.trim()
+
+                                        text: recNetworkContent.deviceIdText()
+                                        anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        validator: RegExpValidator { regExp: /^[0-9]*$/ }
+                                        KeyNavigation.tab: cbbModeN
+                                        onTextChanged: recNetworkContent.checkDeviceId()
+                                        onCheckChangeInfoNetworkChanged: text = recNetworkContent.deviceIdText()
+                                    }
+                                }
+
+                                // Stand-ins of the address and services rows (their editors come
+                                // with their own work): the ids and the Tab chain.
+                                Rectangle {
+                                    id: recComboboxModeN
+                                    objectName: "recComboboxModeN"
+                                    x: 0
+                                    y: txtModeN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: cbbModeN
+                                        objectName: "cbbModeN"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInIPAddress0N
+                                    objectName: "recTxtInIPAddress0N"
+                                    x: 0
+                                    y: txtIPAddressN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInIPAddress0N
+                                        objectName: "txtInIPAddress0N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInIPAddress1N
+                                    objectName: "recTxtInIPAddress1N"
+                                    x: recTxtInIPAddress0N.x + recTxtInIPAddress0N.width + widthScale * 10
+                                    y: recTxtInIPAddress0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInIPAddress1N
+                                        objectName: "txtInIPAddress1N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInIPAddress2N
+                                    objectName: "recTxtInIPAddress2N"
+                                    x: recTxtInIPAddress1N.x + recTxtInIPAddress1N.width + widthScale * 10
+                                    y: recTxtInIPAddress1N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInIPAddress2N
+                                        objectName: "txtInIPAddress2N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInIPAddress3N
+                                    objectName: "recTxtInIPAddress3N"
+                                    x: recTxtInIPAddress2N.x + recTxtInIPAddress2N.width + widthScale * 10
+                                    y: recTxtInIPAddress2N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInIPAddress3N
+                                        objectName: "txtInIPAddress3N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInSubnetMask0N
+                                    objectName: "recTxtInSubnetMask0N"
+                                    x: 0
+                                    y: txtSubnetMaskN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInSubnetMask0N
+                                        objectName: "txtInSubnetMask0N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInSubnetMask1N
+                                    objectName: "recTxtInSubnetMask1N"
+                                    x: recTxtInSubnetMask0N.x + recTxtInSubnetMask0N.width + widthScale * 10
+                                    y: recTxtInSubnetMask0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInSubnetMask1N
+                                        objectName: "txtInSubnetMask1N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInSubnetMask2N
+                                    objectName: "recTxtInSubnetMask2N"
+                                    x: recTxtInSubnetMask1N.x + recTxtInSubnetMask1N.width + widthScale * 10
+                                    y: recTxtInSubnetMask1N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInSubnetMask2N
+                                        objectName: "txtInSubnetMask2N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInSubnetMask3N
+                                    objectName: "recTxtInSubnetMask3N"
+                                    x: recTxtInSubnetMask2N.x + recTxtInSubnetMask2N.width + widthScale * 10
+                                    y: recTxtInSubnetMask2N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInSubnetMask3N
+                                        objectName: "txtInSubnetMask3N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInGatewayAddress0N
+                                    objectName: "recTxtInGatewayAddress0N"
+                                    x: 0
+                                    y: txtGatewayAddressN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInGatewayAddress0N
+                                        objectName: "txtInGatewayAddress0N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInGatewayAddress1N
+                                    objectName: "recTxtInGatewayAddress1N"
+                                    x: recTxtInGatewayAddress0N.x + recTxtInGatewayAddress0N.width + widthScale * 10
+                                    y: recTxtInGatewayAddress0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInGatewayAddress1N
+                                        objectName: "txtInGatewayAddress1N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInGatewayAddress2N
+                                    objectName: "recTxtInGatewayAddress2N"
+                                    x: recTxtInGatewayAddress1N.x + recTxtInGatewayAddress1N.width + widthScale * 10
+                                    y: recTxtInGatewayAddress1N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInGatewayAddress2N
+                                        objectName: "txtInGatewayAddress2N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInGatewayAddress3N
+                                    objectName: "recTxtInGatewayAddress3N"
+                                    x: recTxtInGatewayAddress2N.x + recTxtInGatewayAddress2N.width + widthScale * 10
+                                    y: recTxtInGatewayAddress2N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
+
+                                    Item {
+                                        id: txtInGatewayAddress3N
+                                        objectName: "txtInGatewayAddress3N"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInPortNumberN
+                                    objectName: "recTxtInPortNumberN"
+                                    x: 0
+                                    y: txtPortNumberN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: false
+
+                                    Item {
+                                        id: txtInPortNumberN
+                                        objectName: "txtInPortNumberN"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxNotificationN
+                                    objectName: "recComboboxNotificationN"
+                                    x: 0
+                                    y: txtNotificationN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: true
+
+                                    Item {
+                                        id: cbbNotificationN
+                                        objectName: "cbbNotificationN"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxEndDateN
+                                    objectName: "recComboboxEndDateN"
+                                    x: 0
+                                    y: txtEndDateTimeN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: true
+                                }
+
+                                Rectangle {
+                                    id: recComboboxEndTimeN
+                                    objectName: "recComboboxEndTimeN"
+                                    x: recComboboxEndDateN.x + recComboboxEndDateN.width + widthScale * 10
+                                    y: txtEndDateTimeN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    color: enabled ? "transparent" : "#606569"
+                                    enabled: true
+
+                                    Item {
+                                        id: txtComboboxEndTimeN
+                                        objectName: "txtComboboxEndTimeN"
+                                        property Item nextTabTarget: parent
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+                            }
+                        }
+                    }
                 }
 
-                Column {
-                    x: marginLeft
-                    y: 20 * heightScale
-                    spacing: 2 * heightScale
-
-                        Text {
-                            id: txtDeviceIDFatherN
-                            objectName: "txtDeviceIDFatherN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtDeviceIDN
-                            objectName: "txtDeviceIDN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtIPSettingN
-                            objectName: "txtIPSettingN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtModeN
-                            objectName: "txtModeN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtIPAddressN
-                            objectName: "txtIPAddressN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtSubnetMaskN
-                            objectName: "txtSubnetMaskN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtGatewayAddressN
-                            objectName: "txtGatewayAddressN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtRemoteControlN
-                            objectName: "txtRemoteControlN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtPortNumberN
-                            objectName: "txtPortNumberN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtNotificationN
-                            objectName: "txtNotificationN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtAudioLevelNotificationN
-                            objectName: "txtAudioLevelNotificationN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtMulticastIPAddressN
-                            objectName: "txtMulticastIPAddressN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtMulticastPortNumberN
-                            objectName: "txtMulticastPortNumberN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtSyslogN
-                            objectName: "txtSyslogN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtEnableSysLogN
-                            objectName: "txtEnableSysLogN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtAllowDiscoveryN
-                            objectName: "txtAllowDiscoveryN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtEnableAllowDiscoveryN
-                            objectName: "txtEnableAllowDiscoveryN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtNTPSettingN
-                            objectName: "txtNTPSettingN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtEnableNTPSettingN
-                            objectName: "txtEnableNTPSettingN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtServerAddressN
-                            objectName: "txtServerAddressN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtPortNumberNTPSettingN
-                            objectName: "txtPortNumberNTPSettingN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtTimeZoneN
-                            objectName: "txtTimeZoneN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtDaylightSavingTimeN
-                            objectName: "txtDaylightSavingTimeN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtStartDateTimeN
-                            objectName: "txtStartDateTimeN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtEndDateTimeN
-                            objectName: "txtEndDateTimeN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtMacAddressFatherN
-                            objectName: "txtMacAddressFatherN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        Text {
-                            id: txtMacAddressN
-                            objectName: "txtMacAddressN"
-                            height: heightItem
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            verticalAlignment: Text.AlignVCenter
-                        }
+                CustomScrollbar {
+                    flickable: flkNetworkTab
+                    handleSize: widthScale * 10
                 }
             }
 
