@@ -5061,6 +5061,120 @@ Rectangle {
                                     return modelData.deviceID == -1 ? "" : String(modelData.deviceID)
                                 }
 
+                                // Address changes made by the dialog itself (mode pick, box answer)
+                                // are written like the user's typing.
+                                property bool octetProgrammatic: false
+
+                                function octetFields(kind) {
+                                    if (kind === "ip")
+                                        return [txtInIPAddress0N, txtInIPAddress1N, txtInIPAddress2N, txtInIPAddress3N]
+                                    if (kind === "mask")
+                                        return [txtInSubnetMask0N, txtInSubnetMask1N, txtInSubnetMask2N, txtInSubnetMask3N]
+                                    return [txtInGatewayAddress0N, txtInGatewayAddress1N, txtInGatewayAddress2N,
+                                            txtInGatewayAddress3N]
+                                }
+
+                                // The display rules of the three address rows; `reread` gives the
+                                // fallbacks of a re-read.
+                                function octetText(kind, i, s, store, reread) {
+                                    var n = s.length
+                                    if (kind === "gw" && String(store).trim() === "")
+                                        return ""
+                                    if (i === 0) {
+                                        if (s[0] === settingQML.strBlank)
+                                            return kind === "ip" ? "0" : ""
+                                        return s[0]
+                                    }
+                                    if (i < 3)
+                                        return n > i ? s[i] : "0"
+                                    if (kind === "ip") {
+                                        if (n > 3)
+                                            return (s[0] === "0" && s[1] === "0" && s[2] === "0" && s[3] === "0") ? "1" : s[3]
+                                        return "1"
+                                    }
+                                    return n > 3 ? s[3] : (reread ? "0" : "1")
+                                }
+
+                                function writeAddress(kind) {
+                                    var fields = octetFields(kind)
+                                    if (kind === "gw") {
+                                        modelData.ipGatewayAddress = fields.map(function (f) { return f.text }).join(".")
+                                        return
+                                    }
+                                    var value = fields.map(function (f) { return (f.text.trim() * 1).toString() }).join(".")
+                                    if (kind === "ip")
+                                        modelData.ipAddress = value
+                                    else
+                                        modelData.ipSubnetMask = value
+                                }
+
+                                function openAllZeroBox(kind) {
+                                    var titles = { ip: settingQML.ttValidIPAddress, mask: settingQML.ttValidSubnetmask,
+                                                   gw: settingQML.ttValidGateway }
+                                    var messages = { ip: settingQML.mtValidIpAddressMsg, mask: settingQML.mtValidSubnetmaskMsg,
+                                                     gw: settingQML.mtValidGatewayMsg }
+                                    var box = rootDeviceSetting.openMessage(rootDeviceSetting,
+                                                                            { message: messages[kind], title: titles[kind] })
+                                    box.accepted.connect(function () {
+                                        rootDeviceSetting.closeBox(box)
+                                        octetProgrammatic = true
+                                        octetFields(kind)[3].text = "1"
+                                        octetProgrammatic = false
+                                        // Also when the 4th octet already showed 1.
+                                        writeAddress(kind)
+                                        isDlgMsgShowing = false
+                                    })
+                                }
+
+                                // The octet check of one address field. The display and the re-read
+                                // only show the record; what the user types (and what the dialog
+                                // writes for him) is checked and written back.
+                                function octetCheck(kind, own) {
+                                    var fields = octetFields(kind)
+                                    var field = fields[own]
+                                    if (field === null || (!field.activeFocus && !octetProgrammatic))
+                                        return
+                                    var value = field.text.trim() * 1
+                                    if (value > 255) {
+                                        field.text = field.prevValue
+                                    } else {
+                                        var allZero = fields.every(function (f) { return f !== null && f.text.trim() === "0" })
+                                        if (allZero && field.activeFocus)
+                                            openAllZeroBox(kind)
+                                        // The field keeps what was typed from now on, not the record.
+                                        field.text = (allZero && kind === "ip") ? field.text : String(value)
+                                        field.prevValue = field.text.trim()
+                                    }
+                                    writeAddress(kind)
+                                    if (bar.currentIndex == 1)
+                                        needApplyNetwork = true
+                                }
+
+                                function showMode() {
+                                    txtComboboxModeN.text = modelData.ipMode === settingQML.blankValueInt ? "" : cbbModeN.currentText
+                                }
+
+                                function modePicked(index) {
+                                    modelData.ipMode = index
+                                    showMode()
+                                    var matched = appController.checkExistsMatchingItemInDeviceSetting(deviceSettingIDArray)
+                                    if (index === 0 && matched === false)
+                                        modelData.ipAddress = ""
+                                    if (index === 1) {
+                                        modelData.ipAddress = octetFields("ip").map(function (f) { return (f.text.trim() * 1).toString() }).join(".")
+                                        if (String(modelData.ipGatewayAddress).trim().length === 0) {
+                                            var gateway = octetFields("gw")
+                                            var parts = ["192", "168", "0", "1"]
+                                            octetProgrammatic = true
+                                            for (var i = 0; i < 4; ++i)
+                                                gateway[i].text = parts[i]
+                                            octetProgrammatic = false
+                                        }
+                                    }
+                                    if (bar.currentIndex == 1)
+                                        needApplyNetwork = true
+                                }
+
                                 x: recNetworkContentArea.width / 3
                                 y: 0
                                 width: recNetworkContentArea.width * 2 / 3
@@ -5074,11 +5188,7 @@ Rectangle {
                                     recApplyBtn.backTabTarget = txtComboboxEndTimeN
                                 }
                                 Component.onCompleted: {
-                                    var chain = [cbbModeN, txtInIPAddress0N, txtInIPAddress1N, txtInIPAddress2N,
-                                                 txtInIPAddress3N, txtInSubnetMask0N, txtInSubnetMask1N,
-                                                 txtInSubnetMask2N, txtInSubnetMask3N, txtInGatewayAddress0N,
-                                                 txtInGatewayAddress1N, txtInGatewayAddress2N, txtInGatewayAddress3N,
-                                                 txtInPortNumberN, cbbNotificationN, txtComboboxEndTimeN]
+                                    var chain = [txtInPortNumberN, cbbNotificationN, txtComboboxEndTimeN]
                                     for (var i = 0; i + 1 < chain.length; ++i)
                                         chain[i].nextTabTarget = chain[i + 1]
                                     txtComboboxEndTimeN.nextTabTarget = recApplyBtn
@@ -5118,8 +5228,7 @@ Rectangle {
                                     }
                                 }
 
-                                // Stand-ins of the address and services rows (their editors come
-                                // with their own work): the ids and the Tab chain.
+
                                 Rectangle {
                                     id: recComboboxModeN
                                     objectName: "recComboboxModeN"
@@ -5127,18 +5236,63 @@ Rectangle {
                                     y: txtModeN.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
-                                    radius: widthScale * 2
-                                    border.width: widthScale * 1
-                                    border.color: "white"
-                                    color: enabled ? "transparent" : "#606569"
+                                    color: rootDeviceSetting.severalDevicesEdited() ? "#606569" : "transparent"
                                     enabled: !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomComboboxToMenu {
                                         id: cbbModeN
                                         objectName: "cbbModeN"
-                                        property Item nextTabTarget: parent
-                                        anchors.fill: parent
+
+                                        property Item nextTabTarget: txtInIPAddress0N
+
+                                        width: parent.width
+                                        height: parent.height
+                                        model: ["Auto", "Static"]
+                                        currentIndex: modelData.ipMode
                                         KeyNavigation.tab: nextTabTarget
+                                        background: Rectangle {
+                                            radius: widthScale * 2
+                                            color: "#7da7b2"
+                                        }
+                                        onCurrentTextChanged: recNetworkContent.showMode()
+                                        // Only a pick by the user changes the address.
+                                        onActivated: recNetworkContent.modePicked(index)
+                                    }
+
+                                    Rectangle {
+                                        width: parent.width
+                                        height: parent.height
+                                        radius: widthScale * 2
+                                        color: rootDeviceSetting.severalDevicesEdited() ? "#606569" : "#3D474C"
+                                        border.width: widthScale * 1
+                                        border.color: cbbModeN.activeFocus && !cbbModeN.needToHideFocus
+                                                      ? settingQML.focusedButtonBoderColor : "white"
+
+                                        Text {
+                                            id: txtComboboxModeN
+                                            objectName: "txtComboboxModeN"
+                                            anchors.left: parent.left
+                                            anchors.leftMargin: widthScale * 10
+                                            y: (parent.height - height) / 2
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: widthScale * 20
+                                            height: parent.height
+                                            radius: widthScale * 2
+                                            color: "transparent"
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                width: parent.width / 2
+                                                height: width
+                                                anchors.centerIn: parent
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
                                     }
                                 }
 
@@ -5150,17 +5304,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInIPAddress0N
                                         objectName: "txtInIPAddress0N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInIPAddress1N
+
+                                        text: recNetworkContent.octetText("ip", 0, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("ip", 0)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("ip", 0, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5172,17 +5346,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInIPAddress1N
                                         objectName: "txtInIPAddress1N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInIPAddress2N
+
+                                        text: recNetworkContent.octetText("ip", 1, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("ip", 1)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("ip", 1, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5190,21 +5384,41 @@ Rectangle {
                                     id: recTxtInIPAddress2N
                                     objectName: "recTxtInIPAddress2N"
                                     x: recTxtInIPAddress1N.x + recTxtInIPAddress1N.width + widthScale * 10
-                                    y: recTxtInIPAddress1N.y
+                                    y: recTxtInIPAddress0N.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInIPAddress2N
                                         objectName: "txtInIPAddress2N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInIPAddress3N
+
+                                        text: recNetworkContent.octetText("ip", 2, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("ip", 2)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("ip", 2, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5212,21 +5426,41 @@ Rectangle {
                                     id: recTxtInIPAddress3N
                                     objectName: "recTxtInIPAddress3N"
                                     x: recTxtInIPAddress2N.x + recTxtInIPAddress2N.width + widthScale * 10
-                                    y: recTxtInIPAddress2N.y
+                                    y: recTxtInIPAddress0N.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInIPAddress3N
                                         objectName: "txtInIPAddress3N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInSubnetMask0N
+
+                                        text: recNetworkContent.octetText("ip", 3, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("ip", 3)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("ip", 3, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5238,17 +5472,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInSubnetMask0N
                                         objectName: "txtInSubnetMask0N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipSubnetMask
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInSubnetMask1N
+
+                                        text: recNetworkContent.octetText("mask", 0, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("mask", 0)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipSubnetMask
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("mask", 0, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5260,17 +5514,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInSubnetMask1N
                                         objectName: "txtInSubnetMask1N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipSubnetMask
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInSubnetMask2N
+
+                                        text: recNetworkContent.octetText("mask", 1, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("mask", 1)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipSubnetMask
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("mask", 1, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5278,21 +5552,41 @@ Rectangle {
                                     id: recTxtInSubnetMask2N
                                     objectName: "recTxtInSubnetMask2N"
                                     x: recTxtInSubnetMask1N.x + recTxtInSubnetMask1N.width + widthScale * 10
-                                    y: recTxtInSubnetMask1N.y
+                                    y: recTxtInSubnetMask0N.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInSubnetMask2N
                                         objectName: "txtInSubnetMask2N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipSubnetMask
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInSubnetMask3N
+
+                                        text: recNetworkContent.octetText("mask", 2, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("mask", 2)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipSubnetMask
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("mask", 2, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5300,21 +5594,41 @@ Rectangle {
                                     id: recTxtInSubnetMask3N
                                     objectName: "recTxtInSubnetMask3N"
                                     x: recTxtInSubnetMask2N.x + recTxtInSubnetMask2N.width + widthScale * 10
-                                    y: recTxtInSubnetMask2N.y
+                                    y: recTxtInSubnetMask0N.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInSubnetMask3N
                                         objectName: "txtInSubnetMask3N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipSubnetMask
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInGatewayAddress0N
+
+                                        text: recNetworkContent.octetText("mask", 3, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("mask", 3)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipSubnetMask
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("mask", 3, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5326,17 +5640,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInGatewayAddress0N
                                         objectName: "txtInGatewayAddress0N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipGatewayAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInGatewayAddress1N
+
+                                        text: recNetworkContent.octetText("gw", 0, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("gw", 0)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipGatewayAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("gw", 0, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5348,17 +5682,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInGatewayAddress1N
                                         objectName: "txtInGatewayAddress1N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipGatewayAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInGatewayAddress2N
+
+                                        text: recNetworkContent.octetText("gw", 1, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("gw", 1)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipGatewayAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("gw", 1, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5366,21 +5720,41 @@ Rectangle {
                                     id: recTxtInGatewayAddress2N
                                     objectName: "recTxtInGatewayAddress2N"
                                     x: recTxtInGatewayAddress1N.x + recTxtInGatewayAddress1N.width + widthScale * 10
-                                    y: recTxtInGatewayAddress1N.y
+                                    y: recTxtInGatewayAddress0N.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInGatewayAddress2N
                                         objectName: "txtInGatewayAddress2N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipGatewayAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInGatewayAddress3N
+
+                                        text: recNetworkContent.octetText("gw", 2, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("gw", 2)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipGatewayAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("gw", 2, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -5388,24 +5762,46 @@ Rectangle {
                                     id: recTxtInGatewayAddress3N
                                     objectName: "recTxtInGatewayAddress3N"
                                     x: recTxtInGatewayAddress2N.x + recTxtInGatewayAddress2N.width + widthScale * 10
-                                    y: recTxtInGatewayAddress2N.y
+                                    y: recTxtInGatewayAddress0N.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: modelData.ipMode === 1 && !rootDeviceSetting.severalDevicesEdited()
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInGatewayAddress3N
                                         objectName: "txtInGatewayAddress3N"
-                                        property Item nextTabTarget: parent
+
+                                        property string dataStore: modelData.ipGatewayAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
+                                        property Item nextTabTarget: txtInPortNumberN
+
+                                        text: recNetworkContent.octetText("gw", 3, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("gw", 3)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ipGatewayAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("gw", 3, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
+                                // Stand-ins of the services rows (their editors come with their own
+                                // work): the ids and the Tab chain.
                                 Rectangle {
                                     id: recTxtInPortNumberN
                                     objectName: "recTxtInPortNumberN"

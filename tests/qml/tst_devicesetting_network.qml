@@ -96,6 +96,131 @@ DeviceSettingsTestCase {
         compare(box.enabled, false)
         compare(String(box.color), "#606569")
         compare(find("recComboboxModeN").enabled, false)
+        compare(String(find("txtComboboxModeN").parent.color), "#606569")
         compare(find("recTxtInIPAddress0N").enabled, false)
+    }
+
+    function staticDevice(extra) {
+        var properties = { ipMode: 1, ipAddress: "192.168.0.10", ipSubnetMask: "255.255.255.0",
+                           ipGatewayAddress: "192.168.0.1" }
+        for (var key in extra)
+            properties[key] = extra[key]
+        return makeDevice("KLV-Q7740", "QX5", [{ frequency: 520 }], properties)
+    }
+
+    function typeOctet(name, keys) {
+        var field = find(name)
+        field.forceActiveFocus()
+        field.selectAll()
+        for (var i = 0; i < keys.length; ++i)
+            keyClick(keys[i])
+        return field
+    }
+
+    function test_openingWritesNothing_data() {
+        return [
+            { tag: "Auto, unmatched", ipMode: 0, ip: "10.0.0.5", gw: "" },
+            { tag: "Static without gateway", ipMode: 1, ip: "10.0.0.5", gw: "" },
+            { tag: "all-zero mask", ipMode: 1, ip: "10.0.0.5", gw: "0.0.0.0", mask: "0.0.0.0" },
+            { tag: "blank mode", ipMode: -1, ip: "10.0.0.5", gw: "1.2.3.4" }
+        ]
+    }
+
+    function test_openingWritesNothing(data) {
+        var device = staticDevice({ ipMode: data.ipMode, ipAddress: data.ip, ipGatewayAddress: data.gw,
+                                    ipSubnetMask: data.mask || "255.255.255.0" })
+        openNetwork(device)
+        appController.infoDeviceChanged()
+        compare([device.ipMode, device.ipAddress, device.ipGatewayAddress, device.ipSubnetMask],
+                [data.ipMode, data.ip, data.gw, data.mask || "255.255.255.0"])
+        compare(dlg.needApplyNetwork, false)
+        compare(boxes().length, 0)
+        compare(find("txtComboboxModeN").text, data.ipMode === -1 ? "" : (data.ipMode === 1 ? "Static" : "Auto"))
+    }
+
+    function test_modePick_data() {
+        return [
+            { tag: "Static with empty gateway", from: 0, to: 1, matched: false, gw: "",
+              ip: "192.168.0.10", gwAfter: "192.168.0.1" },
+            { tag: "Static keeps a gateway", from: 0, to: 1, matched: false, gw: "10.0.0.1",
+              ip: "192.168.0.10", gwAfter: "10.0.0.1" },
+            { tag: "Auto, unmatched", from: 1, to: 0, matched: false, gw: "10.0.0.1", ip: "", gwAfter: "10.0.0.1" },
+            { tag: "Auto, matched", from: 1, to: 0, matched: true, gw: "10.0.0.1", ip: "192.168.0.10",
+              gwAfter: "10.0.0.1" }
+        ]
+    }
+
+    function test_modePick(data) {
+        var device = staticDevice({ ipMode: data.from, ipGatewayAddress: data.gw })
+        openScene([device], "5:", { checkExistsMatchingItemInDeviceSetting: data.matched })
+        clickTab(1)
+        pick(find("cbbModeN"), data.to)
+        compare(device.ipMode, data.to)
+        compare(device.ipAddress, data.ip)
+        compare(device.ipGatewayAddress, data.gwAfter)
+        compare(find("recTxtInIPAddress0N").enabled, data.to === 1)
+        verify(dlg.needApplyNetwork)
+    }
+
+    function test_octetTyping_data() {
+        return [
+            { tag: "256 refused", keys: [Qt.Key_2, Qt.Key_5, Qt.Key_6], shown: "25", ip: "25.168.0.10" },
+            { tag: "leading zero dropped", keys: [Qt.Key_0, Qt.Key_7], shown: "7", ip: "7.168.0.10" },
+            { tag: "cleared", keys: [Qt.Key_Delete], shown: "0", ip: "0.168.0.10" }
+        ]
+    }
+
+    function test_octetTyping(data) {
+        var device = staticDevice({})
+        openNetwork(device)
+        var field = typeOctet("txtInIPAddress0N", data.keys)
+        compare(field.text, data.shown)
+        compare(device.ipAddress, data.ip)
+        verify(dlg.needApplyNetwork)
+    }
+
+    function test_allZeroAddress_data() {
+        return [
+            { tag: "IP address", row: "IPAddress", record: "ipAddress", stored: "0.0.0.5", title: "IP Address is not valid" },
+            { tag: "subnet mask", row: "SubnetMask", record: "ipSubnetMask", stored: "0.0.0.5", title: "Subnetmask is not valid" },
+            { tag: "gateway", row: "GatewayAddress", record: "ipGatewayAddress", stored: "0.0.0.5", title: "Gateway is not valid" }
+        ]
+    }
+
+    function test_allZeroAddress(data) {
+        var properties = {}
+        properties[data.record] = data.stored
+        var device = staticDevice(properties)
+        openNetwork(device)
+        typeOctet("txtIn" + data.row + "3N", [Qt.Key_0])
+        compare(boxes().length, 1)
+        compare(lastBox().title, data.title)
+        compare(device[data.record], "0.0.0.0")
+        verify(dlg.isDlgMsgShowing)
+        answer(true)
+        compare(boxes().length, 0)
+        compare(find("txtIn" + data.row + "3N").text, "1")
+        compare(device[data.record], "0.0.0.1")
+        compare(dlg.isDlgMsgShowing, false)
+    }
+
+    function test_gatewayRows() {
+        var device = staticDevice({ ipGatewayAddress: "" })
+        openNetwork(device)
+        var texts = [0, 1, 2, 3].map(function (i) { return find("txtInGatewayAddress" + i + "N").text })
+        compare(texts, ["", "", "", ""])
+        device.ipGatewayAddress = "192.168.0.1"
+        appController.infoDeviceChanged()
+        typeOctet("txtInGatewayAddress1N", [Qt.Key_Delete])
+        compare(device.ipGatewayAddress, "192.0.0.1")
+    }
+
+    function test_subnetReread() {
+        var device = staticDevice({ ipSubnetMask: "255.255" })
+        openNetwork(device)
+        compare(find("txtInSubnetMask3N").text, "1")
+        appController.infoDeviceChanged()
+        compare(find("txtInSubnetMask3N").text, "0")
+        compare(boxes().length, 0)
     }
 }
