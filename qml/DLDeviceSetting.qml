@@ -820,7 +820,7 @@ Rectangle {
         if (bar.currentIndex != 0)
             return
         if (isserialmode == settingQML.deviceLarkSeries) {
-            console.debug("DLDeviceSetting: mode or PIN changed " + isChangeModeOrPin)
+            console.debug("DLDeviceSetting: sync question due " + isChangeModeOrPin)
             if (isChangeModeOrPin == true) {
                 var box = openConfirm(rootDeviceSetting, {
                                           dialogWidth: 500 * widthScale,
