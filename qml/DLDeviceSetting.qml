@@ -5187,12 +5187,6 @@ Rectangle {
                                     closeBtn.nextTabTarget = txtInDeviceIDN
                                     recApplyBtn.backTabTarget = txtComboboxEndTimeN
                                 }
-                                Component.onCompleted: {
-                                    var chain = [txtInPortNumberN, cbbNotificationN, txtComboboxEndTimeN]
-                                    for (var i = 0; i + 1 < chain.length; ++i)
-                                        chain[i].nextTabTarget = chain[i + 1]
-                                    txtComboboxEndTimeN.nextTabTarget = recApplyBtn
-                                }
 
                                 Rectangle {
                                     id: recTxtInDeviceIDN
@@ -5800,8 +5794,6 @@ Rectangle {
                                     }
                                 }
 
-                                // Stand-ins of the services rows (their editors come with their own
-                                // work): the ids and the Tab chain.
                                 Rectangle {
                                     id: recTxtInPortNumberN
                                     objectName: "recTxtInPortNumberN"
@@ -5810,16 +5802,27 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
-                                    color: enabled ? "transparent" : "#606569"
-                                    enabled: false
+                                    color: "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInPortNumberN
                                         objectName: "txtInPortNumberN"
-                                        property Item nextTabTarget: parent
+
+                                        property Item nextTabTarget: cbbNotificationN
+
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        enabled: false
+                                        maximumLength: 5
+                                        validator: RegExpValidator { regExp: /^[0-9]*$/ }
+                                        // Units whose ports differ show "1".
+                                        text: modelData.remotePortNumber === settingQML.blankValueInt ? "1" : String(modelData.remotePortNumber)
                                         KeyNavigation.tab: nextTabTarget
                                     }
                                 }
@@ -5831,16 +5834,660 @@ Rectangle {
                                     y: txtNotificationN.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
+                                    color: "transparent"
+
+                                    CustomComboboxToMenu {
+                                        id: cbbNotificationN
+                                        objectName: "cbbNotificationN"
+
+                                        property Item nextTabTarget: cbbAudioLevelnotificationN
+
+                                        width: parent.width
+                                        height: parent.height
+                                        model: ["ON", "OFF"]
+                                        currentIndex: modelData.remoteNotification === true ? 0 : 1
+                                        KeyNavigation.tab: nextTabTarget
+                                        background: Rectangle {
+                                            radius: widthScale * 2
+                                            color: "#7da7b2"
+                                        }
+                                        onCurrentTextChanged: {
+                                            txtComboboxNotificationN.text = currentText
+                                            if (bar.currentIndex == 1)
+                                                needApplyNetwork = true
+                                            if (currentIndex === 0) {
+                                                modelData.remoteNotification = true
+                                                indexNotification = 0
+                                                isShowWarning = false
+                                            } else {
+                                                modelData.remoteNotification = false
+                                                txtComboboxAudioLevelNotificationN.text = currentText
+                                                modelData.remoteAudioLevel = false
+                                                indexNotification = 1
+                                                isShowWarning = true
+                                            }
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        width: parent.width
+                                        height: parent.height
+                                        radius: widthScale * 2
+                                        color: "#3D474C"
+                                        border.width: widthScale * 1
+                                        border.color: cbbNotificationN.activeFocus && !cbbNotificationN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                        Text {
+                                            id: txtComboboxNotificationN
+                                            objectName: "txtComboboxNotificationN"
+                                            x: widthScale * 10
+                                            y: parent.height / 2 - height / 2
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: widthScale * 20
+                                            height: parent.height
+                                            radius: widthScale * 2
+                                            color: "transparent"
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                width: parent.width / 2
+                                                height: width
+                                                anchors.centerIn: parent
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxAudioLevelNotificationN
+                                    objectName: "recComboboxAudioLevelNotificationN"
+                                    x: 0
+                                    y: txtAudioLevelNotificationN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    color: modelData.remoteNotification === true ? "transparent" : "#606569"
+                                    enabled: modelData.remoteNotification === true
+
+                                    CustomComboboxToMenu {
+                                        id: cbbAudioLevelnotificationN
+                                        objectName: "cbbAudioLevelnotificationN"
+
+                                        property Item nextTabTarget: txtInMulticastIP0N
+
+                                        width: parent.width
+                                        height: parent.height
+                                        model: ["ON", "OFF"]
+                                        currentIndex: modelData.remoteAudioLevel === true ? 0 : 1
+                                        KeyNavigation.tab: nextTabTarget
+                                        background: Rectangle {
+                                            radius: widthScale * 2
+                                            color: "#7da7b2"
+                                        }
+                                        onCurrentTextChanged: {
+                                            txtComboboxAudioLevelNotificationN.text = currentText
+                                            if (bar.currentIndex == 1)
+                                                needApplyNetwork = true
+                                            if (currentIndex === 0) {
+                                                modelData.remoteAudioLevel = true
+                                                indexRemoteAudioLevel = 0
+                                                isShowWarning = false
+                                            } else {
+                                                modelData.remoteAudioLevel = false
+                                                indexRemoteAudioLevel = 1
+                                                isShowWarning = true
+                                            }
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        width: parent.width
+                                        height: parent.height
+                                        radius: widthScale * 2
+                                        color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+                                        border.width: widthScale * 1
+                                        border.color: cbbAudioLevelnotificationN.activeFocus && !cbbAudioLevelnotificationN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                        Text {
+                                            id: txtComboboxAudioLevelNotificationN
+                                            objectName: "txtComboboxAudioLevelNotificationN"
+                                            x: widthScale * 10
+                                            y: parent.height / 2 - height / 2
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: widthScale * 20
+                                            height: parent.height
+                                            radius: widthScale * 2
+                                            color: "transparent"
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                width: parent.width / 2
+                                                height: width
+                                                anchors.centerIn: parent
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
+                                    }
+                                }
+
+                                // Stand-ins of the multicast, time-server and daylight-saving rows (their
+                                // editors come with their own work): ids, enabling and the Tab chain.
+
+                                Rectangle {
+                                    id: recTxtInMulticastIP0N
+                                    objectName: "recTxtInMulticastIP0N"
+                                    x: 0
+                                    y: txtMulticastIPAddressN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
                                     radius: widthScale * 2
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.remoteNotification === true
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: true
 
                                     Item {
-                                        id: cbbNotificationN
-                                        objectName: "cbbNotificationN"
-                                        property Item nextTabTarget: parent
+                                        id: txtInMulticastIP0N
+                                        objectName: "txtInMulticastIP0N"
+                                        property Item nextTabTarget: txtInMulticastIP1N
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInMulticastIP1N
+                                    objectName: "recTxtInMulticastIP1N"
+                                    x: recTxtInMulticastIP0N.x + recTxtInMulticastIP0N.width + widthScale * 10
+                                    y: recTxtInMulticastIP0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.remoteNotification === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInMulticastIP1N
+                                        objectName: "txtInMulticastIP1N"
+                                        property Item nextTabTarget: txtInMulticastIP2N
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInMulticastIP2N
+                                    objectName: "recTxtInMulticastIP2N"
+                                    x: recTxtInMulticastIP1N.x + recTxtInMulticastIP1N.width + widthScale * 10
+                                    y: recTxtInMulticastIP0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.remoteNotification === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInMulticastIP2N
+                                        objectName: "txtInMulticastIP2N"
+                                        property Item nextTabTarget: txtInMulticastIP3N
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInMulticastIP3N
+                                    objectName: "recTxtInMulticastIP3N"
+                                    x: recTxtInMulticastIP2N.x + recTxtInMulticastIP2N.width + widthScale * 10
+                                    y: recTxtInMulticastIP0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.remoteNotification === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInMulticastIP3N
+                                        objectName: "txtInMulticastIP3N"
+                                        property Item nextTabTarget: txtInMulticastPortN
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInMulticastPortN
+                                    objectName: "recTxtInMulticastPortN"
+                                    x: 0
+                                    y: txtMulticastPortNumberN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.remoteNotification === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInMulticastPortN
+                                        objectName: "txtInMulticastPortN"
+                                        property Item nextTabTarget: cbbSyslogEnableN
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxSyslogEnableN
+                                    objectName: "recComboboxSyslogEnableN"
+                                    x: 0
+                                    y: txtEnableSysLogN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    color: "transparent"
+
+                                    CustomComboboxToMenu {
+                                        id: cbbSyslogEnableN
+                                        objectName: "cbbSyslogEnableN"
+
+                                        property Item nextTabTarget: cbbAllowDiscoveryEnableN
+
+                                        width: parent.width
+                                        height: parent.height
+                                        model: ["ON", "OFF"]
+                                        currentIndex: modelData.syslogEnable === true ? 0 : 1
+                                        KeyNavigation.tab: nextTabTarget
+                                        background: Rectangle {
+                                            radius: widthScale * 2
+                                            color: "#7da7b2"
+                                        }
+                                        onCurrentTextChanged: {
+                                            txtComboboxSyslogEnableN.text = currentText
+                                            if (bar.currentIndex == 1)
+                                                needApplyNetwork = true
+                                            modelData.syslogEnable = currentIndex === 0
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        width: parent.width
+                                        height: parent.height
+                                        radius: widthScale * 2
+                                        color: "#3D474C"
+                                        border.width: widthScale * 1
+                                        border.color: cbbSyslogEnableN.activeFocus && !cbbSyslogEnableN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                        Text {
+                                            id: txtComboboxSyslogEnableN
+                                            objectName: "txtComboboxSyslogEnableN"
+                                            x: widthScale * 10
+                                            y: parent.height / 2 - height / 2
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: widthScale * 20
+                                            height: parent.height
+                                            radius: widthScale * 2
+                                            color: "transparent"
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                width: parent.width / 2
+                                                height: width
+                                                anchors.centerIn: parent
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxAllowDiscoveryEnableN
+                                    objectName: "recComboboxAllowDiscoveryEnableN"
+                                    x: 0
+                                    y: txtEnableAllowDiscoveryN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    color: "transparent"
+                                    enabled: false
+
+                                    CustomComboboxToMenu {
+                                        id: cbbAllowDiscoveryEnableN
+                                        objectName: "cbbAllowDiscoveryEnableN"
+
+                                        property Item nextTabTarget: cbbNTPEnableN
+
+                                        width: parent.width
+                                        height: parent.height
+                                        model: ["ON", "OFF"]
+                                        currentIndex: modelData.allowDiscoveryEnable === true ? 0 : 1
+                                        KeyNavigation.tab: nextTabTarget
+                                        background: Rectangle {
+                                            radius: widthScale * 2
+                                            color: "#7da7b2"
+                                        }
+                                        onCurrentTextChanged: {
+                                            txtComboboxAllowDiscoveryEnableN.text = currentText
+                                            if (bar.currentIndex == 1)
+                                                needApplyNetwork = true
+                                            modelData.allowDiscoveryEnable = currentIndex === 0
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        width: parent.width
+                                        height: parent.height
+                                        radius: widthScale * 2
+                                        color: "#606569"
+                                        border.width: widthScale * 1
+                                        border.color: cbbAllowDiscoveryEnableN.activeFocus && !cbbAllowDiscoveryEnableN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                        Text {
+                                            id: txtComboboxAllowDiscoveryEnableN
+                                            objectName: "txtComboboxAllowDiscoveryEnableN"
+                                            x: widthScale * 10
+                                            y: parent.height / 2 - height / 2
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: widthScale * 20
+                                            height: parent.height
+                                            radius: widthScale * 2
+                                            color: "transparent"
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                width: parent.width / 2
+                                                height: width
+                                                anchors.centerIn: parent
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxNTPEnableN
+                                    objectName: "recComboboxNTPEnableN"
+                                    x: 0
+                                    y: txtEnableNTPSettingN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    color: "transparent"
+
+                                    CustomComboboxToMenu {
+                                        id: cbbNTPEnableN
+                                        objectName: "cbbNTPEnableN"
+
+                                        property Item nextTabTarget: txtInServerAddress0N
+
+                                        width: parent.width
+                                        height: parent.height
+                                        model: ["ON", "OFF"]
+                                        currentIndex: modelData.ntpEnable === true ? 0 : 1
+                                        KeyNavigation.tab: nextTabTarget
+                                        background: Rectangle {
+                                            radius: widthScale * 2
+                                            color: "#7da7b2"
+                                        }
+                                        onCurrentTextChanged: {
+                                            txtComboboxNTPEnableN.text = currentText
+                                            if (bar.currentIndex == 1)
+                                                needApplyNetwork = true
+                                            modelData.ntpEnable = currentIndex === 0
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        width: parent.width
+                                        height: parent.height
+                                        radius: widthScale * 2
+                                        color: "#3D474C"
+                                        border.width: widthScale * 1
+                                        border.color: cbbNTPEnableN.activeFocus && !cbbNTPEnableN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                        Text {
+                                            id: txtComboboxNTPEnableN
+                                            objectName: "txtComboboxNTPEnableN"
+                                            x: widthScale * 10
+                                            y: parent.height / 2 - height / 2
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: widthScale * 20
+                                            height: parent.height
+                                            radius: widthScale * 2
+                                            color: "transparent"
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                width: parent.width / 2
+                                                height: width
+                                                anchors.centerIn: parent
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInServerAddress0N
+                                    objectName: "recTxtInServerAddress0N"
+                                    x: 0
+                                    y: txtServerAddressN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInServerAddress0N
+                                        objectName: "txtInServerAddress0N"
+                                        property Item nextTabTarget: txtInServerAddress1N
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInServerAddress1N
+                                    objectName: "recTxtInServerAddress1N"
+                                    x: recTxtInServerAddress0N.x + recTxtInServerAddress0N.width + widthScale * 10
+                                    y: recTxtInServerAddress0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInServerAddress1N
+                                        objectName: "txtInServerAddress1N"
+                                        property Item nextTabTarget: txtInServerAddress2N
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInServerAddress2N
+                                    objectName: "recTxtInServerAddress2N"
+                                    x: recTxtInServerAddress1N.x + recTxtInServerAddress1N.width + widthScale * 10
+                                    y: recTxtInServerAddress0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInServerAddress2N
+                                        objectName: "txtInServerAddress2N"
+                                        property Item nextTabTarget: txtInServerAddress3N
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInServerAddress3N
+                                    objectName: "recTxtInServerAddress3N"
+                                    x: recTxtInServerAddress2N.x + recTxtInServerAddress2N.width + widthScale * 10
+                                    y: recTxtInServerAddress0N.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInServerAddress3N
+                                        objectName: "txtInServerAddress3N"
+                                        property Item nextTabTarget: txtInNTPPortNumberN
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recTxtInNTPPortNumberN
+                                    objectName: "recTxtInNTPPortNumberN"
+                                    x: 0
+                                    y: txtPortNumberNTPSettingN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtInNTPPortNumberN
+                                        objectName: "txtInNTPPortNumberN"
+                                        property Item nextTabTarget: cbbTimeZoneN
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxTimeZoneN
+                                    objectName: "recComboboxTimeZoneN"
+                                    x: 0
+                                    y: txtTimeZoneN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: cbbTimeZoneN
+                                        objectName: "cbbTimeZoneN"
+                                        property Item nextTabTarget: cbbDayLightSavingTimeN
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxDayLightSavingTimeN
+                                    objectName: "recComboboxDayLightSavingTimeN"
+                                    x: 0
+                                    y: txtDaylightSavingTimeN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: cbbDayLightSavingTimeN
+                                        objectName: "cbbDayLightSavingTimeN"
+                                        property Item nextTabTarget: maCalendarStarDateN
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxStartDateN
+                                    objectName: "recComboboxStartDateN"
+                                    x: 0
+                                    y: txtStartDateTimeN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: maCalendarStarDateN
+                                        objectName: "maCalendarStarDateN"
+                                        property Item nextTabTarget: txtComboboxStartTimeN
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recComboboxStartTimeN
+                                    objectName: "recComboboxStartTimeN"
+                                    x: recComboboxStartDateN.x + recComboboxStartDateN.width + widthScale * 10
+                                    y: txtStartDateTimeN.y
+                                    width: recNetworkContent.controlWidth
+                                    height: heightItem
+                                    radius: widthScale * 2
+                                    border.width: widthScale * 1
+                                    border.color: "white"
+                                    enabled: modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
+                                    color: enabled ? "transparent" : "#606569"
+
+                                    Item {
+                                        id: txtComboboxStartTimeN
+                                        objectName: "txtComboboxStartTimeN"
+                                        property Item nextTabTarget: maCalendarEndDate
                                         anchors.fill: parent
                                         KeyNavigation.tab: nextTabTarget
                                     }
@@ -5856,8 +6503,16 @@ Rectangle {
                                     radius: widthScale * 2
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: true
+
+                                    Item {
+                                        id: maCalendarEndDate
+                                        objectName: "maCalendarEndDate"
+                                        property Item nextTabTarget: txtComboboxEndTimeN
+                                        anchors.fill: parent
+                                        KeyNavigation.tab: nextTabTarget
+                                    }
                                 }
 
                                 Rectangle {
@@ -5870,16 +6525,28 @@ Rectangle {
                                     radius: widthScale * 2
                                     border.width: widthScale * 1
                                     border.color: "white"
+                                    enabled: modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
                                     color: enabled ? "transparent" : "#606569"
-                                    enabled: true
 
                                     Item {
                                         id: txtComboboxEndTimeN
                                         objectName: "txtComboboxEndTimeN"
-                                        property Item nextTabTarget: parent
+                                        property Item nextTabTarget: recApplyBtn
                                         anchors.fill: parent
                                         KeyNavigation.tab: nextTabTarget
                                     }
+                                }
+
+                                Text {
+                                    id: txtMacAddressValueN
+                                    objectName: "txtMacAddressValueN"
+                                    x: 0
+                                    y: txtMacAddressN.y
+                                    height: heightItem
+                                    verticalAlignment: Text.AlignVCenter
+                                    color: baseTextColor
+                                    font.pixelSize: normalFontSize
+                                    text: modelData.macAddress === settingQML.strBlank ? "" : modelData.macAddress
                                 }
                             }
                         }

@@ -37,7 +37,8 @@ DeviceSettingsTestCase {
     }
 
     function test_keyNavigationHook() {
-        openNetwork(wren())
+        openNetwork(makeDevice("KLV-Q7740", "QX5", [{ frequency: 520 }],
+                               { ntpEnable: true, ntpDaylightSavingTime: true }))
         find("closeBtn").forceActiveFocus()
         keyClick(Qt.Key_Tab)
         verify(find("txtInDeviceIDN").activeFocus)
@@ -222,5 +223,74 @@ DeviceSettingsTestCase {
         appController.infoDeviceChanged()
         compare(find("txtInSubnetMask3N").text, "0")
         compare(boxes().length, 0)
+    }
+
+    // ---- Services rows ----
+
+    function test_portAndMac_data() {
+        return [
+            { tag: "ports differ", port: -1, shown: "1", mac: "-1", macShown: "" },
+            { tag: "port", port: 17300, shown: "17300", mac: "00:1B:2C:3D:4E:5F", macShown: "00:1B:2C:3D:4E:5F" },
+            { tag: "empty MAC", port: 17300, shown: "17300", mac: "", macShown: "" }
+        ]
+    }
+
+    function test_portAndMac(data) {
+        openNetwork(staticDevice({ remotePortNumber: data.port, macAddress: data.mac }))
+        compare(find("txtInPortNumberN").text, data.shown)
+        compare(find("txtInPortNumberN").enabled, false)
+        compare(find("txtMacAddressValueN").text, data.macShown)
+        // Tab from the last gateway octet skips the port.
+        find("txtInGatewayAddress3N").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(find("cbbNotificationN").activeFocus)
+    }
+
+    function test_notificationSwitches() {
+        var device = staticDevice({ remoteNotification: true, remoteAudioLevel: true })
+        openNetwork(device)
+        compare(find("txtComboboxNotificationN").text, "ON")
+        pick(find("cbbNotificationN"), 1)
+        compare([device.remoteNotification, device.remoteAudioLevel], [false, false])
+        compare([dlg.indexNotification, dlg.isShowWarning, dlg.needApplyNetwork], [1, true, true])
+        compare(find("txtComboboxAudioLevelNotificationN").text, "OFF")
+        compare(find("recComboboxAudioLevelNotificationN").enabled, false)
+        compare(find("recTxtInMulticastIP0N").enabled, false)
+        find("cbbNotificationN").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(find("cbbSyslogEnableN").activeFocus)
+        pick(find("cbbNotificationN"), 0)
+        compare([device.remoteNotification, device.remoteAudioLevel], [true, false])
+        compare(find("recComboboxAudioLevelNotificationN").enabled, true)
+        compare(find("txtComboboxAudioLevelNotificationN").text, "OFF")
+        compare([dlg.indexNotification, dlg.isShowWarning], [0, false])
+    }
+
+    function test_ntpSwitch() {
+        var device = staticDevice({ ntpEnable: true, ntpDaylightSavingTime: false, allowDiscoveryEnable: true })
+        openNetwork(device)
+        compare(find("recTxtInServerAddress0N").enabled, true)
+        compare(find("recComboboxStartDateN").enabled, false)
+        compare(find("txtComboboxAllowDiscoveryEnableN").text, "ON")
+        compare(find("recComboboxAllowDiscoveryEnableN").enabled, false)
+        pick(find("cbbNTPEnableN"), 1)
+        compare(device.ntpEnable, false)
+        verify(dlg.needApplyNetwork)
+        compare(["recTxtInServerAddress0N", "recTxtInNTPPortNumberN", "recComboboxTimeZoneN",
+                 "recComboboxDayLightSavingTimeN", "recComboboxEndTimeN"].map(function (n) { return find(n).enabled }),
+                [false, false, false, false, false])
+        find("cbbSyslogEnableN").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(find("cbbNTPEnableN").activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(find("recApplyBtn").activeFocus)
+    }
+
+    function test_servicesBuiltOnAnotherTabMarkNothing() {
+        openScene([staticDevice({ remoteNotification: false })], "5:", {})
+        dlg.needApplyNetwork = false
+        appController.infoDeviceChanged()
+        compare(dlg.needApplyNetwork, false)
+        compare(dlg.indexNotification, 1)
     }
 }

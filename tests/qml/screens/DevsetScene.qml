@@ -14,6 +14,8 @@ Item {
     property Item shotItem: mainWindow
     // RX1 with its backup frequency switched on (group 03, channel 05).
     property bool backupOn: false
+    // The unit takes its time from a time server.
+    property bool ntpOn: true
     // Ids of the devices the dialog edits.
     property string ids: "5:"
 
@@ -27,7 +29,9 @@ Item {
                     { deviceType: "Receiver", modelName: model, bandName: "QX5", deviceFWVer: "2.04",
                       deviceMCUVer: "1.10", deviceDSPVer: "3.01", deviceFPGAVer: "0", mode: "Normal",
                       deviceID: 12, ipMode: 1, ipAddress: "192.168.0.10", ipSubnetMask: "255.255.255.0",
-                      ipGatewayAddress: "192.168.0.1" },
+                      ipGatewayAddress: "192.168.0.1", remotePortNumber: 17300, remoteNotification: true,
+                      remoteAudioLevel: true, syslogEnable: false, allowDiscoveryEnable: true, ntpEnable: ntpOn,
+                      ntpDaylightSavingTime: true, macAddress: "00:1B:2C:3D:4E:5F" },
                     [{ frequency: 606.125, channelName: "VOX", frequencyTX: 1, channelNameTX: 1, micInstTx: 1,
                        rfPower: 2, gain: 7, sens: 1, hpf: 2, lock: 1, battery: 2, group: groupOf(model, 3),
                        channel: "05", receiverLevel: model === "KLV-Q7740" ? -12 : 6, manualThresholdLevel: 7,
