@@ -5070,6 +5070,8 @@ Rectangle {
                                         return [txtInIPAddress0N, txtInIPAddress1N, txtInIPAddress2N, txtInIPAddress3N]
                                     if (kind === "mask")
                                         return [txtInSubnetMask0N, txtInSubnetMask1N, txtInSubnetMask2N, txtInSubnetMask3N]
+                                    if (kind === "mc")
+                                        return [txtInMulticastIP0N, txtInMulticastIP1N, txtInMulticastIP2N, txtInMulticastIP3N]
                                     return [txtInGatewayAddress0N, txtInGatewayAddress1N, txtInGatewayAddress2N,
                                             txtInGatewayAddress3N]
                                 }
@@ -5092,6 +5094,8 @@ Rectangle {
                                             return (s[0] === "0" && s[1] === "0" && s[2] === "0" && s[3] === "0") ? "1" : s[3]
                                         return "1"
                                     }
+                                    if (kind === "mc")
+                                        return n > 3 ? s[3] : "1"
                                     return n > 3 ? s[3] : (reread ? "0" : "1")
                                 }
 
@@ -5104,15 +5108,17 @@ Rectangle {
                                     var value = fields.map(function (f) { return (f.text.trim() * 1).toString() }).join(".")
                                     if (kind === "ip")
                                         modelData.ipAddress = value
+                                    else if (kind === "mc")
+                                        modelData.remoteMulticastIPAddress = value
                                     else
                                         modelData.ipSubnetMask = value
                                 }
 
                                 function openAllZeroBox(kind) {
                                     var titles = { ip: settingQML.ttValidIPAddress, mask: settingQML.ttValidSubnetmask,
-                                                   gw: settingQML.ttValidGateway }
+                                                   gw: settingQML.ttValidGateway, mc: settingQML.ttValidMulticastIpAddress }
                                     var messages = { ip: settingQML.mtValidIpAddressMsg, mask: settingQML.mtValidSubnetmaskMsg,
-                                                     gw: settingQML.mtValidGatewayMsg }
+                                                     gw: settingQML.mtValidGatewayMsg, mc: settingQML.mtValidMulticastIPAddressMsg }
                                     var box = rootDeviceSetting.openMessage(rootDeviceSetting,
                                                                             { message: messages[kind], title: titles[kind] })
                                     box.accepted.connect(function () {
@@ -5146,6 +5152,34 @@ Rectangle {
                                         field.prevValue = field.text.trim()
                                     }
                                     writeAddress(kind)
+                                    if (bar.currentIndex == 1)
+                                        needApplyNetwork = true
+                                }
+
+                                function multicastPortText() {
+                                    return modelData.remoteMulticastPortNumber === settingQML.blankValueInt
+                                            ? "17000" : String(modelData.remoteMulticastPortNumber)
+                                }
+
+                                // The multicast port commit: Return, Tab, end of editing, focus loss.
+                                function commitMulticastPort() {
+                                    var field = txtInMulticastPortN
+                                    field.text = field.text.trim()
+                                    if (field.text === "") {
+                                        modelData.remoteMulticastPortNumber = Number(field.multiCastPortNPrev)
+                                    } else {
+                                        var value = field.text * 1
+                                        if (value > settingQML.maxPort) {
+                                            modelData.remoteMulticastPortNumber = settingQML.maxPort
+                                        } else if (settingQML.minPort > value) {
+                                            modelData.remoteMulticastPortNumber = settingQML.minPort
+                                        } else {
+                                            modelData.remoteMulticastPortNumber = value
+                                            field.multiCastPortNPrev = String(value)
+                                            field.text = String(value)
+                                        }
+                                    }
+                                    field.text = String(modelData.remoteMulticastPortNumber)
                                     if (bar.currentIndex == 1)
                                         needApplyNetwork = true
                                 }
@@ -5980,8 +6014,6 @@ Rectangle {
                                     }
                                 }
 
-                                // Stand-ins of the multicast, time-server and daylight-saving rows (their
-                                // editors come with their own work): ids, enabling and the Tab chain.
 
                                 Rectangle {
                                     id: recTxtInMulticastIP0N
@@ -5991,17 +6023,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.remoteNotification === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInMulticastIP0N
                                         objectName: "txtInMulticastIP0N"
+
+                                        property string dataStore: modelData.remoteMulticastIPAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
                                         property Item nextTabTarget: txtInMulticastIP1N
+
+                                        text: recNetworkContent.octetText("mc", 0, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("mc", 0)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.remoteMulticastIPAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("mc", 0, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -6013,17 +6065,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.remoteNotification === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInMulticastIP1N
                                         objectName: "txtInMulticastIP1N"
+
+                                        property string dataStore: modelData.remoteMulticastIPAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
                                         property Item nextTabTarget: txtInMulticastIP2N
+
+                                        text: recNetworkContent.octetText("mc", 1, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("mc", 1)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.remoteMulticastIPAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("mc", 1, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -6035,17 +6107,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.remoteNotification === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInMulticastIP2N
                                         objectName: "txtInMulticastIP2N"
+
+                                        property string dataStore: modelData.remoteMulticastIPAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
                                         property Item nextTabTarget: txtInMulticastIP3N
+
+                                        text: recNetworkContent.octetText("mc", 2, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("mc", 2)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.remoteMulticastIPAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("mc", 2, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -6057,17 +6149,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.remoteNotification === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInMulticastIP3N
                                         objectName: "txtInMulticastIP3N"
+
+                                        property string dataStore: modelData.remoteMulticastIPAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
                                         property Item nextTabTarget: txtInMulticastPortN
+
+                                        text: recNetworkContent.octetText("mc", 3, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("mc", 3)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.remoteMulticastIPAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("mc", 3, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -6079,17 +6191,47 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.remoteNotification === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInMulticastPortN
                                         objectName: "txtInMulticastPortN"
+
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        // The port shown when the column was built: an emptied field goes back to it.
+                                        property string multiCastPortNPrev: recNetworkContent.multicastPortText()
                                         property Item nextTabTarget: cbbSyslogEnableN
+
+                                        signal keyPressed(var event)
+
+                                        text: recNetworkContent.multicastPortText()
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 5
+                                        validator: RegExpValidator { regExp: /^[0-9]*$/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        Component.onCompleted: multiCastPortNPrev = text
+                                        Keys.onPressed: {
+                                            keyPressed(event)
+                                            event.accepted = false
+                                        }
+                                        onKeyPressed: {
+                                            if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
+                                                recNetworkContent.commitMulticastPort()
+                                        }
+                                        onEditingFinished: recNetworkContent.commitMulticastPort()
+                                        onFocusChanged: {
+                                            if (focus === false)
+                                                recNetworkContent.commitMulticastPort()
+                                        }
+                                        onCheckChangeInfoNetworkChanged: text = recNetworkContent.multicastPortText()
                                     }
                                 }
 
@@ -6295,6 +6437,8 @@ Rectangle {
                                     }
                                 }
 
+                                // Stand-ins of the time-server and daylight-saving rows (their editors
+                                // come with their own work): ids, enabling and the Tab chain.
                                 Rectangle {
                                     id: recTxtInServerAddress0N
                                     objectName: "recTxtInServerAddress0N"

@@ -293,4 +293,72 @@ DeviceSettingsTestCase {
         compare(dlg.needApplyNetwork, false)
         compare(dlg.indexNotification, 1)
     }
+
+    function test_multicastShown_data() {
+        return [
+            { tag: "address", stored: "225.0.0.100", shown: ["225", "0", "0", "100"] },
+            { tag: "short", stored: "10.1", shown: ["10", "1", "0", "1"] },
+            { tag: "blank", stored: "-1", shown: ["", "0", "0", "1"] },
+            { tag: "all zero", stored: "0.0.0.0", shown: ["0", "0", "0", "0"] }
+        ]
+    }
+
+    function test_multicastShown(data) {
+        var device = staticDevice({ remoteMulticastIPAddress: data.stored })
+        openNetwork(device)
+        appController.infoDeviceChanged()
+        compare([0, 1, 2, 3].map(function (i) { return find("txtInMulticastIP" + i + "N").text }), data.shown)
+        // Building and re-reading write nothing and open no box.
+        compare(device.remoteMulticastIPAddress, data.stored)
+        compare(boxes().length, 0)
+        compare(dlg.needApplyNetwork, false)
+    }
+
+    function test_multicastTyping() {
+        var device = staticDevice({ remoteMulticastIPAddress: "225.0.0.100" })
+        openNetwork(device)
+        var field = typeOctet("txtInMulticastIP0N", [Qt.Key_2, Qt.Key_5, Qt.Key_6])
+        compare(field.text, "25")
+        compare(device.remoteMulticastIPAddress, "25.0.0.100")
+        typeOctet("txtInMulticastIP0N", [Qt.Key_0, Qt.Key_0, Qt.Key_7])
+        compare(device.remoteMulticastIPAddress, "7.0.0.100")
+        typeOctet("txtInMulticastIP0N", [Qt.Key_0])
+        typeOctet("txtInMulticastIP3N", [Qt.Key_0])
+        compare(boxes().length, 1)
+        compare(lastBox().title, "Multicast IP Address is not valid")
+        compare(device.remoteMulticastIPAddress, "0.0.0.0")
+        answer(true)
+        compare(find("txtInMulticastIP3N").text, "1")
+        compare(device.remoteMulticastIPAddress, "0.0.0.1")
+        compare([boxes().length, dlg.isDlgMsgShowing], [0, false])
+    }
+
+    function test_multicastPort_data() {
+        return [
+            { tag: "above the range", stored: 18000, typed: "70000", shown: "65535", value: 65535 },
+            { tag: "zero", stored: 18000, typed: "0", shown: "1", value: 1 },
+            { tag: "zeros", stored: 18000, typed: "00000", shown: "1", value: 1 },
+            { tag: "leading zeros", stored: 18000, typed: "00080", shown: "80", value: 80 },
+            { tag: "cleared", stored: 18000, typed: "", shown: "18000", value: 18000 },
+            { tag: "blank shows 17000", stored: -1, typed: null, shown: "17000", value: -1 }
+        ]
+    }
+
+    function test_multicastPort(data) {
+        var device = staticDevice({ remoteMulticastPortNumber: data.stored })
+        openNetwork(device)
+        var field = find("txtInMulticastPortN")
+        if (data.typed !== null) {
+            field.forceActiveFocus()
+            field.selectAll()
+            if (data.typed === "")
+                keyClick(Qt.Key_Delete)
+            for (var i = 0; i < data.typed.length; ++i)
+                keyClick(data.typed.charAt(i))
+            keyClick(Qt.Key_Return)
+        }
+        compare(field.text, data.shown)
+        compare(device.remoteMulticastPortNumber, data.value)
+        compare(dlg.needApplyNetwork, data.typed !== null)
+    }
 }
