@@ -5072,6 +5072,9 @@ Rectangle {
                                         return [txtInSubnetMask0N, txtInSubnetMask1N, txtInSubnetMask2N, txtInSubnetMask3N]
                                     if (kind === "mc")
                                         return [txtInMulticastIP0N, txtInMulticastIP1N, txtInMulticastIP2N, txtInMulticastIP3N]
+                                    if (kind === "srv")
+                                        return [txtInServerAddress0N, txtInServerAddress1N, txtInServerAddress2N,
+                                                txtInServerAddress3N]
                                     return [txtInGatewayAddress0N, txtInGatewayAddress1N, txtInGatewayAddress2N,
                                             txtInGatewayAddress3N]
                                 }
@@ -5084,12 +5087,12 @@ Rectangle {
                                         return ""
                                     if (i === 0) {
                                         if (s[0] === settingQML.strBlank)
-                                            return kind === "ip" ? "0" : ""
+                                            return (kind === "ip" || kind === "srv") ? "0" : ""
                                         return s[0]
                                     }
                                     if (i < 3)
                                         return n > i ? s[i] : "0"
-                                    if (kind === "ip") {
+                                    if (kind === "ip" || kind === "srv") {
                                         if (n > 3)
                                             return (s[0] === "0" && s[1] === "0" && s[2] === "0" && s[3] === "0") ? "1" : s[3]
                                         return "1"
@@ -5110,15 +5113,19 @@ Rectangle {
                                         modelData.ipAddress = value
                                     else if (kind === "mc")
                                         modelData.remoteMulticastIPAddress = value
+                                    else if (kind === "srv")
+                                        modelData.ntpServerAddress = value
                                     else
                                         modelData.ipSubnetMask = value
                                 }
 
                                 function openAllZeroBox(kind) {
                                     var titles = { ip: settingQML.ttValidIPAddress, mask: settingQML.ttValidSubnetmask,
-                                                   gw: settingQML.ttValidGateway, mc: settingQML.ttValidMulticastIpAddress }
+                                                   gw: settingQML.ttValidGateway, mc: settingQML.ttValidMulticastIpAddress,
+                                                   srv: settingQML.ttValidNTPServerAppdress }
                                     var messages = { ip: settingQML.mtValidIpAddressMsg, mask: settingQML.mtValidSubnetmaskMsg,
-                                                     gw: settingQML.mtValidGatewayMsg, mc: settingQML.mtValidMulticastIPAddressMsg }
+                                                     gw: settingQML.mtValidGatewayMsg, mc: settingQML.mtValidMulticastIPAddressMsg,
+                                                     srv: settingQML.mtValidNTPServerAddressMsg }
                                     var box = rootDeviceSetting.openMessage(rootDeviceSetting,
                                                                             { message: messages[kind], title: titles[kind] })
                                     box.accepted.connect(function () {
@@ -5148,7 +5155,7 @@ Rectangle {
                                         if (allZero && field.activeFocus)
                                             openAllZeroBox(kind)
                                         // The field keeps what was typed from now on, not the record.
-                                        field.text = (allZero && kind === "ip") ? field.text : String(value)
+                                        field.text = (allZero && (kind === "ip" || kind === "srv")) ? field.text : String(value)
                                         field.prevValue = field.text.trim()
                                     }
                                     writeAddress(kind)
@@ -5180,6 +5187,45 @@ Rectangle {
                                         }
                                     }
                                     field.text = String(modelData.remoteMulticastPortNumber)
+                                    if (bar.currentIndex == 1)
+                                        needApplyNetwork = true
+                                }
+
+                                function ntpPortText() {
+                                    return modelData.ntpPortNumber === settingQML.blankValueInt
+                                            ? "123" : String(modelData.ntpPortNumber)
+                                }
+
+                                // What the user types into the NTP port: above 65535 a box, else stored
+                                // (0 or empty as 123). The display and the re-read store nothing.
+                                function ntpPortChanged() {
+                                    var field = txtInNTPPortNumberN
+                                    if (!field.activeFocus)
+                                        return
+                                    var port = field.text.trim() * 1
+                                    if (port > settingQML.maxPort) {
+                                        var box = rootDeviceSetting.openMessage(rootDeviceSetting, {
+                                                                                    message: settingQML.mtValidPortRangeMsg,
+                                                                                    title: settingQML.ttValidPortRange
+                                                                                })
+                                        box.accepted.connect(function () {
+                                            rootDeviceSetting.closeBox(box)
+                                            field.text = field.ntpPortNPrev
+                                            modelData.ntpPortNumber = field.ntpPortNPrev * 1 === 0 ? 123 : field.ntpPortNPrev * 1
+                                            isDlgMsgShowing = false
+                                        })
+                                    } else {
+                                        field.ntpPortNPrev = field.text.trim()
+                                    }
+                                    modelData.ntpPortNumber = port === 0 ? 123 : port
+                                }
+
+                                function ntpPortFinished() {
+                                    var field = txtInNTPPortNumberN
+                                    var port = field.text.trim() * 1
+                                    modelData.ntpPortNumber = port === 0 ? 123 : port
+                                    if (field.text.trim() === "")
+                                        field.text = "123"
                                     if (bar.currentIndex == 1)
                                         needApplyNetwork = true
                                 }
@@ -6437,8 +6483,6 @@ Rectangle {
                                     }
                                 }
 
-                                // Stand-ins of the time-server and daylight-saving rows (their editors
-                                // come with their own work): ids, enabling and the Tab chain.
                                 Rectangle {
                                     id: recTxtInServerAddress0N
                                     objectName: "recTxtInServerAddress0N"
@@ -6447,17 +6491,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.ntpEnable === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInServerAddress0N
                                         objectName: "txtInServerAddress0N"
+
+                                        property string dataStore: modelData.ntpServerAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
                                         property Item nextTabTarget: txtInServerAddress1N
+
+                                        text: recNetworkContent.octetText("srv", 0, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("srv", 0)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ntpServerAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("srv", 0, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -6469,17 +6533,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.ntpEnable === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInServerAddress1N
                                         objectName: "txtInServerAddress1N"
+
+                                        property string dataStore: modelData.ntpServerAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
                                         property Item nextTabTarget: txtInServerAddress2N
+
+                                        text: recNetworkContent.octetText("srv", 1, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("srv", 1)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ntpServerAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("srv", 1, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -6491,17 +6575,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.ntpEnable === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInServerAddress2N
                                         objectName: "txtInServerAddress2N"
+
+                                        property string dataStore: modelData.ntpServerAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
                                         property Item nextTabTarget: txtInServerAddress3N
+
+                                        text: recNetworkContent.octetText("srv", 2, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("srv", 2)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ntpServerAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("srv", 2, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -6513,17 +6617,37 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.ntpEnable === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInServerAddress3N
                                         objectName: "txtInServerAddress3N"
+
+                                        property string dataStore: modelData.ntpServerAddress
+                                        property var stringData: dataStore.split(".")
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string prevValue: "0"
                                         property Item nextTabTarget: txtInNTPPortNumberN
+
+                                        text: recNetworkContent.octetText("srv", 3, stringData, dataStore, false)
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 3
+                                        validator: RegExpValidator { regExp: /[0-9]+/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        onTextChanged: recNetworkContent.octetCheck("srv", 3)
+                                        onCheckChangeInfoNetworkChanged: {
+                                            dataStore = modelData.ntpServerAddress
+                                            stringData = dataStore.split(".")
+                                            text = recNetworkContent.octetText("srv", 3, stringData, dataStore, true)
+                                        }
                                     }
                                 }
 
@@ -6535,20 +6659,38 @@ Rectangle {
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
                                     radius: widthScale * 2
+                                    clip: true
                                     border.width: widthScale * 1
                                     border.color: "white"
                                     enabled: modelData.ntpEnable === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomGiveFocusOnCompleteTextInput {
                                         id: txtInNTPPortNumberN
                                         objectName: "txtInNTPPortNumberN"
+
+                                        property bool checkChangeInfoNetwork: isChangeInfoNetwork
+                                        property string ntpPortNPrev: "0"
                                         property Item nextTabTarget: cbbTimeZoneN
+
+                                        text: recNetworkContent.ntpPortText()
                                         anchors.fill: parent
+                                        anchors.leftMargin: widthScale * 5
+                                        font.pixelSize: normalFontSize
+                                        color: baseTextColor
+                                        verticalAlignment: TextInput.AlignVCenter
+                                        maximumLength: 5
+                                        validator: RegExpValidator { regExp: /^[0-9]*$/ }
                                         KeyNavigation.tab: nextTabTarget
+                                        Component.onCompleted: ntpPortNPrev = text
+                                        onTextChanged: recNetworkContent.ntpPortChanged()
+                                        onEditingFinished: recNetworkContent.ntpPortFinished()
+                                        onCheckChangeInfoNetworkChanged: text = recNetworkContent.ntpPortText()
                                     }
                                 }
 
+                                // Stand-ins of the time zone and daylight-saving rows (their editors come
+                                // with their own work): ids, enabling and the Tab chain.
                                 Rectangle {
                                     id: recComboboxTimeZoneN
                                     objectName: "recComboboxTimeZoneN"

@@ -361,4 +361,67 @@ DeviceSettingsTestCase {
         compare(device.remoteMulticastPortNumber, data.value)
         compare(dlg.needApplyNetwork, data.typed !== null)
     }
+
+    function test_ntpAddressShown_data() {
+        return [
+            { tag: "blank", stored: "-1", shown: ["0", "0", "0", "1"] },
+            { tag: "all zero", stored: "0.0.0.0", shown: ["0", "0", "0", "1"] },
+            { tag: "empty", stored: "", shown: ["", "0", "0", "1"] },
+            { tag: "address", stored: "10.0.0.2", shown: ["10", "0", "0", "2"] }
+        ]
+    }
+
+    function test_ntpAddressShown(data) {
+        var device = staticDevice({ ntpEnable: true, ntpServerAddress: data.stored })
+        openNetwork(device)
+        appController.infoDeviceChanged()
+        compare([0, 1, 2, 3].map(function (i) { return find("txtInServerAddress" + i + "N").text }), data.shown)
+        compare(device.ntpServerAddress, data.stored)
+        compare(boxes().length, 0)
+    }
+
+    function test_ntpAddressTyping() {
+        var device = staticDevice({ ntpEnable: true, ntpServerAddress: "10.0.0.2" })
+        openNetwork(device)
+        var field = typeOctet("txtInServerAddress0N", [Qt.Key_3, Qt.Key_0, Qt.Key_0])
+        compare(field.text, "30")
+        compare(device.ntpServerAddress, "30.0.0.2")
+        typeOctet("txtInServerAddress0N", [Qt.Key_0])
+        typeOctet("txtInServerAddress3N", [Qt.Key_0])
+        compare(lastBox().title, "NTP Server Address is not valid")
+        answer(true)
+        compare(device.ntpServerAddress, "0.0.0.1")
+    }
+
+    function test_ntpPort() {
+        var device = staticDevice({ ntpEnable: true, ntpPortNumber: -1 })
+        openNetwork(device)
+        var field = find("txtInNTPPortNumberN")
+        compare(field.text, "123")
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_7); keyClick(Qt.Key_0); keyClick(Qt.Key_0); keyClick(Qt.Key_0)
+        compare(device.ntpPortNumber, 7000)
+        // Typing alone does not mark the tab.
+        compare(dlg.needApplyNetwork, false)
+        keyClick(Qt.Key_0)
+        compare(lastBox().title, "Value of NTPPort is not valid")
+        compare(lastBox().message, "Value of port from 0 to 65535 ")
+        compare(device.ntpPortNumber, 70000)
+        answer(true)
+        compare(field.text, "7000")
+        compare(device.ntpPortNumber, 7000)
+        // Keys go to the dialog's window again once the answered box is gone.
+        var window = dlg.Window.window
+        window.requestActivate()
+        tryVerify(function () { return window.active && boxes().length === 0 })
+        wait(50)
+        field.forceActiveFocus()
+        field.selectAll()
+        keyClick(Qt.Key_Delete)
+        find("closeBtn").forceActiveFocus()
+        compare(field.text, "123")
+        compare(device.ntpPortNumber, 123)
+        verify(dlg.needApplyNetwork)
+    }
 }
