@@ -5040,6 +5040,18 @@ Rectangle {
 
                                 property real controlWidth: widthScale * 120
                                 property int tabIndex: bar.currentIndex
+                                // The 53 time zones, every half hour from UTC -12:00 to UTC +14:00.
+                                readonly property var timeZones: {
+                                    var zones = []
+                                    for (var k = 0; k <= 52; ++k) {
+                                        var minutes = -12 * 60 + k * 30
+                                        var size = Math.abs(minutes)
+                                        var hours = Math.floor(size / 60)
+                                        zones.push("UTC " + (minutes < 0 ? "-" : "+") + (hours < 10 ? "0" : "") + hours + ":"
+                                                   + (size % 60 === 0 ? "00" : "30"))
+                                    }
+                                    return zones
+                                }
 
                                 // The Device ID text check: digits up to 255, written at once.
                                 function checkDeviceId() {
@@ -6689,8 +6701,6 @@ Rectangle {
                                     }
                                 }
 
-                                // Stand-ins of the time zone and daylight-saving rows (their editors come
-                                // with their own work): ids, enabling and the Tab chain.
                                 Rectangle {
                                     id: recComboboxTimeZoneN
                                     objectName: "recComboboxTimeZoneN"
@@ -6698,18 +6708,64 @@ Rectangle {
                                     y: txtTimeZoneN.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
-                                    radius: widthScale * 2
-                                    border.width: widthScale * 1
-                                    border.color: "white"
                                     enabled: modelData.ntpEnable === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomComboboxToMenu {
                                         id: cbbTimeZoneN
                                         objectName: "cbbTimeZoneN"
+
                                         property Item nextTabTarget: cbbDayLightSavingTimeN
-                                        anchors.fill: parent
+
+                                        width: parent.width
+                                        height: parent.height
+                                        model: recNetworkContent.timeZones
+                                        currentIndex: modelData.ntpTimeZone
                                         KeyNavigation.tab: nextTabTarget
+                                        background: Rectangle {
+                                            radius: widthScale * 2
+                                            color: "#7da7b2"
+                                        }
+                                        onCurrentTextChanged: {
+                                            txtComboboxTimeZoneN.text = currentText
+                                            modelData.ntpTimeZone = currentIndex
+                                            if (bar.currentIndex == 1)
+                                                needApplyNetwork = true
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        width: parent.width
+                                        height: parent.height
+                                        radius: widthScale * 2
+                                        color: modelData.ntpEnable === true ? "#3D474C" : "#606569"
+                                        border.width: widthScale * 1
+                                        border.color: cbbTimeZoneN.activeFocus && !cbbTimeZoneN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                        Text {
+                                            id: txtComboboxTimeZoneN
+                                            objectName: "txtComboboxTimeZoneN"
+                                            x: widthScale * 10
+                                            y: parent.height / 2 - height / 2
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: widthScale * 20
+                                            height: parent.height
+                                            radius: widthScale * 2
+                                            color: "transparent"
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                width: parent.width / 2
+                                                height: width
+                                                anchors.centerIn: parent
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
                                     }
                                 }
 
@@ -6720,21 +6776,69 @@ Rectangle {
                                     y: txtDaylightSavingTimeN.y
                                     width: recNetworkContent.controlWidth
                                     height: heightItem
-                                    radius: widthScale * 2
-                                    border.width: widthScale * 1
-                                    border.color: "white"
                                     enabled: modelData.ntpEnable === true
                                     color: enabled ? "transparent" : "#606569"
 
-                                    Item {
+                                    CustomComboboxToMenu {
                                         id: cbbDayLightSavingTimeN
                                         objectName: "cbbDayLightSavingTimeN"
+
                                         property Item nextTabTarget: maCalendarStarDateN
-                                        anchors.fill: parent
+
+                                        width: parent.width
+                                        height: parent.height
+                                        model: ["ON", "OFF"]
+                                        currentIndex: modelData.ntpDaylightSavingTime === true ? 0 : 1
                                         KeyNavigation.tab: nextTabTarget
+                                        background: Rectangle {
+                                            radius: widthScale * 2
+                                            color: "#7da7b2"
+                                        }
+                                        onCurrentTextChanged: {
+                                            txtComboboxDayLightSavingTimeN.text = currentText
+                                            if (bar.currentIndex == 1)
+                                                needApplyNetwork = true
+                                            modelData.ntpDaylightSavingTime = currentIndex === 0
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        width: parent.width
+                                        height: parent.height
+                                        radius: widthScale * 2
+                                        color: modelData.ntpEnable === true ? "#3D474C" : "#606569"
+                                        border.width: widthScale * 1
+                                        border.color: cbbDayLightSavingTimeN.activeFocus && !cbbDayLightSavingTimeN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+
+                                        Text {
+                                            id: txtComboboxDayLightSavingTimeN
+                                            objectName: "txtComboboxDayLightSavingTimeN"
+                                            x: widthScale * 10
+                                            y: parent.height / 2 - height / 2
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                        }
+
+                                        Rectangle {
+                                            anchors.right: parent.right
+                                            width: widthScale * 20
+                                            height: parent.height
+                                            radius: widthScale * 2
+                                            color: "transparent"
+
+                                            Image {
+                                                source: "qrc:/resource/Open_Unit.png"
+                                                width: parent.width / 2
+                                                height: width
+                                                anchors.centerIn: parent
+                                                fillMode: Image.PreserveAspectFit
+                                            }
+                                        }
                                     }
                                 }
 
+                                // Stand-ins of the daylight-saving date and time rows (their editors come
+                                // with their own work): ids, enabling and the Tab chain.
                                 Rectangle {
                                     id: recComboboxStartDateN
                                     objectName: "recComboboxStartDateN"

@@ -424,4 +424,30 @@ DeviceSettingsTestCase {
         compare(device.ntpPortNumber, 123)
         verify(dlg.needApplyNetwork)
     }
+
+    function test_timeZones() {
+        var device = staticDevice({ ntpEnable: true, ntpTimeZone: 24 })
+        openNetwork(device)
+        var combo = find("cbbTimeZoneN")
+        compare(combo.count, 53)
+        var expected = { 0: "UTC -12:00", 1: "UTC -11:30", 14: "UTC -05:00", 23: "UTC -00:30", 24: "UTC +00:00",
+                         33: "UTC +04:30", 51: "UTC +13:30", 52: "UTC +14:00" }
+        for (var k in expected)
+            compare(combo.textAt(Number(k)), expected[k])
+        compare(find("txtComboboxTimeZoneN").text, "UTC +00:00")
+        pick(combo, 33)
+        compare(device.ntpTimeZone, 33)
+        verify(dlg.needApplyNetwork)
+    }
+
+    function test_daylightSaving() {
+        var device = staticDevice({ ntpEnable: true, ntpDaylightSavingTime: false, ntpTimeZone: -1 })
+        openNetwork(device)
+        compare(find("txtComboboxTimeZoneN").text, "")
+        compare(device.ntpTimeZone, -1)
+        compare(find("recComboboxStartDateN").enabled, false)
+        pick(find("cbbDayLightSavingTimeN"), 0)
+        compare(device.ntpDaylightSavingTime, true)
+        compare(find("recComboboxStartDateN").enabled, true)
+    }
 }
