@@ -3,7 +3,6 @@ import QtQml 2.15
 // Fake controller slots called by the device settings dialogs.
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 FakePartDialogs {
-    function getDeviceSetting() { return _call("getDeviceSetting", arguments, []) }
     function getIDOfLastDevice(idDeviceArray) { return _call("getIDOfLastDevice", arguments, (function (ids) { var last = String(ids).split(":").filter(function (p) { return p !== "" }).pop(); return /^\d+$/.test(last) ? Number(last) : -1 })(idDeviceArray)) }
     function getModelNameOfDevice(idDevice) { return _call("getModelNameOfDevice", arguments, "") }
     function getBandNameOfDevice(idDevice) { return _call("getBandNameOfDevice", arguments, "") }

@@ -7,9 +7,6 @@ FakePartDeviceList {
     function getDeviceSetting() { return _call("getDeviceSetting", arguments, []) }
 
     // Add Unit: the profile library, the inclusions and the capacities.
-    function getManufacture() { return _call("getManufacture", arguments, []) }
-    function getModel(manufactureID) { return _call("getModel", arguments, []) }
-    function getBand(manufactureID, modelID) { return _call("getBand", arguments, []) }
     function inclusionList() { return _call("inclusionList", arguments, []) }
     function maxNUMBEROFDEVICE() { return _call("maxNUMBEROFDEVICE", arguments, 1000) }
     function maxNUMBEROFCHANNEL() { return _call("maxNUMBEROFCHANNEL", arguments, 1000) }

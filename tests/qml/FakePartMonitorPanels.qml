@@ -4,7 +4,6 @@ import QtQml 2.15
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 FakePartMonitor {
     // Series code of a model: 0 the larger series, 1 the smaller one, -1 any other name.
-    function getDeviceSeries(modelName) { return _call("getDeviceSeries", arguments, modelName === "KLV-Q7740" ? 0 : (modelName === "KLV-QD6630" ? 1 : -1)) }
     // The online page: groups and real size scripted by the tests (returns), layout calls only logged.
     function getAllIDOfMonitorListOnline() { return _call("getAllIDOfMonitorListOnline", arguments, "") }
     function groupChannel(idPage, idGroup01, idGroup02, groupName, groupColor, isMonitorOnline) { return _call("groupChannel", arguments, undefined) }

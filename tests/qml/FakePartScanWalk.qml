@@ -218,9 +218,6 @@ FakePartCoordinationDialogs {
         _call("sortUserScanRuningList", arguments, undefined)
         userScanItemSortChanged()
     }
-    function getTextLengthInBytes(strText) {
-        return _call("getTextLengthInBytes", arguments, unescape(encodeURIComponent(String(strText))).length)
-    }
     // The profile library is FakePartCoordinationDialogs' mpLibrary.
     function exportUserScanRunning(fileName) { return _call("exportUserScanRunning", arguments, undefined) }
     // Emits inside the call as the controller does: the list change, or the
