@@ -18,6 +18,11 @@ Rectangle {
     property int fontSizeHeaderMenu: 13
     property int fontSizeTittleTab: 14
     property int largeFontSize: 14
+    property int normalFontSize: heightScale * 11
+    property real baseRowHeight: heightScale * 30
+    property real baseSmallRowHeight: heightScale * 25
+    property bool lockUnmatchedDetected: true
+    property bool isDropMatchUnit: false
     property color baseTextColor: "white"
     property bool isMacOS: false
     property bool isOnlyMonitor: appController.checkOnlyMonitor()

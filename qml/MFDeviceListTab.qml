@@ -1,0 +1,1542 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The Device List tab: the project's units by category, with their column
+// headers, selection by mouse and keys, folding, sorting and the floating
+// add and delete buttons. Every part of the tab reads and writes the state
+// held on this root by bare name.
+Rectangle {
+    id: recContent
+    objectName: "recContent"
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    color: "#31404c"
+
+    // ---- Column geometry ----
+    property real minWidthColumnToggle: 40 * widthScale
+    property real widthColumnToggle: 40 * widthScale
+    property real minWidthColumnStatusIcon: 60 * widthScale
+    property real widthColumnStatusIcon: 60 * widthScale
+    property real minWidthColumnIdentify: 50 * widthScale
+    property real widthColumnIdentify: 50 * widthScale
+    property real minWidthColumnId: 140 * widthScale
+    property real widthColumnId: 180 * widthScale
+    property real minWidthColumnModelName: 170 * widthScale
+    property real widthColumnModelName: 170 * widthScale
+    property real minWidthColumnIPAddress: 215 * widthScale
+    property real widthColumnIPAddress: 280 * widthScale
+    property real minWidthColumnMultipointDV: 140 * widthScale
+    property real widthColumnMultipointDV: 152 * widthScale
+    property real widthColumnItemMultipointDV: 155 * widthScale
+    property real minWidthColumnTag: 300 * widthScale
+    property real widthColumnTag: 620 * widthScale
+    property real minWidthColumnRx: 40 * widthScale
+    property real widthColumnRx: 40 * widthScale
+    property real minWidthColumnChannel: 96 * widthScale
+    property real widthColumnChannel: 96 * 2 * widthScale
+    property real minWidthColumnFrequency: 100 * widthScale
+    property real widthColumnFrequency: 100 * widthScale
+    property real minWidthColumnInclusionGroup: 255 * widthScale
+    property real widthColumnInclusionGroup: 275 * widthScale
+    property real minWidthColumnGroupChannel: 110 * widthScale
+    property real widthColumnGroupChannel: 110 * widthScale
+    property real minWidthColumnGroup: 135 * widthScale
+    property real widthColumnGroup: 135 * widthScale
+    property real minWidthColumnMultipoint: 140 * widthScale
+    property real widthColumnMultipoint: 160 * widthScale
+
+    property real widthContentDevice: (parent ? parent.width : 0) - 10 * widthScale
+    property real widthContentChannle: (parent ? parent.width : 0) - 10 * widthScale
+    property real heightFunctionsArea: 80 * heightScale
+    readonly property real widthContent: Math.max(widthContentDevice, widthContentChannle)
+
+    // ---- Colours ----
+    property color unitBackgroundColor: "#485459"
+    property color unitDetailBackgroundColor: "#5e6d72"
+
+    // ---- Selection anchors and key state ----
+    property int idFirstShift: -1
+    property int indexFirstShift: -1
+    property string typeDeviceFirstShift: ""
+    property int idLastUpOrDown: -1
+    property int indexLastUpOrDown: -1
+    property string typeOfLastDevice: ""
+    property real keyTemp: -1
+    property bool isCtrA: false
+    property bool isOutCtrA: false
+    property bool isCtrMouse: false
+    property int idSelecting: -1
+    property int selectingDeviceIndex: 0
+    property int selectingDeviceChannelIndex: 0
+
+    // ---- Category folding ----
+    property bool isShowMicrophoneCategory: true
+    property bool isShowChargerCategory: true
+    property bool isShowInEarCategory: true
+
+    // ---- Editing flags ----
+    property bool isFocusChannelNameOrFreq: false
+    property bool editChannelName: false
+    property bool editFrequency: false
+    property bool editLabelName: false
+    property bool isFocusTextInput: false
+    property real previousFreq: -1
+    property real previousFreqLostFocus: settingQML.frequencyBlank
+    property bool groupChanged: false
+
+    // ---- Dialog and flow flags ----
+    property bool isDlMsgShowing: false
+    property bool isShowingDlg: false
+    property bool isAddNewDevice: false
+    property var tempMenuUserActualSetting: null
+
+    // ---- Refresh toggles ----
+    property bool devicePreviewUpdate: false
+    property bool deviceSorted: false
+    property bool needUpdateInclusionGroup: false
+    property bool needUpdateMultiPointData: false
+
+    // ---- Automatic matching ----
+    property bool isAutoMatching: false
+    property int autoMatchingDeviceId: -1
+    property int autoMatchingUnmatchDeviceDrapId: -1
+    property string autoMatchingDeviceType: ""
+
+    // Sort direction last requested per category and column key
+    // ("<category>|<key>" -> sorted). Section headers are created anew on
+    // every reload of the category model, so they take their state from here.
+    property var sortStates: ({})
+
+    // ---- Header and menu texts ----
+    readonly property string mtIdentify: QT_TR_NOOP("Identify")
+    readonly property string mtStatus: QT_TR_NOOP("Status")
+    readonly property string mtModelBand: QT_TR_NOOP("Model Name (Band)")
+    readonly property string mtID: QT_TR_NOOP("ID")
+    readonly property string mtIPAdress: QT_TR_NOOP("IP Address")
+    readonly property string mtMultipoint: QT_TR_NOOP("Multipoint")
+    readonly property string mtTagsHead: QT_TR_NOOP("Tags")
+    readonly property string mtCH: QT_TR_NOOP("    Rx")
+    readonly property string mtChannelName: QT_TR_NOOP("    Channel Name")
+    readonly property string mtFrequency: QT_TR_NOOP("    Frequency")
+    readonly property string mtGroupChannel: QT_TR_NOOP("    Group/Channel")
+    readonly property string mtMPName: QT_TR_NOOP("    Multi Point")
+    readonly property string mtInclusionGroup: QT_TR_NOOP("    Inclusion Group")
+    readonly property string mtTags: QT_TR_NOOP("    Tags")
+    readonly property string mtUnMatch: QT_TR_NOOP("Unlink")
+    readonly property string mtRbYes: QT_TR_NOOP("Device")
+    readonly property string mtRbNo: QT_TR_NOOP("Software (Exclude Network Settings)")
+    readonly property string mtRbYesFreq: QT_TR_NOOP("Device (Exclude Frequency Settings)")
+    readonly property string mtDeviceSetting: QT_TR_NOOP("Device Setting")
+    readonly property string mtBtnAddTag: QT_TR_NOOP("Add")
+
+    property string subIdentify: mtIdentify
+    property string subStatus: mtStatus
+    property string subModelBand: mtModelBand
+    property string subID: mtID
+    property string subIPAdress: mtIPAdress
+    property string subMultipoint: mtMultipoint
+    property string subTagsHead: mtTagsHead
+    property string subCH: mtCH
+    property string subChannelName: mtChannelName
+    property string subFrequency: mtFrequency
+    property string subGroupChannel: mtGroupChannel
+    property string subMPName: mtMPName
+    property string subInclusionGroup: mtInclusionGroup
+    property string subTags: mtTags
+    property string subUnMatch: mtUnMatch
+    property string subRbYes: mtRbYes
+    property string subRbNo: mtRbNo
+    property string subRbYesFreq: mtRbYesFreq
+    property string subDeviceSetting: mtDeviceSetting
+    property string subBtnAddTag: mtBtnAddTag
+
+    signal needMovePosAutoMatchingPopup(int idSrc, int idDes, string desType)
+
+    Component.onCompleted: changeTranslator()
+
+    onVisibleChanged: {
+        if (visible) {
+            isFocusChannelNameOrFreq = false
+            settingQML.currentTabSelect = 0
+            recContent.forceActiveFocus()
+        } else {
+            console.debug("run visible false in device list tab")
+        }
+    }
+
+    onDeviceSortedChanged: {
+        console.debug("appController.deviceListCategory 7")
+        loadCategoryModel(false, true)
+    }
+
+    onIsAutoMatchingChanged: {
+        if (!isAutoMatching) {
+            console.debug("#####clearAutoMatchList####")
+            appController.clearAutoMatchList()
+        }
+    }
+
+    // ---- Texts ----
+    function changeTranslator() {
+        subIdentify = qsTr(mtIdentify)
+        subStatus = qsTr(mtStatus)
+        subModelBand = qsTr(mtModelBand)
+        subID = qsTr(mtID)
+        subIPAdress = qsTr(mtIPAdress)
+        subMultipoint = qsTr(mtMultipoint)
+        subTags = qsTr(mtTags)
+        subCH = qsTr(mtCH)
+        subChannelName = qsTr(mtChannelName)
+        subFrequency = qsTr(mtFrequency)
+        subGroupChannel = qsTr(mtGroupChannel)
+        subMPName = qsTr(mtMPName)
+        subInclusionGroup = qsTr(mtInclusionGroup)
+        subTagsHead = qsTr(mtTagsHead)
+        subUnMatch = qsTr(mtUnMatch)
+        subRbYes = qsTr(mtRbYes)
+        subRbNo = qsTr(mtRbNo)
+        subRbYesFreq = qsTr(mtRbYesFreq)
+        subDeviceSetting = qsTr(mtDeviceSetting)
+        subBtnAddTag = qsTr(mtBtnAddTag)
+    }
+
+    // ---- Category model ----
+    // Assigns the category list from the controller. A reload that rebuilds
+    // the grouping (haveSort false, or the getter that answers on every tab)
+    // also forgets the sort directions: the order is the list's own again.
+    function loadCategoryModel(special, haveSort) {
+        if (special || !haveSort)
+            sortStates = ({})
+        lvDeviceListCategory.model = special ? appController.deviceListCategorySpecial(haveSort)
+                                             : appController.deviceListCategory(haveSort)
+    }
+
+    function sortStateOf(categoryName, key) {
+        return sortStates[categoryName + "|" + key] === true
+    }
+
+    // A click on a sortable header of a section; `sorted` is the header's
+    // new value (the click has inverted it).
+    function sortHeaderClicked(key, sorted, categoryName) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        sortStates[categoryName + "|" + key] = sorted
+        appController.requestSortDeviceOfCategory(key, sorted, categoryName)
+        deviceSorted = !deviceSorted
+    }
+
+    // ---- Categories and folding ----
+    function isCategoryShown(categoryName) {
+        if (categoryName === settingQML.category_wireless_microphones)
+            return isShowMicrophoneCategory
+        if (categoryName === settingQML.category_battery_charger)
+            return isShowChargerCategory
+        return isShowInEarCategory
+    }
+
+    function toggleCategory(categoryName) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        if (categoryName === settingQML.category_wireless_microphones)
+            isShowMicrophoneCategory = !isShowMicrophoneCategory
+        else if (categoryName === settingQML.category_battery_charger)
+            isShowChargerCategory = !isShowChargerCategory
+        else
+            isShowInEarCategory = !isShowInEarCategory
+    }
+
+    function categoryHeaderText(categoryName) {
+        if (categoryName === settingQML.category_wireless_microphones)
+            return settingQML.category_wireless_microphones_language
+        if (categoryName === settingQML.category_battery_charger)
+            return settingQML.category_battery_charger_language
+        return settingQML.category_in_ear_monitor_language
+    }
+
+    // ---- Row looks ----
+    function rowTextColor(linked, powered, notification) {
+        return (linked && (!powered || !notification)) ? "#969696" : baseTextColor
+    }
+
+    function modelBandText(modelName, bandName, categoryName) {
+        if (categoryName === settingQML.category_battery_charger)
+            return modelName
+        return modelName + "(" + bandName + ")"
+    }
+
+    function rowHeightFor(isSimple, channelCount) {
+        return isSimple ? baseRowHeight : baseRowHeight + baseSmallRowHeight + channelCount * baseSmallRowHeight
+    }
+
+    // Whether a row's content is created: while it overlaps the viewport (or
+    // lies less than one row above it) in an unfolded category, while it is
+    // the Shift anchor, and while its link menu is open.
+    function rowLoadWanted(itemY, rowHeight, categoryName, unitId, contentY, viewHeight) {
+        if (idFirstShift === unitId)
+            return true
+        if (idSelecting === unitId && tempMenuUserActualSetting !== null)
+            return true
+        if (!isCategoryShown(categoryName))
+            return false
+        return itemY > contentY - rowHeight && contentY + viewHeight > itemY
+    }
+
+    // ---- Header resizing ----
+    // New width of a column dragged by `movement`: wider without limit,
+    // narrower down to its minimum; a column at or below it stays.
+    function resizedWidth(current, minimum, movement) {
+        if (movement > 0)
+            return current + movement
+        if (current > minimum)
+            return current + movement < minimum ? minimum : current + movement
+        return current
+    }
+
+    // ---- Identifier lists ----
+    function idListRemove(list, id) {
+        var items = String(list).split(":")
+        var out = ""
+        var removed = false
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i] === "")
+                continue
+            if (items[i] == id) {
+                removed = true
+                continue
+            }
+            out += items[i] + ":"
+        }
+        return removed ? out : list
+    }
+
+    function publishSelection() {
+        settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
+    }
+
+    function setAnchor(id) {
+        idFirstShift = id
+        typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
+        indexFirstShift = getIndexOfDeviceBaseID(idFirstShift, getIndexCategoryBaseName(typeDeviceFirstShift))
+    }
+
+    function movingEndTakesAnchor() {
+        indexLastUpOrDown = indexFirstShift
+        idLastUpOrDown = idFirstShift
+        typeOfLastDevice = typeDeviceFirstShift
+    }
+
+    function makeLastDevice(id, index) {
+        indexLastUpOrDown = index
+        idLastUpOrDown = id
+        typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
+    }
+
+    function selectAlone(id) {
+        settingQML.iDDeviceSettingSelectedArray = id + ":"
+        settingQML.arrayDeviceIDDelete = settingQML.iDDeviceSettingSelectedArray
+        setAnchor(id)
+    }
+
+    function clearSelection() {
+        isFocusTextInput = false
+        indexFirstShift = -1
+        idFirstShift = -1
+        isAutoMatching = false
+        typeDeviceFirstShift = ""
+        indexLastUpOrDown = -1
+        idLastUpOrDown = -1
+        typeOfLastDevice = ""
+        settingQML.arrayDeviceIDDelete = ""
+        settingQML.iDDeviceSettingSelectedArray = ""
+        settingQML.selectingDeviceIndex = -1
+    }
+
+    // ---- Lookups ----
+    function getIndexCategoryBaseName(nameCategory) {
+        var model = lvDeviceListCategory.model
+        for (var i = 0; i < lvDeviceListCategory.count; ++i) {
+            if (model[i].categoryName === nameCategory)
+                return i
+        }
+        return -1
+    }
+
+    function getIndexOfDeviceBaseID(idDeviceIn, indexCategoryIn) {
+        console.debug("run getIndexOfDeviceBaseID with idDeviceIn = " + idDeviceIn + ", indexCategoryIn = " + indexCategoryIn)
+        if (indexCategoryIn < 0 || indexCategoryIn >= lvDeviceListCategory.count)
+            return -1
+        var devices = lvDeviceListCategory.model[indexCategoryIn].subDevice
+        for (var i = 0; i < devices.length; ++i) {
+            if (devices[i].id == idDeviceIn)
+                return i
+        }
+        return -1
+    }
+
+    function getIDOfDeviceBaseIndex(indexDeviceIn, indexCategoryIn) {
+        console.debug("run getIDOfDeviceBaseIndex with indexDeviceIn = " + indexDeviceIn + ", indexCategoryIn = " + indexCategoryIn)
+        if (indexCategoryIn < 0 || indexCategoryIn >= lvDeviceListCategory.count)
+            return -1
+        var devices = lvDeviceListCategory.model[indexCategoryIn].subDevice
+        if (indexDeviceIn < 0 || indexDeviceIn >= devices.length)
+            return -1
+        return devices[indexDeviceIn].id
+    }
+
+    function _devicesOf(indexCategory) {
+        if (indexCategory < 0 || indexCategory >= lvDeviceListCategory.count)
+            return []
+        return lvDeviceListCategory.model[indexCategory].subDevice
+    }
+
+    function _addRange(indexCategory, from, to) {
+        var devices = _devicesOf(indexCategory)
+        var out = ""
+        for (var i = Math.max(0, from); i <= to && i < devices.length; ++i)
+            out += devices[i].id + ":"
+        return out
+    }
+
+    function getListShiftDeviceID(firstID, secondID, firstIndexCategory, secondIndexCategory) {
+        console.debug("run getListShiftDeviceID with firstID = " + firstID + ", secondID = " + secondID
+                      + ", firstIndexCategory = " + firstIndexCategory + ", secondIndexCategory = " + secondIndexCategory)
+        var result = ""
+        var i1, i2, k
+        if (firstIndexCategory === secondIndexCategory) {
+            i1 = getIndexOfDeviceBaseID(firstID, firstIndexCategory)
+            i2 = getIndexOfDeviceBaseID(secondID, secondIndexCategory)
+            var lower = Math.min(i1, i2)
+            var upper = Math.max(i1, i2)
+            if (lower >= 0)
+                result = _addRange(firstIndexCategory, lower, upper)
+        } else if (firstIndexCategory < secondIndexCategory) {
+            i1 = getIndexOfDeviceBaseID(firstID, firstIndexCategory)
+            if (i1 >= 0)
+                result += _addRange(firstIndexCategory, i1, _devicesOf(firstIndexCategory).length - 1)
+            for (k = firstIndexCategory + 1; k < secondIndexCategory; ++k)
+                result += _addRange(k, 0, _devicesOf(k).length - 1)
+            i2 = getIndexOfDeviceBaseID(secondID, secondIndexCategory)
+            result += _addRange(secondIndexCategory, 0, i2)
+        } else {
+            i2 = getIndexOfDeviceBaseID(secondID, secondIndexCategory)
+            if (i2 >= 0)
+                result += _addRange(secondIndexCategory, i2, _devicesOf(secondIndexCategory).length - 1)
+            for (k = secondIndexCategory + 1; k < firstIndexCategory; ++k)
+                result += _addRange(k, 0, _devicesOf(k).length - 1)
+            i1 = getIndexOfDeviceBaseID(firstID, firstIndexCategory)
+            if (i1 >= 0 && i1 < _devicesOf(firstIndexCategory).length)
+                result += _addRange(firstIndexCategory, 0, i1)
+        }
+        console.debug("run getListShiftDeviceID with listIDDevice = " + result)
+        return result
+    }
+
+    // ---- Matching rule ----
+    function chkMatchingCondition(a_mac_address, a_modelBand, a_ip_address, a_deviceID,
+                                  b_mac_address, b_modelBand, b_ip_address, b_deviceID) {
+        // An address counts only when both sides know one: a found device
+        // reported without a MAC must not match any unit whatever its model.
+        if (a_mac_address !== "" && b_mac_address !== "" && a_mac_address === b_mac_address)
+            return true
+        if (a_modelBand !== b_modelBand)
+            return false
+        if (b_deviceID === "0" && (a_ip_address === b_ip_address || a_ip_address === ""))
+            return true
+        if (a_ip_address === "" || a_deviceID === "0") {
+            if (a_ip_address === "" && a_deviceID === "0")
+                return true
+            return a_ip_address === b_ip_address || a_deviceID === b_deviceID
+        }
+        return a_ip_address === b_ip_address && a_deviceID === b_deviceID
+    }
+
+    // ---- Keyboard ----
+    function _moveEndOnto(p) {
+        if (settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, p)) {
+            settingQML.arrayDeviceIDDelete = idListRemove(settingQML.arrayDeviceIDDelete, idLastUpOrDown)
+            idLastUpOrDown = p
+        } else {
+            idLastUpOrDown = p
+            settingQML.arrayDeviceIDDelete = settingQML.arrayDeviceIDDelete + p + ":"
+        }
+    }
+
+    // The units shown, in display order (folded sections included).
+    function allShownIds() {
+        var out = ""
+        for (var k = 0; k < lvDeviceListCategory.count; ++k)
+            out += _addRange(k, 0, _devicesOf(k).length - 1)
+        return out
+    }
+
+    function _selectAll() {
+        settingQML.arrayDeviceIDDelete = allShownIds()
+        settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
+        if (settingQML.iDDeviceSettingSelectedArray !== "") {
+            if (idFirstShift === -1) {
+                isOutCtrA = true
+                idFirstShift = Number(settingQML.getFirstIdChoosen(settingQML.arrayDeviceIDDelete))
+                typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
+                indexFirstShift = getIndexOfDeviceBaseID(idFirstShift, getIndexCategoryBaseName(typeDeviceFirstShift))
+            }
+            isCtrA = true
+            isCtrMouse = false
+        }
+        movingEndTakesAnchor()
+    }
+
+    function _requestDelete() {
+        if (!deleteUnit.enabled)
+            return
+        windowMessage.arrayIDDeviceDelete = settingQML.arrayDeviceIDDelete
+        windowMessage.visible = true
+        windowMessage.raise()
+        windowMessage.requestActivate()
+    }
+
+    function _shiftUp() {
+        if (isCtrA) {
+            movingEndTakesAnchor()
+            if (idFirstShift !== -1 && String(idFirstShift) !== String(settingQML.getFirstIdChoosen(settingQML.arrayDeviceIDDelete))) {
+                settingQML.arrayDeviceIDDelete = idFirstShift + ":"
+                publishSelection()
+                if (!isOutCtrA)
+                    isCtrA = false
+            }
+        } else if (isCtrMouse) {
+            settingQML.arrayDeviceIDDelete = idFirstShift + ":"
+            publishSelection()
+            isCtrMouse = false
+            movingEndTakesAnchor()
+        }
+        var c = getIndexCategoryBaseName(typeOfLastDevice)
+        if (indexLastUpOrDown > 0) {
+            if (c !== -1 && indexLastUpOrDown - 1 < _devicesOf(c).length) {
+                indexLastUpOrDown = indexLastUpOrDown - 1
+                _moveEndOnto(getIDOfDeviceBaseIndex(indexLastUpOrDown, c))
+            }
+        } else if (c > 0) {
+            var n = _devicesOf(c - 1).length
+            if (n > 0) {
+                indexLastUpOrDown = n - 1
+                _moveEndOnto(getIDOfDeviceBaseIndex(indexLastUpOrDown, c - 1))
+            }
+        }
+        typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
+    }
+
+    function _shiftDown() {
+        if (isCtrA) {
+            isCtrA = false
+            isOutCtrA = false
+            settingQML.arrayDeviceIDDelete = idFirstShift + ":"
+            publishSelection()
+            movingEndTakesAnchor()
+        } else if (isCtrMouse) {
+            settingQML.arrayDeviceIDDelete = idFirstShift + ":"
+            publishSelection()
+            movingEndTakesAnchor()
+            isCtrMouse = false
+        }
+        typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
+        var c = getIndexCategoryBaseName(typeOfLastDevice)
+        if (c === -1)
+            return
+        var n = _devicesOf(c).length
+        var moved = false
+        if (indexLastUpOrDown < n - 1) {
+            indexLastUpOrDown = indexLastUpOrDown + 1
+            _moveEndOnto(getIDOfDeviceBaseIndex(indexLastUpOrDown, c))
+            moved = true
+        } else if (c < lvDeviceListCategory.count - 1 && _devicesOf(c + 1).length > 0) {
+            indexLastUpOrDown = 0
+            _moveEndOnto(getIDOfDeviceBaseIndex(0, c + 1))
+            moved = true
+        }
+        if (moved)
+            typeOfLastDevice = appController.getTypeOfDeviceFromID(idLastUpOrDown)
+    }
+
+    function processKeys(keyValue) {
+        if (isFocusTextInput)
+            return
+        if (keyValue === settingQML.valueOfKeyControl) {
+            keyTemp = settingQML.valueOfKeyControl
+        } else if (keyValue === settingQML.valueOfKeyShift) {
+            keyTemp = settingQML.valueOfKeyShift
+            if (indexLastUpOrDown === -1)
+                movingEndTakesAnchor()
+        } else if (keyValue === settingQML.valueOfKeyA && keyTemp === settingQML.valueOfKeyControl) {
+            _selectAll()
+        } else if (keyValue === settingQML.valueOfKeyDelete || keyValue === settingQML.valueOfKeyBackSpace) {
+            _requestDelete()
+        } else if (keyValue === settingQML.valueOfKeyUp && keyTemp === settingQML.valueOfKeyShift) {
+            _shiftUp()
+        } else if (keyValue === settingQML.valueOfKeyDown && keyTemp === settingQML.valueOfKeyShift) {
+            _shiftDown()
+        }
+        publishSelection()
+    }
+
+    function keyReleased(keyValue) {
+        if (keyValue === settingQML.valueOfKeyControl || keyValue === settingQML.valueOfKeyShift)
+            keyTemp = -1
+    }
+
+    // ---- Mouse selection on a row ----
+    function _beginRowClick() {
+        isAutoMatching = false
+        isFocusTextInput = false
+        mfBaseScreen.isDropMatchUnit = false
+    }
+
+    function rowLeftClick(id, index, modifiers) {
+        _beginRowClick()
+        if (modifiers & Qt.ControlModifier) {
+            isCtrA = false
+            isCtrMouse = true
+            if (settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, id)) {
+                settingQML.arrayDeviceIDDelete = idListRemove(settingQML.arrayDeviceIDDelete, id)
+                if (settingQML.arrayDeviceIDDelete === "") {
+                    settingQML.selectingDeviceIndex = -1
+                    indexFirstShift = -1
+                    idFirstShift = -1
+                    indexLastUpOrDown = -1
+                    idLastUpOrDown = -1
+                    typeDeviceFirstShift = ""
+                    typeOfLastDevice = ""
+                } else {
+                    indexFirstShift = index
+                    idFirstShift = id
+                    typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
+                    movingEndTakesAnchor()
+                }
+            } else {
+                settingQML.arrayDeviceIDDelete = settingQML.arrayDeviceIDDelete + id + ":"
+                setAnchor(id)
+                movingEndTakesAnchor()
+            }
+        } else if (modifiers & Qt.ShiftModifier) {
+            isCtrMouse = false
+            if (indexFirstShift === -1) {
+                idFirstShift = id
+                indexFirstShift = index
+                typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
+                settingQML.arrayDeviceIDDelete = id + ":"
+            } else if (idFirstShift === id) {
+                settingQML.arrayDeviceIDDelete = id + ":"
+            } else {
+                settingQML.arrayDeviceIDDelete = getListShiftDeviceID(idFirstShift, id,
+                        getIndexCategoryBaseName(typeDeviceFirstShift),
+                        getIndexCategoryBaseName(appController.getTypeOfDeviceFromID(id)))
+            }
+            makeLastDevice(id, index)
+        } else {
+            setAnchor(id)
+            settingQML.arrayDeviceIDDelete = id + ":"
+            makeLastDevice(id, index)
+            if (isCtrA)
+                isCtrA = false
+        }
+        publishSelection()
+    }
+
+    // A right click on a row; answers whether the Device Setting menu opens.
+    function rowRightClick(id) {
+        _beginRowClick()
+        if (settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, id)) {
+            setAnchor(id)
+        } else {
+            settingQML.arrayDeviceIDDelete = id + ":"
+            setAnchor(id)
+            publishSelection()
+        }
+        if (settingQML.arrayDeviceIDDelete.trim().split(":").length > 1
+                && appController.isSimilarModelBand(settingQML.arrayDeviceIDDelete))
+            return appController.isDevicesEnable(settingQML.arrayDeviceIDDelete) === true
+        return false
+    }
+
+    function rowHint(notification, linked, powered) {
+        if (!notification)
+            settingQML.setNaviWindow(settingQML.naviDLwhichNotificationIsOff)
+        if (linked && !powered)
+            settingQML.setNaviWindow(settingQML.naviDLwhichNotificationIsOffline)
+    }
+
+    // The Device Setting entry of a row's menu (the caller closes the menu).
+    function openDeviceSetting() {
+        isAutoMatching = false
+        isFocusTextInput = false
+        var ids = settingQML.iDDeviceSettingSelectedArray
+        if (ids.trim().split(":").length <= 1)
+            return
+        appController.collectionInfoDeviceSetting(ids)
+        windowDeviceSetting.deviceSettingIDArray = ids
+        windowDeviceSetting.visible = true
+        windowDeviceSetting.raise()
+        windowDeviceSetting.requestActivate()
+    }
+
+    // ---- Cells ----
+    function toggleUnit(device) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        device.isSimple = !device.isSimple
+    }
+
+    function identifyUnit(device) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        selectAlone(device.id)
+        if (device.matchedStatus)
+            appController.requestIdentityDeviceOfDeviceList(device.id)
+    }
+
+    function clickBlank() {
+        clearSelection()
+    }
+
+    // ---- Automatic matching ----
+    // Scrolls so that the proposed unit is in view and records the proposal.
+    function scrollToAutoMatch(idSrc, idDes, desType, itemYInFlickable) {
+        if (flkdeviceList.height > flkdeviceList.contentHeight - itemYInFlickable)
+            flkdeviceList.contentY = Math.max(0, flkdeviceList.contentHeight - flkdeviceList.height)
+        else
+            flkdeviceList.contentY = itemYInFlickable
+        autoMatchingDeviceId = idDes
+        autoMatchingUnmatchDeviceDrapId = idSrc
+        autoMatchingDeviceType = desType
+        isAutoMatching = true
+    }
+
+    // Hands the proposal over to a section as a prepared link.
+    function handOverAutoMatch(section, list) {
+        settingQML.selectingDeviceIndex = getIndexOfDeviceBaseID(autoMatchingDeviceId,
+                getIndexCategoryBaseName(appController.getTypeOfDeviceFromID(autoMatchingDeviceId)))
+        section.categoryDrag = autoMatchingDeviceType
+        list.idDeviceDrag = autoMatchingUnmatchDeviceDrapId
+        list.idDeviceDragReceive = autoMatchingDeviceId
+        mfBaseScreen.isDropMatchUnit = true
+    }
+
+    // ---- Layout ----
+    Rectangle {
+        id: tagList
+        objectName: "tagList"
+        anchors.top: parent.top
+        width: parent.width
+        height: heightFunctionsArea
+        color: "transparent"
+    }
+
+    Rectangle {
+        id: deviceList
+        objectName: "deviceList"
+        x: 5 * widthScale
+        y: tagList.y + tagList.height
+        width: parent.width - 2 * x
+        height: parent.height - tagList.height
+        color: "transparent"
+        clip: true
+        border.width: 1 * widthScale
+        border.color: "#192126"
+        radius: 3 * widthScale
+
+        CustomScrollbar {
+            id: csUnitList
+            objectName: "csUnitList"
+            z: 2
+            flickable: flkdeviceList
+            handleSize: 15 * widthScale
+            isMoveByStep: true
+            anchors.bottomMargin: handleSize
+        }
+
+        Flickable {
+            id: flkdeviceList
+            objectName: "flkdeviceList"
+            width: deviceList.width
+            height: deviceList.height
+            contentWidth: widthContent
+            contentHeight: lvDeviceListCategory.contentHeight + baseSmallRowHeight
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            function getCategoryHeaderHeight(categoryName) {
+                return baseRowHeight + (isCategoryShown(categoryName) ? baseSmallRowHeight + 1 * heightScale : 0)
+            }
+
+            ListView {
+                id: lvDeviceListCategory
+                objectName: "lvDeviceListCategory"
+                property string modelBandDrag: ""
+                property string ipAdressDrag: ""
+                property bool newDeviceDrag: false
+                signal keyRelease(var event)
+
+                x: deviceList.border.width
+                y: deviceList.border.width
+                width: widthContent
+                height: Math.max(contentHeight, deviceList.height - 2 * y)
+                interactive: false
+                focus: true
+
+                Keys.onPressed: processKeys(event.key)
+                Keys.onReleased: keyRelease(event)
+                onKeyRelease: keyReleased(event.key)
+                // A modifier released while the focus is elsewhere never
+                // reaches the list: forget it when the list loses the keys.
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        keyTemp = -1
+                }
+
+                Connections {
+                    target: Qt.application
+                    function onStateChanged() {
+                        if (Qt.application.state !== Qt.ApplicationActive)
+                            recContent.keyTemp = -1
+                    }
+                }
+
+                delegate: Rectangle {
+                    id: categoryItem
+                    objectName: "categoryItem_" + categoryName
+                    property string categoryName: modelData.categoryName
+                    property string categoryDrag: ""
+
+                    width: widthContent
+                    height: isCategoryShown(modelData.categoryName) === true
+                            ? recCategoryHeader.height + recCategoryContent.height : recCategoryHeader.height
+                    color: "transparent"
+                    clip: true
+
+                    Rectangle {
+                        id: recCategoryHeader
+                        objectName: "recCategoryHeader"
+                        width: parent.width
+                        height: baseRowHeight
+                        color: "#202a32"
+
+                        Text {
+                            id: txtCategoryHeader
+                            objectName: "txtCategoryHeader"
+                            anchors.centerIn: parent
+                            color: baseTextColor
+                            font.pixelSize: largeFontSize
+                            text: categoryHeaderText(categoryItem.categoryName)
+                        }
+
+                        Image {
+                            id: imgToogleCategory
+                            objectName: "imgToogleCategory"
+                            height: parent.height * 3 / 5
+                            width: height
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: txtCategoryHeader.x + txtCategoryHeader.width + 5 * widthScale
+                            fillMode: Image.PreserveAspectFit
+                            source: isCategoryShown(categoryItem.categoryName) ? "qrc:/resource/SortUpIcon_Selected.png"
+                                                                                : "qrc:/resource/SortDownIcon_Selected.png"
+
+                            MouseArea {
+                                objectName: "maToggleCategory"
+                                anchors.fill: parent
+                                enabled: !isDlMsgShowing
+                                onClicked: {
+                                    forceActiveFocus()
+                                    toggleCategory(categoryItem.categoryName)
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recCategoryContent
+                        objectName: "recCategoryContent"
+                        y: recCategoryHeader.y + recCategoryHeader.height
+                        width: widthContent
+                        height: deviceListHeader.height + lvDeviceList.height
+                        color: "transparent"
+
+                        Rectangle {
+                            id: deviceListHeader
+                            objectName: "deviceListHeader"
+                            z: 3
+                            width: widthContent
+                            height: baseSmallRowHeight + deviceListHeaderLine.height
+                            color: "#202a32"
+                            clip: true
+
+                            Rectangle {
+                                id: deviceListHeaderLine
+                                width: deviceListHeader.width
+                                height: 1 * heightScale
+                                color: "#29363f"
+                            }
+
+                            Row {
+                                id: rowListviewHeaderDevice
+                                objectName: "rowListviewHeaderDevice"
+                                y: deviceListHeaderLine.height
+                                height: baseSmallRowHeight
+                                clip: true
+
+                                function resizeDone() {
+                                    forceLayout()
+                                    widthContentDevice = implicitWidth
+                                }
+
+                                CustomResizeHeader {
+                                    id: headerColumnToggle
+                                    objectName: "headerColumnToggle"
+                                    text: ""
+                                    width: widthColumnToggle
+                                    minimumWidth: minWidthColumnToggle
+                                    itemColor: "#29363f"
+                                    height: parent.height
+                                    onSeperatorMoved: {
+                                        widthColumnToggle = resizedWidth(widthColumnToggle, minimumWidth, movement)
+                                        rowListviewHeaderDevice.resizeDone()
+                                    }
+                                }
+
+                                CustomResizeHeader {
+                                    id: headerColumnIdentify
+                                    objectName: "headerColumnIdentify"
+                                    text: subIdentify
+                                    width: widthColumnIdentify * 1.2
+                                    minimumWidth: minWidthColumnIdentify
+                                    fontSizeHeader: normalFontSize * 1.2
+                                    itemColor: "#29363f"
+                                    height: parent.height
+                                    onSeperatorMoved: {
+                                        widthColumnIdentify = resizedWidth(widthColumnIdentify, minimumWidth, movement)
+                                        rowListviewHeaderDevice.resizeDone()
+                                    }
+                                }
+
+                                CustomResizeHeader {
+                                    id: headerColumnStatusIcon
+                                    objectName: "headerColumnStatusIcon"
+                                    text: subStatus
+                                    width: widthColumnStatusIcon
+                                    minimumWidth: minWidthColumnStatusIcon
+                                    fontSizeHeader: normalFontSize * 1.2
+                                    itemColor: "#29363f"
+                                    height: parent.height
+                                    onSeperatorMoved: {
+                                        widthColumnStatusIcon = resizedWidth(widthColumnStatusIcon, minimumWidth, movement)
+                                        rowListviewHeaderDevice.resizeDone()
+                                    }
+                                }
+
+                                CustomResizeHeader {
+                                    id: headerColumnModelName
+                                    objectName: "headerColumnModelName"
+                                    text: subModelBand
+                                    width: widthColumnModelName
+                                    minimumWidth: minWidthColumnModelName
+                                    fontSizeHeader: normalFontSize * 1.2
+                                    itemColor: "#29363f"
+                                    height: parent.height
+                                    haveSortImage: true
+                                    sorted: sortStateOf(modelData.categoryName, settingQML.deviceModelBand)
+                                    sortDirection: sortStateOf(modelData.categoryName, settingQML.deviceModelBand) ? 1 : 2
+                                    onSeperatorMoved: {
+                                        widthColumnModelName = resizedWidth(widthColumnModelName, minimumWidth, movement)
+                                        rowListviewHeaderDevice.resizeDone()
+                                    }
+                                    onHeaderClick: {
+                                        forceActiveFocus()
+                                        sortHeaderClicked(settingQML.deviceModelBand, sorted, modelData.categoryName)
+                                    }
+                                }
+
+                                CustomResizeHeader {
+                                    id: headerColumnId
+                                    objectName: "headerColumnId"
+                                    text: subID
+                                    width: widthColumnId
+                                    minimumWidth: minWidthColumnId
+                                    fontSizeHeader: normalFontSize * 1.2
+                                    itemColor: "#29363f"
+                                    height: parent.height
+                                    haveSortImage: true
+                                    sorted: sortStateOf(modelData.categoryName, settingQML.deviceID)
+                                    sortDirection: sortStateOf(modelData.categoryName, settingQML.deviceID) ? 1 : 2
+                                    onSeperatorMoved: {
+                                        widthColumnId = resizedWidth(widthColumnId, minimumWidth, movement)
+                                        rowListviewHeaderDevice.resizeDone()
+                                    }
+                                    onHeaderClick: {
+                                        forceActiveFocus()
+                                        sortHeaderClicked(settingQML.deviceID, sorted, modelData.categoryName)
+                                    }
+                                }
+
+                                CustomResizeHeader {
+                                    id: headerColumnIPAddress
+                                    objectName: "headerColumnIPAddress"
+                                    text: subIPAdress
+                                    width: settingQML.isMultiPointEnable === true ? widthColumnIPAddress + widthColumnMultipoint
+                                                                                 : widthColumnIPAddress
+                                    minimumWidth: minWidthColumnIPAddress
+                                    fontSizeHeader: normalFontSize * 1.2
+                                    itemColor: "#29363f"
+                                    height: parent.height
+                                    haveSortImage: true
+                                    sorted: sortStateOf(modelData.categoryName, settingQML.deviceIpAddress)
+                                    sortDirection: sortStateOf(modelData.categoryName, settingQML.deviceIpAddress) ? 1 : 2
+                                    onSeperatorMoved: {
+                                        widthColumnIPAddress = resizedWidth(widthColumnIPAddress, minimumWidth, movement)
+                                        rowListviewHeaderDevice.resizeDone()
+                                    }
+                                    onHeaderClick: {
+                                        forceActiveFocus()
+                                        sortHeaderClicked(settingQML.deviceIpAddress, sorted, modelData.categoryName)
+                                    }
+                                }
+
+                                CustomResizeHeader {
+                                    id: headerColumnMultipointDV
+                                    objectName: "headerColumnMultipointDV"
+                                    text: subMultipoint
+                                    width: 0
+                                    visible: settingQML.isMultiPointEnable
+                                    minimumWidth: widthColumnMultipoint
+                                    itemColor: "#29363f"
+                                    height: parent.height
+                                    onVisibleChanged: {
+                                        widthContentDevice = headerColumnTag.width + widthColumnToggle + widthColumnIdentify
+                                                + widthColumnStatusIcon + widthColumnModelName + widthColumnId
+                                                + widthColumnIPAddress + width
+                                    }
+                                }
+
+                                CustomResizeHeader {
+                                    id: headerColumnTag
+                                    objectName: "headerColumnTag"
+                                    text: subTagsHead
+                                    resizable: false
+                                    fontSizeHeader: normalFontSize * 1.2
+                                    itemColor: "#29363f"
+                                    height: parent.height
+                                    width: Math.max(widthColumnTag, deviceList.width - widthColumnToggle - widthColumnIdentify
+                                                    - widthColumnStatusIcon - widthColumnModelName - widthColumnId
+                                                    - widthColumnIPAddress - headerColumnMultipointDV.width) - 15
+                                    onWidthChanged: {
+                                        widthContentDevice = width + widthColumnToggle + widthColumnIdentify
+                                                + widthColumnStatusIcon + widthColumnModelName + widthColumnId
+                                                + headerColumnIPAddress.width + headerColumnMultipointDV.width + 25
+                                    }
+                                }
+                            }
+                        }
+
+                        ListView {
+                            id: lvDeviceList
+                            objectName: "lvDeviceList_" + categoryName
+                            property string categoryName: modelData.categoryName
+                            property int idDeviceDrag: 0
+                            property int idDeviceDragReceive: 0
+                            property string modelBandDrag: ""
+                            property string ipAdressDrag: ""
+                            property string macAddress: ""
+                            property int deviceID: 0
+                            property bool newDeviceDrag: false
+                            property bool isMoving: false
+                            property bool isautoMatchinglv: isAutoMatching
+
+                            y: deviceListHeader.y + deviceListHeader.height
+                            width: widthContent
+                            height: contentHeight
+                            interactive: false
+                            clip: true
+                            boundsBehavior: Flickable.StopAtBounds
+                            model: modelData.subDevice
+
+                            onMovementStarted: isMoving = true
+                            onMovementEnded: isMoving = false
+                            onIsautoMatchinglvChanged: {
+                                if (isautoMatchinglv)
+                                    handOverAutoMatch(categoryItem, lvDeviceList)
+                            }
+
+                            delegate: Item {
+                                id: deviceMainParentRec
+                                objectName: "deviceMainParentRec_" + modelData.id
+                                // Shown while a found device dragged over the
+                                // row would be added beside it.
+                                property bool previewShown: false
+
+                                width: lvDeviceList.width
+                                height: rowHeightFor(modelData.isSimple, modelData.channelsList.length)
+                                        + (previewShown ? baseRowHeight : 0)
+
+                                Connections {
+                                    target: recContent
+                                    function onNeedMovePosAutoMatchingPopup(idSrc, idDes, desType) {
+                                        if (idDes !== modelData.id)
+                                            return
+                                        scrollToAutoMatch(idSrc, idDes, desType, deviceMainItem.itemYInFlickable)
+                                    }
+                                }
+
+                                Item {
+                                    id: deviceMainItem
+                                    objectName: "deviceMainItem"
+                                    anchors.fill: parent
+                                    property real itemYInFlickable: categoryItem.y
+                                                                    + flkdeviceList.getCategoryHeaderHeight(categoryItem.categoryName)
+                                                                    + deviceMainParentRec.y
+
+                                    Loader {
+                                        id: deviceMainLoader
+                                        objectName: "deviceMainLoader"
+                                        anchors.fill: parent
+                                        sourceComponent: rowLoadWanted(deviceMainItem.itemYInFlickable, deviceMainItem.height,
+                                                                       categoryItem.categoryName, modelData.id,
+                                                                       flkdeviceList.contentY, flkdeviceList.height)
+                                                         ? deviceMainComponent : undefined
+                                    }
+
+                                    Component {
+                                        id: deviceMainComponent
+
+                                        Rectangle {
+                                            id: deviceMain
+                                            objectName: "deviceMain_" + modelData.id
+                                            property var delegateMainWindow: mfBaseScreen
+                                            property int itemIndex: index
+                                            property bool listViewMoving: lvDeviceList.isMoving
+                                            property var itemChannels: modelData.channelsList
+                                            property var deviceIDOfChannel: modelData.id
+                                            property int tempSelectDeviceIndex: settingQML.selectingDeviceIndex
+                                            property bool matchingStatus: modelData.matchedStatus
+                                            property var itemGroupChannel: modelData.groupChannelItem
+                                            property string macAddress: modelData.macAddress
+                                            property bool subDevicePowerStatus: modelData.devicePowerStatus
+                                            property bool subRemoteNotification: modelData.remoteNotification
+                                            property bool isSimple: modelData.isSimple
+                                            // The Device Setting menu while it is open.
+                                            property var openMenu: null
+                                            readonly property color textColor: rowTextColor(matchingStatus, subDevicePowerStatus,
+                                                                                            subRemoteNotification)
+
+                                            color: unitBackgroundColor
+                                            clip: false
+                                            z: 0
+
+                                            // A right click at (x, y) of the row: the selection, then
+                                            // the Device Setting menu there when the units allow it.
+                                            function rightClicked(x, y) {
+                                                var menu = cpnMenuDeviceSetting.createObject(deviceMain, { x: x, y: y })
+                                                if (rowRightClick(modelData.id)) {
+                                                    openMenu = menu
+                                                    menu.open()
+                                                } else {
+                                                    menu.destroy()
+                                                }
+                                            }
+                                            height: device.height + (isSimple ? 0 : channel.height)
+                                                    + (devicePreview.visible ? devicePreview.height : 0)
+
+                                            MouseArea {
+                                                id: mouseAreaDeviceMain
+                                                objectName: "mouseAreaDeviceMain"
+                                                anchors.fill: parent
+                                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                                enabled: !isDlMsgShowing
+                                                hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                                                onClicked: {
+                                                    forceActiveFocus()
+                                                    if (mouse.button === Qt.RightButton) {
+                                                        deviceMain.rightClicked(mouse.x, mouse.y)
+                                                    } else {
+                                                        rowLeftClick(modelData.id, index, mouse.modifiers)
+                                                    }
+                                                }
+                                                onEntered: rowHint(deviceMain.subRemoteNotification, deviceMain.matchingStatus,
+                                                                   deviceMain.subDevicePowerStatus)
+                                                onExited: settingQML.setNaviddefault()
+                                            }
+
+                                            Component {
+                                                id: cpnMenuDeviceSetting
+
+                                                Menu {
+                                                    id: menuDeviceSetting
+                                                    objectName: "menuDeviceSetting"
+                                                    width: btnDeviceSettingPopup.width + 10 * widthScale
+                                                    height: baseSmallRowHeight
+                                                    onClosed: {
+                                                        if (deviceMain.openMenu === menuDeviceSetting)
+                                                            deviceMain.openMenu = null
+                                                        destroy()
+                                                    }
+                                                    background: Rectangle {
+                                                        color: "transparent"
+                                                        radius: 3 * widthScale
+                                                    }
+
+                                                    padding: 0
+
+                                                    MenuItem {
+                                                        height: baseSmallRowHeight
+                                                        padding: 0
+                                                        background: null
+                                                        contentItem: Button {
+                                                            id: btnDeviceSettingPopup
+                                                            objectName: "btnDeviceSettingPopup"
+                                                            height: baseSmallRowHeight
+                                                            leftPadding: 10 * widthScale
+                                                            rightPadding: 10 * widthScale
+                                                            text: subDeviceSetting
+                                                            font.pixelSize: normalFontSize
+                                                            enabled: !isLimitMode && !isDlMsgShowing
+                                                            hoverEnabled: enabled
+                                                            background: Rectangle {
+                                                                radius: 3 * widthScale
+                                                                color: btnDeviceSettingPopup.hovered ? "#d3e0ee" : "white"
+                                                            }
+                                                            onClicked: {
+                                                                menuDeviceSetting.close()
+                                                                openDeviceSetting()
+                                                            }
+                                                        }
+                                                    }
+
+                                                    Connections {
+                                                        target: flkdeviceList
+                                                        function onMovementStarted() {
+                                                            if (menuDeviceSetting.visible)
+                                                                menuDeviceSetting.close()
+                                                        }
+                                                        function onDraggingChanged() {
+                                                            if (flkdeviceList.dragging && menuDeviceSetting.visible)
+                                                                menuDeviceSetting.close()
+                                                        }
+                                                    }
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                id: recHighlightDeviceMain
+                                                objectName: "recHighlightDeviceMain"
+                                                z: 1
+                                                anchors.fill: parent
+                                                color: "#4cffffff"
+                                                visible: false
+                                            }
+
+                                            Rectangle {
+                                                id: recHighlightDeviceSettingDeviceMain
+                                                objectName: "recHighlightDeviceSettingDeviceMain"
+                                                z: 1
+                                                anchors.fill: parent
+                                                color: "#4cffffff"
+                                                visible: settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, modelData.id)
+                                            }
+
+                                            Column {
+                                                z: 0
+                                                width: deviceMain.width
+
+                                                Rectangle {
+                                                    id: devicePreview
+                                                    objectName: "devicePreview"
+                                                    width: parent.width
+                                                    height: baseRowHeight
+                                                    color: "#80ffffff"
+                                                    visible: deviceMainParentRec.previewShown
+                                                }
+
+                                                Row {
+                                                    id: device
+                                                    objectName: "device"
+                                                    property int idDevice: modelData.id
+                                                    property string strCurModelName: modelData.modelName
+                                                    property string strCurBandName: modelData.bandName
+                                                    property bool notificationRemote: modelData.remoteNotification
+                                                    width: parent.width
+                                                    height: baseRowHeight
+                                                    clip: true
+
+                                                    Rectangle {
+                                                        id: recItemColumnToggle
+                                                        objectName: "recItemColumnToggle"
+                                                        property bool isCloseToggle: deviceMain.isSimple
+                                                        width: widthColumnToggle
+                                                        height: parent.height
+                                                        color: unitBackgroundColor
+
+                                                        Image {
+                                                            id: imgItemToggleControl
+                                                            objectName: "imgItemToggleControl"
+                                                            height: parent.height * 2 / 3
+                                                            width: height
+                                                            x: 10 * widthScale
+                                                            anchors.verticalCenter: parent.verticalCenter
+                                                            fillMode: Image.PreserveAspectFit
+                                                            source: modelData.isSimple ? "qrc:/resource/Close_Unit.png"
+                                                                                       : "qrc:/resource/Open_Unit.png"
+                                                            MouseArea {
+                                                                objectName: "maToggle"
+                                                                anchors.fill: parent
+                                                                enabled: !isDlMsgShowing
+                                                                onClicked: {
+                                                                    forceActiveFocus()
+                                                                    toggleUnit(modelData)
+                                                                }
+                                                            }
+                                                        }
+                                                    }
+
+                                                    Rectangle {
+                                                        id: recItemColumnIdentify
+                                                        objectName: "recItemColumnIdentify"
+                                                        width: widthColumnIdentify * 1.2
+                                                        height: parent.height
+                                                        color: unitBackgroundColor
+                                                        enabled: !isLimitMode
+
+                                                        Rectangle {
+                                                            id: recIdentifyRing
+                                                            objectName: "recIdentifyRing"
+                                                            height: parent.height * 3 / 5
+                                                            width: height
+                                                            anchors.centerIn: parent
+                                                            radius: height / 2
+                                                            color: "transparent"
+                                                            border.width: 2 * widthScale
+                                                            border.color: isLimitMode ? "#69737c" : "#ffffff"
+
+                                                            Rectangle {
+                                                                id: recIdentifyDot
+                                                                objectName: "recIdentifyDot"
+                                                                width: parent.width - parent.border.width
+                                                                height: parent.height - parent.border.width
+                                                                anchors.centerIn: parent
+                                                                radius: height / 2
+                                                                color: modelData.ledSignal ? "#ffee58" : "transparent"
+                                                            }
+
+                                                            MouseArea {
+                                                                objectName: "maIdentify"
+                                                                anchors.fill: parent
+                                                                enabled: !isDlMsgShowing
+                                                                hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                                                                onEntered: settingQML.setNaviWindow(settingQML.naviIdentifyEng)
+                                                                onExited: settingQML.setNaviddefault()
+                                                                onClicked: {
+                                                                    identifyUnit(modelData)
+                                                                    forceActiveFocus()
+                                                                }
+                                                            }
+                                                        }
+                                                    }
+
+                                                    Rectangle {
+                                                        id: recItemColumnStatusIcon
+                                                        objectName: "recItemColumnStatusIcon"
+                                                        width: widthColumnStatusIcon
+                                                        height: parent.height
+                                                        color: unitBackgroundColor
+
+                                                        Image {
+                                                            id: imgItemMatchedStatus
+                                                            objectName: "imgItemMatchedStatus"
+                                                            height: parent.height * 2 / 3
+                                                            width: height
+                                                            anchors.verticalCenter: parent.verticalCenter
+                                                            anchors.right: parent.right
+                                                            anchors.rightMargin: 20 * widthScale
+                                                            fillMode: Image.PreserveAspectFit
+                                                            source: modelData.matchedStatus ? "qrc:/resource/PlugIcon.png"
+                                                                                            : "qrc:/resource/UnPlugIcon.png"
+                                                        }
+
+                                                        MouseArea {
+                                                            objectName: "maStatus"
+                                                            anchors.fill: parent
+                                                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                                            propagateComposedEvents: true
+                                                            hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                                                            onEntered: settingQML.setNaviWindow(settingQML.naviStatusEng)
+                                                            onExited: settingQML.setNaviddefault()
+                                                            onClicked: {
+                                                                isFocusTextInput = false
+                                                                mouse.accepted = false
+                                                            }
+                                                        }
+                                                    }
+
+                                                    Rectangle {
+                                                        id: recItemColumnModelName
+                                                        objectName: "recItemColumnModelName"
+                                                        width: widthColumnModelName
+                                                        height: parent.height
+                                                        color: unitBackgroundColor
+
+                                                        Text {
+                                                            id: textItemColumnModelBand
+                                                            objectName: "textItemColumnModelBand"
+                                                            x: 10 * widthScale
+                                                            width: widthColumnModelName
+                                                            height: parent.height
+                                                            verticalAlignment: Text.AlignVCenter
+                                                            font.pixelSize: normalFontSize * 1.2
+                                                            color: deviceMain.textColor
+                                                            text: modelBandText(modelData.modelName, modelData.bandName,
+                                                                                categoryItem.categoryName)
+                                                        }
+                                                    }
+
+                                                    Rectangle {
+                                                        id: recItemColumnID
+                                                        objectName: "recItemColumnID"
+                                                        width: widthColumnId
+                                                        height: parent.height
+                                                        color: unitBackgroundColor
+
+                                                        TextInput {
+                                                            id: textItemColumnID
+                                                            objectName: "textItemColumnID"
+                                                            x: 10 * widthScale
+                                                            width: parent.width - x
+                                                            height: parent.height
+                                                            enabled: false
+                                                            verticalAlignment: TextInput.AlignVCenter
+                                                            font.pixelSize: normalFontSize * 1.2
+                                                            color: deviceMain.textColor
+                                                            text: modelData.deviceID
+                                                        }
+
+                                                        MouseArea {
+                                                            anchors.fill: parent
+                                                            acceptedButtons: Qt.NoButton
+                                                            hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                                                            onEntered: settingQML.setNaviWindow(settingQML.naviIDEng)
+                                                            onExited: settingQML.setNaviddefault()
+                                                        }
+                                                    }
+
+                                                    Rectangle {
+                                                        id: recItemColumnIPAddress
+                                                        objectName: "recItemColumnIPAddress"
+                                                        width: widthColumnIPAddress
+                                                        height: parent.height
+                                                        color: unitBackgroundColor
+
+                                                        Text {
+                                                            id: textItemColumnIPAddress
+                                                            objectName: "textItemColumnIPAddress"
+                                                            x: 10 * widthScale
+                                                            width: widthColumnIPAddress
+                                                            height: parent.height
+                                                            verticalAlignment: Text.AlignVCenter
+                                                            font.pixelSize: normalFontSize * 1.2
+                                                            color: deviceMain.textColor
+                                                            text: modelData.ipAddress
+                                                        }
+                                                    }
+
+                                                    Rectangle {
+                                                        id: recItemColumnMultiPointDV
+                                                        objectName: "recItemColumnMultiPointDV"
+                                                        width: widthColumnMultipointDV
+                                                        height: parent.height
+                                                        color: unitBackgroundColor
+                                                        visible: settingQML.isMultiPointEnable
+                                                    }
+
+                                                    Rectangle {
+                                                        id: recItemColumnTag
+                                                        objectName: "recItemColumnTag"
+                                                        width: headerColumnTag.width
+                                                        height: parent.height
+                                                        color: unitBackgroundColor
+                                                    }
+                                                }
+
+                                                Rectangle {
+                                                    id: channel
+                                                    objectName: "channel"
+                                                    width: parent.width
+                                                    height: (1 + modelData.channelsList.length) * baseSmallRowHeight
+                                                    color: unitDetailBackgroundColor
+                                                    visible: !deviceMain.isSimple
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recFillBlankForLVDeviceList
+                    objectName: "recFillBlankForLVDeviceList"
+                    y: lvDeviceListCategory.contentHeight
+                    width: widthContent
+                    height: lvDeviceListCategory.count > 0 ? lvDeviceListCategory.height - lvDeviceListCategory.contentHeight
+                                                          : lvDeviceListCategory.height
+                    color: "transparent"
+
+                    MouseArea {
+                        id: maFillBlank
+                        objectName: "maFillBlank"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        enabled: !isDlMsgShowing
+                        onClicked: {
+                            clickBlank()
+                            forceActiveFocus()
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomHorizontalScrollbar {
+            id: csUnitListHorizontal
+            objectName: "csUnitListHorizontal"
+            flickable: flkdeviceList
+            handleSize: 15 * heightScale
+            z: 2
+        }
+    }
+
+    Rectangle {
+        id: deleteUnit
+        objectName: "deleteUnit"
+        z: 1
+        width: 50 * widthScale
+        height: 50 * heightScale
+        anchors.right: parent.right
+        anchors.rightMargin: 40 * widthScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        color: "transparent"
+        enabled: !isLimitMode && !isFocusChannelNameOrFreq && !isDlMsgShowing
+                 && settingQML.iDDeviceSettingSelectedArray !== ""
+    }
+
+    Rectangle {
+        id: addUnit
+        objectName: "addUnit"
+        z: 1
+        width: 50 * widthScale
+        height: 50 * heightScale
+        anchors.right: deleteUnit.left
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        color: "transparent"
+        enabled: !isLimitMode && !isDlMsgShowing && !isFocusChannelNameOrFreq
+    }
+}

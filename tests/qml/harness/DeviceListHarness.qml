@@ -1,0 +1,72 @@
+import QtQuick 2.15
+import "qrc:/"
+
+// Test and screenshot stand-in for the main window around the Device List
+// tab: the names the tab reads by bare name (sizes, fonts, modes, the modal
+// count, settingQML, the dialog hosts as logging StubHost objects, the tab
+// view's tabDevice) and the tab itself, 1280 x 800.
+Rectangle {
+    id: mfBaseScreen
+
+    width: 1280
+    height: 800
+    color: "#212c33"
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property real baseRowHeight: heightScale * 30
+    property real baseSmallRowHeight: heightScale * 25
+    property real baseButtonHeight: heightScale * 30
+    property int normalFontSize: heightScale * 11
+    property int largeFontSize: heightScale * 14
+    property color baseTextColor: "white"
+    property bool isMacOS: false
+    property int isShowModalWindow: 0
+    property bool lockUnmatchedDetected: true
+    property bool isDropMatchUnit: false
+    // Of the tab view that holds the tab.
+    property bool isLimitMode: false
+    property bool isOnlyMonitor: false
+    // The footer's hint state, written by settingQML.
+    property bool isNaviWindow: false
+
+    property alias tab: tabLoader.item
+    property alias txtFooterHintText1: txtFooterHintText1
+
+    function closeModalWindow() {
+        isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
+    }
+    function checkNaviWindow() {}
+    function raise() { appController._call("mfBaseScreen.raise", [], undefined) }
+    function requestActivate() { appController._call("mfBaseScreen.requestActivate", [], undefined) }
+
+    property Setting settingQML: Setting {}
+    property Component messageDialogBS: Component { DLMessage {} }
+
+    property StubHost windowMessage: StubHost { objectName: "windowMessage" }
+    property StubHost windowDeviceSetting: StubHost {
+        objectName: "windowDeviceSetting"
+        property string deviceSettingIDArray: ""
+    }
+    property StubHost windowAddUnit: StubHost { objectName: "windowAddUnit" }
+    property StubHost windowTags: StubHost { objectName: "windowTags" }
+    property StubHost windowUnmatchedDetectedDevice: StubHost { objectName: "windowUnmatchedDetectedDevice" }
+
+    Item {
+        id: tabDevice
+        objectName: "tabDevice"
+        signal closeTab()
+        anchors.fill: parent
+
+        Loader {
+            id: tabLoader
+            anchors.fill: parent
+            source: "qrc:/MFDeviceListTab.qml"
+        }
+    }
+
+    Text {
+        id: txtFooterHintText1
+        visible: false
+    }
+}

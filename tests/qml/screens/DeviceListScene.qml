@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import Spectrall.Test 1.0
+import "../harness"
+
+// A screenshot scene of the Device List tab in its harness (1280 x 800) with
+// the fake controller. A scene calls load() with a description of the
+// categories (see records_devicelist.cpp) in its show() and then changes
+// what the tab shows through the tab's root functions.
+Item {
+    id: scene
+    width: 1280
+    height: 800
+
+    property alias harness: harness
+    property var tab: harness.tab
+    // The whole window: open menus are in its overlay.
+    property Item shotItem: null
+
+    // Three categories, two units each: linked online, linked offline,
+    // unlinked, identifying, and one unit expanded with three channels.
+    function sampleCategories() {
+        return [
+            { categoryName: "Battery Charger", devices: [
+                  { id: 1, deviceID: 1, modelName: "KLV-PWR6N", bandName: "", ipAddress: "192.168.0.21",
+                    matchedStatus: true, isSimple: true, channels: 6 },
+                  { id: 2, deviceID: 2, modelName: "KLV-PWR6N", bandName: "", ipAddress: "192.168.0.22",
+                    matchedStatus: true, devicePowerStatus: false, isSimple: true, channels: 6 } ] },
+            { categoryName: "In-Ear Monitor", devices: [
+                  { id: 3, deviceID: 11, modelName: "KLV-T4", bandName: "B", ipAddress: "",
+                    isSimple: true, channels: 2 },
+                  { id: 4, deviceID: 12, modelName: "KLV-T4", bandName: "B", ipAddress: "192.168.0.12",
+                    matchedStatus: true, remoteNotification: false, isSimple: true, channels: 2 } ] },
+            { categoryName: "Wireless Microphone", devices: [
+                  { id: 5, deviceID: 21, modelName: "R1", bandName: "A", ipAddress: "192.168.0.31",
+                    matchedStatus: true, ledSignal: true, isSimple: true, channels: 4 },
+                  { id: 6, deviceID: 22, modelName: "R1", bandName: "A", ipAddress: "192.168.0.32",
+                    matchedStatus: true, isSimple: false, channels: 3 } ] }
+        ]
+    }
+
+    function load(description) {
+        DeviceListRecords.clear()
+        appController.deviceCategories = DeviceListRecords.categories(description)
+        tab.loadCategoryModel(false, false)
+    }
+
+    function find(root, name) {
+        var seen = []
+        function visit(o) {
+            if (!o || seen.indexOf(o) >= 0)
+                return null
+            seen.push(o)
+            if (o.objectName === name)
+                return o
+            var lists = [o.children, o.data, o.resources]
+            for (var l = 0; l < lists.length; ++l) {
+                for (var i = 0; lists[l] && i < lists[l].length; ++i) {
+                    var found = visit(lists[l][i])
+                    if (found)
+                        return found
+                }
+            }
+            return o.contentItem ? visit(o.contentItem) : null
+        }
+        return visit(root)
+    }
+
+    DeviceListHarness {
+        id: harness
+    }
+}
