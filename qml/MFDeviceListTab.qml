@@ -108,6 +108,12 @@ Rectangle {
     // every reload of the category model, so they take their state from here.
     property var sortStates: ({})
 
+    // A device-list change that arrived while a link menu was open; it is
+    // shown once the menu has gone.
+    property bool reloadPending: false
+    // The box the tab showed last (for tests and the screenshots).
+    property var lastBox: null
+
     // ---- Header and menu texts ----
     readonly property string mtIdentify: QT_TR_NOOP("Identify")
     readonly property string mtStatus: QT_TR_NOOP("Status")
@@ -179,6 +185,9 @@ Rectangle {
 
     // ---- Texts ----
     function changeTranslator() {
+        txtHeaderTagList.text = qsTr("#tags")
+        rbTagsAnd.text = qsTr("and")
+        rbTagsOr.text = qsTr("or")
         subIdentify = qsTr(mtIdentify)
         subStatus = qsTr(mtStatus)
         subModelBand = qsTr(mtModelBand)
@@ -721,6 +730,263 @@ Rectangle {
         mfBaseScreen.isDropMatchUnit = true
     }
 
+
+    // ---- Reactions to the controller ----
+    function resetSelection() {
+        typeDeviceFirstShift = ""
+        indexFirstShift = -1
+        idFirstShift = -1
+        indexLastUpOrDown = -1
+        idLastUpOrDown = -1
+        typeOfLastDevice = ""
+        settingQML.arrayDeviceIDDelete = ""
+        settingQML.selectingDeviceIndex = -1
+        settingQML.iDDeviceSettingSelectedArray = ""
+    }
+
+    function refreshAnchor() {
+        typeDeviceFirstShift = appController.getTypeOfDeviceFromID(idFirstShift)
+        indexFirstShift = getIndexOfDeviceBaseID(idFirstShift, getIndexCategoryBaseName(typeDeviceFirstShift))
+    }
+
+    function onUnitsOfListChanged() {
+        if (mfBaseScreen.lockUnmatchedDetected === false) {
+            reloadPending = true
+            return
+        }
+        reloadPending = false
+        if (settingQML.currentTabSelect === 0) {
+            console.debug("appController.deviceListCategory 3")
+            loadCategoryModel(false, false)
+            lvDeviceListCategory.forceActiveFocus()
+        } else {
+            console.debug("appController.deviceListCategory 4")
+            loadCategoryModel(true, false)
+        }
+        if (isAddNewDevice) {
+            isAddNewDevice = false
+            var id = appController.getMaxIDOfDeviceList()
+            // The counter moves on every call: only a listed unit is taken.
+            if (id !== -1 && appController.getTypeOfDeviceFromID(id) !== "") {
+                idFirstShift = id
+                settingQML.iDDeviceSettingSelectedArray = id + ":"
+                settingQML.arrayDeviceIDDelete = settingQML.iDDeviceSettingSelectedArray
+            } else {
+                settingQML.iDDeviceSettingSelectedArray = ""
+                settingQML.arrayDeviceIDDelete = ""
+            }
+        }
+        refreshAnchor()
+        console.debug("selection " + settingQML.iDDeviceSettingSelectedArray + " anchor " + idFirstShift)
+    }
+
+    function onUnitsAddedOrDeleted() {
+        if (settingQML.currentTabSelect !== 0)
+            return
+        console.debug("appController.deviceListCategory 5")
+        loadCategoryModel(false, false)
+        resetSelection()
+        if (typeof windowAddUnit.stopAddUnit === "function")
+            windowAddUnit.stopAddUnit()
+    }
+
+    function onProjectRefreshed() {
+        resetSelection()
+        rpListTag.model = appController.getTagList()
+        console.debug("appController.deviceListCategory 7")
+        loadCategoryModel(true, false)
+        rbTagsAnd.checked = appController.getFilterTagDeviceListSpecial() === true
+    }
+
+    function refreshModes() {
+        isLimitMode = appController.checkLimitMode()
+        isOnlyMonitor = appController.checkOnlyMonitor()
+    }
+
+    function onFilterModeReload() {
+        if (isDlMsgShowing)
+            return
+        loadCategoryModel(false, false)
+    }
+
+    function onAutoMatchProposed(idSrc, idDes, desType) {
+        if (isAutoMatching)
+            return
+        if (appController.checkOnlyMonitor())
+            return
+        console.debug("autoMatchDeviceSignal " + idSrc + " -> " + idDes)
+        idSelecting = idDes
+        needMovePosAutoMatchingPopup(idSrc, idDes, desType)
+        console.debug("idSelecting " + idSelecting + " isAutoMatching " + isAutoMatching)
+    }
+
+    function onDeviceDiscovered() {
+        console.debug("onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged MFDeviceListTab")
+        if (settingQML.currentTabSelect === 0 && windowUnmatchedDetectedDevice.visible == false) {
+            windowUnmatchedDetectedDevice.visible = true
+            windowUnmatchedDetectedDevice.raise()
+            windowUnmatchedDetectedDevice.requestActivate()
+        }
+    }
+
+    function onFrequencyAnswered(bSuccess) {
+        if (!bSuccess)
+            return
+        previousFreqLostFocus = settingQML.frequencyBlank
+        if (isShowingDlg === true)
+            return
+        isShowingDlg = true
+        var box = showConfirm(settingQML.ttSuccess, settingQML.mtUpdateSuccess)
+        box.btnCancelVisible = false
+        box.warningIconVisible = false
+        box.accepted.connect(function () {
+            box.visible = false
+            isShowingDlg = false
+        })
+    }
+
+    function onDeviceLimitReached() {
+        console.debug("addFailedBecauseOfMaxDeviceReached")
+        var box = showMessage(settingQML.ttError, settingQML.strOverLimitAddedDevice)
+        box.accepted.connect(function () { box.visible = false })
+    }
+
+    // ---- Boxes ----
+    // A confirmation box of the tab, shown at once. The caller connects
+    // accepted (and rejected) and hides the box there; the box then frees
+    // the tab's buttons and goes away by itself.
+    function showConfirm(title, message) {
+        var box = confirmDialog.createObject(mfBaseScreen)
+        box.title = title
+        box.message = message
+        isDlMsgShowing = true
+        lastBox = box
+        return box
+    }
+
+    function showMessage(title, message) {
+        var box = messageDialog.createObject(mfBaseScreen)
+        box.title = title
+        box.message = message
+        lastBox = box
+        return box
+    }
+
+    // ---- Tag filter bar and buttons ----
+    function chooseFilterAnd(andMode) {
+        if (andMode)
+            console.debug("onClicked 01")
+        isFocusTextInput = false
+        appController.setAndFilterTags(andMode)
+        rbTagsAnd.checked = andMode
+        if (andMode)
+            isAutoMatching = false
+    }
+
+    function toggleTagFilter(tag) {
+        console.debug("onClicked 03")
+        isAutoMatching = false
+        isFocusTextInput = false
+        tag.tagSelected = !tag.tagSelected
+        console.debug("appController.deviceListCategory 8")
+        loadCategoryModel(false, false)
+    }
+
+    function openTagsWindow() {
+        console.debug("onClicked 04")
+        isAutoMatching = false
+        isFocusTextInput = false
+        windowTags.visible = true
+        windowTags.raise()
+        windowTags.requestActivate()
+    }
+
+    function clickDeleteUnit() {
+        isAutoMatching = false
+        isFocusTextInput = false
+        console.debug("onClicked 36")
+        windowMessage.arrayIDDeviceDelete = settingQML.arrayDeviceIDDelete
+        windowMessage.visible = true
+        windowMessage.raise()
+        windowMessage.requestActivate()
+    }
+
+    function clickAddUnit() {
+        isAutoMatching = false
+        isFocusTextInput = false
+        console.debug("onClicked 37")
+        windowAddUnit.unitOrChannel = 1
+        windowAddUnit.visible = true
+        windowAddUnit.raise()
+        windowAddUnit.requestActivate()
+        bgAddUnit.activeMouseHovered = false
+    }
+
+    // ---- Tags of a unit ----
+    function removeUnitTag(unitId, tagID) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        appController.removeTagForDevice(unitId, tagID)
+    }
+
+    // A pick in a unit's add-tag menu; `shown` is the number of its chips.
+    function addUnitTag(unitId, tagID, shown) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        selectAlone(unitId)
+        if (shown < 30)
+            appController.addTagForDevice(unitId, tagID)
+    }
+
+    Connections {
+        target: appController
+        function onDeviceOfDeviceListChanged() { recContent.onUnitsOfListChanged() }
+        function onUnitChanged() { recContent.onUnitsAddedOrDeleted() }
+        function onDeleteUnitSuccess() { recContent.resetSelection() }
+        function onRefreshProjectChanged() { recContent.onProjectRefreshed() }
+        function onRefreshProjectWhenNewProject() { recContent.refreshModes() }
+        function onRefreshOpenProjectChanged() { recContent.refreshModes() }
+        function onRefreshSwitchToFullMode() { recContent.refreshModes() }
+        function onSummarizeDeviceByMPChanged() {
+            console.debug("appController.deviceListCategory 6")
+            recContent.loadCategoryModel(false, true)
+        }
+        function onInfoDeviceChanged() {
+            console.debug("appController.deviceListCategory 9")
+            recContent.loadCategoryModel(true, false)
+        }
+        function onTagListImportChanged() {
+            rpListTag.model = appController.getTagList()
+            console.debug("appController.deviceListCategory 8")
+            recContent.loadCategoryModel(true, false)
+        }
+        function onTagListChanged() { rpListTag.model = appController.getTagList() }
+        function onReloadDataWhenFilterTagsFalse() { recContent.onFilterModeReload() }
+        function onReloadDataWhenFilterTagsTrue() { recContent.onFilterModeReload() }
+        function onSortDeviceOfCategorySuccess() {
+            recContent.refreshAnchor()
+            console.debug("sortDeviceOfCategorySuccess with indexFirstShift = " + recContent.indexFirstShift)
+        }
+        function onMultiPointChanged() { recContent.needUpdateMultiPointData = !recContent.needUpdateMultiPointData }
+        function onPreviewDeviceChanged() { recContent.devicePreviewUpdate = !recContent.devicePreviewUpdate }
+        function onInclusionItemChanged() {
+            appController.updateInclusionOfDeviceChannel()
+            recContent.needUpdateInclusionGroup = !recContent.needUpdateInclusionGroup
+        }
+        function onLanguageChanged() { recContent.changeTranslator() }
+        function onAddFailedBecauseOfMaxDeviceReached() { recContent.onDeviceLimitReached() }
+        function onAutoMatchDeviceSignal(idSrc, idDes, desType) { recContent.onAutoMatchProposed(idSrc, idDes, desType) }
+        function onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged() { recContent.onDeviceDiscovered() }
+    }
+
+    Connections {
+        target: mfBaseScreen
+        function onLockUnmatchedDetectedChanged() {
+            if (mfBaseScreen.lockUnmatchedDetected && recContent.reloadPending)
+                recContent.onUnitsOfListChanged()
+        }
+    }
+
     // ---- Layout ----
     Rectangle {
         id: tagList
@@ -729,6 +995,278 @@ Rectangle {
         width: parent.width
         height: heightFunctionsArea
         color: "transparent"
+
+        Text {
+            id: txtHeaderTagList
+            objectName: "txtHeaderTagList"
+            anchors.left: parent.left
+            anchors.leftMargin: 6 * widthScale
+            height: parent.height / 3
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: largeFontSize * 1.2
+            text: "#tags"
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                hoverEnabled: true
+                onEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
+                onExited: settingQML.setNaviddefault()
+            }
+        }
+
+        Rectangle {
+            id: filterTagAndOr
+            objectName: "filterTagAndOr"
+            x: txtHeaderTagList.x + txtHeaderTagList.width + 15 * widthScale
+            y: 0
+            width: parent.width / 2
+            height: 25 * widthScale
+            color: "transparent"
+
+            Row {
+                anchors.fill: parent
+
+                RadioButton {
+                    id: rbTagsAnd
+                    objectName: "rbTagsAnd"
+                    height: parent.height
+                    checked: true
+                    text: "and"
+                    indicator: Rectangle {
+                        x: rbTagsAnd.leftPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18 * heightScale
+                        height: width
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 2 * widthScale
+                        border.color: "#ffffff"
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: parent.width * 2 / 5
+                            height: width
+                            radius: width / 2
+                            color: "#ffffff"
+                            visible: rbTagsAnd.checked
+                        }
+                    }
+                    contentItem: Text {
+                        leftPadding: rbTagsAnd.indicator.width + rbTagsAnd.spacing
+                        text: rbTagsAnd.text
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize * 1.2
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    MouseArea {
+                        objectName: "maTagsAnd"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
+                        onExited: settingQML.setNaviddefault()
+                        onClicked: chooseFilterAnd(true)
+                    }
+                }
+
+                RadioButton {
+                    id: rbTagsOr
+                    objectName: "rbTagsOr"
+                    height: parent.height
+                    checked: !rbTagsAnd.checked
+                    text: "or"
+                    indicator: Rectangle {
+                        x: rbTagsOr.leftPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18 * heightScale
+                        height: width
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 2 * widthScale
+                        border.color: "#ffffff"
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: parent.width * 2 / 5
+                            height: width
+                            radius: width / 2
+                            color: "#ffffff"
+                            visible: rbTagsOr.checked
+                        }
+                    }
+                    contentItem: Text {
+                        leftPadding: rbTagsOr.indicator.width + rbTagsOr.spacing
+                        text: rbTagsOr.text
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize * 1.2
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    MouseArea {
+                        objectName: "maTagsOr"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
+                        onExited: settingQML.setNaviddefault()
+                        onClicked: chooseFilterAnd(false)
+                    }
+                }
+
+                Rectangle {
+                    width: 6 * widthScale
+                    height: 18 * heightScale
+                    color: "transparent"
+                }
+
+                Button {
+                    id: selectTag
+                    objectName: "selectTag"
+                    y: 4 * heightScale
+                    width: 42 * widthScale
+                    height: 18 * heightScale
+                    enabled: !isLimitMode && !isDlMsgShowing
+                    opacity: isLimitMode ? 0.3 : 1
+                    padding: 0
+                    background: Rectangle {
+                        id: bgSelectTag
+                        objectName: "bgSelectTag"
+                        color: "transparent"
+                        radius: 3 * widthScale
+                        border.width: 1 * widthScale
+                        border.color: baseTextColor
+
+                        MouseArea {
+                            objectName: "maSelectTag"
+                            anchors.fill: parent
+                            enabled: !isDlMsgShowing
+                            hoverEnabled: !isLimitMode && !isDlMsgShowing
+                            onEntered: bgSelectTag.color = "#536066"
+                            onExited: bgSelectTag.color = "transparent"
+                            onClicked: openTagsWindow()
+                        }
+                    }
+                    contentItem: Text {
+                        id: txtSelectTag
+                        text: subBtnAddTag
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize * 1.2
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: recTag
+            objectName: "recTag"
+            x: 5 * widthScale
+            y: filterTagAndOr.y + filterTagAndOr.height
+            width: parent.width - 10 * widthScale
+            height: 50 * heightScale
+            radius: 3 * widthScale
+            color: "#202a32"
+            clip: true
+
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                hoverEnabled: true
+                onEntered: settingQML.setNaviWindow(settingQML.naviTagAreaEng)
+                onExited: settingQML.setNaviddefault()
+            }
+
+            Flickable {
+                id: flickTagList
+                objectName: "flickTagList"
+                width: recTag.width
+                height: 50 * heightScale
+                anchors.verticalCenter: parent.verticalCenter
+                contentHeight: tag.height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Flow {
+                    id: tag
+                    objectName: "tag"
+                    x: 10 * widthScale
+                    width: flickTagList.width - 30 * widthScale
+                    spacing: 10 * widthScale
+                    clip: true
+
+                    Repeater {
+                        id: rpListTag
+                        objectName: "rpListTag"
+                        model: appController.getTagList()
+
+                        delegate: Rectangle {
+                            id: chipTag
+                            objectName: "chipTag_" + modelData.tagID
+                            color: "transparent"
+                            height: 18 * heightScale
+                            width: colorItem.width + txtTagText.width + 20 * widthScale
+
+                            Rectangle {
+                                id: recTagItemContent
+                                anchors.fill: parent
+                                color: modelData.tagColor
+                                radius: 2 * widthScale
+
+                                Rectangle {
+                                    x: colorItem.width
+                                    width: parent.width - colorItem.width
+                                    height: parent.height
+                                    color: "white"
+                                    radius: recTagItemContent.radius
+                                }
+
+                                Rectangle {
+                                    id: colorItem
+                                    x: recTagItemContent.radius
+                                    width: chipTag.height - recTagItemContent.radius
+                                    height: parent.height
+                                    color: modelData.tagColor
+                                }
+
+                                Text {
+                                    id: txtTagText
+                                    objectName: "txtTagText"
+                                    x: colorItem.x + colorItem.width + 5 * widthScale
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    font.pixelSize: normalFontSize
+                                    text: modelData.tagName
+                                }
+                            }
+
+                            Rectangle {
+                                id: recTagItemBackground
+                                objectName: "recTagItemBackground"
+                                anchors.fill: parent
+                                color: "#80000000"
+                                radius: recTagItemContent.radius
+                                visible: modelData.tagSelected
+                            }
+
+                            MouseArea {
+                                objectName: "maChip"
+                                anchors.fill: parent
+                                enabled: !isDlMsgShowing
+                                onClicked: toggleTagFilter(modelData)
+                            }
+                        }
+                    }
+                }
+            }
+
+            CustomScrollbar {
+                id: csTagListScrollbar
+                objectName: "csTagListScrollbar"
+                flickable: flickTagList
+                handleSize: 10 * widthScale
+                colorBackScrollBar: "#202a32"
+                visible: true
+            }
+        }
     }
 
     Rectangle {
@@ -1456,9 +1994,474 @@ Rectangle {
                                                     Rectangle {
                                                         id: recItemColumnTag
                                                         objectName: "recItemColumnTag"
+                                                        property int lastIndexOfTagShow: 0
                                                         width: headerColumnTag.width
                                                         height: parent.height
                                                         color: unitBackgroundColor
+
+                                                        // The last chip on the first line, and the add and
+                                                        // dots buttons after the chips that fit.
+                                                        function placeButtons() {
+                                                            var last = -1
+                                                            for (var i = 0; i < rpTagOfDeviceList.count; ++i) {
+                                                                var chip = rpTagOfDeviceList.itemAt(i)
+                                                                if (chip && chip.y === 0)
+                                                                    last = i
+                                                            }
+                                                            if (rpTagOfDeviceList.count > 0)
+                                                                lastIndexOfTagShow = last
+                                                            if (iconAddTemp.y > 0) {
+                                                                iconAdd.x = width - iconAdd.width - flowItemTags.spacing
+                                                                tagExtendBtn.visible = lastIndexOfTagShow + 1 < rpTagOfDeviceList.count
+                                                            } else {
+                                                                iconAdd.x = iconAddTemp.x
+                                                                tagExtendBtn.visible = false
+                                                            }
+                                                        }
+
+                                                        onWidthChanged: placeButtons()
+
+                                                        Flow {
+                                                            id: flowItemTags
+                                                            objectName: "flowItemTags"
+                                                            width: parent.width - tagExtendBtn.width - iconAdd.width
+                                                            height: parent.height
+                                                            anchors.verticalCenter: parent.verticalCenter
+                                                            spacing: 10 * widthScale
+                                                            clip: true
+                                                            onPositioningComplete: recItemColumnTag.placeButtons()
+
+                                                            Repeater {
+                                                                id: rpTagOfDeviceList
+                                                                objectName: "rpTagOfDeviceList"
+                                                                model: modelData.tags
+
+                                                                delegate: Item {
+                                                                    id: recUnitTagItem
+                                                                    objectName: "recUnitTagItem_" + modelData.tagID
+                                                                    height: flowItemTags.height
+                                                                    width: btnUnitTagItem.width
+
+                                                                    Rectangle {
+                                                                        id: btnUnitTagItem
+                                                                        height: 18 * heightScale
+                                                                        anchors.verticalCenter: parent.verticalCenter
+                                                                        radius: 2 * widthScale
+                                                                        color: modelData.tagColor
+                                                                        width: colorItemUnit.width + txtTagTextUnit.width + 20 * widthScale
+
+                                                                        Rectangle {
+                                                                            id: colorItemUnit
+                                                                            z: 1
+                                                                            x: btnUnitTagItem.radius
+                                                                            width: btnUnitTagItem.height - btnUnitTagItem.radius
+                                                                            height: parent.height
+                                                                            color: modelData.tagColor
+                                                                        }
+
+                                                                        Rectangle {
+                                                                            x: colorItemUnit.width
+                                                                            width: parent.width - colorItemUnit.width
+                                                                            height: parent.height
+                                                                            radius: btnUnitTagItem.radius
+                                                                            color: "#EFEFEF"
+                                                                        }
+
+                                                                        Text {
+                                                                            id: txtTagTextUnit
+                                                                            objectName: "txtTagTextUnit"
+                                                                            z: 1
+                                                                            x: colorItemUnit.x + colorItemUnit.width + 5 * widthScale
+                                                                            width: 60 * widthScale
+                                                                            height: parent.height
+                                                                            horizontalAlignment: Text.AlignHCenter
+                                                                            verticalAlignment: Text.AlignVCenter
+                                                                            elide: Text.ElideRight
+                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                            text: modelData.tagName
+                                                                        }
+                                                                    }
+
+                                                                    MouseArea {
+                                                                        id: maUnitTag
+                                                                        objectName: "maUnitTag"
+                                                                        anchors.fill: parent
+                                                                        hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                                                                        enabled: !isLimitMode && !isDlMsgShowing
+                                                                        onEntered: imgDeleteDeviceTags.visible = true
+                                                                        onExited: imgDeleteDeviceTags.visible = false
+                                                                        onEnabledChanged: {
+                                                                            if (!enabled)
+                                                                                imgDeleteDeviceTags.visible = false
+                                                                        }
+                                                                    }
+
+                                                                    Image {
+                                                                        id: imgDeleteDeviceTags
+                                                                        objectName: "imgDeleteDeviceTags"
+                                                                        z: 2
+                                                                        width: 15 * heightScale
+                                                                        height: width
+                                                                        x: recUnitTagItem.width - width / 2
+                                                                        y: btnUnitTagItem.y + btnUnitTagItem.radius / 2
+                                                                        fillMode: Image.PreserveAspectFit
+                                                                        source: "qrc:/resource/XDottedIcon.png"
+                                                                        visible: false
+
+                                                                        MouseArea {
+                                                                            objectName: "maRemoveUnitTag"
+                                                                            anchors.fill: parent
+                                                                            enabled: !isDlMsgShowing && !isLimitMode
+                                                                            hoverEnabled: true
+                                                                            onEntered: imgDeleteDeviceTags.visible = true
+                                                                            onClicked: removeUnitTag(device.idDevice, modelData.tagID)
+                                                                        }
+                                                                    }
+                                                                }
+                                                            }
+
+                                                            Rectangle {
+                                                                id: iconAddTemp
+                                                                objectName: "iconAddTemp"
+                                                                width: 1
+                                                                height: flowItemTags.height
+                                                                color: "transparent"
+                                                                onXChanged: recItemColumnTag.placeButtons()
+                                                            }
+                                                        }
+
+                                                        Button {
+                                                            id: tagExtendBtn
+                                                            objectName: "tagExtendBtn"
+                                                            z: 1
+                                                            width: 30 * widthScale
+                                                            height: 18 * heightScale
+                                                            anchors.verticalCenter: parent.verticalCenter
+                                                            x: iconAdd.x - width
+                                                            visible: false
+                                                            padding: 0
+                                                            background: Rectangle {
+                                                                id: bgTagExtend
+                                                                color: "transparent"
+                                                                radius: 3 * widthScale
+
+                                                                Rectangle {
+                                                                    id: recDotMain
+                                                                    width: tagExtendBtn.height * 5 / 18
+                                                                    height: width
+                                                                    radius: width / 2
+                                                                    anchors.centerIn: parent
+                                                                    color: "#ffffff"
+                                                                }
+                                                                Rectangle {
+                                                                    width: recDotMain.width
+                                                                    height: width
+                                                                    radius: width / 2
+                                                                    y: recDotMain.y
+                                                                    x: recDotMain.x - 3 * widthScale - width
+                                                                    color: "#ffffff"
+                                                                }
+                                                                Rectangle {
+                                                                    width: recDotMain.width
+                                                                    height: width
+                                                                    radius: width / 2
+                                                                    y: recDotMain.y
+                                                                    x: recDotMain.x + recDotMain.width + 3 * widthScale
+                                                                    color: "#ffffff"
+                                                                }
+
+                                                                MouseArea {
+                                                                    objectName: "maTagExtend"
+                                                                    anchors.fill: parent
+                                                                    hoverEnabled: true
+                                                                    enabled: !isDlMsgShowing
+                                                                    onClicked: {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        loaderMenuTagsExtend.active = true
+                                                                    }
+                                                                }
+                                                            }
+                                                        }
+
+                                                        Loader {
+                                                            id: loaderMenuTagsExtend
+                                                            objectName: "loaderMenuTagsExtend"
+                                                            active: false
+                                                            // An Item around the menu: a Loader makes items only.
+                                                            sourceComponent: Item {
+                                                            property alias menu: menuTagsExtend
+                                                            Popup {
+                                                                id: menuTagsExtend
+                                                                objectName: "menuTagsExtend"
+                                                                parent: recItemColumnTag
+                                                                x: tagExtendBtn.x - 80
+                                                                y: tagExtendBtn.height + 10
+                                                                padding: 0
+                                                                visible: true
+                                                                background: Item {}
+                                                                onClosed: loaderMenuTagsExtend.active = false
+                                                                contentItem: Rectangle {
+                                                                    id: recTagListExtendPopup
+                                                                    implicitWidth: lvTagListExtendPopup.width
+                                                                    implicitHeight: lvTagListExtendPopup.height + 10 * heightScale
+                                                                    color: "#ffffff"
+                                                                    radius: 5 * widthScale
+                                                                    clip: true
+
+                                                                    ListView {
+                                                                        id: lvTagListExtendPopup
+                                                                        objectName: "lvTagListExtendPopup"
+                                                                        y: 5 * heightScale
+                                                                        width: 140 * widthScale
+                                                                        height: 100 * heightScale
+                                                                        clip: true
+                                                                        boundsBehavior: Flickable.StopAtBounds
+                                                                        model: modelData.tags
+
+                                                                        delegate: Rectangle {
+                                                                            id: lineTagExtend
+                                                                            objectName: "lineTagExtend_" + modelData.tagID
+                                                                            readonly property bool hiddenOnRow: index > recItemColumnTag.lastIndexOfTagShow
+                                                                            width: lvTagListExtendPopup.width
+                                                                            height: hiddenOnRow ? 20 * heightScale : 0
+                                                                            visible: hiddenOnRow
+                                                                            color: "#ffffff"
+
+                                                                            MouseArea {
+                                                                                anchors.fill: parent
+                                                                                hoverEnabled: true
+                                                                                enabled: !isDlMsgShowing
+                                                                                onEntered: {
+                                                                                    lineTagExtend.color = "#7da7b2"
+                                                                                    imgDeleteDevice.visible = !isLimitMode
+                                                                                }
+                                                                                onExited: {
+                                                                                    lineTagExtend.color = "#ffffff"
+                                                                                    imgDeleteDevice.visible = false
+                                                                                }
+                                                                                onClicked: {
+                                                                                    isAutoMatching = false
+                                                                                    isFocusTextInput = false
+                                                                                    loaderMenuTagsExtend.active = false
+                                                                                }
+                                                                            }
+
+                                                                            Rectangle {
+                                                                                id: txtTagTextExtend
+                                                                                x: 5 * widthScale
+                                                                                height: 18 * heightScale
+                                                                                anchors.verticalCenter: parent.verticalCenter
+                                                                                width: colorItemExtend.width + txtTagTextExtendName.width + 20 * widthScale
+                                                                                radius: 2 * widthScale
+                                                                                color: modelData.tagColor
+
+                                                                                Rectangle {
+                                                                                    id: colorItemExtend
+                                                                                    x: txtTagTextExtend.radius
+                                                                                    width: txtTagTextExtend.height - txtTagTextExtend.radius
+                                                                                    height: parent.height
+                                                                                    color: modelData.tagColor
+                                                                                }
+                                                                                Rectangle {
+                                                                                    x: colorItemExtend.width
+                                                                                    width: parent.width - colorItemExtend.width
+                                                                                    height: parent.height
+                                                                                    radius: txtTagTextExtend.radius
+                                                                                    color: "#ffffff"
+                                                                                }
+                                                                                Text {
+                                                                                    id: txtTagTextExtendName
+                                                                                    x: colorItemExtend.x + colorItemExtend.width + 5 * widthScale
+                                                                                    width: 60 * widthScale
+                                                                                    height: parent.height
+                                                                                    verticalAlignment: Text.AlignVCenter
+                                                                                    horizontalAlignment: Text.AlignHCenter
+                                                                                    elide: Text.ElideRight
+                                                                                    font.pixelSize: normalFontSize * 1.2
+                                                                                    text: modelData.tagName
+                                                                                }
+                                                                                Image {
+                                                                                    id: imgDeleteDevice
+                                                                                    objectName: "imgDeleteDevice"
+                                                                                    z: 2
+                                                                                    width: 15 * heightScale
+                                                                                    height: width
+                                                                                    x: txtTagTextExtend.width - width / 2
+                                                                                    y: 0
+                                                                                    fillMode: Image.PreserveAspectFit
+                                                                                    source: "qrc:/resource/XDottedIcon.png"
+                                                                                    visible: false
+
+                                                                                    MouseArea {
+                                                                                        objectName: "maRemoveExtendTag"
+                                                                                        anchors.fill: parent
+                                                                                        enabled: !isDlMsgShowing && !isLimitMode
+                                                                                        onClicked: removeUnitTag(device.idDevice, modelData.tagID)
+                                                                                    }
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                    }
+
+                                                                    CustomScrollbar {
+                                                                        flickable: lvTagListExtendPopup
+                                                                        handleSize: 10 * widthScale
+                                                                        colorBackScrollBar: "#ffffff"
+                                                                    }
+                                                                }
+                                                            }
+                                                            }
+                                                        }
+
+                                                        Rectangle {
+                                                            id: iconAdd
+                                                            objectName: "iconAdd"
+                                                            z: 1
+                                                            width: parent.height
+                                                            height: parent.height
+                                                            y: 0
+                                                            x: iconAddTemp.x
+                                                            color: "transparent"
+                                                            enabled: !isLimitMode
+                                                            opacity: isLimitMode ? 0.3 : 1.0
+
+                                                            Image {
+                                                                id: imgIconAdd
+                                                                width: 18 * widthScale
+                                                                height: 18 * heightScale
+                                                                anchors.centerIn: parent
+                                                                fillMode: Image.PreserveAspectFit
+                                                                source: "qrc:/resource/Add_Tags.png"
+
+                                                                MouseArea {
+                                                                    objectName: "maIconAdd"
+                                                                    anchors.fill: parent
+                                                                    enabled: !isDlMsgShowing
+                                                                    onClicked: {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        selectAlone(deviceMain.deviceIDOfChannel)
+                                                                        loaderMenuAddTags.active = true
+                                                                    }
+                                                                }
+                                                            }
+                                                        }
+
+                                                        Loader {
+                                                            id: loaderMenuAddTags
+                                                            objectName: "loaderMenuAddTags"
+                                                            active: false
+                                                            // An Item around the menu: a Loader makes items only.
+                                                            sourceComponent: Item {
+                                                            property alias menu: menuAddTags
+                                                            Popup {
+                                                                id: menuAddTags
+                                                                objectName: "menuAddTags"
+                                                                parent: recItemColumnTag
+                                                                x: iconAdd.x - width + 30
+                                                                y: iconAdd.height
+                                                                padding: 0
+                                                                visible: true
+                                                                background: Item {}
+                                                                onClosed: loaderMenuAddTags.active = false
+                                                                contentItem: Rectangle {
+                                                                    id: recTagListPopup
+                                                                    implicitWidth: lvTagListPopup.width
+                                                                    implicitHeight: lvTagListPopup.height + 10 * heightScale
+                                                                    color: "#ffffff"
+                                                                    radius: 5 * widthScale
+                                                                    clip: true
+
+                                                                    ListView {
+                                                                        id: lvTagListPopup
+                                                                        objectName: "lvTagListPopup"
+                                                                        y: 5 * heightScale
+                                                                        width: 310 * widthScale
+                                                                        height: 100 * heightScale
+                                                                        clip: true
+                                                                        boundsBehavior: Flickable.StopAtBounds
+                                                                        model: appController.getTagListWithoutBackup()
+
+                                                                        delegate: Rectangle {
+                                                                            id: lineAddTag
+                                                                            objectName: "lineAddTag_" + modelData.tagID
+                                                                            width: lvTagListPopup.width
+                                                                            height: 20 * heightScale
+                                                                            color: "#ffffff"
+
+                                                                            MouseArea {
+                                                                                objectName: "maAddTagLine"
+                                                                                anchors.fill: parent
+                                                                                hoverEnabled: true
+                                                                                enabled: !isDlMsgShowing
+                                                                                onEntered: lineAddTag.color = "#7da7b2"
+                                                                                onExited: lineAddTag.color = "#ffffff"
+                                                                                onClicked: {
+                                                                                    var unitId = device.idDevice
+                                                                                    var tagID = modelData.tagID
+                                                                                    var shown = rpTagOfDeviceList.count
+                                                                                    loaderMenuAddTags.active = false
+                                                                                    addUnitTag(unitId, tagID, shown)
+                                                                                }
+                                                                            }
+
+                                                                            Rectangle {
+                                                                                id: btnTagItem00
+                                                                                x: 5 * widthScale
+                                                                                height: 18 * heightScale
+                                                                                anchors.verticalCenter: parent.verticalCenter
+                                                                                width: colorItem00.width + txtTagItem00.width + 20 * widthScale
+                                                                                radius: 2 * widthScale
+                                                                                color: modelData.tagColor
+
+                                                                                Rectangle {
+                                                                                    id: colorItem00
+                                                                                    x: btnTagItem00.radius
+                                                                                    width: btnTagItem00.height - btnTagItem00.radius
+                                                                                    height: parent.height
+                                                                                    color: modelData.tagColor
+                                                                                }
+                                                                                Rectangle {
+                                                                                    x: colorItem00.width
+                                                                                    width: parent.width - colorItem00.width
+                                                                                    height: parent.height
+                                                                                    radius: btnTagItem00.radius
+                                                                                    color: "#ffffff"
+                                                                                }
+                                                                                Text {
+                                                                                    id: txtTagItem00
+                                                                                    x: colorItem00.x + colorItem00.width + 5 * widthScale
+                                                                                    height: parent.height
+                                                                                    verticalAlignment: Text.AlignVCenter
+                                                                                    font.pixelSize: normalFontSize * 1.2
+                                                                                    text: modelData.tagName
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                    }
+
+                                                                    CustomScrollbar {
+                                                                        flickable: lvTagListPopup
+                                                                        handleSize: 10 * widthScale
+                                                                        colorBackScrollBar: "#ffffff"
+                                                                    }
+                                                                }
+
+                                                                Connections {
+                                                                    target: flkdeviceList
+                                                                    function onMovementStarted() {
+                                                                        if (menuAddTags.visible)
+                                                                            menuAddTags.close()
+                                                                    }
+                                                                    function onDraggingChanged() {
+                                                                        if (flkdeviceList.dragging && menuAddTags.visible)
+                                                                            menuAddTags.close()
+                                                                    }
+                                                                }
+                                                            }
+                                                            }
+                                                        }
                                                     }
                                                 }
 
@@ -1525,6 +2528,62 @@ Rectangle {
         color: "transparent"
         enabled: !isLimitMode && !isFocusChannelNameOrFreq && !isDlMsgShowing
                  && settingQML.iDDeviceSettingSelectedArray !== ""
+
+        Button {
+            id: btnDeleteUnit
+            objectName: "btnDeleteUnit"
+            z: 1
+            width: 40 * Math.max(0.5, Math.min(widthScale, heightScale))
+            height: width
+            anchors.centerIn: parent
+            enabled: deleteUnit.enabled
+            opacity: !isLimitMode && settingQML.iDDeviceSettingSelectedArray === "" ? 0.3 : 1.0
+            padding: 0
+            background: Rectangle {
+                id: bgDeleteUnit
+                objectName: "bgDeleteUnit"
+                property bool activeMouseHovered: false
+                radius: width / 2
+                color: isLimitMode ? "#80888888" : "#EF5350"
+                opacity: !isLimitMode && (isFocusChannelNameOrFreq || isDlMsgShowing
+                                          || settingQML.iDDeviceSettingSelectedArray === "") ? 0.3 : 1.0
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: "#80ffffff"
+                    visible: bgDeleteUnit.activeMouseHovered && btnDeleteUnit.enabled
+                }
+
+                Image {
+                    objectName: "imgDeleteUnit"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/MinusIcon.png"
+                }
+
+                MouseArea {
+                    objectName: "maDeleteUnit"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: bgDeleteUnit.activeMouseHovered = true
+                    onExited: bgDeleteUnit.activeMouseHovered = false
+                    onClicked: clickDeleteUnit()
+                }
+            }
+
+            Rectangle {
+                id: recDeleteUnitCover
+                objectName: "recDeleteUnitCover"
+                anchors.fill: parent
+                radius: width / 2
+                color: "#80888888"
+                visible: isLimitMode || !btnDeleteUnit.enabled
+                opacity: isLimitMode ? 1.0 : 0.3
+            }
+        }
     }
 
     Rectangle {
@@ -1538,5 +2597,93 @@ Rectangle {
         anchors.bottomMargin: 15 * heightScale
         color: "transparent"
         enabled: !isLimitMode && !isDlMsgShowing && !isFocusChannelNameOrFreq
+
+        Button {
+            id: btnAddUnit
+            objectName: "btnAddUnit"
+            z: 1
+            width: 40 * Math.max(0.5, Math.min(widthScale, heightScale))
+            height: width
+            anchors.centerIn: parent
+            enabled: addUnit.enabled
+            padding: 0
+            background: Rectangle {
+                id: bgAddUnit
+                objectName: "bgAddUnit"
+                property bool activeMouseHovered: false
+                radius: width / 2
+                color: isLimitMode ? "#80888888" : "#009587"
+                opacity: isLimitMode || isFocusChannelNameOrFreq || isDlMsgShowing ? 0.3 : 1.0
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: "#80ffffff"
+                    visible: bgAddUnit.activeMouseHovered && btnAddUnit.enabled
+                }
+
+                Image {
+                    objectName: "imgAddUnit"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/PlusIcon.png"
+                    enabled: addUnit.enabled
+                }
+
+                MouseArea {
+                    objectName: "maAddUnit"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: addUnit.enabled
+                    onEntered: bgAddUnit.activeMouseHovered = true
+                    onExited: bgAddUnit.activeMouseHovered = false
+                    onClicked: clickAddUnit()
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: appController
+        function onAddTagForDeviceSuccess() {
+            console.debug("appController.deviceListCategory 9")
+            recContent.loadCategoryModel(false, false)
+        }
+        function onAddTagForChannelSuccess() {
+            console.debug("appController.deviceListCategory 10")
+            recContent.loadCategoryModel(false, false)
+        }
+        function onRemoveTagForChannelSuccess() {
+            console.debug("appController.deviceListCategory 11")
+            recContent.loadCategoryModel(false, false)
+        }
+        function onChangedChannelFrequencyEmitted(bSuccess) { recContent.onFrequencyAnswered(bSuccess) }
+    }
+
+    // Boxes free the tab when hidden and go away afterwards; their window
+    // type keeps the count of open modal windows.
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            onVisibleChanged: {
+                if (!visible) {
+                    recContent.isDlMsgShowing = false
+                    destroy()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {
+            modality: Qt.ApplicationModal
+            onVisibleChanged: {
+                if (!visible)
+                    destroy()
+            }
+        }
     }
 }

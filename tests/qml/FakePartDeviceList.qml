@@ -1,4 +1,5 @@
 import QtQml 2.15
+import Spectrall.Test 1.0
 
 // Fake controller slots called by the Device List tab and its windows.
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
@@ -7,6 +8,11 @@ import QtQml 2.15
 // with (build them with DeviceListRecords.categories(...)).
 FakePartController {
     property var deviceCategories: []
+    // The project's tags (Tag records, see setTags()), the AND/OR filter
+    // flag and the id counter behind getMaxIDOfDeviceList().
+    property var tagRecords: []
+    property bool andFilter: true
+    property int maxIdCounter: 1
 
     function deviceListCategory(haveSort) { return _call("deviceListCategory", arguments, deviceCategories) }
     function deviceListCategorySpecial(haveSort) { return _call("deviceListCategorySpecial", arguments, deviceCategories) }
@@ -15,6 +21,59 @@ FakePartController {
     function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); sortDeviceOfCategorySuccess() }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
+
+    function getTagList() { return _call("getTagList", arguments, tagRecords) }
+    function getTagListWithoutBackup() { return _call("getTagListWithoutBackup", arguments, tagRecords.filter(function (t) { return !t.tagBackup })) }
+    function setAndFilterTags(value) { _call("setAndFilterTags", arguments, undefined); andFilter = value; if (value) reloadDataWhenFilterTagsTrue(); else reloadDataWhenFilterTagsFalse() }
+    function getFilterTagDeviceListSpecial() { return _call("getFilterTagDeviceListSpecial", arguments, andFilter) }
+    function getMaxIDOfDeviceList() { return _call("getMaxIDOfDeviceList", arguments, ++maxIdCounter) }
+    function updateInclusionOfDeviceChannel() { return _call("updateInclusionOfDeviceChannel", arguments, undefined) }
+    function getTextLengthInBytes(strText) { return _call("getTextLengthInBytes", arguments, _utf8Length(strText)) }
+    function addTagForDevice(id, tagID) { _call("addTagForDevice", arguments, undefined); DeviceListRecords.addTagToUnit(id, _tagById(tagID)); addTagForDeviceSuccess() }
+    function removeTagForDevice(id, tagID) { _call("removeTagForDevice", arguments, undefined); DeviceListRecords.removeTagFromUnit(id, tagID); deviceOfDeviceListChanged() }
+    function addTagToTagList(strTagname, strTagColor) { var r = _call("addTagToTagList", arguments, _addTag(strTagname, strTagColor)); tagListChanged(); return r }
+    function editTagOnTagList(tagID, strTagName, strTagColor) { return _call("editTagOnTagList", arguments, _editTag(tagID, strTagName, strTagColor)) }
+    function deleteTagOnTagList(tagID) { _call("deleteTagOnTagList", arguments, undefined); tagRecords = tagRecords.filter(function (t) { return t.tagID !== tagID }); tagListChanged() }
+
+    // Tag records from [{ tagID, tagName, tagColor, tagBackup }].
+    function setTags(list) {
+        tagRecords = list.map(function (t) {
+            return DeviceListRecords.makeTag(t.tagID, t.tagName, t.tagColor === undefined ? "#fab44b" : t.tagColor, t.tagBackup === true)
+        })
+    }
+    function _tagById(tagID) {
+        for (var i = 0; i < tagRecords.length; ++i) {
+            if (tagRecords[i].tagID === tagID)
+                return tagRecords[i]
+        }
+        return null
+    }
+    // The controller's rules: full list -> nothing added but true; the same
+    // trimmed name -> false; else appended with the next id.
+    function _addTag(name, color) {
+        if (tagRecords.length >= 100)
+            return true
+        var trimmed = String(name).trim()
+        if (tagRecords.some(function (t) { return t.tagName === trimmed }))
+            return false
+        var next = tagRecords.reduce(function (m, t) { return Math.max(m, t.tagID) }, 0) + 1
+        tagRecords = tagRecords.concat([DeviceListRecords.makeTag(next, trimmed, String(color).trim(), trimmed.toUpperCase() === "BACKUP")])
+        return true
+    }
+    function _editTag(tagID, name, color) {
+        var trimmed = String(name).trim()
+        if (tagRecords.some(function (t) { return t.tagName === trimmed && t.tagID !== tagID }))
+            return false
+        var tag = _tagById(tagID)
+        if (tag) {
+            tag.tagName = trimmed
+            tag.tagColor = String(color).trim()
+        }
+        return true
+    }
+    function _utf8Length(text) {
+        return unescape(encodeURIComponent(String(text))).length
+    }
 
     // The category of the unit with that id in deviceCategories, "" for none.
     function _categoryOfUnit(idDevice) {

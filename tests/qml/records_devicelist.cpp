@@ -51,6 +51,33 @@ public:
         return out;
     }
 
+    // A tag record of the fake's tag list.
+    Q_INVOKABLE QObject *makeTag(int id, const QString &name, const QString &color, bool backup)
+    {
+        auto *tag = new Tag(id, name, color, false);
+        tag->setTagBackup(backup);
+        tag->setParent(this);
+        return tag;
+    }
+
+    // A copy of `tag` given to unit `unitId` (refused as the record refuses it).
+    Q_INVOKABLE void addTagToUnit(int unitId, QObject *tag)
+    {
+        auto *source = qobject_cast<Tag *>(tag);
+        Device *d = m_devices.value(unitId, nullptr);
+        if (!d || !source)
+            return;
+        auto *copy = new Tag(source->tagID(), source->tagName(), source->tagColor(), false);
+        copy->setParent(this);
+        d->addTag(copy);
+    }
+
+    Q_INVOKABLE void removeTagFromUnit(int unitId, int tagID)
+    {
+        if (Device *d = m_devices.value(unitId, nullptr))
+            d->removeTag(tagID);
+    }
+
     // The record of a unit made earlier, or null.
     Q_INVOKABLE QObject *unit(int id) const { return m_devices.value(id, nullptr); }
 

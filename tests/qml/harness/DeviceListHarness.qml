@@ -31,6 +31,10 @@ Rectangle {
     property bool isNaviWindow: false
 
     property alias tab: tabLoader.item
+    // A window document of the tab's area shown beside the tab (its host's
+    // content), loaded here so that it sees the same names.
+    property alias sideSource: sideLoader.source
+    property alias side: sideLoader.item
     property alias txtFooterHintText1: txtFooterHintText1
 
     function closeModalWindow() {
@@ -43,12 +47,24 @@ Rectangle {
     property Setting settingQML: Setting {}
     property Component messageDialogBS: Component { DLMessage {} }
 
-    property StubHost windowMessage: StubHost { objectName: "windowMessage" }
+    property StubHost windowMessage: StubHost {
+        objectName: "windowMessage"
+        property real x: 0
+        property real y: 0
+        // As the real host: the texts are set anew on every opening.
+        onVisibleChanged: {
+            if (visible && side && typeof side.changeTranslator === "function")
+                side.changeTranslator()
+        }
+    }
     property StubHost windowDeviceSetting: StubHost {
         objectName: "windowDeviceSetting"
         property string deviceSettingIDArray: ""
     }
-    property StubHost windowAddUnit: StubHost { objectName: "windowAddUnit" }
+    property StubHost windowAddUnit: StubHost {
+        objectName: "windowAddUnit"
+        function stopAddUnit() { appController._call("windowAddUnit.stopAddUnit", [], undefined) }
+    }
     property StubHost windowTags: StubHost { objectName: "windowTags" }
     property StubHost windowUnmatchedDetectedDevice: StubHost { objectName: "windowUnmatchedDetectedDevice" }
 
@@ -63,6 +79,16 @@ Rectangle {
             anchors.fill: parent
             source: "qrc:/MFDeviceListTab.qml"
         }
+    }
+
+    Loader {
+        id: sideLoader
+        objectName: "sideLoader"
+        x: 100
+        y: 100
+        width: item ? item.implicitWidth : 0
+        height: item ? item.implicitHeight : 0
+        z: 10
     }
 
     Text {

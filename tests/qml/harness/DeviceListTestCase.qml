@@ -41,6 +41,9 @@ TestCase {
     // Makes the harness with the categories loaded as a reload would.
     function makeTab(description) {
         appController.reset()
+        appController.tagRecords = []
+        appController.andFilter = true
+        appController.maxIdCounter = 1
         DeviceListRecords.clear()
         setCategories(description === undefined ? threeCategories() : description)
         harness = createTemporaryObject(harnessComponent, testCase)
