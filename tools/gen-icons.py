@@ -3,11 +3,13 @@
 (64 x 64, white or grey on transparent):
 
   SortUpIcon_Selected.png        fold toggle of an unfolded category (up arrow)
-  Close_Unit.png, Open_Unit.png  unit row toggle: collapsed (right) / expanded (down)
+  Close_Unit.png                 unit row toggle while collapsed (right arrow; the
+                                 expanded one, Open_Unit.png, is gen-control-icons.py's)
   PlugIcon.png, UnPlugIcon.png   unit linked to a found device / not linked
   MinusIcon.png, PlusIcon.png    delete and add unit buttons
   Add_Tags.png                   add-tag button of a row (a tag with a "+")
   XDottedIcon.png                remove badge of a tag chip (dotted circle with an x)
+  Double_Up.png, Double_Down.png collapse / expand toggle of a window's title bar
 
 Pictures that already exist in resource/ (for example SortDownIcon_Selected.png)
 are drawn by other generators and are not redrawn here.
@@ -65,7 +67,6 @@ def socket(ox, oy, rgb):
 def icons():
     yield "SortUpIcon_Selected.png", [layer(S, [[(8, 44), (56, 44), (32, 16)]], WHITE)]
     yield "Close_Unit.png", [layer(S, [[(20, 10), (48, 32), (20, 54)]], WHITE)]
-    yield "Open_Unit.png", [layer(S, [[(10, 20), (54, 20), (32, 48)]], WHITE)]
     # Linked: the plug sits in the socket.
     yield "PlugIcon.png", [plug(14, 21, WHITE)] + socket(36, 21, WHITE)[0:1] + [
         layer(S, [rect(52, 30, 62, 34)], WHITE)]
@@ -83,6 +84,8 @@ def icons():
         dots.append(circle(32 + 26 * math.cos(a), 32 + 26 * math.sin(a), 3, 12))
     cross = stroke([(20, 20), (44, 44)], 6) + stroke([(44, 20), (20, 44)], 6)
     yield "XDottedIcon.png", [layer(S, dots + cross, WHITE)]
+    yield "Double_Up.png", [layer(S, stroke([(12, 30), (32, 14), (52, 30)], 7) + stroke([(12, 50), (32, 34), (52, 50)], 7), WHITE)]
+    yield "Double_Down.png", [layer(S, stroke([(12, 14), (32, 30), (52, 14)], 7) + stroke([(12, 34), (32, 50), (52, 34)], 7), WHITE)]
 
 
 def main():

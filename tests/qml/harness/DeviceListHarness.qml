@@ -17,6 +17,8 @@ Rectangle {
     property real baseRowHeight: heightScale * 30
     property real baseSmallRowHeight: heightScale * 25
     property real baseButtonHeight: heightScale * 30
+    property real baseSmallButtonHeight: heightScale * 25
+    property int normalSmallFontSize: heightScale * 10
     property int normalFontSize: heightScale * 11
     property int largeFontSize: heightScale * 14
     property color baseTextColor: "white"
@@ -65,7 +67,12 @@ Rectangle {
         objectName: "windowAddUnit"
         function stopAddUnit() { appController._call("windowAddUnit.stopAddUnit", [], undefined) }
     }
-    property StubHost windowTags: StubHost { objectName: "windowTags" }
+    property StubHost windowTags: StubHost {
+        objectName: "windowTags"
+        property real x: 0
+        property real y: 0
+        property real height: 450
+    }
     property StubHost windowUnmatchedDetectedDevice: StubHost { objectName: "windowUnmatchedDetectedDevice" }
 
     Item {

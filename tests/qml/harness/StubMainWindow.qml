@@ -23,6 +23,10 @@ Rectangle {
     property real baseSmallRowHeight: heightScale * 25
     property bool lockUnmatchedDetected: true
     property bool isDropMatchUnit: false
+    // The footer hint the screens write through settingQML.
+    property bool isNaviWindow: false
+    property alias txtFooterHintText1: txtFooterHintText1
+    function checkNaviWindow() {}
     property color baseTextColor: "white"
     property bool isMacOS: false
     property bool isOnlyMonitor: appController.checkOnlyMonitor()
@@ -82,6 +86,11 @@ Rectangle {
             isOnlyMonitor: appController.checkOnlyMonitor()
             currentIndex: appController.checkOnlyMonitor() ? 2 : 0
         }
+    }
+
+    Text {
+        id: txtFooterHintText1
+        visible: false
     }
 
     Rectangle {

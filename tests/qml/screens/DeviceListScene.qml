@@ -38,6 +38,26 @@ Item {
         ]
     }
 
+    // Twelve tags for the filter bar and the Tags window.
+    function sampleTags() {
+        var names = ["Stage", "Drums", "Vocals", "Keys", "Guitar", "Bass", "Choir", "Brass",
+                     "Strings", "Host", "Guests", "Spare"]
+        var colours = ["#e74c3c", "#fab44b", "#2ecc71", "#3498db", "#9b59b6", "#1abc9c"]
+        var out = []
+        for (var i = 0; i < names.length; ++i)
+            out.push({ tagID: i + 1, tagName: names[i], tagColor: colours[i % colours.length] })
+        out.push({ tagID: 13, tagName: "Backup", tagColor: "#f1bd3f", tagBackup: true })
+        return out
+    }
+
+    // Loads a window document of the area beside the tab (see the harness).
+    function showSide(source, w, h) {
+        harness.sideSource = source
+        harness.side.width = w
+        harness.side.height = h
+        return harness.side
+    }
+
     function load(description) {
         DeviceListRecords.clear()
         appController.deviceCategories = DeviceListRecords.categories(description)
