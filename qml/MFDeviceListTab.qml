@@ -264,6 +264,34 @@ Rectangle {
     }
 
     // ---- Row looks ----
+    function isChargerRow(categoryName) {
+        return categoryName === settingQML.category_battery_charger
+    }
+
+    // Texts of a channel row: grey in limit mode, dimmed for a linked unit
+    // that is off or does not notify.
+    function channelTextColor(linked, powered, notification) {
+        if (isLimitMode)
+            return "gray"
+        return rowTextColor(linked, powered, notification)
+    }
+
+    // The start of every click on a channel header: it ends an inline edit
+    // (and then does not sort) and takes the focus.
+    function channelHeaderClicked(header) {
+        if (editChannelName === true || editLabelName === true)
+            propertyEdit = 1
+        else if (editFrequency === true)
+            propertyEdit = 2
+        else
+            propertyEdit = -1
+        editChannelName = false
+        editFrequency = false
+        editLabelName = false
+        isFocusTextInput = false
+        header.forceActiveFocus()
+    }
+
     function rowTextColor(linked, powered, notification) {
         return (linked && (!powered || !notification)) ? "#969696" : baseTextColor
     }
@@ -2469,9 +2497,282 @@ Rectangle {
                                                     id: channel
                                                     objectName: "channel"
                                                     width: parent.width
-                                                    height: (1 + modelData.channelsList.length) * baseSmallRowHeight
+                                                    height: itemChannel.height
                                                     color: unitDetailBackgroundColor
                                                     visible: !deviceMain.isSimple
+
+                                                    Column {
+                                                        id: itemChannel
+                                                        objectName: "itemChannel"
+                                                        width: parent.width
+                                                        height: itemChannelHeader.height + itemChannelContend.height
+                                                        visible: !deviceMain.isSimple
+
+                                                        Row {
+                                                            id: itemChannelHeader
+                                                            objectName: "itemChannelHeader"
+                                                            width: parent.width
+                                                            height: baseSmallRowHeight
+                                                            clip: true
+
+                                                            function channelWidthChanged() {
+                                                                widthContentChannle = headerUnitDeviceSettingColumn.width + widthColumnRx
+                                                                        + widthColumnChannel + widthColumnFrequency + widthColumnGroupChannel
+                                                                        + headerUnitMultiPointColumn.width + widthColumnInclusionGroup
+                                                                        + headerUnitTagsColumn.width
+                                                            }
+
+                                                            Rectangle {
+                                                                id: headerUnitDeviceSettingColumn
+                                                                objectName: "headerUnitDeviceSettingColumn"
+                                                                width: widthColumnToggle + widthColumnIdentify + widthColumnStatusIcon
+                                                                height: parent.height
+                                                                color: "transparent"
+                                                                Rectangle {
+                                                                    width: 1
+                                                                    height: parent.height / 2
+                                                                    anchors.right: parent.right
+                                                                    anchors.verticalCenter: parent.verticalCenter
+                                                                    color: "#adbec4"
+                                                                }
+                                                            }
+
+                                                            CustomUnitListDetailHeader {
+                                                                id: headerUnitRxColumn
+                                                                objectName: "headerUnitRxColumn"
+                                                                text: isChargerRow(categoryItem.categoryName) ? qsTr("    No.") : subCH
+                                                                width: widthColumnRx
+                                                                minimumWidth: minWidthColumnRx
+                                                                fontSizeHeader: normalFontSize * 1.2
+                                                                indexFather: index
+                                                                typeChannel: 0
+                                                                buttonIndex: 0
+                                                                idDevice: device.idDevice
+                                                                onSortHeader: channelHeaderClicked(headerUnitRxColumn)
+                                                                onSeperatorMoved: {
+                                                                    widthColumnRx = resizedWidth(widthColumnRx, minimumWidth, movement)
+                                                                    itemChannelHeader.channelWidthChanged()
+                                                                }
+                                                            }
+
+                                                            CustomUnitListDetailHeader {
+                                                                id: headerUnitChannelColumn
+                                                                objectName: "headerUnitChannelColumn"
+                                                                text: isChargerRow(categoryItem.categoryName) ? qsTr("      Name Label") : subChannelName
+                                                                width: widthColumnChannel
+                                                                minimumWidth: minWidthColumnChannel
+                                                                fontSizeHeader: normalFontSize * 1.2
+                                                                indexFather: index
+                                                                typeChannel: 0
+                                                                buttonIndex: 1
+                                                                idDevice: device.idDevice
+                                                                onSortHeader: channelHeaderClicked(headerUnitChannelColumn)
+                                                                onSeperatorMoved: {
+                                                                    widthColumnChannel = resizedWidth(widthColumnChannel, minimumWidth, movement)
+                                                                    itemChannelHeader.channelWidthChanged()
+                                                                }
+                                                            }
+
+                                                            CustomUnitListDetailHeader {
+                                                                id: headerUnitFrequencyColumn
+                                                                objectName: "headerUnitFrequencyColumn"
+                                                                text: isChargerRow(categoryItem.categoryName) ? qsTr("    Number of Ports") : subFrequency
+                                                                width: isChargerRow(categoryItem.categoryName) ? 125 * widthScale : widthColumnFrequency
+                                                                minimumWidth: minWidthColumnFrequency
+                                                                fontSizeHeader: normalFontSize * 1.2
+                                                                indexFather: index
+                                                                typeChannel: 0
+                                                                buttonIndex: 2
+                                                                idDevice: device.idDevice
+                                                                onSortHeader: channelHeaderClicked(headerUnitFrequencyColumn)
+                                                                onSeperatorMoved: {
+                                                                    if (isChargerRow(categoryItem.categoryName))
+                                                                        return
+                                                                    widthColumnFrequency = resizedWidth(widthColumnFrequency, minimumWidth, movement)
+                                                                    itemChannelHeader.channelWidthChanged()
+                                                                }
+                                                                // A charger's port count cannot be resized.
+                                                                MouseArea {
+                                                                    objectName: "maChargerGripCover"
+                                                                    visible: isChargerRow(categoryItem.categoryName)
+                                                                    width: 5 * widthScale
+                                                                    height: parent.height
+                                                                    anchors.top: parent.top
+                                                                    anchors.right: parent.right
+                                                                    hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                                                                }
+                                                            }
+
+                                                            CustomUnitListDetailHeader {
+                                                                id: headerUnitGroupChannelColumn
+                                                                objectName: "headerUnitGroupChannelColumn"
+                                                                text: subGroupChannel
+                                                                width: widthColumnGroupChannel
+                                                                minimumWidth: minWidthColumnGroupChannel
+                                                                fontSizeHeader: normalFontSize * 1.2
+                                                                indexFather: index
+                                                                visible: !isChargerRow(categoryItem.categoryName)
+                                                                onSortHeader: channelHeaderClicked(headerUnitGroupChannelColumn)
+                                                                onSeperatorMoved: {
+                                                                    widthColumnGroupChannel = resizedWidth(widthColumnGroupChannel, minimumWidth, movement)
+                                                                    itemChannelHeader.channelWidthChanged()
+                                                                }
+                                                            }
+
+                                                            CustomUnitListDetailHeader {
+                                                                id: headerUnitMultiPointColumn
+                                                                objectName: "headerUnitMultiPointColumn"
+                                                                text: subMPName
+                                                                width: settingQML.isMultiPointEnable === true ? widthColumnMultipoint : 0
+                                                                minimumWidth: minWidthColumnMultipoint
+                                                                fontSizeHeader: normalFontSize * 1.2
+                                                                indexFather: index
+                                                                typeChannel: 0
+                                                                buttonIndex: 3
+                                                                idDevice: device.idDevice
+                                                                visible: !isChargerRow(categoryItem.categoryName) && settingQML.isMultiPointEnable
+                                                                onSortHeader: channelHeaderClicked(headerUnitMultiPointColumn)
+                                                                onSeperatorMoved: {
+                                                                    widthColumnGroup = resizedWidth(widthColumnGroup, minimumWidth, movement)
+                                                                    itemChannelHeader.channelWidthChanged()
+                                                                }
+                                                                onVisibleChanged: itemChannelHeader.channelWidthChanged()
+                                                                MouseArea {
+                                                                    anchors.fill: parent
+                                                                    hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                                                                    onEntered: settingQML.setNaviWindow(settingQML.naviMultiPointEng)
+                                                                    onExited: settingQML.setNaviddefault()
+                                                                }
+                                                            }
+
+                                                            CustomUnitListDetailHeader {
+                                                                id: headerUnitInclusionGroupColumn
+                                                                objectName: "headerUnitInclusionGroupColumn"
+                                                                text: subInclusionGroup
+                                                                width: widthColumnInclusionGroup
+                                                                minimumWidth: minWidthColumnInclusionGroup + 20 * widthScale
+                                                                fontSizeHeader: normalFontSize * 1.2
+                                                                indexFather: index
+                                                                visible: !isChargerRow(categoryItem.categoryName)
+                                                                onSeperatorMoved: {
+                                                                    widthColumnInclusionGroup = resizedWidth(widthColumnInclusionGroup, minimumWidth, movement)
+                                                                    itemChannelHeader.channelWidthChanged()
+                                                                }
+                                                                MouseArea {
+                                                                    anchors.left: parent.left
+                                                                    width: parent.width - 5 * widthScale
+                                                                    height: parent.height
+                                                                    hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                                                                    onEntered: settingQML.setNaviWindow(settingQML.naviInclusionGroupEng)
+                                                                    onExited: settingQML.setNaviddefault()
+                                                                }
+                                                            }
+
+                                                            CustomUnitListDetailHeader {
+                                                                id: headerUnitTagsColumn
+                                                                objectName: "headerUnitTagsColumn"
+                                                                text: subTags
+                                                                resizable: false
+                                                                fontSizeHeader: normalFontSize * 1.2
+                                                                indexFather: index
+                                                                width: Math.max(widthColumnTag, deviceList.width - headerUnitDeviceSettingColumn.width
+                                                                                - headerUnitInclusionGroupColumn.width - headerUnitMultiPointColumn.width
+                                                                                - headerUnitGroupChannelColumn.width - headerUnitFrequencyColumn.width
+                                                                                - headerUnitChannelColumn.width - headerUnitRxColumn.width)
+                                                                minimumWidth: width
+                                                                onWidthChanged: itemChannelHeader.channelWidthChanged()
+                                                            }
+                                                        }
+
+                                                        ListView {
+                                                            id: itemChannelContend
+                                                            objectName: "itemChannelContend"
+                                                            property int deviceIndex: index
+                                                            property int numChannels: count
+                                                            width: parent.width
+                                                            height: contentHeight
+                                                            interactive: false
+                                                            clip: true
+                                                            model: deviceMain.itemChannels
+
+                                                            delegate: Row {
+                                                                id: rowItemUnitListDetailContent
+                                                                objectName: "rowItemUnitListDetailContent_" + modelData.id
+                                                                property int itemIndex: index
+                                                                property int idChannel: modelData.id
+                                                                property int indexOfSelectedGroup: 0
+                                                                property bool enableGroup: false
+                                                                readonly property bool charger: isChargerRow(categoryItem.categoryName)
+                                                                width: itemChannelContend.width
+                                                                height: baseSmallRowHeight
+
+                                                                Rectangle {
+                                                                    id: itemDetailColumnDeviceSetting
+                                                                    width: widthColumnToggle + widthColumnIdentify + widthColumnStatusIcon
+                                                                    height: baseSmallRowHeight
+                                                                    color: "transparent"
+                                                                }
+
+                                                                Text {
+                                                                    id: itemColumnRx
+                                                                    objectName: "itemColumnRx"
+                                                                    width: widthColumnRx
+                                                                    height: baseSmallRowHeight
+                                                                    horizontalAlignment: Text.AlignLeft
+                                                                    verticalAlignment: Text.AlignVCenter
+                                                                    font.pixelSize: normalFontSize * 1.2
+                                                                    text: "    " + (rowItemUnitListDetailContent.charger ? modelData.chargerNo : modelData.rx)
+                                                                    color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
+                                                                                            deviceMain.subRemoteNotification)
+                                                                }
+
+                                                                Item {
+                                                                    id: recItemColumnChannelName
+                                                                    objectName: "recItemColumnChannelName"
+                                                                    width: widthColumnChannel
+                                                                    height: baseSmallRowHeight
+                                                                }
+
+                                                                Item {
+                                                                    id: recItemColumnFrequency
+                                                                    objectName: "recItemColumnFrequency"
+                                                                    width: rowItemUnitListDetailContent.charger ? 125 * widthScale : widthColumnFrequency
+                                                                    height: baseSmallRowHeight
+                                                                }
+
+                                                                Item {
+                                                                    id: recItemColumnGroupChannel
+                                                                    objectName: "recItemColumnGroupChannel"
+                                                                    width: widthColumnGroupChannel
+                                                                    height: baseSmallRowHeight
+                                                                    visible: !rowItemUnitListDetailContent.charger
+                                                                }
+
+                                                                Item {
+                                                                    id: recMultiPoint
+                                                                    objectName: "recMultiPoint"
+                                                                    width: widthColumnMultipointDV
+                                                                    height: baseSmallRowHeight
+                                                                    visible: settingQML.isMultiPointEnable && !rowItemUnitListDetailContent.charger
+                                                                }
+
+                                                                Item {
+                                                                    id: recItemColumnInclusionGroup
+                                                                    objectName: "recItemColumnInclusionGroup"
+                                                                    width: widthColumnInclusionGroup
+                                                                    height: baseSmallRowHeight
+                                                                    visible: !rowItemUnitListDetailContent.charger
+                                                                }
+
+                                                                Item {
+                                                                    id: itemColumnTags
+                                                                    objectName: "itemColumnTags"
+                                                                    width: headerUnitTagsColumn.width - 15
+                                                                    height: baseSmallRowHeight
+                                                                }
+                                                            }
+                                                        }
+                                                    }
                                                 }
                                             }
                                         }

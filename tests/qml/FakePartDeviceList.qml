@@ -19,6 +19,8 @@ FakePartController {
     function getTypeOfDeviceFromID(idDevice) { return _call("getTypeOfDeviceFromID", arguments, _categoryOfUnit(idDevice)) }
     function getAllIDOfDeviceList() { return _call("getAllIDOfDeviceList", arguments, _allUnitIds()) }
     function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); sortDeviceOfCategorySuccess() }
+    function sortChannelOfDeviceList(idDevice, nColumn, bSortUp) { return _call("sortChannelOfDeviceList", arguments, undefined) }
+    function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { return _call("sortChannelOfUnmatchedDeviceDetected", arguments, undefined) }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
 

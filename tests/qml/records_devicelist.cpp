@@ -123,6 +123,8 @@ private:
             c->setRx(cm.value("rx", QString(QChar('A' + i))).toString());
             c->setChannelName(cm.value("channelName", "-1").toString());
             c->setFrequency(cm.value("frequency", 470.0 + i * 0.125).toDouble());
+            c->setChargerNo(cm.value("chargerNo", i + 1).toInt());
+            c->setChargerName(cm.value("chargerName", "").toString());
             channels.append(c);
         }
         d->setChannelsList(channels);

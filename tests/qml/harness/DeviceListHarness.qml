@@ -26,6 +26,7 @@ Rectangle {
     property int isShowModalWindow: 0
     property bool lockUnmatchedDetected: true
     property bool isDropMatchUnit: false
+    property int propertyEdit: -1
     // Of the tab view that holds the tab.
     property bool isLimitMode: false
     property bool isOnlyMonitor: false
