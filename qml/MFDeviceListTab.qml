@@ -276,6 +276,80 @@ Rectangle {
         return rowTextColor(linked, powered, notification)
     }
 
+    // A stored channel name as the field shows and compares it: the blank
+    // value "-1" is the empty text.
+    function shownName(stored) {
+        return stored === settingQML.strBlank ? "" : stored
+    }
+
+    // The channel of a unit, found by ids in the current model (null when
+    // the unit or the channel is gone).
+    function findChannel(unitId, channelId) {
+        for (var c = 0; c < lvDeviceListCategory.count; ++c) {
+            var devices = lvDeviceListCategory.model[c].subDevice
+            for (var d = 0; d < devices.length; ++d) {
+                if (devices[d].id !== unitId)
+                    continue
+                var channels = devices[d].channelsList
+                for (var i = 0; i < channels.length; ++i) {
+                    if (channels[i].id === channelId)
+                        return channels[i]
+                }
+                return null
+            }
+        }
+        return null
+    }
+
+    // A confirmed channel name: sent to a linked unit (the record follows
+    // its answer), stored at once for one that is not linked. An emptied
+    // name is stored blank.
+    function commitChannelName(unitId, channelId, rx, linked, newName) {
+        if (linked) {
+            appController.requesetchangeChannelName(unitId, rx, newName)
+            return
+        }
+        var channel = findChannel(unitId, channelId)
+        if (channel)
+            channel.channelName = newName === "" ? settingQML.strBlank : newName
+    }
+
+    // The confirmation of a changed channel name. The answers work on plain
+    // values taken now and reach the editor only while it still exists: the
+    // rows may be rebuilt while the box is open.
+    function askChannelName(editor, strText) {
+        var plain = editor.plainValues()
+        var box = showConfirm(settingQML.ttChangeChannelName, settingQML.msConfirmUpdate)
+        function editorAlive() {
+            try {
+                return editor !== null && editor.isShowDialog !== undefined
+            } catch (e) {
+                return false
+            }
+        }
+        box.accepted.connect(function () {
+            box.visible = false
+            var alive = editorAlive()
+            if (alive) {
+                editor.nameBackup = strText
+                editor.isShowDialog = false
+            }
+            commitChannelName(plain.unitId, plain.channelId, plain.rx, plain.linked, strText)
+            if (propertyEdit === -1 && alive && editorAlive())
+                editor.focusRx()
+        })
+        box.rejected.connect(function () {
+            box.visible = false
+            if (editorAlive()) {
+                editor.restoreStored()
+                editor.isShowDialog = false
+                if (propertyEdit === -1)
+                    editor.focusRx()
+            }
+        })
+        return box
+    }
+
     // The start of every click on a channel header: it ends an inline edit
     // (and then does not sort) and takes the focus.
     function channelHeaderClicked(header) {
@@ -2726,11 +2800,162 @@ Rectangle {
                                                                                             deviceMain.subRemoteNotification)
                                                                 }
 
-                                                                Item {
+                                                                Rectangle {
                                                                     id: recItemColumnChannelName
                                                                     objectName: "recItemColumnChannelName"
+                                                                    property string tempChannelName: modelData.channelName
                                                                     width: widthColumnChannel
                                                                     height: baseSmallRowHeight
+                                                                    color: "transparent"
+
+                                                                    function editorComponent() {
+                                                                        return rowItemUnitListDetailContent.charger ? cpnLabelNameInput : cpnChannelNameInput
+                                                                    }
+
+                                                                    // A new name in the record makes the editor anew.
+                                                                    onTempChannelNameChanged: {
+                                                                        loaderChannelNameInput.sourceComponent = undefined
+                                                                        loaderChannelNameInput.sourceComponent = editorComponent()
+                                                                    }
+
+                                                                    Loader {
+                                                                        id: loaderChannelNameInput
+                                                                        objectName: "loaderChannelNameInput"
+                                                                        active: true
+                                                                        sourceComponent: recItemColumnChannelName.editorComponent()
+                                                                    }
+
+                                                                    // The charger's label: shown here; its editor is not built yet.
+                                                                    Component {
+                                                                        id: cpnLabelNameInput
+                                                                        Text {
+                                                                            id: itemColumnLabelName
+                                                                            objectName: "itemColumnLabelName"
+                                                                            x: 10 * widthScale
+                                                                            width: widthColumnChannel - 10 * widthScale
+                                                                            height: baseSmallRowHeight
+                                                                            verticalAlignment: Text.AlignVCenter
+                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                            color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
+                                                                                                    deviceMain.subRemoteNotification)
+                                                                            text: modelData.chargerNo === 1 ? modelData.chargerName : "----"
+                                                                        }
+                                                                    }
+
+                                                                    Component {
+                                                                        id: cpnChannelNameInput
+
+                                                                        TextInput {
+                                                                            id: itemColumnChannelName
+                                                                            objectName: "itemColumnChannelName"
+                                                                            property bool startEdit: false
+                                                                            property bool isShowDialog: false
+                                                                            property string nameBackup: shownName(modelData.channelName)
+                                                                            property string varTemp: shownName(modelData.channelName)
+                                                                            signal keyPressed(var event)
+
+                                                                            x: 10 * widthScale
+                                                                            width: widthColumnChannel - 10 * widthScale
+                                                                            height: baseSmallRowHeight
+                                                                            text: shownName(modelData.channelName)
+                                                                            maximumLength: 8
+                                                                            validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){16}$/ }
+                                                                            readOnly: isLimitMode
+                                                                            enabled: !isDlMsgShowing
+                                                                            visible: categoryItem.categoryName !== settingQML.category_battery_charger
+                                                                            verticalAlignment: TextInput.AlignVCenter
+                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                            color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
+                                                                                                    deviceMain.subRemoteNotification)
+                                                                            Keys.onPressed: keyPressed(event)
+
+                                                                            // Finishes the edit: the name trimmed and in capitals; a
+                                                                            // changed name asks before it is sent or stored.
+                                                                            function finishEdit() {
+                                                                                startEdit = false
+                                                                                var strText = text.trim().toUpperCase()
+                                                                                text = strText
+                                                                                varTemp = text.trim()
+                                                                                if (!isShowDialog && nameBackup.toUpperCase() !== strText) {
+                                                                                    isShowDialog = true
+                                                                                    askChannelName(itemColumnChannelName, strText)
+                                                                                }
+                                                                            }
+
+                                                                            function plainValues() {
+                                                                                return { unitId: deviceMain.deviceIDOfChannel, channelId: modelData.id, rx: modelData.rx,
+                                                                                         linked: imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png" }
+                                                                            }
+
+                                                                            function focusRx() {
+                                                                                itemColumnRx.forceActiveFocus()
+                                                                            }
+
+                                                                            function restoreStored() {
+                                                                                text = shownName(modelData.channelName)
+                                                                                varTemp = text.trim()
+                                                                            }
+
+                                                                            function updateData() {
+                                                                                if (settingQML.currentTabSelect !== 0) {
+                                                                                    if (startEdit) {
+                                                                                        isFocusChannelNameOrFreq = false
+                                                                                        isShowDialog = false
+                                                                                        restoreStored()
+                                                                                        previousFreqLostFocus = settingQML.frequencyBlank
+                                                                                        startEdit = false
+                                                                                    }
+                                                                                    return
+                                                                                }
+                                                                                isDropMatchUnit = false
+                                                                                if (focus === false || (activeFocus === false && startEdit))
+                                                                                    finishEdit()
+                                                                                else
+                                                                                    idSelecting = -1
+                                                                                isFocusChannelNameOrFreq = false
+                                                                            }
+
+                                                                            onActiveFocusChanged: {
+                                                                                if (activeFocus) {
+                                                                                    selectAlone(deviceMain.deviceIDOfChannel)
+                                                                                    startEdit = true
+                                                                                    isFocusTextInput = true
+                                                                                } else {
+                                                                                    updateData()
+                                                                                }
+                                                                            }
+                                                                            onTextChanged: {
+                                                                                if (startEdit) {
+                                                                                    isFocusChannelNameOrFreq = true
+                                                                                    editChannelName = true
+                                                                                }
+                                                                            }
+                                                                            onKeyPressed: {
+                                                                                if (event.key !== settingQML.valueOfKeyEnter && event.key !== settingQML.valueOfKeyTab)
+                                                                                    return
+                                                                                finishEdit()
+                                                                                isFocusChannelNameOrFreq = false
+                                                                                isFocusTextInput = false
+                                                                            }
+                                                                            onEditingFinished: recItemColumnChannelName.forceActiveFocus()
+
+                                                                            Connections {
+                                                                                target: recItemColumnToggle
+                                                                                function onIsCloseToggleChanged() { itemColumnChannelName.updateData() }
+                                                                            }
+
+                                                                            Connections {
+                                                                                target: tabDevice
+                                                                                function onCloseTab() {
+                                                                                    itemColumnChannelName.varTemp = itemColumnChannelName.text.trim()
+                                                                                    itemColumnChannelName.text = shownName(modelData.channelName)
+                                                                                    itemColumnChannelName.startEdit = false
+                                                                                    isFocusTextInput = false
+                                                                                    itemColumnChannelName.updateData()
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                    }
                                                                 }
 
                                                                 Item {

@@ -21,6 +21,7 @@ FakePartController {
     function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); sortDeviceOfCategorySuccess() }
     function sortChannelOfDeviceList(idDevice, nColumn, bSortUp) { return _call("sortChannelOfDeviceList", arguments, undefined) }
     function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { return _call("sortChannelOfUnmatchedDeviceDetected", arguments, undefined) }
+    function requesetchangeChannelName(idDevice, rx, name) { return _call("requesetchangeChannelName", arguments, undefined) }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
 
