@@ -350,6 +350,105 @@ Rectangle {
         return box
     }
 
+    // A typed frequency on the unit's tuning grid and within the channel's
+    // range, as the field shows it; null for an empty text or no number.
+    function correctedFrequency(typed, modelBandKey, start, end) {
+        if (typed === "")
+            return null
+        var value = Number(typed)
+        if (!isFinite(value))
+            return null
+        value = appController.correctFreqByStep(value, false, false, modelBandKey)
+        if (value < start)
+            value = start
+        else if (value > end)
+            value = end
+        value = settingQML.formatFrequencyWithStep25KHz(Number(value).toFixed(3))
+        return settingQML.formatStrFrequency(value)
+    }
+
+    // A confirmed frequency: sent to a linked unit (the record and the
+    // multipoint group follow its answer), stored at once for one that is
+    // not linked, with the group's frequency and its members when asked.
+    function commitFrequency(unitId, channelId, linked, newFrequency, applyToGroup) {
+        if (linked) {
+            appController.requestChangeChannelFrequencyFromDeviceList(unitId, channelId, newFrequency * 1)
+            return
+        }
+        var channel = findChannel(unitId, channelId)
+        if (!channel)
+            return
+        previousFreq = channel.frequency
+        channel.frequency = newFrequency * 1
+        channel.group = settingQML.strBlank
+        channel.channel = settingQML.strBlank
+        channel.colorBGFreq = "yellow"
+        if (settingQML.isMultiPointEnable) {
+            var group = appController.getMpInfoOfMultiPointLstByCode(channel.mp)
+            if (group && group.MPCode !== undefined && group.MPCode !== 0) {
+                group.MPfrequence = newFrequency * 1
+                if (applyToGroup)
+                    appController.requestChangeFrequenceOfMp(group.MPCode, newFrequency * 1)
+            }
+        }
+        previousFreqLostFocus = settingQML.frequencyBlank
+    }
+
+    // The frequency change of a channel: first, for a multipoint member,
+    // whether the whole group follows, then the update itself.
+    function askFrequency(editor, corrected, rx, mp) {
+        var plain = editor.plainValues()
+        function editorAlive() {
+            try {
+                return editor !== null && editor.startEdit !== undefined
+            } catch (e) {
+                return false
+            }
+        }
+        function askUpdate(applyToGroup) {
+            var box = showConfirm(settingQML.ttChangeFrequency, settingQML.msConfirmUpdate)
+            isShowingDlg = true
+            selectingDeviceIndex = plain.deviceIndex
+            selectingDeviceChannelIndex = plain.channelIndex
+            box.accepted.connect(function () {
+                box.visible = false
+                isShowingDlg = false
+                commitFrequency(plain.unitId, plain.channelId, plain.linked, corrected, applyToGroup)
+                if (propertyEdit === -1 && editorAlive())
+                    editor.focusRx()
+            })
+            box.rejected.connect(function () {
+                if (propertyEdit === -1 && editorAlive())
+                    editor.focusRx()
+                box.visible = false
+                isShowingDlg = false
+                previousFreqLostFocus = settingQML.frequencyBlank
+                if (editorAlive())
+                    editor.showStored()
+            })
+        }
+        var inGroup = settingQML.isMultiPointEnable && appController.chkNeedApplyFreqToAllMultiPoint(plain.unitId, rx) === true
+        if (!inGroup) {
+            askUpdate(false)
+            return
+        }
+        var question = showConfirm(settingQML.ttChangeFrequency, settingQML.msChangeFreqRelateMultipoint)
+        question.dialogWidth = 550 * widthScale
+        isShowingDlg = true
+        question.accepted.connect(function () {
+            question.visible = false
+            isShowingDlg = false
+            askUpdate(true)
+        })
+        question.rejected.connect(function () {
+            question.visible = false
+            isShowingDlg = false
+            previousFreqLostFocus = settingQML.frequencyBlank
+            if (editorAlive())
+                editor.showStored()
+        })
+    }
+
     // The start of every click on a channel header: it ends an inline edit
     // (and then does not sort) and takes the focus.
     function channelHeaderClicked(header) {
@@ -2958,11 +3057,155 @@ Rectangle {
                                                                     }
                                                                 }
 
-                                                                Item {
+                                                                Rectangle {
                                                                     id: recItemColumnFrequency
                                                                     objectName: "recItemColumnFrequency"
+                                                                    property string tempChannelFrequency: modelData.frequency
                                                                     width: rowItemUnitListDetailContent.charger ? 125 * widthScale : widthColumnFrequency
                                                                     height: baseSmallRowHeight
+                                                                    color: "transparent"
+
+                                                                    onTempChannelFrequencyChanged: itemColumnFrequency.text = settingQML.formatStrFrequency(modelData.frequency)
+
+                                                                    TextInput {
+                                                                        id: itemColumnNumOfPort
+                                                                        objectName: "itemColumnNumOfPort"
+                                                                        x: 10 * widthScale
+                                                                        z: 1
+                                                                        width: widthColumnFrequency - 10 * widthScale
+                                                                        height: baseSmallRowHeight
+                                                                        visible: rowItemUnitListDetailContent.charger
+                                                                        readOnly: true
+                                                                        text: modelData.chargerNumOfPort
+                                                                        verticalAlignment: TextInput.AlignVCenter
+                                                                        font.pixelSize: normalFontSize * 1.2
+                                                                        color: rowTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
+                                                                                            deviceMain.subRemoteNotification)
+                                                                        onEditingFinished: recItemColumnFrequency.forceActiveFocus()
+                                                                    }
+
+                                                                    TextInput {
+                                                                        id: itemColumnFrequency
+                                                                        objectName: "itemColumnFrequency"
+                                                                        property bool startEdit: false
+                                                                        property string varTemp: text.trim()
+                                                                        x: 10 * widthScale
+                                                                        z: 1
+                                                                        width: widthColumnFrequency - 10 * widthScale
+                                                                        height: baseSmallRowHeight
+                                                                        visible: !rowItemUnitListDetailContent.charger
+                                                                        text: settingQML.formatStrFrequency(modelData.frequency)
+                                                                        maximumLength: 10
+                                                                        validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                                                                        readOnly: isLimitMode
+                                                                        enabled: !isDlMsgShowing
+                                                                        verticalAlignment: TextInput.AlignVCenter
+                                                                        font.pixelSize: normalFontSize * 1.2
+                                                                        color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
+                                                                                                deviceMain.subRemoteNotification)
+
+                                                                        function modelBandKey() {
+                                                                            return device.strCurModelName.trim() + "_" + device.strCurBandName.trim()
+                                                                        }
+
+                                                                        function plainValues() {
+                                                                            return { unitId: device.idDevice, channelId: rowItemUnitListDetailContent.idChannel,
+                                                                                     linked: imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png",
+                                                                                     deviceIndex: itemChannelContend.deviceIndex, channelIndex: index }
+                                                                        }
+
+                                                                        function showStored() {
+                                                                            text = settingQML.formatStrFrequency(modelData.frequency)
+                                                                            varTemp = text.trim()
+                                                                        }
+
+                                                                        function focusRx() {
+                                                                            itemColumnRx.forceActiveFocus()
+                                                                        }
+
+                                                                        function finishFrequency() {
+                                                                            recItemColumnFrequency.forceActiveFocus()
+                                                                            if (settingQML.currentTabSelect !== 0) {
+                                                                                text = settingQML.formatStrFrequency(previousFreqLostFocus)
+                                                                                previousFreqLostFocus = settingQML.frequencyBlank
+                                                                                isFocusChannelNameOrFreq = false
+                                                                                varTemp = text.trim()
+                                                                                startEdit = false
+                                                                                return
+                                                                            }
+                                                                            if (previousFreqLostFocus === settingQML.frequencyBlank)
+                                                                                previousFreqLostFocus = modelData.frequency
+                                                                            if (isDlMsgShowing === false && startEdit) {
+                                                                                var typed = text.trim()
+                                                                                var corrected = correctedFrequency(typed, modelBandKey(),
+                                                                                                                   modelData.defaultFreqStart, modelData.defaultFreqEnd)
+                                                                                if (corrected === null) {
+                                                                                    // Nothing (or no number) typed: the stored value again.
+                                                                                    showStored()
+                                                                                    previousFreqLostFocus = settingQML.frequencyBlank
+                                                                                } else if (modelData.frequency === settingQML.blankValueInt) {
+                                                                                    // A channel without a frequency is not set from here.
+                                                                                    showStored()
+                                                                                } else {
+                                                                                    varTemp = typed
+                                                                                    text = corrected
+                                                                                    if (settingQML.formatStrFrequency(modelData.frequency) !== corrected) {
+                                                                                        startEdit = false
+                                                                                        askFrequency(itemColumnFrequency, corrected, modelData.rx, modelData.mp)
+                                                                                        if (isShowingDlg) {
+                                                                                            isFocusTextInput = false
+                                                                                            isFocusChannelNameOrFreq = false
+                                                                                            return
+                                                                                        }
+                                                                                    }
+                                                                                }
+                                                                            }
+                                                                            startEdit = false
+                                                                            isFocusTextInput = false
+                                                                            isFocusChannelNameOrFreq = false
+                                                                            itemColumnRx.forceActiveFocus()
+                                                                        }
+
+                                                                        onActiveFocusChanged: {
+                                                                            if (activeFocus) {
+                                                                                selectAlone(deviceMain.deviceIDOfChannel)
+                                                                                startEdit = true
+                                                                                isFocusTextInput = true
+                                                                                idSelecting = -1
+                                                                                previousFreq = modelData.frequency
+                                                                                if (previousFreqLostFocus === settingQML.frequencyBlank)
+                                                                                    previousFreqLostFocus = modelData.frequency
+                                                                            } else {
+                                                                                isFocusTextInput = false
+                                                                            }
+                                                                        }
+                                                                        onTextChanged: {
+                                                                            if (startEdit) {
+                                                                                isFocusChannelNameOrFreq = true
+                                                                                editFrequency = true
+                                                                            }
+                                                                        }
+                                                                        onEditingFinished: finishFrequency()
+                                                                        onVisibleChanged: {
+                                                                            if (!visible) {
+                                                                                varTemp = text.trim()
+                                                                                text = settingQML.formatStrFrequency(modelData.frequency)
+                                                                                startEdit = false
+                                                                            }
+                                                                        }
+                                                                    }
+
+                                                                    Text {
+                                                                        id: itemColumnFrequencyHz
+                                                                        objectName: "itemColumnFrequencyHz"
+                                                                        x: itemColumnFrequency.x + itemColumnFrequency.contentWidth + 3 * widthScale
+                                                                        y: parent.height / 2 - height / 2
+                                                                        z: 2
+                                                                        visible: !rowItemUnitListDetailContent.charger
+                                                                        text: modelData.frequency === settingQML.frequencyBlank ? "" : "MHz"
+                                                                        font.pixelSize: normalFontSize * 1.2
+                                                                        color: itemColumnFrequency.color
+                                                                    }
                                                                 }
 
                                                                 Item {

@@ -22,6 +22,10 @@ FakePartController {
     function sortChannelOfDeviceList(idDevice, nColumn, bSortUp) { return _call("sortChannelOfDeviceList", arguments, undefined) }
     function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { return _call("sortChannelOfUnmatchedDeviceDetected", arguments, undefined) }
     function requesetchangeChannelName(idDevice, rx, name) { return _call("requesetchangeChannelName", arguments, undefined) }
+    function requestChangeChannelFrequencyFromDeviceList(idDevice, idChannel, frequency) { return _call("requestChangeChannelFrequencyFromDeviceList", arguments, undefined) }
+    function chkNeedApplyFreqToAllMultiPoint(idDevice, rx) { return _call("chkNeedApplyFreqToAllMultiPoint", arguments, false) }
+    function getMpInfoOfMultiPointLstByCode(mpCode) { return _call("getMpInfoOfMultiPointLstByCode", arguments, null) }
+    function requestChangeFrequenceOfMp(mpCode, frequency, byCombox) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
 

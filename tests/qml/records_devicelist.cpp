@@ -124,6 +124,9 @@ private:
             c->setChannelName(cm.value("channelName", "-1").toString());
             c->setFrequency(cm.value("frequency", 470.0 + i * 0.125).toDouble());
             c->setChargerNo(cm.value("chargerNo", i + 1).toInt());
+            c->setDefaultFreqStart(cm.value("defaultFreqStart", 470.0).toDouble());
+            c->setDefaultFreqEnd(cm.value("defaultFreqEnd", 700.0).toDouble());
+            c->setMp(cm.value("mp", 0).toInt());
             c->setChargerName(cm.value("chargerName", "").toString());
             channels.append(c);
         }
