@@ -314,6 +314,50 @@ Rectangle {
             channel.channelName = newName === "" ? settingQML.strBlank : newName
     }
 
+    // A confirmed charger label: always to the controller (which stores it
+    // in every charger of an unlinked unit); an unlinked unit's record
+    // shows it at once.
+    function commitChargerLabel(unitId, channelId, linked, newLabel) {
+        appController.requesetchangeChargeName(unitId, newLabel)
+        if (linked)
+            return
+        var channel = findChannel(unitId, channelId)
+        if (channel)
+            channel.chargerName = newLabel
+    }
+
+    function askChargerLabel(editor, strText) {
+        var plain = editor.plainValues()
+        var box = showConfirm(settingQML.ttChangeLabelChanger, settingQML.msConfirmUpdate)
+        function editorAlive() {
+            try {
+                return editor !== null && editor.isShowDialog !== undefined
+            } catch (e) {
+                return false
+            }
+        }
+        box.accepted.connect(function () {
+            box.visible = false
+            if (editorAlive()) {
+                editor.nameBackup = strText
+                editor.isShowDialog = false
+            }
+            commitChargerLabel(plain.unitId, plain.channelId, plain.linked, strText)
+            if (propertyEdit === -1 && editorAlive())
+                editor.focusRx()
+        })
+        box.rejected.connect(function () {
+            box.visible = false
+            if (editorAlive()) {
+                editor.restoreStored()
+                editor.isShowDialog = false
+                if (propertyEdit === -1)
+                    editor.focusRx()
+            }
+        })
+        return box
+    }
+
     // The confirmation of a changed channel name. The answers work on plain
     // values taken now and reach the editor only while it still exists: the
     // rows may be rebuilt while the box is open.
@@ -2924,20 +2968,120 @@ Rectangle {
                                                                         sourceComponent: recItemColumnChannelName.editorComponent()
                                                                     }
 
-                                                                    // The charger's label: shown here; its editor is not built yet.
                                                                     Component {
                                                                         id: cpnLabelNameInput
-                                                                        Text {
+
+                                                                        TextInput {
                                                                             id: itemColumnLabelName
                                                                             objectName: "itemColumnLabelName"
+                                                                            property bool startEdit: false
+                                                                            property bool isShowDialog: false
+                                                                            property string nameBackup: modelData.chargerName
+                                                                            property string varTemp: modelData.chargerName
+                                                                            // A label typed before the row was folded away, shown
+                                                                            // again when it comes back.
+                                                                            property bool restoreTyped: false
+                                                                            signal keyPressed(var event)
+
                                                                             x: 10 * widthScale
                                                                             width: widthColumnChannel - 10 * widthScale
                                                                             height: baseSmallRowHeight
-                                                                            verticalAlignment: Text.AlignVCenter
+                                                                            text: modelData.isPrimaryCharger ? modelData.chargerName : "----"
+                                                                            maximumLength: 16
+                                                                            validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){16}$/ }
+                                                                            readOnly: isLimitMode || !modelData.isPrimaryCharger
+                                                                            enabled: modelData.isPrimaryCharger && !isDlMsgShowing
+                                                                            visible: categoryItem.categoryName === settingQML.category_battery_charger
+                                                                            verticalAlignment: TextInput.AlignVCenter
                                                                             font.pixelSize: normalFontSize * 1.2
                                                                             color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
                                                                                                     deviceMain.subRemoteNotification)
-                                                                            text: modelData.chargerNo === 1 ? modelData.chargerName : "----"
+                                                                            Keys.onPressed: keyPressed(event)
+
+                                                                            function plainValues() {
+                                                                                return { unitId: deviceMain.deviceIDOfChannel, channelId: modelData.id,
+                                                                                         linked: imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png" }
+                                                                            }
+                                                                            function focusRx() { itemColumnRx.forceActiveFocus() }
+                                                                            function restoreStored() {
+                                                                                text = modelData.chargerName
+                                                                                varTemp = text.trim()
+                                                                            }
+
+                                                                            function finishEdit() {
+                                                                                startEdit = false
+                                                                                var strText = text.trim().toUpperCase()
+                                                                                text = strText
+                                                                                varTemp = text.trim()
+                                                                                if (!isShowDialog && nameBackup.toUpperCase() !== strText) {
+                                                                                    isShowDialog = true
+                                                                                    askChargerLabel(itemColumnLabelName, strText)
+                                                                                }
+                                                                            }
+
+                                                                            function updateData() {
+                                                                                if (settingQML.currentTabSelect !== 0) {
+                                                                                    isFocusChannelNameOrFreq = false
+                                                                                    isShowDialog = false
+                                                                                    restoreStored()
+                                                                                    startEdit = false
+                                                                                    return
+                                                                                }
+                                                                                if (focus === false || (activeFocus === false && startEdit))
+                                                                                    finishEdit()
+                                                                                else
+                                                                                    idSelecting = -1
+                                                                                isFocusChannelNameOrFreq = false
+                                                                            }
+
+                                                                            function hideOrShow() {
+                                                                                if (!visible || !deviceMain.visible || deviceMain.isSimple) {
+                                                                                    if (startEdit || varTemp !== modelData.chargerName)
+                                                                                        restoreTyped = modelData.isPrimaryCharger
+                                                                                    varTemp = text.trim()
+                                                                                    text = modelData.isPrimaryCharger ? modelData.chargerName : "----"
+                                                                                    startEdit = false
+                                                                                    isFocusTextInput = false
+                                                                                } else if (restoreTyped) {
+                                                                                    text = modelData.isPrimaryCharger ? varTemp : "----"
+                                                                                    restoreTyped = false
+                                                                                } else if (!modelData.isPrimaryCharger) {
+                                                                                    text = "----"
+                                                                                }
+                                                                            }
+
+                                                                            onActiveFocusChanged: {
+                                                                                if (activeFocus) {
+                                                                                    selectAlone(deviceMain.deviceIDOfChannel)
+                                                                                    startEdit = true
+                                                                                    isFocusTextInput = true
+                                                                                } else {
+                                                                                    updateData()
+                                                                                }
+                                                                            }
+                                                                            onTextChanged: {
+                                                                                if (startEdit) {
+                                                                                    isFocusChannelNameOrFreq = true
+                                                                                    editLabelName = true
+                                                                                }
+                                                                            }
+                                                                            onKeyPressed: {
+                                                                                if (event.key !== settingQML.valueOfKeyEnter && event.key !== settingQML.valueOfKeyTab)
+                                                                                    return
+                                                                                finishEdit()
+                                                                                isFocusChannelNameOrFreq = false
+                                                                                isFocusTextInput = false
+                                                                            }
+                                                                            onEditingFinished: recItemColumnChannelName.forceActiveFocus()
+
+                                                                            Connections {
+                                                                                target: recItemColumnToggle
+                                                                                function onIsCloseToggleChanged() { itemColumnLabelName.hideOrShow() }
+                                                                            }
+                                                                            Connections {
+                                                                                target: tabDevice
+                                                                                function onCloseTab() { itemColumnLabelName.hideOrShow() }
+                                                                            }
                                                                         }
                                                                     }
 

@@ -152,4 +152,64 @@ DeviceListTestCase {
         compare(field.text, "VOX1")
         compare(tab.lastBox, null)
     }
+
+    // ---- Charger label ----
+    function chargers(linked) {
+        return [{ categoryName: "Battery Charger", devices: [
+                      { id: 3, modelName: "KLV-PWR6N", bandName: "", matchedStatus: linked === true, channels: [
+                            { id: 1, chargerNo: 1, chargerName: "MAIN" }, { id: 2, chargerNo: 2, chargerName: "MAIN" } ] } ] }]
+    }
+
+    function label(channelId) {
+        return findIn(findIn(rowOf(3), "rowItemUnitListDetailContent_" + channelId), "itemColumnLabelName")
+    }
+
+    function test_labelOnThePrimaryChargerOnly() {
+        makeTab(chargers())
+        compare(label(1).text, "MAIN")
+        compare(label(2).text, "----")
+        compare(label(2).enabled, false)
+        compare(label(1).maximumLength, 16)
+    }
+
+    function test_labelAnswers_data() {
+        return [
+            { tag: "linked", linked: true, stored: "MAIN" },
+            { tag: "unlinked", linked: false, stored: "FRONT" }
+        ]
+    }
+
+    function test_labelAnswers(data) {
+        makeTab(chargers(data.linked))
+        typeInto(label(1), "front", Qt.Key_Return)
+        compare(tab.lastBox.title, "Change Label Name")
+        tab.lastBox.accepted()
+        compare(appController.callsTo("requesetchangeChargeName"), [[3, "FRONT"]])
+        compare(DeviceListRecords.unit(3).channelsList[0].chargerName, data.stored)
+        compare(tab.isDlMsgShowing, false)
+        compare(harness.isShowModalWindow, 0)
+    }
+
+    function test_labelReadOnlyInLimitMode() {
+        makeTab(chargers())
+        harness.isLimitMode = true
+        compare(label(1).readOnly, true)
+        compare(String(label(1).color), "#808080")
+    }
+
+    function test_labelTypedBeforeFoldingComesBack() {
+        makeTab(chargers())
+        var field = label(1)
+        typeInto(field, "stage")
+        var toggle = findIn(rowOf(3), "recItemColumnToggle")
+        DeviceListRecords.unit(3).isSimple = true
+        compare(field.text, "MAIN")
+        compare(toggle.isCloseToggle, true)
+        DeviceListRecords.unit(3).isSimple = false
+        compare(field.text, "stage")
+        // The fold flag still follows the unit.
+        DeviceListRecords.unit(3).isSimple = true
+        compare(toggle.isCloseToggle, true)
+        compare(appController.callsTo("requesetchangeChargeName"), [])
+    }
 }
