@@ -3368,12 +3368,224 @@ Rectangle {
                                                                     visible: settingQML.isMultiPointEnable && !rowItemUnitListDetailContent.charger
                                                                 }
 
-                                                                Item {
+                                                                Rectangle {
                                                                     id: recItemColumnInclusionGroup
                                                                     objectName: "recItemColumnInclusionGroup"
                                                                     width: widthColumnInclusionGroup
                                                                     height: baseSmallRowHeight
+                                                                    color: "transparent"
+                                                                    clip: true
                                                                     visible: !rowItemUnitListDetailContent.charger
+
+                                                                    Rectangle {
+                                                                        id: recItemColumnInclusionGroupDisplay
+                                                                        objectName: "recItemColumnInclusionGroupDisplay"
+                                                                        property int inslusionID: modelData.inclusionGroupID
+                                                                        property string inclusionName: modelData.inclusionGroup
+                                                                        x: 10 * widthScale
+                                                                        y: parent.height / 2 - height / 2
+                                                                        width: minWidthColumnInclusionGroup
+                                                                        height: 18 * heightScale
+                                                                        color: "#7f7f7f"
+                                                                        radius: 2 * widthScale
+
+                                                                        Text {
+                                                                            id: txtDisplayItemColumnInclusionGroup
+                                                                            objectName: "txtDisplayItemColumnInclusionGroup"
+                                                                            anchors.fill: parent
+                                                                            padding: 2 * widthScale
+                                                                            color: "#ffffffff"
+                                                                            horizontalAlignment: Text.AlignLeft
+                                                                            verticalAlignment: Text.AlignVCenter
+                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                            text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
+                                                                                                                                   : settingQML.defaultBlankSymbol
+                                                                        }
+
+                                                                        MouseArea {
+                                                                            objectName: "maInclusionGroup"
+                                                                            property int tmpInclusionID: recItemColumnInclusionGroupDisplay.inslusionID
+                                                                            property bool tmpNeedUpdateInclusionGroup: recContent.needUpdateInclusionGroup
+                                                                            anchors.fill: parent
+                                                                            hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                                                                            enabled: !isDlMsgShowing
+                                                                            onEntered: settingQML.setNaviWindow(settingQML.naviInclusionGroupEng)
+                                                                            onExited: settingQML.setNaviddefault()
+                                                                            onClicked: {
+                                                                                isAutoMatching = false
+                                                                                isFocusTextInput = false
+                                                                                if (!isLimitMode)
+                                                                                    loaderMenuItemColumnInclusionGroup.active = true
+                                                                                selectAlone(deviceMain.deviceIDOfChannel)
+                                                                            }
+                                                                            // Id first, then the name.
+                                                                            onTmpInclusionIDChanged: {
+                                                                                modelData.inclusionGroupID = recItemColumnInclusionGroupDisplay.inslusionID
+                                                                                modelData.inclusionGroup = recItemColumnInclusionGroupDisplay.inclusionName
+                                                                            }
+                                                                            onTmpNeedUpdateInclusionGroupChanged: {
+                                                                                recItemColumnInclusionGroupDisplay.inclusionName = modelData.inclusionGroup
+                                                                                recItemColumnInclusionGroupDisplay.inslusionID = modelData.inclusionGroupID
+                                                                            }
+                                                                        }
+                                                                    }
+
+                                                                    function chooseInclusion(id, name) {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        loaderMenuItemColumnInclusionGroup.active = false
+                                                                        recItemColumnInclusionGroupDisplay.inclusionName = name
+                                                                        recItemColumnInclusionGroupDisplay.inslusionID = id
+                                                                    }
+
+                                                                    Loader {
+                                                                        id: loaderMenuItemColumnInclusionGroup
+                                                                        objectName: "loaderMenuItemColumnInclusionGroup"
+                                                                        active: false
+                                                                        sourceComponent: cpnMenuItemColumnInclusionGroup
+                                                                    }
+
+                                                                    Component {
+                                                                        id: cpnMenuItemColumnInclusionGroup
+                                                                        // An Item around the menu: a Loader makes items only.
+                                                                        Item {
+                                                                            property alias menu: menuItemColumnInclusionGroup
+                                                                            Popup {
+                                                                                id: menuItemColumnInclusionGroup
+                                                                                objectName: "menuItemColumnInclusionGroup"
+                                                                                property var modelInclusionList: appController.inclusionList()
+                                                                                parent: recItemColumnInclusionGroup
+                                                                                x: recItemColumnInclusionGroupDisplay.x - 10 * widthScale
+                                                                                y: 0
+                                                                                padding: 0
+                                                                                visible: true
+                                                                                background: Rectangle { color: "transparent" }
+                                                                                onClosed: loaderMenuItemColumnInclusionGroup.active = false
+                                                                                contentItem: Rectangle {
+                                                                                    id: recMenuItemColumnInclusionGroup
+                                                                                    implicitWidth: lvItemColumnInclusionGroup.width
+                                                                                    implicitHeight: lvItemColumnInclusionGroup.height + 10
+                                                                                    color: "transparent"
+                                                                                    clip: true
+
+                                                                                    Rectangle {
+                                                                                        anchors.fill: parent
+                                                                                        color: "#ffffff"
+                                                                                        radius: 5 * widthScale
+                                                                                    }
+
+                                                                                    ListView {
+                                                                                        id: lvItemColumnInclusionGroup
+                                                                                        y: 5 * heightScale
+                                                                                        width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                                                                        height: 20 * 5 * heightScale
+                                                                                        model: 1
+                                                                                        clip: true
+                                                                                        boundsBehavior: Flickable.StopAtBounds
+
+                                                                                        delegate: Rectangle {
+                                                                                            width: lvItemColumnInclusionGroup.width
+                                                                                            height: lvItemColumnInclusionGroupChild.height + recBlankInclusion.height
+                                                                                            color: "#ffffff"
+
+                                                                                            Rectangle {
+                                                                                                id: recBlankInclusion
+                                                                                                objectName: "recBlankInclusion"
+                                                                                                width: parent.width
+                                                                                                height: 20 * heightScale
+                                                                                                color: "#ffffff"
+                                                                                                Rectangle {
+                                                                                                    x: 10 * widthScale
+                                                                                                    y: parent.height / 2 - height / 2
+                                                                                                    width: recItemColumnInclusionGroupDisplay.width
+                                                                                                    height: 18 * heightScale
+                                                                                                    color: "#7f7f7f"
+                                                                                                    radius: 2 * widthScale
+                                                                                                    Text {
+                                                                                                        z: 1
+                                                                                                        anchors.fill: parent
+                                                                                                        color: baseTextColor
+                                                                                                        verticalAlignment: Text.AlignVCenter
+                                                                                                        font.pixelSize: normalFontSize * 1.2
+                                                                                                        text: settingQML.defaultBlankSymbol
+                                                                                                    }
+                                                                                                }
+                                                                                                MouseArea {
+                                                                                                    objectName: "maBlankInclusion"
+                                                                                                    anchors.fill: parent
+                                                                                                    hoverEnabled: true
+                                                                                                    enabled: !isDlMsgShowing
+                                                                                                    onEntered: recBlankInclusion.color = "#7da7b2"
+                                                                                                    onExited: recBlankInclusion.color = "#ffffff"
+                                                                                                    onClicked: recItemColumnInclusionGroup.chooseInclusion(0, settingQML.strBlank)
+                                                                                                }
+                                                                                            }
+
+                                                                                            ListView {
+                                                                                                id: lvItemColumnInclusionGroupChild
+                                                                                                y: recBlankInclusion.height
+                                                                                                width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                                                                                height: contentHeight
+                                                                                                clip: true
+                                                                                                boundsBehavior: Flickable.StopAtBounds
+                                                                                                model: menuItemColumnInclusionGroup.modelInclusionList
+
+                                                                                                delegate: Rectangle {
+                                                                                                    id: inclusionEntry
+                                                                                                    objectName: "inclusionEntry_" + modelData.id
+                                                                                                    width: lvItemColumnInclusionGroupChild.width
+                                                                                                    height: 20 * heightScale
+                                                                                                    color: "#ffffff"
+                                                                                                    MouseArea {
+                                                                                                        anchors.fill: parent
+                                                                                                        hoverEnabled: true
+                                                                                                        enabled: !isDlMsgShowing
+                                                                                                        onEntered: inclusionEntry.color = "#7da7b2"
+                                                                                                        onExited: inclusionEntry.color = "#ffffff"
+                                                                                                        onClicked: recItemColumnInclusionGroup.chooseInclusion(modelData.id, modelData.name)
+                                                                                                    }
+                                                                                                    Rectangle {
+                                                                                                        x: 10 * widthScale
+                                                                                                        y: parent.height / 2 - height / 2
+                                                                                                        width: recItemColumnInclusionGroupDisplay.width
+                                                                                                        height: 18 * heightScale
+                                                                                                        color: "#7f7f7f"
+                                                                                                        radius: 2 * widthScale
+                                                                                                        Text {
+                                                                                                            z: 1
+                                                                                                            anchors.fill: parent
+                                                                                                            color: baseTextColor
+                                                                                                            verticalAlignment: Text.AlignVCenter
+                                                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                                                            text: modelData.name
+                                                                                                        }
+                                                                                                    }
+                                                                                                }
+                                                                                            }
+                                                                                        }
+                                                                                    }
+
+                                                                                    CustomScrollbar {
+                                                                                        colorBackScrollBar: "#ffffff"
+                                                                                        handleSize: 10 * widthScale
+                                                                                        flickable: lvItemColumnInclusionGroup
+                                                                                    }
+                                                                                }
+
+                                                                                Connections {
+                                                                                    target: flkdeviceList
+                                                                                    function onMovementStarted() {
+                                                                                        if (menuItemColumnInclusionGroup.visible)
+                                                                                            menuItemColumnInclusionGroup.close()
+                                                                                    }
+                                                                                    function onDraggingChanged() {
+                                                                                        if (flkdeviceList.dragging && menuItemColumnInclusionGroup.visible)
+                                                                                            menuItemColumnInclusionGroup.close()
+                                                                                    }
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                    }
                                                                 }
 
                                                                 Item {

@@ -27,6 +27,7 @@ FakePartController {
     function getMpInfoOfMultiPointLstByCode(mpCode) { return _call("getMpInfoOfMultiPointLstByCode", arguments, null) }
     function requestChangeFrequenceOfMp(mpCode, frequency, byCombox) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
     function requesetchangeChargeName(idDevice, name) { return _call("requesetchangeChargeName", arguments, undefined) }
+    function inclusionList() { return _call("inclusionList", arguments, [{ id: 1, name: "Stage A" }, { id: 2, name: "Stage B" }]) }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
 
