@@ -1232,6 +1232,226 @@ Rectangle {
         }
     }
 
+    // ---- Found devices dragged onto the list ----
+    // The drag text of a found device: id, kind, model and band, IP,
+    // category, MAC, device ID. Model and band may hold ":", so the fields
+    // after it are taken from the end. Null for anything else.
+    function parseDragText(text) {
+        if (text === undefined || text === null)
+            return null
+        var parts = String(text).split(":")
+        if (parts.length < 7)
+            return null
+        var n = parts.length
+        var fields = {
+            id: parts[0], kind: parts[1], modelBand: parts.slice(2, n - 4).join(":"), ip: parts[n - 4],
+            category: parts[n - 3], mac: parts[n - 2], deviceId: parts[n - 1]
+        }
+        if (fields.kind !== "new" && fields.kind !== "matched")
+            return null
+        if ([settingQML.category_wireless_microphones, settingQML.category_battery_charger,
+             settingQML.category_in_ear_monitor].indexOf(fields.category) < 0)
+            return null
+        if (!/^\d+$/.test(fields.id) || !/^\d+$/.test(fields.deviceId))
+            return null
+        fields.id = Number(fields.id)
+        return fields
+    }
+
+    function dragAccepted(text) {
+        return mfBaseScreen.isShowModalWindow <= 0 && settingQML.isMovingDeviceToDevTab === true
+                && text !== undefined && text !== null && String(text) !== ""
+    }
+
+    // Whether the found device may be linked to the row's unit.
+    function rowLinkable(row, f) {
+        var facts = row.dropFacts()
+        return facts.unlinked && chkMatchingCondition(facts.mac, facts.modelBand, facts.ip, facts.idText,
+                                                       f.mac, f.modelBand, f.ip, f.deviceId)
+    }
+
+    function rowDragEnter(row, text) {
+        if (!dragAccepted(text))
+            return
+        var f = parseDragText(text)
+        if (!f)
+            return
+        var list = row.dropList()
+        list.modelBandDrag = f.modelBand
+        list.macAddress = f.mac
+        list.deviceID = Number(f.deviceId)
+        if (f.kind !== "new") {
+            row.showDropHighlight(true)
+            list.ipAdressDrag = f.ip
+            row.dropSection().categoryDrag = f.category
+        }
+    }
+
+    function rowDragMove(row, text) {
+        if (!dragAccepted(text))
+            return
+        var f = parseDragText(text)
+        if (!f)
+            return
+        isAutoMatching = false
+        if (row.dropFacts().categoryName !== f.category) {
+            appController.changeDragCursorToHand(false)
+            return
+        }
+        var linkable = rowLinkable(row, f)
+        if (f.kind !== "new") {
+            appController.changeDragCursorToHand(linkable)
+            return
+        }
+        appController.changeDragCursorToHand(linkable)
+        row.showPreview(!linkable)
+        row.showDropHighlight(linkable)
+    }
+
+    function rowDragExit(row) {
+        if (mfBaseScreen.isShowModalWindow > 0 || settingQML.isMovingDeviceToDevTab !== true)
+            return
+        row.showDropHighlight(false)
+        var list = row.dropList()
+        list.modelBandDrag = ""
+        list.ipAdressDrag = ""
+        list.macAddress = ""
+        list.deviceID = 0
+        list.newDeviceDrag = false
+        row.dropSection().categoryDrag = ""
+        row.showPreview(false)
+    }
+
+    // A drop on a row; answers whether the drop is taken.
+    function rowDrop(row, text, action, previewShown) {
+        if (mfBaseScreen.isShowModalWindow > 0 || settingQML.isMovingDeviceToDevTab !== true)
+            return false
+        var list = row.dropList()
+        list.modelBandDrag = ""
+        list.ipAdressDrag = ""
+        list.macAddress = ""
+        list.deviceID = 0
+        list.newDeviceDrag = false
+        row.showPreview(false)
+        if (!dragAccepted(text))
+            return false
+        var f = parseDragText(text)
+        if (!f)
+            return false
+        row.showDropHighlight(false)
+        isAutoMatching = false
+        if (appController.isDraggingDevicePowerON() !== true) {
+            showOfflineWarning()
+            return false
+        }
+        if (action !== Qt.MoveAction && action !== Qt.CopyAction)
+            return false
+        var facts = row.dropFacts()
+        if (facts.categoryName !== f.category) {
+            isAddNewDevice = true
+            appController.dragAddNewDeviceToDeviceList(f.id, -1)
+        } else if (f.kind === "new" && previewShown) {
+            isAddNewDevice = true
+            appController.dragAddNewDeviceToDeviceList(f.id, facts.unitId)
+        } else if (rowLinkable(row, f)) {
+            if (f.kind === "new")
+                idSelecting = facts.unitId
+            mfBaseScreen.isDropMatchUnit = true
+            row.dropSection().categoryDrag = f.category
+            list.idDeviceDrag = f.id
+            list.idDeviceDragReceive = facts.unitId
+        }
+        row.raiseMainWindow()
+        return true
+    }
+
+    function showOfflineWarning() {
+        var box = messageDialogBS.createObject(mfBaseScreen)
+        box.title = settingQML.ttWarning
+        box.message = settingQML.msDeviceOffline
+        isShowingDlg = true
+        isDlMsgShowing = true
+        lastBox = box
+        box.accepted.connect(function () {
+            box.visible = false
+            isShowingDlg = false
+            isDlMsgShowing = false
+            box.destroy()
+        })
+    }
+
+    function blankDragEnter(text) {
+        if (!dragAccepted(text))
+            return
+        var f = parseDragText(text)
+        if (!f || f.kind !== "new")
+            return
+        devicePreviewInFillBlank.visible = true
+        appController.changeDragCursorToHand(false)
+    }
+
+    function blankDragExit() {
+        if (mfBaseScreen.isShowModalWindow > 0 || settingQML.isMovingDeviceToDevTab !== true)
+            return
+        devicePreviewInFillBlank.visible = false
+    }
+
+    // A drop below the rows; answers whether the drop is taken.
+    function blankDrop(text, action) {
+        if (mfBaseScreen.isShowModalWindow > 0 || settingQML.isMovingDeviceToDevTab !== true)
+            return false
+        devicePreviewInFillBlank.visible = false
+        if (!dragAccepted(text))
+            return false
+        if (action !== Qt.MoveAction && action !== Qt.CopyAction)
+            return false
+        var f = parseDragText(text)
+        if (!f)
+            return false
+        if (f.kind === "new") {
+            if (appController.isDraggingDevicePowerON() === true) {
+                isAddNewDevice = true
+                appController.dragAddNewDeviceToDeviceList(f.id, -1)
+            } else {
+                showOfflineWarning()
+            }
+        }
+        mfBaseScreen.raise()
+        mfBaseScreen.requestActivate()
+        return true
+    }
+
+    // ---- Link and unlink menus ----
+    // A choice in a unit's "Retain Settings Of :" menu, confirmed first.
+    function chooseLinkSetting(choice, menu, unitId, receiveId, dragId) {
+        if (mfBaseScreen.isShowModalWindow > 0)
+            return
+        var box = showConfirm(settingQML.confirmSureMatching_title, settingQML.confirmSure)
+        box.accepted.connect(function () {
+            box.visible = false
+            mfBaseScreen.isDropMatchUnit = false
+            isFocusTextInput = false
+            lvDeviceListCategory.forceActiveFocus()
+            setAnchor(unitId)
+            appController.updateAutoMatchedDevice(receiveId, dragId, true, choice, isAutoMatching, autoMatchingDeviceType)
+            settingQML.arrayDeviceIDDelete = unitId + ":"
+            settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
+            isAutoMatching = false
+            idSelecting = -1
+            menu.close()
+        })
+        box.rejected.connect(function () { box.visible = false })
+    }
+
+    function unlinkUnit(unitId) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        appController.unmatchDevice(unitId)
+        setAnchor(unitId)
+        settingQML.arrayDeviceIDDelete = unitId + ":"
+        settingQML.iDDeviceSettingSelectedArray = settingQML.arrayDeviceIDDelete
+    }
+
     // ---- Layout ----
     Rectangle {
         id: tagList
@@ -1913,6 +2133,32 @@ Rectangle {
                                             clip: false
                                             z: 0
 
+                                            // What the drop handling reads and changes on the row.
+                                            function dropFacts() {
+                                                return { unitId: modelData.id, categoryName: categoryItem.categoryName,
+                                                         unlinked: imgItemMatchedStatus.source == "qrc:/resource/UnPlugIcon.png",
+                                                         mac: String(deviceMain.macAddress).trim(),
+                                                         modelBand: textItemColumnModelBand.text.trim(),
+                                                         ip: textItemColumnIPAddress.text.trim(), idText: textItemColumnID.text.trim() }
+                                            }
+                                            function dropList() { return lvDeviceList }
+                                            function dropSection() { return categoryItem }
+                                            function showDropHighlight(shown) { recHighlightDeviceMain.visible = shown }
+                                            function showPreview(shown) { deviceMainParentRec.previewShown = shown }
+                                            function previewVisible() { return deviceMainParentRec.previewShown }
+                                            function raiseMainWindow() {
+                                                delegateMainWindow.raise()
+                                                delegateMainWindow.requestActivate()
+                                            }
+
+                                            // The Unlink menu while it is open.
+                                            property var unlinkMenu: null
+
+                                            function openUnlinkMenu(x, y) {
+                                                unlinkMenu = cpnRecUnmatch.createObject(recItemColumnStatusIcon, { x: x, y: y })
+                                                unlinkMenu.open()
+                                            }
+
                                             // A right click at (x, y) of the row: the selection, then
                                             // the Device Setting menu there when the units allow it.
                                             function rightClicked(x, y) {
@@ -2006,6 +2252,263 @@ Rectangle {
                                                 }
                                             }
 
+                                            Component {
+                                                id: cpnRecUnmatch
+
+                                                Menu {
+                                                    id: recUnmatch
+                                                    objectName: "recUnmatch"
+                                                    width: 75 * widthScale
+                                                    height: baseSmallRowHeight
+                                                    padding: 0
+                                                    onClosed: {
+                                                        if (deviceMain.unlinkMenu === recUnmatch)
+                                                            deviceMain.unlinkMenu = null
+                                                        destroy()
+                                                    }
+                                                    background: Rectangle {
+                                                        color: "white"
+                                                        radius: 3 * widthScale
+                                                    }
+
+                                                    MenuItem {
+                                                        height: baseSmallRowHeight
+                                                        padding: 0
+                                                        background: null
+                                                        contentItem: Button {
+                                                            id: btnUnMatchPopup
+                                                            objectName: "btnUnMatchPopup"
+                                                            width: 75 * widthScale
+                                                            height: baseSmallRowHeight
+                                                            text: subUnMatch
+                                                            font.pixelSize: normalFontSize
+                                                            hoverEnabled: true
+                                                            enabled: !isDlMsgShowing
+                                                            background: Rectangle {
+                                                                color: "white"
+                                                                radius: 3 * widthScale
+                                                            }
+                                                            onClicked: {
+                                                                forceActiveFocus()
+                                                                var unitId = device.idDevice
+                                                                recUnmatch.close()
+                                                                unlinkUnit(unitId)
+                                                            }
+                                                        }
+                                                    }
+
+                                                    Connections {
+                                                        target: flkdeviceList
+                                                        function onMovementStarted() {
+                                                            if (recUnmatch.visible)
+                                                                recUnmatch.close()
+                                                        }
+                                                        function onDraggingChanged() {
+                                                            if (flkdeviceList.dragging && recUnmatch.visible)
+                                                                recUnmatch.close()
+                                                        }
+                                                    }
+                                                }
+                                            }
+
+                                            Component {
+                                                id: cpnUserActualSetting
+
+                                                Popup {
+                                                    id: menuUserActualSetting
+                                                    objectName: "menuUserActualSetting"
+                                                    // Read when the menu opens: the pair it links.
+                                                    readonly property int receiveId: lvDeviceList.idDeviceDragReceive
+                                                    readonly property int dragId: lvDeviceList.idDeviceDrag
+                                                    readonly property bool charger: categoryItem.categoryName === settingQML.category_battery_charger
+                                                    x: 120
+                                                    y: 0
+                                                    width: userActualSetting.width
+                                                    height: userActualSetting.height
+                                                    padding: 0
+                                                    modal: true
+                                                    focus: true
+                                                    closePolicy: Popup.NoAutoClose
+                                                    background: Rectangle {
+                                                        color: "#ffffff"
+                                                        radius: 5 * widthScale
+                                                    }
+                                                    onVisibleChanged: {
+                                                        mfBaseScreen.lockUnmatchedDetected = !visible
+                                                        if (!visible)
+                                                            tempMenuUserActualSetting = null
+                                                    }
+                                                    onClosed: idSelecting = -1
+
+                                                    function choose(choice) {
+                                                        chooseLinkSetting(choice, menuUserActualSetting, modelData.id, receiveId, dragId)
+                                                    }
+
+                                                    contentItem: Rectangle {
+                                                        objectName: "linkMenuContent"
+                                                        color: "transparent"
+                                                        enabled: !windowMessage.visible
+
+                                                        Rectangle {
+                                                            id: titleAS
+                                                            width: parent.width
+                                                            height: 30 * heightScale
+                                                            color: "transparent"
+                                                            Image {
+                                                                id: imgIconAS
+                                                                x: 10 * widthScale
+                                                                width: 15 * heightScale
+                                                                height: width
+                                                                anchors.verticalCenter: parent.verticalCenter
+                                                                fillMode: Image.PreserveAspectFit
+                                                                source: "qrc:/resource/Base_Setting.png"
+                                                            }
+                                                            Text {
+                                                                x: imgIconAS.x + imgIconAS.width + 5 * widthScale
+                                                                anchors.verticalCenter: parent.verticalCenter
+                                                                color: "#6d6d6d"
+                                                                font.pixelSize: normalFontSize
+                                                                text: qsTr("Retain Settings Of :")
+                                                            }
+                                                        }
+
+                                                        Rectangle {
+                                                            id: separatorAS
+                                                            y: titleAS.height
+                                                            width: parent.width
+                                                            height: 1 * heightScale
+                                                            color: "#eaeaea"
+                                                        }
+
+                                                        Column {
+                                                            id: recRadio
+                                                            y: separatorAS.y + 1
+                                                            width: parent.width
+                                                            height: parent.height - y - 11 * heightScale
+
+                                                            ButtonGroup { id: linkChoices }
+
+                                                            LinkChoice {
+                                                                id: control
+                                                                objectName: "control"
+                                                                width: recRadio.width
+                                                                ButtonGroup.group: linkChoices
+                                                                text: subRbYes
+                                                                onClicked: menuUserActualSetting.choose(0)
+                                                            }
+                                                            LinkChoice {
+                                                                id: control01
+                                                                objectName: "control01"
+                                                                width: recRadio.width
+                                                                ButtonGroup.group: linkChoices
+                                                                text: subRbNo
+                                                                checked: true
+                                                                onClicked: menuUserActualSetting.choose(1)
+                                                            }
+                                                            LinkChoice {
+                                                                id: control02
+                                                                objectName: "control02"
+                                                                width: recRadio.width
+                                                                ButtonGroup.group: linkChoices
+                                                                text: subRbYesFreq
+                                                                visible: !menuUserActualSetting.charger
+                                                                onClicked: menuUserActualSetting.choose(2)
+                                                            }
+                                                        }
+                                                    }
+
+                                                    component LinkChoice: RadioButton {
+                                                        id: linkChoice
+                                                        checkable: mfBaseScreen.isShowModalWindow <= 0
+                                                        background: Rectangle {
+                                                            color: linkChoice.checked ? "#d3e0ee" : "transparent"
+                                                        }
+                                                        indicator: Rectangle {
+                                                            x: linkChoice.leftPadding
+                                                            anchors.verticalCenter: parent.verticalCenter
+                                                            width: 16 * heightScale
+                                                            height: width
+                                                            radius: width / 2
+                                                            color: "transparent"
+                                                            border.color: "#6d6d6d"
+                                                            Rectangle {
+                                                                x: 4 * widthScale
+                                                                y: 4 * heightScale
+                                                                width: 8 * heightScale
+                                                                height: width
+                                                                radius: width / 2
+                                                                color: "#6d6d6d"
+                                                                visible: linkChoice.checked
+                                                            }
+                                                        }
+                                                        contentItem: Text {
+                                                            leftPadding: linkChoice.indicator.width + linkChoice.spacing
+                                                            text: linkChoice.text
+                                                            font: linkChoice.font
+                                                            color: "#6d6d6d"
+                                                            opacity: linkChoice.enabled ? 1.0 : 0.3
+                                                            horizontalAlignment: Text.AlignHCenter
+                                                            verticalAlignment: Text.AlignVCenter
+                                                        }
+                                                    }
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                id: userActualSetting
+                                                objectName: "userActualSetting"
+                                                x: 150 * widthScale
+                                                y: 0
+                                                z: 1
+                                                width: (isMacOS ? 255 : 230) * widthScale
+                                                height: (categoryItem.categoryName === settingQML.category_battery_charger ? 95 : 120) * heightScale
+                                                color: "transparent"
+                                                visible: idSelecting === modelData.id && mfBaseScreen.isDropMatchUnit
+                                                         && categoryItem.categoryDrag === categoryItem.categoryName
+                                                onVisibleChanged: {
+                                                    if (visible && (tempMenuUserActualSetting === null || tempMenuUserActualSetting === undefined)) {
+                                                        tempMenuUserActualSetting = cpnUserActualSetting.createObject(deviceMain)
+                                                        tempMenuUserActualSetting.open()
+                                                    }
+                                                }
+                                                Component.onCompleted: {
+                                                    if (visible && (tempMenuUserActualSetting === null || tempMenuUserActualSetting === undefined)) {
+                                                        tempMenuUserActualSetting = cpnUserActualSetting.createObject(deviceMain)
+                                                        tempMenuUserActualSetting.open()
+                                                    }
+                                                }
+                                                MouseArea {
+                                                    anchors.fill: parent
+                                                    enabled: !isDlMsgShowing
+                                                    onClicked: {
+                                                        isAutoMatching = false
+                                                        isFocusTextInput = false
+                                                        mfBaseScreen.isDropMatchUnit = true
+                                                    }
+                                                }
+                                            }
+
+                                            DropArea {
+                                                objectName: "rowDropArea"
+                                                anchors.fill: parent
+                                                keys: ["text/plain"]
+                                                onEntered: rowDragEnter(deviceMain, drag.hasText ? drag.text : "")
+                                                onPositionChanged: rowDragMove(deviceMain, drag.hasText ? drag.text : "")
+                                                onExited: rowDragExit(deviceMain)
+                                                onDropped: {
+                                                    if (rowDrop(deviceMain, drop.hasText ? drop.text : "", drop.proposedAction,
+                                                                deviceMain.previewVisible()))
+                                                        drop.acceptProposedAction()
+                                                }
+                                            }
+
+                                            Component.onDestruction: {
+                                                if (tempMenuUserActualSetting !== null && idSelecting === modelData.id) {
+                                                    tempMenuUserActualSetting.close()
+                                                    tempMenuUserActualSetting = null
+                                                }
+                                            }
+
                                             Rectangle {
                                                 id: recHighlightDeviceMain
                                                 objectName: "recHighlightDeviceMain"
@@ -2031,10 +2534,86 @@ Rectangle {
                                                 Rectangle {
                                                     id: devicePreview
                                                     objectName: "devicePreview"
+                                                    property var draggingDevice: appController.getDraggingUnit()
                                                     width: parent.width
                                                     height: baseRowHeight
                                                     color: "#80ffffff"
                                                     visible: deviceMainParentRec.previewShown
+                                                    onVisibleChanged: {
+                                                        if (visible && draggingDevice)
+                                                            textItemColumnIDTemp.text = draggingDevice.deviceID
+                                                    }
+
+                                                    Connections {
+                                                        target: recContent
+                                                        function onDevicePreviewUpdateChanged() { devicePreview.draggingDevice = appController.getDraggingUnit() }
+                                                    }
+
+                                                    Row {
+                                                        anchors.fill: parent
+                                                        Item {
+                                                            width: widthColumnToggle
+                                                            height: parent.height
+                                                        }
+                                                        Item {
+                                                            width: widthColumnIdentify * 1.2
+                                                            height: parent.height
+                                                            Rectangle {
+                                                                height: parent.height * 3 / 5
+                                                                width: height
+                                                                radius: height / 2
+                                                                anchors.centerIn: parent
+                                                                color: "transparent"
+                                                                border.width: 2 * widthScale
+                                                                border.color: "#ffffff"
+                                                            }
+                                                        }
+                                                        Item {
+                                                            width: widthColumnStatusIcon
+                                                            height: parent.height
+                                                            Image {
+                                                                height: parent.height * 2 / 3
+                                                                width: height
+                                                                anchors.verticalCenter: parent.verticalCenter
+                                                                anchors.right: parent.right
+                                                                anchors.rightMargin: 20 * widthScale
+                                                                fillMode: Image.PreserveAspectFit
+                                                                source: "qrc:/resource/UnPlugIcon.png"
+                                                            }
+                                                        }
+                                                        Text {
+                                                            objectName: "textPreviewModelBand"
+                                                            width: widthColumnModelName
+                                                            height: parent.height
+                                                            leftPadding: 10 * widthScale
+                                                            verticalAlignment: Text.AlignVCenter
+                                                            color: baseTextColor
+                                                            font.pixelSize: normalFontSize
+                                                            text: devicePreview.draggingDevice ? devicePreview.draggingDevice.modelName + "("
+                                                                                                 + devicePreview.draggingDevice.bandName + ")" : ""
+                                                        }
+                                                        Text {
+                                                            id: textItemColumnIDTemp
+                                                            objectName: "textItemColumnIDTemp"
+                                                            width: widthColumnId
+                                                            height: parent.height
+                                                            leftPadding: 10 * widthScale
+                                                            verticalAlignment: Text.AlignVCenter
+                                                            color: baseTextColor
+                                                            font.pixelSize: normalFontSize
+                                                        }
+                                                        Text {
+                                                            objectName: "textPreviewIPAddress"
+                                                            width: widthColumnIPAddress
+                                                            height: parent.height
+                                                            leftPadding: 10 * widthScale
+                                                            verticalAlignment: Text.AlignVCenter
+                                                            color: baseTextColor
+                                                            font.pixelSize: normalFontSize
+                                                            text: devicePreview.draggingDevice && devicePreview.draggingDevice.ipAddress !== undefined
+                                                                  ? devicePreview.draggingDevice.ipAddress : ""
+                                                        }
+                                                    }
                                                 }
 
                                                 Row {
@@ -2152,7 +2731,12 @@ Rectangle {
                                                             onExited: settingQML.setNaviddefault()
                                                             onClicked: {
                                                                 isFocusTextInput = false
-                                                                mouse.accepted = false
+                                                                if (mouse.button === Qt.RightButton && modelData.matchedStatus) {
+                                                                    deviceMain.openUnlinkMenu(mouse.x, mouse.y)
+                                                                    mouse.accepted = true
+                                                                } else {
+                                                                    mouse.accepted = false
+                                                                }
                                                             }
                                                         }
                                                     }
@@ -3615,6 +4199,111 @@ Rectangle {
                     height: lvDeviceListCategory.count > 0 ? lvDeviceListCategory.height - lvDeviceListCategory.contentHeight
                                                           : lvDeviceListCategory.height
                     color: "transparent"
+
+                    Rectangle {
+                        id: devicePreviewInFillBlank
+                        objectName: "devicePreviewInFillBlank"
+                        property var draggingDevice: appController.getDraggingUnit()
+                        property bool valueDevicePreview: recContent.devicePreviewUpdate
+                        width: parent.width
+                        height: baseRowHeight
+                        color: "#80ffffff"
+                        visible: false
+                        z: 1
+                        onValueDevicePreviewChanged: draggingDevice = appController.getDraggingUnit()
+                        onVisibleChanged: {
+                            if (visible && draggingDevice)
+                                textItemColumnIDTempOutsideFB.text = draggingDevice.deviceID
+                        }
+
+                        Row {
+                            anchors.fill: parent
+                            Item {
+                                width: widthColumnToggle
+                                height: parent.height
+                                Image {
+                                    x: widthScale
+                                    height: parent.height * 2 / 3
+                                    width: height
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    fillMode: Image.PreserveAspectFit
+                                    source: "qrc:/resource/Close_Unit.png"
+                                }
+                            }
+                            Item {
+                                width: widthColumnIdentify * 1.2
+                                height: parent.height
+                                Rectangle {
+                                    height: parent.height * 3 / 5
+                                    width: height
+                                    radius: height / 2
+                                    anchors.centerIn: parent
+                                    color: "transparent"
+                                    border.width: widthScale
+                                    border.color: "#ffffff"
+                                }
+                            }
+                            Item {
+                                width: widthColumnStatusIcon
+                                height: parent.height
+                                Image {
+                                    height: parent.height * 2 / 3
+                                    width: height
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: widthScale
+                                    fillMode: Image.PreserveAspectFit
+                                    source: "qrc:/resource/UnPlugIcon.png"
+                                }
+                            }
+                            Text {
+                                objectName: "textBlankPreviewModelBand"
+                                width: widthColumnModelName
+                                height: parent.height
+                                leftPadding: 10 * widthScale
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: !devicePreviewInFillBlank.draggingDevice ? ""
+                                      : appController.isChargerType(devicePreviewInFillBlank.draggingDevice.modelName)
+                                        ? devicePreviewInFillBlank.draggingDevice.modelName
+                                        : devicePreviewInFillBlank.draggingDevice.modelName + "(" + devicePreviewInFillBlank.draggingDevice.bandName + ")"
+                            }
+                            Text {
+                                id: textItemColumnIDTempOutsideFB
+                                objectName: "textItemColumnIDTempOutsideFB"
+                                width: widthColumnId
+                                height: parent.height
+                                leftPadding: 10 * widthScale
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+                            Text {
+                                objectName: "textBlankPreviewIPAddress"
+                                width: widthColumnIPAddress
+                                height: parent.height
+                                leftPadding: 10 * widthScale
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: devicePreviewInFillBlank.draggingDevice && devicePreviewInFillBlank.draggingDevice.ipAddress !== undefined
+                                      ? devicePreviewInFillBlank.draggingDevice.ipAddress : ""
+                            }
+                        }
+                    }
+
+                    DropArea {
+                        objectName: "blankDropArea"
+                        anchors.fill: parent
+                        keys: ["text/plain"]
+                        onEntered: blankDragEnter(drag.hasText ? drag.text : "")
+                        onExited: blankDragExit()
+                        onDropped: {
+                            if (blankDrop(drop.hasText ? drop.text : "", drop.proposedAction))
+                                drop.acceptProposedAction()
+                        }
+                    }
 
                     MouseArea {
                         id: maFillBlank

@@ -10,6 +10,7 @@
   Add_Tags.png                   add-tag button of a row (a tag with a "+")
   XDottedIcon.png                remove badge of a tag chip (dotted circle with an x)
   Double_Up.png, Double_Down.png collapse / expand toggle of a window's title bar
+  Base_Setting.png               title icon of the link menu (a gear, grey)
 
 Pictures that already exist in resource/ (for example SortDownIcon_Selected.png)
 are drawn by other generators and are not redrawn here.
@@ -44,8 +45,8 @@ def circle(cx, cy, r, steps=48):
 
 
 def ring(cx, cy, r_out, r_in, steps=48):
-    # Even-odd rule: the inner circle cuts the hole.
-    return [circle(cx, cy, r_out, steps), circle(cx, cy, r_in, steps)]
+    # One polygon, outer circle then inner circle: the even-odd rule cuts the hole.
+    return [circle(cx, cy, r_out, steps) + circle(cx, cy, r_in, steps)[::-1]]
 
 
 def plug(ox, oy, rgb):
@@ -84,6 +85,13 @@ def icons():
         dots.append(circle(32 + 26 * math.cos(a), 32 + 26 * math.sin(a), 3, 12))
     cross = stroke([(20, 20), (44, 44)], 6) + stroke([(44, 20), (20, 44)], 6)
     yield "XDottedIcon.png", [layer(S, dots + cross, WHITE)]
+    teeth = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        c, s_ = math.cos(a), math.sin(a)
+        teeth.append([(32 + c * 20 - s_ * 5, 32 + s_ * 20 + c * 5), (32 + c * 30 - s_ * 5, 32 + s_ * 30 + c * 5),
+                      (32 + c * 30 + s_ * 5, 32 + s_ * 30 - c * 5), (32 + c * 20 + s_ * 5, 32 + s_ * 20 - c * 5)])
+    yield "Base_Setting.png", [layer(S, ring(32, 32, 22, 9) + teeth, (109, 109, 109))]
     yield "Double_Up.png", [layer(S, stroke([(12, 30), (32, 14), (52, 30)], 7) + stroke([(12, 50), (32, 34), (52, 50)], 7), WHITE)]
     yield "Double_Down.png", [layer(S, stroke([(12, 14), (32, 30), (52, 14)], 7) + stroke([(12, 34), (32, 50), (52, 34)], 7), WHITE)]
 

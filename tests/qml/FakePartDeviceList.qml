@@ -28,6 +28,15 @@ FakePartController {
     function requestChangeFrequenceOfMp(mpCode, frequency, byCombox) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
     function requesetchangeChargeName(idDevice, name) { return _call("requesetchangeChargeName", arguments, undefined) }
     function inclusionList() { return _call("inclusionList", arguments, [{ id: 1, name: "Stage A" }, { id: 2, name: "Stage B" }]) }
+    // The found device being dragged (a record made by a test), null while none.
+    property var draggingUnit: null
+    function getDraggingUnit() { return _call("getDraggingUnit", arguments, draggingUnit) }
+    function isDraggingDevicePowerON() { return _call("isDraggingDevicePowerON", arguments, draggingUnit ? draggingUnit.devicePowerStatus : false) }
+    function isChargerType(modelName) { return _call("isChargerType", arguments, String(modelName).toUpperCase() === "KLV-PWR6N") }
+    function changeDragCursorToHand(isHand) { return _call("changeDragCursorToHand", arguments, undefined) }
+    function dragAddNewDeviceToDeviceList(idUDD, idDroppedDevice) { _call("dragAddNewDeviceToDeviceList", arguments, undefined); deviceOfUnmatchedDeviceDetectedChanged(); deviceOfDeviceListChanged() }
+    function updateAutoMatchedDevice(idReceive, idDrag, status, typeStatus, autoMatch, deviceType) { return _call("updateAutoMatchedDevice", arguments, undefined) }
+    function unmatchDevice(id) { _call("unmatchDevice", arguments, undefined); unmatchDeviceForUserScan() }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
 
