@@ -2419,6 +2419,7 @@ Rectangle {
 
                                                     component LinkChoice: RadioButton {
                                                         id: linkChoice
+                                                        font.pixelSize: normalFontSize
                                                         checkable: mfBaseScreen.isShowModalWindow <= 0
                                                         background: Rectangle {
                                                             color: linkChoice.checked ? "#d3e0ee" : "transparent"

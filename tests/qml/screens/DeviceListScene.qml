@@ -58,6 +58,28 @@ Item {
         return harness.side
     }
 
+    // The found device being dragged from the window of found devices.
+    function dragging(modelName, bandName, powered) {
+        appController.draggingUnit = DeviceListRecords.categories([{ categoryName: "Battery Charger", devices: [
+                { id: 900, modelName: modelName, bandName: bandName, ipAddress: "192.168.0.77", deviceID: 77,
+                  devicePowerStatus: powered } ] }])[0].subDevice[0]
+        appController.previewDeviceChanged()
+        harness.settingQML.isMovingDeviceToDevTab = true
+    }
+
+    // Units of which the first (id 4) matches the drag text `linkText`.
+    readonly property string linkText: "9:new:R1(A):192.168.0.5:Wireless Microphone:mac5:5"
+    function linkCategories() {
+        return [
+            { categoryName: "Battery Charger", devices: [
+                  { id: 3, deviceID: 5, modelName: "KLV-PWR6N", bandName: "", ipAddress: "192.168.0.5", macAddress: "mac5", isSimple: true } ] },
+            { categoryName: "Wireless Microphone", devices: [
+                  { id: 4, deviceID: 5, modelName: "R1", bandName: "A", ipAddress: "192.168.0.5", macAddress: "mac5", isSimple: true },
+                  { id: 6, deviceID: 6, modelName: "R1", bandName: "A", ipAddress: "192.168.0.6", matchedStatus: true, isSimple: true },
+                  { id: 8, deviceID: 8, modelName: "R2", bandName: "B", ipAddress: "192.168.0.8", isSimple: true } ] }
+        ]
+    }
+
     function load(description) {
         DeviceListRecords.clear()
         appController.deviceCategories = DeviceListRecords.categories(description)
