@@ -1174,6 +1174,21 @@ Rectangle {
         appController.removeTagForDevice(unitId, tagID)
     }
 
+    function removeChannelTag(unitId, channelId, tagID) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        appController.removeTagForChannel(unitId, channelId, tagID)
+    }
+
+    // A pick in a channel's add-tag menu; `shown` is the number of its chips.
+    function addChannelTag(unitId, channelId, tagID, shown) {
+        isAutoMatching = false
+        isFocusTextInput = false
+        selectAlone(unitId)
+        if (shown < 30)
+            appController.addTagForChannel(unitId, channelId, tagID)
+    }
+
     // A pick in a unit's add-tag menu; `shown` is the number of its chips.
     function addUnitTag(unitId, tagID, shown) {
         isAutoMatching = false
@@ -3189,7 +3204,7 @@ Rectangle {
                                                                 id: menuAddTags
                                                                 objectName: "menuAddTags"
                                                                 parent: recItemColumnTag
-                                                                x: iconAdd.x - width + 30
+                                                                x: iconAdd.x - 310 * widthScale + 30
                                                                 y: iconAdd.height
                                                                 padding: 0
                                                                 visible: true
@@ -4173,11 +4188,479 @@ Rectangle {
                                                                     }
                                                                 }
 
-                                                                Item {
+                                                                Rectangle {
                                                                     id: itemColumnTags
                                                                     objectName: "itemColumnTags"
+                                                                    property int lastIndexOfTagShow: 0
                                                                     width: headerUnitTagsColumn.width - 15
                                                                     height: baseSmallRowHeight
+                                                                    color: "transparent"
+
+                                                                    // The last chip on the first line, and the add and
+                                                                    // dots buttons after the chips that fit.
+                                                                    function placeButtons() {
+                                                                        var last = -1
+                                                                        for (var i = 0; i < rpTagOfChannelList.count; ++i) {
+                                                                            var chip = rpTagOfChannelList.itemAt(i)
+                                                                            if (chip && chip.y === 0)
+                                                                                last = i
+                                                                        }
+                                                                        if (rpTagOfChannelList.count > 0)
+                                                                            lastIndexOfTagShow = last
+                                                                        if (iconAddTempChannel.y > 0) {
+                                                                            iconAddChannelTag.x = width - iconAddChannelTag.width - flChannelTag.spacing
+                                                                            tagExtendBtnChannel.visible = lastIndexOfTagShow + 1 < rpTagOfChannelList.count
+                                                                        } else {
+                                                                            iconAddChannelTag.x = iconAddTempChannel.x
+                                                                            tagExtendBtnChannel.visible = false
+                                                                        }
+                                                                    }
+
+                                                                    onWidthChanged: placeButtons()
+
+                                                                    Flow {
+                                                                        id: flChannelTag
+                                                                        objectName: "flChannelTag"
+                                                                        width: parent.width - tagExtendBtnChannel.width - iconAddChannelTag.width
+                                                                        height: parent.height
+                                                                        anchors.verticalCenter: parent.verticalCenter
+                                                                        spacing: 10 * widthScale
+                                                                        clip: true
+                                                                        onPositioningComplete: itemColumnTags.placeButtons()
+
+                                                                        Repeater {
+                                                                            id: rpTagOfChannelList
+                                                                            objectName: "rpTagOfChannelList"
+                                                                            model: modelData.tags
+                                                                            onModelChanged: itemColumnTags.lastIndexOfTagShow = 0
+
+                                                                            delegate: Item {
+                                                                                id: btnTagItem01
+                                                                                objectName: "btnTagItem01_" + modelData.tagID
+                                                                                height: flChannelTag.height
+                                                                                width: btnChannelTagItem.width
+
+                                                                                Rectangle {
+                                                                                    id: btnChannelTagItem
+                                                                                    height: 18 * heightScale
+                                                                                    anchors.verticalCenter: parent.verticalCenter
+                                                                                    radius: 2 * widthScale
+                                                                                    color: modelData.tagColor
+                                                                                    width: colorItem01.width + txtTagText01.width + 20 * widthScale
+
+                                                                                    Rectangle {
+                                                                                        id: colorItem01
+                                                                                        z: 1
+                                                                                        x: btnChannelTagItem.radius
+                                                                                        width: btnChannelTagItem.height - btnChannelTagItem.radius
+                                                                                        height: parent.height
+                                                                                        color: modelData.tagColor
+                                                                                    }
+
+                                                                                    Rectangle {
+                                                                                        x: colorItem01.width
+                                                                                        width: parent.width - colorItem01.width
+                                                                                        height: parent.height
+                                                                                        radius: btnChannelTagItem.radius
+                                                                                        color: "#EFEFEF"
+                                                                                    }
+
+                                                                                    Text {
+                                                                                        id: txtTagText01
+                                                                                        objectName: "txtTagText01"
+                                                                                        z: 1
+                                                                                        x: colorItem01.x + colorItem01.width + 5 * widthScale
+                                                                                        width: 60 * widthScale
+                                                                                        height: parent.height
+                                                                                        horizontalAlignment: Text.AlignHCenter
+                                                                                        verticalAlignment: Text.AlignVCenter
+                                                                                        elide: Text.ElideRight
+                                                                                        font.pixelSize: normalFontSize * 1.2
+                                                                                        text: modelData.tagName
+                                                                                    }
+                                                                                }
+
+                                                                                MouseArea {
+                                                                                    id: maChannelTag
+                                                                                    objectName: "maChannelTag"
+                                                                                    anchors.fill: parent
+                                                                                    hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                                                                                    enabled: !isLimitMode && !isDlMsgShowing
+                                                                                    onEntered: imgDeleteChannelTags.visible = true
+                                                                                    onExited: imgDeleteChannelTags.visible = false
+                                                                                    onEnabledChanged: {
+                                                                                        if (!enabled)
+                                                                                            imgDeleteChannelTags.visible = false
+                                                                                    }
+                                                                                }
+
+                                                                                Image {
+                                                                                    id: imgDeleteChannelTags
+                                                                                    objectName: "imgDeleteChannelTags"
+                                                                                    z: 2
+                                                                                    width: 15 * heightScale
+                                                                                    height: width
+                                                                                    x: btnTagItem01.width - width / 2
+                                                                                    y: btnChannelTagItem.y + btnChannelTagItem.radius / 2
+                                                                                    fillMode: Image.PreserveAspectFit
+                                                                                    source: "qrc:/resource/XDottedIcon.png"
+                                                                                    visible: false
+
+                                                                                    MouseArea {
+                                                                                        objectName: "maRemoveChannelTag"
+                                                                                        anchors.fill: parent
+                                                                                        enabled: !isDlMsgShowing && !isLimitMode
+                                                                                        hoverEnabled: true
+                                                                                        onEntered: imgDeleteChannelTags.visible = true
+                                                                                        onClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, modelData.tagID)
+                                                                                    }
+                                                                                }
+                                                                            }
+                                                                        }
+
+                                                                        Rectangle {
+                                                                            id: iconAddTempChannel
+                                                                            objectName: "iconAddTempChannel"
+                                                                            width: 1
+                                                                            height: flChannelTag.height
+                                                                            color: "transparent"
+                                                                            onXChanged: itemColumnTags.placeButtons()
+                                                                        }
+                                                                    }
+
+                                                                    Button {
+                                                                        id: tagExtendBtnChannel
+                                                                        objectName: "tagExtendBtnChannel"
+                                                                        z: 1
+                                                                        width: 30 * widthScale
+                                                                        height: 18 * heightScale
+                                                                        anchors.verticalCenter: parent.verticalCenter
+                                                                        x: iconAddChannelTag.x - width
+                                                                        visible: false
+                                                                        padding: 0
+                                                                        background: Rectangle {
+                                                                            id: bgTagExtendChannel
+                                                                            color: "transparent"
+                                                                            radius: 3 * widthScale
+
+                                                                            Rectangle {
+                                                                                id: recDotMainChannel
+                                                                                width: tagExtendBtnChannel.height * 5 / 18
+                                                                                height: width
+                                                                                radius: width / 2
+                                                                                anchors.centerIn: parent
+                                                                                color: "#ffffff"
+                                                                            }
+                                                                            Rectangle {
+                                                                                width: recDotMainChannel.width
+                                                                                height: width
+                                                                                radius: width / 2
+                                                                                y: recDotMainChannel.y
+                                                                                x: recDotMainChannel.x - 3 * widthScale - width
+                                                                                color: "#ffffff"
+                                                                            }
+                                                                            Rectangle {
+                                                                                width: recDotMainChannel.width
+                                                                                height: width
+                                                                                radius: width / 2
+                                                                                y: recDotMainChannel.y
+                                                                                x: recDotMainChannel.x + recDotMainChannel.width + 3 * widthScale
+                                                                                color: "#ffffff"
+                                                                            }
+
+                                                                            MouseArea {
+                                                                                objectName: "maTagExtendChannel"
+                                                                                anchors.fill: parent
+                                                                                hoverEnabled: true
+                                                                                enabled: !isDlMsgShowing
+                                                                                onClicked: {
+                                                                                    isAutoMatching = false
+                                                                                    isFocusTextInput = false
+                                                                                    loaderMenuTagsExtendChannel.active = true
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                    }
+
+                                                                    Loader {
+                                                                        id: loaderMenuTagsExtendChannel
+                                                                        objectName: "loaderMenuTagsExtendChannel"
+                                                                        active: false
+                                                                        // An Item around the menu: a Loader makes items only.
+                                                                        sourceComponent: Item {
+                                                                        property alias menu: menuTagsExtendChannel
+                                                                        Popup {
+                                                                            id: menuTagsExtendChannel
+                                                                            objectName: "menuTagsExtendChannel"
+                                                                            parent: itemColumnTags
+                                                                            x: tagExtendBtnChannel.x - 80
+                                                                            y: tagExtendBtnChannel.y + 5
+                                                                            padding: 0
+                                                                            visible: true
+                                                                            background: Item {}
+                                                                            onClosed: loaderMenuTagsExtendChannel.active = false
+                                                                            contentItem: Rectangle {
+                                                                                id: recTagListExtendPopupChannel
+                                                                                implicitWidth: lvTagListExtendPopupChannel.width
+                                                                                implicitHeight: lvTagListExtendPopupChannel.height + 10 * heightScale
+                                                                                color: "#ffffff"
+                                                                                radius: 5 * widthScale
+                                                                                clip: true
+
+                                                                                ListView {
+                                                                                    id: lvTagListExtendPopupChannel
+                                                                                    objectName: "lvTagListExtendPopupChannel"
+                                                                                    y: 5 * heightScale
+                                                                                    width: 140 * widthScale
+                                                                                    height: 100 * heightScale
+                                                                                    clip: true
+                                                                                    boundsBehavior: Flickable.StopAtBounds
+                                                                                    model: modelData.tags
+
+                                                                                    delegate: Rectangle {
+                                                                                        id: lineTagExtendChannel
+                                                                                        objectName: "lineTagExtendChannel_" + modelData.tagID
+                                                                                        readonly property bool hiddenOnRow: index > itemColumnTags.lastIndexOfTagShow
+                                                                                        width: lvTagListExtendPopupChannel.width
+                                                                                        height: hiddenOnRow ? 20 * heightScale : 0
+                                                                                        visible: hiddenOnRow
+                                                                                        color: "#ffffff"
+
+                                                                                        MouseArea {
+                                                                                            anchors.fill: parent
+                                                                                            hoverEnabled: true
+                                                                                            enabled: !isDlMsgShowing
+                                                                                            onEntered: {
+                                                                                                lineTagExtendChannel.color = "#7da7b2"
+                                                                                                imgDeleteDevice.visible = !isLimitMode
+                                                                                            }
+                                                                                            onExited: {
+                                                                                                lineTagExtendChannel.color = "#ffffff"
+                                                                                                imgDeleteDevice.visible = false
+                                                                                            }
+                                                                                            onClicked: {
+                                                                                                isAutoMatching = false
+                                                                                                isFocusTextInput = false
+                                                                                                loaderMenuTagsExtendChannel.active = false
+                                                                                            }
+                                                                                        }
+
+                                                                                        Rectangle {
+                                                                                            id: txtTagTextExtendChannel
+                                                                                            x: 5 * widthScale
+                                                                                            height: 18 * heightScale
+                                                                                            anchors.verticalCenter: parent.verticalCenter
+                                                                                            width: colorItemExtendChannel.width + txtTagTextExtendChannelNameChannel.width + 20 * widthScale
+                                                                                            radius: 2 * widthScale
+                                                                                            color: modelData.tagColor
+
+                                                                                            Rectangle {
+                                                                                                id: colorItemExtendChannel
+                                                                                                x: txtTagTextExtendChannel.radius
+                                                                                                width: txtTagTextExtendChannel.height - txtTagTextExtendChannel.radius
+                                                                                                height: parent.height
+                                                                                                color: modelData.tagColor
+                                                                                            }
+                                                                                            Rectangle {
+                                                                                                x: colorItemExtendChannel.width
+                                                                                                width: parent.width - colorItemExtendChannel.width
+                                                                                                height: parent.height
+                                                                                                radius: txtTagTextExtendChannel.radius
+                                                                                                color: "#ffffff"
+                                                                                            }
+                                                                                            Text {
+                                                                                                id: txtTagTextExtendChannelNameChannel
+                                                                                                x: colorItemExtendChannel.x + colorItemExtendChannel.width + 5 * widthScale
+                                                                                                width: 60 * widthScale
+                                                                                                height: parent.height
+                                                                                                verticalAlignment: Text.AlignVCenter
+                                                                                                horizontalAlignment: Text.AlignHCenter
+                                                                                                elide: Text.ElideRight
+                                                                                                font.pixelSize: normalFontSize * 1.2
+                                                                                                text: modelData.tagName
+                                                                                            }
+                                                                                            Image {
+                                                                                                id: imgDeleteDevice
+                                                                                                objectName: "imgDeleteDevice"
+                                                                                                z: 2
+                                                                                                width: 15 * heightScale
+                                                                                                height: width
+                                                                                                x: txtTagTextExtendChannel.width - width / 2
+                                                                                                y: 0
+                                                                                                fillMode: Image.PreserveAspectFit
+                                                                                                source: "qrc:/resource/XDottedIcon.png"
+                                                                                                visible: false
+
+                                                                                                MouseArea {
+                                                                                                    objectName: "maRemoveExtendChannelTag"
+                                                                                                    anchors.fill: parent
+                                                                                                    enabled: !isDlMsgShowing && !isLimitMode
+                                                                                                    onClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, modelData.tagID)
+                                                                                                }
+                                                                                            }
+                                                                                        }
+                                                                                    }
+                                                                                }
+
+                                                                                CustomScrollbar {
+                                                                                    flickable: lvTagListExtendPopupChannel
+                                                                                    handleSize: 10 * widthScale
+                                                                                    colorBackScrollBar: "#ffffff"
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                        }
+                                                                    }
+
+                                                                    Rectangle {
+                                                                        id: iconAddChannelTag
+                                                                        objectName: "iconAddChannelTag"
+                                                                        z: 1
+                                                                        width: parent.height
+                                                                        height: parent.height
+                                                                        y: 0
+                                                                        x: iconAddTempChannel.x
+                                                                        color: "transparent"
+                                                                        enabled: !isLimitMode
+                                                                        opacity: isLimitMode ? 0.3 : 1.0
+
+                                                                        Image {
+                                                                            id: imgIconAddChannelTag
+                                                                            width: 18 * widthScale
+                                                                            height: 18 * heightScale
+                                                                            anchors.centerIn: parent
+                                                                            fillMode: Image.PreserveAspectFit
+                                                                            source: "qrc:/resource/Add_Tags.png"
+
+                                                                            MouseArea {
+                                                                                objectName: "maIconAddChannelTag"
+                                                                                anchors.fill: parent
+                                                                                enabled: !isDlMsgShowing
+                                                                                onClicked: {
+                                                                                    isAutoMatching = false
+                                                                                    isFocusTextInput = false
+                                                                                    selectAlone(deviceMain.deviceIDOfChannel)
+                                                                                    loaderMenuAddChannelTags.active = true
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                    }
+
+                                                                    Loader {
+                                                                        id: loaderMenuAddChannelTags
+                                                                        objectName: "loaderMenuAddChannelTags"
+                                                                        active: false
+                                                                        // An Item around the menu: a Loader makes items only.
+                                                                        sourceComponent: Item {
+                                                                        property alias menu: menuAddChannelTags
+                                                                        Popup {
+                                                                            id: menuAddChannelTags
+                                                                            objectName: "menuAddChannelTags"
+                                                                            parent: itemColumnTags
+                                                                            x: iconAddChannelTag.x - 320 * widthScale + 30
+                                                                            y: iconAddChannelTag.height
+                                                                            padding: 0
+                                                                            visible: true
+                                                                            background: Item {}
+                                                                            onClosed: loaderMenuAddChannelTags.active = false
+                                                                            contentItem: Rectangle {
+                                                                                id: recTagListPopupChannel
+                                                                                implicitWidth: lvTagListPopupChannel.width
+                                                                                implicitHeight: lvTagListPopupChannel.height + 10 * heightScale
+                                                                                color: "#ffffff"
+                                                                                radius: 5 * widthScale
+                                                                                clip: true
+
+                                                                                ListView {
+                                                                                    id: lvTagListPopupChannel
+                                                                                    objectName: "lvTagListPopupChannel"
+                                                                                    y: 5 * heightScale
+                                                                                    width: 320 * widthScale
+                                                                                    height: 100 * heightScale
+                                                                                    clip: true
+                                                                                    boundsBehavior: Flickable.StopAtBounds
+                                                                                    model: appController.getTagListWithoutBackup()
+
+                                                                                    delegate: Rectangle {
+                                                                                        id: lineAddChannelTag
+                                                                                        objectName: "lineAddChannelTag_" + modelData.tagID
+                                                                                        width: lvTagListPopupChannel.width
+                                                                                        height: 20 * heightScale
+                                                                                        color: "#ffffff"
+
+                                                                                        MouseArea {
+                                                                                            objectName: "maAddChannelTagLine"
+                                                                                            anchors.fill: parent
+                                                                                            hoverEnabled: true
+                                                                                            enabled: !isDlMsgShowing
+                                                                                            onEntered: lineAddChannelTag.color = "#7da7b2"
+                                                                                            onExited: lineAddChannelTag.color = "#ffffff"
+                                                                                            onClicked: {
+                                                                                                var unitId = device.idDevice
+                                                                                                var channelId = rowItemUnitListDetailContent.idChannel
+                                                                                                var tagID = modelData.tagID
+                                                                                                var shown = rpTagOfChannelList.count
+                                                                                                loaderMenuAddChannelTags.active = false
+                                                                                                addChannelTag(unitId, channelId, tagID, shown)
+                                                                                            }
+                                                                                        }
+
+                                                                                        Rectangle {
+                                                                                            id: btnTagItem02
+                                                                                            x: 5 * widthScale
+                                                                                            height: 18 * heightScale
+                                                                                            anchors.verticalCenter: parent.verticalCenter
+                                                                                            width: colorItem02.width + txtTagItem02.width + 20 * widthScale
+                                                                                            radius: 2 * widthScale
+                                                                                            color: modelData.tagColor
+
+                                                                                            Rectangle {
+                                                                                                id: colorItem02
+                                                                                                x: btnTagItem02.radius
+                                                                                                width: btnTagItem02.height - btnTagItem02.radius
+                                                                                                height: parent.height
+                                                                                                color: modelData.tagColor
+                                                                                            }
+                                                                                            Rectangle {
+                                                                                                x: colorItem02.width
+                                                                                                width: parent.width - colorItem02.width
+                                                                                                height: parent.height
+                                                                                                radius: btnTagItem02.radius
+                                                                                                color: "#ffffff"
+                                                                                            }
+                                                                                            Text {
+                                                                                                id: txtTagItem02
+                                                                                                x: colorItem02.x + colorItem02.width + 5 * widthScale
+                                                                                                height: parent.height
+                                                                                                verticalAlignment: Text.AlignVCenter
+                                                                                                font.pixelSize: normalFontSize * 1.2
+                                                                                                text: modelData.tagName
+                                                                                            }
+                                                                                        }
+                                                                                    }
+                                                                                }
+
+                                                                                CustomScrollbar {
+                                                                                    flickable: lvTagListPopupChannel
+                                                                                    handleSize: 10 * widthScale
+                                                                                    colorBackScrollBar: "#ffffff"
+                                                                                }
+                                                                            }
+
+                                                                            Connections {
+                                                                                target: flkdeviceList
+                                                                                function onMovementStarted() {
+                                                                                    if (menuAddChannelTags.visible)
+                                                                                        menuAddChannelTags.close()
+                                                                                }
+                                                                                function onDraggingChanged() {
+                                                                                    if (flkdeviceList.dragging && menuAddChannelTags.visible)
+                                                                                        menuAddChannelTags.close()
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                        }
+                                                                    }
                                                                 }
                                                             }
                                                         }

@@ -37,6 +37,8 @@ FakePartController {
     function dragAddNewDeviceToDeviceList(idUDD, idDroppedDevice) { _call("dragAddNewDeviceToDeviceList", arguments, undefined); deviceOfUnmatchedDeviceDetectedChanged(); deviceOfDeviceListChanged() }
     function updateAutoMatchedDevice(idReceive, idDrag, status, typeStatus, autoMatch, deviceType) { return _call("updateAutoMatchedDevice", arguments, undefined) }
     function unmatchDevice(id) { _call("unmatchDevice", arguments, undefined); unmatchDeviceForUserScan() }
+    function addTagForChannel(id, channelId, tagID) { _call("addTagForChannel", arguments, undefined); DeviceListRecords.addTagToChannel(id, channelId, _tagById(tagID)); addTagForChannelSuccess() }
+    function removeTagForChannel(id, channelId, tagID) { _call("removeTagForChannel", arguments, undefined); DeviceListRecords.removeTagFromChannel(id, channelId, tagID); removeTagForChannelSuccess() }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
 

@@ -72,6 +72,24 @@ public:
         d->addTag(copy);
     }
 
+    // A copy of `tag` given to channel `channelId` of unit `unitId`.
+    Q_INVOKABLE void addTagToChannel(int unitId, int channelId, QObject *tag)
+    {
+        auto *source = qobject_cast<Tag *>(tag);
+        Channel *c = channelOf(unitId, channelId);
+        if (!c || !source)
+            return;
+        auto *copy = new Tag(source->tagID(), source->tagName(), source->tagColor(), false);
+        copy->setParent(this);
+        c->addTag(copy);
+    }
+
+    Q_INVOKABLE void removeTagFromChannel(int unitId, int channelId, int tagID)
+    {
+        if (Channel *c = channelOf(unitId, channelId))
+            c->removeTag(tagID);
+    }
+
     Q_INVOKABLE void removeTagFromUnit(int unitId, int tagID)
     {
         if (Device *d = m_devices.value(unitId, nullptr))
@@ -93,6 +111,19 @@ public:
     }
 
 private:
+    Channel *channelOf(int unitId, int channelId) const
+    {
+        Device *d = m_devices.value(unitId, nullptr);
+        if (!d)
+            return nullptr;
+        const QList<Channel *> channels = d->getChannels();
+        for (Channel *c : channels) {
+            if (c->id() == channelId)
+                return c;
+        }
+        return nullptr;
+    }
+
     Device *device(const QVariantMap &map, const QString &categoryName)
     {
         const int id = map.value("id").toInt();
@@ -127,6 +158,13 @@ private:
             c->setDefaultFreqStart(cm.value("defaultFreqStart", 470.0).toDouble());
             c->setDefaultFreqEnd(cm.value("defaultFreqEnd", 700.0).toDouble());
             c->setMp(cm.value("mp", 0).toInt());
+            for (const QVariant &t : cm.value("tags").toList()) {
+                const QVariantMap tm = t.toMap();
+                auto *tag = new Tag(tm.value("tagID").toInt(), tm.value("tagName").toString(),
+                                    tm.value("tagColor", "#fab44b").toString(), false);
+                tag->setParent(this);
+                c->addTag(tag);
+            }
             c->setChargerName(cm.value("chargerName", "").toString());
             channels.append(c);
         }
