@@ -1436,6 +1436,58 @@ Rectangle {
         return true
     }
 
+    // ---- Multipoint ----
+    // A group chosen for a channel. A refusal is reported and the shown
+    // group goes back to the channel's own.
+    function chooseMultipoint(combo, channel, mpCode) {
+        if (combo.categoryName === settingQML.category_battery_charger)
+            return
+        var category = combo.categoryName
+        var errCode = appController.changeMultiPoint(combo.idDevice, combo.idChannel, mpCode, category)
+        if (errCode !== 0) {
+            console.debug("changeMultiPoint refused with " + errCode)
+            var messages = {
+                1: qsTr("Model/Band of the devices should be the same when setting Multipoint"),
+                2: settingQML.msMultipointGroupFull,
+                3: qsTr("You cannot set Multipoint when AES setting is ON.")
+            }
+            if (messages[errCode] === undefined) {
+                combo.updateMPName()
+                return
+            }
+            isShowingDlg = true
+            isDlMsgShowing = true
+            var box = messageDialogBS.createObject(mfBaseScreen)
+            box.title = qsTr("Error")
+            box.message = messages[errCode]
+            box.dialogWidth = 500 * widthScale
+            lastBox = box
+            box.accepted.connect(function () {
+                box.visible = false
+                isDlMsgShowing = false
+                isShowingDlg = false
+                box.destroy()
+                try {
+                    combo.updateMPName()
+                } catch (e) {
+                    console.debug("the channel row was rebuilt meanwhile")
+                }
+            })
+            return
+        }
+        var mpInfo = appController.getMpInfoOfMultiPointLstByCode(channel.mp)
+        if (mpInfo) {
+            combo.cbbDisplayName = mpInfo.name
+            combo.cbbDisplayColor = mpInfo.color
+            if (mpInfo.MPCode !== 0) {
+                if (mpInfo.MPIsUsed === false)
+                    mpInfo.MPfrequence = channel.frequency
+                appController.requestChangeFrequenceOfMp(channel.mp, mpInfo.MPfrequence, false)
+            }
+        }
+        appController.requestSummarizeDeviceByMP(category)
+    }
+
     // ---- Link and unlink menus ----
     // A choice in a unit's "Retain Settings Of :" menu, confirmed first.
     function chooseLinkSetting(choice, menu, unitId, receiveId, dragId) {
@@ -3960,12 +4012,57 @@ Rectangle {
                                                                     visible: !rowItemUnitListDetailContent.charger
                                                                 }
 
-                                                                Item {
+                                                                Rectangle {
                                                                     id: recMultiPoint
                                                                     objectName: "recMultiPoint"
                                                                     width: widthColumnMultipointDV
                                                                     height: baseSmallRowHeight
+                                                                    color: "transparent"
                                                                     visible: settingQML.isMultiPointEnable && !rowItemUnitListDetailContent.charger
+
+                                                                    Loader {
+                                                                        objectName: "loaderMultiPoint"
+                                                                        sourceComponent: cpnMultiPoint
+                                                                        active: recMultiPoint.visible
+                                                                    }
+
+                                                                    Component {
+                                                                        id: cpnMultiPoint
+
+                                                                        CustomCombobox {
+                                                                            id: cbbMultipointChannelOfDL
+                                                                            objectName: "cbbMultipointChannelOfDL"
+                                                                            property bool needUpdateMultiPointItem: needUpdateMultiPointData
+                                                                            typeCombobox: 1
+                                                                            cbbMPValue: modelData.mp
+                                                                            idDevice: device.idDevice
+                                                                            idChannel: rowItemUnitListDetailContent.idChannel
+                                                                            indexFatherDevice: headerUnitRxColumn.indexFather
+                                                                            categoryName: categoryItem.categoryName
+                                                                            lvAreaMoving: deviceMain.listViewMoving
+                                                                            cbbWidth: widthColumnMultipointDV
+                                                                            cbbDisplayWidth: minWidthColumnMultipointDV
+                                                                            cbbPopupItemWidth: widthColumnItemMultipointDV
+                                                                            fontSizeCbb: normalFontSize * 1.2
+                                                                            lengthText: 12
+                                                                            alignHorizontal: TextInput.AlignLeft
+                                                                            enabled: isLimitMode ? false : !isDlMsgShowing
+
+                                                                            onOpenComboboxSignal: {
+                                                                                lvMultiPoint.model = appController.getMultiPointDataLst()
+                                                                                selectAlone(idDevice)
+                                                                            }
+                                                                            onIndexChanged: chooseMultipoint(cbbMultipointChannelOfDL, modelData, value)
+                                                                            onMultiPointNaviWindowEnable: settingQML.setNaviWindow(settingQML.naviMultiPointEng)
+                                                                            onMultiPointNaviWindowDisable: settingQML.setNaviddefault()
+                                                                            onNeedUpdateMultiPointItemChanged: {
+                                                                                if (categoryName === settingQML.category_battery_charger)
+                                                                                    return
+                                                                                lvMultiPoint.model = appController.getMultiPointDataLst()
+                                                                                updateMPName()
+                                                                            }
+                                                                        }
+                                                                    }
                                                                 }
 
                                                                 Rectangle {

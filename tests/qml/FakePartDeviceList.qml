@@ -24,7 +24,14 @@ FakePartController {
     function requesetchangeChannelName(idDevice, rx, name) { return _call("requesetchangeChannelName", arguments, undefined) }
     function requestChangeChannelFrequencyFromDeviceList(idDevice, idChannel, frequency) { return _call("requestChangeChannelFrequencyFromDeviceList", arguments, undefined) }
     function chkNeedApplyFreqToAllMultiPoint(idDevice, rx) { return _call("chkNeedApplyFreqToAllMultiPoint", arguments, false) }
-    function getMpInfoOfMultiPointLstByCode(mpCode) { return _call("getMpInfoOfMultiPointLstByCode", arguments, null) }
+    function getMpInfoOfMultiPointLstByCode(mpCode) { return _call("getMpInfoOfMultiPointLstByCode", arguments, _mpByCode(mpCode)) }
+    function _mpByCode(code) {
+        for (var i = 0; i < multiPointData.length; ++i) {
+            if (multiPointData[i].MPCode === code)
+                return multiPointData[i]
+        }
+        return null
+    }
     function requestChangeFrequenceOfMp(mpCode, frequency, byCombox) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
     function requesetchangeChargeName(idDevice, name) { return _call("requesetchangeChargeName", arguments, undefined) }
     function inclusionList() { return _call("inclusionList", arguments, [{ id: 1, name: "Stage A" }, { id: 2, name: "Stage B" }]) }
@@ -39,6 +46,13 @@ FakePartController {
     function unmatchDevice(id) { _call("unmatchDevice", arguments, undefined); unmatchDeviceForUserScan() }
     function addTagForChannel(id, channelId, tagID) { _call("addTagForChannel", arguments, undefined); DeviceListRecords.addTagToChannel(id, channelId, _tagById(tagID)); addTagForChannelSuccess() }
     function removeTagForChannel(id, channelId, tagID) { _call("removeTagForChannel", arguments, undefined); DeviceListRecords.removeTagFromChannel(id, channelId, tagID); removeTagForChannelSuccess() }
+    // Multipoint entries (code 0 "Select MP" and groups 1 to 5), plain objects.
+    property var multiPointData: [{ MPCode: 0, name: "Select MP", color: "#7f7f7f", MPIsUsed: false, MPfrequence: -1 },
+                                  { MPCode: 1, name: "MP01", color: "#e74c3c", MPIsUsed: false, MPfrequence: -1 },
+                                  { MPCode: 2, name: "MP02", color: "#3498db", MPIsUsed: true, MPfrequence: 500.5 }]
+    function getMultiPointDataLst() { return _call("getMultiPointDataLst", arguments, multiPointData) }
+    function changeMultiPoint(idDevice, idChannel, mpCode, category) { return _call("changeMultiPoint", arguments, 0) }
+    function requestSummarizeDeviceByMP(category) { return _call("requestSummarizeDeviceByMP", arguments, undefined) }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
 
