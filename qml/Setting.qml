@@ -617,6 +617,7 @@ Item {
     }
 
     // ---- Device List tab and its windows
+    property string msMultipointGroupFull: qsTr("A Multipoint group holds at most 10 channels.")
 
     // ---- Dialog hosts, Add Unit, Project Properties and tools
 

@@ -18,10 +18,17 @@ Rectangle {
     property int fontSizeHeaderMenu: 13
     property int fontSizeTittleTab: 14
     property int largeFontSize: 14
-    property int normalFontSize: 11
+    property int normalFontSize: heightScale * 11
     property real baseSmallButtonHeight: 25
-    property real baseSmallRowHeight: 25
+    property real baseRowHeight: heightScale * 30
+    property real baseSmallRowHeight: heightScale * 25
     property int visibility: 2
+    property bool lockUnmatchedDetected: true
+    property bool isDropMatchUnit: false
+    // The footer hint the screens write through settingQML.
+    property bool isNaviWindow: false
+    property alias txtFooterHintText1: txtFooterHintText1
+    function checkNaviWindow() {}
     property color baseTextColor: "white"
     property bool isMacOS: false
     property bool isOnlyMonitor: appController.checkOnlyMonitor()
@@ -93,6 +100,11 @@ Rectangle {
             isOnlyMonitor: appController.checkOnlyMonitor()
             currentIndex: appController.checkOnlyMonitor() ? 2 : 0
         }
+    }
+
+    Text {
+        id: txtFooterHintText1
+        visible: false
     }
 
     Rectangle {
