@@ -7,12 +7,10 @@ FakePartDeviceList {
     function getDeviceSetting() { return _call("getDeviceSetting", arguments, []) }
 
     // Add Unit: the profile library, the inclusions and the capacities.
-    function inclusionList() { return _call("inclusionList", arguments, []) }
     function maxNUMBEROFDEVICE() { return _call("maxNUMBEROFDEVICE", arguments, 1000) }
     function maxNUMBEROFCHANNEL() { return _call("maxNUMBEROFCHANNEL", arguments, 1000) }
     function numberChannelOnChannelList() { return _call("numberChannelOnChannelList", arguments, 0) }
     function numElementOfChannelList() { return _call("numElementOfChannelList", arguments, 0) }
-    function isChargerType(modelName) { return _call("isChargerType", arguments, String(modelName).toUpperCase() === "KLV-PWR6N") }
     function getFreqStartValid(idManu, idModel, idBand) { return _call("getFreqStartValid", arguments, 150) }
     function getFreqEndValid(idManu, idModel, idBand) { return _call("getFreqEndValid", arguments, 2000) }
     function filterDataBaseExclusion(beginFreq, endFreq, isExclusion) { return _call("filterDataBaseExclusion", arguments, undefined) }
