@@ -72,6 +72,7 @@ MainWindowScene {
         var channels = devices[0].channelsList
         for (var i = 0; i < channels.length; ++i)
             channels[i].selected = i !== 2
+        find(win, "channel").forceLayout()
         var row = find(win, target === 1 ? "itemUnitList0" : "itemUnitList2")
         if (row)
             row.toggleExpanded()
