@@ -18,6 +18,10 @@ Rectangle {
     property int fontSizeHeaderMenu: 13
     property int fontSizeTittleTab: 14
     property int largeFontSize: 14
+    property int normalSmallFontSize: heightScale * 10
+    property int normalFontSize: heightScale * 11
+    property real baseSmallButtonHeight: heightScale * 25
+    property real baseSmallRowHeight: heightScale * 25
     property color baseTextColor: "white"
     property bool isMacOS: false
     property bool isOnlyMonitor: appController.checkOnlyMonitor()
@@ -62,6 +66,8 @@ Rectangle {
     property StubHost windowConfirmSaveWhenNewProject: StubHost { objectName: "windowConfirmSaveWhenNewProject" }
     property StubHost windowConfirmSaveProject: StubHost { objectName: "windowConfirmSaveProject" }
     property StubHost waitingReportPDF: StubHost { objectName: "waitingReportPDF" }
+    // The shared colour picker of windowColor.
+    property SWColorPicker colorWindowTags: SWColorPicker { visible: false }
 
     Rectangle {
         id: recBaseScreen
