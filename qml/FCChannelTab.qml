@@ -1,16 +1,1034 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtGraphicalEffects 1.15
 
-// The channel list of the Frequency Coordination tab (first version: the
-// members the tab reads; the rows come next).
+// The channel list of the Frequency Coordination tab: the tag filter bar,
+// the column header and the rows of the coordination's channels, with the
+// selection by mouse. Everything shown comes from the controller's getters;
+// the lists are assigned again whenever the controller reports a change.
 Rectangle {
     id: recContent
     objectName: "recContent"
 
+    property real minWidthColumnChannelStatusIcon: 65 * widthScale
+    property real minWidthColumnModelName: 125 * widthScale
+    property real minWidthColumnFrequency: 115 * widthScale
+    property real minWidthColumnChannelName: 90 * widthScale
+    property real minWidthColumnGroupChannel: 95 * widthScale
+    property real minWidthColumnMultiPoint: 145 * widthScale
+    property real minWidthColumnId: 45 * widthScale
+    property real minWidthColumnRx: 45 * widthScale
+    property real minWidthColumnTxPower: 75 * widthScale
+    property real minWidthColumnStability: 120 * widthScale
+    property real minWidthColumnInclusionGroup: 255 * widthScale
+    property real minWidthColumnPriority: 100 * widthScale
+    property real minWidthColumnChannelTag: 205 * widthScale
+    property real widthColumnChannelStatusIcon: 65 * widthScale
+    property real widthColumnModelName: 125 * widthScale
+    property real widthColumnFrequency: 115 * widthScale
+    property real widthColumnChannelName: 100 * widthScale
+    property real widthColumnGroupChannel: 100 * widthScale
+    property real widthColumnMultiPoint: 160 * widthScale
+    property real widthColumnId: 45 * widthScale
+    property real widthColumnRx: 45 * widthScale
+    property real widthColumnTxPower: 75 * widthScale
+    property real widthColumnStability: 120 * widthScale
+    property real widthColumnInclusionGroup: 275 * widthScale
+    property real widthColumnPriority: 100 * widthScale
+    property real widthColumnChannelTag: 205 * widthScale
+
+    property real heightChannel: 40 * widthScale
+    property bool needUpdateMultiPointData: false
+    property bool editFrequency: false
+    property bool isCtrA: false
+    property bool isOutCtrA: false
     property bool flagEdittingFreq: false
     property bool isDlgMsgShowing: false
+    property real previousFreq: -1
+    property real previousFreqLostFocus: settingQML.frequencyBlank
+    property int idFirstShift: -1
+    property int indexFirstShift: -1
+    property bool needUpdateChannelInfo: false
+    property bool isCtrMouse: false
+    property int indexLastUpOrDown: -1
+    property int idLastUpOrDown: -1
+    property real keyTemp: -1
+    // The last "Frequency Check Result" box, while it exists.
+    property var coordinationMessage: null
 
-    color: "#212c33"
+    signal keyPressed(var event)
+    signal keyRelease(var event)
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    color: "#31404c"
+
+    function changeTranslator() {
+        txtTagsLabel.text = qsTr("#tags")
+        rbTagsAnd.text = qsTr("and")
+        rbTagsOr.text = qsTr("or")
+        txtBtnAddTag.text = qsTr("Add")
+        channelListHeader.text = qsTr("Channels")
+        headerColumnModelName.text = qsTr("Model Name (Band)")
+        headerColumnFrequency.text = qsTr("Frequency")
+        headerColumnChannelName.text = qsTr("Channel Name")
+        headerColumnGroupChannel.text = qsTr("Group/Channel")
+        headerColumnMultiPoint.text = qsTr("Multi Point")
+        headerColumnId.text = qsTr("ID")
+        headerColumnRx.text = qsTr("Rx")
+        headerColumnTxPower.text = qsTr("TX Power")
+        headerColumnStability.text = qsTr("Stability")
+        headerColumnInclusionGroup.text = qsTr("Inclusion Group")
+        headerColumnPriority.text = qsTr("Priority")
+        headerColumnChannelTag.text = qsTr("Channel Tags")
+    }
+
+    function resetSelection() {
+        lvChannelList.currentIndex = -1
+        settingQML.idChannelSelected = -1
+        settingQML.channelArrayId = ""
+        idFirstShift = -1
+        indexFirstShift = -1
+        indexLastUpOrDown = -1
+        idLastUpOrDown = -1
+    }
+
+    function reloadList() {
+        lvChannelList.model = appController.channelList()
+    }
 
     function refreshProject() {
+        resetSelection()
+        console.log("FCChannelTab refreshProject")
+        rpControlTag.model = appController.getTagList()
+        reloadList()
+        rbTagsAnd.checked = appController.getFilterTagChannelListSpecial() === true
+    }
+
+    // ---- Columns ----
+
+    // New width of a column for a separator drag of movement pixels.
+    function resizedWidth(width, minimum, movement) {
+        if (movement > 0)
+            return width + movement
+        if (width > minimum)
+            return width + movement < minimum ? minimum : width + movement
+        return width
+    }
+
+    function sortFrequencyClicked(sorted) {
+        headerColumnFrequency.forceActiveFocus()
+        if (editFrequency === false)
+            appController.sortChannelList(settingQML.channelFrequency, sorted)
+        else
+            editFrequency = false
+    }
+
+    // ---- Selection ----
+
+    // The ids of the rows of the view, in view order: ranges and select-all
+    // count what the user sees, also while a tag filter hides channels.
+    function viewIds() {
+        var model = lvChannelList.model
+        var ids = []
+        if (!model || typeof model === "string" || typeof model === "number")
+            return ids
+        for (var i = 0; i < model.length; ++i)
+            ids.push(model[i].id)
+        return ids
+    }
+
+    function viewRange(firstIndex, secondIndex) {
+        var ids = viewIds()
+        var low = Math.min(firstIndex, secondIndex), high = Math.max(firstIndex, secondIndex)
+        if (low < 0 || high >= ids.length)
+            return ""
+        var text = ""
+        for (var i = low; i <= high; ++i)
+            text += ids[i] + ":"
+        return text
+    }
+
+    function removeId(text, id) {
+        var items = String(text).split(":")
+        var out = ""
+        var removed = false
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].trim() === "")
+                continue
+            if (!removed && Number(items[i]) === id) {
+                removed = true
+                continue
+            }
+            out += items[i] + ":"
+        }
+        return out
+    }
+
+    function rowClicked(index, id, modifiers) {
+        if (modifiers & Qt.ControlModifier) {
+            isCtrA = false
+            isCtrMouse = true
+            if (settingQML.checkExistIn_ArrayID(settingQML.channelArrayId, id)) {
+                settingQML.channelArrayId = removeId(settingQML.channelArrayId, id)
+                if (settingQML.channelArrayId === "") {
+                    lvChannelList.currentIndex = -1
+                    settingQML.idChannelSelected = -1
+                    settingQML.channelArrayId = ""
+                }
+            } else {
+                var oldAnchor = indexFirstShift
+                settingQML.channelArrayId = settingQML.channelArrayId + id + ":"
+                lvChannelList.currentIndex = oldAnchor
+                settingQML.idChannelSelected = id
+            }
+            idFirstShift = id
+            indexFirstShift = index
+            indexLastUpOrDown = index
+            idLastUpOrDown = id
+        } else if (modifiers & Qt.ShiftModifier) {
+            isCtrMouse = false
+            if (indexFirstShift === -1) {
+                indexFirstShift = index
+                idFirstShift = id
+                settingQML.channelArrayId = id + ":"
+            } else if (idFirstShift === id) {
+                settingQML.channelArrayId = id + ":"
+            } else {
+                settingQML.channelArrayId = viewRange(indexFirstShift, index)
+            }
+            lvChannelList.currentIndex = index
+            settingQML.idChannelSelected = id
+            indexLastUpOrDown = index
+            idLastUpOrDown = id
+        } else {
+            settingQML.channelArrayId = id + ":"
+            lvChannelList.currentIndex = index
+            settingQML.idChannelSelected = id
+            idFirstShift = id
+            indexFirstShift = index
+            idLastUpOrDown = idFirstShift
+            indexLastUpOrDown = indexFirstShift
+            if (isCtrA)
+                isCtrA = false
+        }
+    }
+
+    function freeAreaClicked() {
+        settingQML.channelArrayId = ""
+        lvChannelList.currentIndex = -1
+        settingQML.idChannelSelected = -1
+        indexFirstShift = -1
+        idFirstShift = -1
+        indexLastUpOrDown = -1
+        idLastUpOrDown = -1
+    }
+
+    // Whether the row at y (height h) is to be built.
+    function rowWanted(y, h, index, id) {
+        return (y > flkchannelList.contentY - h && flkchannelList.contentY + flkchannelList.height > y)
+               || index === 0 || idFirstShift === id
+    }
+
+    // ---- Tag bar ----
+
+    function setTagCombine(andMode) {
+        appController.setAndFilterTagsChannelList(andMode)
+        lvChannelList.model = appController.channelList()
+    }
+
+    function tagChipClicked(tag) {
+        tag.tagSelectedChannel = !tag.tagSelectedChannel
+        lvChannelList.model = appController.channelList()
+    }
+
+    function openTagWindow() {
+        windowTags.visible = true
+        windowTags.raise()
+        windowTags.requestActivate()
+    }
+
+    function showCoordinationNeeded() {
+        isDlgMsgShowing = true
+        var box = messageDialog.createObject(recContent.parent)
+        coordinationMessage = box
+        box.title = qsTr("Frequency Check Result")
+        box.message = qsTr("Please calculate Frequency Coordination")
+        box.accepted.connect(function () {
+            box.visible = false
+            box.destroy(100)
+            isDlgMsgShowing = false
+        })
+        return box
+    }
+
+    Keys.onPressed: keyPressed(event)
+    Keys.onReleased: keyRelease(event)
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recContent.changeTranslator() }
+        function onUnitChanged() {
+            if (settingQML.currentTabSelect !== 1)
+                return
+            recContent.reloadList()
+            needUpdateChannelInfo = !needUpdateChannelInfo
+            isCheckChanelList = appController.isCheckChanelList()
+            recContent.resetSelection()
+        }
+        function onChannelOfChannelListChanged() {
+            lvChannelList.model = 0
+            recContent.reloadList()
+            isCheckChanelList = appController.isCheckChanelList()
+            recContent.resetSelection()
+        }
+        function onDeviceOfUnmatchedDeviceDetectedChanged() {
+            recContent.reloadList()
+            lvChannelList.currentIndex = -1
+            indexFirstShift = appController.getIndexChannelFromChannelID(idFirstShift)
+            isCheckChanelList = appController.isCheckChanelList()
+        }
+        function onTagListChanged() { rpControlTag.model = appController.getTagList() }
+        function onNeedExcecuteCoordinationSignal() { recContent.showCoordinationNeeded() }
+        function onInclusionItemChanged() {
+            appController.updateInclusionOfChannelList()
+            recContent.reloadList()
+            isCheckChanelList = appController.isCheckChanelList()
+        }
+        function onInfoChannelOfChanged() { recContent.reloadList() }
+    }
+
+    // ---- Tag filter bar ----
+    Rectangle {
+        id: tagList
+        objectName: "tagList"
+        width: parent.width
+        height: 75 * heightScale
+        color: "transparent"
+
+        Text {
+            id: txtTagsLabel
+            objectName: "txtTagsLabel"
+            anchors.top: parent.top
+            x: 0
+            height: baseSmallButtonHeight
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 5 * heightScale
+            color: baseTextColor
+            font.pixelSize: fontSizeTagAndOr * 1.2
+        }
+
+        Rectangle {
+            id: filterTagAndOr
+            objectName: "filterTagAndOr"
+            height: 25 * widthScale
+            width: tagList.width / 2
+            x: txtTagsLabel.x + txtTagsLabel.width + 20 * widthScale
+            y: txtTagsLabel.y + txtTagsLabel.height / 2 - height / 2
+            color: "transparent"
+
+            Row {
+                height: parent.height
+                RadioButton {
+                    id: rbTagsAnd
+                    objectName: "rbTagsAnd"
+                    checked: true
+                    height: parent.height
+                    enabled: !isDlgMsgShowing
+                    indicator: Rectangle {
+                        z: 1
+                        implicitHeight: 18 * heightScale
+                        implicitWidth: implicitHeight
+                        radius: implicitWidth / 2
+                        color: "transparent"
+                        border.width: 2 * widthScale
+                        border.color: "#ffffff"
+                        x: rbTagsAnd.leftPadding
+                        y: (rbTagsAnd.height - height) / 2
+                        Rectangle {
+                            z: 1
+                            height: parent.height * 2 / 5
+                            width: height
+                            radius: height / 2
+                            anchors.centerIn: parent
+                            color: "#ffffff"
+                            visible: rbTagsAnd.checked
+                        }
+                    }
+                    contentItem: Text {
+                        z: 1
+                        text: rbTagsAnd.text
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize * 1.2
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        leftPadding: rbTagsAnd.indicator.width + rbTagsAnd.spacing
+                        opacity: rbTagsAnd.enabled ? 1.0 : 0.3
+                    }
+                    onClicked: recContent.setTagCombine(true)
+                }
+                RadioButton {
+                    id: rbTagsOr
+                    objectName: "rbTagsOr"
+                    checked: !rbTagsAnd.checked
+                    height: parent.height
+                    enabled: !isDlgMsgShowing
+                    indicator: Rectangle {
+                        z: 1
+                        implicitHeight: 18 * heightScale
+                        implicitWidth: implicitHeight
+                        radius: implicitWidth / 2
+                        color: "transparent"
+                        border.width: 2 * widthScale
+                        border.color: "#ffffff"
+                        x: rbTagsOr.leftPadding
+                        y: (rbTagsOr.height - height) / 2
+                        Rectangle {
+                            z: 1
+                            height: parent.height * 2 / 5
+                            width: height
+                            radius: height / 2
+                            anchors.centerIn: parent
+                            color: "#ffffff"
+                            visible: rbTagsOr.checked
+                        }
+                    }
+                    contentItem: Text {
+                        z: 1
+                        text: rbTagsOr.text
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize * 1.2
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        leftPadding: rbTagsOr.indicator.width + rbTagsOr.spacing
+                        opacity: rbTagsOr.enabled ? 1.0 : 0.3
+                    }
+                    onClicked: recContent.setTagCombine(false)
+                }
+                Rectangle {
+                    width: 6 * widthScale
+                    height: 18 * heightScale
+                    color: "transparent"
+                }
+                Button {
+                    id: btnAddTag
+                    objectName: "btnAddTag"
+                    width: 42 * widthScale
+                    height: 18 * heightScale
+                    y: (filterTagAndOr.height - height) / 2
+                    enabled: !isDlgMsgShowing
+                    background: Rectangle {
+                        radius: 2 * widthScale
+                        color: btnAddTag.hovered ? "#536066" : "transparent"
+                        border.width: 1 * widthScale
+                        border.color: baseTextColor
+                    }
+                    contentItem: Text {
+                        id: txtBtnAddTag
+                        objectName: "txtBtnAddTag"
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: recContent.openTagWindow()
+                }
+            }
+        }
+
+        Rectangle {
+            id: recTagList
+            objectName: "recTagList"
+            width: tagList.width
+            height: 50 * heightScale
+            anchors.top: txtTagsLabel.bottom
+            color: "#212C33"
+
+            Flickable {
+                id: flickTagList
+                width: parent.width
+                height: parent.height
+                clip: true
+                contentHeight: flowTagList.height
+
+                Flow {
+                    id: flowTagList
+                    x: 5 * widthScale
+                    y: 5 * heightScale
+                    width: parent.width - 10 * widthScale
+                    spacing: 5 * widthScale
+
+                    Repeater {
+                        id: rpControlTag
+                        objectName: "rpControlTag"
+                        model: appController.getTagList()
+                        delegate: Rectangle {
+                            id: btnTagItem
+                            objectName: "btnTagItem"
+                            height: 18 * heightScale
+                            width: colorItem.width + txtTagText.width + 20 * widthScale
+                            color: "transparent"
+                            Rectangle {
+                                id: recTagItemContent
+                                anchors.fill: parent
+                                radius: 2 * widthScale
+                                color: modelData.tagColor
+                                Rectangle {
+                                    id: colorItem
+                                    z: 1
+                                    x: parent.radius
+                                    width: parent.height - parent.radius
+                                    height: parent.height
+                                    color: modelData.tagColor
+                                }
+                                Rectangle {
+                                    x: colorItem.width
+                                    width: parent.width - colorItem.width
+                                    height: parent.height
+                                    radius: parent.radius
+                                    color: "white"
+                                }
+                                Text {
+                                    id: txtTagText
+                                    z: 1
+                                    text: modelData.tagName
+                                    font.pixelSize: normalFontSize
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    x: colorItem.x + colorItem.width + 5 * widthScale
+                                    y: (parent.height - height) / 2
+                                }
+                            }
+                            Rectangle {
+                                id: recTagItemBackground
+                                objectName: "recTagItemBackground"
+                                anchors.fill: parent
+                                radius: recTagItemContent.radius
+                                color: "#80000000"
+                                visible: !modelData.tagSelectedChannel
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: !isDlgMsgShowing
+                                onClicked: recContent.tagChipClicked(modelData)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- Channel list ----
+    Rectangle {
+        id: recChannelList
+        objectName: "recChannelList"
+        x: 0
+        y: tagList.y + tagList.height
+        width: parent.width
+        height: parent.height - tagList.height
+        color: "transparent"
+        clip: true
+
+        Text {
+            id: channelListHeader
+            objectName: "channelListHeader"
+            anchors.top: parent.top
+            width: parent.width
+            height: baseSmallButtonHeight
+            font.pixelSize: largeFontSize
+            color: baseTextColor
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 5 * heightScale
+        }
+
+        Flickable {
+            id: flkchannelListHeader
+            objectName: "flkchannelListHeader"
+            y: channelListHeader.y + channelListHeader.height
+            width: recChannelList.width
+            height: baseSmallRowHeight
+            contentWidth: recChannelList.width > rowListviewHeader.implicitWidth ? recChannelList.width
+                                                                                : rowListviewHeader.implicitWidth
+            contentX: flkchannelList.contentX
+            interactive: false
+            clip: true
+
+            Row {
+                id: rowListviewHeader
+                objectName: "rowListviewHeader"
+                y: 0
+                width: flkchannelListHeader.contentWidth
+                height: baseSmallRowHeight
+                spacing: 0
+                clip: true
+                CustomResizeHeader {
+                    id: headerColumnStatusIcon
+                    objectName: "headerColumnStatusIcon"
+                    width: widthColumnChannelStatusIcon
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnChannelStatusIcon
+                    itemColor: "#ADBEC4"
+                    onSeperatorMoved: widthColumnChannelStatusIcon = recContent.resizedWidth(widthColumnChannelStatusIcon, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnModelName
+                    objectName: "headerColumnModelName"
+                    width: widthColumnModelName
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnModelName
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnModelName = recContent.resizedWidth(widthColumnModelName, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelModelBand, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnFrequency
+                    objectName: "headerColumnFrequency"
+                    width: widthColumnFrequency
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnFrequency
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnFrequency = recContent.resizedWidth(widthColumnFrequency, minimumWidth, movement)
+                    onHeaderClick: recContent.sortFrequencyClicked(sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnChannelName
+                    objectName: "headerColumnChannelName"
+                    width: widthColumnChannelName
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnChannelName
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnChannelName = recContent.resizedWidth(widthColumnChannelName, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelName, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnGroupChannel
+                    objectName: "headerColumnGroupChannel"
+                    width: widthColumnGroupChannel
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnGroupChannel
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnGroupChannel = recContent.resizedWidth(widthColumnGroupChannel, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnMultiPoint
+                    objectName: "headerColumnMultiPoint"
+                    width: widthColumnMultiPoint
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnMultiPoint
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    visible: settingQML.isMultiPointEnable
+                    onSeperatorMoved: widthColumnMultiPoint = recContent.resizedWidth(widthColumnMultiPoint, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelMultiPoint, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnId
+                    objectName: "headerColumnId"
+                    width: widthColumnId
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnId
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnId = recContent.resizedWidth(widthColumnId, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelDeviceID, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnRx
+                    objectName: "headerColumnRx"
+                    width: widthColumnRx
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnRx
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnRx = recContent.resizedWidth(widthColumnRx, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnTxPower
+                    objectName: "headerColumnTxPower"
+                    width: widthColumnTxPower
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnTxPower
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnTxPower = recContent.resizedWidth(widthColumnTxPower, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelTXPower, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnStability
+                    objectName: "headerColumnStability"
+                    width: widthColumnStability
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnStability
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnStability = recContent.resizedWidth(widthColumnStability, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelStability, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnInclusionGroup
+                    objectName: "headerColumnInclusionGroup"
+                    width: widthColumnInclusionGroup
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnInclusionGroup
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnInclusionGroup = recContent.resizedWidth(widthColumnInclusionGroup, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnPriority
+                    objectName: "headerColumnPriority"
+                    width: widthColumnPriority
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnPriority
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnPriority = recContent.resizedWidth(widthColumnPriority, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnChannelTag
+                    objectName: "headerColumnChannelTag"
+                    width: widthColumnChannelTag
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnChannelTag
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnChannelTag = recContent.resizedWidth(widthColumnChannelTag, minimumWidth, movement)
+                }
+            }
+        }
+
+        Flickable {
+            id: flkchannelList
+            objectName: "flkchannelList"
+            x: 0
+            y: flkchannelListHeader.y + flkchannelListHeader.height
+            width: parent.width
+            height: parent.height - flkchannelListHeader.height - channelListHeader.height
+            contentWidth: flkchannelListHeader.contentWidth
+            contentHeight: height > lvChannelList.height ? height : lvChannelList.height + scrollBarChannelList.height
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Rectangle {
+                id: channel
+                objectName: "channel"
+                width: parent.width
+                height: parent.height - scrollBarChannelList.height
+                color: "#212C33"
+                clip: true
+
+                ListView {
+                    id: lvChannelList
+                    objectName: "lvChannelList"
+                    property bool isMoving: false
+                    width: parent.width
+                    height: lvChannelList.count * heightChannel
+                    model: appController.channelList()
+                    interactive: false
+                    cacheBuffer: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    onMovementStarted: isMoving = true
+                    onMovementEnded: isMoving = false
+
+                    delegate: Item {
+                        id: itemChannelListItem
+                        objectName: "itemChannelListItem"
+                        width: lvChannelList.width
+                        height: heightChannel
+
+                        onYChanged: {
+                            if (y !== 0 || index === 0)
+                                channelListItemLoader.sourceComponent = Qt.binding(function () {
+                                    return recContent.rowWanted(itemChannelListItem.y, itemChannelListItem.height, index,
+                                                                modelData.id) ? channelListItemComponent : undefined
+                                })
+                        }
+
+                        Loader {
+                            id: channelListItemLoader
+                            anchors.fill: parent
+                            sourceComponent: index === 0 ? channelListItemComponent : undefined
+                        }
+
+                        Component {
+                            id: channelListItemComponent
+                            Rectangle {
+                                id: recChannelListItem
+                                objectName: "recChannelListItem"
+                                property bool needUpdateChannelItems: needUpdateChannelInfo
+                                property color itemColor: index % 2 === 0 ? "#506B71" : "#57757E"
+                                property bool listViewMoving: lvChannelList.isMoving
+                                property int itemIndex: index
+                                height: heightChannel
+                                color: itemColor
+                                clip: false
+
+                                MouseArea {
+                                    id: itemUnitListMouseArea
+                                    objectName: "itemUnitListMouseArea"
+                                    anchors.fill: parent
+                                    acceptedButtons: Qt.LeftButton
+                                    onClicked: {
+                                        forceActiveFocus()
+                                        recContent.rowClicked(index, modelData.id, mouse.modifiers)
+                                        forceActiveFocus()
+                                    }
+                                }
+
+                                Row {
+                                    id: rowChannelDetail
+                                    objectName: "rowChannelDetail"
+                                    property int idChannel: modelData.id
+                                    x: 0 * widthScale
+                                    y: 0 * heightScale
+                                    width: parent.width
+                                    height: parent.height
+                                    clip: true
+
+                                    Rectangle {
+                                        id: recChannelDetailColumnChannelStatusIcon
+                                        width: widthColumnChannelStatusIcon
+                                        height: parent.height
+                                        color: "transparent"
+                                        Image {
+                                            id: imgItemMatchedStatus
+                                            objectName: "imgItemMatchedStatus"
+                                            source: modelData.matchedStatus === true ? "qrc:/resource/PlugIcon.png"
+                                                                                     : "qrc:/resource/UnPlugIcon.png"
+                                            height: parent.height / 3 * 2
+                                            width: height
+                                            fillMode: Image.PreserveAspectFit
+                                            y: parent.height / 2 - height / 2
+                                            anchors.right: parent.right
+                                            anchors.rightMargin: 10 * widthScale
+                                        }
+                                        DropShadow {
+                                            source: imgItemMatchedStatus
+                                            anchors.fill: imgItemMatchedStatus
+                                            radius: 8 * widthScale
+                                            samples: 17
+                                            color: "#80000000"
+                                            horizontalOffset: 1
+                                            verticalOffset: 1
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnModelName
+                                        width: widthColumnModelName
+                                        height: parent.height
+                                        color: "transparent"
+                                        Text {
+                                            objectName: "txtChannelDetailModelName"
+                                            x: 10 * widthScale
+                                            width: parent.width
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: modelData.modelName + "(" + modelData.bandName + ")"
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnFrequency
+                                        width: widthColumnFrequency
+                                        height: parent.height
+                                        color: "transparent"
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnChannelName
+                                        width: widthColumnChannelName
+                                        height: parent.height
+                                        color: "transparent"
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnGroupChannel
+                                        width: widthColumnGroupChannel
+                                        height: parent.height
+                                        color: "transparent"
+                                    }
+                                    Rectangle {
+                                        id: cbbMultiPointChannelOfCL
+                                        width: widthColumnMultiPoint
+                                        height: parent.height
+                                        color: "transparent"
+                                        visible: settingQML.isMultiPointEnable
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnID
+                                        width: widthColumnId
+                                        height: parent.height
+                                        color: "transparent"
+                                        CustomGiveFocusOnCompleteTextInput {
+                                            id: txtChannelDetailID
+                                            objectName: "txtChannelDetailID"
+                                            enabled: false
+                                            x: 10 * widthScale
+                                            width: parent.width - x
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: String(modelData.networkDeviceID)
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnRx
+                                        width: widthColumnRx
+                                        height: parent.height
+                                        color: "transparent"
+                                        Text {
+                                            id: txtChannelDetailRx
+                                            objectName: "txtChannelDetailRx"
+                                            x: 10 * widthScale
+                                            width: parent.width
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: modelData.rx
+                                            onVisibleChanged: {
+                                                if (visible)
+                                                    forceActiveFocus()
+                                            }
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnTxPower
+                                        width: widthColumnTxPower
+                                        height: parent.height
+                                        color: "transparent"
+                                        Text {
+                                            objectName: "txtChannelDetailTxPower"
+                                            x: 10 * widthScale
+                                            width: parent.width
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: String(modelData.txPower) + qsTr("mW")
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnStability
+                                        width: widthColumnStability
+                                        height: parent.height
+                                        color: "transparent"
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnInclusionGroup
+                                        width: widthColumnInclusionGroup
+                                        height: parent.height
+                                        color: "transparent"
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnPriority
+                                        width: widthColumnPriority
+                                        height: parent.height
+                                        color: "transparent"
+                                    }
+                                    Rectangle {
+                                        id: recItemColumnChannelTag
+                                        width: widthColumnChannelTag
+                                        height: parent.height
+                                        color: "transparent"
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recRowItem
+                                    objectName: "recRowItem"
+                                    anchors.fill: parent
+                                    z: 1
+                                    color: "#4cffffff"
+                                    visible: settingQML.checkExistIn_ArrayID(settingQML.channelArrayId, modelData.id)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    objectName: "recFreeArea"
+                    color: "transparent"
+                    anchors.top: lvChannelList.bottom
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    MouseArea {
+                        objectName: "maFreeArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        enabled: isDlgMsgShowing === false
+                        onClicked: {
+                            recContent.freeAreaClicked()
+                            forceActiveFocus()
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomHorizontalScrollbar {
+            id: scrollBarChannelList
+            objectName: "scrollBarChannelList"
+            flickable: flkchannelList
+            handleSize: 10 * heightScale
+        }
+        CustomScrollbar {
+            id: csUnitList
+            objectName: "csUnitList"
+            flickable: flkchannelList
+            handleSize: 10 * widthScale
+            isMoveByStep: true
+        }
+    }
+
+    // Covers the panel while one of its confirmations is open.
+    Rectangle {
+        objectName: "recLockOverlay"
+        anchors.fill: parent
+        color: "transparent"
+        visible: isShowModalWindow === 2
+        onVisibleChanged: console.log("channel list lock overlay visible: " + visible)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: parent.visible
+            onClicked: console.log("channel list lock overlay: click")
+            onDoubleClicked: console.log("channel list lock overlay: double click")
+        }
+    }
+
+    Connections {
+        target: appController
+        function onChangedChannelFrequencyEmitted(bSuccess) {}
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {}
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            onVisibleChanged: {
+                if (!visible) {
+                    closeModalWindow()
+                    isDlgMsgShowing = false
+                }
+            }
+        }
     }
 }

@@ -8,6 +8,8 @@
   Check_Icon.png      64 x 64  check mark of the Model(Band) legend rows
   Double_Down.png     64 x 64  double chevron down (a closed section)
   Double_Up.png       64 x 64  double chevron up (an open section)
+  PlugIcon.png        64 x 64  a plug in its socket (a channel matched to a device)
+  UnPlugIcon.png      64 x 64  a plug drawn apart from its socket (not matched)
 
 Each icon is a set of strokes (round-capped segments) and rings, rendered
 with 4 x 4 supersampling and written as 8-bit RGBA PNG with the standard
@@ -124,6 +126,21 @@ def double_chevron(down):
     return shapes
 
 
+def plug(connected):
+    gap = 0 if connected else 10
+    shapes = [
+        # socket half, left
+        polygon([(4, 22), (22, 22), (22, 42), (4, 42)]),
+        segment(22, 27, 28 - gap / 2, 27, 4), segment(22, 37, 28 - gap / 2, 37, 4),
+        # plug half, right, with its cable
+        polygon([(30 + gap / 2, 20), (46 + gap / 2, 20), (46 + gap / 2, 44), (30 + gap / 2, 44)]),
+        segment(46 + gap / 2, 32, 60, 32, 5),
+    ]
+    if not connected:
+        shapes.append(segment(20, 56, 44, 8, 4))
+    return shapes
+
+
 ICONS = {
     "Zoom_Out.png": magnifier(True),
     "Zoom_In.png": magnifier(False),
@@ -132,6 +149,8 @@ ICONS = {
     "Check_Icon.png": [segment(10, 34, 25, 50, 8), segment(25, 50, 54, 14, 8)],
     "Double_Down.png": double_chevron(True),
     "Double_Up.png": double_chevron(False),
+    "PlugIcon.png": plug(True),
+    "UnPlugIcon.png": plug(False),
 }
 
 

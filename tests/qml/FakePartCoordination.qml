@@ -18,6 +18,13 @@ FakePartDeviceSettings {
     function updateStopCalFromQuickCheckVariable(value) { return _call("updateStopCalFromQuickCheckVariable", arguments, undefined) }
     function requestCalcCheckFrequencies(isTXIM) { return _call("requestCalcCheckFrequencies", arguments, undefined) }
     function requestSendFrequencyToRealDevice() { return _call("requestSendFrequencyToRealDevice", arguments, undefined) }
+    function channelList() { return _call("channelList", arguments, []) }
+    function getTagList() { return _call("getTagList", arguments, []) }
+    function getFilterTagChannelListSpecial() { return _call("getFilterTagChannelListSpecial", arguments, true) }
+    function getIndexChannelFromChannelID(id) { return _call("getIndexChannelFromChannelID", arguments, -1) }
+    function updateInclusionOfChannelList() { return _call("updateInclusionOfChannelList", arguments, undefined) }
+    function sortChannelList(nColumnIndex, sortUp) { return _call("sortChannelList", arguments, undefined) }
+    function setAndFilterTagsChannelList(value) { return _call("setAndFilterTagsChannelList", arguments, undefined) }
     // Fills the series with the scan trace as the controller does (levels
     // -120 to -21, drops to -120 across gaps wider than one scan step).
     function updateUserScanChart(series) { return _call("updateUserScanChart", arguments, _fillScanSeries(series)) }

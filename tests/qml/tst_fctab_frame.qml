@@ -85,7 +85,8 @@ TestCase {
     function test_signalTable_data() {
         return [
             { tag: "unitChanged", calls: ["isCheckChanelList", "modelBandList", "modelBandList"], flips: [] },
-            { tag: "channelOfChannelListChanged", calls: ["modelBandList", "modelBandList"], flips: [] },
+            // the channel list re-reads the channel flag on this one
+            { tag: "channelOfChannelListChanged", calls: ["isCheckChanelList", "modelBandList", "modelBandList"], flips: [] },
             { tag: "exclusionMapChanged", calls: ["exclusionList", "exclusionList"], flips: ["isChangeListExclusion"] },
             { tag: "inclusionMapChanged", calls: ["getListInclusionChecked", "inclusionList"],
               flips: ["isChangeListInclusion"] },
@@ -118,8 +119,8 @@ TestCase {
         compare(tab.isCheckChanelList, false)
         // Changed in place: the controller's answer notifies nobody.
         appController.returns.isCheckChanelList = true
-        appController.channelOfChannelListChanged()
-        compare(tab.isCheckChanelList, false, "only a unit change or a refresh reads it again")
+        appController.exclusionMapChanged()
+        compare(tab.isCheckChanelList, false, "a change of another list does not read it again")
         appController.unitChanged()
         compare(tab.isCheckChanelList, true)
         appController.returns = { isCheckChanelList: false }

@@ -39,8 +39,15 @@ Rectangle {
         onIndexUseChanged: appController._call("frequencyPlanWindow.indexUse", [indexUse], undefined)
     }
     property StubHost windowColor: StubHost { objectName: "windowColor" }
+    property StubHost windowTags: StubHost { objectName: "windowTags" }
+
+    property real fontSizeTagAndOr: heightScale * 12.8
+    property real fontSizeHeaderChannelTab: widthScale * 12.8
 
     function checkNaviWindow() {}
+    function closeModalWindow() {
+        isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
+    }
 
     // The footer's hint line.
     Text {

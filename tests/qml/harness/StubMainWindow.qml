@@ -22,6 +22,8 @@ Rectangle {
     property int normalFontSize: heightScale * 11
     property real baseSmallButtonHeight: heightScale * 25
     property real baseSmallRowHeight: heightScale * 25
+    property real fontSizeTagAndOr: heightScale * 12.8
+    property real fontSizeHeaderChannelTab: widthScale * 12.8
     property color baseTextColor: "white"
     property bool isMacOS: false
     property bool isOnlyMonitor: appController.checkOnlyMonitor()
