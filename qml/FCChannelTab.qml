@@ -53,8 +53,11 @@ Rectangle {
     property int indexLastUpOrDown: -1
     property int idLastUpOrDown: -1
     property real keyTemp: -1
-    // The last "Frequency Check Result" box, while it exists.
+    // The last "Frequency Check Result" box and delete confirmation, while they exist.
     property var coordinationMessage: null
+    property var deleteConfirmation: null
+    readonly property bool actionsEnabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
+    readonly property real roundButtonScale: Math.max(0.5, Math.min(heightScale, widthScale))
 
     signal keyPressed(var event)
     signal keyRelease(var event)
@@ -230,6 +233,175 @@ Rectangle {
                || index === 0 || idFirstShift === id
     }
 
+    // ---- Keys and deletion ----
+
+    // Positions are positions of the rows shown; the id at one is read from
+    // the view's own list (-1 past either end).
+    function idAtViewIndex(index) {
+        var ids = viewIds()
+        return index >= 0 && index < ids.length ? ids[index] : -1
+    }
+
+    function anchorToEnd() {
+        indexLastUpOrDown = indexFirstShift
+        idLastUpOrDown = idFirstShift
+    }
+
+    function selectAll() {
+        var ids = viewIds()
+        settingQML.channelArrayId = ids.map(function (id) { return id + ":" }).join("")
+        if (settingQML.channelArrayId !== "") {
+            if (idFirstShift === -1) {
+                isOutCtrA = true
+                idFirstShift = ids[0]
+                indexFirstShift = 0
+            }
+            if (!isCtrMouse)
+                isOutCtrA = true
+            isCtrA = true
+            isCtrMouse = false
+        }
+        anchorToEnd()
+    }
+
+    function shiftUp() {
+        if (isCtrA) {
+            if (!isOutCtrA)
+                isCtrA = false
+            anchorToEnd()
+            if (idFirstShift !== -1 && idFirstShift !== Number(settingQML.getFirstIdChoosen(settingQML.channelArrayId)))
+                settingQML.channelArrayId = idFirstShift + ":"
+        } else if (isCtrMouse) {
+            settingQML.channelArrayId = idFirstShift + ":"
+            isCtrMouse = false
+            anchorToEnd()
+        }
+        if (indexLastUpOrDown <= indexFirstShift && indexLastUpOrDown > 0) {
+            indexLastUpOrDown = indexLastUpOrDown - 1
+            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+            if (idLastUpOrDown !== -1)
+                settingQML.channelArrayId = settingQML.channelArrayId + idLastUpOrDown + ":"
+            else
+                indexLastUpOrDown = -1
+        } else if (indexLastUpOrDown > indexFirstShift) {
+            indexLastUpOrDown = indexLastUpOrDown - 1
+            settingQML.channelArrayId = removeId(settingQML.channelArrayId, idLastUpOrDown)
+            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+            if (idLastUpOrDown === -1)
+                indexLastUpOrDown = -1
+            // Back onto the anchor from below: the anchor alone, as Shift+Down does from above.
+            if (indexLastUpOrDown === indexFirstShift) {
+                settingQML.channelArrayId = idFirstShift + ":"
+                idLastUpOrDown = idFirstShift
+            }
+        }
+    }
+
+    function shiftDown() {
+        if (isCtrA) {
+            isOutCtrA = false
+            isCtrA = false
+            settingQML.channelArrayId = idFirstShift + ":"
+            anchorToEnd()
+        } else if (isCtrMouse) {
+            settingQML.channelArrayId = idFirstShift + ":"
+            anchorToEnd()
+            isCtrMouse = false
+        }
+        if (indexLastUpOrDown >= indexFirstShift && indexLastUpOrDown < lvChannelList.count - 1) {
+            indexLastUpOrDown = indexLastUpOrDown + 1
+            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+            if (idLastUpOrDown !== -1)
+                settingQML.channelArrayId = settingQML.channelArrayId + idLastUpOrDown + ":"
+            else
+                indexLastUpOrDown = -1
+        } else if (indexLastUpOrDown < indexFirstShift) {
+            indexLastUpOrDown = indexLastUpOrDown + 1
+            settingQML.channelArrayId = removeId(settingQML.channelArrayId, idLastUpOrDown)
+            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+            if (idLastUpOrDown === -1)
+                indexLastUpOrDown = -1
+            if (indexLastUpOrDown === indexFirstShift) {
+                settingQML.channelArrayId = idFirstShift + ":"
+                idLastUpOrDown = idFirstShift
+            }
+        }
+    }
+
+    function handleKeyPress(key) {
+        if (key === settingQML.valueOfKeyControl) {
+            keyTemp = settingQML.valueOfKeyControl
+        } else if (key === settingQML.valueOfKeyShift) {
+            keyTemp = settingQML.valueOfKeyShift
+            if (indexLastUpOrDown === -1)
+                anchorToEnd()
+        } else if (key === settingQML.valueOfKeyA) {
+            if (keyTemp === settingQML.valueOfKeyControl)
+                selectAll()
+        } else if (key === settingQML.valueOfKeyDelete || key === settingQML.valueOfKeyBackSpace) {
+            if (btnDeleteChannel.enabled)
+                openDeleteConfirmation()
+        } else if (key === settingQML.valueOfKeyUp) {
+            if (keyTemp === settingQML.valueOfKeyShift)
+                shiftUp()
+        } else if (key === settingQML.valueOfKeyDown) {
+            if (keyTemp === settingQML.valueOfKeyShift)
+                shiftDown()
+        }
+    }
+
+    function handleKeyRelease(key) {
+        if (key === settingQML.valueOfKeyControl || key === settingQML.valueOfKeyShift)
+            keyTemp = -1
+    }
+
+    // A confirmation of this panel; the window counts itself as an open
+    // modal window while it shows. Answered ones are destroyed.
+    function openConfirmation(title, message) {
+        var dialog = confirmDialog.createObject(mfBaseScreen)
+        isDlgMsgShowing = true
+        dialog.title = title
+        dialog.message = message
+        return dialog
+    }
+
+    // The ids to delete are taken when the box opens: a reload while it is
+    // open changes nothing of what OK deletes.
+    function openDeleteConfirmation() {
+        var ids = settingQML.channelArrayId
+        var confirmDlObj = openConfirmation(settingQML.ttDeleteChannel, settingQML.mtValidDeleteItemMsg)
+        deleteConfirmation = confirmDlObj
+        confirmDlObj.accepted.connect(function () {
+            confirmDlObj.visible = false
+            appController.deleteMultiChannels(ids)
+            settingQML.channelArrayId = ""
+            lvChannelList.currentIndex = -1
+            confirmDlObj.destroy(100)
+        })
+        confirmDlObj.rejected.connect(function () {
+            confirmDlObj.visible = false
+            confirmDlObj.destroy(100)
+        })
+    }
+
+    // ---- Add and import ----
+
+    function addChannelClicked() {
+        windowAddUnit.unitOrChannel = 2
+        windowAddUnit.visible = true
+        windowAddUnit.raise()
+        windowAddUnit.requestActivate()
+    }
+
+    // The tab is chosen before the window shows, so that it never opens in
+    // the mode it was last used in.
+    function importChannelClicked() {
+        windowAddChannel.currentTab_index = 1
+        windowAddChannel.visible = true
+        windowAddChannel.raise()
+        windowAddChannel.requestActivate()
+    }
+
     // ---- Tag bar ----
 
     function setTagCombine(andMode) {
@@ -264,6 +436,8 @@ Rectangle {
 
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
+    onKeyPressed: handleKeyPress(event.key)
+    onKeyRelease: handleKeyRelease(event.key)
     Component.onCompleted: changeTranslator()
 
     Connections {
@@ -994,12 +1168,206 @@ Rectangle {
         }
     }
 
+    // ---- Delete, add and import buttons ----
+    Rectangle {
+        id: deleteChannel
+        objectName: "deleteChannel"
+        color: "transparent"
+        anchors.right: parent.right
+        anchors.rightMargin: 15 * widthScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        height: 50 * roundButtonScale
+        width: height
+
+        Button {
+            id: btnDeleteChannel
+            objectName: "btnDeleteChannel"
+            anchors.centerIn: parent
+            height: 40 * roundButtonScale
+            width: height
+            enabled: isDlgMsgShowing === false && flagEdittingFreq === false && settingQML.channelArrayId !== ""
+            opacity: enabled ? 1 : 0.3
+            Image {
+                anchors.centerIn: parent
+                width: parent.width / 2
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/resource/MinusIcon.png"
+                opacity: btnDeleteChannel.enabled ? 1 : 0.3
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: "#80888888"
+                radius: width / 2
+                visible: !btnDeleteChannel.enabled
+                opacity: btnDeleteChannel.enabled ? 1 : 0.3
+            }
+            background: Rectangle {
+                property bool activeMouseHovered: false
+                anchors.fill: parent
+                color: "#EF5350"
+                radius: width / 2
+                opacity: btnDeleteChannel.enabled ? 1 : 0.3
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#80ffffff"
+                    radius: parent.width / 2
+                    visible: parent.activeMouseHovered
+                }
+                MouseArea {
+                    objectName: "maDeleteChannel"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: parent.activeMouseHovered = true
+                    onExited: parent.activeMouseHovered = false
+                    onClicked: recContent.openDeleteConfirmation()
+                }
+            }
+        }
+        DropShadow {
+            anchors.fill: btnDeleteChannel
+            source: btnDeleteChannel
+            color: "#80000000"
+            samples: 17
+            radius: 8 * widthScale
+            horizontalOffset: 3
+            verticalOffset: 3
+        }
+    }
+
+    Rectangle {
+        id: addChannel
+        objectName: "addChannel"
+        color: "transparent"
+        anchors.right: deleteChannel.left
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        height: 50 * roundButtonScale
+        width: height
+        enabled: actionsEnabled
+
+        Button {
+            id: btnAddChannel
+            objectName: "btnAddChannel"
+            anchors.centerIn: parent
+            height: 40 * roundButtonScale
+            width: height
+            enabled: actionsEnabled
+            Image {
+                anchors.centerIn: parent
+                width: parent.width / 2
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/resource/PlusIcon.png"
+                enabled: actionsEnabled
+                opacity: actionsEnabled ? 1.0 : 0.3
+            }
+            background: Rectangle {
+                id: recAddChannelCircle
+                objectName: "recAddChannelCircle"
+                property bool activeMouseHovered: false
+                anchors.fill: parent
+                color: "#009587"
+                radius: width / 2
+                opacity: actionsEnabled ? 1.0 : 0.3
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#80ffffff"
+                    radius: width / 2
+                    visible: parent.activeMouseHovered
+                }
+                MouseArea {
+                    objectName: "maAddChannel"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: actionsEnabled
+                    onEntered: parent.activeMouseHovered = true
+                    onExited: parent.activeMouseHovered = false
+                    onClicked: {
+                        recContent.addChannelClicked()
+                        parent.activeMouseHovered = false
+                    }
+                }
+            }
+        }
+        DropShadow {
+            anchors.fill: btnAddChannel
+            source: btnAddChannel
+            color: "#80000000"
+            samples: 17
+            horizontalOffset: 3
+            verticalOffset: 3
+            radius: 8 * widthScale
+        }
+    }
+
+    Rectangle {
+        id: importChannel
+        objectName: "importChannel"
+        color: "transparent"
+        anchors.right: addChannel.left
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        height: 50 * heightScale
+        width: 50 * widthScale
+        enabled: actionsEnabled
+
+        Button {
+            id: btnExtensions
+            objectName: "btnExtensions"
+            anchors.centerIn: parent
+            height: 40 * heightScale
+            width: 40 * widthScale
+            enabled: actionsEnabled
+            background: Rectangle {
+                objectName: "recImportCircle"
+                property bool activeMouseHovered: false
+                anchors.fill: parent
+                color: "#009587"
+                radius: width / 2
+                opacity: actionsEnabled ? 1.0 : 0.3
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#80ffffff"
+                    radius: width / 2
+                    visible: parent.activeMouseHovered
+                }
+                Image {
+                    id: imgExtensions
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/Extensions_Icon.png"
+                }
+                MouseArea {
+                    objectName: "maImportChannel"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: actionsEnabled
+                    onEntered: parent.activeMouseHovered = true
+                    onExited: parent.activeMouseHovered = false
+                    onClicked: {
+                        recContent.importChannelClicked()
+                        parent.activeMouseHovered = false
+                    }
+                }
+            }
+        }
+        DropShadow {
+            anchors.fill: btnExtensions
+            source: btnExtensions
+            color: "#80000000"
+            samples: 17
+            horizontalOffset: 3
+            verticalOffset: 3
+            radius: 8 * widthScale
+        }
+    }
+
     // Covers the panel while one of its confirmations is open.
     Rectangle {
         objectName: "recLockOverlay"
         anchors.fill: parent
         color: "transparent"
-        visible: isShowModalWindow === 2
+        visible: isDlgMsgShowing === true
         onVisibleChanged: console.log("channel list lock overlay visible: " + visible)
         MouseArea {
             anchors.fill: parent
@@ -1024,10 +1392,8 @@ Rectangle {
         id: confirmDialog
         DLConfirm {
             onVisibleChanged: {
-                if (!visible) {
-                    closeModalWindow()
+                if (!visible)
                     isDlgMsgShowing = false
-                }
             }
         }
     }

@@ -10,6 +10,9 @@
   Double_Up.png       64 x 64  double chevron up (an open section)
   PlugIcon.png        64 x 64  a plug in its socket (a channel matched to a device)
   UnPlugIcon.png      64 x 64  a plug drawn apart from its socket (not matched)
+  PlusIcon.png        64 x 64  plus sign (round add buttons)
+  MinusIcon.png       64 x 64  minus sign (round delete buttons)
+  Extensions_Icon.png 64 x 64  four squares, one set apart (import button)
 
 Each icon is a set of strokes (round-capped segments) and rings, rendered
 with 4 x 4 supersampling and written as 8-bit RGBA PNG with the standard
@@ -149,6 +152,12 @@ ICONS = {
     "Check_Icon.png": [segment(10, 34, 25, 50, 8), segment(25, 50, 54, 14, 8)],
     "Double_Down.png": double_chevron(True),
     "Double_Up.png": double_chevron(False),
+    "PlusIcon.png": [segment(14, 32, 50, 32, 8), segment(32, 14, 32, 50, 8)],
+    "MinusIcon.png": [segment(14, 32, 50, 32, 8)],
+    "Extensions_Icon.png": [polygon([(10, 30), (28, 30), (28, 48), (10, 48)]),
+                            polygon([(32, 30), (50, 30), (50, 48), (32, 48)]),
+                            polygon([(10, 8), (28, 8), (28, 26), (10, 26)]),
+                            polygon([(38, 4), (56, 4), (56, 22), (38, 22)])],
     "PlugIcon.png": plug(True),
     "UnPlugIcon.png": plug(False),
 }

@@ -51,20 +51,22 @@ TestCase {
         return list
     }
 
-    function find(root, name) {
-        if (!root)
+    // By objectName, through data (children, popups) and content items,
+    // each object once.
+    function find(root, name, seen) {
+        seen = seen || new Set()
+        if (!root || seen.has(root))
             return null
+        seen.add(root)
         if (root.objectName === name)
             return root
-        var lists = [root.children, root.data]
-        for (var l = 0; l < lists.length; ++l) {
-            for (var i = 0; lists[l] && i < lists[l].length; ++i) {
-                var found = find(lists[l][i], name)
-                if (found)
-                    return found
-            }
+        var kids = root.data || root.children || []
+        for (var i = 0; i < kids.length; ++i) {
+            var found = find(kids[i], name, seen)
+            if (found)
+                return found
         }
-        return root.contentItem ? find(root.contentItem, name) : null
+        return root.contentItem ? find(root.contentItem, name, seen) : null
     }
 
     function findAll(root, name, out) {
@@ -403,16 +405,21 @@ TestCase {
         compare(findAll(list, "btnTagItem").length, 1)
     }
 
+    // The overlay covers the panel while one of its own boxes is open,
+    // whatever other modal windows are counted.
     function test_lockOverlay_data() {
-        return [{ tag: "1", count: 1, blocked: false }, { tag: "2", count: 2, blocked: true },
-                { tag: "3", count: 3, blocked: false }]
+        return [{ tag: "modal count 2", count: 2, dialog: false, blocked: false },
+                { tag: "own box", count: 0, dialog: true, blocked: true },
+                { tag: "own box and another window", count: 3, dialog: true, blocked: true }]
     }
 
     function test_lockOverlay(data) {
         makeHost(3)
         host.isShowModalWindow = data.count
+        list.isDlgMsgShowing = data.dialog
         clickRow(1)
         compare(host.settingQML.channelArrayId, data.blocked ? "" : "2:")
+        list.isDlgMsgShowing = false
         host.isShowModalWindow = 0
     }
 }

@@ -35,20 +35,22 @@ TestCase {
         return host
     }
 
-    function find(root, name) {
-        if (!root)
+    // By objectName, through data (children, popups) and content items,
+    // each object once.
+    function find(root, name, seen) {
+        seen = seen || new Set()
+        if (!root || seen.has(root))
             return null
+        seen.add(root)
         if (root.objectName === name)
             return root
-        var lists = [root.children, root.data]
-        for (var l = 0; l < lists.length; ++l) {
-            for (var i = 0; lists[l] && i < lists[l].length; ++i) {
-                var found = find(lists[l][i], name)
-                if (found)
-                    return found
-            }
+        var kids = root.data || root.children || []
+        for (var i = 0; i < kids.length; ++i) {
+            var found = find(kids[i], name, seen)
+            if (found)
+                return found
         }
-        return root.contentItem ? find(root.contentItem, name) : null
+        return root.contentItem ? find(root.contentItem, name, seen) : null
     }
 
     function findAll(root, name, out) {

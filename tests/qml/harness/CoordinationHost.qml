@@ -40,6 +40,8 @@ Rectangle {
     }
     property StubHost windowColor: StubHost { objectName: "windowColor" }
     property StubHost windowTags: StubHost { objectName: "windowTags" }
+    property StubHost windowAddUnit: StubHost { objectName: "windowAddUnit" }
+    property StubHost windowAddChannel: StubHost { objectName: "windowAddChannel" }
 
     property real fontSizeTagAndOr: heightScale * 12.8
     property real fontSizeHeaderChannelTab: widthScale * 12.8
