@@ -56,6 +56,7 @@ Rectangle {
     // The last "Frequency Check Result" box and delete confirmation, while they exist.
     property var coordinationMessage: null
     property var deleteConfirmation: null
+    property var frequencyQuestion: null
     readonly property bool actionsEnabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
     readonly property real roundButtonScale: Math.max(0.5, Math.min(heightScale, widthScale))
 
@@ -119,12 +120,14 @@ Rectangle {
         return width
     }
 
+    // The edit marker is read before the header takes the focus: ending an
+    // edit clears it.
     function sortFrequencyClicked(sorted) {
+        var editing = editFrequency
         headerColumnFrequency.forceActiveFocus()
-        if (editFrequency === false)
+        editFrequency = false
+        if (editing === false)
             appController.sortChannelList(settingQML.channelFrequency, sorted)
-        else
-            editFrequency = false
     }
 
     // ---- Selection ----
@@ -231,6 +234,151 @@ Rectangle {
     function rowWanted(y, h, index, id) {
         return (y > flkchannelList.contentY - h && flkchannelList.contentY + flkchannelList.height > y)
                || index === 0 || idFirstShift === id
+    }
+
+    // ---- Frequency cell ----
+
+    function frequencyTextColor(background) {
+        return background === "yellow" || background === "green" || background === "red" ? "black" : baseTextColor
+    }
+
+    function toggleLock(channel) {
+        settingQML.channelArrayId = ""
+        settingQML.channelArrayId = channel.id + ":"
+        channel.lockCalc = channel.lockCalc === true ? false : true
+    }
+
+    function frequencyFieldFocused(index, channel) {
+        lvChannelList.currentIndex = index
+        settingQML.channelArrayId = channel.id + ":"
+        settingQML.idChannelSelected = channel.id
+        indexFirstShift = index
+        idFirstShift = channel.id
+        previousFreq = channel.frequency
+        if (previousFreqLostFocus === settingQML.frequencyBlank)
+            previousFreqLostFocus = channel.frequency
+        flagEdittingFreq = false
+    }
+
+    // The typed frequency on the channel's tuning grid, inside its band, on
+    // the 25 kHz grid, and inside the band again (a band edge off the grid
+    // must not let the snap leave the band); a text with three decimals.
+    function correctedFrequency(typed, channel) {
+        var frequence = Number(typed)
+        var modelBand = String(channel.modelName).trim() + "_" + String(channel.bandName).trim()
+        frequence = appController.correctFreqByStep(frequence, false, true, modelBand)
+        frequence = clampToBand(frequence, channel)
+        frequence = Number(frequence).toFixed(3)
+        frequence = settingQML.formatFrequencyWithStep25KHz(frequence)
+        frequence = clampToBand(Number(frequence), channel)
+        return settingQML.formatStrFrequency(frequence)
+    }
+
+    function clampToBand(frequence, channel) {
+        if (frequence < channel.defaultFreqStart)
+            return channel.defaultFreqStart
+        if (frequence > channel.defaultFreqEnd)
+            return channel.defaultFreqEnd
+        return frequence
+    }
+
+    // Ends an edit: the field is idle again and the row's model cell takes
+    // the focus, so that the panel's keys work.
+    function endFrequencyEdit(field, focusTarget) {
+        flagEdittingFreq = false
+        field.startEdit = false
+        editFrequency = false
+        focusTarget.forceActiveFocus()
+    }
+
+    function showRecordFrequency(field, channel) {
+        previousFreqLostFocus = settingQML.frequencyBlank
+        field.text = settingQML.formatStrFrequency(channel.frequency)
+    }
+
+    function frequencyEditFinished(field, channel, focusTarget) {
+        if (settingQML.currentTabSelect !== 1 && field.startEdit) {
+            field.text = settingQML.formatStrFrequency(previousFreqLostFocus)
+            previousFreqLostFocus = settingQML.frequencyBlank
+            flagEdittingFreq = false
+            field.startEdit = false
+            editFrequency = false
+            return
+        }
+        if (previousFreqLostFocus === settingQML.frequencyBlank)
+            previousFreqLostFocus = channel.frequency
+        if (isDlgMsgShowing === false && settingQML.currentTabSelect === 1 && field.startEdit) {
+            var typed = field.text.trim()
+            if (typed === "") {
+                channel.frequency = previousFreq
+                showRecordFrequency(field, channel)
+            } else {
+                var tmpCorrectFreq = correctedFrequency(typed, channel)
+                field.text = tmpCorrectFreq
+                if (channel.frequency !== settingQML.blankValueInt
+                        && settingQML.formatStrFrequency(channel.frequency) !== tmpCorrectFreq) {
+                    if (settingQML.isMultiPointEnable === true
+                            && appController.chkNeedApplyFreqToAllMultiPoint(-1, channel.id) === true) {
+                        askMultipointGroup(field, channel, focusTarget, tmpCorrectFreq)
+                    } else {
+                        field.funcExecuteChangeFrequence(false, tmpCorrectFreq)
+                    }
+                } else {
+                    // Nothing is written: the field shows what the channel holds.
+                    showRecordFrequency(field, channel)
+                }
+            }
+        }
+        endFrequencyEdit(field, focusTarget)
+    }
+
+    function askMultipointGroup(field, channel, focusTarget, tmpCorrectFreq) {
+        var validateDlObj = openConfirmation(settingQML.ttChangeFrequency, settingQML.msChangeFreqRelateMultipoint)
+        validateDlObj.dialogWidth = 550 * widthScale
+        frequencyQuestion = validateDlObj
+        validateDlObj.accepted.connect(function () {
+            validateDlObj.visible = false
+            isShowingDlg = false
+            validateDlObj.destroy(100)
+            field.funcExecuteChangeFrequence(true, tmpCorrectFreq)
+        })
+        validateDlObj.rejected.connect(function () {
+            validateDlObj.visible = false
+            validateDlObj.destroy(100)
+            showRecordFrequency(field, channel)
+            endFrequencyEdit(field, focusTarget)
+        })
+    }
+
+    function confirmFrequencyChange(field, channel, focusTarget, needChgFreOfMp, newFrequencyValue) {
+        var confirmDlObj = openConfirmation(settingQML.ttChangeFrequency, settingQML.msConfirmUpdate)
+        frequencyQuestion = confirmDlObj
+        focusTarget.forceActiveFocus()
+        confirmDlObj.accepted.connect(function () {
+            confirmDlObj.visible = false
+            confirmDlObj.destroy(100)
+            if (channel.matchedStatus !== true)
+                previousFreq = channel.frequency
+            channel.frequency = Number(newFrequencyValue)
+            channel.colorBGFreq = "yellow"
+            if (settingQML.isMultiPointEnable === true) {
+                var group = appController.getMpInfoOfMultiPointLstByCode(channel.mp)
+                if (group !== 0 && group && group.MPCode !== 0) {
+                    group.MPfrequence = Number(newFrequencyValue)
+                    if (needChgFreOfMp === true)
+                        appController.requestChangeFrequenceOfMp(group.MPCode, newFrequencyValue)
+                }
+            }
+            previousFreqLostFocus = settingQML.frequencyBlank
+            endFrequencyEdit(field, focusTarget)
+        })
+        confirmDlObj.rejected.connect(function () {
+            confirmDlObj.visible = false
+            confirmDlObj.destroy(100)
+            showRecordFrequency(field, channel)
+            endFrequencyEdit(field, focusTarget)
+        })
+        previousFreq = channel.frequency
     }
 
     // ---- Keys and deletion ----
@@ -941,6 +1089,7 @@ Rectangle {
                                 property color itemColor: index % 2 === 0 ? "#506B71" : "#57757E"
                                 property bool listViewMoving: lvChannelList.isMoving
                                 property int itemIndex: index
+                                onNeedUpdateChannelItemsChanged: txtInFrequencyChannel.text = settingQML.formatStrFrequency(modelData.frequency)
                                 height: heightChannel
                                 color: itemColor
                                 clip: false
@@ -996,6 +1145,7 @@ Rectangle {
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnModelName
+                                        objectName: "recChannelDetailColumnModelName"
                                         width: widthColumnModelName
                                         height: parent.height
                                         color: "transparent"
@@ -1016,6 +1166,93 @@ Rectangle {
                                         width: widthColumnFrequency
                                         height: parent.height
                                         color: "transparent"
+
+                                        Image {
+                                            id: imgChannelDetailColumnFrequency
+                                            objectName: "imgChannelDetailColumnFrequency"
+                                            z: 1
+                                            x: 0
+                                            height: 16 * heightScale
+                                            width: height
+                                            y: parent.height / 2 - height / 2
+                                            fillMode: Image.PreserveAspectFit
+                                            source: modelData.lockCalc === false ? "qrc:/resource/UnlockIcon.png"
+                                                                                 : "qrc:/resource/LockIcon.png"
+                                            MouseArea {
+                                                objectName: "maLockIcon"
+                                                anchors.fill: parent
+                                                enabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
+                                                onClicked: recContent.toggleLock(modelData)
+                                            }
+                                        }
+
+                                        Rectangle {
+                                            x: imgChannelDetailColumnFrequency.width
+                                            width: parent.width - imgChannelDetailColumnFrequency.width
+                                            height: parent.height
+                                            clip: true
+                                            color: "transparent"
+
+                                            Rectangle {
+                                                id: bgItemColumnFrequency
+                                                objectName: "bgItemColumnFrequency"
+                                                z: 0
+                                                radius: 2
+                                                anchors.centerIn: parent
+                                                width: parent.width - 2 * widthScale
+                                                height: parent.height / 2 - 2 * heightScale
+                                                color: modelData.colorBGFreq
+                                            }
+
+                                            CustomGiveFocusOnCompleteTextInput {
+                                                id: txtInFrequencyChannel
+                                                objectName: "txtInFrequencyChannel"
+                                                property bool startEdit: false
+                                                z: 1
+                                                x: 3 * widthScale
+                                                width: parent.width - x
+                                                height: parent.height
+                                                maximumLength: 10
+                                                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                                                verticalAlignment: TextInput.AlignVCenter
+                                                horizontalAlignment: TextInput.AlignLeft
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                enabled: !(isDlgMsgShowing == true)
+                                                text: settingQML.formatStrFrequency(modelData.frequency)
+                                                color: recContent.frequencyTextColor(modelData.colorBGFreq)
+
+                                                function funcExecuteChangeFrequence(needChgFreOfMp, newFrequencyValue) {
+                                                    recContent.confirmFrequencyChange(txtInFrequencyChannel, modelData,
+                                                                                      recChannelDetailColumnModelName,
+                                                                                      needChgFreOfMp, newFrequencyValue)
+                                                }
+
+                                                onTextChanged: {
+                                                    if (text.trim() != modelData.frequency) {
+                                                        startEdit = true
+                                                        flagEdittingFreq = true
+                                                        editFrequency = true
+                                                    }
+                                                }
+                                                onActiveFocusChanged: {
+                                                    if (activeFocus)
+                                                        recContent.frequencyFieldFocused(index, modelData)
+                                                }
+                                                onEditingFinished: recContent.frequencyEditFinished(txtInFrequencyChannel,
+                                                                                                    modelData,
+                                                                                                    recChannelDetailColumnModelName)
+                                            }
+
+                                            Text {
+                                                id: itemColumnFrequencyHz
+                                                z: 2
+                                                x: txtInFrequencyChannel.x + txtInFrequencyChannel.contentWidth + 3 * widthScale
+                                                y: parent.height / 2 - height / 2
+                                                color: txtInFrequencyChannel.color
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                text: modelData.frequency === settingQML.frequencyBlank ? "" : qsTr("MHz")
+                                            }
+                                        }
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnChannelName

@@ -11,6 +11,8 @@
   PlugIcon.png        64 x 64  a plug in its socket (a channel matched to a device)
   UnPlugIcon.png      64 x 64  a plug drawn apart from its socket (not matched)
   PlusIcon.png        64 x 64  plus sign (round add buttons)
+  LockIcon.png        64 x 64  closed padlock (a channel's frequency locked against the calculation)
+  UnlockIcon.png      64 x 64  open padlock
   MinusIcon.png       64 x 64  minus sign (round delete buttons)
   Extensions_Icon.png 64 x 64  four squares, one set apart (import button)
 
@@ -144,6 +146,18 @@ def plug(connected):
     return shapes
 
 
+def padlock(closed):
+    body = polygon([(12, 28), (52, 28), (52, 58), (12, 58)])
+    if closed:
+        shackle = [segment(20, 28, 20, 18, 6), segment(44, 28, 44, 18, 6), ring(32, 18, 12, 6)]
+        shackle = [lambda x, y, r=shackle: (r[0](x, y) or r[1](x, y) or (r[2](x, y) and y <= 18))]
+    else:
+        shackle = [segment(44, 28, 44, 16, 6), ring(32, 16, 12, 6)]
+        shackle = [lambda x, y, r=shackle: r[0](x, y) or (r[1](x, y) and y <= 16)]
+    hole = segment(32, 38, 32, 47, 5)
+    return [lambda x, y: (body(x, y) and not hole(x, y)) or shackle[0](x, y)]
+
+
 ICONS = {
     "Zoom_Out.png": magnifier(True),
     "Zoom_In.png": magnifier(False),
@@ -152,6 +166,8 @@ ICONS = {
     "Check_Icon.png": [segment(10, 34, 25, 50, 8), segment(25, 50, 54, 14, 8)],
     "Double_Down.png": double_chevron(True),
     "Double_Up.png": double_chevron(False),
+    "LockIcon.png": padlock(True),
+    "UnlockIcon.png": padlock(False),
     "PlusIcon.png": [segment(14, 32, 50, 32, 8), segment(32, 14, 32, 50, 8)],
     "MinusIcon.png": [segment(14, 32, 50, 32, 8)],
     "Extensions_Icon.png": [polygon([(10, 30), (28, 30), (28, 48), (10, 48)]),

@@ -25,6 +25,9 @@ FakePartDeviceSettings {
     function updateInclusionOfChannelList() { return _call("updateInclusionOfChannelList", arguments, undefined) }
     function sortChannelList(nColumnIndex, sortUp) { return _call("sortChannelList", arguments, undefined) }
     function setAndFilterTagsChannelList(value) { return _call("setAndFilterTagsChannelList", arguments, undefined) }
+    function chkNeedApplyFreqToAllMultiPoint(idDevice, rx) { return _call("chkNeedApplyFreqToAllMultiPoint", arguments, false) }
+    function getMpInfoOfMultiPointLstByCode(mpCode) { return _call("getMpInfoOfMultiPointLstByCode", arguments, 0) }
+    function requestChangeFrequenceOfMp(mpCode, frequence) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
     // Fills the series with the scan trace as the controller does (levels
     // -120 to -21, drops to -120 across gaps wider than one scan step).
     function updateUserScanChart(series) { return _call("updateUserScanChart", arguments, _fillScanSeries(series)) }

@@ -9,6 +9,7 @@
 #include "coordination/inclusion.h"
 #include "coordination/userscan.h"
 #include "model/channel.h"
+#include "model/multipointdata.h"
 #include "model/tag.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,10 @@ public:
         return fill(new FrequencyTVChannel(this), props);
     }
     Q_INVOKABLE QObject *userScan(const QVariantMap &props) { return fill(new UserScan(this), props); }
+    Q_INVOKABLE QObject *multiPoint(const QVariantMap &props)
+    {
+        return fill(new MultiPointData(this), props);
+    }
     Q_INVOKABLE QObject *tag(const QVariantMap &props) { return fill(new Tag(this), props); }
     Q_INVOKABLE QObject *frequencyItem(const QVariantMap &props)
     {
