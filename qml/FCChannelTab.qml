@@ -236,6 +236,19 @@ Rectangle {
                || index === 0 || idFirstShift === id
     }
 
+    // ---- Display cells ----
+
+    // "group/channel"; a blank part reads "--", a group of the Lark series
+    // by its name.
+    function groupChannelText(group, channel, modelName) {
+        var groupPart = settingQML.defaultBlankSymbol
+        if (group !== settingQML.strBlank)
+            groupPart = appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries
+                    ? settingQML.funcConvertIndexLarkToGroupName(group) : group
+        var channelPart = channel !== settingQML.strBlank ? channel : settingQML.defaultBlankSymbol
+        return groupPart + "/" + channelPart
+    }
+
     // ---- Frequency cell ----
 
     function frequencyTextColor(background) {
@@ -1259,19 +1272,57 @@ Rectangle {
                                         width: widthColumnChannelName
                                         height: parent.height
                                         color: "transparent"
+                                        CustomGiveFocusOnCompleteTextInput {
+                                            objectName: "txtChannelDetailChannelName"
+                                            enabled: false
+                                            maximumLength: 8
+                                            text: modelData.channelName
+                                            x: 5 * widthScale
+                                            width: parent.width - x
+                                            height: parent.height
+                                            verticalAlignment: TextInput.AlignVCenter
+                                            horizontalAlignment: TextInput.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                        }
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnGroupChannel
                                         width: widthColumnGroupChannel
                                         height: parent.height
                                         color: "transparent"
+                                        Text {
+                                            objectName: "txtChannelDetailGroupChannel"
+                                            x: 10 * widthScale
+                                            width: parent.width
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: recContent.groupChannelText(modelData.group, modelData.channel,
+                                                                              modelData.modelName)
+                                        }
                                     }
-                                    Rectangle {
+                                    CustomCombobox {
                                         id: cbbMultiPointChannelOfCL
-                                        width: widthColumnMultiPoint
-                                        height: parent.height
-                                        color: "transparent"
+                                        objectName: "cbbMultiPointChannelOfCL"
+                                        property bool needUpdateMultiPointItem: needUpdateMultiPointData
+                                        typeCombobox: 1
+                                        enabled: false
                                         visible: settingQML.isMultiPointEnable
+                                        cbbMPValue: modelData.mp
+                                        idChannel: rowChannelDetail.idChannel
+                                        cbbWidth: widthColumnMultiPoint
+                                        cbbDisplayWidth: minWidthColumnMultiPoint
+                                        cbbPopupItemWidth: widthColumnMultiPoint
+                                        fontSizeCbb: fontSizeHeaderChannelTab
+                                        lengthText: 12
+                                        alignHorizontal: "AlignLeft"
+                                        y: parent.height / 2 - height / 2
+                                        lvAreaMoving: recChannelListItem.listViewMoving
+                                        lvMultiPoint.model: appController.getMultiPointDataLst()
+                                        onIndexChanged: {}
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnID

@@ -28,6 +28,8 @@ FakePartDeviceSettings {
     function chkNeedApplyFreqToAllMultiPoint(idDevice, rx) { return _call("chkNeedApplyFreqToAllMultiPoint", arguments, false) }
     function getMpInfoOfMultiPointLstByCode(mpCode) { return _call("getMpInfoOfMultiPointLstByCode", arguments, 0) }
     function requestChangeFrequenceOfMp(mpCode, frequence) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
+    function getMultiPointDataLst() { return _call("getMultiPointDataLst", arguments, []) }
+    function getDeviceSeries(name) { return _call("getDeviceSeries", arguments, 2) }
     // Fills the series with the scan trace as the controller does (levels
     // -120 to -21, drops to -120 across gaps wider than one scan step).
     function updateUserScanChart(series) { return _call("updateUserScanChart", arguments, _fillScanSeries(series)) }

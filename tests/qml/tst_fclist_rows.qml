@@ -224,6 +224,31 @@ TestCase {
         compare([find(row(0), "recRowItem").visible, find(row(1), "recRowItem").visible], [true, true])
     }
 
+    function test_groupChannelText_data() {
+        return [
+            { tag: "both blank", group: "-1", channel: "-1", series: 2, text: "--/--" },
+            { tag: "blank group", group: "-1", channel: "5", series: 2, text: "--/5" },
+            { tag: "blank channel", group: "2", channel: "-1", series: 2, text: "2/--" },
+            { tag: "Wren", group: "3", channel: "12", series: 2, text: "3/12" },
+            { tag: "Lark", group: "3", channel: "12", series: 1, lark: true }
+        ]
+    }
+
+    function test_groupChannelText(data) {
+        makeHost(0, { getDeviceSeries: data.series })
+        var record = CoordinationRecords.channel({ id: 1, modelName: "M", bandName: "B", group: data.group,
+                                                   channel: data.channel, channelName: "ABCDEFGHIJ" })
+        appController.returns.channelList = [record]
+        appController.infoChannelOfChanged()
+        waitForRendering(list)
+        var expected = data.lark ? host.settingQML.funcConvertIndexLarkToGroupName("3") + "/12" : data.text
+        compare(find(row(0), "txtChannelDetailGroupChannel").text, expected)
+        compare(find(row(0), "txtChannelDetailChannelName").text, "ABCDEFGH", "cut after eight characters")
+        // The cells take no click: it selects the row.
+        mouseClick(find(row(0), "txtChannelDetailGroupChannel"))
+        compare(host.settingQML.channelArrayId, "1:")
+    }
+
     // ---- Header ----
 
     // Separator drags of the Inclusion Group column (275, minimum 255).
