@@ -57,6 +57,7 @@ Rectangle {
     property var coordinationMessage: null
     property var deleteConfirmation: null
     property var frequencyQuestion: null
+    property var menuConfirmation: null
     readonly property bool actionsEnabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
     readonly property real roundButtonScale: Math.max(0.5, Math.min(heightScale, widthScale))
 
@@ -247,6 +248,84 @@ Rectangle {
                     ? settingQML.funcConvertIndexLarkToGroupName(group) : group
         var channelPart = channel !== settingQML.strBlank ? channel : settingQML.defaultBlankSymbol
         return groupPart + "/" + channelPart
+    }
+
+    // ---- Stability and priority ----
+
+    function stabilityText(value) {
+        return value != settingQML.blankValueInt ? settingQML.arrStability[value] : settingQML.defaultBlankSymbol
+    }
+
+    function priorityNameOf(value) {
+        return value === 0 ? settingQML.hiPriorityTag : value === 1 ? settingQML.midPriorityTag : settingQML.lowPriorityTag
+    }
+
+    function priorityValueOfName(name) {
+        return name === settingQML.hiPriorityTag ? 0 : name === settingQML.midPriorityTag ? 1 : 2
+    }
+
+    // A click on a menu chip: the row becomes current, and the only
+    // selected one unless it is part of the selection already.
+    function chipClicked(index, channel) {
+        lvChannelList.currentIndex = index
+        if (!settingQML.checkExistIn_ArrayID(settingQML.channelArrayId, channel.id)) {
+            settingQML.channelArrayId = channel.id + ":"
+            settingQML.idChannelSelected = channel.id
+            indexFirstShift = index
+            idFirstShift = channel.id
+        }
+    }
+
+    // Applies a menu choice: at once for one selected channel, after a
+    // confirmation for more; the confirmation keeps the selection it was
+    // opened for, and Cancel puts the row's old value back.
+    function applyMenuChoice(title, message, apply, restore) {
+        if (settingQML.channelArrayId.split(":").length > 2) {
+            var ids = settingQML.channelArrayId
+            var confirmDlObj = openConfirmation(title, message)
+            confirmDlObj.dialogWidth = 400 * widthScale
+            menuConfirmation = confirmDlObj
+            confirmDlObj.accepted.connect(function () {
+                confirmDlObj.visible = false
+                confirmDlObj.destroy(100)
+                apply(ids)
+            })
+            confirmDlObj.rejected.connect(function () {
+                confirmDlObj.visible = false
+                confirmDlObj.destroy(100)
+                restore()
+            })
+            return
+        }
+        apply(settingQML.channelArrayId)
+    }
+
+    // Cancel puts the old value back through the row's chip while the row
+    // is still built, and into the channel in any case (a reload while the
+    // box was open has built the rows anew).
+    function chooseStability(display, channel, index) {
+        var stabilityTemp = display.indexStability
+        display.indexStability = index
+        applyMenuChoice(settingQML.ttChangeStability, settingQML.msChangeStability,
+                        function (ids) { appController.changeStabilityForSelectedItems(ids, index) },
+                        function () {
+                            if (display && display.objectName === "recItemColumnStabilityDisplay")
+                                display.indexStability = stabilityTemp
+                            channel.stability = stabilityTemp
+                        })
+    }
+
+    function choosePriority(display, channel, index, name) {
+        var priorityTemp = display.priorityName
+        display.priorityName = name
+        var value = index === 0 ? 2 : index === 2 ? 0 : 1
+        applyMenuChoice(settingQML.ttChangePriority, settingQML.msChangePriority,
+                        function (ids) { appController.changePriorityForSelectedItems(ids, value) },
+                        function () {
+                            if (display && display.objectName === "recItemColumnPriorityDisplay")
+                                display.priorityName = priorityTemp
+                            channel.priority = priorityValueOfName(priorityTemp)
+                        })
     }
 
     // ---- Frequency cell ----
@@ -1102,6 +1181,8 @@ Rectangle {
                                 property color itemColor: index % 2 === 0 ? "#506B71" : "#57757E"
                                 property bool listViewMoving: lvChannelList.isMoving
                                 property int itemIndex: index
+                                // The row's channel, for the menus (whose delegates have a modelData of their own).
+                                readonly property var channelRecord: modelData
                                 onNeedUpdateChannelItemsChanged: txtInFrequencyChannel.text = settingQML.formatStrFrequency(modelData.frequency)
                                 height: heightChannel
                                 color: itemColor
@@ -1384,9 +1465,125 @@ Rectangle {
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnStability
+                                        objectName: "recChannelDetailColumnStability"
+                                        clip: true
+                                        color: "transparent"
                                         width: widthColumnStability
                                         height: parent.height
-                                        color: "transparent"
+
+                                        Rectangle {
+                                            id: recItemColumnStabilityDisplay
+                                            objectName: "recItemColumnStabilityDisplay"
+                                            property int indexStability: modelData.stability
+                                            x: 10 * widthScale
+                                            width: 100 * widthScale
+                                            height: 18 * heightScale
+                                            y: parent.height / 2 - height / 2
+                                            radius: 2 * widthScale
+                                            color: "#7f7f7f"
+                                            Text {
+                                                objectName: "txtStabilityDisplay"
+                                                anchors.fill: parent
+                                                color: "#ffffffff"
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                text: recContent.stabilityText(modelData.stability)
+                                            }
+                                            MouseArea {
+                                                objectName: "maStabilityDisplay"
+                                                property int tmpIndexStability: recItemColumnStabilityDisplay.indexStability
+                                                anchors.fill: recItemColumnStabilityDisplay
+                                                enabled: isDlgMsgShowing === false
+                                                onTmpIndexStabilityChanged: modelData.stability = recItemColumnStabilityDisplay.indexStability
+                                                onClicked: {
+                                                    recContent.chipClicked(index, modelData)
+                                                    menuItemColumnStability.open()
+                                                }
+                                            }
+                                        }
+
+                                        Menu {
+                                            id: menuItemColumnStability
+                                            objectName: "menuItemColumnStability"
+                                            y: recChannelDetailColumnStability.height
+                                            width: contentItem.width
+                                            height: contentItem.height
+                                            background: Rectangle { color: "transparent" }
+                                            contentItem: Rectangle {
+                                                id: recMenuItemColumnStability
+                                                clip: true
+                                                color: "transparent"
+                                                width: lvItemColumnStability.width
+                                                height: lvItemColumnStability.height + 10
+                                                Rectangle {
+                                                    anchors.fill: parent
+                                                    color: "#ffffff"
+                                                    radius: 5 * widthScale
+                                                }
+                                                ListView {
+                                                    id: lvItemColumnStability
+                                                    objectName: "lvItemColumnStability"
+                                                    clip: true
+                                                    boundsBehavior: Flickable.StopAtBounds
+                                                    width: recItemColumnStabilityDisplay.width + 20 * widthScale
+                                                    height: 20 * 3 * heightScale
+                                                    y: 5 * heightScale
+                                                    model: settingQML.arrStability
+                                                    delegate: Rectangle {
+                                                        objectName: "recStabilityChoice"
+                                                        color: "#ffffff"
+                                                        width: lvItemColumnStability.width
+                                                        height: 20 * heightScale
+                                                        MouseArea {
+                                                            objectName: "maStabilityChoice"
+                                                            anchors.fill: parent
+                                                            hoverEnabled: true
+                                                            enabled: isDlgMsgShowing === false
+                                                            onEntered: parent.color = "#7da7b2"
+                                                            onExited: parent.color = "#ffffff"
+                                                            onClicked: {
+                                                                menuItemColumnStability.close()
+                                                                recContent.chooseStability(recItemColumnStabilityDisplay, recChannelListItem.channelRecord, index)
+                                                            }
+                                                        }
+                                                        Rectangle {
+                                                            color: "#7f7f7f"
+                                                            width: recItemColumnStabilityDisplay.width
+                                                            height: 18 * heightScale
+                                                            x: 10 * widthScale
+                                                            y: parent.height / 2 - height / 2
+                                                            radius: 2 * widthScale
+                                                            Text {
+                                                                z: 1
+                                                                anchors.fill: parent
+                                                                horizontalAlignment: Text.AlignHCenter
+                                                                verticalAlignment: Text.AlignVCenter
+                                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                                color: baseTextColor
+                                                                text: modelData
+                                                            }
+                                                        }
+                                                    }
+                                                }
+                                                CustomScrollbar {
+                                                    flickable: lvItemColumnStability
+                                                    handleSize: 10 * widthScale
+                                                    colorBackScrollBar: "#ffffff"
+                                                }
+                                            }
+                                            Connections {
+                                                target: flkchannelList
+                                                function onMovementStarted() {
+                                                    if (menuItemColumnStability.visible == true)
+                                                        menuItemColumnStability.close()
+                                                }
+                                                function onDraggingChanged() {
+                                                    if (flkchannelList.dragging && menuItemColumnStability.visible == true)
+                                                        menuItemColumnStability.close()
+                                                }
+                                            }
+                                        }
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnInclusionGroup
@@ -1396,9 +1593,126 @@ Rectangle {
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnPriority
+                                        objectName: "recChannelDetailColumnPriority"
+                                        clip: true
+                                        color: "transparent"
                                         width: widthColumnPriority
                                         height: parent.height
-                                        color: "transparent"
+
+                                        Rectangle {
+                                            id: recItemColumnPriorityDisplay
+                                            objectName: "recItemColumnPriorityDisplay"
+                                            property string priorityName: recContent.priorityNameOf(modelData.priority)
+                                            x: 10 * widthScale
+                                            width: 80 * widthScale
+                                            height: 18 * heightScale
+                                            y: parent.height / 2 - height / 2
+                                            radius: 2 * widthScale
+                                            color: "#7f7f7f"
+                                            Text {
+                                                objectName: "txtPriorityDisplay"
+                                                anchors.fill: parent
+                                                color: "#ffffffff"
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                text: recContent.priorityNameOf(modelData.priority)
+                                            }
+                                            MouseArea {
+                                                objectName: "maPriorityDisplay"
+                                                property string tmpPriorityName: recItemColumnPriorityDisplay.priorityName
+                                                anchors.fill: recItemColumnPriorityDisplay
+                                                enabled: isDlgMsgShowing === false
+                                                onTmpPriorityNameChanged: modelData.priority = recContent.priorityValueOfName(recItemColumnPriorityDisplay.priorityName)
+                                                onClicked: {
+                                                    recContent.chipClicked(index, modelData)
+                                                    menuItemColumnPriority.open()
+                                                }
+                                            }
+                                        }
+
+                                        Menu {
+                                            id: menuItemColumnPriority
+                                            objectName: "menuItemColumnPriority"
+                                            y: recChannelDetailColumnPriority.height
+                                            width: contentItem.width
+                                            height: contentItem.height
+                                            background: Rectangle { color: "transparent" }
+                                            contentItem: Rectangle {
+                                                id: recMenuItemColumnPriority
+                                                clip: true
+                                                color: "transparent"
+                                                width: lvItemColumnPriority.width
+                                                height: lvItemColumnPriority.height + 10
+                                                Rectangle {
+                                                    anchors.fill: parent
+                                                    color: "#ffffff"
+                                                    radius: 5 * widthScale
+                                                }
+                                                ListView {
+                                                    id: lvItemColumnPriority
+                                                    objectName: "lvItemColumnPriority"
+                                                    clip: true
+                                                    boundsBehavior: Flickable.StopAtBounds
+                                                    width: recItemColumnPriorityDisplay.width + 20 * widthScale
+                                                    height: 20 * 3 * heightScale
+                                                    y: 5 * heightScale
+                                                    model: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
+                                                    delegate: Rectangle {
+                                                        objectName: "recPriorityChoice"
+                                                        color: "#ffffff"
+                                                        width: lvItemColumnPriority.width
+                                                        height: 20 * heightScale
+                                                        MouseArea {
+                                                            objectName: "maPriorityChoice"
+                                                            anchors.fill: parent
+                                                            hoverEnabled: true
+                                                            enabled: isDlgMsgShowing === false
+                                                            onEntered: parent.color = "#7da7b2"
+                                                            onExited: parent.color = "#ffffff"
+                                                            onClicked: {
+                                                                menuItemColumnPriority.close()
+                                                                recContent.choosePriority(recItemColumnPriorityDisplay, recChannelListItem.channelRecord, index,
+                                                                                         modelData)
+                                                            }
+                                                        }
+                                                        Rectangle {
+                                                            color: "#7f7f7f"
+                                                            width: recItemColumnPriorityDisplay.width
+                                                            height: 18 * heightScale
+                                                            x: 10 * widthScale
+                                                            y: parent.height / 2 - height / 2
+                                                            radius: 2 * widthScale
+                                                            Text {
+                                                                z: 1
+                                                                anchors.fill: parent
+                                                                horizontalAlignment: Text.AlignHCenter
+                                                                verticalAlignment: Text.AlignVCenter
+                                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                                color: baseTextColor
+                                                                text: modelData
+                                                            }
+                                                        }
+                                                    }
+                                                }
+                                                CustomScrollbar {
+                                                    flickable: lvItemColumnPriority
+                                                    handleSize: 10 * widthScale
+                                                    colorBackScrollBar: "#ffffff"
+                                                }
+                                            }
+                                            Connections {
+                                                target: flkchannelList
+                                                function onMovementStarted() {
+                                                    if (menuItemColumnPriority.visible == true)
+                                                        menuItemColumnPriority.close()
+                                                }
+                                                function onDraggingChanged() {
+                                                    if (flkchannelList.dragging && menuItemColumnPriority.visible == true)
+                                                        menuItemColumnPriority.close()
+                                                }
+                                            }
+                                        }
                                     }
                                     Rectangle {
                                         id: recItemColumnChannelTag

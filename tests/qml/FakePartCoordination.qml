@@ -30,6 +30,8 @@ FakePartDeviceSettings {
     function requestChangeFrequenceOfMp(mpCode, frequence) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
     function getMultiPointDataLst() { return _call("getMultiPointDataLst", arguments, []) }
     function getDeviceSeries(name) { return _call("getDeviceSeries", arguments, 2) }
+    function changeStabilityForSelectedItems(arrayChannelID, value) { return _call("changeStabilityForSelectedItems", arguments, undefined) }
+    function changePriorityForSelectedItems(arrayChannelID, value) { return _call("changePriorityForSelectedItems", arguments, undefined) }
     // Fills the series with the scan trace as the controller does (levels
     // -120 to -21, drops to -120 across gaps wider than one scan step).
     function updateUserScanChart(series) { return _call("updateUserScanChart", arguments, _fillScanSeries(series)) }
