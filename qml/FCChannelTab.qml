@@ -328,6 +328,23 @@ Rectangle {
                         })
     }
 
+    function chooseInclusion(display, channel, id, name) {
+        var inclusionName = display.inclusionName
+        var inclusionID = display.inslusionID
+        display.inclusionName = name
+        display.inslusionID = id
+        applyMenuChoice(settingQML.ttChangeInclusion, settingQML.msChangeInclusion,
+                        function (ids) { appController.changeInclusionForSelectedItems(ids, id, name) },
+                        function () {
+                            if (display && display.objectName === "recItemColumnInclusionGroupDisplay") {
+                                display.inclusionName = inclusionName
+                                display.inslusionID = inclusionID
+                            }
+                            channel.inclusionGroupID = inclusionID
+                            channel.inclusionGroup = inclusionName
+                        })
+    }
+
     // ---- Frequency cell ----
 
     function frequencyTextColor(background) {
@@ -1587,9 +1604,196 @@ Rectangle {
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnInclusionGroup
+                                        objectName: "recChannelDetailColumnInclusionGroup"
+                                        clip: true
+                                        color: "transparent"
                                         width: widthColumnInclusionGroup
                                         height: parent.height
-                                        color: "transparent"
+
+                                        Rectangle {
+                                            id: recItemColumnInclusionGroupDisplay
+                                            objectName: "recItemColumnInclusionGroupDisplay"
+                                            property int inslusionID: modelData.inclusionGroupID
+                                            property string inclusionName: modelData.inclusionGroup
+                                            x: 10 * widthScale
+                                            width: minWidthColumnInclusionGroup
+                                            height: 18 * heightScale
+                                            y: parent.height / 2 - height / 2
+                                            radius: 2 * widthScale
+                                            color: "#7f7f7f"
+                                            Text {
+                                                id: txtDisplayItemColumnInclusionGroup
+                                                objectName: "txtDisplayItemColumnInclusionGroup"
+                                                anchors.fill: parent
+                                                color: "#ffffffff"
+                                                horizontalAlignment: Text.AlignLeft
+                                                verticalAlignment: Text.AlignVCenter
+                                                padding: 2 * widthScale
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
+                                                                                                       : settingQML.defaultBlankSymbol
+                                            }
+                                            MouseArea {
+                                                objectName: "maInclusionGroupDisplay"
+                                                property int tmpInclusionID: recItemColumnInclusionGroupDisplay.inslusionID
+                                                anchors.fill: recItemColumnInclusionGroupDisplay
+                                                enabled: isDlgMsgShowing === false
+                                                onTmpInclusionIDChanged: {
+                                                    modelData.inclusionGroupID = recItemColumnInclusionGroupDisplay.inslusionID
+                                                    modelData.inclusionGroup = recItemColumnInclusionGroupDisplay.inclusionName
+                                                }
+                                                onClicked: {
+                                                    recContent.chipClicked(index, modelData)
+                                                    menuItemColumnInclusionGroup.open()
+                                                }
+                                            }
+                                        }
+
+                                        Menu {
+                                            id: menuItemColumnInclusionGroup
+                                            objectName: "menuItemColumnInclusionGroup"
+                                            property var modelInclusionList: appController.inclusionList()
+                                            y: recChannelDetailColumnInclusionGroup.height
+                                            width: contentItem.width
+                                            height: contentItem.height
+                                            onVisibleChanged: {
+                                                if (visible)
+                                                    modelInclusionList = appController.inclusionList()
+                                            }
+                                            background: Rectangle { color: "transparent" }
+                                            contentItem: Rectangle {
+                                                id: recMenuItemColumnInclusionGroup
+                                                clip: true
+                                                color: "transparent"
+                                                width: lvItemColumnInclusionGroupFather.width
+                                                height: lvItemColumnInclusionGroupFather.height + 10
+                                                Rectangle {
+                                                    anchors.fill: parent
+                                                    color: "#ffffff"
+                                                    radius: 5 * widthScale
+                                                }
+                                                ListView {
+                                                    id: lvItemColumnInclusionGroupFather
+                                                    objectName: "lvItemColumnInclusionGroupFather"
+                                                    clip: true
+                                                    boundsBehavior: Flickable.StopAtBounds
+                                                    width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                                    height: 20 * 5 * heightScale
+                                                    y: 5 * heightScale
+                                                    model: 1
+                                                    delegate: Rectangle {
+                                                        color: "#ffffff"
+                                                        width: lvItemColumnInclusionGroupFather.width
+                                                        height: lvItemColumnInclusionGroup.height + recBlankInclusion.height
+                                                        Rectangle {
+                                                            id: recBlankInclusion
+                                                            objectName: "recBlankInclusion"
+                                                            color: "#ffffff"
+                                                            width: parent.width
+                                                            height: 20 * heightScale
+                                                            Rectangle {
+                                                                color: "#7f7f7f"
+                                                                width: recItemColumnInclusionGroupDisplay.width
+                                                                height: 18 * heightScale
+                                                                x: 10 * widthScale
+                                                                y: parent.height / 2 - height / 2
+                                                                radius: 2 * widthScale
+                                                                Text {
+                                                                    id: txtSubItemColumnInclusionGroupBlank
+                                                                    z: 1
+                                                                    anchors.fill: parent
+                                                                    horizontalAlignment: Text.AlignLeft
+                                                                    verticalAlignment: Text.AlignVCenter
+                                                                    padding: 2 * widthScale
+                                                                    font.pixelSize: fontSizeHeaderChannelTab
+                                                                    color: baseTextColor
+                                                                    text: settingQML.defaultBlankSymbol
+                                                                }
+                                                            }
+                                                            MouseArea {
+                                                                objectName: "maBlankInclusion"
+                                                                anchors.fill: parent
+                                                                hoverEnabled: true
+                                                                enabled: isDlgMsgShowing === false
+                                                                onEntered: parent.color = "#7da7b2"
+                                                                onExited: parent.color = "#ffffff"
+                                                                onClicked: {
+                                                                    menuItemColumnInclusionGroup.close()
+                                                                    recContent.chooseInclusion(recItemColumnInclusionGroupDisplay,
+                                                                                               recChannelListItem.channelRecord,
+                                                                                               0, settingQML.strBlank)
+                                                                }
+                                                            }
+                                                        }
+                                                        ListView {
+                                                            id: lvItemColumnInclusionGroup
+                                                            objectName: "lvItemColumnInclusionGroup"
+                                                            y: recBlankInclusion.height
+                                                            clip: true
+                                                            boundsBehavior: Flickable.StopAtBounds
+                                                            width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                                            height: contentHeight
+                                                            model: menuItemColumnInclusionGroup.modelInclusionList
+                                                            delegate: Rectangle {
+                                                                objectName: "recInclusionChoice"
+                                                                color: "#ffffff"
+                                                                width: lvItemColumnInclusionGroup.width
+                                                                height: 20 * heightScale
+                                                                MouseArea {
+                                                                    objectName: "maInclusionChoice"
+                                                                    anchors.fill: parent
+                                                                    hoverEnabled: true
+                                                                    enabled: isDlgMsgShowing === false
+                                                                    onEntered: parent.color = "#7da7b2"
+                                                                    onExited: parent.color = "#ffffff"
+                                                                    onClicked: {
+                                                                        menuItemColumnInclusionGroup.close()
+                                                                        recContent.chooseInclusion(recItemColumnInclusionGroupDisplay,
+                                                                                                   recChannelListItem.channelRecord,
+                                                                                                   modelData.id, modelData.name)
+                                                                    }
+                                                                }
+                                                                Rectangle {
+                                                                    color: "#7f7f7f"
+                                                                    width: recItemColumnInclusionGroupDisplay.width
+                                                                    height: 18 * heightScale
+                                                                    x: 10 * widthScale
+                                                                    y: parent.height / 2 - height / 2
+                                                                    radius: 2 * widthScale
+                                                                    Text {
+                                                                        id: txtSubItemColumnInclusionGroup
+                                                                        z: 1
+                                                                        anchors.fill: parent
+                                                                        horizontalAlignment: Text.AlignLeft
+                                                                        verticalAlignment: Text.AlignVCenter
+                                                                        padding: 2 * widthScale
+                                                                        font.pixelSize: fontSizeHeaderChannelTab
+                                                                        color: baseTextColor
+                                                                        text: modelData.name
+                                                                    }
+                                                                }
+                                                            }
+                                                        }
+                                                    }
+                                                }
+                                                CustomScrollbar {
+                                                    flickable: lvItemColumnInclusionGroupFather
+                                                    handleSize: 10 * widthScale
+                                                    colorBackScrollBar: "#ffffff"
+                                                }
+                                            }
+                                            Connections {
+                                                target: flkchannelList
+                                                function onMovementStarted() {
+                                                    if (menuItemColumnInclusionGroup.visible == true)
+                                                        menuItemColumnInclusionGroup.close()
+                                                }
+                                                function onDraggingChanged() {
+                                                    if (flkchannelList.dragging && menuItemColumnInclusionGroup.visible == true)
+                                                        menuItemColumnInclusionGroup.close()
+                                                }
+                                            }
+                                        }
                                     }
                                     Rectangle {
                                         id: recChannelDetailColumnPriority

@@ -32,6 +32,7 @@ FakePartDeviceSettings {
     function getDeviceSeries(name) { return _call("getDeviceSeries", arguments, 2) }
     function changeStabilityForSelectedItems(arrayChannelID, value) { return _call("changeStabilityForSelectedItems", arguments, undefined) }
     function changePriorityForSelectedItems(arrayChannelID, value) { return _call("changePriorityForSelectedItems", arguments, undefined) }
+    function changeInclusionForSelectedItems(arrayChannelID, id, name) { return _call("changeInclusionForSelectedItems", arguments, undefined) }
     // Fills the series with the scan trace as the controller does (levels
     // -120 to -21, drops to -120 across gaps wider than one scan step).
     function updateUserScanChart(series) { return _call("updateUserScanChart", arguments, _fillScanSeries(series)) }

@@ -210,4 +210,49 @@ TestCase {
         compare(String(choice.color), "#ffffff")
         menu.close()
     }
+
+    // ---- Inclusion group ----
+
+    function inclusionChoices(menu) {
+        var father = find(menu.contentItem, "lvItemColumnInclusionGroupFather")
+        waitForRendering(father)
+        return { blank: find(father, "recBlankInclusion"), rows: findAll(father, "recInclusionChoice") }
+    }
+
+    function test_inclusionChoices() {
+        var inclusions = [CoordinationRecords.inclusion({ id: 11, name: "Stage" }),
+                          CoordinationRecords.inclusion({ id: 12, name: "Foyer" })]
+        makeHost(3, { inclusionList: inclusions })
+        compare(find(row(0), "txtDisplayItemColumnInclusionGroup").text, "--")
+        var menu = openMenu("InclusionGroup", 0)
+        compare(appController.callsTo("inclusionList").length, 1, "read again when the menu opens")
+        var choices = inclusionChoices(menu)
+        compare(choices.rows.length, 2)
+        mouseClick(choices.rows[1])
+        compare(appController.callsTo("changeInclusionForSelectedItems"), [["1:", 12, "Foyer"]])
+        compare([channels[0].inclusionGroupID, channels[0].inclusionGroup], [12, "Foyer"])
+        compare(find(row(0), "txtDisplayItemColumnInclusionGroup").text, "Foyer")
+        // An inclusion added meanwhile is listed at the next opening; the blank entry clears.
+        appController.returns.inclusionList = inclusions.concat([CoordinationRecords.inclusion({ id: 13, name: "Bar" })])
+        menu = openMenu("InclusionGroup", 0)
+        choices = inclusionChoices(menu)
+        compare(choices.rows.length, 3)
+        mouseClick(choices.blank)
+        compare(appController.callsTo("changeInclusionForSelectedItems")[1], ["1:", 0, "-1"])
+        compare([channels[0].inclusionGroupID, channels[0].inclusionGroup], [0, "-1"])
+    }
+
+    function test_inclusionSeveralCancel() {
+        makeHost(4, { inclusionList: [CoordinationRecords.inclusion({ id: 11, name: "Stage" })] })
+        clickRow(0)
+        clickRow(2, Qt.ShiftModifier)
+        var menu = openMenu("InclusionGroup", 1)
+        mouseClick(inclusionChoices(menu).rows[0])
+        compare(channels[1].inclusionGroup, "Stage")
+        var box = list.menuConfirmation
+        compare([box.title, box.message], ["Change Inclusion", "Do you want to change inclusion for all selected items?"])
+        box.rejected()
+        compare([channels[1].inclusionGroupID, channels[1].inclusionGroup], [0, "-1"])
+        compare(appController.callsTo("changeInclusionForSelectedItems"), [])
+    }
 }
