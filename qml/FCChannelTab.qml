@@ -1920,9 +1920,282 @@ Rectangle {
                                     }
                                     Rectangle {
                                         id: recItemColumnChannelTag
-                                        width: widthColumnChannelTag
-                                        height: parent.height
+                                        objectName: "recItemColumnChannelTag"
+                                        property int lastIndexOfTagShow: 0
                                         color: "transparent"
+                                        width: widthColumnChannelTag - (csUnitList.visible == true ? csUnitList.width : 0)
+                                        height: parent.height
+
+                                        // The last chip on the first line, after every layout: chips
+                                        // that wrapped are listed by the overflow pop-up.
+                                        function recordFirstLine() {
+                                            var last = 0
+                                            for (var i = 0; i < rpChannelItemTag.count; ++i) {
+                                                var chip = rpChannelItemTag.itemAt(i)
+                                                if (chip && chip.y === 0)
+                                                    last = i
+                                            }
+                                            lastIndexOfTagShow = last
+                                        }
+
+                                        function placeEndMarker() {
+                                            if (iconAddTemp.y >= iconAddTemp.height) {
+                                                iconAdd.x = recItemColumnChannelTag.width - iconAdd.width
+                                                tagExtendBtn.visible = lastIndexOfTagShow + 1 < rpChannelItemTag.count
+                                            } else {
+                                                iconAdd.x = iconAddTemp.x
+                                                tagExtendBtn.visible = false
+                                            }
+                                        }
+
+                                        Flow {
+                                            id: flowItemChannelTags
+                                            objectName: "flowItemChannelTags"
+                                            enabled: false
+                                            clip: true
+                                            flow: Flow.LeftToRight
+                                            spacing: 10 * widthScale
+                                            width: recItemColumnChannelTag.width - tagExtendBtn.width - iconAdd.width
+                                            height: recItemColumnChannelTag.height
+                                            y: (recItemColumnChannelTag.height - height) / 2
+                                            onWidthChanged: recItemColumnChannelTag.recordFirstLine()
+
+                                            Repeater {
+                                                id: rpChannelItemTag
+                                                objectName: "rpChannelItemTag"
+                                                model: modelData.tags
+                                                onModelChanged: recItemColumnChannelTag.lastIndexOfTagShow = 0
+                                                delegate: Rectangle {
+                                                    id: recChannelTagItem
+                                                    objectName: "recChannelTagItem"
+                                                    color: "transparent"
+                                                    height: flowItemChannelTags.height
+                                                    width: btnChannelTagItem.width
+                                                    onXChanged: recItemColumnChannelTag.recordFirstLine()
+                                                    onYChanged: recItemColumnChannelTag.recordFirstLine()
+                                                    Rectangle {
+                                                        id: btnChannelTagItem
+                                                        height: 18 * heightScale
+                                                        width: colorItem01.width + txtTagText01.width + 20 * widthScale
+                                                        y: (parent.height - height) / 2
+                                                        radius: 2 * widthScale
+                                                        color: modelData.tagColor
+                                                        Rectangle {
+                                                            id: colorItem01
+                                                            z: 1
+                                                            x: parent.radius
+                                                            width: parent.height - parent.radius
+                                                            height: parent.height
+                                                            color: modelData.tagColor
+                                                        }
+                                                        Rectangle {
+                                                            color: "#EFEFEF"
+                                                            x: colorItem01.width
+                                                            width: parent.width - colorItem01.width
+                                                            height: parent.height
+                                                            radius: parent.radius
+                                                        }
+                                                        Text {
+                                                            id: txtTagText01
+                                                            z: 1
+                                                            text: modelData.tagName
+                                                            width: 60 * widthScale
+                                                            elide: Text.ElideRight
+                                                            horizontalAlignment: Text.AlignHCenter
+                                                            verticalAlignment: Text.AlignVCenter
+                                                            font.pixelSize: fontSizeHeaderChannelTab
+                                                            x: colorItem01.x + colorItem01.width + 5 * widthScale
+                                                            y: (parent.height - height) / 2
+                                                        }
+                                                    }
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                id: iconAddTemp
+                                                objectName: "iconAddTemp"
+                                                color: "transparent"
+                                                width: 1
+                                                height: flowItemChannelTags.height
+                                                onXChanged: recItemColumnChannelTag.placeEndMarker()
+                                                onYChanged: recItemColumnChannelTag.placeEndMarker()
+                                            }
+                                        }
+
+                                        Button {
+                                            id: tagExtendBtn
+                                            objectName: "tagExtendBtn"
+                                            visible: false
+                                            z: 1
+                                            width: 30 * widthScale
+                                            height: 18 * heightScale
+                                            x: iconAdd.x - width
+                                            y: (recItemColumnChannelTag.height - height) / 2
+                                            background: Rectangle {
+                                                id: bgTagExtend
+                                                color: "transparent"
+                                                radius: 3 * widthScale
+                                                MouseArea {
+                                                    objectName: "maTagExtend"
+                                                    anchors.fill: parent
+                                                    hoverEnabled: true
+                                                    enabled: !isDlgMsgShowing
+                                                    onClicked: menuTagsExtend.open()
+                                                }
+                                            }
+                                            Rectangle {
+                                                id: recDotMain
+                                                height: tagExtendBtn.height * 5 / 18
+                                                width: height
+                                                radius: height / 2
+                                                x: (tagExtendBtn.width - width) / 2
+                                                y: (tagExtendBtn.height - height) / 2
+                                                color: "#ffffff"
+                                            }
+                                            Rectangle {
+                                                height: recDotMain.height
+                                                width: height
+                                                radius: height / 2
+                                                x: recDotMain.x - 3 * widthScale - width
+                                                y: recDotMain.y
+                                                color: "#ffffff"
+                                            }
+                                            Rectangle {
+                                                height: recDotMain.height
+                                                width: height
+                                                radius: height / 2
+                                                x: recDotMain.x + recDotMain.width + 3 * widthScale
+                                                y: recDotMain.y
+                                                color: "#ffffff"
+                                            }
+
+                                            Menu {
+                                                id: menuTagsExtend
+                                                objectName: "menuTagsExtend"
+                                                y: tagExtendBtn.height
+                                                width: contentItem.width
+                                                height: contentItem.height
+                                                background: Rectangle { color: "transparent" }
+                                                contentItem: Rectangle {
+                                                    id: recTagListExtendPopup
+                                                    color: "transparent"
+                                                    clip: true
+                                                    width: lvTagListExtendPopup.width
+                                                    height: lvTagListExtendPopup.height + 10 * heightScale
+                                                    Rectangle {
+                                                        anchors.fill: parent
+                                                        color: "#ffffff"
+                                                        radius: 5 * widthScale
+                                                    }
+                                                    ListView {
+                                                        id: lvTagListExtendPopup
+                                                        objectName: "lvTagListExtendPopup"
+                                                        width: 140 * widthScale
+                                                        height: 20 * 5 * heightScale
+                                                        y: 5 * heightScale
+                                                        clip: true
+                                                        boundsBehavior: Flickable.StopAtBounds
+                                                        model: modelData.tags
+                                                        delegate: Rectangle {
+                                                            objectName: "recTagExtendRow"
+                                                            readonly property string tagName: modelData.tagName
+                                                            color: "#ffffff"
+                                                            width: lvTagListExtendPopup.width
+                                                            visible: index > recItemColumnChannelTag.lastIndexOfTagShow
+                                                            height: visible ? 20 * heightScale : 0
+                                                            MouseArea {
+                                                                anchors.fill: parent
+                                                                hoverEnabled: true
+                                                                enabled: !isDlgMsgShowing
+                                                                onEntered: parent.color = "#7da7b2"
+                                                                onExited: parent.color = "#ffffff"
+                                                                onClicked: menuTagsExtend.close()
+                                                            }
+                                                            Rectangle {
+                                                                color: "transparent"
+                                                                height: 18 * heightScale
+                                                                width: colorItemExtend.width + txtTagTextExtend.width + 20 * widthScale
+                                                                x: 5 * widthScale
+                                                                y: (parent.height - height) / 2
+                                                                Rectangle {
+                                                                    id: recTagItemExtendContent
+                                                                    anchors.fill: parent
+                                                                    radius: 2 * widthScale
+                                                                    color: modelData.tagColor
+                                                                    Rectangle {
+                                                                        id: colorItemExtend
+                                                                        z: 1
+                                                                        x: parent.radius
+                                                                        width: parent.height - parent.radius
+                                                                        height: parent.height
+                                                                        color: modelData.tagColor
+                                                                    }
+                                                                    Rectangle {
+                                                                        color: "#ffffff"
+                                                                        x: colorItemExtend.width
+                                                                        width: parent.width - colorItemExtend.width
+                                                                        height: parent.height
+                                                                        radius: parent.radius
+                                                                    }
+                                                                    Text {
+                                                                        id: txtTagTextExtend
+                                                                        z: 1
+                                                                        text: modelData.tagName
+                                                                        horizontalAlignment: Text.AlignHCenter
+                                                                        verticalAlignment: Text.AlignVCenter
+                                                                        font.pixelSize: fontSizeHeaderChannelTab
+                                                                        x: colorItemExtend.x + colorItemExtend.width + 5 * widthScale
+                                                                        y: (parent.height - height) / 2
+                                                                        width: 60 * widthScale
+                                                                        elide: Text.ElideRight
+                                                                    }
+                                                                }
+                                                                DropShadow {
+                                                                    anchors.fill: recTagItemExtendContent
+                                                                    source: recTagItemExtendContent
+                                                                    color: "#80000000"
+                                                                    radius: 8 * widthScale
+                                                                    samples: 17
+                                                                    horizontalOffset: 3
+                                                                    verticalOffset: 3
+                                                                }
+                                                            }
+                                                        }
+                                                    }
+                                                    CustomScrollbar {
+                                                        flickable: lvTagListExtendPopup
+                                                        handleSize: 10 * widthScale
+                                                        colorBackScrollBar: "#ffffff"
+                                                    }
+                                                }
+                                                Connections {
+                                                    target: flkchannelList
+                                                    function onMovementStarted() {
+                                                        if (menuTagsExtend.visible)
+                                                            menuTagsExtend.close()
+                                                    }
+                                                    function onDraggingChanged() {
+                                                        if (flkchannelList.dragging && menuTagsExtend.visible)
+                                                            menuTagsExtend.close()
+                                                    }
+                                                }
+                                            }
+                                        }
+
+                                        // Never shown: the panel offers no add-tag pop-up; the slot keeps
+                                        // its width in the cell's layout.
+                                        Rectangle {
+                                            id: iconAdd
+                                            objectName: "iconAdd"
+                                            color: "transparent"
+                                            z: 1
+                                            visible: false
+                                            enabled: false
+                                            width: 25 * widthScale
+                                            height: 25 * widthScale
+                                            x: iconAddTemp.x
+                                            y: (recItemColumnChannelTag.height - height) / 2
+                                        }
                                     }
                                 }
 

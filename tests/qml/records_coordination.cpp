@@ -29,7 +29,22 @@ public:
 
     // Each factory takes the record's properties by name; the record lives
     // as long as the factory (the test run).
-    Q_INVOKABLE QObject *channel(const QVariantMap &props) { return fill(new Channel(this), props); }
+    // "tags" takes a list of Tag records (the channel keeps copies).
+    Q_INVOKABLE QObject *channel(const QVariantMap &props)
+    {
+        auto *record = new Channel(this);
+        QVariantMap rest = props;
+        if (rest.contains(QStringLiteral("tags"))) {
+            QList<Tag *> tags;
+            const QVariantList list = rest.take(QStringLiteral("tags")).toList();
+            for (const QVariant &v : list) {
+                if (auto *tag = qobject_cast<Tag *>(v.value<QObject *>()))
+                    tags.append(tag);
+            }
+            record->setTags(tags);
+        }
+        return fill(record, rest);
+    }
     Q_INVOKABLE QObject *exclusion(const QVariantMap &props) { return fill(new Exclusion(this), props); }
     Q_INVOKABLE QObject *inclusion(const QVariantMap &props) { return fill(new Inclusion(this), props); }
     Q_INVOKABLE QObject *tvChannel(const QVariantMap &props)
