@@ -152,8 +152,9 @@ def padlock(closed):
         shackle = [segment(20, 28, 20, 18, 6), segment(44, 28, 44, 18, 6), ring(32, 18, 12, 6)]
         shackle = [lambda x, y, r=shackle: (r[0](x, y) or r[1](x, y) or (r[2](x, y) and y <= 18))]
     else:
-        shackle = [segment(44, 28, 44, 16, 6), ring(32, 16, 12, 6)]
-        shackle = [lambda x, y, r=shackle: r[0](x, y) or (r[1](x, y) and y <= 16)]
+        # raised clear of the body, open on the left
+        shackle = [segment(44, 28, 44, 10, 6), ring(32, 10, 12, 6)]
+        shackle = [lambda x, y, r=shackle: r[0](x, y) or (r[1](x, y) and y <= 10)]
     hole = segment(32, 38, 32, 47, 5)
     return [lambda x, y: (body(x, y) and not hole(x, y)) or shackle[0](x, y)]
 
