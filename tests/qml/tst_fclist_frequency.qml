@@ -153,12 +153,20 @@ TestCase {
             { tag: "100 below every range", model: "M", typed: "100", shown: "470.000" },
             { tag: "9999", model: "M", typed: "9999", shown: "470.000" },
             { tag: "520.99 on a 25 kHz step", model: "STEP", typed: "520.99", shown: "521.000" },
-            { tag: "gap between ranges", model: "STEP", typed: "610", shown: "608.000" }
+            { tag: "gap between ranges", model: "STEP", typed: "610", shown: "608.000" },
+            // The 25 kHz snap would leave a band whose edge is off the grid: clamped again.
+            { tag: "band start off the grid", model: "M", typed: "470.01", shown: "470.010", start: 470.01 },
+            { tag: "band end off the grid", model: "M", typed: "600.015", shown: "600.015", end: 600.015 }
         ]
     }
 
     function test_correction(data) {
-        var field = makeCell({ modelName: data.model })
+        var props = { modelName: data.model }
+        if (data.start !== undefined)
+            props.defaultFreqStart = data.start
+        if (data.end !== undefined)
+            props.defaultFreqEnd = data.end
+        var field = makeCell(props)
         typeFrequency(field, data.typed)
         compare(field.text, data.shown)
         var box = list.frequencyQuestion
