@@ -2025,6 +2025,7 @@ Rectangle {
                                 y: parent.height - side / 2
                                 faceColor: "#EF5350"
                                 iconSource: "qrc:/resource/MinusIcon.png"
+                                buttonName: "btnDeleteTXPower"
                                 enabled: lvTXPower.idTxPowerChoosen > 0
                                 onActivated: deleteTxPowerClicked()
                             }

@@ -16,6 +16,13 @@ Rectangle {
 
     signal aboutToOpen()
 
+    function activate() {
+        if (!opensWhen || !menu)
+            return
+        aboutToOpen()
+        menu.open()
+    }
+
     color: "transparent"
     width: 140 * widthScale
     height: 2 * baseSmallButtonHeight
@@ -56,12 +63,7 @@ Rectangle {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: {
-                if (!field.opensWhen || !field.menu)
-                    return
-                field.aboutToOpen()
-                field.menu.open()
-            }
+            onClicked: field.activate()
         }
     }
 }

@@ -1,10 +1,12 @@
 import QtQuick 2.15
 
 // A screenshot scene of the Device Profiles editor opened from the menu
-// (670 x 850) over the small library of the tests; the shot is the editor.
+// (670 x 850) over the small library of the tests.
 ProfilesScene {
     id: shot
-    property var shotItem: menuEditor
+    // The window itself is the shot, so that open menus are on it.
+    property var shotItem: null
+    width: 670
     property ProfilesLibrary lib: ProfilesLibrary { }
 
     function showBand(manuIndex, modelIndex, bandIndex) {
