@@ -3,14 +3,16 @@ import QtQuick.Controls 2.15
 
 // A round add or delete button of a list box: a coloured face with a white
 // icon at half its size and a hover veil; dimmed while disabled. Its click
-// area takes the active focus first, so that an edit in progress finishes,
-// then emits activated().
+// area takes the active focus first (unless takesFocus is false), so that an
+// edit in progress finishes, then emits activated().
 Item {
     id: roundButton
 
     property color faceColor: "#009587"
     property string iconSource: ""
     property string buttonName: ""
+    // Whether the click area takes the active focus before activated().
+    property bool takesFocus: true
     readonly property real side: 20 * Math.max(0.5, Math.min(widthScale, heightScale))
 
     signal activated()
@@ -48,7 +50,8 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             onClicked: {
-                maButton.forceActiveFocus()
+                if (roundButton.takesFocus)
+                    maButton.forceActiveFocus()
                 roundButton.activated()
             }
         }

@@ -1013,6 +1013,125 @@ Rectangle {
         }, null)
     }
 
+    // ---- Specific frequencies ----
+
+    function specRowChosen(index, record) {
+        specFreqItem.currentIndex = index
+        specFreqItem.idSpec = record.id
+    }
+
+    function specTypeChanged(typeCell, record, endField, value) {
+        if (typeCell.isChangeType) {
+            dataChanged = true
+            typeCell.isChangeType = false
+        }
+        record.type = value
+        if (value === 0) {
+            updateValueForFreqEndInArray(record.freqStart, record.freqEnd, record.freqStart)
+            record.freqEnd = -1
+            endField.text = ""
+        }
+    }
+
+    // The check of a Start (isStart) or End field of a specific-frequency row.
+    function checkSpecificValue(isStart, field, otherField, record, index) {
+        field.text = field.text.trim()
+        var key = txtInModelDetail.text.trim() + "_" + txtInBandDetail.text.trim()
+        if (isShowingDlg !== false)
+            return
+        var entry = arrayFrequencyRange[index]
+        var v = field.text === "" ? -1 : Number(field.text)
+        var other = isStart ? record.freqEnd : record.freqStart
+        if (v === -1) {
+            if (isStart)
+                record.freqStart = -1
+            else
+                record.freqEnd = -1
+            if (entry) {
+                if (other === -1) {
+                    entry.freqS = -1
+                    entry.freqE = -1
+                } else if (isStart) {
+                    entry.freqS = other
+                } else {
+                    entry.freqE = other
+                }
+            }
+            return
+        }
+        v = isStart ? appController.correctFreqByStep(v, record.type !== 0, true, key)
+                    : appController.correctFreqByStep(v, true, false, key)
+        v = settingQML.formatFrequencyWithStep25KHz(Number(v).toFixed(3))
+        field.text = settingQML.formatStrFrequency(v)
+        var refused = !appController.checkValidValueOfFrequency(record.id, v, key)
+        if (!refused && other !== -1 && otherField.text.trim() !== "") {
+            refused = isStart ? v >= other : v <= other
+            if (!refused)
+                refused = !(isStart ? appController.checkCorrectInputRange(v, other, key)
+                                    : appController.checkCorrectInputRange(other, v, key))
+        }
+        if (!refused && v !== (isStart ? record.freqStart : record.freqEnd))
+            refused = !(isStart ? checkValidOfInputRange(v, record.freqEnd, index)
+                                : checkValidOfInputRange(record.freqStart, v, index))
+        if (refused) {
+            isAddRow = false
+            isShowingDlg = true
+            var box = messageDialog.createObject(recMainDeviceProfiles)
+            pendingBox = box
+            box.message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
+            box.title = settingQML.mtValidRangeFreq
+            box.accepted.connect(function () {
+                field.text = isStart ? field.prevTextStart : field.prevTextEnd
+                finishBox(box)
+                isShowingDlg = false
+                isAddRow = true
+            })
+        } else {
+            field.text = settingQML.formatStrFrequency(v)
+            var value = Number(field.text)
+            if (isStart) {
+                field.prevTextStart = field.text
+                record.freqStart = value
+                if (entry) {
+                    entry.freqS = value
+                    if (record.freqEnd === -1)
+                        entry.freqE = value
+                }
+            } else {
+                field.prevTextEnd = field.text
+                record.freqEnd = value
+                if (entry) {
+                    entry.freqE = value
+                    if (record.freqStart === -1)
+                        entry.freqS = value
+                }
+            }
+        }
+        dataChanged = true
+    }
+
+    function addSpecificClicked() {
+        if (!isAddRow)
+            return
+        dataChanged = true
+        appController.addSpecificFrequency(-1, -1, -1, -1)
+        addSpecFreq.enabled = false
+    }
+
+    function deleteSpecificClicked() {
+        isDontLostFocus = true
+        funcChangeData()
+        if (isAddRow && !isShowingDlg) {
+            askConfirm(qsTr("Delete specific frequency"), settingQML.mtValidDeleteItemMsg, function () {
+                dataChanged = true
+                appController.deleteSpecificFrequency(specFreqItem.idSpec)
+                specFreqItem.idSpec = -1
+                specFreqItem.currentIndex = -1
+            }, null)
+        }
+        isDontLostFocus = false
+    }
+
     // ---- Add TX Power popup ----
 
     function openAddTxPower() {
@@ -1848,57 +1967,250 @@ Rectangle {
                                 }
                             }
 
-                            Column {
+                            Flickable {
+                                id: lvSpecFreq
+                                objectName: "lvSpecFreq"
                                 x: parent.border.width
                                 y: specFreqHeader.height
+                                width: parent.width - 2 * parent.border.width
+                                height: parent.height - specFreqHeader.height - 2 * parent.border.width
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                contentHeight: columnSpecFreq.implicitHeight
 
-                                Repeater {
-                                    id: specFreqItem
-                                    objectName: "specFreqItem"
-                                    property int idSpec: -1
-                                    property int currentIndex: -1
-                                    // What the last Start field did on losing the focus: "revert" or "check".
-                                    property string lastFocusOut: ""
-                                    model: 0
-                                    delegate: Row {
-                                        height: baseRowHeight
-                                        Component.onCompleted: {
-                                            if (index === 0)
-                                                arrayFrequencyRange = []
-                                            updateArrayFrequencyRange(modelData.freqStart, modelData.freqEnd, modelData.type)
-                                        }
-                                        Text { width: widthSpecFreqType; height: parent.height; leftPadding: 10 * widthScale; verticalAlignment: Text.AlignVCenter; color: baseTextColor; font.pixelSize: normalFontSize; text: modelData.type === 0 ? "Single" : (modelData.type === 1 ? "Range" : "") }
-                                        TextInput {
-                                            id: txtInFreqStartSpecific
-                                            objectName: "txtInFreqStartSpecific" + index
-                                            property string prevTextStart: ""
-                                            width: widthSpecFreqStart
-                                            height: parent.height
-                                            verticalAlignment: TextInput.AlignVCenter
-                                            color: baseTextColor
-                                            font.pixelSize: normalFontSize
-                                            text: modelData.freqStart === -1 ? "" : settingQML.formatStrFrequency(modelData.freqStart)
-                                            onActiveFocusChanged: {
-                                                if (activeFocus) {
-                                                    prevTextStart = text
-                                                } else if (isDontLostFocus) {
-                                                    text = prevTextStart
-                                                    specFreqItem.lastFocusOut = "revert"
-                                                } else {
-                                                    specFreqItem.lastFocusOut = "check"
+                                Column {
+                                    id: columnSpecFreq
+
+                                    Repeater {
+                                        id: specFreqItem
+                                        objectName: "specFreqItem"
+                                        property int idSpec: -1
+                                        property int currentIndex: -1
+                                        // What the last Start field did on losing the focus: "revert" or "check".
+                                        property string lastFocusOut: ""
+                                        model: appController.getSpecificFrequencyModelProfiles()
+                                        delegate: Rectangle {
+                                            id: specRow
+                                            objectName: "specRow" + index
+                                            width: lvSpecFreq.width - 1 * widthScale
+                                            height: baseRowHeight
+                                            color: "transparent"
+                                            Component.onCompleted: {
+                                                if (index === 0)
+                                                    arrayFrequencyRange = []
+                                                updateArrayFrequencyRange(modelData.freqStart, modelData.freqEnd, modelData.type)
+                                            }
+
+                                            MouseArea {
+                                                anchors.fill: parent
+                                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                                onClicked: specRowChosen(index, modelData)
+                                            }
+
+                                            Row {
+                                                height: parent.height
+                                                clip: true
+
+                                                Rectangle {
+                                                    id: recContentSpecificType
+                                                    objectName: "recContentSpecificType"
+                                                    property int valueType: modelData.type
+                                                    property bool isChangeType: false
+                                                    width: widthSpecFreqType
+                                                    height: parent.height
+                                                    color: "transparent"
+
+                                                    Text {
+                                                        id: txtTypeSpecificType
+                                                        objectName: "txtTypeSpecificType"
+                                                        x: 10 * widthScale
+                                                        width: parent.width - x
+                                                        height: parent.height
+                                                        verticalAlignment: Text.AlignVCenter
+                                                        color: baseTextColor
+                                                        font.pixelSize: normalFontSize
+                                                        text: recContentSpecificType.valueType === -1 ? ""
+                                                            : (recContentSpecificType.valueType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange)
+                                                    }
+
+                                                    MouseArea {
+                                                        id: maSpecificType
+                                                        objectName: "maSpecificType"
+                                                        property int valueTypeTemp: recContentSpecificType.valueType
+                                                        anchors.fill: parent
+                                                        onClicked: {
+                                                            maSpecificType.forceActiveFocus()
+                                                            specRowChosen(index, modelData)
+                                                            if (modelData.isCreate === true)
+                                                                menuSpecificType.open()
+                                                        }
+                                                        onValueTypeTempChanged: specTypeChanged(recContentSpecificType, modelData, txtInFreqEndSpecific, valueTypeTemp)
+                                                    }
+
+                                                    Menu {
+                                                        id: menuSpecificType
+                                                        objectName: "menuSpecificType"
+                                                        y: recContentSpecificType.height
+                                                        background: Rectangle { color: "transparent" }
+                                                        contentItem: Rectangle {
+                                                            id: recComboboxPopupSpecificType
+                                                            color: "transparent"; clip: true
+                                                            implicitWidth: widthSpecFreqType
+                                                            implicitHeight: lvComboboxPopupSpecificType.height
+                                                            ListView {
+                                                                id: lvComboboxPopupSpecificType
+                                                                width: parent.width
+                                                                height: baseSmallButtonHeight * count
+                                                                boundsBehavior: Flickable.StopAtBounds
+                                                                model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
+                                                                delegate: DLDeviceProfilesDropDownRow {
+                                                                    width: lvComboboxPopupSpecificType.width
+                                                                    objectName: "specTypeChoice" + index
+                                                                    text: modelData
+                                                                    onChosen: {
+                                                                        recContentSpecificType.isChangeType = true
+                                                                        recContentSpecificType.valueType = index
+                                                                        menuSpecificType.close()
+                                                                        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+                                                                    }
+                                                                }
+                                                            }
+                                                        }
+                                                    }
+                                                }
+
+                                                Item {
+                                                    width: widthSpecFreqStart
+                                                    height: parent.height
+                                                    CustomGiveFocusOnCompleteTextInput {
+                                                        id: txtInFreqStartSpecific
+                                                        objectName: "txtInFreqStartSpecific" + index
+                                                        property string prevTextStart: ""
+                                                        function checkFreqStartSpecificValue() {
+                                                            specFreqItem.lastFocusOut = "check"
+                                                            checkSpecificValue(true, txtInFreqStartSpecific, txtInFreqEndSpecific, modelData, index)
+                                                        }
+                                                        x: 10 * widthScale
+                                                        width: parent.width - x
+                                                        height: parent.height
+                                                        maximumLength: 10
+                                                        verticalAlignment: TextInput.AlignVCenter
+                                                        color: baseTextColor
+                                                        font.pixelSize: normalFontSize
+                                                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                                        text: settingQML.formatStrFrequency(modelData.freqStart)
+                                                        onActiveFocusChanged: {
+                                                            if (activeFocus) {
+                                                                prevTextStart = text
+                                                                specRowChosen(index, modelData)
+                                                            } else if (isDontLostFocus) {
+                                                                text = prevTextStart
+                                                                specFreqItem.lastFocusOut = "revert"
+                                                            } else {
+                                                                checkFreqStartSpecificValue()
+                                                            }
+                                                        }
+                                                        onEditingFinished: {
+                                                            if (!isDontLostFocus)
+                                                                checkFreqStartSpecificValue()
+                                                            addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+                                                        }
+                                                        onTextChanged: if (activeFocus) isEdittingFrequency = text !== prevTextStart
+                                                    }
+                                                }
+
+                                                Item {
+                                                    objectName: "recEndSpecific"
+                                                    width: widthSpecFreqEnd
+                                                    height: parent.height
+                                                    enabled: modelData.type === 1
+                                                    CustomGiveFocusOnCompleteTextInput {
+                                                        id: txtInFreqEndSpecific
+                                                        objectName: "txtInFreqEndSpecific" + index
+                                                        property string prevTextEnd: ""
+                                                        function checkFreqEndSpecificValue() {
+                                                            checkSpecificValue(false, txtInFreqEndSpecific, txtInFreqStartSpecific, modelData, index)
+                                                        }
+                                                        x: 10 * widthScale
+                                                        width: parent.width - x
+                                                        height: parent.height
+                                                        maximumLength: 10
+                                                        verticalAlignment: TextInput.AlignVCenter
+                                                        color: baseTextColor
+                                                        font.pixelSize: normalFontSize
+                                                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                                        text: settingQML.formatStrFrequency(modelData.freqEnd)
+                                                        onActiveFocusChanged: {
+                                                            if (activeFocus) {
+                                                                prevTextEnd = text
+                                                                specRowChosen(index, modelData)
+                                                            } else if (isDontLostFocus) {
+                                                                text = prevTextEnd
+                                                            } else {
+                                                                checkFreqEndSpecificValue()
+                                                            }
+                                                        }
+                                                        onEditingFinished: {
+                                                            if (!isDontLostFocus)
+                                                                checkFreqEndSpecificValue()
+                                                            addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+                                                        }
+                                                        onTextChanged: if (activeFocus) isEdittingFrequency = text !== prevTextEnd
+                                                    }
                                                 }
                                             }
-                                            onTextChanged: if (activeFocus) isEdittingFrequency = text !== prevTextStart
+
+                                            Rectangle {
+                                                anchors.bottom: parent.bottom
+                                                width: parent.width
+                                                height: 1 * heightScale
+                                                color: "#5F6265"
+                                            }
+
+                                            Rectangle {
+                                                id: recSpecFreqSelected
+                                                objectName: "recSpecFreqSelected"
+                                                anchors.fill: parent
+                                                color: "#4cffffff"
+                                                visible: specFreqItem.currentIndex === index && specFreqItem.idSpec !== -1
+                                            }
                                         }
-                                        Text { width: widthSpecFreqEnd; height: parent.height; verticalAlignment: Text.AlignVCenter; color: baseTextColor; font.pixelSize: normalFontSize; text: modelData.freqEnd === -1 ? "" : settingQML.formatStrFrequency(modelData.freqEnd) }
                                     }
                                 }
                             }
 
-                            Item {
+                            CustomScrollbar {
+                                id: scrollbarLVSpecFreq
+                                flickable: lvSpecFreq
+                                handleSize: 15 * widthScale
+                                colorBackScrollBar: "#3D474C"
+                            }
+
+                            CustomRoundButton {
+                                id: deleteSpecFreq
+                                objectName: "deleteSpecFreq"
+                                z: 1
+                                x: parent.width - side - 50 * widthScale
+                                y: parent.height - side - side / 2
+                                faceColor: "#EF5350"
+                                iconSource: "qrc:/resource/MinusIcon.png"
+                                buttonName: "btnDeleteSpecFreq"
+                                takesFocus: false
+                                enabled: specFreqItem.idSpec > 0
+                                onActivated: deleteSpecificClicked()
+                            }
+
+                            CustomRoundButton {
                                 id: addSpecFreq
                                 objectName: "addSpecFreq"
+                                z: 1
+                                x: deleteSpecFreq.x - side - 5 * widthScale
+                                y: deleteSpecFreq.y
+                                faceColor: "#009587"
+                                iconSource: "qrc:/resource/PlusIcon.png"
+                                buttonName: "btnAddSpecFreq"
                                 enabled: checkEnableAddSpecFreqButton()
+                                onActivated: addSpecificClicked()
                             }
                         }
 
@@ -2022,10 +2334,11 @@ Rectangle {
                                 id: deleteTXPower
                                 objectName: "deleteTXPower"
                                 x: parent.width - side - 50 * widthScale
-                                y: parent.height - side / 2
+                                y: parent.height - side - side / 2
                                 faceColor: "#EF5350"
                                 iconSource: "qrc:/resource/MinusIcon.png"
                                 buttonName: "btnDeleteTXPower"
+                                takesFocus: false
                                 enabled: lvTXPower.idTxPowerChoosen > 0
                                 onActivated: deleteTxPowerClicked()
                             }
@@ -2034,7 +2347,7 @@ Rectangle {
                                 id: addTXPower
                                 objectName: "addTXPower"
                                 x: deleteTXPower.x - side - 5 * widthScale
-                                y: parent.height - side / 2
+                                y: deleteTXPower.y
                                 faceColor: "#009587"
                                 iconSource: "qrc:/resource/PlusIcon.png"
                                 buttonName: "btnAddTXPower"

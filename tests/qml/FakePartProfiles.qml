@@ -19,11 +19,14 @@ FakePartScanWalk {
     readonly property var pfState: ({ edited: null })
     // TX-power rows a band loads: { "m/mo/b": [[id, value, intermod]] }
     property var pfTxOf: ({})
+    // Specific-frequency rows a band loads: { "m/mo/b": [[id, type, start, end]] }
+    property var pfSpecOf: ({})
 
     function pfUse(library) {
         ProfilesRecords.clear()
         pfState.edited = null
         pfTxOf = {}
+        pfSpecOf = {}
         pfLib = library.map(function (m) {
             return { rec: ProfilesRecords.manufacture(m[0], m[1]), models: m[2].map(function (mo) {
                 return { rec: ProfilesRecords.model(mo[0], mo[1]), bands: mo[2].map(function (b) {
@@ -59,7 +62,9 @@ FakePartScanWalk {
         var m = _pfManu(id)
         if (m && _pfBand(id, modelId, bandId)) {
             var rows = pfTxOf[id + "/" + modelId + "/" + bandId] || []
-            pfState.edited = { manufacture: m.rec, tx: rows.map(function (t) { return ProfilesRecords.txPower(t[0], t[1], t[2]) }), spec: [] }
+            var specs = pfSpecOf[id + "/" + modelId + "/" + bandId] || []
+            pfState.edited = { manufacture: m.rec, tx: rows.map(function (t) { return ProfilesRecords.txPower(t[0], t[1], t[2]) }),
+                               spec: specs.map(function (r) { return ProfilesRecords.specificFrequency(r[0], r[1], r[2], r[3], false) }) }
         }
         return _call("collectionInfoOfModelProfile", arguments, undefined)
     }
@@ -94,6 +99,20 @@ FakePartScanWalk {
             pfState.edited.tx = []
         txPowerChanged()
     }
+    function addSpecificFrequency(typeSpec, freqStart, freqEnd, usage) {
+        _call("addSpecificFrequency", arguments, undefined)
+        if (pfState.edited)
+            pfState.edited.spec.push(ProfilesRecords.specificFrequency(_pfMaxId(pfState.edited.spec) + 1, typeSpec, freqStart, freqEnd, true))
+        specificFrequencyListChanged()
+    }
+    function deleteSpecificFrequency(id) {
+        _call("deleteSpecificFrequency", arguments, undefined)
+        if (pfState.edited)
+            pfState.edited.spec = pfState.edited.spec.filter(function (r) { return r.id !== id })
+        specificFrequencyListChanged()
+    }
+    function checkValidValueOfFrequency(idSpecFreq, freqValue, modelBandName) { return _call("checkValidValueOfFrequency", arguments, true) }
+    function checkCorrectInputRange(inStartFreq, inEndFreq, strModelBand) { return _call("checkCorrectInputRange", arguments, true) }
     function deleteAllSpecificFrequency() {
         _call("deleteAllSpecificFrequency", arguments, undefined)
         if (pfState.edited)

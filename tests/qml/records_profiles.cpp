@@ -60,13 +60,16 @@ public:
         return record;
     }
 
-    Q_INVOKABLE QObject *specificFrequency(int id, int type, double freqStart, double freqEnd)
+    Q_INVOKABLE QObject *specificFrequency(int id, int type, double freqStart, double freqEnd,
+                                           bool isCreate = false)
     {
         auto *record = new SpecificFrequency(this);
         record->setId(id);
         record->setType(type);
         record->setFreqStart(freqStart);
         record->setFreqEnd(freqEnd);
+        record->setUsage(-1);
+        record->setIsCreate(isCreate);
         return record;
     }
 

@@ -236,7 +236,7 @@ Item {
             openBand()
             ed.dataChanged = true
             var rows = find("specFreqItem")
-            rows.model = [{ type: 0, freqStart: 500, freqEnd: -1 }]
+            rows.model = [{ id: 1, type: 0, freqStart: 500, freqEnd: -1 }]
             var input = null
             tryVerify(function () { input = findChild(rows.parent, "txtInFreqStartSpecific0"); return input !== null })
             input.forceActiveFocus()
