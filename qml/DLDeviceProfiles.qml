@@ -1189,8 +1189,12 @@ Rectangle {
     // up at its next opening) ----
     Connections {
         target: appController
-        enabled: recMainDeviceProfiles.visible
         function onLanguageChanged() { changeTranslator() }
+    }
+
+    Connections {
+        target: appController
+        enabled: recMainDeviceProfiles.visible
         function onManufactureListChanged() { manufactureListChanged() }
         function onModelListChanged() { modelListChanged() }
         function onBandListChanged() { bandListChanged() }

@@ -269,8 +269,16 @@ Item {
             compare(find("lvBandList", scene.addUnitEditor).count, 1)
         }
 
-        function test_language_switch() {
-            open()
+        function test_language_switch_data() {
+            return [
+                { tag: "shown", shown: true },
+                { tag: "hidden", shown: false }
+            ]
+        }
+
+        function test_language_switch(data) {
+            if (data.shown)
+                open()
             var names = ["txtHeaderTitle", "txtManufacturer", "txtModel", "txtBand", "txtSave", "txtClear", "txtDelete"]
             names.forEach(function (n) { find(n).text = "x" })
             find("detailProfilesTabButton").text = "x"
