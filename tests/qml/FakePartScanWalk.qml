@@ -173,10 +173,12 @@ FakePartCoordinationDialogs {
     // than one step, plots only levels from -120 to -21 dBm.
     function updateUserScanChart(series) {
         _call("updateUserScanChart", arguments, undefined)
-        var f = scan.frequencies, l = scan.levels
+        // Scripted returns (as the Frequency Coordination tests give them) win over scan.*.
+        var f = returns.getListFrequencyUserScan || scan.frequencies
+        var l = returns.getListANTUserScan || scan.levels
         if (!series || f.length !== l.length)
             return
-        var stepHz = Math.round(scan.step * 1000000)
+        var stepHz = Math.round((returns.getUserScanStep !== undefined ? returns.getUserScanStep : scan.step) * 1000000)
         series.clear()
         var n = f.length
         for (var i = 0; i < n; ++i) {
