@@ -2,11 +2,10 @@ import QtQuick 2.15
 import "../harness"
 
 // Screenshot state "limitpwd-wrong": the edit-lock prompt after a wrong
-// password, its message box open.
+// password, locked under its message box (the box is a window of its own).
 MainWindowScene {
     property var host: null
-    shotItem: box ? box.contentItem : null
-    property var box: null
+    shotItem: host ? host.contentItem : null
 
     function show() {
         showMain()
@@ -14,6 +13,5 @@ MainWindowScene {
         host.visible = true
         find(host.contentItem, "txtInputPassword").text = "wrong"
         find(host.contentItem, "dlLimitFunctionPwd").submit()
-        box = find(host.contentItem, "wrongPasswordBox")
     }
 }

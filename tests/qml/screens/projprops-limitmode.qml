@@ -3,6 +3,7 @@ import QtQuick 2.15
 // Screenshot state "projprops-limitmode": the project in limit mode: the
 // Show tab, General and Monitor dimmed.
 ProjPropsScene {
+    tab: 2
     prepare: function (s) {
         s.runningPrefs.editFunction = 0
         s.runningPrefs.deviceList = 1

@@ -8,7 +8,6 @@ ProjPropsScene {
         var field = s.findChild(s.dialog, "txtPasswordSetting")
         field.text = "ab"
         s.dialog.passwordEditingFinished()
-        var box = s.findChild(s.dialog.parent, "passwordLengthBox")
-        s.shotItem = box ? box.contentItem : null
+        s.shotItem = s.dialog.confirmDlObj ? s.dialog.confirmDlObj.contentItem : null
     }
 }
