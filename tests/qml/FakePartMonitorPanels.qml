@@ -18,6 +18,44 @@ FakePartMonitor {
         property int deviceList: 1
         property int monitor: 1
         property int password: 0
+        // The other fields the Project Properties dialog edits.
+        property int bgColor: 0
+        property int monitorPageChk: 0
+        property int monitorPageID: -1
+        property int multiPoint: 0
+        property int lowBatteryThreshold: 1
+        property int lowRFSignalThreshold: -90
+        property int lowBatteryAlert: 0
+        property int lowBatteryLogging: 0
+        property int lowRFSignalAlert: 0
+        property int lowRFSignalLogging: 0
+        property int txMuteAlert: 0
+        property int txMuteLogging: 0
+        property int rxMuteAlert: 0
+        property int rxMuteLogging: 0
+        property int antennaAlert: 0
+        property int antennaLogging: 0
+        property int afOverloadAlert: 0
+        property int afOverloadLogging: 0
+        property int interfenceAlertAlert: 0
+        property int interfenceAlertLogging: 0
+        property int switchBackupFrequencyAlert: 0
+        property int switchBackupFrequencyLogging: 0
+        property int rebootAlert: 0
+        property int rebootLogging: 0
+        property int powerAlert: 0
+        property int powerLogging: 0
+        property int deviceDetectionAlert: 0
+        property int deviceDetectionLogging: 0
+        property int changeFrequencyAlert: 0
+        property int changeFrequencyLogging: 0
+        property int chargingStatusAlert: 0
+        property int chargingStatusLogging: 0
+        property int tempAlertAlert: 0
+        property int tempAlertLogging: 0
+        property int maxFileSize: 10
+        property int maxFileDuration: 1
+        property int maxFileDaysToKeepFiles: 1
     }
     function getPreferenceInfor() { return _call("getPreferenceInfor", arguments, preferenceCopy) }
     function savePreferenceInfo() { return _call("savePreferenceInfo", arguments, true) }
