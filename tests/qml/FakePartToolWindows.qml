@@ -25,5 +25,4 @@ FakePartProjectProperties {
     function importChannelToMonitorList(idPage) { return _call("importChannelToMonitorList", arguments, undefined) }
 
     // Channel List Report: the saved project properties become the running ones.
-    function projectpropertiesRunningInitial() { return _call("projectpropertiesRunningInitial", arguments, undefined) }
 }
