@@ -83,13 +83,20 @@ Rectangle {
     // ---- Loading ----
 
     function showChannels(show) {
-        lvTVChannelSettingList.model = show ? appController.getCurrentTVChannelSetting().frequencyListTVChannel : ""
+        var record = show ? appController.getCurrentTVChannelSetting() : null
+        lvTVChannelSettingList.model = record ? record.frequencyListTVChannel : ""
     }
 
+    // Before a project is open the controller has no current setting: the
+    // fields then keep what they show and the list stays empty.
     function updateCurrentTVChannelSetting() {
         currentTVChannel = appController.getCurrentTVChannelSetting()
-        isChanged = true
         var record = currentTVChannel
+        if (!record) {
+            showChannels(false)
+            return
+        }
+        isChanged = true
         txtDeviceName.text = record.nameTVChannel
         txtComment.text = record.commentTVChannel
         txtAreaCombobox.text = record.areaNameTVChannel

@@ -441,7 +441,7 @@ FakePartMonitorPanels {
         _call("selectCity", arguments, undefined)
         _tvLoad(_tvKey())
     }
-    function resetCurrentTVChannelSetting() { _call("resetCurrentTVChannelSetting", arguments, undefined); _tvLoad(_tvKey()) }
+    function resetCurrentTVChannelSetting() { _call("resetCurrentTVChannelSetting", arguments, undefined); if (tvCurrent) _tvLoad(_tvKey()) }
     function isCheckAllFrequencyTVCH() {
         var channels = tvCurrent ? tvCurrent.frequencyListTVChannel : []
         return _call("isCheckAllFrequencyTVCH", arguments, channels.length > 0 && channels.every(function (c) { return c.select }))

@@ -284,9 +284,13 @@ AddUnitCase {
         verify(item("subWindowLayer").visible)
         verify(obj("idAddDevice_Inclusion").isFromOpenAddDevice)
         compare(item("txtInclusionCombobox").inclusionGroupID, -1)
+        // With unapplied edits the editor asks; discarding them closes it.
+        var inclusions = obj("idAddDevice_Inclusion")
+        setting().inclusionHadChange = true
         editor.close()
         verify(editor.visible, "the editor is asked first")
-        obj("idAddDevice_Inclusion").finish()
+        verify(inclusions.pendingBox !== null && inclusions.pendingBox.visible)
+        inclusions.pendingBox.accepted()
         verify(!editor.visible)
     }
 

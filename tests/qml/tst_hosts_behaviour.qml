@@ -114,17 +114,41 @@ DialogsMain {
     }
 
     // ---- Closing check ----
+    // Stand-in contents (fn) note their closing step in the call log and end
+    // it with finish(). Real contents are driven through their own protocol:
+    // pend() gives them something to ask about, box() is the question they
+    // put up and answer() gives the answer that closes; a content without a
+    // question (ran) does its closing step at once and closes by itself.
     function test_closingCheck_data() {
         return [
-            { tag: "frequency plan", host: "frequencyPlanWindow", content: "idFCFrequencyPlan", fn: "FCFrequencyPlan.onClosing" },
-            { tag: "inclusions", host: "windowInclusions", content: "idInclusion", fn: "FCInclusion.onClosing" },
-            { tag: "exclusions", host: "windowExclusion", content: "idFCExclusion", fn: "FCExclusion.onClosing" },
-            { tag: "rf scan", host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.onClosing", armsOnShowOnly: true },
-            { tag: "tv channels", host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.onClosing" },
-            { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.onClosing" },
+            { tag: "frequency plan", host: "frequencyPlanWindow", content: "idFCFrequencyPlan",
+              pend: function (c) { c.needSave = true }, box: function (c) { return c.pendingBox },
+              answer: function (b) { b.rejected() } },
+            { tag: "inclusions", host: "windowInclusions", content: "idInclusion",
+              pend: function (c, t) { t.setting().inclusionHadChange = true }, box: function (c) { return c.pendingBox },
+              answer: function (b) { b.accepted() } },
+            { tag: "exclusions", host: "windowExclusion", content: "idFCExclusion",
+              pend: function (c) { c.needApply = true }, box: function (c) { return c.pendingBox },
+              answer: function (b) { b.accepted() } },
+            { tag: "rf scan", host: "userScanWindow", content: "idFCUserScan", armsOnShowOnly: true,
+              pend: function (c) { c.needApply = true },
+              box: function (c) { return c.openBoxes.length > 0 ? c.openBoxes[0] : null },
+              answer: function (b) { b.accepted() } },
+            { tag: "tv channels", host: "windowTVChannelSetting", content: "idFCTVChannelSetting",
+              pend: function (c) { c.isChanged = true }, box: function (c) { return c.pendingBox },
+              answer: function (b) { b.accepted() } },
+            { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest",
+              pend: function (c, t) {
+                  t.obj("txtStart", c).text = c.mtStop
+                  c.flagStart = true
+                  c.timeStart = 5
+              },
+              ran: function () { return appController.callsTo("stopBodyWalkTesk").length === 1 } },
             { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.onClosing" },
             { tag: "updates", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates", fn: "DLSpectrallUpdates.onClosing" },
-            { tag: "preferences", host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.onClosing" },
+            { tag: "preferences", host: "windowPreferencesScreen", content: "idDLPrefrecesScreen",
+              pend: function (c) { c.isChanged = true }, box: function (c) { return c.confirmDlObj },
+              answer: function (b) { b.accepted() } },
             { tag: "project properties", host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.onClosing" },
             { tag: "monitor setting", host: "windowMonitorSetting", content: "idDLMonitorSetting", fn: "DLMonitorSetting.onClosing" },
             { tag: "device setting", host: "windowDeviceSetting", content: "dlSettingForReceiverDev", fn: "DLDeviceSetting.onCloing" },
@@ -133,26 +157,55 @@ DialogsMain {
         ]
     }
 
+    // Whether the content took up the close: its noted step, its question or
+    // the effect of its immediate step.
+    function contentAsked(data, content) {
+        if (data.fn)
+            return calledNames([data.fn]).length === 1
+        if (data.box) {
+            var box = data.box(content)
+            return box !== null && box !== undefined && box.visible === true
+        }
+        return data.ran()
+    }
+
     function test_closingCheck(data) {
         appController.returns = { getDeviceSetting: data.devices ? data.devices : [{ deviceType: "Receiver" }] }
         var host = obj(data.host)
+        var content = obj(data.content)
         host.visible = true
         verify(host.isCheckOnClosing)
+        if (data.pend)
+            data.pend(content, this)
         appController.clearCalls()
         host.close()
-        verify(host.visible, "the close is refused while the check is armed")
-        compare(calledNames([data.fn]), [data.fn])
-        // The content's closing step clears the flag and closes the host.
-        obj(data.content).finish()
-        verify(!host.visible)
+        verify(contentAsked(data, content), "the close is handed to the content")
+        if (data.ran) {
+            verify(!host.visible, "the content's immediate step closes the host")
+        } else {
+            verify(host.visible, "the close is refused while the check is armed")
+            // The content's closing step clears the flag and closes the host.
+            if (data.fn)
+                content.finish()
+            else
+                data.answer(data.box(content))
+            verify(!host.visible)
+        }
+        // Hiding arms the check again, except for the scan (whatever order
+        // the content's step cleared and hid in).
+        host.visible = true
+        host.isCheckOnClosing = false
+        host.visible = false
         compare(host.isCheckOnClosing, !data.armsOnShowOnly, "hiding arms the check again, except for the scan")
         host.visible = true
         verify(host.isCheckOnClosing)
+        if (data.pend)
+            data.pend(content, this)
         appController.clearCalls()
         host.isCheckOnClosing = false
         host.close()
         verify(!host.visible, "a cleared check lets the close through")
-        compare(calledNames([data.fn]), [])
+        verify(!contentAsked(data, content), "without asking the content")
     }
 
     // A content's close signal closes its host only once the check is clear.
@@ -277,17 +330,37 @@ DialogsMain {
         compare(frame.height, 435)
     }
 
+    // On a screen change every sizing content refits its host without
+    // moving it: stand-ins note the call (with false), real contents fit the
+    // host's height to the new screen at the same place. The exclusions'
+    // host keeps its size.
     function test_mainScreenChangedRefits() {
+        var refits = [
+            { host: "frequencyPlanWindow", content: "idFCFrequencyPlan", fn: "FCFrequencyPlan.updateWindowsSize" },
+            { host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.updateWindowsSize" },
+            { host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.updateWindowsSize" },
+            { host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.updateWindowsSize" },
+            { host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.updateWindowsSize" },
+            { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize" },
+            { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" }
+        ]
+        var before = {}
+        refits.forEach(function (r) { before[r.host] = [obj(r.host).x, obj(r.host).y] })
+        var exclusionHeight = obj("windowExclusion").height
+        appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 400 }
         appController.clearCalls()
         main.mainScreenChanged()
-        var expected = ["FCFrequencyPlan.updateWindowsSize", "FCUserScan.updateWindowsSize",
-                        "FCTVChannelSetting.updateWindowsSize", "DLWalkTest.updateWindowsSize",
-                        "DLDeviceProfiles.updateWindowsSize", "DLPreferencesScreen.updateWindowsSize",
-                        "DLProjectProperties.updateWindowsSize"]
-        expected.forEach(function (n) {
-            compare(appController.callsTo(n).filter(function (a) { return a[0] === false }).length >= 1, true, n)
+        refits.forEach(function (r) {
+            var host = obj(r.host)
+            if (obj(r.content).finish !== undefined) {
+                compare(appController.callsTo(r.fn).filter(function (a) { return a[0] === false }).length >= 1, true, r.fn)
+            } else {
+                compare(host.height, 400, r.host + " fits the screen")
+                compare([host.x, host.y], before[r.host], r.host + " stays in place")
+            }
         })
         compare(appController.callsTo("FCExclusion.updateWindowsSize"), [])
+        compare(obj("windowExclusion").height, exclusionHeight)
     }
 
     function test_monitorSettingPlacement_data() {
@@ -313,6 +386,8 @@ DialogsMain {
     function test_preferencesCloseFocusesMonitor() {
         var host = obj("windowPreferencesScreen")
         host.visible = true
+        // Unapplied edits: the content asks before closing.
+        obj("idDLPrefrecesScreen").isChanged = true
         appController.clearCalls()
         host.close()
         verify(host.visible)
@@ -325,6 +400,8 @@ DialogsMain {
         verify(!host.dl.isWrite)
         appController.clearCalls()
         host.close()
-        compare(calledNames(["DLWarningIndicator.onClosing"]), ["DLWarningIndicator.onClosing"])
+        // The alert list's closing step: hidden, and new alerts let in again.
+        verify(!host.visible)
+        verify(host.dl.isWrite)
     }
 }

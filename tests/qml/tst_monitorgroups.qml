@@ -74,12 +74,15 @@ TestCase {
     // ---- Layout ----
     function test_panelSize_data() {
         return [
-            { tag: "one tile", tiles: 1, cols: 1, rows: 1, w: 112, h: 200, header: "none" },
-            { tag: "two tiles upright", tiles: 2, cols: 2, rows: 1, w: 222, h: 224, header: "top" },
-            { tag: "two tiles lying", tiles: 2, cols: 1, rows: 2, lying: true, w: 226, h: 220, header: "side" },
-            { tag: "hidden tile closes up", tiles: 3, cols: 3, rows: 1, hidden: 1, w: 222, h: 224, header: "top" }
+            { tag: "one tile", tiles: 1, cols: 1, rows: 1, w: [1, 2], h: [1, 0], header: "none" },
+            { tag: "two tiles upright", tiles: 2, cols: 2, rows: 1, w: [2, 2], h: [1, 24], header: "top" },
+            { tag: "two tiles lying", tiles: 2, cols: 1, rows: 2, lying: true, w: [1, 26], h: [2, 0], header: "side" },
+            { tag: "hidden tile closes up", tiles: 3, cols: 3, rows: 1, hidden: 1, w: [2, 2], h: [1, 24], header: "top" }
         ]
     }
+
+    // Sizes are given as [tiles, pixels]: so many tile widths (heights)
+    // plus so many pixels of header and border.
 
     function test_panelSize(data) {
         script.lying = data.lying === true
@@ -88,8 +91,10 @@ TestCase {
             tiles.push(tile({ isVisible: i !== data.hidden }))
         makeView([group(1, tiles, { numCol: data.cols, numRow: data.rows })])
         var p = panel(1)
-        compare(p.width, data.w)
-        compare(p.height, data.h)
+        var tileItem = o(p, data.lying ? "idHorizontalChannel" : "idVerticalChannel")
+        verify(tileItem.width > 0 && tileItem.height > 0)
+        compare(p.width, data.w[0] * tileItem.width + data.w[1])
+        compare(p.height, data.h[0] * tileItem.height + data.h[1])
         compare(o(p, "groupItemHeader").visible, data.header === "top")
         compare(o(p, "groupItemHeaderHorizontal").visible, data.header === "side")
         if (data.header === "top")
@@ -221,24 +226,32 @@ TestCase {
         compare(panel(1).z, 1, "pinned stands below a shown address")
     }
 
+    // A label typed into the charger panel: its text changes and the panel
+    // raises the edit when it differs from the charger's name.
+    function typeLabel(charger, text) {
+        var label = o(charger, "txtUserDefine")
+        label.text = text
+        label.chgChargerName()
+    }
+
     function test_chargerLabelQuestion() {
         var t = tile({ deviceType: "Battery Charger", chargerName: "Bay 1" })
         makeView([group(1, [t])])
         var charger = o(panel(1), "idBatterycharge")
         charger.popupStatus = true
-        charger.typeLabel("Bay 9")
+        typeLabel(charger, "Bay 9")
         var dialog = view.isDisplayDlgConfirm
         verify(dialog !== null)
         compare(dialog.title, "Change charger label")
         compare(dialog.message, "Do you want to update this?")
         compare(scope.isShowModalWindow, 1)
         verify(!charger.popupStatus, "the address pop-up closes")
-        charger.typeLabel("Bay 10")
+        typeLabel(charger, "Bay 10")
         compare(view.isDisplayDlgConfirm, dialog, "a second edit opens no second question")
         dialog.rejected()
         compare(view.isDisplayDlgConfirm, null)
         compare(scope.isShowModalWindow, 0)
-        compare(charger.labelText, "Bay 1", "Cancel puts the label back")
+        compare(o(charger, "txtUserDefine").text, "Bay 1", "Cancel puts the label back")
         compare(t.chargerName, "Bay 1")
     }
 

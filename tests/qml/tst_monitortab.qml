@@ -174,7 +174,10 @@ TestCase {
         compare(view.monitorWindow.title, "User Defined")
         compare(view.onlineDeviceMonitor.title, "Online Device(s)")
         view.currentIndex = 1
-        tryVerify(function () { return scope.find(view, "CustomOnlineDeviceMonitor") !== null })
+        tryVerify(function () {
+            var online = view.onlineDeviceMonitor.item
+            return online !== null && String(online).indexOf("CustomOnlineDeviceMonitor") === 0
+        })
     }
 
     // ---- Log panel ----

@@ -322,7 +322,9 @@ TestCase {
         compare(o(single, "rpGetGroupList").count, 0, "the inactive view drops the old panels")
         compare(full.currentGroupID, 0)
         compare(scope.settingQML.monitorArrayId, "")
-        compare(appController.calls().filter(function (n) { return n !== "checkLimitMode" && n !== "getMultiPointChecked" }),
+        // The tiles re-read their own modes and device series; the view's calls are checked here.
+        var tileReads = ["checkLimitMode", "getMultiPointChecked", "checkOnlyMonitor", "getDeviceSeries"]
+        compare(appController.calls().filter(function (n) { return tileReads.indexOf(n) < 0 }),
                 ["getCurrentPageIdOfMonitor", "getCurrentPageNameOfMonitor", "getTagList", "getPageListChecked",
                  "getAndFilterTagsMonitorWindow", "getGroup", "getBgImgOfMonitor", "getTypeDisplayBgImgOfMonitor",
                  "getOrientationOfMonitor", "getBgColorOfMonitor", "clearAllAlertList", "hiddenPopupWarning"])

@@ -112,6 +112,18 @@ Item {
             compare(String(find("imgHeaderColumnChecked").source), allChecked ? "qrc:/resource/CheckIcon.png" : "")
         }
 
+        // Before a project is open the controller has no current setting:
+        // showing the window then reads nothing and throws nothing.
+        function test_loadingWithoutSetting() {
+            appController.tvCurrent = null
+            host.visible = true
+            compare(list().count, 0)
+            compare(find("txtDeviceName").text, "")
+            compare(win.isChanged, false)
+            appController.tvChannelSettingChanged()
+            compare(list().count, 0)
+        }
+
         // The first matching row of the close table decides.
         function test_closing_data() {
             var rows = [

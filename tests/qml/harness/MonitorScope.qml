@@ -16,10 +16,18 @@ Rectangle {
 
     property real widthScale: 1
     property real heightScale: 1
+    property int smallFontSize: 8 * heightScale
+    property int middleFontSize: 9 * heightScale
+    property int normalSmallFontSize: 10 * heightScale
     property int normalFontSize: 11 * heightScale
+    property int boldFontSize: 12 * heightScale
     property int largeFontSize: 14 * heightScale
+    property real baseButtonHeight: 30 * heightScale
     property real baseSmallButtonHeight: 25 * heightScale
+    property real baseRowHeight: 30 * heightScale
     property real baseSmallRowHeight: 25 * heightScale
+    property bool isMacOS: false
+    property real macOSTitleBarHeight: 22 * heightScale
     property color baseTextColor: "white"
     property int isShowModalWindow: 0
     property int visibility: 2
