@@ -635,6 +635,18 @@ Rectangle {
                                     height: parent.height
                                     color: "#485459"
 
+                                    // Drawn beside the arrow, not as its layer: where shader
+                                    // effects are unavailable the arrow still shows.
+                                    DropShadow {
+                                        anchors.fill: imgItemDropdownStatus
+                                        source: imgItemDropdownStatus
+                                        color: "#80000000"
+                                        radius: 8
+                                        samples: 17
+                                        horizontalOffset: 1
+                                        verticalOffset: 1
+                                    }
+
                                     Image {
                                         id: imgItemDropdownStatus
                                         objectName: "imgItemDropdownStatus"
@@ -645,14 +657,6 @@ Rectangle {
                                         fillMode: Image.PreserveAspectFit
                                         source: deviceMain.isSimple ? "qrc:/resource/Close_Unit.png"
                                                                     : "qrc:/resource/Open_Unit.png"
-                                        layer.enabled: true
-                                        layer.effect: DropShadow {
-                                            color: "#80000000"
-                                            radius: 8
-                                            samples: 17
-                                            horizontalOffset: 1
-                                            verticalOffset: 1
-                                        }
 
                                         MouseArea {
                                             objectName: "maItemDropdownStatus"

@@ -105,7 +105,10 @@ def icons():
         arc.append((32 + 20 * math.cos(a), 32 + 20 * math.sin(a)))
     end = math.radians(-60 + 27 * 10)
     ex, ey = 32 + 20 * math.cos(end), 32 + 20 * math.sin(end)
-    head = [(ex - 10, ey - 7), (ex + 12, ey + 1), (ex - 4, ey + 14)]
+    tx, ty = -math.sin(end), math.cos(end)  # direction of travel (clockwise)
+    nx, ny = math.cos(end), math.sin(end)
+    head = [(ex + tx * 12, ey + ty * 12), (ex + nx * 10 - tx * 3, ey + ny * 10 - ty * 3),
+            (ex - nx * 10 - tx * 3, ey - ny * 10 - ty * 3)]
     yield "Refresh_Button.png", [layer(S, stroke(arc, 7) + [head], WHITE)]
 
 
