@@ -11,6 +11,10 @@
   XDottedIcon.png                remove badge of a tag chip (dotted circle with an x)
   Double_Up.png, Double_Down.png collapse / expand toggle of a window's title bar
   Base_Setting.png               title icon of the link menu (a gear, grey)
+  Refresh_Button.png             refresh icon of the unsynced devices window (circular arrow)
+  Cursor_New.png, Cursor_Matching.png
+                                 32 x 32 drag cursors, hot spot top-left: an arrow with a
+                                 "+" badge (add as a new unit) / with a link badge (link)
 
 Pictures that already exist in resource/ (for example SortDownIcon_Selected.png)
 are drawn by other generators and are not redrawn here.
@@ -94,6 +98,39 @@ def icons():
     yield "Base_Setting.png", [layer(S, ring(32, 32, 22, 9) + teeth, (109, 109, 109))]
     yield "Double_Up.png", [layer(S, stroke([(12, 30), (32, 14), (52, 30)], 7) + stroke([(12, 50), (32, 34), (52, 50)], 7), WHITE)]
     yield "Double_Down.png", [layer(S, stroke([(12, 14), (32, 30), (52, 14)], 7) + stroke([(12, 34), (32, 50), (52, 34)], 7), WHITE)]
+    # Three quarters of a ring, open at the top right, with an arrow head at its end.
+    arc = []
+    for i in range(0, 28):
+        a = math.radians(-60 + i * 10)
+        arc.append((32 + 20 * math.cos(a), 32 + 20 * math.sin(a)))
+    end = math.radians(-60 + 27 * 10)
+    ex, ey = 32 + 20 * math.cos(end), 32 + 20 * math.sin(end)
+    tx, ty = -math.sin(end), math.cos(end)  # direction of travel (clockwise)
+    nx, ny = math.cos(end), math.sin(end)
+    head = [(ex + tx * 12, ey + ty * 12), (ex + nx * 10 - tx * 3, ey + ny * 10 - ty * 3),
+            (ex - nx * 10 - tx * 3, ey - ny * 10 - ty * 3)]
+    yield "Refresh_Button.png", [layer(S, stroke(arc, 7) + [head], WHITE)]
+
+
+C = (32, 32)
+BLACK = (0, 0, 0)
+BADGE = (46, 160, 67)
+
+
+def arrow_pointer():
+    # The tip sits on pixel (0, 0), the cursor's hot spot.
+    outline = [(0, 0), (0, 21), (5, 16), (9, 25), (13, 23), (9, 15), (16, 15)]
+    inner = [(1.5, 3.5), (1.5, 17.5), (5.5, 13.5), (9.7, 22.5), (11, 21.9), (7, 13.5), (12.5, 13.5)]
+    return [layer(C, [outline], BLACK), layer(C, [inner], WHITE)]
+
+
+def cursors():
+    plus = [rect(22, 16, 25, 29), rect(17, 21, 30, 24)]
+    yield "Cursor_New.png", arrow_pointer() + [layer(C, [circle(23.5, 22.5, 8.5, 32)], BADGE),
+                                               layer(C, plus, WHITE)]
+    links = (ring(21, 24, 4.5, 2.2, 24) + ring(26, 21, 4.5, 2.2, 24) + stroke([(21.5, 23.5), (25.5, 21.5)], 2))
+    yield "Cursor_Matching.png", arrow_pointer() + [layer(C, [circle(23.5, 22.5, 8.5, 32)], BADGE),
+                                                    layer(C, links, WHITE)]
 
 
 def main():
@@ -101,6 +138,9 @@ def main():
     os.makedirs(out_dir, exist_ok=True)
     for name, layers in icons():
         write_png(os.path.join(out_dir, name), S, compose(S, layers))
+        print(name)
+    for name, layers in cursors():
+        write_png(os.path.join(out_dir, name), C, compose(C, layers))
         print(name)
 
 

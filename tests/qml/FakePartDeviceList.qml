@@ -55,6 +55,15 @@ FakePartController {
     function requestSummarizeDeviceByMP(category) { return _call("requestSummarizeDeviceByMP", arguments, undefined) }
     function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
     function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
+    // The unsynced devices window: unmatchedCategories holds the category
+    // records of found devices (DeviceListRecords.categories(...)).
+    property var unmatchedCategories: []
+    function unmatchedDeviceCategory(haveSort) { return _call("unmatchedDeviceCategory", arguments, unmatchedCategories) }
+    function selectDeviceOnUnmatchedDeviceDetected(id) { return _call("selectDeviceOnUnmatchedDeviceDetected", arguments, undefined) }
+    function changeDragCursor(isNew, id, modelBand, ipInput, category, macAddress, deviceID) { return _call("changeDragCursor", arguments, undefined) }
+    function sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category) { _call("sortDeviceOfCategoryUnmatchedDeviceDetected", arguments, undefined); sortDeviceOfUnmatchedDeviceDetectedChanged() }
+    function requestIdentityDeviceOfUnmatchedDevice(id) { return _call("requestIdentityDeviceOfUnmatchedDevice", arguments, undefined) }
+    function startWaitGetDataOnUDDScreen(reqStatus) { _call("startWaitGetDataOnUDDScreen", arguments, undefined); waitGetDataOnUDDScreenChanged(reqStatus) }
 
     function getTagList() { return _call("getTagList", arguments, tagRecords) }
     function getTagListWithoutBackup() { return _call("getTagListWithoutBackup", arguments, tagRecords.filter(function (t) { return !t.tagBackup })) }

@@ -23,6 +23,7 @@ Rectangle {
     property int largeFontSize: heightScale * 14
     property color baseTextColor: "white"
     property bool isMacOS: false
+    property int macOSTitleBarHeight: heightScale * 22
     property int isShowModalWindow: 0
     property bool lockUnmatchedDetected: true
     property bool isDropMatchUnit: false
@@ -74,7 +75,14 @@ Rectangle {
         property real y: 0
         property real height: 450
     }
-    property StubHost windowUnmatchedDetectedDevice: StubHost { objectName: "windowUnmatchedDetectedDevice" }
+    property StubHost windowUnmatchedDetectedDevice: StubHost {
+        objectName: "windowUnmatchedDetectedDevice"
+        // The geometry the unsynced devices window moves, folds and resizes.
+        property real x: 0
+        property real y: 0
+        property real width: settingQML.unmatchedDetectedDeviceWidth
+        property real height: settingQML.unmatchedDetectedDeviceHeight
+    }
 
     Item {
         id: tabDevice

@@ -1,0 +1,961 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtGraphicalEffects 1.15
+
+// Content of the "Unsynced Devices" window: the devices found on the network
+// that no unit of the device list is linked to, grouped by device type. The
+// user refreshes them, identifies one by its LED and drags one onto the
+// Device List tab to add or link it. The host window is
+// windowUnmatchedDetectedDevice; this document moves, folds and resizes it.
+Rectangle {
+    id: controlNavi
+    objectName: "controlNavi"
+
+    implicitWidth: windowUnmatchedDetectedDevice.width
+    implicitHeight: windowUnmatchedDetectedDevice.height
+    color: "#3D474C"
+    clip: true
+
+    // ---- Column widths (shared by every category) ----
+    property real widthColumnDeviceSetting: 120 * widthScale
+    property real widthColumnModelName: 150 * widthScale
+    property real widthColumnId: 50 * widthScale
+    property real widthColumnIPAddress: 150 * widthScale
+    property real widthColumnChannelF: 620 * widthScale
+    property real widthColumnRx: 50 * widthScale
+    property real widthColumnChannelName: 130 * widthScale
+    property real widthColumnFrequency: 90 * widthScale
+
+    property real minWidthColumnDeviceSetting: 120 * widthScale
+    property real minWidthColumnModelName: 150 * widthScale
+    property real minWidthColumnId: 50 * widthScale
+    property real minWidthColumnIPAddress: 150 * widthScale
+
+    // ---- Header texts ----
+    readonly property string mtModelBand: qsTr("Model Name (Band)")
+    readonly property string mtID: qsTr("ID")
+    readonly property string mtIPAddress: qsTr("IP Address")
+    readonly property string mtChannel: qsTr("Channel")
+    property string subModelBand: mtModelBand
+    property string subID: mtID
+    property string subIPAddress: mtIPAddress
+    property string subChannel: mtChannel
+
+    // ---- State ----
+    // A new device was reported by discovery since the window was last hidden.
+    property bool isSignalFromLibrary: false
+    // A device row is being dragged: device changes do not reload the list.
+    property bool isMatchMoving: false
+    // 1 while the waiting lock is up.
+    property int waitGetDataOnUDDScreen: 0
+
+    // ---- Functions ----
+
+    function changeTranslator() {
+        txtTitleBar.text = settingQML.windowName_UnmatchedDetectedDevice
+        subModelBand = qsTr("Model Name (Band)")
+        subID = qsTr("ID")
+        subIPAddress = qsTr("IP Address")
+        subChannel = qsTr("Channel")
+        closeUDDBtn.buttonText = qsTr("Close")
+    }
+
+    function startWaitingGetDevInfo() {
+        if (waitGetDataOnUDDScreen === 0) {
+            mfBaseScreen.isShowModalWindow = mfBaseScreen.isShowModalWindow + 1
+            waitingGetDataLockedScreen.visible = true
+        }
+        waitGetDataOnUDDScreen = 1
+    }
+
+    function stopWaitingGetDevInfo() {
+        if (waitGetDataOnUDDScreen === 1) {
+            mfBaseScreen.isShowModalWindow = Math.max(0, mfBaseScreen.isShowModalWindow - 1)
+            waitingGetDataLockedScreen.visible = false
+        }
+        waitGetDataOnUDDScreen = 0
+    }
+
+    // The categories from the controller; haveSort keeps the records (and
+    // with them the fold and sort state) after a column sort.
+    function reloadCategories(haveSort) {
+        lvUDDCategory.model = appController.unmatchedDeviceCategory(haveSort)
+    }
+
+    function showWindowContent() {
+        reloadCategories(false)
+        unmatchedList.visible = true
+        closeUDDBtn.visible = true
+        flkdeviceList.contentY = 0
+        imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Up.png"
+        var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var left = appController.getPosXOfSelectedScreen(i)
+        var top = appController.getPosYOfSelectedScreen(i)
+        var areaWidth = appController.getWidthOfSelectedScreen(i)
+        var areaHeight = appController.getHeightOfSelectedScreen(i)
+        windowUnmatchedDetectedDevice.x = left + areaWidth / 2 - windowUnmatchedDetectedDevice.width / 2
+        windowUnmatchedDetectedDevice.y = top + areaHeight / 2 - windowUnmatchedDetectedDevice.height / 2
+    }
+
+    function showSelf() {
+        windowUnmatchedDetectedDevice.visible = true
+        windowUnmatchedDetectedDevice.raise()
+        windowUnmatchedDetectedDevice.requestActivate()
+    }
+
+    // After a reload: pops the window up when discovery reported a device
+    // since it was last hidden and there is something to show.
+    function applyPopUpRule() {
+        if (lvUDDCategory.count > 0 && !windowUnmatchedDetectedDevice.visible && isSignalFromLibrary)
+            showSelf()
+    }
+
+    function deviceListChanged() {
+        if (settingQML.currentTabSelect !== 0)
+            return
+        if (isMacOS)
+            timerDisplayDLUDD.start()
+        if (isMatchMoving)
+            return
+        reloadCategories(false)
+        applyPopUpRule()
+    }
+
+    function deviceDataChanged() {
+        if (isMatchMoving)
+            return
+        if (settingQML.currentTabSelect === 0)
+            reloadCategories(false)
+    }
+
+    function refreshPressed() {
+        timerWaitGetDevInfo.start()
+        appController.startWaitGetDataOnUDDScreen(true)
+        appController.requestRefreshUnmatchedDevice()
+    }
+
+    function isFolded() {
+        return String(imgUnmatchedDetectedDeviceToggle.source) === "qrc:/resource/Double_Down.png"
+    }
+
+    function toggleFold() {
+        if (!isFolded()) {
+            maUnmatchedToggle.unMatchedListContentY = flkdeviceList.contentY
+            windowUnmatchedDetectedDevice.height = titleBar.height
+            closeUDDBtn.visible = false
+            imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Down.png"
+            unmatchedList.visible = false
+            return
+        }
+        var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + imgUnmatchedDetectedDeviceToggle.width / 2,
+                                                mfBaseScreen.y + imgUnmatchedDetectedDeviceToggle.height / 2)
+        var screenHeight = appController.getHeightOfSelectedScreen(i)
+        var m = isMacOS ? macOSTitleBarHeight : 0
+        var restoreY = maUnmatchedToggle.unMatchedListContentY
+        windowUnmatchedDetectedDevice.height = screenHeight > settingQML.unmatchedDetectedDeviceHeight - m
+                ? settingQML.unmatchedDetectedDeviceHeight : screenHeight - m
+        closeUDDBtn.visible = true
+        unmatchedList.visible = true
+        flkdeviceList.contentY = restoreY
+        imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Up.png"
+    }
+
+    // Grows or shrinks the window; a change that would bring a side to its
+    // minimum or below is ignored (dx or dy null: that side is not dragged).
+    function resizeWindowBy(dx, dy) {
+        if (dx !== null && windowUnmatchedDetectedDevice.width + dx > settingQML.unmatchedDetectedDeviceWidth)
+            windowUnmatchedDetectedDevice.width = windowUnmatchedDetectedDevice.width + dx
+        if (dy !== null && windowUnmatchedDetectedDevice.height + dy > settingQML.unmatchedDetectedDeviceHeight)
+            windowUnmatchedDetectedDevice.height = windowUnmatchedDetectedDevice.height + dy
+    }
+
+    // A column's new width after its grip moved: never below the minimum,
+    // a move that crosses it stops exactly on it.
+    function movedColumnWidth(current, movement, minimum) {
+        if (movement > 0)
+            return current + movement
+        if (current > minimum)
+            return current + movement < minimum ? minimum : current + movement
+        return current
+    }
+
+    function isChargerCategory(name) {
+        return name === settingQML.category_battery_charger
+    }
+
+    function modelBandText(record, categoryName) {
+        if (!record)
+            return ""
+        return isChargerCategory(categoryName) ? record.modelName : record.modelName + "(" + record.bandName + ")"
+    }
+
+    function channelCountText(record) {
+        var list = record ? record.channelsList : null
+        return "x " + (list ? list.length : 0)
+    }
+
+    function frequencyText(frequency) {
+        var t = settingQML.formatStrFrequency(frequency)
+        return t === "" ? "" : t + qsTr(" MHz")
+    }
+
+    function toggleDeviceSimple(record) {
+        record.isUnDetectedSimple = !record.isUnDetectedSimple
+    }
+
+    function identifyDevice(idDevice) {
+        appController.requestIdentityDeviceOfUnmatchedDevice(idDevice)
+    }
+
+    function sortColumn(column, sorted, categoryName) {
+        appController.sortDeviceOfCategoryUnmatchedDeviceDetected(column, sorted, categoryName)
+    }
+
+    // A click on a device row makes it the preview unit. It does not arm the
+    // Device List tab's drop areas: only a drag started here does.
+    function selectDevice(idDevice) {
+        appController.selectDeviceOnUnmatchedDeviceDetected(idDevice)
+    }
+
+    // A held press on a device row: runs the whole drag (the controller's
+    // call returns when it has ended), then rebuilds the list.
+    function dragDevice(idDevice, modelBand, ipAddress, categoryName, macAddress, deviceID) {
+        settingQML.isMovingDeviceToDevTab = true
+        isMatchMoving = true
+        appController.selectDeviceOnUnmatchedDeviceDetected(idDevice)
+        windowUnmatchedDetectedDevice.requestActivate()
+        appController.changeDragCursor(true, idDevice, modelBand, ipAddress, categoryName, macAddress, deviceID)
+        isMatchMoving = false
+        settingQML.isMovingDeviceToDevTab = false
+        reloadCategories(false)
+    }
+
+    // The platform moves or resizes the window where it can; elsewhere the
+    // handles write the window's geometry themselves.
+    function startSystemMove() {
+        return typeof windowUnmatchedDetectedDevice.startSystemMove === "function"
+                && windowUnmatchedDetectedDevice.startSystemMove() === true
+    }
+    function startSystemResize(edges) {
+        return typeof windowUnmatchedDetectedDevice.startSystemResize === "function"
+                && windowUnmatchedDetectedDevice.startSystemResize(edges) === true
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            showWindowContent()
+        else
+            isSignalFromLibrary = false
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    // ---- Timers and controller signals ----
+
+    Timer {
+        id: timerDisplayDLUDD
+        objectName: "timerDisplayDLUDD"
+        interval: 10
+        repeat: false
+        onTriggered: {
+            if (lvUDDCategory.count > 0)
+                controlNavi.showSelf()
+        }
+    }
+
+    Timer {
+        id: timerWaitGetDevInfo
+        objectName: "timerWaitGetDevInfo"
+        interval: settingQML.dlUDDSreen_timerWaitingGetData
+        repeat: false
+        onTriggered: appController.startWaitGetDataOnUDDScreen(false)
+    }
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { controlNavi.changeTranslator() }
+        function onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged() { controlNavi.isSignalFromLibrary = true }
+        function onDeviceOfUnmatchedDeviceDetectedChanged() { controlNavi.deviceListChanged() }
+        function onDataOfUnmatchedDeviceDetectedChanged() { controlNavi.deviceDataChanged() }
+        function onSortDeviceOfUnmatchedDeviceDetectedChanged() { controlNavi.reloadCategories(true) }
+        function onWaitGetDataOnUDDScreenChanged(reqStatus) {
+            if (reqStatus)
+                controlNavi.startWaitingGetDevInfo()
+            else
+                controlNavi.stopWaitingGetDevInfo()
+        }
+    }
+
+    // ---- Title bar ----
+
+    MouseArea {
+        id: maTitleBarDrag
+        objectName: "maTitleBarDrag"
+        property var clickPos: Qt.point(0, 0)
+        property bool systemMove: false
+        anchors.fill: titleBar
+        onPressed: {
+            clickPos = Qt.point(mouse.x, mouse.y)
+            systemMove = !isMacOS && controlNavi.startSystemMove()
+        }
+        onPositionChanged: {
+            if (isMacOS || systemMove || !pressed)
+                return
+            windowUnmatchedDetectedDevice.x = windowUnmatchedDetectedDevice.x + mouse.x - clickPos.x
+            windowUnmatchedDetectedDevice.y = windowUnmatchedDetectedDevice.y + mouse.y - clickPos.y
+        }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        anchors.top: parent.top
+        width: parent.width
+        height: isMacOS ? baseButtonHeight + 10 * heightScale : baseButtonHeight
+        color: isMacOS ? "transparent" : "#202A32"
+
+        Text {
+            id: txtTitleBar
+            objectName: "txtTitleBar"
+            x: 10 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            color: "White"
+            font.pixelSize: normalFontSize
+            visible: !isMacOS
+        }
+
+        Image {
+            id: imgRefresh
+            objectName: "imgRefresh"
+            height: titleBar.height
+            width: height
+            x: isMacOS ? titleBar.width - width * 1.5 : txtTitleBar.x + txtTitleBar.width + 10 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/resource/Refresh_Button.png"
+            opacity: maRefresh.pressed ? 0 : 1
+
+            MouseArea {
+                id: maRefresh
+                objectName: "maRefresh"
+                anchors.fill: parent
+                onPressed: controlNavi.refreshPressed()
+            }
+        }
+
+        Image {
+            id: imgUnmatchedDetectedDeviceClose
+            objectName: "imgUnmatchedDetectedDeviceClose"
+            height: titleBar.height
+            width: height
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/resource/CloseIcon.png"
+            visible: !isMacOS
+
+            MouseArea {
+                objectName: "maUnmatchedClose"
+                anchors.fill: parent
+                onClicked: windowUnmatchedDetectedDevice.visible = false
+            }
+        }
+
+        Image {
+            id: imgUnmatchedDetectedDeviceToggle
+            objectName: "imgUnmatchedDetectedDeviceToggle"
+            height: titleBar.height / 2
+            width: height
+            anchors.right: imgUnmatchedDetectedDeviceClose.left
+            anchors.rightMargin: 5 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/resource/Double_Up.png"
+            visible: !isMacOS
+
+            MouseArea {
+                id: maUnmatchedToggle
+                objectName: "maUnmatchedToggle"
+                property real unMatchedListContentY: flkdeviceList.contentY
+                anchors.fill: parent
+                onClicked: controlNavi.toggleFold()
+            }
+        }
+    }
+
+    // ---- The list ----
+
+    Rectangle {
+        id: unmatchedList
+        objectName: "unmatchedList"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: isMacOS ? 0 : 10 * heightScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 60 * heightScale
+        anchors.left: parent.left
+        anchors.leftMargin: 15 * widthScale
+        anchors.right: parent.right
+        anchors.rightMargin: 15 * widthScale
+        color: "transparent"
+        border.width: 1 * widthScale
+        border.color: "#222d33"
+        enabled: lockUnmatchedDetected
+
+        Flickable {
+            id: flkdeviceList
+            objectName: "flkdeviceList"
+            anchors.fill: parent
+            anchors.margins: unmatchedList.border.width
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            contentWidth: width
+            contentHeight: lvUDDCategory.height
+
+            ListView {
+                id: lvUDDCategory
+                objectName: "lvUDDCategory"
+                width: flkdeviceList.width
+                height: contentHeight
+                interactive: false
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                model: appController.unmatchedDeviceCategory(false)
+                delegate: categoryDelegate
+            }
+        }
+
+        CustomScrollbar {
+            id: csUDDCategory
+            objectName: "csUDDCategory"
+            z: 2
+            flickable: flkdeviceList
+            handleSize: 12 * widthScale
+        }
+    }
+
+    Component {
+        id: categoryDelegate
+
+        Rectangle {
+            id: categoryItem
+            objectName: "categoryItem_" + categoryName
+            property string categoryName: modelData.categoryName
+            property bool isShowCategory: true
+            width: lvUDDCategory.width
+            height: recCategoryHeader.height + (isShowCategory ? recCategoryContent.height : 0)
+            color: "transparent"
+            clip: true
+
+            Rectangle {
+                id: recCategoryHeader
+                objectName: "recCategoryHeader"
+                width: parent.width
+                height: baseRowHeight
+                color: "#202a32"
+
+                Text {
+                    id: txtCategoryHeader
+                    objectName: "txtCategoryHeader"
+                    anchors.centerIn: parent
+                    text: categoryItem.categoryName
+                    color: baseTextColor
+                    font.pixelSize: largeFontSize
+                }
+
+                Image {
+                    id: imgToogleCategory
+                    objectName: "imgToogleCategory"
+                    height: recCategoryHeader.height * 3 / 5
+                    width: height
+                    anchors.left: txtCategoryHeader.right
+                    anchors.leftMargin: 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/SortUpIcon_Selected.png"
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            if (String(imgToogleCategory.source) === "qrc:/resource/SortDownIcon_Selected.png") {
+                                imgToogleCategory.source = "qrc:/resource/SortUpIcon_Selected.png"
+                                categoryItem.isShowCategory = true
+                            } else {
+                                imgToogleCategory.source = "qrc:/resource/SortDownIcon_Selected.png"
+                                categoryItem.isShowCategory = false
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: recCategoryContent
+                objectName: "recCategoryContent"
+                anchors.top: recCategoryHeader.bottom
+                width: parent.width
+                height: deviceListHeader.height + lvDeviceList.height
+                color: "transparent"
+
+                Rectangle {
+                    id: deviceListHeader
+                    objectName: "deviceListHeader"
+                    width: parent.width
+                    height: deviceListHeaderLine.height + baseSmallRowHeight
+                    color: "#202a32"
+                    clip: true
+
+                    Rectangle {
+                        id: deviceListHeaderLine
+                        width: parent.width
+                        height: 1
+                        color: "#29363f"
+                    }
+
+                    Row {
+                        anchors.top: deviceListHeaderLine.bottom
+                        height: baseSmallRowHeight
+
+                        CustomResizeHeader {
+                            id: headerColumnDeviceSetting
+                            objectName: "headerColumnDeviceSetting"
+                            width: controlNavi.widthColumnDeviceSetting
+                            height: baseSmallRowHeight
+                            minimumWidth: controlNavi.minWidthColumnDeviceSetting
+                            onSeperatorMoved: controlNavi.widthColumnDeviceSetting =
+                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnModelName
+                            objectName: "headerColumnModelName"
+                            width: controlNavi.widthColumnModelName
+                            height: baseSmallRowHeight
+                            minimumWidth: controlNavi.minWidthColumnModelName
+                            text: controlNavi.subModelBand
+                            haveSortImage: true
+                            onSeperatorMoved: controlNavi.widthColumnModelName =
+                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
+                            onHeaderClick: controlNavi.sortColumn(settingQML.deviceModelBand, sorted,
+                                                                  categoryItem.categoryName)
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnId
+                            objectName: "headerColumnId"
+                            width: controlNavi.widthColumnId
+                            height: baseSmallRowHeight
+                            minimumWidth: controlNavi.minWidthColumnId
+                            text: controlNavi.subID
+                            haveSortImage: true
+                            onSeperatorMoved: controlNavi.widthColumnId =
+                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
+                            onHeaderClick: controlNavi.sortColumn(settingQML.deviceID, sorted, categoryItem.categoryName)
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnIPAddress
+                            objectName: "headerColumnIPAddress"
+                            width: controlNavi.widthColumnIPAddress
+                            height: baseSmallRowHeight
+                            minimumWidth: controlNavi.minWidthColumnIPAddress
+                            text: controlNavi.subIPAddress
+                            haveSortImage: true
+                            onSeperatorMoved: controlNavi.widthColumnIPAddress =
+                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
+                            onHeaderClick: controlNavi.sortColumn(settingQML.deviceIpAddress, sorted,
+                                                                  categoryItem.categoryName)
+                        }
+                        CustomResizeHeader {
+                            id: headerColumnChannel
+                            objectName: "headerColumnChannel"
+                            width: controlNavi.widthColumnChannelF
+                            height: baseSmallRowHeight
+                            // Can be widened, never narrowed.
+                            minimumWidth: controlNavi.widthColumnChannelF
+                            text: controlNavi.subChannel
+                            onSeperatorMoved: controlNavi.widthColumnChannelF =
+                                              controlNavi.movedColumnWidth(width, movement, minimumWidth)
+                        }
+                    }
+                }
+
+                ListView {
+                    id: lvDeviceList
+                    objectName: "lvDeviceList"
+                    anchors.top: deviceListHeader.bottom
+                    width: parent.width
+                    height: contentHeight
+                    interactive: false
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    model: modelData.subDevice
+                    delegate: Rectangle {
+                        id: deviceMain
+                        objectName: "udDevice_" + deviceDetail.idDevice
+                        property bool isSimple: modelData.isUnDetectedSimple
+                        property var delegateNavigationWindow: windowUnmatchedDetectedDevice
+                        width: lvDeviceList.width
+                        height: device.height + (isSimple ? 0 : channel.height)
+                        color: "#5E6D72"
+
+                        Rectangle {
+                            id: device
+                            objectName: "device"
+                            width: parent.width
+                            height: baseRowHeight
+                            color: "#485459"
+
+                            // Under the buttons: a click selects, a held press drags.
+                            MouseArea {
+                                id: maDeviceRow
+                                objectName: "maDeviceRow"
+                                anchors.fill: parent
+                                cursorShape: Qt.OpenHandCursor
+                                pressAndHoldInterval: 50
+                                preventStealing: true
+                                onClicked: controlNavi.selectDevice(deviceDetail.idDevice)
+                                onPressAndHold: controlNavi.dragDevice(deviceDetail.idDevice,
+                                                                       textItemColumnModelBand.text.trim(),
+                                                                       textItemColumnIPAddress.text.trim(),
+                                                                       categoryItem.categoryName.trim(),
+                                                                       String(modelData.macAddress).trim(),
+                                                                       modelData.deviceID)
+                            }
+
+                            Row {
+                                id: deviceDetail
+                                objectName: "deviceDetail"
+                                property int idDevice: modelData.id
+                                height: parent.height
+
+                                Rectangle {
+                                    id: recItemColumnDeviceSetting
+                                    objectName: "recItemColumnDeviceSetting"
+                                    width: controlNavi.widthColumnDeviceSetting
+                                    height: parent.height
+                                    color: "#485459"
+
+                                    // Drawn beside the arrow, not as its layer: where shader
+                                    // effects are unavailable the arrow still shows.
+                                    DropShadow {
+                                        anchors.fill: imgItemDropdownStatus
+                                        source: imgItemDropdownStatus
+                                        color: "#80000000"
+                                        radius: 8
+                                        samples: 17
+                                        horizontalOffset: 1
+                                        verticalOffset: 1
+                                    }
+
+                                    Image {
+                                        id: imgItemDropdownStatus
+                                        objectName: "imgItemDropdownStatus"
+                                        x: 5 * widthScale
+                                        height: parent.height * 3 / 4
+                                        width: height
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        fillMode: Image.PreserveAspectFit
+                                        source: deviceMain.isSimple ? "qrc:/resource/Close_Unit.png"
+                                                                    : "qrc:/resource/Open_Unit.png"
+
+                                        MouseArea {
+                                            objectName: "maItemDropdownStatus"
+                                            anchors.fill: parent
+                                            onClicked: controlNavi.toggleDeviceSimple(modelData)
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        id: recIdentify
+                                        objectName: "recIdentify"
+                                        height: parent.height * 3 / 5
+                                        width: height
+                                        radius: width / 2
+                                        anchors.centerIn: parent
+                                        color: "transparent"
+                                        border.color: "#ffffff"
+                                        border.width: 2
+
+                                        Rectangle {
+                                            objectName: "recIdentifyLed"
+                                            width: parent.width - parent.border.width
+                                            height: width
+                                            radius: width / 2
+                                            anchors.centerIn: parent
+                                            color: modelData.ledSignal ? "#ffee58" : "transparent"
+                                        }
+
+                                        MouseArea {
+                                            objectName: "maIdentify"
+                                            anchors.fill: parent
+                                            onClicked: controlNavi.identifyDevice(modelData.id)
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recItemColumnModelName
+                                    objectName: "recItemColumnModelName"
+                                    width: controlNavi.widthColumnModelName
+                                    height: parent.height
+                                    color: "#485459"
+                                    Text {
+                                        id: textItemColumnModelBand
+                                        objectName: "textItemColumnModelBand"
+                                        x: 10 * widthScale
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: controlNavi.modelBandText(modelData, categoryItem.categoryName)
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recItemColumnID
+                                    objectName: "recItemColumnID"
+                                    width: controlNavi.widthColumnId
+                                    height: parent.height
+                                    color: "#485459"
+                                    Text {
+                                        id: textUnitID
+                                        objectName: "textUnitID"
+                                        x: 10 * widthScale
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: String(modelData.deviceID)
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recItemColumnIPAddress
+                                    objectName: "recItemColumnIPAddress"
+                                    width: controlNavi.widthColumnIPAddress
+                                    height: parent.height
+                                    color: "#485459"
+                                    Text {
+                                        id: textItemColumnIPAddress
+                                        objectName: "textItemColumnIPAddress"
+                                        x: 10 * widthScale
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: modelData.ipAddress
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recItemColumnChannel
+                                    objectName: "recItemColumnChannel"
+                                    width: controlNavi.widthColumnChannelF
+                                    height: parent.height
+                                    color: "#485459"
+                                    Text {
+                                        objectName: "textItemColumnChannel"
+                                        x: 10 * widthScale
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: controlNavi.channelCountText(modelData)
+                                    }
+                                }
+                            }
+                        }
+
+                        Column {
+                            id: channel
+                            objectName: "channel"
+                            anchors.top: device.bottom
+                            width: parent.width
+                            visible: !deviceMain.isSimple
+
+                            ListView {
+                                id: channelContent
+                                objectName: "channelContent"
+                                width: parent.width
+                                height: contentHeight
+                                interactive: false
+                                model: modelData.channelsList
+                                delegate: Row {
+                                    id: rowItemUnitListDetailContent
+                                    objectName: "rowItemUnitListDetailContent"
+                                    height: baseButtonHeight
+
+                                    Item {
+                                        id: itemDetailColumnDeviceSetting
+                                        width: controlNavi.widthColumnDeviceSetting
+                                        height: parent.height
+                                    }
+                                    Item {
+                                        width: controlNavi.widthColumnRx
+                                        height: parent.height
+                                        Text {
+                                            id: itemColumnRx
+                                            objectName: "itemColumnRx"
+                                            x: 10 * widthScale
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                            text: controlNavi.isChargerCategory(categoryItem.categoryName)
+                                                  ? String(modelData.chargerNo) : modelData.rx
+                                        }
+                                    }
+                                    Item {
+                                        width: controlNavi.widthColumnChannelName
+                                        height: parent.height
+                                        Text {
+                                            id: itemColumnLabelName
+                                            objectName: "itemColumnLabelName"
+                                            x: 10 * widthScale
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                            visible: controlNavi.isChargerCategory(categoryItem.categoryName)
+                                            text: modelData.isPrimaryCharger ? modelData.chargerName : "--"
+                                        }
+                                        Text {
+                                            id: itemColumnChannelName
+                                            objectName: "itemColumnChannelName"
+                                            x: 10 * widthScale
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                            visible: !itemColumnLabelName.visible
+                                            text: modelData.channelName
+                                        }
+                                    }
+                                    Item {
+                                        width: controlNavi.widthColumnFrequency
+                                        height: parent.height
+                                        Text {
+                                            id: itemColumnFrequency
+                                            objectName: "itemColumnFrequency"
+                                            x: 10 * widthScale
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            color: baseTextColor
+                                            font.pixelSize: normalFontSize
+                                            text: controlNavi.frequencyText(modelData.frequency)
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- Close button ----
+
+    CustomButtonWhiteBorder {
+        id: closeUDDBtn
+        objectName: "closeUDDBtn"
+        width: 60 * widthScale
+        height: baseSmallButtonHeight
+        anchors.right: parent.right
+        anchors.rightMargin: 15 * widthScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+
+        MouseArea {
+            objectName: "maCloseUDDBtn"
+            anchors.fill: parent
+            onClicked: windowUnmatchedDetectedDevice.visible = false
+        }
+    }
+
+    // ---- Resize handles ----
+
+    Rectangle {
+        id: resizeRight
+        objectName: "resizeRight"
+        color: "transparent"
+        width: 2 * widthScale
+        anchors.right: parent.right
+        anchors.top: titleBar.bottom
+        anchors.bottom: resizeFDiag.top
+        MouseArea {
+            objectName: "maResizeRight"
+            property var clickPos: Qt.point(0, 0)
+            property bool systemResize: false
+            anchors.fill: parent
+            cursorShape: Qt.SizeHorCursor
+            onPressed: {
+                clickPos = Qt.point(mouse.x, mouse.y)
+                systemResize = controlNavi.startSystemResize(Qt.RightEdge)
+            }
+            onPositionChanged: {
+                if (!systemResize && pressed)
+                    controlNavi.resizeWindowBy(mouse.x - clickPos.x, null)
+            }
+        }
+    }
+
+    Rectangle {
+        id: resizeFDiag
+        objectName: "resizeFDiag"
+        color: "transparent"
+        width: 10 * widthScale
+        height: 10 * heightScale
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        MouseArea {
+            objectName: "maResizeFDiag"
+            property var clickPos: Qt.point(0, 0)
+            property bool systemResize: false
+            anchors.fill: parent
+            cursorShape: Qt.SizeFDiagCursor
+            onPressed: {
+                clickPos = Qt.point(mouse.x, mouse.y)
+                systemResize = controlNavi.startSystemResize(Qt.RightEdge | Qt.BottomEdge)
+            }
+            onPositionChanged: {
+                if (!systemResize && pressed)
+                    controlNavi.resizeWindowBy(mouse.x - clickPos.x, mouse.y - clickPos.y)
+            }
+        }
+    }
+
+    Rectangle {
+        id: resizeBottom
+        objectName: "resizeBottom"
+        color: "transparent"
+        height: 2 * heightScale
+        anchors.left: parent.left
+        anchors.right: resizeFDiag.left
+        anchors.bottom: parent.bottom
+        MouseArea {
+            objectName: "maResizeBottom"
+            property var clickPos: Qt.point(0, 0)
+            property bool systemResize: false
+            anchors.fill: parent
+            cursorShape: Qt.SizeVerCursor
+            onPressed: {
+                clickPos = Qt.point(mouse.x, mouse.y)
+                systemResize = controlNavi.startSystemResize(Qt.BottomEdge)
+            }
+            onPositionChanged: {
+                if (!systemResize && pressed)
+                    controlNavi.resizeWindowBy(null, mouse.y - clickPos.y)
+            }
+        }
+    }
+
+    // ---- Waiting lock ----
+
+    Rectangle {
+        id: waitingGetDataLockedScreen
+        objectName: "waitingGetDataLockedScreen"
+        anchors.fill: parent
+        color: "transparent"
+        visible: false
+        z: 100
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
+        }
+    }
+}

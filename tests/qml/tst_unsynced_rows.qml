@@ -1,0 +1,196 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+import "harness"
+
+// Device and channel rows of the unsynced devices window: texts, column
+// widths, sorting, expanding, identify, and what a click and a held press
+// on a device row send.
+UnsyncedTestCase {
+    name: "UnsyncedRows"
+
+    function expand(id) {
+        DeviceListRecords.unit(id).isUnDetectedSimple = false
+    }
+
+    function channelTexts(id, name) {
+        var out = []
+        var list = inRow(id, "channelContent")
+        for (var i = 0; i < list.count; ++i) {
+            list.currentIndex = i
+            out.push(findIn(list.currentItem, name).text)
+        }
+        return out
+    }
+
+    function test_device_row_texts_data() {
+        return [
+            { tag: "charger: model alone", id: 70, model: "KLV-PWR6N", unitId: "7", ip: "192.168.0.70", count: "x 2" },
+            { tag: "microphone: model(band)", id: 80, model: "R1(A)", unitId: "3", ip: "192.168.10.1", count: "x 2" },
+            { tag: "one channel", id: 81, model: "R1(B)", unitId: "4", ip: "192.168.1.100", count: "x 1" }
+        ]
+    }
+    function test_device_row_texts(data) {
+        makeWindow()
+        compare(inRow(data.id, "textItemColumnModelBand").text, data.model)
+        compare(inRow(data.id, "textUnitID").text, data.unitId)
+        compare(inRow(data.id, "textItemColumnIPAddress").text, data.ip)
+        compare(inRow(data.id, "textItemColumnChannel").text, data.count)
+    }
+
+    function test_channel_rows() {
+        makeWindow()
+        verify(!inRow(80, "channel").visible)
+        compare(deviceRow(80).height, harness.baseRowHeight)
+        expand(80)
+        expand(70)
+        expand(81)
+        verify(inRow(80, "channel").visible)
+        compare(deviceRow(80).height, harness.baseRowHeight + 2 * harness.baseButtonHeight)
+        compare(channelTexts(80, "itemColumnRx"), ["A", "B"])
+        compare(channelTexts(80, "itemColumnChannelName"), ["Vox", "Gtr"])
+        compare(channelTexts(80, "itemColumnFrequency"), ["470.100 MHz", ""])
+        compare(channelTexts(81, "itemColumnFrequency"), [""])
+        // Charger bays: the number, the label on the first bay only.
+        compare(channelTexts(70, "itemColumnRx"), ["1", "2"])
+        compare(channelTexts(70, "itemColumnLabelName"), ["Bay Left", "--"])
+        verify(!findIn(inRow(70, "channelContent"), "itemColumnChannelName").visible)
+    }
+
+    function test_arrow_toggles_and_survives_a_reload() {
+        makeWindow()
+        var arrow = inRow(80, "imgItemDropdownStatus")
+        compare(String(arrow.source), "qrc:/resource/Close_Unit.png")
+        mouseClick(arrow, arrow.width / 2, arrow.height / 2)
+        verify(!DeviceListRecords.unit(80).isUnDetectedSimple)
+        compare(String(inRow(80, "imgItemDropdownStatus").source), "qrc:/resource/Open_Unit.png")
+        appController.deviceOfUnmatchedDeviceDetectedChanged()
+        tryVerify(function () { return inRow(80, "channel").visible })
+        compare(String(inRow(80, "imgItemDropdownStatus").source), "qrc:/resource/Open_Unit.png")
+        compare(appController.callsTo("selectDeviceOnUnmatchedDeviceDetected"), [])
+        compare(appController.callsTo("changeDragCursor"), [])
+    }
+
+    function test_identify() {
+        makeWindow()
+        var ring = inRow(81, "recIdentify")
+        mouseClick(ring, ring.width / 2, ring.height / 2)
+        compare(appController.calls(), ["requestIdentityDeviceOfUnmatchedDevice"])
+        compare(appController.callsTo("requestIdentityDeviceOfUnmatchedDevice"), [[81]])
+        compare(String(inRow(81, "recIdentifyLed").color), "#00000000")
+        DeviceListRecords.unit(81).ledSignal = true
+        compare(String(inRow(81, "recIdentifyLed").color), "#ffee58")
+    }
+
+    function test_sort_cells_data() {
+        return [
+            { tag: "model", cell: "headerColumnModelName", column: 1 },
+            { tag: "id", cell: "headerColumnId", column: 0 },
+            { tag: "ip", cell: "headerColumnIPAddress", column: 2 }
+        ]
+    }
+    function test_sort_cells(data) {
+        makeWindow()
+        var cell = findIn(category("Wireless Microphone"), data.cell)
+        mouseClick(cell, 10, cell.height / 2)
+        cell = findIn(category("Wireless Microphone"), data.cell)
+        mouseClick(cell, 10, cell.height / 2)
+        compare(appController.callsTo("sortDeviceOfCategoryUnmatchedDeviceDetected"),
+                [[data.column, true, "Wireless Microphone"], [data.column, false, "Wireless Microphone"]])
+        // Every sort reloads with the records kept.
+        compare(appController.callsTo("unmatchedDeviceCategory"), [[true], [true]])
+    }
+
+    function test_unsortable_cells_send_nothing_data() {
+        return [ { tag: "first", cell: "headerColumnDeviceSetting" }, { tag: "channel", cell: "headerColumnChannel" } ]
+    }
+    function test_unsortable_cells_send_nothing(data) {
+        makeWindow()
+        var cell = findIn(category("Wireless Microphone"), data.cell)
+        mouseClick(cell, 10, cell.height / 2)
+        compare(appController.callsTo("sortDeviceOfCategoryUnmatchedDeviceDetected"), [])
+    }
+
+    function test_column_resize_data() {
+        return [
+            { tag: "id narrowed past its minimum", cell: "headerColumnId", prop: "widthColumnId", start: 60, moves: [-200], width: 50 },
+            { tag: "id at its minimum", cell: "headerColumnId", prop: "widthColumnId", start: 50, moves: [-5], width: 50 },
+            { tag: "id narrowed a little", cell: "headerColumnId", prop: "widthColumnId", start: 60, moves: [-4], width: 56 },
+            { tag: "id widened back", cell: "headerColumnId", prop: "widthColumnId", start: 60, moves: [-200, 30], width: 80 },
+            { tag: "model narrowed past", cell: "headerColumnModelName", prop: "widthColumnModelName", start: 170, moves: [-30], width: 150 },
+            { tag: "channel widened", cell: "headerColumnChannel", prop: "widthColumnChannelF", start: 620, moves: [40], width: 660 },
+            { tag: "channel never narrower", cell: "headerColumnChannel", prop: "widthColumnChannelF", start: 620, moves: [40, -10, -100], width: 660 }
+        ]
+    }
+    function test_column_resize(data) {
+        makeWindow()
+        udd[data.prop] = data.start
+        for (var i = 0; i < data.moves.length; ++i)
+            findIn(category("Battery Charger"), data.cell).seperatorMoved(data.moves[i])
+        compare(udd[data.prop], data.width)
+        // Shared by every category's header and rows.
+        compare(findIn(category("Wireless Microphone"), data.cell).width, data.width)
+    }
+
+    function test_quick_click_selects_only() {
+        makeWindow()
+        harness.settingQML.isMovingDeviceToDevTab = false
+        var row = inRow(80, "device")
+        mouseClick(row, 200, row.height / 2)
+        compare(appController.calls(), ["selectDeviceOnUnmatchedDeviceDetected"])
+        compare(appController.callsTo("selectDeviceOnUnmatchedDeviceDetected"), [[80]])
+        // A click does not arm the tab's drop areas for foreign drags.
+        verify(!harness.settingQML.isMovingDeviceToDevTab)
+        verify(!udd.isMatchMoving)
+    }
+
+    function test_held_press_runs_the_drag() {
+        makeWindow()
+        harness.settingQML.isMovingDeviceToDevTab = false
+        var during = null
+        appController.returns = {
+            changeDragCursor: function () {
+                during = { flag: harness.settingQML.isMovingDeviceToDevTab, moving: udd.isMatchMoving }
+            }
+        }
+        var row = inRow(80, "device")
+        mousePress(row, 200, row.height / 2)
+        wait(60)
+        mouseRelease(row, 200, row.height / 2)
+        compare(callNames(["selectDevice", "windowUnmatched", "changeDragCursor", "unmatchedDeviceCategory"]),
+                ["selectDeviceOnUnmatchedDeviceDetected", "windowUnmatchedDetectedDevice.requestActivate",
+                 "changeDragCursor", "unmatchedDeviceCategory"])
+        compare(appController.callsTo("changeDragCursor"),
+                [[true, 80, "R1(A)", "192.168.10.1", "Wireless Microphone", "aa-80", 3]])
+        compare(during, { flag: true, moving: true })
+        verify(!harness.settingQML.isMovingDeviceToDevTab)
+        verify(!udd.isMatchMoving)
+        compare(appController.callsTo("unmatchedDeviceCategory"), [[false]])
+        // The release after the drag is no click.
+        compare(appController.callsTo("selectDeviceOnUnmatchedDeviceDetected").length, 1)
+    }
+
+    function test_held_press_on_a_charger_sends_the_model_alone() {
+        makeWindow()
+        var row = inRow(70, "device")
+        mousePress(row, 200, row.height / 2)
+        wait(60)
+        mouseRelease(row, 200, row.height / 2)
+        compare(appController.callsTo("changeDragCursor"),
+                [[true, 70, "KLV-PWR6N", "192.168.0.70", "Battery Charger", "m70", 7]])
+    }
+
+    function test_fold_a_category() {
+        makeWindow()
+        var section = category("Wireless Microphone")
+        var full = section.height
+        var icon = findIn(section, "imgToogleCategory")
+        mouseClick(icon, icon.width / 2, icon.height / 2)
+        verify(!section.isShowCategory)
+        compare(section.height, harness.baseRowHeight)
+        compare(String(icon.source), "qrc:/resource/SortDownIcon_Selected.png")
+        mouseClick(icon, icon.width / 2, icon.height / 2)
+        compare(section.height, full)
+        compare(String(icon.source), "qrc:/resource/SortUpIcon_Selected.png")
+    }
+}
