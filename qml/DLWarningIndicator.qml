@@ -12,6 +12,8 @@ Rectangle {
     readonly property int maxHeldLines: 100
 
     property bool isWrite: true
+    // Row the list shows first when the window opens.
+    property int popupWarningIndex: 0
     property int btnOkWidth: widthScale * 100
     property int btnOkHeight: heightScale * 22
     property int recWarningWidth: width

@@ -617,6 +617,7 @@ Item {
     }
 
     // ---- Device List tab and its windows
+    property string msMultipointGroupFull: qsTr("A Multipoint group holds at most 10 channels.")
 
     // ---- Dialog hosts, Add Unit, Project Properties and tools
 
@@ -689,6 +690,8 @@ Item {
     }
 
     // ---- Receiver choosers, RF scan, walk test
+    property string msSelectReceiverLimit: qsTr("Can select at most 40 receiver channels")
+    property string msScanStoppedByReceiver: qsTr("The scan has stopped: a receiver did not start or ended its scan.")
 
     // ---- Device Profiles editor
 

@@ -169,8 +169,6 @@ FakePartMonitorPanels {
     function _exManual() { return exWorking.filter(function (r) { return r.symbolType === "E" }) }
     function _exSplit(ids) { return String(ids).split(":").filter(function (t) { return t !== "" }).map(Number) }
 
-    function getTextLengthInBytes(strText) { return _call("getTextLengthInBytes", arguments, unescape(encodeURIComponent(String(strText))).length) }
-    function getMinValidFreq() { return _call("getMinValidFreq", arguments, 150.0) }
     function getMaxValidFreq() { return _call("getMaxValidFreq", arguments, 2000.0) }
     function exclusionListRunningInitial() {
         _call("exclusionListRunningInitial", arguments, undefined)

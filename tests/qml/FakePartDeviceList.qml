@@ -1,6 +1,132 @@
 import QtQml 2.15
+import Spectrall.Test 1.0
 
 // Fake controller slots called by the Device List tab and its windows.
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
+//
+// deviceCategories holds the category records the device-list getters answer
+// with (build them with DeviceListRecords.categories(...)).
 FakePartController {
+    property var deviceCategories: []
+    // The project's tags (Tag records, see setTags()), the AND/OR filter
+    // flag and the id counter behind getMaxIDOfDeviceList().
+    property var tagRecords: []
+    property bool andFilter: true
+    property int maxIdCounter: 1
+
+    function deviceListCategory(haveSort) { return _call("deviceListCategory", arguments, deviceCategories) }
+    function deviceListCategorySpecial(haveSort) { return _call("deviceListCategorySpecial", arguments, deviceCategories) }
+    function getTypeOfDeviceFromID(idDevice) { return _call("getTypeOfDeviceFromID", arguments, _categoryOfUnit(idDevice)) }
+    function getAllIDOfDeviceList() { return _call("getAllIDOfDeviceList", arguments, _allUnitIds()) }
+    function requestSortDeviceOfCategory(nColumnIndex, sortUp, category) { _call("requestSortDeviceOfCategory", arguments, undefined); sortDeviceOfCategorySuccess() }
+    function sortChannelOfDeviceList(idDevice, nColumn, bSortUp) { return _call("sortChannelOfDeviceList", arguments, undefined) }
+    function sortChannelOfUnmatchedDeviceDetected(idDevice, nColumn, bSortUp) { return _call("sortChannelOfUnmatchedDeviceDetected", arguments, undefined) }
+    function requesetchangeChannelName(idDevice, rx, name) { return _call("requesetchangeChannelName", arguments, undefined) }
+    function requestChangeChannelFrequencyFromDeviceList(idDevice, idChannel, frequency) { return _call("requestChangeChannelFrequencyFromDeviceList", arguments, undefined) }
+    function chkNeedApplyFreqToAllMultiPoint(idDevice, rx) { return _call("chkNeedApplyFreqToAllMultiPoint", arguments, false) }
+    function getMpInfoOfMultiPointLstByCode(mpCode) { return _call("getMpInfoOfMultiPointLstByCode", arguments, _mpByCode(mpCode)) }
+    function _mpByCode(code) {
+        for (var i = 0; i < multiPointData.length; ++i) {
+            if (multiPointData[i].MPCode === code)
+                return multiPointData[i]
+        }
+        return null
+    }
+    function requestChangeFrequenceOfMp(mpCode, frequency, byCombox) { return _call("requestChangeFrequenceOfMp", arguments, undefined) }
+    function requesetchangeChargeName(idDevice, name) { return _call("requesetchangeChargeName", arguments, undefined) }
+    function inclusionList() { return _call("inclusionList", arguments, [{ id: 1, name: "Stage A" }, { id: 2, name: "Stage B" }]) }
+    // The found device being dragged (a record made by a test), null while none.
+    property var draggingUnit: null
+    function getDraggingUnit() { return _call("getDraggingUnit", arguments, draggingUnit) }
+    function isDraggingDevicePowerON() { return _call("isDraggingDevicePowerON", arguments, draggingUnit ? draggingUnit.devicePowerStatus : false) }
+    function isChargerType(modelName) { return _call("isChargerType", arguments, String(modelName).toUpperCase() === "KLV-PWR6N") }
+    function changeDragCursorToHand(isHand) { return _call("changeDragCursorToHand", arguments, undefined) }
+    function dragAddNewDeviceToDeviceList(idUDD, idDroppedDevice) { _call("dragAddNewDeviceToDeviceList", arguments, undefined); deviceOfUnmatchedDeviceDetectedChanged(); deviceOfDeviceListChanged() }
+    function updateAutoMatchedDevice(idReceive, idDrag, status, typeStatus, autoMatch, deviceType) { return _call("updateAutoMatchedDevice", arguments, undefined) }
+    function unmatchDevice(id) { _call("unmatchDevice", arguments, undefined); unmatchDeviceForUserScan() }
+    function addTagForChannel(id, channelId, tagID) { _call("addTagForChannel", arguments, undefined); DeviceListRecords.addTagToChannel(id, channelId, _tagById(tagID)); addTagForChannelSuccess() }
+    function removeTagForChannel(id, channelId, tagID) { _call("removeTagForChannel", arguments, undefined); DeviceListRecords.removeTagFromChannel(id, channelId, tagID); removeTagForChannelSuccess() }
+    // Multipoint entries (code 0 "Select MP" and groups 1 to 5), plain objects.
+    property var multiPointData: [{ MPCode: 0, name: "Select MP", color: "#7f7f7f", MPIsUsed: false, MPfrequence: -1 },
+                                  { MPCode: 1, name: "MP01", color: "#e74c3c", MPIsUsed: false, MPfrequence: -1 },
+                                  { MPCode: 2, name: "MP02", color: "#3498db", MPIsUsed: true, MPfrequence: 500.5 }]
+    function getMultiPointDataLst() { return _call("getMultiPointDataLst", arguments, multiPointData) }
+    function changeMultiPoint(idDevice, idChannel, mpCode, category) { return _call("changeMultiPoint", arguments, 0) }
+    function requestSummarizeDeviceByMP(category) { return _call("requestSummarizeDeviceByMP", arguments, undefined) }
+    function clearAutoMatchList() { return _call("clearAutoMatchList", arguments, undefined) }
+    function requestIdentityDeviceOfDeviceList(id) { return _call("requestIdentityDeviceOfDeviceList", arguments, undefined) }
+
+    function getTagList() { return _call("getTagList", arguments, tagRecords) }
+    function getTagListWithoutBackup() { return _call("getTagListWithoutBackup", arguments, tagRecords.filter(function (t) { return !t.tagBackup })) }
+    function setAndFilterTags(value) { _call("setAndFilterTags", arguments, undefined); andFilter = value; if (value) reloadDataWhenFilterTagsTrue(); else reloadDataWhenFilterTagsFalse() }
+    function getFilterTagDeviceListSpecial() { return _call("getFilterTagDeviceListSpecial", arguments, andFilter) }
+    function getMaxIDOfDeviceList() { return _call("getMaxIDOfDeviceList", arguments, ++maxIdCounter) }
+    function updateInclusionOfDeviceChannel() { return _call("updateInclusionOfDeviceChannel", arguments, undefined) }
+    function getTextLengthInBytes(strText) { return _call("getTextLengthInBytes", arguments, _utf8Length(strText)) }
+    function addTagForDevice(id, tagID) { _call("addTagForDevice", arguments, undefined); DeviceListRecords.addTagToUnit(id, _tagById(tagID)); addTagForDeviceSuccess() }
+    function removeTagForDevice(id, tagID) { _call("removeTagForDevice", arguments, undefined); DeviceListRecords.removeTagFromUnit(id, tagID); deviceOfDeviceListChanged() }
+    function addTagToTagList(strTagname, strTagColor) { var r = _call("addTagToTagList", arguments, _addTag(strTagname, strTagColor)); tagListChanged(); return r }
+    function editTagOnTagList(tagID, strTagName, strTagColor) { return _call("editTagOnTagList", arguments, _editTag(tagID, strTagName, strTagColor)) }
+    function deleteTagOnTagList(tagID) { _call("deleteTagOnTagList", arguments, undefined); tagRecords = tagRecords.filter(function (t) { return t.tagID !== tagID }); tagListChanged() }
+
+    // Tag records from [{ tagID, tagName, tagColor, tagBackup }].
+    function setTags(list) {
+        tagRecords = list.map(function (t) {
+            return DeviceListRecords.makeTag(t.tagID, t.tagName, t.tagColor === undefined ? "#fab44b" : t.tagColor, t.tagBackup === true)
+        })
+    }
+    function _tagById(tagID) {
+        for (var i = 0; i < tagRecords.length; ++i) {
+            if (tagRecords[i].tagID === tagID)
+                return tagRecords[i]
+        }
+        return null
+    }
+    // The controller's rules: full list -> nothing added but true; the same
+    // trimmed name -> false; else appended with the next id.
+    function _addTag(name, color) {
+        if (tagRecords.length >= 100)
+            return true
+        var trimmed = String(name).trim()
+        if (tagRecords.some(function (t) { return t.tagName === trimmed }))
+            return false
+        var next = tagRecords.reduce(function (m, t) { return Math.max(m, t.tagID) }, 0) + 1
+        tagRecords = tagRecords.concat([DeviceListRecords.makeTag(next, trimmed, String(color).trim(), trimmed.toUpperCase() === "BACKUP")])
+        return true
+    }
+    function _editTag(tagID, name, color) {
+        var trimmed = String(name).trim()
+        if (tagRecords.some(function (t) { return t.tagName === trimmed && t.tagID !== tagID }))
+            return false
+        var tag = _tagById(tagID)
+        if (tag) {
+            tag.tagName = trimmed
+            tag.tagColor = String(color).trim()
+        }
+        return true
+    }
+    function _utf8Length(text) {
+        return unescape(encodeURIComponent(String(text))).length
+    }
+
+    // The category of the unit with that id in deviceCategories, "" for none.
+    function _categoryOfUnit(idDevice) {
+        for (var c = 0; c < deviceCategories.length; ++c) {
+            var devices = deviceCategories[c].subDevice
+            for (var d = 0; d < devices.length; ++d) {
+                if (devices[d].id == idDevice && idDevice >= 0)
+                    return deviceCategories[c].categoryName
+            }
+        }
+        return ""
+    }
+    function _allUnitIds() {
+        var out = ""
+        for (var c = 0; c < deviceCategories.length; ++c) {
+            var devices = deviceCategories[c].subDevice
+            for (var d = 0; d < devices.length; ++d)
+                out += devices[d].id + ":"
+        }
+        return out
+    }
 }

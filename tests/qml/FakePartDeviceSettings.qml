@@ -3,4 +3,26 @@ import QtQml 2.15
 // Fake controller slots called by the device settings dialogs.
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 FakePartDialogs {
+    function getIDOfLastDevice(idDeviceArray) { return _call("getIDOfLastDevice", arguments, (function (ids) { var last = String(ids).split(":").filter(function (p) { return p !== "" }).pop(); return /^\d+$/.test(last) ? Number(last) : -1 })(idDeviceArray)) }
+    function getModelNameOfDevice(idDevice) { return _call("getModelNameOfDevice", arguments, "") }
+    function getBandNameOfDevice(idDevice) { return _call("getBandNameOfDevice", arguments, "") }
+    function getDeviceSeries(name) { return _call("getDeviceSeries", arguments, name === "KLV-Q7740" ? 0 : (name === "KLV-QD6630" ? 1 : -1)) }
+    function getValueGroupChannelCell(indexGroup, indexChannel) { return _call("getValueGroupChannelCell", arguments, "") }
+    function getEnableValueChannel(indexGroup) { return _call("getEnableValueChannel", arguments, false) }
+    function applyGroupChannelFromScreen(arrFreq, arrGroup, arrChannel) { return _call("applyGroupChannelFromScreen", arguments, undefined) }
+    function collectGroupChannelTableOfDeviceSetting(ids, g1, c1, f1, g2, c2, f2, gb1, cb1, fb1, gb2, cb2, fb2) { return _call("collectGroupChannelTableOfDeviceSetting", arguments, undefined) }
+    function updateIndexGroupChannelUsing() { return _call("updateIndexGroupChannelUsing", arguments, undefined) }
+    function checkInfoGroupChannelOfDevices(arrDeviceIDs) { return _call("checkInfoGroupChannelOfDevices", arguments, undefined) }
+    function applyDeviceSettingRequest(ids, indexTab, indexRXReset, isImport, isReset, isReboot, needChgFreOfMp) { return _call("applyDeviceSettingRequest", arguments, undefined) }
+    function checkExistsMatchingItemInDeviceSetting(idDeviceArray) { return _call("checkExistsMatchingItemInDeviceSetting", arguments, false) }
+    function checkFreqBeforeApplyDeviceSetting(ids, indexTab, indexRXReset, isImport, isReboot) { return _call("checkFreqBeforeApplyDeviceSetting", arguments, false) }
+    function resetGroupChannel() { return _call("resetGroupChannel", arguments, undefined) }
+    function getPreDataBeforeImportGroupChannel(g1, c1, f1, g2, c2, f2, gb1, cb1, fb1, gb2, cb2, fb2) { return _call("getPreDataBeforeImportGroupChannel", arguments, undefined) }
+    function importGroupChannelFromCSV(fileName, isLarkserial) { return _call("importGroupChannelFromCSV", arguments, undefined) }
+    function exportGroupChannelToCSV(fileName) { return _call("exportGroupChannelToCSV", arguments, undefined) }
+    function getListGroupOfDeviceSetting() { return _call("getListGroupOfDeviceSetting", arguments, ["--"]) }
+    function getListChannelOfGroup(indexGroup) { return _call("getListChannelOfGroup", arguments, []) }
+    function getMinChannelOfGroup(indexGroup) { return _call("getMinChannelOfGroup", arguments, "-1") }
+    function getValueFrequencyOfGroupChannel(indexGroup, indexChannel) { return _call("getValueFrequencyOfGroupChannel", arguments, -1) }
+    function getMinValidFreq(strModelBand) { return _call("getMinValidFreq", arguments, 150) }
 }

@@ -4,25 +4,13 @@ import QtQml 2.15
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 FakePartDeviceList {
     // Monitor display settings the monitor-setting host reads once.
-    function getBgColorOfMonitor() { return _call("getBgColorOfMonitor", arguments, 0) }
-    function getBgImgOfMonitor() { return _call("getBgImgOfMonitor", arguments, "") }
-    function getTypeDisplayBgImgOfMonitor() { return _call("getTypeDisplayBgImgOfMonitor", arguments, 0) }
-    function getOrientationOfMonitor() { return _call("getOrientationOfMonitor", arguments, false) }
-    function isSelectedRx() { return _call("isSelectedRx", arguments, false) }
-    function isSelectedRxForUserScan() { return _call("isSelectedRxForUserScan", arguments, false) }
     function getDeviceSetting() { return _call("getDeviceSetting", arguments, []) }
-    function signalChangeIsFocusOnMonitor() { return _call("signalChangeIsFocusOnMonitor", arguments, undefined) }
 
     // Add Unit: the profile library, the inclusions and the capacities.
-    function getManufacture() { return _call("getManufacture", arguments, []) }
-    function getModel(manufactureID) { return _call("getModel", arguments, []) }
-    function getBand(manufactureID, modelID) { return _call("getBand", arguments, []) }
-    function inclusionList() { return _call("inclusionList", arguments, []) }
     function maxNUMBEROFDEVICE() { return _call("maxNUMBEROFDEVICE", arguments, 1000) }
     function maxNUMBEROFCHANNEL() { return _call("maxNUMBEROFCHANNEL", arguments, 1000) }
     function numberChannelOnChannelList() { return _call("numberChannelOnChannelList", arguments, 0) }
     function numElementOfChannelList() { return _call("numElementOfChannelList", arguments, 0) }
-    function isChargerType(modelName) { return _call("isChargerType", arguments, String(modelName).toUpperCase() === "KLV-PWR6N") }
     function getFreqStartValid(idManu, idModel, idBand) { return _call("getFreqStartValid", arguments, 150) }
     function getFreqEndValid(idManu, idModel, idBand) { return _call("getFreqEndValid", arguments, 2000) }
     function filterDataBaseExclusion(beginFreq, endFreq, isExclusion) { return _call("filterDataBaseExclusion", arguments, undefined) }

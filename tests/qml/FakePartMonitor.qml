@@ -10,7 +10,6 @@ import QtQml 2.15
 FakePartCoordination {
     property var monitorPages: ({})
     property var monitorPagesChecked: []
-    property var monitorTags: []
 
     function monitorPage(id) { return monitorPages.hasOwnProperty(id) ? monitorPages[id] : null }
     function _monitorLayout(w, h, id) {
@@ -39,13 +38,11 @@ FakePartCoordination {
     function getGroup(idPage) { return _call("getGroup", arguments, monitorPage(idPage) ? monitorPage(idPage).groups : "") }
     function savePositionGroup(idPage) { return _call("savePositionGroup", arguments, undefined) }
     function revertPositionGroup(idPage) { return _call("revertPositionGroup", arguments, undefined) }
-    function getTagList() { return _call("getTagList", arguments, monitorTags) }
     function getPageListChecked() { return _call("getPageListChecked", arguments, monitorPagesChecked) }
     function getCurrentPageNameOfMonitor(idPage) { return _call("getCurrentPageNameOfMonitor", arguments, monitorPage(idPage) ? monitorPage(idPage).name : "---") }
     function getBootUpMonitorPageID() { return _call("getBootUpMonitorPageID", arguments, -1) }
     function setCurrentPageIdOfMonitor(idPage) { return _call("setCurrentPageIdOfMonitor", arguments, undefined) }
     function getAllIDOfMonitorListOffline(idPage) { return _call("getAllIDOfMonitorListOffline", arguments, monitorPage(idPage) ? monitorPage(idPage).groups.map(function (g) { return g.id + ":" }).join("") : "") }
-    function updateAutoMatchedDevice(idReceive, idDrag, status, typeStatus, autoMatch, deviceType) { return _call("updateAutoMatchedDevice", arguments, undefined) }
     function requestChgIdentityDeviceOfMonitorWindow(monitorChannel, ledStatus) { return _call("requestChgIdentityDeviceOfMonitorWindow", arguments, undefined) }
     function signalSelectAllMonitorOffline() { _call("signalSelectAllMonitorOffline", arguments, undefined); executeSelectAllMonitorOffline() }
     function signalDeleteItemOnMonitorWindow() { _call("signalDeleteItemOnMonitorWindow", arguments, undefined); executeDeleteOnMonitorWindow() }
@@ -55,12 +52,11 @@ FakePartCoordination {
     function editGroup(idPage, idGroup, groupName, groupColor) { return _call("editGroup", arguments, undefined) }
     function groupChannelArr(idPage, arr, groupName, groupColor) { return _call("groupChannelArr", arguments, undefined) }
     function unGroup(idPage, idGroup) { return _call("unGroup", arguments, undefined) }
-    function getTextLengthInBytes(text) { return _call("getTextLengthInBytes", arguments, unescape(encodeURIComponent(String(text))).length) }
     function needCalPosMonitorChannels(code, idPage, isMonitorOnline) { return _call("needCalPosMonitorChannels", arguments, false) }
 
     function resetMonitor() {
         monitorPages = ({})
         monitorPagesChecked = []
-        monitorTags = []
+        tagRecords = []
     }
 }

@@ -4,20 +4,9 @@ import QtQml 2.15
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 FakePartMonitor {
     // Series code of a model: 0 the larger series, 1 the smaller one, -1 any other name.
-    function getDeviceSeries(modelName) { return _call("getDeviceSeries", arguments, modelName === "KLV-Q7740" ? 0 : (modelName === "KLV-QD6630" ? 1 : -1)) }
     // The online page: groups and real size scripted by the tests (returns), layout calls only logged.
-    function calTemporaryPos(screenW, screenH, idPage, orientation, isMonitorOnline) { return _call("calTemporaryPos", arguments, undefined) }
-    function updatePageRealSize(screenW, screenH, idPage, orientation, isMonitorOnline) { return _call("updatePageRealSize", arguments, undefined) }
-    function getPageAreaRealW(idPage, isMonitorOnline) { return _call("getPageAreaRealW", arguments, 0) }
-    function getPageAreaRealH(idPage, isMonitorOnline) { return _call("getPageAreaRealH", arguments, 0) }
-    function getGroup(idPage, isMonitorOnline) { return _call("getGroup", arguments, []) }
-    function chgFilterTagsMonitorWindow(idPage, isMonitorOnline) { return _call("chgFilterTagsMonitorWindow", arguments, undefined) }
     function getAllIDOfMonitorListOnline() { return _call("getAllIDOfMonitorListOnline", arguments, "") }
     function groupChannel(idPage, idGroup01, idGroup02, groupName, groupColor, isMonitorOnline) { return _call("groupChannel", arguments, undefined) }
-    function editGroup(idPage, idGroup, groupName, groupColor, isMonitorOnline) { return _call("editGroup", arguments, undefined) }
-    function unGroup(idPage, idGroup, isMonitorOnline) { return _call("unGroup", arguments, undefined) }
-    function getTextLengthInBytes(text) { return _call("getTextLengthInBytes", arguments, unescape(encodeURIComponent(String(text))).length) }
-    function requestChgIdentityDeviceOfMonitorWindow(monitoChannel, ledStatus) { return _call("requestChgIdentityDeviceOfMonitorWindow", arguments, undefined) }
     // Preferences: the edit copy (a stand-in record that has the stored
     // password hash and the lock flags too, so that a test sees any write to
     // them), saving and the folder check.

@@ -1,6 +1,149 @@
 import QtQml 2.15
+import Spectrall.Test 1.0
 
 // Fake controller slots called by the device profiles editor.
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
+//
+// pfUse(library) builds a library of real Manufacture/Model/Band records from
+//   [[manuID, manuName, [[modelID, modelName, [[bandID, bandName, rx, step, tx, type, modulation, rf]]]]]]
+// and routes getManufacture/getModel/getBand to it through `returns` (call it
+// after reset()). The edited profile pfState.edited is { manufacture, tx: [], spec: [] }
+// or null; the slots that change it or the library emit their signals inside
+// the call, as the controller does.
 FakePartScanWalk {
+    id: pf
+
+    property var pfLib: []
+    // Changed in place, without a change signal: a binding that calls a
+    // getter does not depend on it (the controller notifies nobody either).
+    readonly property var pfState: ({ edited: null })
+    // TX-power rows a band loads: { "m/mo/b": [[id, value, intermod]] }
+    property var pfTxOf: ({})
+    // Specific-frequency rows a band loads: { "m/mo/b": [[id, type, start, end]] }
+    property var pfSpecOf: ({})
+
+    function pfUse(library) {
+        ProfilesRecords.clear()
+        pfState.edited = null
+        pfTxOf = {}
+        pfSpecOf = {}
+        pfLib = library.map(function (m) {
+            return { rec: ProfilesRecords.manufacture(m[0], m[1]), models: m[2].map(function (mo) {
+                return { rec: ProfilesRecords.model(mo[0], mo[1]), bands: mo[2].map(function (b) {
+                    return ProfilesRecords.band(b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7])
+                }) }
+            }) }
+        })
+        var r = returns
+        r.getManufacture = function () { return pfLib.map(function (m) { return m.rec }) }
+        r.getModel = function (id) { var m = _pfManu(id); return m ? m.models.map(function (mo) { return mo.rec }) : [] }
+        r.getBand = function (id, modelId) { var mo = _pfModel(id, modelId); return mo ? mo.bands.slice() : [] }
+        returns = r
+    }
+    function _pfManu(id) { return pfLib.filter(function (m) { return m.rec.manufactureID === id })[0] }
+    function _pfModel(id, modelId) { var m = _pfManu(id); return m ? m.models.filter(function (mo) { return mo.rec.modelID === modelId })[0] : undefined }
+    function _pfBand(id, modelId, bandId) { var mo = _pfModel(id, modelId); return mo ? mo.bands.filter(function (b) { return b.bandID === bandId })[0] : undefined }
+    function _pfIndex(list, match) { for (var i = 0; i < list.length; ++i) if (match(list[i])) return i; return -1 }
+
+    function getIDOfManufactureFromIndexInModelProfile(index) { return _call("getIDOfManufactureFromIndexInModelProfile", arguments, index >= 0 && index < pfLib.length ? pfLib[index].rec.manufactureID : -1) }
+    function getManuNameFromIdManuInModelProfile(id) { var m = _pfManu(id); return _call("getManuNameFromIdManuInModelProfile", arguments, m ? m.rec.manufactureName : "") }
+    function getIdOfModelFromIndexInModelProfile(id, index) { var m = _pfManu(id); return _call("getIdOfModelFromIndexInModelProfile", arguments, m && index >= 0 && index < m.models.length ? m.models[index].rec.modelID : -1) }
+    function getModelNameFromIdModelInModelProfile(id, modelId) { var mo = _pfModel(id, modelId); return _call("getModelNameFromIdModelInModelProfile", arguments, mo ? mo.rec.modelName : "") }
+    function getIdOfBandFromIndexInModelProfile(id, modelId, index) { var mo = _pfModel(id, modelId); return _call("getIdOfBandFromIndexInModelProfile", arguments, mo && index >= 0 && index < mo.bands.length ? mo.bands[index].bandID : -1) }
+    function getBandNameFromIdBandInModelProfile(id, modelId, bandId) { var b = _pfBand(id, modelId, bandId); return _call("getBandNameFromIdBandInModelProfile", arguments, b ? b.bandName : "") }
+    function getIndexManufactureFromIDInModelProfile(id) { return _call("getIndexManufactureFromIDInModelProfile", arguments, id < 0 ? -1 : _pfIndex(pfLib, function (m) { return m.rec.manufactureID === id })) }
+    function getIndexModelFromIDInModelProfile(id, modelId) { var m = _pfManu(id); return _call("getIndexModelFromIDInModelProfile", arguments, !m || modelId < 0 ? -1 : _pfIndex(m.models, function (mo) { return mo.rec.modelID === modelId })) }
+    function getIndexBandFromIDInModelProfile(id, modelId, bandId) { var mo = _pfModel(id, modelId); return _call("getIndexBandFromIDInModelProfile", arguments, !mo || bandId < 0 ? -1 : _pfIndex(mo.bands, function (b) { return b.bandID === bandId })) }
+    function getRfModeLst() { return _call("getRfModeLst", arguments, ["Standard", "High Density"]) }
+
+    function cancelModelProfile() { pfState.edited = null; return _call("cancelModelProfile", arguments, undefined) }
+    function collectionInfoOfModelProfile(id, modelId, bandId) {
+        var m = _pfManu(id)
+        if (m && _pfBand(id, modelId, bandId)) {
+            var rows = pfTxOf[id + "/" + modelId + "/" + bandId] || []
+            var specs = pfSpecOf[id + "/" + modelId + "/" + bandId] || []
+            pfState.edited = { manufacture: m.rec, tx: rows.map(function (t) { return ProfilesRecords.txPower(t[0], t[1], t[2]) }),
+                               spec: specs.map(function (r) { return ProfilesRecords.specificFrequency(r[0], r[1], r[2], r[3], false) }) }
+        }
+        return _call("collectionInfoOfModelProfile", arguments, undefined)
+    }
+    function newModel() { pfState.edited = { manufacture: ProfilesRecords.manufacture(-1, "New Manufacturer"), tx: [], spec: [] }; return _call("newModel", arguments, undefined) }
+    function getModelProfile() { return _call("getModelProfile", arguments, pfState.edited ? [pfState.edited.manufacture] : []) }
+    function getSpecificFrequencyModelProfiles() { return _call("getSpecificFrequencyModelProfiles", arguments, pfState.edited ? pfState.edited.spec.slice() : []) }
+    function getTXPowerList() { return _call("getTXPowerList", arguments, pfState.edited ? pfState.edited.tx.slice() : []) }
+    function _pfMaxId(rows) { return rows.reduce(function (m, r) { return Math.max(m, r.id) }, 0) }
+    function getMaxIDInTXPowerList() { return _call("getMaxIDInTXPowerList", arguments, pfState.edited ? _pfMaxId(pfState.edited.tx) : -1) }
+    function getMaxIDInSpecificFrequencyList() { return _call("getMaxIDInSpecificFrequencyList", arguments, pfState.edited ? _pfMaxId(pfState.edited.spec) : -1) }
+    function checkValidSpecificFrequencyModelProfiles(idManu, idModel, idBand) {
+        var valid = pfState.edited ? pfState.edited.spec.every(function (s) { return s.type !== -1 && s.freqStart !== -1 && (s.type === 0 || s.freqEnd !== -1) })
+                             : _pfManu(idManu) !== undefined
+        return _call("checkValidSpecificFrequencyModelProfiles", arguments, valid)
+    }
+    function addTxPower(value, intermod) {
+        _call("addTxPower", arguments, undefined)
+        var number = Number(value)
+        if (pfState.edited && !pfState.edited.tx.some(function (t) { return t.txPower === number }))
+            pfState.edited.tx.push(ProfilesRecords.txPower(_pfMaxId(pfState.edited.tx) + 1, number, intermod))
+        txPowerChanged()
+    }
+    function deleteTxPower(id) {
+        _call("deleteTxPower", arguments, undefined)
+        if (pfState.edited)
+            pfState.edited.tx = pfState.edited.tx.filter(function (t) { return t.id !== id })
+        txPowerChanged()
+    }
+    function deleteAllTxPower() {
+        _call("deleteAllTxPower", arguments, undefined)
+        if (pfState.edited)
+            pfState.edited.tx = []
+        txPowerChanged()
+    }
+    function addSpecificFrequency(typeSpec, freqStart, freqEnd, usage) {
+        _call("addSpecificFrequency", arguments, undefined)
+        if (pfState.edited)
+            pfState.edited.spec.push(ProfilesRecords.specificFrequency(_pfMaxId(pfState.edited.spec) + 1, typeSpec, freqStart, freqEnd, true))
+        specificFrequencyListChanged()
+    }
+    function deleteSpecificFrequency(id) {
+        _call("deleteSpecificFrequency", arguments, undefined)
+        if (pfState.edited)
+            pfState.edited.spec = pfState.edited.spec.filter(function (r) { return r.id !== id })
+        specificFrequencyListChanged()
+    }
+    function checkValidValueOfFrequency(idSpecFreq, freqValue, modelBandName) { return _call("checkValidValueOfFrequency", arguments, true) }
+    function checkCorrectInputRange(inStartFreq, inEndFreq, strModelBand) { return _call("checkCorrectInputRange", arguments, true) }
+    function deleteAllSpecificFrequency() {
+        _call("deleteAllSpecificFrequency", arguments, undefined)
+        if (pfState.edited)
+            pfState.edited.spec = []
+        specificFrequencyListChanged()
+    }
+    function saveDetailProfilesInfo(manuName, modelName, stepSize, txPower, bandName, rx, deviceType) { return _call("saveDetailProfilesInfo", arguments, undefined) }
+    // Device-type rows: [name, robustStart, robustEnd, standardStart, standardEnd, moreFrequencyStart, moreFrequencyEnd]
+    property var pfMasters: []
+    function getDeviceMaster() {
+        return _call("getDeviceMaster", arguments, pfMasters.map(function (m) {
+            return { deviceName: m[0], robustStart: m[1], robustEnd: m[2], standardStart: m[3], standardEnd: m[4],
+                     moreFrequencyStart: m[5], moreFrequencyEnd: m[6] }
+        }))
+    }
+    function saveModelProfile(isNewModel, isNewTemp, nameManufacture, nameModel, nameBand) {
+        _call("saveModelProfile", arguments, undefined)
+        updateModelProfileIntoDatabase()
+        modelProfileChanged()
+    }
+    function deleteDeviceInModelProfile(id, modelId, bandId) {
+        _call("deleteDeviceInModelProfile", arguments, undefined)
+        var m = _pfManu(id), mo = _pfModel(id, modelId)
+        if (!mo || !_pfBand(id, modelId, bandId))
+            return
+        mo.bands = mo.bands.filter(function (b) { return b.bandID !== bandId })
+        if (mo.bands.length > 0)
+            return bandListChanged()
+        m.models = m.models.filter(function (x) { return x !== mo })
+        if (m.models.length > 0)
+            return modelListChanged()
+        pfLib = pfLib.filter(function (x) { return x !== m })
+        manufactureListChanged()
+    }
 }

@@ -555,6 +555,10 @@ TestCase {
         var dialog = reportDialog()
         compare(dialog.nameFilters, ["PDF (Portable Document Format) (*.pdf)", "CSV (Comma Delimited) (*.csv)"])
         var report = findChild(bar, "channelListReport")
+        // Every page the report lays out after the first, in order.
+        var pagesLaidOut = []
+        var notePage = function () { pagesLaidOut.push(report.currentPage) }
+        report.currentPageChanged.connect(notePage)
         dialog.file = data.file
         dialog.accept()
         compare(main.waitingReportPDF.visible, true)
@@ -565,7 +569,7 @@ TestCase {
         for (var i = 0; i < data.pages; ++i)
             verify(args[0][i] !== undefined && args[0][i] !== null, "page image " + i)
         compare(args.slice(1), [data.path, false, data.pages])
-        var pagesLaidOut = appController.callsTo("DLChannelListReport.page").map(function (a) { return a[0] })
+        report.currentPageChanged.disconnect(notePage)
         var expectedPages = []
         for (var p = 1; p < data.pages; ++p)
             expectedPages.push(p)

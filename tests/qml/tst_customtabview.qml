@@ -92,7 +92,8 @@ TestCase {
         compare(main.tab.currentIndex, data.to)
         compare(main.settingQML.currentTabSelect, data.to)
         compare(appController.callsTo("setCurrentTab"), [[data.to]])
-        compare(appController.callsTo("MFFrequencyCoordinationTab.refreshProject").length, data.refresh)
+        // The coordination tab's refresh reads the scan trace twice (the tab and its chart).
+        compare(appController.callsTo("getListFrequencyUserScan").length, 2 * data.refresh)
         compare(hostActions().filter(function (n) { return n.indexOf(".raise") < 0 }), data.hosts)
         compare(closeTabSpy.count, 1, "closeTab once, when the Device List tab was left")
     }
@@ -121,7 +122,7 @@ TestCase {
         keyClick(Qt.Key_Right)
         compare(main.tab.currentIndex, 2)
         compare(appController.callsTo("setCurrentTab"), [[2]])
-        compare(appController.callsTo("MFFrequencyCoordinationTab.refreshProject"), [])
+        compare(appController.callsTo("getListFrequencyUserScan"), [])
         keyClick(Qt.Key_Left)
         compare(main.tab.currentIndex, 0)
         compare(appController.callsTo("setCurrentTab"), [[2], [0]])

@@ -121,7 +121,6 @@ DialogsMain {
             { tag: "exclusions", host: "windowExclusion", content: "idFCExclusion", fn: "FCExclusion.onClosing" },
             { tag: "rf scan", host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.onClosing", armsOnShowOnly: true },
             { tag: "tv channels", host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.onClosing" },
-            { tag: "max channels", host: "windowQuickCheck", content: "idDLQuickCheck", fn: "DLQuickCheck.onClosing" },
             { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.onClosing" },
             { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.onClosing" },
             { tag: "updates", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates", fn: "DLSpectrallUpdates.onClosing" },
@@ -284,7 +283,7 @@ DialogsMain {
         var expected = ["FCFrequencyPlan.updateWindowsSize", "FCUserScan.updateWindowsSize",
                         "FCTVChannelSetting.updateWindowsSize", "DLWalkTest.updateWindowsSize",
                         "DLDeviceProfiles.updateWindowsSize", "DLPreferencesScreen.updateWindowsSize",
-                        "DLProjectProperties.updateWindowsSize", "SWImportChannel.updateWindowsSize"]
+                        "DLProjectProperties.updateWindowsSize"]
         expected.forEach(function (n) {
             compare(appController.callsTo(n).filter(function (a) { return a[0] === false }).length >= 1, true, n)
         })

@@ -449,7 +449,7 @@ TestCase {
     }
 
     function test_deleteUnitsQuestion_data() {
-        return [ { tag: "OK", button: "btnOK", deletes: true }, { tag: "Cancel", button: "btnCancel", deletes: false } ]
+        return [ { tag: "OK", button: "ok", deletes: true }, { tag: "Cancel", button: "cancel", deletes: false } ]
     }
 
     function test_deleteUnitsQuestion(data) {

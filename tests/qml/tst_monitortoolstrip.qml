@@ -56,7 +56,7 @@ TestCase {
         if (pagesChecked)
             appController.monitorPagesChecked = pagesChecked
         if (tags)
-            appController.monitorTags = tags
+            appController.tagRecords = tags
         view = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: false, isOnlyMonitor: false })
         view.currentPageID = page
         waitForRendering(scope)

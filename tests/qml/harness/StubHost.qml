@@ -18,6 +18,7 @@ QtObject {
     property bool isClose: false
     property int bgColor: 0
     property int functionCall: 0
+    property int indexUse: 1
 
     property bool _closing: false
 

@@ -18,10 +18,20 @@ Rectangle {
     property int fontSizeHeaderMenu: 13
     property int fontSizeTittleTab: 14
     property int largeFontSize: 14
-    property int normalFontSize: 11
-    property real baseSmallButtonHeight: 25
-    property real baseSmallRowHeight: 25
+    property int normalSmallFontSize: heightScale * 10
+    property int normalFontSize: heightScale * 11
+    property real baseSmallButtonHeight: heightScale * 25
+    property real baseRowHeight: heightScale * 30
+    property real baseSmallRowHeight: heightScale * 25
+    property real fontSizeTagAndOr: heightScale * 12.8
+    property real fontSizeHeaderChannelTab: widthScale * 12.8
     property int visibility: 2
+    property bool lockUnmatchedDetected: true
+    property bool isDropMatchUnit: false
+    // The footer hint the screens write through settingQML.
+    property bool isNaviWindow: false
+    property alias txtFooterHintText1: txtFooterHintText1
+    function checkNaviWindow() {}
     property color baseTextColor: "white"
     property bool isMacOS: false
     property bool isOnlyMonitor: appController.checkOnlyMonitor()
@@ -73,11 +83,9 @@ Rectangle {
     property StubHost windowConfirmSaveWhenNewProject: StubHost { objectName: "windowConfirmSaveWhenNewProject" }
     property StubHost windowConfirmSaveProject: StubHost { objectName: "windowConfirmSaveProject" }
     property StubHost windowDLWarningIndicator: StubHost { objectName: "windowDLWarningIndicator" }
-    property QtObject colorWindowTags: QtObject {
-        property color colorMain: "#fab44b"
-        property int registerWindow: 0
-    }
     property StubHost waitingReportPDF: StubHost { objectName: "waitingReportPDF" }
+    // The shared colour picker of windowColor.
+    property SWColorPicker colorWindowTags: SWColorPicker { visible: false }
 
     Rectangle {
         id: recBaseScreen
@@ -93,6 +101,11 @@ Rectangle {
             isOnlyMonitor: appController.checkOnlyMonitor()
             currentIndex: appController.checkOnlyMonitor() ? 2 : 0
         }
+    }
+
+    Text {
+        id: txtFooterHintText1
+        visible: false
     }
 
     Rectangle {

@@ -57,7 +57,7 @@ Item {
                     MonitorTabRecords.tag(5, "Spare", "#8e24aa")]
         tags[0].tagSelectedMonitorWindow = true
         tags[2].tagSelectedMonitorWindow = true
-        appController.monitorTags = tags
+        appController.tagRecords = tags
         var groups = [
             MonitorTabRecords.group({ id: 1, groupName: "Lead vocals", groupColor: "#2e7d32", numCol: lying ? 1 : 3,
                                       numRow: lying ? 3 : 1, xTmpPos: 10, yTmpPos: 10 },

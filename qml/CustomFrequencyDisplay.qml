@@ -1,0 +1,555 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtCharts 2.3
+
+// The spectrum chart of the Frequency Coordination tab: a window of the
+// frequency range (chosen by the tab's scroll handle and zoom) against the
+// tab's level window, the filled RF-scan trace and, on one strip as wide as
+// the whole range, the coordination layers. The tab's window state is read
+// and written by name (valueMinX, currentChartMinX, recHanlder, ...).
+Rectangle {
+    id: rootFrequencyDispaly
+    objectName: "rootFrequencyDispaly"
+
+    property real displayRange: rootFrequencyDispaly.width - 60 * widthScale
+    readonly property real fixedXMargin: 36 * widthScale
+
+    property bool enableTVChannelSetting: true
+    property bool enableExclusion: true
+    property bool enableInclusion: true
+    property bool enableThreshold: true
+    property bool enableFrequencyPlan: true
+    property bool enableModelBand: true
+
+    property bool isFrequencyRangeVisible: true
+    property bool isTvChannelVisible: true
+    property bool isExclusionVisible: true
+    property bool isInclusionVisible: true
+    property bool isLineVisible: true
+    property bool isLineThresholdVisible: false
+    property real rangeThreshold: 100.0
+    property real nagativeDbm: 120.0
+
+    property alias chartValueAxisX: chartValueAxisX
+    property alias chartValueAxisY: chartValueAxisY
+    property alias chartFrequency: chartFrequency
+    property alias flkSubItem: flkSubItem
+    property alias lineSeriesChart: lineSeriesChart
+
+    color: "#171a1c"
+    clip: true
+
+    // Grid step of the frequency axis and the number of steps the window
+    // spans, for a window of r MHz.
+    function gridStep(r) {
+        var table = [[1500, 500], [750, 200], [310, 100], [170, 50], [80, 20], [32, 10], [16, 5], [7.5, 2], [3.2, 1]]
+        for (var i = 0; i < table.length; ++i) {
+            if (r > table[i][0])
+                return { step: table[i][1], count: i === 0 ? 5 : Math.ceil(r / table[i][1]) + 1 }
+        }
+        return { step: 0.5, count: Math.ceil(r / 0.5) + 1 }
+    }
+
+    // Start of the window from the tab's scroll handle (0 while the handle
+    // fills its bar).
+    function windowStart() {
+        if (recHorizontalScroll.width === recHanlder.width)
+            return 0
+        return valueMinX + (valueRangeX - currentChartXRange) / (recHorizontalScroll.width - recHanlder.width) * recHanlder.x
+    }
+
+    function calculateChartHorizontalRatio() {
+        currentChartXRatio = displayRange / currentChartXRange
+        var start = windowStart()
+        currentChartMinX = start < valueMinX ? valueMinX : start
+        currentChartMaxX = currentChartMinX + currentChartXRange
+        var grid = gridStep(currentChartXRange)
+        var first = Math.ceil(currentChartMinX / grid.step) * grid.step
+        if (first > currentChartMinX)
+            first = first - grid.step
+        chartValueAxisX.min = first
+        var last = chartValueAxisX.min + grid.count * grid.step
+        if (last + grid.step > valueMaxX)
+            last = valueMaxX
+        last = last + grid.step
+        chartValueAxisX.max = last
+        chartValueAxisX.tickCount = Math.ceil((chartValueAxisX.max - chartValueAxisX.min) / grid.step) + 1
+        // The room outside the plot area and the plot area's offset stay as
+        // the chart has them; the plot area becomes ratio x span wide.
+        var span = chartValueAxisX.max - chartValueAxisX.min
+        var room = chartFrequency.width - chartFrequency.plotArea.width
+        var plotOffset = chartFrequency.plotArea.x
+        var plotWidth = currentChartXRatio * span
+        chartFrequency.width = plotWidth + room
+        chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - plotOffset
+        newChartXRatio = plotWidth / span
+        flkSubItem.subItems.width = newChartXRatio * valueRangeX
+    }
+
+    function refreshChart() {
+        displayRange = rootFrequencyDispaly.width - 68 * widthScale
+        currentChartXRatio = displayRange / currentChartXRange
+        var left = chartFrequency.margins.left
+        var span = chartValueAxisX.max - chartValueAxisX.min
+        if (currentChartMinX === chartValueAxisX.min) {
+            chartFrequency.x = -3 * left
+            chartFrequency.width = currentChartXRatio * span + 5 * left
+            console.log("refresh1")
+        } else {
+            chartFrequency.width = currentChartXRatio * span + 3 * left
+            chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - left
+            console.log(currentChartMinX > chartValueAxisX.min ? "refresh2" : "refresh3")
+        }
+    }
+
+    function redrawUserScanMapTCP(isRF) {
+        calculateChartHorizontalRatio()
+        appController.updateUserScanChart(lineSeriesChart)
+    }
+
+    function reloadScanArrays() {
+        arrANT = []
+        arrFrequency = []
+        arrFrequency = appController.getListFrequencyUserScan()
+        arrANT = appController.getListANTUserScan()
+    }
+
+    function refreshProject() {
+        repeaterFrequencyRangeMain.model = appController.modelBandList()
+        repeaterExclusionFrequencyRange.model = appController.exclusionList()
+        repeaterInclutionFrequencyRange.model = appController.inclusionList()
+        repeaterFrequencyPlan.model = appController.getListFreqItemChoosenOfFreqPlan()
+        repeaterTVChannelFrequencyRange.model = appController.getListFreqRangeOfTVChannel()
+        repeaterUserScanFrequencyRange.model = appController.userScanList()
+        reloadScanArrays()
+        usStepInstant = appController.getUserScanStep()
+        redrawUserScanMapTCP(false)
+    }
+
+    function reloadScan() {
+        repeaterUserScanFrequencyRange.model = appController.userScanList()
+        reloadScanArrays()
+        redrawUserScanMapTCP(false)
+    }
+
+    // Position and width of a layer item on the strip.
+    function stripX(f) {
+        return (f - valueMinX) * recSubItems.width / valueRangeX
+    }
+    function stripWidth(a, b) {
+        return (b - a) * recSubItems.width / valueRangeX
+    }
+
+    // Range text of a model/band pill: empty unless both edges are set.
+    function pillText(start, end) {
+        var s = settingQML.formatStrFrequency(start), e = settingQML.formatStrFrequency(end)
+        if (e === "" || s === "")
+            return ""
+        return s + "-" + e + " MHz"
+    }
+
+    // Content position of the strip that keeps its items on the chart's
+    // window; 0 while the handle fills its bar.
+    function stripContentX() {
+        var travel = recHorizontalScroll.width - recHanlder.width
+        if (travel === 0)
+            return 0
+        return recHanlder.x * (recSubItems.width - flkSubItem.width) / travel
+    }
+
+    onWidthChanged: {
+        console.log("onWidthChanged")
+        refreshChart()
+        calculateChartHorizontalRatio()
+    }
+
+    Component.onCompleted: calculateChartHorizontalRatio()
+
+    Connections {
+        target: appController
+        function onUnitChanged() { repeaterFrequencyRangeMain.model = appController.modelBandList() }
+        function onChannelOfChannelListChanged() { repeaterFrequencyRangeMain.model = appController.modelBandList() }
+        function onExclusionMapChanged() { repeaterExclusionFrequencyRange.model = appController.exclusionList() }
+        function onInclusionMapChanged() { repeaterInclutionFrequencyRange.model = appController.inclusionList() }
+        function onFrequencyPlanMapChanged() { repeaterFrequencyPlan.model = appController.getListFreqItemChoosenOfFreqPlan() }
+        function onTvChannelSettingMapChanged() { repeaterTVChannelFrequencyRange.model = appController.getListFreqRangeOfTVChannel() }
+        function onUserScanMapChanged() { rootFrequencyDispaly.reloadScan() }
+    }
+
+    Rectangle {
+        id: recChartView
+        objectName: "recChartView"
+        x: fixedXMargin
+        width: displayRange
+        height: rootFrequencyDispaly.height
+        color: "transparent"
+
+        ChartView {
+            id: chartFrequency
+            objectName: "chartFrequency"
+            y: -margins.top
+            height: recChartView.height + 2.3 * margins.top
+            width: recChartView.width - 3 * margins.left
+            x: 0
+            backgroundColor: "transparent"
+            plotAreaColor: "transparent"
+            legend.visible: false
+            antialiasing: true
+
+            ValueAxis {
+                id: chartValueAxisX
+                min: 0
+                max: 2000
+                tickCount: 5
+                labelFormat: "%.3f"
+                labelsColor: "white"
+                labelsFont.family: "Arial"
+                labelsFont.pixelSize: normalFontSize
+                gridLineColor: "#4c4e50"
+                lineVisible: false
+            }
+
+            ValueAxis {
+                id: chartValueAxisY
+                min: currentChartMinY
+                max: currentChartMaxY
+                tickCount: 6
+                labelFormat: "%d"
+                labelsColor: "transparent"
+                gridLineColor: "#4c4e50"
+                lineVisible: false
+            }
+
+            AreaSeries {
+                id: areaFrequency
+                axisX: chartValueAxisX
+                axisY: chartValueAxisY
+                color: "#26a9bc"
+                opacity: 0.5
+                borderColor: "#01eced"
+                borderWidth: 1 * widthScale
+                visible: enableSpectrumAnalyzer == true
+                upperSeries: LineSeries {
+                    id: lineSeriesChart
+                    objectName: "lineSeriesChart"
+                    visible: enableSpectrumAnalyzer == true
+                }
+            }
+        }
+
+        Rectangle {
+            width: recChartView.x
+            x: -width
+            y: chartFrequency.plotArea.y - chartFrequency.margins.top - 2 * heightScale
+            height: chartFrequency.plotArea.height + 4 * heightScale
+            color: "#171a1c"
+        }
+        Rectangle {
+            x: -recChartView.x
+            width: 2 * widthScale
+            height: recChartView.height
+            color: "#171a1c"
+        }
+        Rectangle {
+            x: recChartView.width
+            width: 60 * widthScale
+            y: chartFrequency.plotArea.y - chartFrequency.margins.top - 2 * heightScale
+            height: chartFrequency.plotArea.height + 4 * heightScale
+            color: "#171a1c"
+        }
+    }
+
+    Rectangle {
+        id: recVerticalAxis
+        objectName: "recVerticalAxis"
+        x: fixedXMargin
+        y: chartFrequency.plotArea.y - chartFrequency.margins.top
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        color: "transparent"
+        border.width: 1
+        border.color: "white"
+
+        Repeater {
+            id: repeaterLevelLabels
+            objectName: "repeaterLevelLabels"
+            model: verticalTickCounts + 1
+            delegate: Text {
+                y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
+                x: -(width + 2 * widthScale)
+                horizontalAlignment: Text.AlignRight
+                visible: index % 2 === 0
+                text: (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
+                color: "white"
+                font.family: "Arial"
+                font.pixelSize: normalFontSize
+            }
+        }
+    }
+
+    Flickable {
+        id: flkSubItem
+        objectName: "flkSubItem"
+
+        property alias subItems: recSubItems
+
+        x: fixedXMargin
+        y: chartFrequency.plotArea.y - chartFrequency.margins.top
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        clip: true
+        interactive: false
+        contentWidth: recSubItems.width
+        contentX: rootFrequencyDispaly.stripContentX()
+
+        Rectangle {
+            id: recSubItems
+            objectName: "recSubItems"
+            x: 0
+            y: 0
+            width: valueRangeX * currentChartXRatio
+            height: chartFrequency.plotArea.height
+            color: "transparent"
+            clip: true
+
+            Repeater {
+                id: repeaterFrequencyRangeMain
+                objectName: "repeaterFrequencyRangeMain"
+                model: appController.modelBandList()
+                delegate: Rectangle {
+                    id: recDisplayFrequencyRangeOfDevice
+                    objectName: "recDisplayFrequencyRangeOfDevice"
+                    z: 4
+                    x: rootFrequencyDispaly.stripX(modelData.freqStart)
+                    y: (index * 20 + 70) * heightScale
+                    width: rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
+                    height: baseSmallButtonHeight - 5
+                    radius: height / 2
+                    color: modelData.colorName
+                    visible: isFrequencyRangeVisible == true && enableModelBand == true
+                             && modelData.checkedfrequency === true
+                    Text {
+                        objectName: "txtRangeOfDevice"
+                        anchors.centerIn: parent
+                        color: modelData.colorFrequency
+                        font.pixelSize: normalFontSize
+                        text: rootFrequencyDispaly.pillText(modelData.freqStart, modelData.freqEnd)
+                    }
+                }
+            }
+
+            Repeater {
+                id: repeaterTVChannelFrequencyRange
+                objectName: "repeaterTVChannelFrequencyRange"
+                model: appController.getListFreqRangeOfTVChannel()
+                delegate: Rectangle {
+                    id: recTVChannelFrequencyRange
+                    objectName: "recTVChannelFrequencyRange"
+                    z: 2
+                    opacity: 0.5
+                    x: rootFrequencyDispaly.stripX(modelData.freStart)
+                    y: 1
+                    width: rootFrequencyDispaly.stripWidth(modelData.freStart, modelData.freEnd)
+                    height: recSubItems.height - 2
+                    color: settingQML.color_TVCHDisplay
+                    visible: isTvChannelVisible == true && enableTVChannelSetting == true && modelData.select === true
+                }
+            }
+
+            Repeater {
+                id: repeaterExclusionFrequencyRange
+                objectName: "repeaterExclusionFrequencyRange"
+                model: appController.exclusionList()
+                delegate: Rectangle {
+                    id: recExclusionFrequencyRange
+                    objectName: "recExclusionFrequencyRange"
+                    z: 1
+                    opacity: 0.5
+                    x: rootFrequencyDispaly.stripX(modelData.freqStart)
+                    y: 1
+                    width: modelData.frequencyType === 0 ? 1 * widthScale
+                                                         : rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
+                    height: recSubItems.height - 2
+                    color: settingQML.color_ExclusionDisplay
+                    visible: isExclusionVisible == true && enableExclusion == true && modelData.checked === true
+                    Component.onCompleted: console.log(modelData.freqStart)
+                }
+            }
+
+            Repeater {
+                id: repeaterInclutionFrequencyRange
+                objectName: "repeaterInclutionFrequencyRange"
+                model: appController.inclusionList()
+                delegate: Rectangle {
+                    id: recInclutionFrequencyRange
+                    objectName: "recInclutionFrequencyRange"
+                    z: 3
+                    opacity: 0.5
+                    x: rootFrequencyDispaly.stripX(modelData.freqStart)
+                    y: 1
+                    width: modelData.freqType === 0 ? 1 * widthScale
+                                                    : rootFrequencyDispaly.stripWidth(modelData.freqStart, modelData.freqEnd)
+                    height: recSubItems.height - 2
+                    color: settingQML.color_InclusionDisplay
+                    visible: isInclusionVisible == true && enableInclusion == true && modelData.checked === true
+                }
+            }
+
+            Repeater {
+                id: repeaterUserScanFrequencyRange
+                objectName: "repeaterUserScanFrequencyRange"
+                model: appController.userScanList()
+                delegate: Rectangle {
+                    id: recUserScanFrequencyRange
+                    objectName: "recUserScanFrequencyRange"
+                    z: 6
+                    opacity: 0.5
+                    x: rootFrequencyDispaly.stripX(modelData.freqStart / settingQML.million_freq)
+                    y: 1
+                    width: modelData.type === 0 ? 1 * widthScale
+                                                : rootFrequencyDispaly.stripWidth(modelData.freqStart / settingQML.million_freq,
+                                                                                  modelData.freqEnd / settingQML.million_freq)
+                    height: recSubItems.height - 2
+                    color: settingQML.color_UserScanDisplay
+                    visible: enableThreshold == true
+                }
+            }
+
+            Repeater {
+                id: repeaterFrequencyPlan
+                objectName: "repeaterFrequencyPlan"
+                model: appController.getListFreqItemChoosenOfFreqPlan()
+                delegate: Rectangle {
+                    id: lineFrequencyPlan
+                    objectName: "lineFrequencyPlan"
+                    readonly property color markColor: modelData.lock === true ? settingQML.color_FreqPlan_LockDisplay
+                                                                             : settingQML.color_FreqPlan_UnlockDisplay
+                    z: 5
+                    color: "transparent"
+                    x: rootFrequencyDispaly.stripX(modelData.frequency)
+                    y: 1
+                    width: 1
+                    height: recSubItems.height - 2
+                    visible: isLineVisible == true && enableFrequencyPlan == true
+
+                    Rectangle {
+                        id: frequencyMark01
+                        objectName: "frequencyMark01"
+                        x: 0
+                        width: 1 * widthScale
+                        height: parent.height
+                        color: lineFrequencyPlan.markColor
+                    }
+                    Rectangle {
+                        id: channelName01
+                        objectName: "channelName01"
+                        x: 0
+                        y: 4 * heightScale
+                        width: 50 * widthScale
+                        height: 12 * heightScale
+                        radius: 1 * widthScale
+                        color: lineFrequencyPlan.markColor
+                        Text {
+                            anchors.centerIn: parent
+                            color: "#595e70"
+                            font.pixelSize: 9 * heightScale
+                            text: modelData.channelName
+                        }
+                        MouseArea {
+                            objectName: "maChannelName01"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: freqPlanValue.visible = true
+                            onExited: freqPlanValue.visible = false
+                        }
+                    }
+                    Text {
+                        id: freqPlanValue
+                        objectName: "freqPlanValue"
+                        visible: false
+                        x: 3 * widthScale
+                        y: channelName01.y + channelName01.height + 3 * heightScale
+                        width: 60 * widthScale
+                        height: 12 * heightScale
+                        verticalAlignment: Text.AlignTop
+                        color: "white"
+                        font.pixelSize: normalFontSize
+                        text: (Math.round(modelData.frequency * 1000) / 1000).toFixed(3)
+                    }
+                }
+            }
+
+            Rectangle {
+                id: lineThreshold
+                objectName: "lineThreshold"
+                z: 7
+                width: recSubItems.width
+                height: 7 * heightScale
+                color: "transparent"
+                visible: isLineThresholdVisible == true
+                y: recSubItems.height * rangeChartMaxY
+                   * (1 - (settingQML.thresholdValue + nagativeDbm) / rangeThreshold) / rangeChartMaxY
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: 1 * heightScale
+                    color: settingQML.color_ThresholdLine_UserScan
+                }
+                MouseArea {
+                    id: mouseLineThreshold
+                    anchors.fill: parent
+                    cursorShape: Qt.SizeVerCursor
+                    drag.target: lineThreshold
+                    drag.axis: Drag.YAxis
+                    drag.minimumY: 0
+                    drag.maximumY: rootFrequencyDispaly.height
+                }
+            }
+
+            Menu {
+                id: inputThreshold
+                objectName: "inputThreshold"
+                z: 7
+                closePolicy: Popup.NoAutoClose
+                width: 65 * widthScale
+                height: 25 * heightScale
+                x: lineThreshold.width - width / 2
+                y: lineThreshold.y - height / 2
+                visible: lineThreshold.visible
+                background: Rectangle {
+                    color: "#465c66"
+                    radius: 2 * widthScale
+                }
+                MenuItem {
+                    width: inputThreshold.width
+                    height: inputThreshold.height
+                    background: Rectangle { color: "#465c66" }
+                    CustomGiveFocusOnCompleteTextInput {
+                        id: tfInputThreshold
+                        x: 2 * widthScale
+                        y: 2 * heightScale
+                        width: inputThreshold.width * 3 / 5
+                        height: inputThreshold.height - 4 * heightScale
+                        color: baseTextColor
+                        font.pixelSize: 9 * widthScale
+                        verticalAlignment: Text.AlignVCenter
+                        text: settingQML.thresholdValue
+                        validator: IntValidator { bottom: -120; top: 40 }
+                        onEditingFinished: {
+                            settingQML.thresholdValue = Number(text.trim())
+                            settingQML.thresholdValueReal = Number(text.trim())
+                        }
+                    }
+                    Text {
+                        id: txtHz
+                        x: tfInputThreshold.x + tfInputThreshold.width + 1 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "dBm"
+                        color: "#adbec4"
+                        font.pixelSize: normalFontSize
+                    }
+                }
+            }
+        }
+    }
+}

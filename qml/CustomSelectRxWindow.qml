@@ -1,0 +1,1098 @@
+import QtQuick 2.15
+import QtGraphicalEffects 1.15
+
+// The receiver chooser shared by the walk test (FCSelectRx) and the RF scan
+// (FCUserScanSelectRx): a title bar, a list of the receivers linked to found
+// devices that expand into their channels, and Select / Close. The choice
+// lives in the model records (walk test: Channel.selectRx, RF scan:
+// Channel.selectRxUserScan); this window only mirrors it.
+//
+// The host declares `parentWindow` on the instance (the window holding it,
+// with an int `fatherType`), binds the instance's visibility to its own and
+// handles close(). `forUserScan` picks the RF scan's lists and rules.
+Rectangle {
+    id: selectRx
+    objectName: "selectRx"
+
+    property bool forUserScan: false
+
+    property color unitBackgroundColor: "#485459"
+    property real widthColumnDeviceSetting: 60 * widthScale
+    property real widthColumnId: 100 * widthScale
+    property real widthColumnModelName: 140 * widthScale
+    property real widthColumnIPAddress: 140 * widthScale
+    property real widthColumnChannelF: 140 * widthScale
+    property real widthColumnTag: 620 * widthScale
+    property real widthColumnRx: 50 * widthScale
+    property real widthColumnChannelName: 80 * widthScale
+    property real widthColumnFrequency: 100 * widthScale
+    property real minWidthColumnDeviceSetting: 60 * widthScale
+    property real minWidthColumnId: 100 * widthScale
+    property real minWidthColumnModelName: 140 * widthScale
+    property real minWidthColumnIPAddress: 140 * widthScale
+    property real minWidthColumnChannelF: 140 * widthScale
+    property real minWidthColumnTag: 620 * widthScale
+    property bool flagCheckedChanel: false
+    property string selectedBandName: ""
+    property int selectedBands: 0
+    property int flagRefresh: 1
+    property bool flagSelectedItem: false
+    property var arrStatusDropDownDevice: []
+    // True while this window's own refusal message is open; the input lock
+    // covers the window meanwhile.
+    property bool isRefusalMessageOpen: false
+    property var refusalMessage: null
+
+    // The host's mode: 1 in the walk test's host (one channel at a time),
+    // 0 in the other hosts (several channels of one model and band).
+    readonly property int hostFatherType: (typeof parentWindow !== "undefined" && parentWindow)
+                                          ? parentWindow.fatherType : 0
+    readonly property bool singleChannelMode: !forUserScan && hostFatherType === 1
+
+    signal close()
+
+    color: "#3D474C"
+
+    // ---- Texts and expansion records ----
+    function changeTranslator() {
+        if (forUserScan)
+            console.log("run changeTranslator function")
+        txtTitle.text = settingQML.windowName_SelectRx
+        headerColumnModelName.text = qsTr("Model Name (Band)")
+        headerColumnId.text = qsTr("ID")
+        headerColumnIPAddress.text = qsTr("IP Address")
+        headerColumnChannel.text = qsTr("Channel")
+        headerColumnTag.text = qsTr("Tags")
+        closeSelectRx.buttonText = settingQML.ttCloseScreen
+        selectSelectRx.buttonText = qsTr("Select")
+    }
+
+    function getDevStatusInfoById(id) {
+        for (var i = 0; i < arrStatusDropDownDevice.length; ++i) {
+            if (arrStatusDropDownDevice[i].device_id === id)
+                return arrStatusDropDownDevice[i]
+        }
+        return { device_id: 0, icon: "qrc:/resource/Close_Unit.png", visible_col: false }
+    }
+
+    function initArrayDropDownDevice(numDevice) {
+        console.log("initArrayDropDownDevice with numDevice", numDevice)
+        var entries = []
+        var devices = listedDevices()
+        for (var i = 0; i < numDevice; ++i)
+            entries.push({ device_id: devices[i].id, icon: "qrc:/resource/Close_Unit.png", visible_col: false })
+        arrStatusDropDownDevice = entries
+    }
+
+    // ---- The list and the choice ----
+    function listedDevices() {
+        var model = channel.model
+        if (!model || typeof model === "string")
+            return []
+        return model
+    }
+
+    function keyOf(device) {
+        return device.modelName + "(" + device.bandName + ")"
+    }
+
+    function setList(devices) {
+        channel.model = devices
+    }
+
+    function rebuildList() {
+        setList(forUserScan ? appController.selectRxDeviceForUserScan() : appController.selectRxDevice())
+    }
+
+    // Walk test: the model-and-band key and the count follow the records, so
+    // every reload, sort and revert leaves them right.
+    function deriveWalkChoice() {
+        if (forUserScan)
+            return
+        var key = ""
+        var count = 0
+        var devices = listedDevices()
+        for (var i = 0; i < devices.length; ++i) {
+            var channels = devices[i].channelsList || []
+            for (var j = 0; j < channels.length; ++j) {
+                if (channels[j].selectRx) {
+                    ++count
+                    if (key === "")
+                        key = keyOf(devices[i])
+                }
+            }
+        }
+        selectedBands = count
+        selectedBandName = singleChannelMode ? "" : key
+    }
+
+    function chosenUserScanChannels() {
+        var count = 0
+        var devices = listedDevices()
+        for (var i = 0; i < devices.length; ++i) {
+            var channels = devices[i].channelsList || []
+            for (var j = 0; j < channels.length; ++j) {
+                if (channels[j].selectRxUserScan)
+                    ++count
+            }
+        }
+        return count
+    }
+
+    function refreshUserScanChoice() {
+        flagSelectedItem = appController.isSelectedRxForUserScan()
+        selectedBandName = appController.getSelectedBandNameForUserScan()
+        console.log("NAMEEEEEEEEEEEEEEEEE1: ", selectedBandName)
+    }
+
+    function rowTakesClicks(itemBandName) {
+        return selectedBandName === "" || selectedBandName === itemBandName
+    }
+
+    // ---- Opening, hiding, Select, Close ----
+    function opened() {
+        if (forUserScan) {
+            console.log(" ------------ onVisibleChanged ------------ ")
+            console.log("selectedBandName: " + selectedBandName)
+            setList(appController.selectRxDeviceForUserScan())
+            initArrayDropDownDevice(channel.count)
+            appController.storeTempRxDeviceForUserScan()
+            flagSelectedItem = appController.isSelectedRxForUserScan()
+            if (!flagSelectedItem) {
+                selectedBandName = ""
+                selectedBands = 0
+            } else {
+                selectedBandName = appController.getSelectedBandNameForUserScan()
+            }
+        } else {
+            setList(appController.selectRxDevice())
+            initArrayDropDownDevice(channel.count)
+            appController.storeTempRxDeviceForWalkTest()
+            flagCheckedChanel = appController.isSelectedRx()
+            deriveWalkChoice()
+        }
+    }
+
+    function hidden() {
+        if (forUserScan) {
+            console.log(" ------------ onVisibleChanged ------------ ")
+            console.log("selectedBandName: " + selectedBandName)
+            selectedBandName = ""
+        }
+    }
+
+    function commitSelection() {
+        if (forUserScan) {
+            console.log("onclicked 05: addUserScanReceiver")
+            if (appController.addUserScanReceiver())
+                selectRx.close()
+            else
+                showRefusal(chosenUserScanChannels() > 40 ? settingQML.msSelectReceiverLimit
+                                                          : settingQML.msSelectReciver)
+            return
+        }
+        console.log("onClicked 05 in select rx")
+        // The main window's host commits what it edits, the walk-test choice.
+        if (hostFatherType === 1 || hostFatherType === 0) {
+            appController.addWalkTestReceiver()
+            selectRx.close()
+        }
+    }
+
+    function revertAndClose() {
+        if (forUserScan) {
+            console.log("onclicked 06: revertTempRxDeviceForUserScan")
+            appController.revertTempRxDeviceForUserScan()
+        } else {
+            appController.revertTempRxDeviceForWalkTest()
+        }
+        selectRx.close()
+    }
+
+    function showRefusal(text) {
+        var box = messageDialog.createObject(selectRx)
+        box.dialogWidth = 520 * widthScale
+        box.message = text
+        box.title = settingQML.ttSelectReceiver
+        refusalMessage = box
+        isRefusalMessageOpen = true
+        box.accepted.connect(function () {
+            box.visible = false
+            isRefusalMessageOpen = false
+            refusalMessage = null
+            box.destroy()
+        })
+    }
+
+    // ---- Title bar ----
+    function toggleCollapse() {
+        console.log("onClicked 01 in select rx: collapse or expand")
+        if (imgSelectRxShowListButton.source == "qrc:/resource/Double_Up.png") {
+            imgSelectRxShowListButton.source = "qrc:/resource/Double_Down.png"
+            parentWindow.height = titleBarSelectRx.height
+            closeSelectRx.visible = false
+            selectSelectRx.visible = false
+        } else {
+            imgSelectRxShowListButton.source = "qrc:/resource/Double_Up.png"
+            parentWindow.height = 450 * heightScale
+            closeSelectRx.visible = true
+            selectSelectRx.visible = true
+        }
+    }
+
+    // ---- Column header ----
+    function resizeColumn(widthName, minimum, movement) {
+        var w = selectRx[widthName]
+        if (movement > 0) {
+            selectRx[widthName] = w + movement
+        } else if (w > minimum) {
+            var n = w + movement
+            selectRx[widthName] = n < minimum ? minimum : n
+        }
+    }
+
+    function sortColumn(header, column) {
+        if (forUserScan)
+            appController.sortDeviceOfSelectRxForUserScan(column, !header.sorted)
+        else
+            appController.sortDeviceOfSelectRx(column, !header.sorted)
+    }
+
+    // ---- Rows ----
+    // The arrow writes the receiver's expansion record; the rows follow the
+    // records. A receiver without a record (new since the last rebuild)
+    // keeps its state only for the life of its row.
+    function toggleExpand(delegate) {
+        var info = getDevStatusInfoById(delegate.record.id)
+        var expanding = !delegate.expanded
+        console.log("onClicked 02 in selected rx with imgItemDropdownStatus.source = "
+                    + (expanding ? "Close_Unit.png" : "Open_Unit.png") + " with index = " + delegate.i_index)
+        info.visible_col = expanding
+        info.icon = expanding ? "qrc:/resource/Open_Unit.png" : "qrc:/resource/Close_Unit.png"
+        if (arrStatusDropDownDevice.indexOf(info) >= 0)
+            arrStatusDropDownDevice = arrStatusDropDownDevice.slice()
+        else
+            delegate.expanded = expanding
+    }
+
+    function clickReceiverBox(delegate, box) {
+        if (forUserScan) {
+            console.log("onclicked 03: isSelectedRxForUserScan")
+            selectedBands = appController.selectDeviceForUserScan(delegate.i_index,
+                                                                  !delegate.record.selectedRxUserScan,
+                                                                  selectedBands)
+            console.log("onclicked 03: isSelectedRxForUserScan ", selectedBands)
+            refreshUserScanChoice()
+            return
+        }
+        console.log("onClicked 03 in selected rx")
+        // The channel rows of the receiver follow the box (multi-channel mode).
+        box.isCheckedDevice = !box.isCheckedDevice
+        deriveWalkChoice()
+    }
+
+    function clickChannelBox(delegate, channelRecord, channelIndex) {
+        if (forUserScan) {
+            console.log("onclicked 04 in select rx: isSelectedRxForUserScan")
+            selectedBands = appController.selectChannelForUserScan(delegate.i_index, channelIndex,
+                                                                   !channelRecord.selectRxUserScan, selectedBands)
+            console.log("onclicked 04 in select rx: isSelectedRxForUserScan ", selectedBands)
+            refreshUserScanChoice()
+            return
+        }
+        console.log("onclicked 04 in select rx")
+        if (hostFatherType === 0) {
+            channelRecord.selectRx = !channelRecord.selectRx
+            deriveWalkChoice()
+        } else if (hostFatherType === 1) {
+            if (!channelRecord.selectRx)
+                appController.clearAllSelectedRx()
+            channelRecord.selectRx = !channelRecord.selectRx
+            if (!channelRecord.selectRx)
+                appController.clearAllSelectedRx()
+            flagCheckedChanel = appController.isSelectedRx()
+        }
+    }
+
+    function channelBoxEnabled(channelRecord) {
+        return !(singleChannelMode && flagCheckedChanel && !channelRecord.selectRx)
+    }
+
+    onVisibleChanged: visible ? opened() : hidden()
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { selectRx.changeTranslator() }
+        function onDeviceOfSelectRxChanged() {
+            if (!selectRx.visible)
+                return
+            if (selectRx.forUserScan) {
+                console.log("run onDeviceOfSelectRxChanged in FCUserScanSelectRx")
+                selectRx.setList(appController.selectRxDeviceForUserScan())
+            } else {
+                console.log("run onDeviceOfSelectRxChanged in FCSelectRx")
+                selectRx.setList(appController.selectRxDevice())
+                selectRx.flagCheckedChanel = appController.isSelectedRx()
+                walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+                selectRx.deriveWalkChoice()
+            }
+        }
+        function onDeviceOfSelectRxWalkTestChanged() {
+            if (selectRx.forUserScan || !selectRx.visible)
+                return
+            console.log("run onDeviceOfSelectRxWalkTestChanged in FCSelectRx")
+            selectRx.setList(appController.getDeviceSelectRxForWalkTest())
+            selectRx.deriveWalkChoice()
+        }
+        function onDeviceOfSelectRxForUserScanChanged() {
+            if (!selectRx.forUserScan || !selectRx.visible)
+                return
+            console.log("run onDeviceofSelectRxForUserScanChanged in FCUserScanSelectRx")
+            selectRx.setList(appController.getDeviceSelectRxForUserScan())
+            userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+        }
+        function onRefreshProjectChanged() {
+            selectRx.rebuildList()
+            selectRx.initArrayDropDownDevice(channel.count)
+            selectRx.selectedBandName = ""
+            selectRx.selectedBands = 0
+            if (!selectRx.forUserScan) {
+                if (selectRx.hostFatherType === 1)
+                    appController.clearAllSelectedRx()
+                selectRx.flagCheckedChanel = appController.isSelectedRx()
+            }
+        }
+        function onUnmatchDeviceForUserScan() {
+            if (!selectRx.forUserScan)
+                console.log("############onUnmatchDeviceForUserScan WK#############")
+            if (!selectRx.visible)
+                return
+            selectRx.rebuildList()
+            selectRx.initArrayDropDownDevice(channel.count)
+            if (selectRx.forUserScan) {
+                userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+            } else {
+                walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+                selectRx.deriveWalkChoice()
+            }
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {
+            dialogWidth: 400 * widthScale
+        }
+    }
+
+    // ---- Title bar ----
+    Rectangle {
+        id: titleBarSelectRx
+        objectName: "titleBarSelectRx"
+        width: parent.width
+        height: isMacOS ? 0 : baseButtonHeight
+        visible: !isMacOS
+        color: "#202A32"
+
+        MouseArea {
+            objectName: "titleBarDragArea"
+            property var clickPos
+            property bool systemMove: false
+            anchors.fill: parent
+            onPressed: {
+                systemMove = typeof parentWindow.startSystemMove === "function" && parentWindow.startSystemMove()
+                clickPos = Qt.point(mouse.x, mouse.y)
+            }
+            onPositionChanged: {
+                if (systemMove || !pressed)
+                    return
+                var dx = mouse.x - clickPos.x
+                var dy = mouse.y - clickPos.y
+                var newX = parentWindow.x + dx
+                var newY = parentWindow.y + dy
+                parentWindow.x = newX
+                parentWindow.y = newY
+            }
+        }
+
+        Text {
+            id: txtTitle
+            objectName: "txtTitle"
+            x: 10 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            color: "White"
+            font.pixelSize: normalFontSize
+        }
+
+        Image {
+            id: imgSelectRxShowListButton
+            objectName: "imgSelectRxShowListButton"
+            height: parent.height / 2
+            width: height
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: imgCloseWindow.left
+            anchors.rightMargin: 5 * widthScale
+            source: "qrc:/resource/Double_Up.png"
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: selectRx.toggleCollapse()
+            }
+        }
+
+        Image {
+            id: imgCloseWindow
+            objectName: "imgCloseWindow"
+            height: parent.height
+            anchors.right: parent.right
+            anchors.rightMargin: 5 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/resource/CloseIcon.png"
+            fillMode: Image.PreserveAspectFit
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (selectRx.forUserScan)
+                        console.log("onclicked 07: close icon, revertTempRxDeviceForUserScan")
+                    selectRx.revertAndClose()
+                }
+            }
+        }
+    }
+
+    // ---- List frame ----
+    Flickable {
+        id: flkChannelSelectRxList
+        objectName: "flkChannelSelectRxList"
+        property real parentWidth: parent.width - 20 * widthScale
+        x: 15 * widthScale
+        y: titleBarSelectRx.height + 8 * heightScale
+        width: parent.width - 20 * widthScale
+        height: 345 * heightScale
+        contentWidth: Math.max(parentWidth, widthColumnDeviceSetting + widthColumnModelName + widthColumnId
+                               + widthColumnIPAddress + widthColumnChannelF + widthColumnTag)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Rectangle {
+            id: rxList
+            objectName: "rxList"
+            width: flkChannelSelectRxList.contentWidth
+            height: flkChannelSelectRxList.height - 7 * heightScale
+            color: "#3D474C"
+            border.width: 1 * widthScale
+            border.color: "#222d33"
+            clip: true
+
+            Row {
+                id: deviceHeader
+                objectName: "deviceHeader"
+                width: parent.width
+                height: baseButtonHeight
+
+                CustomResizeHeader {
+                    id: headerColumnDeviceSetting
+                    objectName: "headerColumnDeviceSetting"
+                    width: widthColumnDeviceSetting
+                    minimumWidth: minWidthColumnDeviceSetting
+                    text: ""
+                    onSeperatorMoved: selectRx.resizeColumn("widthColumnDeviceSetting", minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnModelName
+                    objectName: "headerColumnModelName"
+                    width: widthColumnModelName
+                    minimumWidth: minWidthColumnModelName
+                    sorted: true
+                    haveSortImage: true
+                    onSeperatorMoved: selectRx.resizeColumn("widthColumnModelName", minimumWidth, movement)
+                    onHeaderClick: selectRx.sortColumn(headerColumnModelName, settingQML.deviceModelBand)
+                }
+                CustomResizeHeader {
+                    id: headerColumnId
+                    objectName: "headerColumnId"
+                    width: widthColumnId
+                    minimumWidth: minWidthColumnId
+                    sorted: true
+                    haveSortImage: true
+                    onSeperatorMoved: selectRx.resizeColumn("widthColumnId", minimumWidth, movement)
+                    onHeaderClick: selectRx.sortColumn(headerColumnId, settingQML.deviceID)
+                }
+                CustomResizeHeader {
+                    id: headerColumnIPAddress
+                    objectName: "headerColumnIPAddress"
+                    width: widthColumnIPAddress
+                    minimumWidth: minWidthColumnIPAddress
+                    sorted: true
+                    haveSortImage: true
+                    onSeperatorMoved: selectRx.resizeColumn("widthColumnIPAddress", minimumWidth, movement)
+                    onHeaderClick: selectRx.sortColumn(headerColumnIPAddress, settingQML.deviceIpAddress)
+                }
+                CustomResizeHeader {
+                    id: headerColumnChannel
+                    objectName: "headerColumnChannel"
+                    width: widthColumnChannelF
+                    minimumWidth: minWidthColumnChannelF
+                    onSeperatorMoved: selectRx.resizeColumn("widthColumnChannelF", minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnTag
+                    objectName: "headerColumnTag"
+                    width: widthColumnTag
+                    minimumWidth: minWidthColumnTag
+                    onSeperatorMoved: selectRx.resizeColumn("widthColumnTag", minimumWidth, movement)
+                }
+            }
+
+            Flickable {
+                id: flickablechannel
+                objectName: "flickablechannel"
+                x: rxList.border.width
+                y: deviceHeader.y + deviceHeader.height
+                width: rxList.width - 2 * rxList.border.width
+                height: 300
+                contentHeight: columnrep.height
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Column {
+                    id: columnrep
+                    objectName: "columnrep"
+                    width: flickablechannel.width
+
+                    Repeater {
+                        id: channel
+                        objectName: "channel"
+                        model: selectRx.forUserScan ? appController.selectRxDeviceForUserScan()
+                                                    : appController.selectRxDevice()
+                        delegate: receiverDelegate
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: receiverDelegate
+
+        Rectangle {
+            id: device
+            objectName: "device"
+            property var itemChannels: modelData.channelsList
+            property string itemBandName: modelData.modelName + "(" + modelData.bandName + ")"
+            property int i_index: index
+            property var record: modelData
+            // Expanded state: from the expansion record, then set by the arrow.
+            property bool expanded: selectRx.arrStatusDropDownDevice.length > 0
+                                    && selectRx.getDevStatusInfoById(modelData.id).visible_col
+
+            width: columnrep.width
+            height: expanded ? itemUnitListDetailRow1.height + itemUnitListDetailRow2.height
+                             : itemUnitListDetailRow1.height
+            color: "#5E6D72"
+
+            Rectangle {
+                id: recItemUnitListDetailRow1
+                width: parent.width
+                height: baseRowHeight
+                color: "transparent"
+
+                Row {
+                    id: itemUnitListDetailRow1
+                    width: parent.width
+                    height: baseRowHeight
+
+                    Rectangle {
+                        id: recItemColumnDeviceSetting
+                        width: widthColumnDeviceSetting
+                        height: parent.height
+                        color: "#485459"
+
+                        Image {
+                            id: imgItemDropdownStatus
+                            objectName: "imgItemDropdownStatus"
+                            x: 10 * widthScale
+                            height: parent.height * 3 / 4
+                            width: height
+                            anchors.verticalCenter: parent.verticalCenter
+                            fillMode: Image.PreserveAspectFit
+                            source: device.expanded ? "qrc:/resource/Open_Unit.png" : "qrc:/resource/Close_Unit.png"
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: selectRx.toggleExpand(device)
+                            }
+                        }
+
+                        DropShadow {
+                            anchors.fill: imgItemDropdownStatus
+                            source: imgItemDropdownStatus
+                            color: "#80000000"
+                            radius: 8 * widthScale
+                            samples: 17
+                            horizontalOffset: 1
+                            verticalOffset: 1
+                        }
+
+                        Rectangle {
+                            id: recCheckedDevice
+                            objectName: "recCheckedDevice"
+                            property bool isCheckedDevice: selectRx.forUserScan ? modelData.selectedRxUserScan : false
+                            x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * widthScale
+                            width: 14 * heightScale
+                            height: width
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: "transparent"
+                            border.color: "white"
+                            border.width: 1 * widthScale
+                            visible: !selectRx.singleChannelMode
+
+                            Image {
+                                id: imgCheckedRxState
+                                objectName: "imgCheckedRxState"
+                                width: parent.width * 4 / 5
+                                height: width
+                                anchors.centerIn: parent
+                                fillMode: Image.PreserveAspectFit
+                                source: recCheckedDevice.isCheckedDevice ? "qrc:/resource/CheckIcon.png" : ""
+                            }
+
+                            MouseArea {
+                                objectName: "maCheckedDevice"
+                                anchors.fill: parent
+                                enabled: selectRx.rowTakesClicks(device.itemBandName)
+                                onClicked: selectRx.clickReceiverBox(device, recCheckedDevice)
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recItemColumnModelName
+                        width: widthColumnModelName
+                        height: parent.height
+                        color: "#485459"
+                        Text {
+                            id: textItemColumnModelBand
+                            objectName: "textItemColumnModelBand"
+                            x: 10 * widthScale
+                            width: widthColumnModelName
+                            height: parent.height
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            text: modelData.modelName + "(" + modelData.bandName + ")"
+                        }
+                    }
+
+                    Rectangle {
+                        id: recItemColumnID
+                        width: widthColumnId
+                        height: parent.height
+                        color: "#485459"
+                        Text {
+                            id: textUnitID
+                            objectName: "textUnitID"
+                            x: 10 * widthScale
+                            width: parent.width
+                            height: parent.height
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            text: String(modelData.deviceID)
+                        }
+                    }
+
+                    Rectangle {
+                        id: recItemColumnIPAddress
+                        width: widthColumnIPAddress
+                        height: parent.height
+                        color: "#485459"
+                        Text {
+                            id: textItemColumnIPAddress
+                            objectName: "textItemColumnIPAddress"
+                            x: 10 * widthScale
+                            width: widthColumnIPAddress
+                            height: parent.height
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            text: modelData.ipAddress
+                        }
+                    }
+
+                    Rectangle {
+                        id: recItemColumnChannel
+                        width: widthColumnChannelF
+                        height: parent.height
+                        color: "#485459"
+                        Text {
+                            objectName: "textItemColumnChannel"
+                            x: 10 * widthScale
+                            width: widthColumnChannelF
+                            height: parent.height
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            text: "    x " + itemUnitListDetailRow2Content.count
+                        }
+                    }
+
+                    Rectangle {
+                        id: recItemColumnTag
+                        width: widthColumnTag
+                        height: parent.height
+                        color: unitBackgroundColor
+
+                        Flow {
+                            id: flowItemTags
+                            objectName: "flowItemTags"
+                            width: parent.width
+                            height: parent.height
+                            anchors.verticalCenter: parent.verticalCenter
+                            flow: Flow.LeftToRight
+                            spacing: 10 * widthScale
+                            clip: true
+
+                            Repeater {
+                                model: modelData.tags
+                                delegate: Rectangle {
+                                    id: recUnitTagItem
+                                    objectName: "recUnitTagItem"
+                                    width: btnUnitTagItem.width + 5 * widthScale
+                                    height: flowItemTags.height
+                                    color: "transparent"
+
+                                    Rectangle {
+                                        id: btnUnitTagItem
+                                        x: 0
+                                        height: 18 * heightScale
+                                        width: colorItemUnit.width + txtTagTextUnit.width + 20 * widthScale
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        color: "#EFEFEF"
+
+                                        Rectangle {
+                                            id: colorItemUnit
+                                            width: 18 * widthScale
+                                            height: 18 * widthScale
+                                            color: modelData.tagColor
+                                        }
+                                    }
+
+                                    Text {
+                                        id: txtTagTextUnit
+                                        objectName: "txtTagTextUnit"
+                                        x: colorItemUnit.x + colorItemUnit.width + 5 * widthScale
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        z: 1
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        font.pixelSize: normalFontSize
+                                        text: modelData.tagName
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Column {
+                id: itemUnitListDetailRow2
+                objectName: "itemUnitListDetailRow2"
+                y: itemUnitListDetailRow1.height
+                width: parent.width
+                visible: device.expanded
+
+                ListView {
+                    id: itemUnitListDetailRow2Content
+                    objectName: "itemUnitListDetailRow2Content"
+                    width: parent.width
+                    height: contentHeight
+                    clip: true
+                    interactive: false
+                    model: device.itemChannels
+                    delegate: channelDelegate
+                }
+            }
+
+            Component {
+                id: channelDelegate
+
+                Row {
+                    id: rowItemUnitListDetailContent
+                    objectName: "rowItemUnitListDetailContent"
+                    property var channelRecord: modelData
+                    width: itemUnitListDetailRow2Content.width
+                    height: baseButtonHeight
+
+                    // Multi-channel mode of the walk test: the channels follow
+                    // the receiver box.
+                    Connections {
+                        target: selectRx.forUserScan ? null : recCheckedDevice
+                        function onIsCheckedDeviceChanged() {
+                            console.log("#######onIsCheckedDeviceChanged#######")
+                            if (selectRx.hostFatherType === 0)
+                                rowItemUnitListDetailContent.channelRecord.selectRx = recCheckedDevice.isCheckedDevice
+                        }
+                    }
+
+                    Rectangle {
+                        id: itemDetailColumnDeviceSetting
+                        width: 60 * widthScale
+                        height: parent.height
+                        color: "transparent"
+
+                        Rectangle {
+                            id: recCheckedChannel
+                            objectName: "recCheckedChannel"
+                            x: imgItemDropdownStatus.x + imgItemDropdownStatus.width + 10 * widthScale
+                            width: 14 * heightScale
+                            height: width
+                            anchors.verticalCenter: parent.verticalCenter
+                            enabled: selectRx.forUserScan || selectRx.channelBoxEnabled(modelData)
+                            color: enabled ? "transparent" : "gray"
+                            border.color: "white"
+                            border.width: 1 * widthScale
+
+                            Image {
+                                id: imgCheckedChannelState
+                                objectName: "imgCheckedChannelState"
+                                width: parent.height * 4 / 5
+                                height: width
+                                anchors.centerIn: parent
+                                fillMode: Image.PreserveAspectFit
+                                source: (selectRx.forUserScan ? modelData.selectRxUserScan : modelData.selectRx)
+                                        ? "qrc:/resource/CheckIcon.png" : ""
+                            }
+
+                            MouseArea {
+                                objectName: "maCheckedChannel"
+                                anchors.fill: parent
+                                enabled: selectRx.rowTakesClicks(device.itemBandName)
+                                onClicked: selectRx.clickChannelBox(device, modelData, index)
+                            }
+                        }
+                    }
+
+                    Text {
+                        id: itemColumnRx
+                        objectName: "itemColumnRx"
+                        width: widthColumnRx
+                        height: parent.height
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: modelData.rx
+                    }
+
+                    Rectangle {
+                        width: 1
+                        height: parent.height * 3 / 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "#9e9e9e"
+                    }
+
+                    Text {
+                        id: itemColumnChannelName
+                        objectName: "itemColumnChannelName"
+                        width: widthColumnChannelName
+                        height: parent.height
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: modelData.channelName
+                    }
+
+                    Rectangle {
+                        width: 1
+                        height: parent.height * 3 / 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "#9e9e9e"
+                    }
+
+                    Text {
+                        id: itemColumnFrequency
+                        objectName: "itemColumnFrequency"
+                        width: widthColumnFrequency
+                        height: parent.height
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: {
+                            var f = settingQML.formatStrFrequency(modelData.frequency)
+                            return f === "" ? "" : f + qsTr(" MHz")
+                        }
+                    }
+
+                    Rectangle {
+                        width: 1 * widthScale
+                        height: parent.height * 3 / 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "#9e9e9e"
+                    }
+
+                    Rectangle {
+                        id: itemColumnTags
+                        objectName: "itemColumnTags"
+                        width: rowItemUnitListDetailContent.width - itemDetailColumnDeviceSetting.width
+                               - recCheckedChannel.width - itemColumnChannelName.width - itemColumnFrequency.width
+                        height: parent.height
+                        color: "transparent"
+
+                        Flow {
+                            id: flChannelTag
+                            objectName: "flChannelTag"
+                            x: 5 * widthScale
+                            width: parent.width - 10 * widthScale
+                            height: parent.height
+                            flow: Flow.LeftToRight
+                            spacing: 10 * widthScale
+                            clip: true
+
+                            Repeater {
+                                id: rpTagOfChannelList
+                                model: modelData.tags
+                                delegate: Rectangle {
+                                    id: btnTagItem01
+                                    objectName: "btnTagItem01"
+                                    width: btnChannelTagItem.width
+                                    height: flChannelTag.height
+                                    color: "transparent"
+
+                                    Rectangle {
+                                        id: btnChannelTagItem
+                                        height: 18 * heightScale
+                                        width: colorItem01.width + txtTagText01.width + 20 * widthScale
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        radius: 2 * widthScale
+                                        color: modelData.tagColor
+
+                                        Rectangle {
+                                            id: colorItem01
+                                            x: btnChannelTagItem.radius
+                                            width: btnChannelTagItem.height - btnChannelTagItem.radius
+                                            height: parent.height
+                                            z: 1
+                                            color: modelData.tagColor
+                                        }
+
+                                        Rectangle {
+                                            x: colorItem01.width
+                                            width: parent.width - x
+                                            height: parent.height
+                                            radius: btnChannelTagItem.radius
+                                            color: "#EFEFEF"
+                                        }
+
+                                        Text {
+                                            id: txtTagText01
+                                            objectName: "txtTagText01"
+                                            x: colorItem01.x + colorItem01.width + 5 * widthScale
+                                            width: 60 * widthScale
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            z: 1
+                                            horizontalAlignment: Text.AlignHCenter
+                                            verticalAlignment: Text.AlignVCenter
+                                            elide: Text.ElideRight
+                                            font.pixelSize: normalFontSize
+                                            text: modelData.tagName
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 1 * heightScale
+                color: "#5e6d72"
+            }
+        }
+    }
+
+    // ---- Scroll bars and buttons ----
+    CustomScrollbar {
+        id: csUnitList
+        objectName: "csUnitList"
+        flickable: flickablechannel
+        handleSize: 10 * widthScale
+        z: 2
+        anchors.top: flkChannelSelectRxList.top
+        anchors.right: flkChannelSelectRxList.right
+        anchors.bottom: flkChannelSelectRxList.bottom
+        anchors.bottomMargin: handleSize
+    }
+
+    CustomHorizontalScrollbar {
+        id: csHorizontalScrollbar
+        objectName: "csHorizontalScrollbar"
+        flickable: flkChannelSelectRxList
+        handleSize: 10 * heightScale
+    }
+
+    CustomButtonWhiteBorder {
+        id: selectSelectRx
+        objectName: "selectSelectRx"
+        width: 60 * widthScale
+        height: baseSmallButtonHeight
+        y: selectRx.height - height - 10 * heightScale
+        anchors.right: closeSelectRx.left
+        anchors.rightMargin: 5 * widthScale
+        enabled: !selectRx.forUserScan || selectRx.flagSelectedItem
+        opacity: enabled ? 1 : 0.3
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: selectRx.commitSelection()
+        }
+    }
+
+    CustomButtonWhiteBorder {
+        id: closeSelectRx
+        objectName: "closeSelectRx"
+        width: 60 * widthScale
+        height: baseSmallButtonHeight
+        y: selectRx.height - height - 10 * heightScale
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * widthScale
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: selectRx.revertAndClose()
+        }
+    }
+
+    // Input lock while this window's refusal message is open.
+    Rectangle {
+        id: recInputLock
+        objectName: "recInputLock"
+        anchors.fill: parent
+        color: "transparent"
+        visible: selectRx.isRefusalMessageOpen
+        onVisibleChanged: console.log("Now, lock screens:", visible)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: recInputLock.visible
+            onClicked: console.log("lock onClicked 1")
+            onDoubleClicked: console.log("lock onDoubleClicked 1")
+        }
+    }
+}

@@ -1,0 +1,436 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtCharts 2.15
+
+// The RF scan's spectrum chart: the measured levels as a filled curve over
+// a window of the 150-2000 MHz and -120..-20 dBm axes, receiver separators
+// and band bars over it, and the threshold line. The window's position and
+// size come from the enclosing RF Scan window by bare name (currentChart*,
+// value*, recHanlder, recHorizontalScroll, recHSHanlder, recVerticalScroll,
+// calculateVerticalHandleSize, refreshUserScan); the oversized chart sits
+// behind a fixed viewport.
+Rectangle {
+    id: rootFrequencyDispaly
+    objectName: "rootFrequencyDispaly"
+
+    property real displayRange: width - 60 * widthScale
+    readonly property real fixedXMargin: 36 * widthScale
+    property real nagativeDbm: 120
+    property real usFreqStartIntant: 470
+
+    property alias chartValueAxisX: chartValueAxisX
+    property alias chartValueAxisY: chartValueAxisY
+    property alias chartFrequency: chartFrequency
+    property alias lineReceiverSquelch: lineReceiverSquelch
+    property alias repeaterReceiverSplitDisplay: repeaterReceiverSplitDisplay
+    property alias repeaterReceiverBandDisplay: repeaterReceiverBandDisplay
+    property alias lineSeriesChart: lineSeriesChart
+
+    readonly property real plotTop: chartFrequency.plotArea.y - chartFrequency.margins.top
+
+    color: "#171a1c"
+    clip: true
+
+    // The tick step of the frequency axis for a window of r MHz.
+    function tickStepFor(r) {
+        var table = [[1500, 500], [750, 200], [310, 100], [170, 50], [80, 20], [32, 10], [16, 5], [7.5, 2], [3.2, 1]]
+        for (var i = 0; i < table.length; ++i) {
+            if (r > table[i][0])
+                return table[i][1]
+        }
+        return 0.5
+    }
+
+    function tickCountFor(r, s) {
+        return s === 500 && r > 1500 ? 5 : Math.ceil(r / s) + 1
+    }
+
+    function redrawChartViewUserScan(usFreqStart, usStep, arrFrequency, arrANT, isRF) {
+        calculateChartHorizontalRatio()
+        calculateVerticalHandleSize()
+        appController.updateUserScanChart(lineSeriesChart)
+    }
+
+    function refreshChart() {
+        displayRange = width - 68 * widthScale
+        currentChartXRatio = displayRange / currentChartXRange
+        var span = chartValueAxisX.max - chartValueAxisX.min
+        if (currentChartMinX === chartValueAxisX.min) {
+            chartFrequency.x = -3 * chartFrequency.margins.left
+            chartFrequency.width = currentChartXRatio * span + 5 * chartFrequency.margins.left
+        } else {
+            chartFrequency.width = currentChartXRatio * span + 3 * chartFrequency.margins.left
+            chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - chartFrequency.margins.left
+        }
+    }
+
+    function calculateChartHorizontalRatio() {
+        currentChartXRatio = displayRange / currentChartXRange
+        var start = 0
+        if (recHorizontalScroll.width !== recHanlder.width)
+            start = valueMinX + (valueRangeX - currentChartXRange) / (recHorizontalScroll.width - recHanlder.width)
+                    * recHanlder.x
+        currentChartMinX = start < valueMinX ? valueMinX : start
+        currentChartMaxX = currentChartMinX + currentChartXRange
+        var r = currentChartXRange
+        var s = tickStepFor(r)
+        var n = tickCountFor(r, s)
+        var a = Math.ceil(currentChartMinX / s) * s
+        if (a > currentChartMinX)
+            a -= s
+        var m = a + n * s
+        if (m < currentChartMaxX)
+            m = m + s > valueMaxX ? valueMaxX : m + s
+        else if (m + s > valueMaxX)
+            m = valueMaxX
+        if (currentChartMaxX - m < s)
+            m = m + s
+        chartValueAxisX.min = a
+        chartValueAxisX.max = m
+        chartValueAxisX.tickCount = Math.ceil((m - a) / s) + 1
+        chartFrequency.width = currentChartXRatio * (m - a) + (chartFrequency.width - chartFrequency.plotArea.width)
+        chartFrequency.x = -currentChartXRatio * (currentChartMinX - a) - chartFrequency.plotArea.x
+        newChartXRatio = chartFrequency.plotArea.width / (m - a)
+        recSubItems.width = newChartXRatio * valueRangeX
+    }
+
+    // The band bar's label: "470.000-608.000 MHz", the start alone when the
+    // end is not set, nothing without a start.
+    function bandLabel(start, end) {
+        if (settingQML.formatStrFrequency(start) === "")
+            return ""
+        var text = (start / settingQML.million_freq).toFixed(3)
+        if (settingQML.formatStrFrequency(end) !== "")
+            text += "-" + (end / settingQML.million_freq).toFixed(3)
+        return text + qsTr(" MHz")
+    }
+
+    // Level under a y of the threshold layer's content.
+    function levelAt(y) {
+        return (recSquelchItem.height - y) / currentChartYRatio - nagativeDbm
+    }
+
+    function yOfLevel(level) {
+        return recSquelchItem.height - (level + nagativeDbm) * currentChartYRatio
+    }
+
+    // Stores a new threshold (whole dBm) and lets the controller rebuild
+    // the results.
+    function storeThreshold(level) {
+        settingQML.thresholdValue = level
+        settingQML.thresholdValueReal = level
+        appController.updateUserScanThreshold(settingQML.thresholdValue)
+        appController.updateUserScanFollowRSSI()
+    }
+
+    onWidthChanged: {
+        refreshChart()
+        calculateChartHorizontalRatio()
+    }
+    Component.onCompleted: {
+        calculateChartHorizontalRatio()
+        calculateVerticalHandleSize()
+    }
+
+    Rectangle {
+        id: recChartView
+        objectName: "recChartView"
+        x: fixedXMargin
+        width: displayRange
+        height: parent.height
+        color: "transparent"
+
+        ChartView {
+            id: chartFrequency
+            objectName: "chartFrequency"
+            y: -margins.top
+            width: parent.width - 3 * margins.left
+            height: parent.height + 2.3 * margins.top
+            backgroundColor: "transparent"
+            plotAreaColor: "transparent"
+            legend.visible: false
+            antialiasing: true
+
+            ValueAxis {
+                id: chartValueAxisX
+                min: 0
+                max: 2000
+                tickCount: 5
+                labelFormat: "%.3f"
+                labelsColor: "white"
+                labelsFont.family: "Arial"
+                labelsFont.pixelSize: normalFontSize
+                gridLineColor: "#4c4e50"
+                lineVisible: false
+            }
+
+            ValueAxis {
+                id: chartValueAxisY
+                min: currentChartMinY
+                max: currentChartMaxY
+                tickCount: 6
+                labelFormat: "%d"
+                labelsColor: "transparent"
+                gridLineColor: "#4c4e50"
+                lineVisible: false
+            }
+
+            AreaSeries {
+                id: areaFrequency
+                axisX: chartValueAxisX
+                axisY: chartValueAxisY
+                color: "#8026a9bc"
+                borderColor: "#01eced"
+                borderWidth: 1 * widthScale
+                upperSeries: LineSeries {
+                    id: lineSeriesChart
+                    objectName: "lineSeriesChart"
+                    visible: true
+                    useOpenGL: true
+                }
+            }
+        }
+
+        Rectangle {
+            x: -width
+            width: recChartView.x
+            y: plotTop - 2 * heightScale
+            height: chartFrequency.plotArea.height + 4 * heightScale
+            color: "#171a1c"
+        }
+        Rectangle {
+            x: -recChartView.x
+            width: 2 * widthScale
+            height: recChartView.height
+            color: "#171a1c"
+        }
+        Rectangle {
+            x: recChartView.width
+            width: 60 * widthScale
+            y: plotTop - 2 * heightScale
+            height: chartFrequency.plotArea.height + 4 * heightScale
+            color: "#171a1c"
+        }
+    }
+
+    Rectangle {
+        id: recVerticalAxis
+        objectName: "recVerticalAxis"
+        x: fixedXMargin
+        y: plotTop
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        color: "transparent"
+        border.width: 1
+        border.color: "white"
+
+        Repeater {
+            objectName: "levelLabels"
+            model: verticalTickCounts + 1
+            delegate: Text {
+                objectName: "levelLabel"
+                y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
+                x: -(width + 2 * widthScale)
+                visible: index % 2 === 0
+                color: "white"
+                font.family: "Arial"
+                font.pixelSize: normalFontSize
+                horizontalAlignment: Text.AlignRight
+                text: (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
+            }
+        }
+    }
+
+    // Threshold layer: the line scrolls with the level handle.
+    Flickable {
+        id: flkSquelchItem
+        objectName: "flkSquelchItem"
+        x: fixedXMargin
+        y: plotTop
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        clip: true
+        interactive: false
+        contentHeight: recSquelchItem.height
+        contentY: recVerticalScroll.height === recHSHanlder.height ? 0
+                  : recHSHanlder.y * (recSquelchItem.height - flkSubItem.height)
+                    / (recVerticalScroll.height - recHSHanlder.height)
+        onHeightChanged: lineReceiverSquelch.refreshSquelch()
+
+        Rectangle {
+            id: recSquelchItem
+            x: 0
+            y: 0
+            width: flkSquelchItem.width
+            height: valueRangeY * currentChartYRatio
+            color: "transparent"
+            clip: true
+
+            Rectangle {
+                id: lineReceiverSquelch
+                objectName: "lineReceiverSquelch"
+                x: 0
+                width: recSquelchItem.width - inputReceiverSquelch.width
+                height: 1 * heightScale
+                y: recSquelchItem.height - (settingQML.thresholdValueReal + nagativeDbm) * currentChartYRatio
+                color: "#ffff71"
+
+                function refreshSquelch() {
+                    settingQML.thresholdValue = appController.getUserScanThreshold()
+                    settingQML.thresholdValueReal = appController.getUserScanThreshold()
+                    y = rootFrequencyDispaly.yOfLevel(settingQML.thresholdValueReal)
+                    console.log("refreshSquelch: threshold", settingQML.thresholdValueReal, "y", y)
+                }
+
+                onYChanged: tfinputReceiverSquelch.text = Math.ceil(rootFrequencyDispaly.levelAt(y))
+
+                Connections {
+                    target: appController
+                    function onUserScanItemChanged() {
+                        console.log("threshold line: userScanItemChanged")
+                        lineReceiverSquelch.refreshSquelch()
+                    }
+                }
+
+                MouseArea {
+                    id: mouselineReceiverSquelch
+                    objectName: "mouselineReceiverSquelch"
+                    property real currentChartYRatioLocal: currentChartYRatio
+                    anchors.centerIn: parent
+                    width: parent.width
+                    height: 7 * heightScale
+                    hoverEnabled: true
+                    cursorShape: Qt.SizeVerCursor
+                    enabled: rootFrequencyDispaly.enabled
+                    drag.target: lineReceiverSquelch
+                    drag.axis: Drag.YAxis
+                    drag.minimumY: 0
+                    drag.maximumY: recSquelchItem.height
+                    // The line stays under the pointer, also past the drag threshold.
+                    drag.smoothed: false
+                    onCurrentChartYRatioLocalChanged: lineReceiverSquelch.y = recSquelchItem.height
+                        - (settingQML.thresholdValueReal + nagativeDbm) * currentChartYRatioLocal
+                    onReleased: {
+                        // The level under the line, the fraction dropped toward zero.
+                        rootFrequencyDispaly.storeThreshold(Math.trunc(rootFrequencyDispaly.levelAt(lineReceiverSquelch.y)))
+                        refreshUserScan()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: inputReceiverSquelch
+                objectName: "inputReceiverSquelch"
+                x: lineReceiverSquelch.width
+                y: lineReceiverSquelch.y - height / 2
+                z: 2
+                width: 50 * widthScale
+                height: 25 * heightScale
+                visible: lineReceiverSquelch.visible
+                enabled: rootFrequencyDispaly.enabled
+                color: "#465c66"
+
+                CustomGiveFocusOnCompleteTextInput {
+                    id: tfinputReceiverSquelch
+                    objectName: "tfinputReceiverSquelch"
+                    x: 5 * widthScale
+                    y: 2 * heightScale
+                    width: inputReceiverSquelch.width * 2 / 5
+                    height: inputReceiverSquelch.height - 4 * heightScale
+                    verticalAlignment: TextInput.AlignVCenter
+                    color: baseTextColor
+                    font.pixelSize: 9 * widthScale
+                    text: settingQML.thresholdValue
+                    validator: IntValidator { bottom: -120; top: -20 }
+                    onEditingFinished: {
+                        if (!acceptableInput)
+                            return
+                        rootFrequencyDispaly.storeThreshold(Number(text.trim()))
+                        inputReceiverSquelch.forceActiveFocus()
+                        refreshUserScan()
+                    }
+                }
+
+                Text {
+                    id: txtHz
+                    x: tfinputReceiverSquelch.x + tfinputReceiverSquelch.width
+                    y: inputReceiverSquelch.height / 2 - height / 2
+                    color: "#ffff71"
+                    font.pixelSize: normalFontSize
+                    text: "dBm"
+                }
+            }
+        }
+    }
+
+    // Strips layer: receiver separators and band bars.
+    Flickable {
+        id: flkSubItem
+        objectName: "flkSubItem"
+        property alias subItems: recSubItems
+        x: fixedXMargin
+        y: plotTop
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        clip: true
+        interactive: false
+        contentWidth: recSubItems.width
+        contentHeight: recSubItems.height
+        contentX: recHorizontalScroll.width === recHanlder.width ? 0
+                  : recHanlder.x * (recSubItems.width - flkSubItem.width) / (recHorizontalScroll.width - recHanlder.width)
+        contentY: recVerticalScroll.height === recHSHanlder.height ? 0
+                  : recHSHanlder.y * (recSubItems.height - flkSubItem.height)
+                    / (recVerticalScroll.height - recHSHanlder.height)
+
+        Rectangle {
+            id: recSubItems
+            x: 0
+            y: 0
+            width: valueRangeX * currentChartXRatio
+            height: valueRangeY * currentChartYRatio
+            color: "transparent"
+            clip: true
+
+            Repeater {
+                id: repeaterReceiverSplitDisplay
+                objectName: "repeaterReceiverSplitDisplay"
+                model: appController.getUserScanReceiversListObj()
+                delegate: Rectangle {
+                    id: recDisplayReceiverSplitOfDeviceDisplay
+                    objectName: "recDisplayReceiverSplitOfDeviceDisplay"
+                    z: 1
+                    x: currentChartXRatio * (modelData.freqStart / settingQML.million_freq - valueMinX)
+                    width: 1 * widthScale
+                    height: recSubItems.height
+                    color: settingQML.color_UserScanDisplay
+                    visible: repeaterReceiverSplitDisplay.count > 1 && index > 0
+                }
+            }
+
+            Repeater {
+                id: repeaterReceiverBandDisplay
+                objectName: "repeaterReceiverBandDisplay"
+                model: appController.getRxChannelsOfSelectedDevice()
+                delegate: Rectangle {
+                    id: recDisplayReceiverBandOfDeviceDisplay
+                    objectName: "recDisplayReceiverBandOfDeviceDisplay"
+                    property string label: rootFrequencyDispaly.bandLabel(modelData.freqStart, modelData.freqEnd)
+                    z: 1
+                    x: currentChartXRatio * (modelData.freqStart / settingQML.million_freq - valueMinX)
+                    width: currentChartXRatio * (modelData.freqEnd - modelData.freqStart) / settingQML.million_freq
+                    y: recSubItems.height / 2
+                    height: 22 * heightScale
+                    radius: height / 2
+                    color: "#9464f4"
+
+                    Text {
+                        anchors.centerIn: parent
+                        color: "#ffffff"
+                        font.pixelSize: normalFontSize
+                        text: recDisplayReceiverBandOfDeviceDisplay.label
+                    }
+                }
+            }
+        }
+    }
+}

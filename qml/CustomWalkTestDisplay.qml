@@ -1,0 +1,849 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtCharts 2.15
+
+// The walk test's level chart: antenna A, antenna B and diversity levels
+// (dBm) over time (one sample per second) in a 60-second window of the
+// 600-second axis, with level labels and the squelch line.
+//
+// The chart keeps no model of its own: it reads and writes the names of the
+// window that creates it by bare name - the sample arrays arrANTA, arrANTB,
+// arrDiversity and arrComments; the time window currentChartXRange,
+// currentChartXRatio, currentChartMinX, currentChartMaxX, newChartXRatio,
+// valueMinX, valueMaxX, valueRangeX; the level window currentChartMinY,
+// currentChartMaxY, currentChartYRange, valueCenterY, verticalTickCounts,
+// valueRangeY, currentChartYRatio; the scroll bars recHorizontalScroll,
+// recHanlder, recVerticalScroll, recHSHanlder; and the function
+// calculateVerticalHandleSize(). The window must declare every one of them.
+Rectangle {
+    id: rootFrequencyDispaly
+    objectName: "rootFrequencyDispaly"
+
+    property real displayRange: rootFrequencyDispaly.width - 60 * widthScale
+    readonly property real fixedXMargin: 36 * widthScale
+    property bool flagDrapSquelch: true
+    property real nagativeSec: 600
+    property real nagativeDbm: 120
+    property int maxComment: 20
+
+    property alias chartValueAxisX: chartValueAxisX
+    property alias chartValueAxisY: chartValueAxisY
+    property alias chartFrequency: chartFrequency
+    property alias lineSeriesChart: lineSeriesChart
+    property alias lineSeriesChartANTB: lineSeriesChartANTB
+    property alias lineSeriesChartDiversity: lineSeriesChartDiversity
+    property alias lineReceiverSquelch: lineReceiverSquelch
+
+    readonly property real plotTop: chartFrequency.plotArea.y - chartFrequency.margins.top
+
+    color: "#171a1c"
+    clip: true
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+
+    function changeTranslator() {
+        txtMenuComment.text = qsTr("Add Comment")
+    }
+
+    function fillSeries(series, samples) {
+        for (var i = 0; i < samples.length; ++i)
+            series.append(i, samples[i])
+    }
+
+    function redrawChartViewWalkTest(isAntA, isAntB, isAntD) {
+        console.log("redrawChartViewWalkTest")
+        calculateChartHorizontalRatio()
+        calculateVerticalHandleSize()
+        lineSeriesChart.clear()
+        lineSeriesChartANTB.clear()
+        lineSeriesChartDiversity.clear()
+        if (isAntA === true)
+            fillSeries(lineSeriesChart, arrANTA)
+        if (isAntB === true)
+            fillSeries(lineSeriesChartANTB, arrANTB)
+        if (isAntD === true)
+            fillSeries(lineSeriesChartDiversity, arrDiversity)
+    }
+
+    // The tick step and the provisional tick count of a window of r seconds.
+    function tickFor(r) {
+        var table = [[1500, 500], [750, 200], [310, 100], [170, 50], [80, 20], [32, 10], [16, 5], [7.5, 2], [3.2, 1]]
+        for (var i = 0; i < table.length; ++i) {
+            if (r > table[i][0])
+                return { step: table[i][1], count: i === 0 ? 5 : Math.ceil(r / table[i][1]) + 1 }
+        }
+        return { step: 0.5, count: Math.ceil(r / 0.5) + 1 }
+    }
+
+    function calculateChartHorizontalRatio() {
+        currentChartXRatio = displayRange / currentChartXRange
+        var candidate = 0
+        if (recHorizontalScroll.width !== recHanlder.width)
+            candidate = valueMinX + (valueRangeX - currentChartXRange) / (recHorizontalScroll.width - recHanlder.width)
+                        * recHanlder.x
+        currentChartMinX = candidate < valueMinX ? valueMinX : candidate
+        currentChartMaxX = currentChartMinX + currentChartXRange
+        var tick = tickFor(currentChartXRange)
+        var s = tick.step
+        var f = Math.ceil(currentChartMinX / s) * s
+        if (f > currentChartMinX)
+            f -= s
+        chartValueAxisX.min = f
+        var last = chartValueAxisX.min + tick.count * s
+        var end
+        if (last < currentChartMaxX)
+            end = last + s > valueMaxX ? valueMaxX : last + s
+        else
+            end = last + s > valueMaxX ? valueMaxX : last
+        if (currentChartMaxX - end < s)
+            end += s
+        chartValueAxisX.max = end
+        chartValueAxisX.tickCount = Math.ceil((chartValueAxisX.max - chartValueAxisX.min) / s) + 1
+        chartFrequency.width = currentChartXRatio * (chartValueAxisX.max - chartValueAxisX.min)
+                + chartFrequency.width - chartFrequency.plotArea.width
+        if (currentChartMinX === chartValueAxisX.min)
+            chartFrequency.x = -chartFrequency.plotArea.x
+        else
+            chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - chartFrequency.plotArea.x
+        newChartXRatio = chartFrequency.plotArea.width / (chartValueAxisX.max - chartValueAxisX.min)
+        flkSubItem.subItems.width = newChartXRatio * valueRangeX
+    }
+
+    function refreshChart() {
+        displayRange = rootFrequencyDispaly.width - 68 * widthScale
+        currentChartXRatio = displayRange / currentChartXRange
+        var min = chartValueAxisX.min, max = chartValueAxisX.max
+        var left = chartFrequency.margins.left
+        if (currentChartMinX === min) {
+            chartFrequency.x = -3 * left
+            chartFrequency.width = currentChartXRatio * (max - min) + 5 * left
+        } else if (currentChartMinX > min) {
+            chartFrequency.width = currentChartXRatio * (max - min) + 3 * left
+            chartFrequency.x = -currentChartXRatio * (currentChartMinX - min) - left
+        } else {
+            chartFrequency.width = currentChartXRatio * (max - min) + 3 * left
+            chartFrequency.x = -currentChartXRatio * (min - currentChartMinX) - left
+        }
+    }
+
+    onWidthChanged: {
+        console.log("onWidthChanged")
+        refreshChart()
+        calculateChartHorizontalRatio()
+    }
+    Component.onCompleted: {
+        changeTranslator()
+        calculateChartHorizontalRatio()
+        calculateVerticalHandleSize()
+    }
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { rootFrequencyDispaly.changeTranslator() }
+        function onWalkTestSeriesChangToLark() {
+            settingQML.walkTestReceiverSquelch = settingQML.walkTestReceiverSquelchSerLark
+            rootFrequencyDispaly.flagDrapSquelch = false
+        }
+        function onWalkTestSeriesChangToWren() { rootFrequencyDispaly.flagDrapSquelch = true }
+        function onWalkTestListChangedImport() {
+            arrComments = []
+            rpCommentsList.model = arrComments
+        }
+        function onRefreshProjectChanged() {
+            arrComments = []
+            rpCommentsList.model = arrComments
+            settingQML.walkTestReceiverSquelch = -85
+        }
+        function onWalktestCommentChanged() { rpCommentsList.model = arrComments }
+        function onRefreshDataWalkTest() { console.log("##########onRefreshDataWalkTest##########") }
+    }
+
+    Rectangle {
+        id: recChartView
+        x: fixedXMargin
+        width: displayRange
+        height: rootFrequencyDispaly.height
+        color: "transparent"
+
+        ChartView {
+            id: chartFrequency
+            objectName: "chartFrequency"
+            y: -margins.top
+            width: parent.width - 3 * margins.left
+            height: parent.height + 2.3 * margins.top
+            backgroundColor: "transparent"
+            plotAreaColor: "transparent"
+            legend.visible: false
+            antialiasing: true
+
+            ValueAxis {
+                id: chartValueAxisX
+                min: 0
+                max: 600
+                tickCount: 60
+                labelFormat: "%d"
+                labelsColor: "white"
+                labelsFont.family: "Arial"
+                labelsFont.pixelSize: normalFontSize
+                gridLineColor: "#4c4e50"
+                lineVisible: false
+            }
+            ValueAxis {
+                id: chartValueAxisY
+                min: currentChartMinY
+                max: currentChartMaxY
+                tickCount: 6
+                labelFormat: "%d"
+                labelsColor: "transparent"
+                gridLineColor: "#4c4e50"
+                lineVisible: false
+            }
+            LineSeries {
+                id: lineSeriesChart
+                objectName: "lineSeriesChart"
+                axisX: chartValueAxisX
+                axisYRight: chartValueAxisY
+                color: "#9464f4"
+            }
+            LineSeries {
+                id: lineSeriesChartANTB
+                objectName: "lineSeriesChartANTB"
+                axisX: chartValueAxisX
+                axisYRight: chartValueAxisY
+                color: "#5358C9"
+            }
+            LineSeries {
+                id: lineSeriesChartDiversity
+                objectName: "lineSeriesChartDiversity"
+                axisX: chartValueAxisX
+                axisYRight: chartValueAxisY
+                color: "#66bb6a"
+            }
+        }
+
+        Rectangle {
+            x: -width
+            width: recChartView.x
+            y: plotTop - 2 * heightScale
+            height: chartFrequency.plotArea.height + 4 * heightScale
+            color: "#171a1c"
+        }
+        Rectangle {
+            x: -recChartView.x
+            width: 2 * widthScale
+            height: recChartView.height
+            color: "#171a1c"
+        }
+        Rectangle {
+            x: recChartView.width
+            width: 60 * widthScale
+            y: plotTop - 2 * heightScale
+            height: chartFrequency.plotArea.height + 4 * heightScale
+            color: "#171a1c"
+        }
+    }
+
+    Rectangle {
+        id: recVerticalAxis
+        objectName: "recVerticalAxis"
+        x: fixedXMargin
+        y: plotTop
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        color: "transparent"
+        border.width: 1
+        border.color: "white"
+
+        Repeater {
+            model: verticalTickCounts + 1
+            delegate: Text {
+                objectName: "levelLabel"
+                y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
+                x: -(width + 2 * widthScale)
+                visible: index % 2 === 0
+                color: "white"
+                font.family: "Arial"
+                font.pixelSize: normalFontSize
+                horizontalAlignment: Text.AlignRight
+                text: (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
+            }
+        }
+    }
+
+    // ---- Comments ----
+    readonly property real commentLayerContentX: recHorizontalScroll.width - recHanlder.width === 0 ? 0
+        : recHanlder.x * (recSubItems.width - flkSubItem.width) / (recHorizontalScroll.width - recHanlder.width)
+    readonly property real commentLayerContentY: recVerticalScroll.height - recHSHanlder.height === 0 ? 0
+        : recHSHanlder.y * (recSubItems.height - flkSubItem.height) / (recVerticalScroll.height - recHSHanlder.height)
+
+    // Moves the markers to a clicked point; a right click offers a note there.
+    function clickPlot(mouseX, mouseY, button) {
+        settingQML.walkTestXMarker = (valueMaxX - valueMinX) / recSubItems.width * mouseX
+        var level = (recSubItems.height - mouseY) / currentChartYRatio - nagativeDbm
+        settingQML.walkTestYMarker = level
+        tfinputYMarker.text = String(parseInt(level))
+        if (button === Qt.RightButton) {
+            menuComment.x = lineXMarker.x - menuCommentEdit.width / 2
+            menuComment.y = lineYMarker.y - menuCommentEdit.height / 2 + 3 * heightScale
+            menuComment.open()
+        }
+    }
+
+    function noteAtMarkers() {
+        for (var i = 0; i < arrComments.length; ++i) {
+            if (arrComments[i].x === settingQML.walkTestXMarker && arrComments[i].y === settingQML.walkTestYMarker)
+                return arrComments[i]
+        }
+        return null
+    }
+
+    function startNote() {
+        menuComment.close()
+        if (arrComments.length > maxComment - 1) {
+            var box = confirmDialog.createObject(rootWalkTest)
+            box.dialogWidth = 415
+            box.title = settingQML.ttNumberOfCommentWalktest
+            box.message = settingQML.msNumberOfCommentWalktest
+            box.btnCancelVisible = false
+            box.accepted.connect(function () {
+                box.visible = false
+                box.destroy()
+            })
+            return
+        }
+        txtMenuCommentEdit.text = ""
+        var note = noteAtMarkers()
+        if (note)
+            txtMenuCommentEdit.text = note.comment
+        menuCommentEdit.y = lineYMarker.y - menuCommentEdit.height / 2 + 3 * heightScale
+        menuCommentEdit.x = lineXMarker.x - menuCommentEdit.width / 2
+        menuCommentEdit.open()
+    }
+
+    // Return ends the edit and the field then loses its focus, which ends
+    // it a second time: only the edit of the open editor counts.
+    function commitNote() {
+        if (!menuCommentEdit.visible)
+            return
+        menuCommentEdit.close()
+        var note = noteAtMarkers()
+        if (note) {
+            note.comment = txtMenuCommentEdit.text.trim()
+        } else {
+            var y = settingQML.walkTestYMarker
+            y = y > -24 ? y - 5 : (y < -115 ? y + 4 : y)
+            var x = settingQML.walkTestXMarker
+            x = x < 4 ? x + 3 : (x > 597 ? x - 3 : x)
+            arrComments.push({ comment: txtMenuCommentEdit.text.trim(), x: x, y: y })
+        }
+        rpCommentsList.model = arrComments
+    }
+
+    function deleteNote(index) {
+        arrComments.splice(index, 1)
+        appController.refreshModelComment()
+    }
+
+    Flickable {
+        id: flkCommentClickArea
+        objectName: "flkCommentClickArea"
+        property alias subItems: recSubItems
+        x: fixedXMargin
+        y: plotTop
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        clip: true
+        interactive: false
+        contentWidth: recSubItems.width
+        contentX: rootFrequencyDispaly.commentLayerContentX
+        contentY: rootFrequencyDispaly.commentLayerContentY
+
+        Rectangle {
+            id: recCommentClickArea
+            x: 0
+            y: 0
+            width: valueRangeX * currentChartXRatio
+            height: valueRangeY * currentChartYRatio
+            color: "transparent"
+            clip: true
+
+            MouseArea {
+                objectName: "commentClickArea"
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: rootFrequencyDispaly.clickPlot(mouse.x, mouse.y, mouse.button)
+            }
+        }
+    }
+
+    // ---- Marker layers: time marker; squelch line and level marker ----
+    function timeAt(x) { return (valueMaxX - valueMinX) / recVerticalLines.width * x }
+    function levelAt(y) { return (recHorizontalLines.height - y) / currentChartYRatio - nagativeDbm }
+    function yOfLevel(level) { return recHorizontalLines.height - (level + nagativeDbm) * currentChartYRatio }
+
+    // The leading integer of a text (optional sign and digits), or NaN.
+    function leadingInteger(text) {
+        var m = /^[+-]?\d+/.exec(String(text).trim())
+        return m ? parseInt(m[0], 10) : NaN
+    }
+
+    // The level box: a whole number from -120 to -20 is stored; anything
+    // else puts the stored level back.
+    function validatInputY() {
+        var entry = String(tfinputYMarker.text).trim()
+        var n = leadingInteger(entry)
+        if (!isNaN(n) && (n > -20 || n < -120)) {
+            tfinputYMarker.text = String(settingQML.walkTestYMarker)
+            return
+        }
+        if (entry === "" || entry === "-") {
+            tfinputYMarker.text = String(settingQML.walkTestYMarker)
+            return
+        }
+        if (/^[+-]?(\d+\.?\d*|\.\d+)$/.test(entry))
+            settingQML.walkTestYMarker = Math.trunc(Number(entry))
+        else
+            tfinputYMarker.text = String(settingQML.walkTestYMarker)
+    }
+
+    Flickable {
+        id: flkVerticalLines
+        objectName: "flkVerticalLines"
+        x: fixedXMargin
+        y: plotTop
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        clip: true
+        interactive: false
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: recSubItems.width
+        contentX: rootFrequencyDispaly.commentLayerContentX
+
+        Rectangle {
+            id: recVerticalLines
+            x: 0
+            y: 0
+            width: valueRangeX * currentChartXRatio
+            height: flkVerticalLines.height
+            color: "transparent"
+            clip: true
+
+            Rectangle {
+                id: lineXMarker
+                objectName: "lineXMarker"
+                y: 0
+                width: 1 * heightScale
+                height: parent.height
+                x: recVerticalLines.width - (nagativeSec - settingQML.walkTestXMarker) * currentChartXRatio
+                color: "#29b6f6"
+
+                MouseArea {
+                    id: mouselineXMarker
+                    objectName: "mouselineXMarker"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 7 * widthScale
+                    height: parent.height
+                    hoverEnabled: true
+                    cursorShape: Qt.SizeHorCursor
+                    drag.target: lineXMarker
+                    drag.axis: Drag.XAxis
+                    drag.minimumX: 0
+                    drag.maximumX: recVerticalLines.width
+                    drag.smoothed: false
+                    onReleased: settingQML.walkTestXMarker = rootFrequencyDispaly.timeAt(lineXMarker.x)
+                }
+            }
+
+            Rectangle {
+                id: inputXMarker
+                objectName: "inputXMarker"
+                y: 0
+                width: 50 * widthScale
+                height: 25 * heightScale
+                x: settingQML.walkTestXMarker < 2 ? lineXMarker.x + lineXMarker.width
+                   : settingQML.walkTestXMarker > 598 ? lineXMarker.x + lineXMarker.width - width
+                   : lineXMarker.x + lineXMarker.width / 2 - width / 2
+                visible: mapArea.visible
+                color: "#465c66"
+
+                TextInput {
+                    id: tfinputXMarker
+                    objectName: "tfinputXMarker"
+                    x: 5 * widthScale
+                    y: 2 * heightScale
+                    width: inputXMarker.width * 2 / 5
+                    height: inputXMarker.height - 4 * heightScale
+                    color: baseTextColor
+                    font.pixelSize: 9 * widthScale
+                    verticalAlignment: TextInput.AlignVCenter
+                    text: settingQML.walkTestXMarker
+                    validator: IntValidator { bottom: 0; top: 600 }
+                    onEditingFinished: {
+                        settingQML.walkTestXMarker = Number(text.trim())
+                        inputXMarker.forceActiveFocus()
+                    }
+                }
+                Text {
+                    x: tfinputXMarker.x + tfinputXMarker.width + 1 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#29b6f6"
+                    font.pixelSize: normalFontSize
+                    text: "sec"
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: flkHorizontalLines
+        objectName: "flkHorizontalLines"
+        x: fixedXMargin
+        y: plotTop
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        clip: true
+        interactive: false
+        flickableDirection: Flickable.VerticalFlick
+        contentHeight: recHorizontalLines.height
+        contentY: recVerticalScroll.height === recHSHanlder.height ? 0
+                  : recHSHanlder.y * (recHorizontalLines.height - height) / (recVerticalScroll.height - recHSHanlder.height)
+
+        Rectangle {
+            id: recHorizontalLines
+            x: 0
+            y: 0
+            width: flkHorizontalLines.width
+            height: valueRangeY * currentChartYRatio
+            color: "transparent"
+            clip: true
+
+            Rectangle {
+                id: lineReceiverSquelch
+                objectName: "lineReceiverSquelch"
+                width: parent.width
+                height: 1 * heightScale
+                y: rootFrequencyDispaly.yOfLevel(settingQML.walkTestReceiverSquelch)
+                color: "#ffff71"
+                enabled: flagDrapSquelch
+
+                // The receiver reports its squelch setting 0-16: 2 x value - 98 dBm.
+                Connections {
+                    target: appController
+                    function onSquelchWalkTestChanged(squelchValue, ipAddress) {
+                        console.log("##########onSquelchWalkTestChanged############")
+                        if (squelchValue >= 0 && squelchValue <= 16)
+                            settingQML.walkTestReceiverSquelch = (16 - squelchValue) / 15 * -30 - 66
+                    }
+                }
+
+                MouseArea {
+                    id: mouselineReceiverSquelch
+                    objectName: "mouselineReceiverSquelch"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 7 * heightScale
+                    hoverEnabled: flagDrapSquelch
+                    cursorShape: Qt.SizeVerCursor
+                    drag.target: lineReceiverSquelch
+                    drag.axis: Drag.YAxis
+                    drag.minimumY: 0
+                    drag.maximumY: recHorizontalLines.height
+                    drag.smoothed: false
+                    onReleased: settingQML.walkTestReceiverSquelch = rootFrequencyDispaly.levelAt(lineReceiverSquelch.y)
+                }
+            }
+
+            Rectangle {
+                id: inputReceiverSquelch
+                objectName: "inputReceiverSquelch"
+                width: 50 * widthScale
+                height: 25 * heightScale
+                x: lineReceiverSquelch.width - width
+                y: lineReceiverSquelch.y - height / 2
+                visible: lineReceiverSquelch.visible
+                enabled: flagDrapSquelch
+                color: "#465c66"
+
+                TextInput {
+                    id: tfinputReceiverSquelch
+                    objectName: "tfinputReceiverSquelch"
+                    x: 5 * widthScale
+                    y: 2 * heightScale
+                    width: inputReceiverSquelch.width * 2 / 5
+                    height: inputReceiverSquelch.height - 4 * heightScale
+                    color: baseTextColor
+                    font.pixelSize: 9 * widthScale
+                    verticalAlignment: TextInput.AlignVCenter
+                    text: settingQML.walkTestReceiverSquelch
+                    validator: IntValidator { bottom: -120; top: -20 }
+                    onEditingFinished: {
+                        settingQML.walkTestReceiverSquelch = Number(text.trim())
+                        inputReceiverSquelch.forceActiveFocus()
+                    }
+                }
+                Text {
+                    x: tfinputReceiverSquelch.x + tfinputReceiverSquelch.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#ffff71"
+                    font.pixelSize: normalFontSize
+                    text: "dBm"
+                }
+            }
+
+            Rectangle {
+                id: lineYMarker
+                objectName: "lineYMarker"
+                width: parent.width
+                height: 1 * heightScale
+                y: rootFrequencyDispaly.yOfLevel(settingQML.walkTestYMarker)
+                color: "#ff8a65"
+
+                MouseArea {
+                    id: mouselineYMarker
+                    objectName: "mouselineYMarker"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 7 * heightScale
+                    hoverEnabled: true
+                    cursorShape: Qt.SizeVerCursor
+                    drag.target: lineYMarker
+                    drag.axis: Drag.YAxis
+                    drag.minimumY: 0
+                    drag.maximumY: recHorizontalLines.height
+                    drag.smoothed: false
+                    onReleased: {
+                        var level = rootFrequencyDispaly.levelAt(lineYMarker.y)
+                        settingQML.walkTestYMarker = level
+                        tfinputYMarker.text = String(rootFrequencyDispaly.leadingInteger(String(level)))
+                    }
+                }
+            }
+
+            Rectangle {
+                id: inputYMarker
+                objectName: "inputYMarker"
+                width: 50 * widthScale
+                height: 25 * heightScale
+                x: lineYMarker.width - width
+                y: lineYMarker.y - height / 2
+                visible: lineYMarker.visible
+                color: "#465c66"
+
+                TextInput {
+                    id: tfinputYMarker
+                    objectName: "tfinputYMarker"
+                    signal keyPressed(var event)
+                    function validatInputY() { rootFrequencyDispaly.validatInputY() }
+                    x: 5 * widthScale
+                    y: 2 * heightScale
+                    width: inputYMarker.width * 2 / 5
+                    height: inputYMarker.height - 4 * heightScale
+                    color: baseTextColor
+                    font.pixelSize: 9 * widthScale
+                    verticalAlignment: TextInput.AlignVCenter
+                    maximumLength: 4
+                    text: settingQML.walkTestYMarker
+                    Keys.onPressed: {
+                        keyPressed(event)
+                        event.accepted = false
+                    }
+                    onKeyPressed: {
+                        if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab) {
+                            console.log("AAAAAAAAAAAAAAAAAAAAAAAAA: ", rootFrequencyDispaly.leadingInteger(text))
+                            validatInputY()
+                        }
+                    }
+                    onEditingFinished: {
+                        validatInputY()
+                        inputYMarker.forceActiveFocus()
+                    }
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            validatInputY()
+                    }
+                }
+                Text {
+                    x: tfinputYMarker.x + tfinputYMarker.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#ff8a65"
+                    font.pixelSize: normalFontSize
+                    text: "dBm"
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: flkSubItem
+        objectName: "flkSubItem"
+        property alias subItems: recSubItems
+        x: fixedXMargin
+        y: plotTop
+        width: displayRange
+        height: chartFrequency.plotArea.height
+        clip: true
+        interactive: false
+        contentWidth: recSubItems.width
+        contentX: rootFrequencyDispaly.commentLayerContentX
+        contentY: rootFrequencyDispaly.commentLayerContentY
+
+        Rectangle {
+            id: recSubItems
+            x: 0
+            y: 0
+            width: valueRangeX * currentChartXRatio
+            height: valueRangeY * currentChartYRatio
+            color: "transparent"
+            clip: true
+
+            Repeater {
+                id: rpCommentsList
+                objectName: "rpCommentsList"
+                model: arrComments
+                delegate: Rectangle {
+                    id: recCommentItem
+                    objectName: "recCommentItem"
+                    height: heightScale * 32.5
+                    width: txtmenuCommentItem.width + 15 * widthScale > 75 * widthScale
+                           ? txtmenuCommentItem.width + 15 * widthScale : 75 * widthScale
+                    radius: 2 * widthScale
+                    x: parent.width - currentChartXRatio * (nagativeSec - modelData.x) - width / 2
+                    y: parent.height - currentChartYRatio * (modelData.y + nagativeDbm) - height / 2
+                    visible: checkReceiver === true && commentsValue === true
+                    color: "transparent"
+
+                    Rectangle {
+                        width: parent.width
+                        height: parent.height
+                        color: "transparent"
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: imgDeleteCommentTags.visible = true
+                            onExited: imgDeleteCommentTags.visible = false
+                        }
+                    }
+
+                    Rectangle {
+                        id: btnCommentDelete
+                        color: baseTextColor
+                        radius: 2 * widthScale
+                        width: parent.width - 7.5 * widthScale
+                        height: parent.height - 7.5 * heightScale
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+
+                        CustomGiveFocusOnCompleteTextInput {
+                            id: txtmenuCommentItem
+                            objectName: "txtmenuCommentItem"
+                            text: modelData.comment
+                            color: "#4c4e50"
+                            maximumLength: 30
+                            font.pixelSize: normalFontSize
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            x: 5 * widthScale
+                            width: contentWidth
+                            height: parent.height
+                            y: parent.height / 2 - height / 2
+                            onEditingFinished: arrComments[index].comment = text.trim()
+                        }
+                    }
+
+                    Rectangle {
+                        id: imgCommentDelete
+                        width: 20 * widthScale
+                        height: 20 * widthScale
+                        anchors.right: parent.right
+                        color: "transparent"
+
+                        Image {
+                            id: imgDeleteCommentTags
+                            objectName: "imgDeleteCommentTags"
+                            anchors.fill: parent
+                            fillMode: Image.PreserveAspectFit
+                            source: "qrc:/resource/XDottedIcon.png"
+                            visible: false
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    btnCommentDelete.visible = false
+                                    rootFrequencyDispaly.deleteNote(index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: rectdrawComment
+                anchors.fill: parent
+                color: "transparent"
+                clip: true
+
+                Menu {
+                    id: menuComment
+                    objectName: "menuComment"
+                    height: widthScale * 25
+                    width: heightScale * 70
+                    background: Rectangle { color: "transparent" }
+                    contentItem: Rectangle {
+                        id: recMenuComment
+                        width: menuComment.width
+                        height: menuComment.height
+                        color: baseTextColor
+                        radius: 2 * widthScale
+                        Text {
+                            id: txtMenuComment
+                            objectName: "txtMenuComment"
+                            anchors.fill: parent
+                            color: "#4c4e50"
+                            font.pixelSize: normalFontSize
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        MouseArea {
+                            objectName: "maMenuComment"
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: recMenuComment.color = "#7da7b2"
+                            onExited: recMenuComment.color = baseTextColor
+                            onClicked: rootFrequencyDispaly.startNote()
+                        }
+                    }
+                }
+
+                Menu {
+                    id: menuCommentEdit
+                    objectName: "menuCommentEdit"
+                    height: widthScale * 25
+                    width: heightScale * 70
+                    background: Rectangle { color: "transparent" }
+                    contentItem: Rectangle {
+                        clip: true
+                        color: baseTextColor
+                        radius: 2 * widthScale
+                        height: parent ? parent.height : 0
+                        width: menuCommentEdit.width > txtMenuCommentEdit.implicitWidth + 10 * widthScale
+                               ? menuCommentEdit.width : txtMenuCommentEdit.implicitWidth + 10 * widthScale
+                        CustomGiveFocusOnCompleteTextInput {
+                            id: txtMenuCommentEdit
+                            objectName: "txtMenuCommentEdit"
+                            color: "#4c4e50"
+                            maximumLength: 30
+                            font.pixelSize: normalFontSize
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            x: 5 * widthScale
+                            width: parent.width - x
+                            height: parent.height
+                            onEditingFinished: rootFrequencyDispaly.commitNote()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

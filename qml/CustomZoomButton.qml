@@ -1,0 +1,47 @@
+import QtQuick 2.15
+
+// A zoom button of the RF scan chart: one step per click, one more every
+// hold interval while pressed; leaving the button or the end of a
+// receiver's scan stops the repetition.
+Rectangle {
+    id: zoomButton
+
+    property alias source: imgZoom.source
+    property alias holdTimer: tmHold
+
+    signal step()
+
+    width: 17 * heightScale
+    height: width
+    color: "transparent"
+
+    Image {
+        id: imgZoom
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+    }
+
+    MouseArea {
+        objectName: "maZoom"
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: zoomButton.step()
+        onPressed: tmHold.start()
+        onReleased: tmHold.stop()
+        onExited: tmHold.stop()
+    }
+
+    Timer {
+        id: tmHold
+        interval: settingQML.mouseHoldInterval
+        repeat: true
+        running: false
+        onTriggered: zoomButton.step()
+    }
+
+    Connections {
+        target: appController
+        function onUserScanItemFinish(reason) { tmHold.stop() }
+    }
+}

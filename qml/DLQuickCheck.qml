@@ -1,0 +1,935 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls 1.4 as Controls1
+
+// The Max Channel Calculation window, shown in the host windowQuickCheck:
+// a receiver profile (manufacturer, model, band) and a frequency range go to
+// the calculation engine, which answers how many channels fit. The window
+// locks its inputs while the engine works and asks before closing then.
+Rectangle {
+    id: recMainQuickCheck
+
+    property int selectingIndexManufacture: -1
+    property int selectingIndexModel: -1
+    property int selectingIndexBand: -1
+    property int idManufacture: -1
+    property int idModel: -1
+    property int idBand: -1
+    property bool modelBandChecked: false
+    property bool stopbyuser: false
+    property bool isLockScreen: false
+    // A maximum-channel request of this window is under way; only such a
+    // run is stopped through the engine.
+    property bool requestPending: false
+    // Every length of the three list columns and margins.
+    readonly property real columnWidth: (deviceLibrary.width - 48 * widthScale) / 3
+
+    color: "#3D474C"
+    radius: 3 * widthScale
+
+    onSelectingIndexBandChanged: calculate.enabled = selectingIndexBand > -1
+    onVisibleChanged: if (visible) showWindow()
+
+    function changeTranslator() {
+        txtHeaderTitle.text = settingQML.windowName_QuickCheck
+        txtSelectDevice.text = qsTr("Select Device")
+        txtManufacturer.text = qsTr("Manufacturer")
+        txtModel.text = qsTr("Model")
+        txtBand.text = qsTr("Band")
+        txtCalculate.text = qsTr("Calculate")
+        txtClose.text = settingQML.ttCloseScreen
+        txtModelBand.text = qsTr("Model/Band")
+        txtFrequencyRange.text = qsTr("Frequency Range")
+        txtMaximumChannels.text = qsTr("Number of Open Channels")
+    }
+
+    // A list answer of the controller; anything else (it answers an empty
+    // text on other tabs) shows no rows.
+    function listOf(value) {
+        return (value && typeof value !== "string" && value.length !== undefined) ? value : []
+    }
+
+    function changePositionPointer() {
+        recMainQuickCheck.forceActiveFocus()
+    }
+
+    function isRunning() {
+        return txtCalculate.text === qsTr("Stop")
+    }
+
+    function showWindow() {
+        lvDeviceList.model = listOf(appController.getManufactureQuickcheck())
+        txtFreqFrom.text = ""
+        txtFreqTo.text = ""
+        txtInputMaximumChannels.text = ""
+        modelBandChecked = false
+    }
+
+    function setRangeLocked(locked) {
+        var colour = locked ? "#69737c" : baseTextColor
+        recFreqFrom.enabled = !locked
+        recFreqTo.enabled = !locked
+        recFreqFrom.border.color = colour
+        recFreqTo.border.color = colour
+        txtFreqFrom.color = colour
+        txtFreqTo.color = colour
+    }
+
+    function setChoiceEnabled(enabled) {
+        recDeviceList.enabled = enabled
+        recModelList.enabled = enabled
+        recBandList.enabled = enabled
+        checkBoxModelBand.enabled = enabled
+    }
+
+    function clearRange() {
+        txtFreqFrom.text = ""
+        txtFreqTo.text = ""
+        txtInputMaximumChannels.text = ""
+    }
+
+    function chooseManufacture(index) {
+        selectingIndexModel = -1
+        selectingIndexBand = -1
+        selectingIndexManufacture = index
+        idManufacture = lvDeviceList.model[index].manufactureID
+        lvModelList.model = listOf(appController.getModelQuickcheck(idManufacture))
+        lvBandList.model = 0
+        clearRange()
+        modelBandChecked = false
+        checkBoxModelBand.enabled = true
+        setRangeLocked(false)
+    }
+
+    function chooseModel(index) {
+        selectingIndexBand = -1
+        selectingIndexModel = index
+        var record = lvModelList.model[index]
+        idModel = record.modelID
+        lvBandList.model = listOf(appController.getBandQuickcheck(idManufacture, idModel))
+        if (appController.isChargerType(record.modelName))
+            lvBandList.model = 0
+        clearRange()
+        txtFreqFrom.prevTextFrom = ""
+        txtFreqTo.prevTextTo = ""
+        modelBandChecked = false
+        checkBoxModelBand.enabled = true
+        setRangeLocked(false)
+    }
+
+    function chooseBand(index) {
+        selectingIndexBand = index
+        var bandID = lvBandList.model[index].bandID
+        idBand = bandID
+        var start = appController.getStartFreqValidFromModelProfile(idManufacture, idModel, bandID)
+        var end = appController.getEndFreqValidFromModelProfile(idManufacture, idModel, bandID)
+        modelBandChecked = false
+        txtFreqFrom.text = ""
+        txtFreqTo.text = ""
+        txtFreqFrom.prevTextFrom = ""
+        txtFreqTo.prevTextTo = ""
+        var usable = start !== settingQML.frequencyBlank && end !== settingQML.frequencyBlank
+        if (usable) {
+            txtFreqFrom.text = settingQML.formatStrFrequency(start)
+            txtFreqTo.text = settingQML.formatStrFrequency(end)
+        }
+        txtFreqFrom.enabled = usable
+        txtFreqTo.enabled = usable
+        calculate.enabled = usable
+        setRangeLocked(!usable)
+        checkBoxModelBand.enabled = usable
+        txtInputMaximumChannels.text = ""
+        txtFreqFrom.prevTextFrom = ""
+        txtFreqTo.prevTextTo = ""
+    }
+
+    function toggleModelBand() {
+        modelBandChecked = !modelBandChecked
+        setRangeLocked(modelBandChecked)
+        if (idManufacture === -1 || idModel === -1 || idBand === -1)
+            return
+        var start = appController.getStartFreqValidFromModelProfile(idManufacture, idModel, idBand)
+        var end = appController.getEndFreqValidFromModelProfile(idManufacture, idModel, idBand)
+        if (start !== settingQML.frequencyBlank && end !== settingQML.frequencyBlank) {
+            txtFreqFrom.text = settingQML.formatStrFrequency(start)
+            txtFreqTo.text = settingQML.formatStrFrequency(end)
+        }
+    }
+
+    // A typed range edge brought into the library range and onto the 25 kHz
+    // grid, then onto the step grid as a range start or end.
+    function normalisedEdge(text, isFreqStart) {
+        var fixed = Number(text).toFixed(3)
+        var candidate
+        if (Number(fixed) < settingQML.minFreqValue) {
+            candidate = settingQML.minFreqValue
+        } else if (Number(fixed) > settingQML.maxFreqValue) {
+            candidate = settingQML.maxFreqValue
+        } else {
+            var parts = fixed.split(".")
+            if (parts.length < 2)
+                candidate = settingQML.minFreqValue
+            else
+                candidate = Number(String(Number(parts[0])
+                                          + appController.getCorrectFreqByNormalStep(Number("0." + parts[parts.length - 1]))))
+        }
+        return appController.correctFreqByStep(candidate, true, isFreqStart)
+    }
+
+    function finishFrom() {
+        txtFreqFrom.text = txtFreqFrom.text.trim()
+        if (txtFreqFrom.text === "") {
+            if (txtFreqFrom.prevTextFrom !== "")
+                txtFreqFrom.text = txtFreqFrom.prevTextFrom
+            else
+                txtFreqFrom.text = settingQML.formatStrFrequency(
+                            appController.getStartFreqValidFromModelProfile(idManufacture, idModel, idBand))
+            return
+        }
+        var corrected = normalisedEdge(txtFreqFrom.text, true)
+        txtFreqFrom.text = settingQML.formatStrFrequency(corrected)
+        var toText = txtFreqTo.text.trim()
+        if (toText !== "") {
+            if (corrected > Number(toText)) {
+                txtFreqFrom.text = settingQML.formatStrFrequency(Number(toText))
+                txtFreqTo.text = settingQML.formatStrFrequency(corrected)
+            }
+        } else {
+            txtFreqTo.text = settingQML.formatStrFrequency(appController.getFreqEndValid(idManufacture, idModel, idBand))
+        }
+        txtFreqFrom.prevTextFrom = txtFreqFrom.text
+    }
+
+    function finishTo() {
+        txtFreqTo.text = txtFreqTo.text.trim()
+        if (txtFreqTo.text === "") {
+            if (txtFreqTo.prevTextTo !== "")
+                txtFreqTo.text = txtFreqTo.prevTextTo
+            else
+                txtFreqTo.text = settingQML.formatStrFrequency(
+                            appController.getEndFreqValidFromModelProfile(idManufacture, idModel, idBand))
+            return
+        }
+        var corrected = normalisedEdge(txtFreqTo.text, false)
+        txtFreqTo.text = settingQML.formatStrFrequency(corrected)
+        var fromText = txtFreqFrom.text.trim()
+        if (fromText !== "") {
+            if (Number(fromText) > corrected) {
+                txtFreqTo.text = settingQML.formatStrFrequency(Number(fromText))
+                txtFreqFrom.text = settingQML.formatStrFrequency(corrected)
+            }
+        } else {
+            txtFreqFrom.text = settingQML.formatStrFrequency(
+                        appController.getStartFreqValidFromModelProfile(idManufacture, idModel, idBand))
+        }
+        txtFreqTo.prevTextTo = txtFreqTo.text
+    }
+
+    // Calculate starts a run only when the profile and both range edges are
+    // there; Stop stops only a run this window asked for.
+    function calculateClicked() {
+        changePositionPointer()
+        if (!isRunning()) {
+            if (idManufacture === -1 || idModel === -1 || idBand === -1
+                    || txtFreqFrom.text.trim() === "" || txtFreqTo.text.trim() === "")
+                return
+            waitingImage.visible = true
+            stopbyuser = false
+            txtCalculate.text = qsTr("Stop")
+            setRangeLocked(true)
+            setChoiceEnabled(false)
+            requestPending = true
+            appController.requestCalcMaximumNumberOfChannel(idManufacture, idModel, idBand,
+                                                            Number(txtFreqFrom.text.trim()),
+                                                            Number(txtFreqTo.text.trim()))
+        } else {
+            waitingImage.visible = false
+            if (requestPending)
+                appController.requestStopCalc()
+            stopbyuser = true
+            txtCalculate.text = qsTr("Calculate")
+        }
+    }
+
+    // A negative count is the engine's refusal: the box stays empty.
+    function showResult(maxChannel) {
+        requestPending = false
+        txtInputMaximumChannels.text = (stopbyuser || maxChannel < 0) ? "" : String(maxChannel)
+        txtCalculate.text = qsTr("Calculate")
+        waitingImage.visible = false
+        setRangeLocked(false)
+        setChoiceEnabled(true)
+    }
+
+    function frequencyCheckFinished() {
+        checkBoxModelBand.enabled = true
+        waitingImage.visible = false
+        txtCalculate.text = qsTr("Calculate")
+        recDeviceList.enabled = true
+        recModelList.enabled = true
+        recBandList.enabled = true
+        setRangeLocked(false)
+        calculate.enabled = selectingIndexBand > -1
+    }
+
+    function closeSteps(fromClosing) {
+        selectingIndexManufacture = -1
+        selectingIndexModel = -1
+        selectingIndexBand = -1
+        idManufacture = -1
+        idModel = -1
+        idBand = -1
+        setRangeLocked(false)
+        calculate.enabled = false
+        checkBoxModelBand.enabled = true
+        txtFreqFrom.text = ""
+        txtFreqTo.text = ""
+        recDeviceList.enabled = true
+        recModelList.enabled = true
+        recBandList.enabled = true
+        lvModelList.model = 0
+        lvBandList.model = 0
+        if (fromClosing)
+            txtCalculate.text = qsTr("Calculate")
+        windowQuickCheck.isCheckOnClosing = false
+        windowQuickCheck.visible = false
+    }
+
+    function confirmClose() {
+        isLockScreen = true
+        var box = confirmDialog.createObject(recMainQuickCheck, { objectName: "interruptBox" })
+        box.title = txtHeaderTitle.text
+        box.message = settingQML.msInterupQuickCheck
+        box.dialogWidth = 450 * widthScale
+        box.accepted.connect(function () {
+            txtCalculate.text = qsTr("Calculate")
+            if (requestPending)
+                appController.requestStopCalc()
+            box.visible = false
+            box.destroy()
+            isLockScreen = false
+            closeSteps(false)
+        })
+        box.rejected.connect(function () {
+            box.visible = false
+            box.destroy()
+            isLockScreen = false
+        })
+    }
+
+    function onClosing() {
+        if (isRunning())
+            confirmClose()
+        else
+            closeSteps(true)
+    }
+
+    function closeClicked() {
+        if (isRunning())
+            confirmClose()
+        else
+            closeSteps(false)
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recMainQuickCheck.changeTranslator() }
+        function onFinishedExecuteStopCalcForQuickcheck() { recMainQuickCheck.frequencyCheckFinished() }
+        function onMaxChannelResultSignal(maxChannel) { recMainQuickCheck.showResult(maxChannel) }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            dialogWidth: 400 * widthScale
+            dialogHeight: 200 * heightScale
+        }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: recMainQuickCheck.width
+        height: isMacOS ? 0 : baseButtonHeight + recMainQuickCheck.radius
+        visible: !isMacOS
+        color: "#202A32"
+        radius: recMainQuickCheck.radius
+
+        // Moves the host window; the window system does it where it can.
+        MouseArea {
+            objectName: "dragArea"
+            property var clickPos
+            property bool systemMove: false
+            anchors.fill: parent
+            onPressed: {
+                systemMove = windowQuickCheck.startSystemMove()
+                clickPos = Qt.point(mouse.x, mouse.y)
+            }
+            onPositionChanged: {
+                if (systemMove || !pressed)
+                    return
+                windowQuickCheck.x += mouse.x - clickPos.x
+                windowQuickCheck.y += mouse.y - clickPos.y
+            }
+            onReleased: systemMove = false
+        }
+
+        Rectangle {
+            y: recMainQuickCheck.radius
+            width: parent.width
+            height: baseButtonHeight
+            color: "#202A32"
+
+            Text {
+                id: txtHeaderTitle
+                objectName: "txtHeaderTitle"
+                x: 10 * widthScale
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Image {
+                id: imgMonitorSettingCloseButton
+                objectName: "imgMonitorSettingCloseButton"
+                source: "qrc:/resource/CloseIcon.png"
+                height: parent.height
+                fillMode: Image.PreserveAspectFit
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: recMainQuickCheck.onClosing()
+                }
+            }
+        }
+    }
+
+    Text {
+        id: txtSelectDevice
+        objectName: "txtSelectDevice"
+        x: 14 * widthScale
+        y: titleBar.height + 20 * heightScale
+        color: "white"
+        font.bold: true
+        font.pixelSize: largeFontSize
+    }
+
+    Rectangle {
+        id: deviceLibrary
+        y: txtSelectDevice.y + txtSelectDevice.height + 10 * heightScale
+        width: recMainQuickCheck.width
+        height: 200 * heightScale
+        color: "transparent"
+
+        Rectangle {
+            id: recBlank01
+            width: 14 * widthScale
+            height: parent.height
+            color: "transparent"
+        }
+
+        Rectangle {
+            id: recManufacturer
+            x: recBlank01.x + recBlank01.width
+            width: recMainQuickCheck.columnWidth
+            height: parent.height
+            color: "transparent"
+
+            Text {
+                id: txtManufacturer
+                color: "#969696"
+                font.bold: true
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                id: recDeviceList
+                objectName: "recDeviceList"
+                y: txtManufacturer.height + 5 * heightScale
+                width: parent.width
+                height: parent.height - y
+                radius: 5 * widthScale
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvDeviceList
+                    objectName: "lvDeviceList"
+                    anchors.fill: parent
+                    anchors.margins: 2 * widthScale
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: Rectangle {
+                        id: manufactureRow
+                        objectName: "manufactureRow" + index
+                        width: lvDeviceList.width
+                        height: 24 * heightScale
+                        color: index === recMainQuickCheck.selectingIndexManufacture ? "#D3E0EE" : "transparent"
+                        onColorChanged: if (index === recMainQuickCheck.selectingIndexManufacture)
+                                            recMainQuickCheck.idManufacture = modelData.manufactureID
+
+                        Text {
+                            anchors.fill: parent
+                            anchors.leftMargin: 10 * widthScale
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            text: modelData.manufactureName
+                            color: index === recMainQuickCheck.selectingIndexManufacture ? "#202A32" : baseTextColor
+                            font.pixelSize: normalFontSize
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: settingQML.setNaviWindow(settingQML.naviSelectDeviceAreaEng)
+                            onExited: settingQML.setNaviddefault()
+                            onClicked: recMainQuickCheck.chooseManufacture(index)
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    flickable: lvDeviceList
+                    handleSize: 15 * widthScale
+                }
+            }
+        }
+
+        Rectangle {
+            id: recBlank02
+            x: recManufacturer.x + recManufacturer.width
+            width: 10 * widthScale
+            height: parent.height
+            color: "transparent"
+        }
+
+        Rectangle {
+            id: recModel
+            x: recBlank02.x + recBlank02.width
+            width: recMainQuickCheck.columnWidth
+            height: parent.height
+            color: "transparent"
+
+            Text {
+                id: txtModel
+                color: "#969696"
+                font.bold: true
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                id: recModelList
+                objectName: "recModelList"
+                y: txtModel.height + 5 * heightScale
+                width: parent.width
+                height: parent.height - y
+                radius: 5 * widthScale
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvModelList
+                    objectName: "lvModelList"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: recMainQuickCheck.listOf(appController.getModelQuickcheck(-1))
+                    delegate: Rectangle {
+                        id: modelRow
+                        objectName: "modelRow" + index
+                        width: lvModelList.width
+                        height: 24 * heightScale
+                        color: index === recMainQuickCheck.selectingIndexModel ? "#D3E0EE" : "transparent"
+                        onColorChanged: if (index === recMainQuickCheck.selectingIndexModel)
+                                            recMainQuickCheck.idModel = modelData.modelID
+
+                        Text {
+                            id: txtModelName
+                            anchors.fill: parent
+                            anchors.leftMargin: 10 * widthScale
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            text: modelData.modelName
+                            color: index === recMainQuickCheck.selectingIndexModel ? "#202A32" : baseTextColor
+                            font.pixelSize: normalFontSize
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: settingQML.setNaviWindow(settingQML.naviSelectDeviceAreaEng)
+                            onExited: settingQML.setNaviddefault()
+                            onClicked: recMainQuickCheck.chooseModel(index)
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    flickable: lvModelList
+                    handleSize: 15 * widthScale
+                }
+            }
+        }
+
+        Rectangle {
+            id: recBlank03
+            x: recModel.x + recModel.width
+            width: 10 * widthScale
+            height: parent.height
+            color: "transparent"
+        }
+
+        Rectangle {
+            id: recBand
+            x: recBlank03.x + recBlank03.width
+            width: recMainQuickCheck.columnWidth
+            height: parent.height
+            color: "transparent"
+
+            Text {
+                id: txtBand
+                color: "#969696"
+                font.bold: true
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                id: recBandList
+                objectName: "recBandList"
+                y: txtBand.height + 5 * heightScale
+                width: parent.width
+                height: parent.height - y
+                radius: 5 * widthScale
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvBandList
+                    objectName: "lvBandList"
+                    anchors.fill: parent
+                    anchors.margins: 2 * widthScale
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: recMainQuickCheck.listOf(appController.getBandQuickcheck(-1, -1))
+                    delegate: Rectangle {
+                        id: bandRow
+                        objectName: "bandRow" + index
+                        width: lvBandList.width
+                        height: 24 * heightScale
+                        color: index === recMainQuickCheck.selectingIndexBand ? "#D3E0EE" : "transparent"
+                        onColorChanged: {
+                            if (index !== recMainQuickCheck.selectingIndexBand)
+                                return
+                            recMainQuickCheck.idBand = modelData.bandID
+                            txtFreqFrom.text = settingQML.formatStrFrequency(modelData.freqStart)
+                            txtFreqTo.text = settingQML.formatStrFrequency(modelData.freqEnd)
+                        }
+
+                        Text {
+                            id: txtBandName
+                            objectName: "txtBandName"
+                            anchors.fill: parent
+                            anchors.leftMargin: 10 * widthScale
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            text: modelData.bandName === "" ? "----" : modelData.bandName
+                            color: index === recMainQuickCheck.selectingIndexBand ? "#202A32" : baseTextColor
+                            font.pixelSize: normalFontSize
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: settingQML.setNaviWindow(settingQML.naviSelectDeviceAreaEng)
+                            onExited: settingQML.setNaviddefault()
+                            onClicked: recMainQuickCheck.chooseBand(index)
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    flickable: lvBandList
+                    handleSize: 15 * widthScale
+                }
+            }
+        }
+
+        Rectangle {
+            id: recBlank04
+            x: parent.width - width
+            width: 14 * widthScale
+            height: parent.height
+            color: "transparent"
+        }
+    }
+
+    Rectangle {
+        id: frequencyRange
+        y: deviceLibrary.y + deviceLibrary.height + 10 * heightScale
+        width: 520 * widthScale
+        height: 60 * heightScale
+        color: "transparent"
+
+        Text {
+            id: txtModelBand
+            x: 14 * widthScale
+            color: "#969696"
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: checkBoxModelBand
+            objectName: "checkBoxModelBand"
+            height: 15 * heightScale
+            width: height
+            x: txtModelBand.x + (txtModelBand.width - width) / 2
+            y: txtModelBand.y + txtModelBand.height + 5 * heightScale
+            color: "transparent"
+            border.width: 1 * widthScale
+            border.color: enabled ? "white" : "#69737c"
+
+            Image {
+                id: imgCheckedState
+                objectName: "imgCheckedState"
+                anchors.centerIn: parent
+                height: parent.height * 4 / 5
+                width: height
+                source: recMainQuickCheck.modelBandChecked ? "qrc:/resource/CheckIcon.png" : ""
+                fillMode: Image.PreserveAspectFit
+            }
+
+            MouseArea {
+                id: maCheckBox
+                objectName: "maCheckBox"
+                anchors.fill: parent
+                enabled: checkBoxModelBand.enabled
+                hoverEnabled: true
+                onEntered: settingQML.setNaviWindow(settingQML.naviModelBandCheckBoxEng)
+                onExited: settingQML.setNaviddefault()
+                onClicked: recMainQuickCheck.toggleModelBand()
+            }
+        }
+
+        Text {
+            id: txtFrequencyRange
+            x: txtModelBand.x + txtModelBand.width + 20 * widthScale
+            y: checkBoxModelBand.y
+            color: "#969696"
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recFreqFrom
+            objectName: "recFreqFrom"
+            x: txtFrequencyRange.x + txtFrequencyRange.width + 10 * widthScale
+            y: checkBoxModelBand.y + checkBoxModelBand.height / 2 - height / 2
+            width: 85 * widthScale
+            height: baseSmallButtonHeight
+            color: "transparent"
+            clip: true
+            border.color: "white"
+            border.width: 1 * widthScale
+            enabled: imgCheckedState.source.toString() !== "qrc:/resource/CheckIcon.png"
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtFreqFrom
+                objectName: "txtFreqFrom"
+                property string prevTextFrom: ""
+                anchors.fill: parent
+                anchors.leftMargin: 5 * widthScale
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                maximumLength: 10
+                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                onActiveFocusChanged: if (activeFocus) prevTextFrom = text
+                onEditingFinished: recMainQuickCheck.finishFrom()
+            }
+        }
+
+        Text {
+            id: txtSpace
+            x: recFreqFrom.x + recFreqFrom.width + 5 * widthScale
+            y: checkBoxModelBand.y + checkBoxModelBand.height / 2 - height / 2
+            text: "~"
+            color: "#969696"
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recFreqTo
+            objectName: "recFreqTo"
+            x: txtSpace.x + txtSpace.width + 5 * widthScale
+            y: recFreqFrom.y
+            width: 85 * widthScale
+            height: baseSmallButtonHeight
+            color: "transparent"
+            clip: true
+            border.color: "white"
+            border.width: 1 * widthScale
+            enabled: imgCheckedState.source.toString() !== "qrc:/resource/CheckIcon.png"
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtFreqTo
+                objectName: "txtFreqTo"
+                property string prevTextTo: ""
+                anchors.fill: parent
+                anchors.leftMargin: 5 * widthScale
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                maximumLength: 10
+                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                onActiveFocusChanged: if (activeFocus) prevTextTo = text
+                onEditingFinished: recMainQuickCheck.finishTo()
+            }
+        }
+    }
+
+    Rectangle {
+        id: maximumChannels
+        y: frequencyRange.y + frequencyRange.height + 5 * heightScale
+        width: 520 * widthScale
+        height: baseSmallButtonHeight
+        color: "transparent"
+
+        Text {
+            id: txtMaximumChannels
+            x: 14 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#969696"
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recMaximumChannels
+            x: recFreqFrom.x
+            anchors.verticalCenter: parent.verticalCenter
+            width: 85 * widthScale
+            height: baseSmallButtonHeight
+            color: "transparent"
+            clip: true
+            border.color: "white"
+            border.width: 1 * widthScale
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: txtInputMaximumChannels
+                objectName: "txtInputMaximumChannels"
+                anchors.fill: parent
+                anchors.leftMargin: 5 * widthScale
+                enabled: false
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                validator: IntValidator { bottom: 0; top: 9999 }
+            }
+        }
+    }
+
+    Button {
+        id: calculate
+        objectName: "calculate"
+        x: recMainQuickCheck.width - width - 14 * widthScale
+        y: frequencyRange.y + (frequencyRange.height - height) / 2
+        width: 80 * widthScale
+        height: 26 * heightScale
+        enabled: false
+        focusPolicy: Qt.NoFocus
+        background: Rectangle {
+            id: bgCalculateBtn
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: calculate.enabled ? baseTextColor : "#69737c"
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgCalculateBtn.color = "#536066"
+                onExited: bgCalculateBtn.color = "transparent"
+                onClicked: recMainQuickCheck.calculateClicked()
+            }
+        }
+        contentItem: Text {
+            id: txtCalculate
+            objectName: "txtCalculate"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: calculate.enabled ? baseTextColor : "#69737c"
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Button {
+        id: closeBtn
+        objectName: "closeBtn"
+        x: recMainQuickCheck.width - width - 14 * widthScale
+        y: maximumChannels.y + (maximumChannels.height - height) / 2
+        width: 80 * widthScale
+        height: 26 * heightScale
+        focusPolicy: Qt.NoFocus
+        background: Rectangle {
+            id: bgCloseBtn
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: "white"
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgCloseBtn.color = "#536066"
+                onExited: bgCloseBtn.color = "transparent"
+                onClicked: recMainQuickCheck.closeClicked()
+            }
+        }
+        contentItem: Text {
+            id: txtClose
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Rectangle {
+        id: waitingImage
+        objectName: "waitingImage"
+        anchors.centerIn: parent
+        height: baseSmallRowHeight
+        width: height
+        color: "transparent"
+        visible: false
+
+        Controls1.BusyIndicator {
+            anchors.fill: parent
+            running: true
+        }
+    }
+
+    // Takes every click and hover while the close question is open.
+    Rectangle {
+        objectName: "lockOverlay"
+        anchors.fill: parent
+        color: "transparent"
+        visible: recMainQuickCheck.isLockScreen
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: parent.visible
+        }
+    }
+}

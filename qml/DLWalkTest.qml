@@ -1,0 +1,1947 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+
+// The Timed Walk Test window: a chart of the receiver's levels over a
+// recording (overall map and a zoomable 60-second chart), the measurement
+// time and display switches, and the run, result list and file commands.
+// Hosted by the main window's walkTestWindow; the recording itself runs in
+// the controller.
+Rectangle {
+    id: rootWalkTest
+    objectName: "rootWalkTest"
+
+    // ---- Frame ----
+    property bool isMinimized: false
+    property int marginLeft: 15 * widthScale
+    property int marginRight: 15 * widthScale
+
+    // ---- Chart view model ----
+    readonly property real valueMinX: 0
+    readonly property real valueMaxX: 600
+    readonly property real valueRangeX: 600
+    readonly property real valueMinY: -120
+    readonly property real valueMaxY: -20
+    readonly property real valueRangeY: 100
+    readonly property int verticalTickCounts: 10
+    property real nagativeDbm: 120
+    property real currentChartXRange: 60
+    property real currentChartMinX: valueMinX
+    property real currentChartMaxX: valueMinX + currentChartXRange
+    property real currentChartXRatio: 1
+    property real newChartXRatio: 1
+    property real zoomVerticalStep: 1
+    property real zoomVerticalValue: 0
+    property real currentChartYRange: 100
+    property real currentChartMinY: valueMinY
+    property real currentChartMaxY: valueMinY + currentChartYRange
+    property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
+    property real currentChartYRatio: 1
+    property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
+    property real currentOverallXRatio: 0
+    property real currentOverallYRatio: 0
+    property real currentChartXRangeShader: 600
+    property real currentChartMaxXShader: valueMinX + currentChartXRangeShader
+    property real currentChartXRatioShader: 1
+    property var arrANTA: []
+    property var arrANTB: []
+    property var arrDiversity: []
+    property var arrComments: []
+
+    // ---- Display switches ----
+    property bool diversityValue: false
+    property bool antennaAValue: true
+    property bool antennaBValue: true
+    property bool commentsValue: true
+
+    // ---- Run state ----
+    property bool flagStart: false
+    property bool isPause: false
+    property int minuteWT: 0
+    property int secondWT: 0
+    property int timeStart: 0
+    property bool flagStopTimer: false
+    readonly property string mtStart: qsTr("Start")
+    readonly property string mtStop: qsTr("Stop")
+    property bool checkReceiver: true
+    property bool countWalkTestResult: appController.isCheckToExportWalkTestList()
+    readonly property string mtbtnDeleteItem: qsTr("Delete")
+    property bool flagDeleteButton: false
+    property bool flagPrint: false
+    property bool checkAll: false
+    property real columnCheckBoxWidth: 50 * widthScale
+    property real columnModelBandNameWidth: 140 * widthScale
+    property real columnTimeWidth: 80 * widthScale
+    property real columnRxWidth: 80 * widthScale
+    property real columnChannelNameWidth: 120 * widthScale
+    property real columnFrequencyRangeWidth: 120 * widthScale
+    property real columntxPWRWidth: 80 * widthScale
+    property real columnCommentsWidth: 300 * widthScale
+    readonly property real mincolumnCheckBoxWidth: 50 * widthScale
+    readonly property real mincolumnModelBandNameWidth: 140 * widthScale
+    readonly property real mincolumnTimeWidth: 80 * widthScale
+    readonly property real mincolumnRxWidth: 80 * widthScale
+    readonly property real mincolumnChannelNameWidth: 120 * widthScale
+    readonly property real mincolumnFrequencyRangeWidth: 120 * widthScale
+    readonly property real mincolumntxPWRWidth: 80 * widthScale
+    readonly property real mincolumnCommentsWidth: 300 * widthScale
+    property string subbtnDeleteItem: mtbtnDeleteItem
+
+    color: "#3d474c"
+    width: walkTestWindow.width
+    height: walkTestWindow.height
+    visible: walkTestWindow.visible
+
+    // ---- Frame ----
+    function updateWindowsSize(needUpdatePos) {
+        console.log("WWWWWWWWWWWWWWWWWWWWWWW", "isMinimized", isMinimized)
+        if (isMinimized) {
+            walkTestWindow.height = titleBar.height
+            return
+        }
+        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var sx = appController.getPosXOfSelectedScreen(index)
+        var sy = appController.getPosYOfSelectedScreen(index)
+        var sw = appController.getWidthOfSelectedScreen(index)
+        var sh = appController.getHeightOfSelectedScreen(index)
+        var h = sh > 820 * heightScale ? 820 * heightScale : sh
+        walkTestWindow.height = isMacOS ? h - macOSTitleBarHeight : h
+        if (needUpdatePos === true) {
+            walkTestWindow.x = sx + sw / 2 - walkTestWindow.width / 2
+            walkTestWindow.y = sy + sh / 2 - walkTestWindow.height / 2
+        }
+    }
+
+    function toggleMinimized() {
+        if (isMinimized) {
+            isMinimized = false
+            updateWindowsSize(true)
+            mapArea.visible = true
+            propertySetting.visible = true
+            imgToogleWalkTestTitle.source = "qrc:/resource/Double_Up.png"
+        } else {
+            isMinimized = true
+            updateWindowsSize(false)
+            mapArea.visible = false
+            propertySetting.visible = false
+            imgToogleWalkTestTitle.source = "qrc:/resource/Double_Down.png"
+        }
+    }
+
+    function changeTranslator() {
+        txtWalkTestTitle.text = settingQML.windowName_WalkTest
+        txtBtnUserScanSelRx.text = qsTr("Sel RX")
+        // A language change during a run keeps the run's caption.
+        txtStart.text = flagStart ? qsTr("Stop") : qsTr("Start")
+        txtPause.text = qsTr("Pause")
+        txtClearWalkTest.text = qsTr("Delete")
+        txtBtnUserScanExport.text = qsTr("Export")
+        txtBtnUserScanImport.text = qsTr("Import")
+        txtTime.text = qsTr("Time")
+        txtSec.text = qsTr("Sec")
+        txtDiversity.text = qsTr("Diversity")
+        txtANTA.text = qsTr("ANT A")
+        txtANTB.text = qsTr("ANT B")
+        txtComment.text = qsTr("Comment")
+        timeHeader.text = qsTr("Time ")
+        modelBandNameHeader.text = qsTr("Model Name(Band)")
+        rxHeader.text = qsTr("Rx")
+        channelNameHeader.text = qsTr("Channel Name")
+        frequencyRangeHeader.text = qsTr("Frequency")
+        txPWRHeader.text = qsTr("Tx PWR")
+        commentsHeader.text = qsTr("Notes")
+        subbtnDeleteItem = qsTr(mtbtnDeleteItem)
+    }
+
+    // The printable chart's time span for n samples: the recording's length,
+    // or the full 600 s while there is not a second of it.
+    function shaderRangeFor(n) {
+        return n >= 2 ? n - 1 : 600
+    }
+
+    function redrawAll() {
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+    }
+
+    function opened() {
+        arrANTA = []
+        arrANTB = []
+        arrDiversity = []
+        arrANTA = appController.getListAntennaAOfWalkTest(-1)
+        arrANTB = appController.getListAntennaBOfWalkTest(-1)
+        arrDiversity = appController.getListDiversityOfWalkTest(-1)
+        appController.clearAllSelectedItemInList(-1)
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+        walkTestChannelContentLV.model = appController.walkTestListResult()
+        walkTestChannelContentLV.currentIndex = -1
+        frequencyDisplayMain.enabled = true
+        frequencyDisplayMain.lineReceiverSquelch.visible = true
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+    }
+
+    function onClosing() {
+        if (txtStart.text === mtStop) {
+            if (timeStart - 1 < 1) {
+                var box = messageDialog.createObject(rootWalkTest)
+                box.message = settingQML.msStopWalkTest
+                box.title = settingQML.ttWarning
+                box.dialogWidth = 450 * widthScale
+                box.accepted.connect(function () {
+                    box.visible = false
+                    box.destroy()
+                })
+                return
+            }
+            txtStart.text = mtStart
+            isPause = false
+            timeWalkTest.stop()
+            bgStopUserScan.color = "transparent"
+            txtInputTimeMinute.text = "01"
+            txtInputTimeSecond.text = "30"
+            flagStart = false
+            appController.addWalkTestReceiverToList(timeStart - 1)
+            appController.stopBodyWalkTesk()
+            timeStart = 0
+        }
+        walkTestWindow.visible = false
+        walkTestWindow.isCheckOnClosing = false
+        windowWalkTest_selectRxWindow.close()
+    }
+
+
+    // ---- Run control ----
+    function twoDigits(n) {
+        return n < 10 ? "0" + n : String(n)
+    }
+
+    function showMessage(text, width) {
+        var box = messageDialog.createObject(rootWalkTest)
+        box.message = text
+        box.title = settingQML.ttWarning
+        if (width > 0)
+            box.dialogWidth = width
+        box.accepted.connect(function () {
+            box.visible = false
+            box.destroy()
+        })
+        return box
+    }
+
+    // Reloads the samples of recording i (-1: the one in progress) and redraws.
+    function reloadCharts(i) {
+        arrANTA = []
+        arrANTB = []
+        arrDiversity = []
+        arrANTA = appController.getListAntennaAOfWalkTest(i)
+        arrANTB = appController.getListAntennaBOfWalkTest(i)
+        arrDiversity = appController.getListDiversityOfWalkTest(i)
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+    }
+
+    function openReceiverChooser() {
+        windowWalkTest_selectRxWindow.fatherType = 1
+        windowWalkTest_selectRxWindow.visible = true
+        windowWalkTest_selectRxWindow.raise()
+        windowWalkTest_selectRxWindow.requestActivate()
+    }
+
+    function startOrStop() {
+        if (txtStart.text.trim() === qsTr("Start"))
+            startRun()
+        else
+            stopRun()
+    }
+
+    function startRun() {
+        if (!appController.getRemoteNotification()) {
+            showMessage(settingQML.msSetOffNotification, 0)
+            return
+        }
+        txtStart.text = qsTr("Stop")
+        isPause = false
+        var minutes = txtInputTimeMinute.text.trim()
+        var seconds = txtInputTimeSecond.text.trim()
+        minuteWT = Math.min(Math.max(minutes === "" ? 0 : Number(minutes), 0), 10)
+        secondWT = seconds === "" ? 0 : Number(seconds)
+        if (secondWT <= 30 && minuteWT === 0)
+            secondWT = 30
+        flagStart = true
+        secondWT = secondWT + 1
+        timeWalkTest.start()
+        appController.startBodyWalkTesk()
+    }
+
+    function stopRun() {
+        if (timeStart - 1 < 1) {
+            showMessage(settingQML.msStopWalkTest, 450 * widthScale)
+            return
+        }
+        txtStart.text = qsTr("Start")
+        isPause = false
+        timeWalkTest.stop()
+        bgStopUserScan.color = "transparent"
+        txtInputTimeMinute.text = "00"
+        txtInputTimeSecond.text = "30"
+        flagStart = false
+        appController.addWalkTestReceiverToList(timeStart - 1)
+        appController.stopBodyWalkTesk()
+        timeStart = 0
+    }
+
+    function tick() {
+        timeStart = timeStart + 1
+        flagStopTimer = false
+        if (secondWT > 0) {
+            secondWT = secondWT - 1
+        } else if (minuteWT > 0) {
+            secondWT = 59
+            minuteWT = minuteWT - 1
+        } else {
+            appController.addWalkTestReceiverToList(timeStart - 2)
+            timeWalkTest.stop()
+            appController.stopBodyWalkTesk()
+            txtStart.text = qsTr("Start")
+            flagStart = false
+            timeStart = 0
+            flagStopTimer = true
+        }
+        txtInputTimeMinute.text = twoDigits(minuteWT)
+        txtInputTimeSecond.text = twoDigits(secondWT)
+        // The ending tick adds no sample to the recording just stored.
+        if (!flagStopTimer)
+            appController.addDataWalkTest()
+        reloadCharts(-1)
+        if (flagStopTimer)
+            appController.executeStopBodyWalkTesk()
+    }
+
+    function togglePause() {
+        if (isPause) {
+            isPause = false
+            timeWalkTest.start()
+        } else {
+            isPause = true
+            timeWalkTest.stop()
+        }
+    }
+
+    function blink() {
+        bgStopUserScan.color = tmBlink.isChange ? "#536066" : "transparent"
+        tmBlink.isChange = !tmBlink.isChange
+    }
+
+    // A new project: no recording of the old one goes on or is stored.
+    function resetForNewProject() {
+        console.log("#############onRefreshProjectWhenNewProject WALK TEST################")
+        var wasRunning = flagStart
+        timeWalkTest.stop()
+        if (wasRunning)
+            appController.stopBodyWalkTesk()
+        timeStart = 0
+        minuteWT = 0
+        secondWT = 0
+        bgStopUserScan.color = "transparent"
+        appController.clearAllWalkTestResult()
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        txtStart.text = qsTr("Start")
+        isPause = false
+        flagStart = false
+        txtInputTimeSecond.text = "30"
+        txtInputTimeMinute.text = "01"
+        diversityValue = false
+        antennaAValue = true
+        antennaBValue = true
+        commentsValue = true
+        walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+    }
+
+
+    // ---- Result list ----
+    function resizeColumn(widthName, minimum, movement) {
+        var w = rootWalkTest[widthName]
+        if (movement > 0)
+            rootWalkTest[widthName] = w + movement
+        else if (w > minimum)
+            rootWalkTest[widthName] = w + movement < minimum ? minimum : w + movement
+    }
+
+    // Ticks or unticks every result of the list, also the rows not created.
+    function toggleCheckAll() {
+        if (imgCheckAllChannel.source == "qrc:/resource/CheckIcon.png") {
+            imgCheckAllChannel.source = ""
+            checkAll = false
+        } else {
+            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
+            checkAll = true
+        }
+        var results = appController.walkTestListResult() || []
+        for (var i = 0; i < results.length; ++i)
+            results[i].select = checkAll
+        if (results.length > 0)
+            appController.checkDelete()
+    }
+
+    function selectWalkTestResult(index) {
+        arrANTA = appController.getListAntennaAOfWalkTest(index)
+        arrANTB = appController.getListAntennaBOfWalkTest(index)
+        arrDiversity = appController.getListDiversityOfWalkTest(index)
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+    }
+
+    function clickResultRow(index, record, menu, mouse) {
+        console.log("item click: " + index)
+        walkTestChannelContentLV.currentIndex = index
+        appController.clearAllSelectedItemInList(index)
+        console.log("modelData.selectedItem :" + record.selectedItem)
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        selectWalkTestResult(index)
+        menu.x = mouse.x
+        menu.y = mouse.y + menu.height
+        if (mouse.button === Qt.RightButton && record.select === true)
+            menu.open()
+    }
+
+    // The deletion question while it is open.
+    property var deleteQuestion: null
+
+    function confirmDelete() {
+        var box = confirmDialog.createObject(rootWalkTest)
+        box.title = txtClearWalkTest.text
+        deleteQuestion = box
+        box.rejected.connect(function () {
+            box.visible = false
+            deleteQuestion = null
+            box.destroy()
+        })
+        box.accepted.connect(function () {
+            box.visible = false
+            deleteQuestion = null
+            box.destroy()
+            frequencyDisplayMain.lineSeriesChart.clear()
+            frequencyDisplayMain.lineSeriesChartANTB.clear()
+            frequencyDisplayMain.lineSeriesChartDiversity.clear()
+            appController.clearWalkTestResult()
+        })
+    }
+
+    function resultsDeleted() {
+        console.log("###############onSignalDeleteWalkTestResult######################")
+        if (appController.coutWalkTestResult() === 0)
+            return
+        appController.clearAllSelectedItemInList(0)
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        appController.checkDelete()
+        arrANTA = []
+        arrANTB = []
+        arrDiversity = []
+        arrANTA = appController.getListAntennaAOfWalkTest(0)
+        arrANTB = appController.getListAntennaBOfWalkTest(0)
+        arrDiversity = appController.getListDiversityOfWalkTest(0)
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        canvasFrequency.requestPaint()
+    }
+
+    // A sorted or imported list: the newest result shown.
+    function listReloaded() {
+        walkTestChannelContentLV.model = appController.walkTestListResult()
+        appController.clearAllSelectedItemInList(0)
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
+        appController.checkDelete()
+        reloadCharts(0)
+        walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+    }
+
+
+    // ---- Files ----
+    property var fileMessage: null
+
+    function showFileBox(component, text, title, withCancel) {
+        var box = component.createObject(rootWalkTest)
+        box.message = text
+        box.title = title
+        if (withCancel === false)
+            box.btnCancelVisible = false
+        fileMessage = box
+        var close = function () {
+            box.visible = false
+            fileMessage = null
+            box.destroy()
+        }
+        box.accepted.connect(close)
+        if (box.rejected)
+            box.rejected.connect(close)
+    }
+
+    function openExport() {
+        if (appController.isCheckToExportWalkTestList() === false) {
+            showFileBox(confirmDialog, settingQML.msCheckItemToExport, settingQML.ttError, true)
+            return
+        }
+        dlwtExport.open()
+    }
+
+    // Linux save dialogs add no suffix: an export named without one gets ".json".
+    function exportAccepted(fileUrl, folder) {
+        var name = String(fileUrl)
+        var base = name.substring(name.lastIndexOf("/") + 1)
+        if (base.indexOf(".") < 0)
+            name += ".json"
+        console.log("You choose: " + name)
+        appController.exportOfWalkTest(name)
+        appController.savePathOfFiles(String(folder))
+    }
+
+    function importAccepted(fileUrl, folder) {
+        console.log("You chose: " + fileUrl)
+        appController.importWalkTest(String(fileUrl))
+        appController.savePathOfFiles(String(folder))
+    }
+
+    function fileError(idScreenCapt, codeError) {
+        if (idScreenCapt !== settingQML.idWalkTest)
+            return
+        var text = codeError === settingQML.fileErrorOpen ? settingQML.msCantOpenFile
+                 : codeError === settingQML.fileErrorEmpty ? settingQML.msDataEmpty
+                 : codeError === settingQML.fileErrorData ? settingQML.msWrongDataImport
+                 : codeError === settingQML.fileWrongExtension ? settingQML.msPrintWalkTest : ""
+        if (text !== "")
+            showFileBox(confirmDialog, text, settingQML.ttFileError, false)
+    }
+
+    function fileSuccess(idScreenCapt, codeSuccess) {
+        if (idScreenCapt === settingQML.idWalkTest && codeSuccess === settingQML.fileExportSuccess)
+            showFileBox(messageDialog, settingQML.mtExportSuccesMsgs, settingQML.ttDoneMsg)
+    }
+
+    function dialogFolder() {
+        var path = String(appController.getPathOfFileOpenOrSave())
+        return path.indexOf("file:") === 0 ? path : "file://" + path
+    }
+
+    // ---- Chart view model ----
+    readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
+                                              59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
+    readonly property var decibelRangeTable: ({ 0: 100, 4: 90, 7: 82, 10: 76, 13: 68, 17: 62, 20: 56, 23: 52,
+                                                26: 46, 30: 42, 33: 38, 36: 36, 39: 32, 42: 28, 46: 26, 49: 24,
+                                                52: 22, 55: 20, 59: 18, 62: 16, 65: 14, 68: 14, 72: 12, 75: 12,
+                                                78: 10, 81: 10, 84: 8, 88: 8, 91: 6, 94: 6, 97: 6, 100: 6 })
+
+    function calculateVerticalZoom() {
+        var s = zoomVerticalStep
+        if (s === Math.floor(s) && s >= 1 && s <= 32)
+            zoomVerticalValue = verticalZoomTable[s - 1]
+    }
+
+    function calculateDecibelRange() {
+        var previous = Number(currentChartYRange)
+        if (decibelRangeTable.hasOwnProperty(String(zoomVerticalValue)))
+            currentChartYRange = decibelRangeTable[String(zoomVerticalValue)]
+        currentChartMinY = currentChartMinY - (currentChartYRange - previous) / 2
+        currentChartMaxY = currentChartMinY + currentChartYRange
+    }
+
+    function calculateVerticalHandleSize(oldZoom, newZoom) {
+        var barHeight = recVerticalScroll.height
+        var t = recHSHanlder
+        var zoomChanged = oldZoom !== undefined && newZoom !== undefined
+        var d = zoomChanged ? (newZoom - oldZoom) * barHeight / 100 : 0
+        if (zoomChanged && t.y + t.height - d >= barHeight) {
+            t.height = t.height - d > barHeight ? barHeight : t.height - d
+            t.y = barHeight - t.height
+        } else {
+            if (zoomChanged)
+                t.y = t.y + (newZoom - oldZoom) * barHeight / 100 / 2
+            t.height = zoomVerticalValue === 0 ? barHeight : (101 - zoomVerticalValue) * barHeight / 100
+        }
+        calculateVerticalMovement()
+        currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
+    }
+
+    function calculateVerticalMovement() {
+        var barHeight = recVerticalScroll.height
+        var r = currentChartYRange
+        if (barHeight === recHSHanlder.height)
+            currentChartMinY = valueMinY
+        else
+            currentChartMinY = valueMaxY - recHSHanlder.y * (valueRangeY - r) / (barHeight - recHSHanlder.height) - r
+        currentChartMaxY = currentChartMinY + r
+    }
+
+    function drawcanvasWalkTest(arrInput, ctx, pWidth, pHeight, isDiversity, isAntaA) {
+        currentOverallXRatio = overAllMap.width / valueRangeX
+        currentOverallYRatio = overAllMap.height / valueRangeY
+        ctx.lineWidth = 1
+        ctx.strokeStyle = "transparent"
+        ctx.beginPath()
+        ctx.strokeStyle = isAntaA ? "#9464f4" : (isDiversity ? "#66bb6a" : "#945EF7")
+        if (arrInput.length === 0)
+            return
+        function y(v) { return overAllMap.height - (v + nagativeDbm) * currentOverallYRatio }
+        ctx.moveTo(0, y(arrInput[0]))
+        for (var i = 0; i < arrInput.length; ++i)
+            ctx.lineTo(i * currentOverallXRatio, y(arrInput[i]))
+        ctx.stroke()
+    }
+
+    function executeVerZoomOut() {
+        zoomVerticalStep = Math.min(zoomVerticalStep + 1, 32)
+        verticalZoomChanged()
+    }
+
+    function executeVerZoomIn() {
+        zoomVerticalStep = Math.max(zoomVerticalStep - 1, 1)
+        verticalZoomChanged()
+    }
+
+    function verticalZoomChanged() {
+        var previous = Number(zoomVerticalValue)
+        calculateVerticalZoom()
+        calculateDecibelRange()
+        calculateVerticalHandleSize(previous, zoomVerticalValue)
+        frequencyDisplayMain.calculateChartHorizontalRatio()
+    }
+
+    // Drags the time thumb by d pixels, flush at either end.
+    function moveHorizontalHandle(d) {
+        var barWidth = recHorizontalScroll.width
+        var thumb = recHanlder.width
+        if (d > 0) {
+            if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
+                recHandlerRight.x = barWidth - recHandlerRight.width
+                recHandlerLeft.x = recHandlerRight.x - thumb + recHandlerRight.width
+            } else {
+                recHandlerLeft.x += d
+                recHandlerRight.x += d
+            }
+        } else {
+            if (recHandlerLeft.x + d < 0) {
+                recHandlerLeft.x = 0
+                recHandlerRight.x = recHandlerLeft.x + thumb - recHandlerLeft.width
+            } else {
+                recHandlerLeft.x += d
+                recHandlerRight.x += d
+            }
+        }
+        frequencyDisplayMain.calculateChartHorizontalRatio()
+    }
+
+    // ---- Measurement time and switches ----
+    // Minutes 0-10 (two typed digits may exceed the validator's top),
+    // then the seconds: at least 0:30, at most 10:00.
+    function validateTime() {
+        var m = parseInt(txtInputTimeMinute.text.trim(), 10)
+        if (m > 10) {
+            txtInputTimeMinute.text = "10"
+            m = 10
+        }
+        var s = parseInt(txtInputTimeSecond.text.trim(), 10)
+        if (m === 0) {
+            if (s < 30)
+                txtInputTimeSecond.text = "30"
+        } else if (m === 10) {
+            if (s > 0)
+                txtInputTimeSecond.text = "00"
+        } else if (s > 59) {
+            txtInputTimeSecond.text = "59"
+        } else if (s < 0) {
+            txtInputTimeSecond.text = "00"
+        }
+    }
+
+    function finishTimeField(field, moveFocus) {
+        if (field.text.trim() === "")
+            field.text = "00"
+        validateTime()
+        if (moveFocus)
+            recInputTime.forceActiveFocus()
+    }
+
+    function secondsKey(key) {
+        if (key !== settingQML.valueOfKeyEnter && key !== settingQML.valueOfKeyTab)
+            return
+        var minutes = txtInputTimeMinute.text
+        var seconds = txtInputTimeSecond.text === "" ? 0 : Number(txtInputTimeSecond.text)
+        if ((minutes === "" || minutes === "00") && seconds < 30)
+            txtInputTimeSecond.text = "30"
+    }
+
+    function toggleSeries(name) {
+        rootWalkTest[name] = !rootWalkTest[name]
+        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        canvasFrequency.requestPaint()
+    }
+
+    onVisibleChanged: {
+        if (visible)
+            opened()
+        console.log("WWWWWWWWWWWWWWWWWWWWWWW", "visible", visible)
+        updateWindowsSize(true)
+    }
+    Component.onCompleted: {
+        console.log("############Component.onCompleted initial###############")
+        changeTranslator()
+    }
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { rootWalkTest.changeTranslator() }
+        function onWalkTestListChanged() {
+            console.log("##########onWalkTestListChanged############")
+            walkTestChannelContentLV.model = appController.walkTestListResult()
+            appController.clearAllSelectedItemInList(0)
+            appController.checkDelete()
+            rootWalkTest.countWalkTestResult = appController.isCheckToExportWalkTestList()
+            rootWalkTest.reloadCharts(-1)
+            walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+        }
+        function onWalkTestPlotChanged() { console.log("##########onWalkTestPlotChanged############") }
+        function onSignalStopBodyWalkTesk() {
+            console.log("###############onSignalStopBodyWalkTesk######################")
+            appController.clearAllSelectedItemInList(0)
+            rootWalkTest.countWalkTestResult = appController.isCheckToExportWalkTestList()
+            appController.checkDelete()
+            rootWalkTest.reloadCharts(0)
+        }
+        function onUnmatchDeviceForUserScan() {
+            console.log("##########onUnmatchDeviceForUserScan Walktest############")
+            walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+        }
+        function onDeviceOfSelectRxChanged() {
+            console.log("##########onDeviceOfSelectRxChanged Walktest############")
+            walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+        }
+        function onRefreshProjectChanged() {
+            rootWalkTest.reloadCharts(-1)
+            walkTestChannelContentLV.model = appController.walkTestListResult()
+            rootWalkTest.countWalkTestResult = appController.isCheckToExportWalkTestList()
+            walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+        }
+        function onRefreshProjectWhenNewProject() { rootWalkTest.resetForNewProject() }
+        function onWalkTestEnableDelete() { rootWalkTest.flagDeleteButton = true }
+        function onWalkTestDisableDelete() { rootWalkTest.flagDeleteButton = false }
+        function onSignalDeleteWalkTestResult() { rootWalkTest.resultsDeleted() }
+        function onWalkTestListChangedImport() { rootWalkTest.listReloaded() }
+        function onErrorFromFileManager(idScreenCapt, codeError) { rootWalkTest.fileError(idScreenCapt, codeError) }
+        function onProcessSuccess(idScreenCapt, codeSuccess) { rootWalkTest.fileSuccess(idScreenCapt, codeSuccess) }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        anchors.top: parent.top
+        width: parent.width
+        height: isMacOS ? 0 : baseButtonHeight
+        visible: !isMacOS
+        color: "#202a32"
+
+        MouseArea {
+            objectName: "titleBarDragArea"
+            property point clickPos: Qt.point(0, 0)
+            property bool systemMove: false
+            anchors.fill: parent
+            onPressed: {
+                systemMove = typeof walkTestWindow.startSystemMove === "function" && walkTestWindow.startSystemMove()
+                clickPos = Qt.point(mouse.x, mouse.y)
+            }
+            onPositionChanged: {
+                if (systemMove || !pressed)
+                    return
+                walkTestWindow.x += mouse.x - clickPos.x
+                walkTestWindow.y += mouse.y - clickPos.y
+            }
+            onReleased: rootWalkTest.updateWindowsSize(false)
+        }
+
+        Text {
+            id: txtWalkTestTitle
+            objectName: "txtWalkTestTitle"
+            x: 10 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            color: "White"
+            font.pixelSize: 12 * heightScale
+        }
+
+        Image {
+            id: imgToogleWalkTestTitle
+            objectName: "imgToogleWalkTestTitle"
+            width: 15 * widthScale
+            height: 15 * heightScale
+            x: imgCloseWalkTestTitle.x - width - 5 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/resource/Double_Up.png"
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+            MouseArea {
+                anchors.fill: parent
+                onClicked: rootWalkTest.toggleMinimized()
+            }
+        }
+
+        Image {
+            id: imgCloseWalkTestTitle
+            objectName: "imgCloseWalkTestTitle"
+            height: parent.height
+            x: parent.width - width
+            source: "qrc:/resource/CloseIcon.png"
+            fillMode: Image.PreserveAspectFit
+            MouseArea {
+                anchors.fill: parent
+                onClicked: rootWalkTest.onClosing()
+            }
+        }
+    }
+
+    Flickable {
+        id: flkWalkTestContent
+        objectName: "flkWalkTestContent"
+        x: 0
+        y: titleBar.height
+        width: parent.width
+        height: parent.height - titleBar.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: isMinimized ? 0 : 820 * heightScale - titleBar.height
+
+        Rectangle {
+            id: mapArea
+            objectName: "mapArea"
+            x: marginLeft
+            width: parent.width - propertySetting.width - marginLeft - marginRight - 25 * widthScale
+            height: 490 * heightScale
+            color: "transparent"
+
+            Rectangle {
+                id: map
+                width: mapArea.width
+                height: mapArea.height
+                color: "transparent"
+
+                Rectangle {
+                    id: recHorizontalScroll
+                    objectName: "recHorizontalScroll"
+                    x: 0
+                    y: 14 * heightScale
+                    width: map.width
+                    height: 13 * heightScale
+                    color: "#192126"
+                    border.color: "#6c8fa6"
+                    border.width: 1 * widthScale
+
+                    Rectangle {
+                        id: recHanlder
+                        objectName: "recHanlder"
+                        x: recHandlerLeft.x
+                        y: 0
+                        width: 185 * widthScale
+                        height: parent.height
+                        color: "transparent"
+                        Rectangle {
+                            id: recHandlerCenter
+                            anchors.fill: parent
+                            anchors.leftMargin: 3 * widthScale
+                            anchors.rightMargin: 3 * widthScale
+                            color: "#68757d"
+                        }
+                    }
+
+                    MouseArea {
+                        id: mouseAreaHorizontalHandler
+                        objectName: "mouseAreaHorizontalHandler"
+                        property point lastMousePos: Qt.point(0, 0)
+                        x: recHanlder.x
+                        width: recHanlder.width
+                        height: recHanlder.height
+                        onPressed: {
+                            width = recHorizontalScroll.width
+                            x = 0
+                            lastMousePos = Qt.point(mouseX, mouseY)
+                            rootWalkTest.moveHorizontalHandle(0)
+                        }
+                        onMouseXChanged: {
+                            if (!pressed)
+                                return
+                            rootWalkTest.moveHorizontalHandle(mouseX - lastMousePos.x)
+                            lastMousePos = Qt.point(mouseX, mouseY)
+                        }
+                        onReleased: {
+                            width = recHanlder.width
+                            x = recHanlder.x
+                        }
+                        onWheel: wheel.accepted = true
+                    }
+
+                    Rectangle {
+                        id: recHandlerLeft
+                        objectName: "recHandlerLeft"
+                        x: 0
+                        width: 3 * widthScale
+                        height: parent.height
+                        color: "#47abdd"
+                    }
+                    Rectangle {
+                        id: recHandlerRight
+                        objectName: "recHandlerRight"
+                        x: recHanlder.width - width
+                        width: 3 * widthScale
+                        height: parent.height
+                        color: "#47abdd"
+                    }
+                }
+
+                Rectangle {
+                    id: overAllMap
+                    objectName: "overAllMap"
+                    x: 0
+                    y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
+                    width: map.width
+                    height: 70 * heightScale
+                    color: "#171a1c"
+                    clip: true
+                    Component.onCompleted: {
+                        currentOverallXRatio = width / valueRangeX
+                        currentOverallYRatio = height / valueRangeY
+                    }
+
+                    Canvas {
+                        id: canvasFrequency
+                        objectName: "canvasFrequency"
+                        width: overAllMap.width
+                        height: overAllMap.height
+                        z: 0
+                        onPaint: {
+                            console.log("########onPaint########")
+                            var context = getContext("2d")
+                            context.reset()
+                            if (antennaAValue && arrANTA.length > 0)
+                                rootWalkTest.drawcanvasWalkTest(arrANTA, context, overAllMap.width, overAllMap.height, false, true)
+                            if (antennaBValue && arrANTB.length > 0)
+                                rootWalkTest.drawcanvasWalkTest(arrANTB, context, overAllMap.width, overAllMap.height, false, false)
+                            if (diversityValue && arrDiversity.length > 0)
+                                rootWalkTest.drawcanvasWalkTest(arrDiversity, context, overAllMap.width, overAllMap.height, true, false)
+                        }
+
+                        MouseArea {
+                            property bool displayANTA: antennaAValue
+                            property bool displayANTB: antennaBValue
+                            property bool displayDiversity: diversityValue
+                            property bool displayComments: commentsValue
+                            anchors.fill: parent
+                            visible: false
+                            onDisplayANTAChanged: canvasFrequency.requestPaint()
+                            onDisplayANTBChanged: canvasFrequency.requestPaint()
+                            onDisplayDiversityChanged: canvasFrequency.requestPaint()
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: zoomMap
+                    objectName: "zoomMap"
+                    width: map.width
+                    anchors.top: overAllMap.bottom
+                    anchors.topMargin: zoomToolsVertical.height / 2
+                    anchors.bottom: recChartTool.top
+                    color: "transparent"
+                    clip: true
+
+                    CustomWalkTestDisplay {
+                        id: frequencyDisplayMain
+                        objectName: "frequencyDisplayMain"
+                        width: zoomMap.width
+                        height: zoomMap.height
+                    }
+                }
+
+                Rectangle {
+                    id: recChartTool
+                    objectName: "recChartTool"
+                    anchors.bottom: map.bottom
+                    anchors.left: map.left
+                    width: map.width
+                    height: baseSmallRowHeight
+                    color: "transparent"
+
+                    Rectangle {
+                        id: zoomToolsVertical
+                        anchors.bottom: parent.bottom
+                        anchors.left: parent.left
+                        width: recImgDirect.x + recImgDirect.width
+                        height: baseSmallRowHeight
+                        color: "transparent"
+
+                        CustomZoomButton {
+                            id: recZoomOut
+                            objectName: "recZoomOut"
+                            x: zoomMap.x
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            source: "qrc:/resource/Zoom_Out.png"
+                            onStep: rootWalkTest.executeVerZoomOut()
+                        }
+                        CustomZoomButton {
+                            id: recZoomIn
+                            objectName: "recZoomIn"
+                            x: recZoomOut.x + recZoomOut.width + 3 * widthScale
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            source: "qrc:/resource/Zoom_In.png"
+                            onStep: rootWalkTest.executeVerZoomIn()
+                        }
+                        Text {
+                            id: zoomPercent
+                            objectName: "zoomPercent"
+                            x: recZoomIn.x + recZoomIn.width + 3 * widthScale
+                            height: 17 * heightScale
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            color: "white"
+                            font.pixelSize: 17
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            text: zoomVerticalValue + " %"
+                        }
+                        Image {
+                            id: recImgDirect
+                            x: zoomPercent.x + zoomPercent.width + 3 * widthScale
+                            width: 17 * heightScale
+                            height: width
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            fillMode: Image.PreserveAspectFit
+                            mipmap: true
+                            source: "qrc:/resource/Zoom_Direct.png"
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recVerticalScroll
+                    objectName: "recVerticalScroll"
+                    anchors.right: map.right
+                    y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y - frequencyDisplayMain.chartFrequency.margins.top
+                    width: 13 * heightScale
+                    height: frequencyDisplayMain.chartFrequency.plotArea.height
+                    color: "#192126"
+                    border.color: "#6c8fa6"
+                    border.width: 1 * widthScale
+
+                    Rectangle {
+                        id: recHSHanlder
+                        objectName: "recHSHanlder"
+                        x: 0
+                        y: 0
+                        width: parent.width
+                        height: zoomVerticalValue === 0 ? recVerticalScroll.height
+                                                        : recVerticalScroll.height * (101 - zoomVerticalValue) / 100
+                        color: "transparent"
+                        onYChanged: {
+                            if (y < 0)
+                                y = 0
+                            else if (y > recVerticalScroll.height - minimumVerticalRecHandle)
+                                y = recVerticalScroll.height - minimumVerticalRecHandle
+                        }
+
+                        Rectangle {
+                            id: recHSHandlerCenter
+                            anchors.fill: parent
+                            anchors.topMargin: 3 * widthScale
+                            anchors.bottomMargin: 3 * widthScale
+                            color: "#68757d"
+                        }
+                        Rectangle {
+                            id: recHandlerTop
+                            anchors.top: parent.top
+                            width: parent.width
+                            height: 3 * widthScale
+                            color: "#47abdd"
+                        }
+                        Rectangle {
+                            id: recHandlerBottom
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 3 * widthScale
+                            color: "#47abdd"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            drag.target: recHSHanlder
+                            drag.axis: Drag.YAxis
+                            drag.minimumY: 0
+                            drag.maximumY: recVerticalScroll.height - recHSHanlder.height
+                            onPositionChanged: {
+                                if (drag.active)
+                                    rootWalkTest.calculateVerticalMovement()
+                            }
+                            onWheel: wheel.accepted = true
+                        }
+                    }
+                }
+            }
+        }
+
+        // ---- Settings panel ----
+        Rectangle {
+            id: propertySetting
+            objectName: "propertySetting"
+            property int leftMarginValue: 5 * widthScale
+            width: 140 * widthScale
+            height: mapArea.height - recChartTool.height - 13 * heightScale
+            x: parent.width - marginRight - width
+            y: mapArea.y + 15 * heightScale
+            color: "#222d33"
+            border.color: "black"
+            border.width: 1 * widthScale
+            radius: 3 * widthScale
+
+            Rectangle {
+                id: recMesurementTime
+                y: 0
+                width: parent.width
+                height: 40 * heightScale
+                radius: parent.radius
+                color: "transparent"
+                border.color: "black"
+                border.width: 1 * widthScale
+
+                Text {
+                    id: txtTime
+                    x: propertySetting.leftMarginValue
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#969696"
+                    font.pixelSize: normalFontSize
+                }
+
+                Rectangle {
+                    id: recInputTime
+                    objectName: "recInputTime"
+                    width: 70 * widthScale
+                    height: baseSmallButtonHeight
+                    x: txtTime.x + txtTime.width + 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#465c66"
+                    radius: 2 * widthScale
+
+                    CustomGiveFocusOnCompleteTextInput {
+                        id: txtInputTimeMinute
+                        objectName: "txtInputTimeMinute"
+                        x: 0
+                        width: (recInputTime.width - txtSplit.width) / 2
+                        height: recInputTime.height
+                        horizontalAlignment: TextInput.AlignRight
+                        verticalAlignment: TextInput.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        maximumLength: 2
+                        readOnly: flagStart
+                        validator: IntValidator { bottom: 0; top: 10 }
+                        text: "01"
+                        KeyNavigation.tab: txtInputTimeSecond
+                        onEditingFinished: rootWalkTest.finishTimeField(txtInputTimeMinute, true)
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                rootWalkTest.finishTimeField(txtInputTimeMinute, false)
+                        }
+                    }
+                    Text {
+                        id: txtSplit
+                        x: txtInputTimeMinute.x + txtInputTimeMinute.width
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: ":"
+                    }
+                    CustomGiveFocusOnCompleteTextInput {
+                        id: txtInputTimeSecond
+                        objectName: "txtInputTimeSecond"
+                        signal keyPressed(var event)
+                        x: txtSplit.x + txtSplit.width
+                        width: txtInputTimeMinute.width
+                        height: txtInputTimeMinute.height
+                        horizontalAlignment: TextInput.AlignLeft
+                        verticalAlignment: TextInput.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        maximumLength: 2
+                        readOnly: flagStart
+                        validator: IntValidator { bottom: 0; top: 59 }
+                        text: "30"
+                        Keys.onPressed: {
+                            keyPressed(event)
+                            event.accepted = false
+                        }
+                        onKeyPressed: rootWalkTest.secondsKey(event.key)
+                        onEditingFinished: rootWalkTest.finishTimeField(txtInputTimeSecond, true)
+                        onActiveFocusChanged: {
+                            if (!activeFocus)
+                                rootWalkTest.finishTimeField(txtInputTimeSecond, false)
+                        }
+                    }
+                }
+
+                Text {
+                    id: txtSec
+                    x: recInputTime.x + recInputTime.width + 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#969696"
+                    font.pixelSize: normalFontSize
+                }
+            }
+
+            Rectangle {
+                id: recSwitchDisplay
+                y: recMesurementTime.y + recMesurementTime.height
+                width: parent.width
+                height: parent.height - y - parent.radius
+                color: "transparent"
+
+                Repeater {
+                    model: [
+                        { box: "recCheckDiverity", flag: "diversityValue" },
+                        { box: "recANTA", flag: "antennaAValue" },
+                        { box: "recANTAB", flag: "antennaBValue" },
+                        { box: "recComment", flag: "commentsValue" }
+                    ]
+                    delegate: Rectangle {
+                        objectName: modelData.box
+                        readonly property bool checked: rootWalkTest[modelData.flag]
+                        x: propertySetting.leftMarginValue
+                        y: 20 * heightScale + index * (height + 10 * heightScale)
+                        width: 15 * heightScale
+                        height: width
+                        color: "transparent"
+                        border.color: "white"
+                        border.width: 1 * widthScale
+
+                        Image {
+                            anchors.centerIn: parent
+                            height: parent.height * 4 / 5
+                            width: height
+                            fillMode: Image.PreserveAspectFit
+                            source: parent.checked ? "qrc:/resource/CheckIcon.png" : ""
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                if (modelData.flag === "commentsValue")
+                                    commentsValue = !commentsValue
+                                else
+                                    rootWalkTest.toggleSeries(modelData.flag)
+                            }
+                        }
+                    }
+                }
+
+                Text {
+                    id: txtDiversity
+                    objectName: "txtDiversity"
+                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
+                    y: 20 * heightScale + 0 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+                    color: baseTextColor
+                    font.pixelSize: boldFontSize
+                    text: qsTr("Diversity")
+                }
+                Text {
+                    id: txtANTA
+                    objectName: "txtANTA"
+                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
+                    y: 20 * heightScale + 1 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+                    color: baseTextColor
+                    font.pixelSize: boldFontSize
+                    text: ""
+                }
+                Text {
+                    id: txtANTB
+                    objectName: "txtANTB"
+                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
+                    y: 20 * heightScale + 2 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+                    color: baseTextColor
+                    font.pixelSize: boldFontSize
+                    text: ""
+                }
+                Text {
+                    id: txtComment
+                    objectName: "txtComment"
+                    x: propertySetting.leftMarginValue + 15 * heightScale + 10 * widthScale
+                    y: 20 * heightScale + 3 * 25 * heightScale + 15 * heightScale / 2 - height / 2
+                    color: baseTextColor
+                    font.pixelSize: boldFontSize
+                    text: ""
+                }
+            }
+        }
+
+        // ---- Run commands ----
+        Rectangle {
+            id: selectRx
+            objectName: "selectRx"
+            x: marginLeft
+            y: mapArea.y + mapArea.height + 10 * heightScale
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: !flagStart
+            opacity: flagStart ? 0.3 : 1
+
+            Rectangle {
+                id: bgSelectRx
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtBtnUserScanSelRx
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgSelectRx.color = "#536066"
+                onExited: bgSelectRx.color = "transparent"
+                onClicked: rootWalkTest.openReceiverChooser()
+            }
+        }
+
+        Rectangle {
+            id: startWalkTest
+            objectName: "startWalkTest"
+            x: selectRx.x + selectRx.width + 10 * widthScale
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            // Stop stays usable when the receiver choice is lost during a run.
+            enabled: flagStart || walkTestWindow.checkAddSelRx
+            opacity: enabled ? 1 : 0.3
+
+            Rectangle {
+                id: bgStartUserScan
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtStart
+                objectName: "txtStart"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                text: rootWalkTest.mtStart
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgStartUserScan.color = "#536066"
+                onExited: bgStartUserScan.color = "transparent"
+                onClicked: rootWalkTest.startOrStop()
+            }
+        }
+
+        Rectangle {
+            id: pauseWalkTest
+            objectName: "pauseWalkTest"
+            x: startWalkTest.x + startWalkTest.width + 10 * widthScale
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: txtStart.text !== qsTr("Start")
+            opacity: enabled ? 1 : 0.3
+
+            Rectangle {
+                id: bgStopUserScan
+                objectName: "bgStopUserScan"
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtPause
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            Timer {
+                id: tmBlink
+                objectName: "tmBlink"
+                property bool isChange: true
+                interval: 500
+                repeat: true
+                running: isPause
+                onTriggered: rootWalkTest.blink()
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgStopUserScan.color = "#536066"
+                onExited: bgStopUserScan.color = "transparent"
+                onClicked: rootWalkTest.togglePause()
+            }
+        }
+
+        // ---- Clearing, exporting and importing ----
+        Item {
+            id: recLineBreak
+            x: pauseWalkTest.x + pauseWalkTest.width
+            y: selectRx.y
+            width: 21 * widthScale
+            height: 20 * heightScale
+            Rectangle {
+                anchors.centerIn: parent
+                width: 1 * widthScale
+                height: parent.height
+                color: "lightgray"
+            }
+        }
+
+        Rectangle {
+            id: clearWalkTest
+            objectName: "clearWalkTest"
+            readonly property color lookColor: enabled ? baseTextColor : "#69737c"
+            x: recLineBreak.x + recLineBreak.width
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: flagDeleteButton && !flagStart
+            Rectangle {
+                id: bgClearWalktest
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: clearWalkTest.lookColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtClearWalkTest
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: clearWalkTest.lookColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgClearWalktest.color = "#536066"
+                onExited: bgClearWalktest.color = "transparent"
+                onClicked: rootWalkTest.confirmDelete()
+            }
+        }
+
+        Rectangle {
+            id: importWalkTest
+            objectName: "importWalkTest"
+            x: exportWalkTest.x - 10 * widthScale - width
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: !flagStart
+            opacity: flagStart ? 0.3 : 1
+            Rectangle {
+                id: bgImportUserScan
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtBtnUserScanImport
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgImportUserScan.color = "#536066"
+                onExited: bgImportUserScan.color = "transparent"
+                onClicked: dlwtImport.open()
+            }
+        }
+
+        Rectangle {
+            id: exportWalkTest
+            objectName: "exportWalkTest"
+            x: parent.width - marginRight - width
+            y: selectRx.y
+            width: 80 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: !flagStart && countWalkTestResult
+            opacity: enabled ? 1 : 0.3
+            Rectangle {
+                id: bgExportUserScan
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtBtnUserScanExport
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgExportUserScan.color = "#536066"
+                onExited: bgExportUserScan.color = "transparent"
+                onClicked: rootWalkTest.openExport()
+            }
+        }
+
+        // ---- Result list ----
+        Rectangle {
+            id: freqDataList
+            objectName: "freqDataList"
+            width: parent.width
+            height: 220 * heightScale
+            y: mapArea.y + mapArea.height + 50 * heightScale
+            color: "transparent"
+            clip: true
+
+            Rectangle {
+                id: walkTestChannelListContent
+                x: marginLeft
+                width: parent.width - marginLeft - marginRight
+                height: parent.height
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: flagPrint ? "#202A32" : "transparent"
+
+                Rectangle {
+                    id: walkTestChannelContentRecLV
+                    x: walkTestChannelListContent.border.width
+                    y: walkTestChannelListContent.radius
+                    width: parent.width - 2
+                    height: parent.height - 6
+                    color: "transparent"
+                    clip: true
+
+                    Row {
+                        id: rowChannelListHeader
+                        objectName: "rowChannelListHeader"
+                        width: parent.width
+                        height: baseSmallRowHeight
+                        clip: true
+
+                        CustomResizeHeader {
+                            id: checkBoxHeader
+                            objectName: "checkBoxHeader"
+                            visible: !flagPrint
+                            text: ""
+                            width: columnCheckBoxWidth
+                            minimumWidth: mincolumnCheckBoxWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
+
+                            Rectangle {
+                                id: btnSelectAllChannel
+                                objectName: "btnSelectAllChannel"
+                                anchors.centerIn: parent
+                                width: 15 * heightScale
+                                height: width
+                                color: "transparent"
+                                border.width: 1 * widthScale
+                                border.color: "white"
+                                Image {
+                                    id: imgCheckAllChannel
+                                    objectName: "imgCheckAllChannel"
+                                    anchors.centerIn: parent
+                                    height: parent.height * 4 / 5
+                                    width: height
+                                    fillMode: Image.PreserveAspectFit
+                                    source: ""
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: rootWalkTest.toggleCheckAll()
+                                }
+                            }
+                        }
+                        CustomResizeHeader {
+                            id: modelBandNameHeader
+                            objectName: "modelBandNameHeader"
+                            itemColor: "lightgray"
+                            width: columnModelBandNameWidth
+                            minimumWidth: mincolumnModelBandNameWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnModelBandNameWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestModelBand, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: timeHeader
+                            objectName: "timeHeader"
+                            itemColor: "lightgray"
+                            width: columnTimeWidth
+                            minimumWidth: mincolumnTimeWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnTimeWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTimer, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: rxHeader
+                            objectName: "rxHeader"
+                            itemColor: "lightgray"
+                            width: columnRxWidth
+                            minimumWidth: mincolumnRxWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnRxWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestRx, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: channelNameHeader
+                            objectName: "channelNameHeader"
+                            itemColor: "lightgray"
+                            width: columnChannelNameWidth
+                            minimumWidth: mincolumnChannelNameWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnChannelNameWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestChannelName, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: frequencyRangeHeader
+                            objectName: "frequencyRangeHeader"
+                            itemColor: "lightgray"
+                            width: columnFrequencyRangeWidth
+                            minimumWidth: mincolumnFrequencyRangeWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestFrequency, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: txPWRHeader
+                            objectName: "txPWRHeader"
+                            itemColor: "lightgray"
+                            width: columntxPWRWidth
+                            minimumWidth: mincolumntxPWRWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columntxPWRWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTXPWR, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: commentsHeader
+                            objectName: "commentsHeader"
+                            itemColor: "lightgray"
+                            width: columnCommentsWidth
+                            minimumWidth: mincolumnCommentsWidth
+                            onSeperatorMoved: rootWalkTest.resizeColumn("columnCommentsWidth", minimumWidth, movement)
+                            onHeaderClick: {}
+                        }
+                    }
+
+                    Rectangle {
+                        y: rowChannelListHeader.height
+                        z: 1
+                        x: (flagPrint ? 4 : 50) * widthScale
+                        width: parent.width - 8 * widthScale
+                        height: 1 * heightScale
+                        color: "lightgray"
+                    }
+                    Rectangle {
+                        y: rowChannelListHeader.height
+                        z: 1
+                        x: 13 * widthScale
+                        width: 23 * widthScale
+                        height: 1 * heightScale
+                        color: flagPrint ? "transparent" : "lightgray"
+                    }
+
+                    ListView {
+                        id: walkTestChannelContentLV
+                        objectName: "walkTestChannelContentLV"
+                        y: rowChannelListHeader.height
+                        width: parent.width
+                        height: parent.height - rowChannelListHeader.height
+                        clip: true
+                        model: appController.walkTestListResult()
+                        delegate: walkTestRow
+                    }
+
+                    CustomScrollbar {
+                        id: csChannelListList
+                        flickable: walkTestChannelContentLV
+                        handleSize: 10 * widthScale
+                    }
+                }
+            }
+
+            Rectangle {
+                id: walkTestListContent
+                height: freqDataList.height
+                width: freqDataList.width - checkBoxHeader.width - marginRight - marginLeft
+                anchors.right: walkTestChannelListContent.right
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: flagPrint ? "transparent" : "#202A32"
+            }
+            Rectangle {
+                id: walkTestCheckBoxList
+                height: freqDataList.height
+                width: freqDataList.width - walkTestListContent.width - 50 * heightScale
+                x: walkTestChannelListContent.x + 10 * heightScale
+                color: "transparent"
+                radius: 3 * widthScale
+                border.width: 1 * widthScale
+                border.color: flagPrint ? "transparent" : "#202A32"
+            }
+        }
+
+        Component {
+            id: walkTestRow
+
+            Rectangle {
+                id: recChannelItem
+                objectName: "recChannelItem"
+                property color itemColor: "#3D474C"
+                property var record: modelData
+                width: walkTestChannelContentLV.width
+                height: baseRowHeight
+                color: itemColor
+
+                MouseArea {
+                    id: maFrequencyItem
+                    objectName: "maFrequencyItem"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: rootWalkTest.clickResultRow(index, recChannelItem.record, menuDeleteItem, mouse)
+                }
+
+                Popup {
+                    id: menuDeleteItem
+                    objectName: "menuDeleteItem"
+                    height: baseSmallRowHeight
+                    width: btnDeleteItemPopup.width + 10 * widthScale
+                    padding: 0
+                    background: Rectangle { color: "transparent"; radius: 3 * widthScale }
+                    Button {
+                        id: btnDeleteItemPopup
+                        objectName: "btnDeleteItemPopup"
+                        text: subbtnDeleteItem
+                        height: baseSmallRowHeight
+                        font.pixelSize: normalFontSize
+                        hoverEnabled: true
+                        background: Rectangle {
+                            radius: 3 * widthScale
+                            color: btnDeleteItemPopup.hovered ? "#d3e0ee" : "white"
+                        }
+                        onClicked: {
+                            menuDeleteItem.close()
+                            rootWalkTest.confirmDelete()
+                        }
+                    }
+                }
+
+                Row {
+                    id: rowChannelItem
+                    anchors.fill: parent
+                    clip: true
+
+                    Item {
+                        id: recChannelListColumnCheckBox
+                        width: columnCheckBoxWidth
+                        height: parent.height
+                        visible: !flagPrint
+                        Rectangle {
+                            objectName: "tickBox"
+                            anchors.centerIn: parent
+                            height: parent.height / 2
+                            width: height
+                            color: "transparent"
+                            border.color: "white"
+                            border.width: 1 * widthScale
+                            Image {
+                                id: imgCheckedState
+                                objectName: "imgCheckedState"
+                                anchors.centerIn: parent
+                                height: parent.height * 4 / 5
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: recChannelItem.record.select ? "qrc:/resource/CheckIcon.png" : ""
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    recChannelItem.record.select = !recChannelItem.record.select
+                                    appController.checkDelete()
+                                }
+                            }
+                        }
+                    }
+                    CustomTextCell { objectName: "cellModelBand"; width: columnModelBandNameWidth; text: recChannelItem.record.modelName + "(" + recChannelItem.record.band + ")" }
+                    CustomTextCell { objectName: "cellTime"; width: columnTimeWidth; text: String(recChannelItem.record.timeScan) }
+                    CustomTextCell { objectName: "cellRx"; width: columnRxWidth; text: String(recChannelItem.record.rx) }
+                    CustomTextCell { objectName: "cellChannelName"; width: columnChannelNameWidth; text: recChannelItem.record.channelName }
+                    CustomTextCell { objectName: "cellFrequency"; width: columnFrequencyRangeWidth; text: settingQML.formatStrFrequency(recChannelItem.record.frequency) }
+                    CustomTextCell { objectName: "cellTxPower"; width: columntxPWRWidth; clip: true; text: String(recChannelItem.record.txPower) }
+                    Item {
+                        id: recChannelListColumnComments
+                        width: columnCommentsWidth
+                        height: parent.height
+                        clip: true
+                        CustomGiveFocusOnCompleteTextInput {
+                            id: txtCommentOfWT
+                            objectName: "txtCommentOfWT"
+                            x: 10 * widthScale
+                            width: parent.width - x
+                            height: parent.height
+                            verticalAlignment: TextInput.AlignVCenter
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            maximumLength: 30
+                            text: recChannelItem.record.comments
+                            onEditingFinished: recChannelItem.record.comments = text.trim()
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recChannelListRowItem
+                    objectName: "recChannelListRowItem"
+                    color: "#4cffffff"
+                    height: parent.height
+                    anchors.right: parent.right
+                    width: flagPrint ? parent.width : walkTestListContent.width - walkTestListContent.radius
+                    visible: walkTestChannelContentLV.currentIndex === index
+                }
+            }
+        }
+
+    }
+
+    CustomExportDialog {
+        id: dlwtExport
+        objectName: "dlwtExport"
+        exportType: true
+        folder: rootWalkTest.dialogFolder()
+        nameFilters: [qsTr("Walk test file (*.json *.JSON)"), qsTr("All files (*)")]
+        onAccepted: rootWalkTest.exportAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+    CustomExportDialog {
+        id: dlwtImport
+        objectName: "dlwtImport"
+        exportType: false
+        folder: rootWalkTest.dialogFolder()
+        nameFilters: [qsTr("Walk test file (*.json *.JSON)"), qsTr("All files (*)")]
+        onAccepted: rootWalkTest.importAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+
+    Timer {
+        id: timeWalkTest
+        objectName: "timeWalkTest"
+        interval: 1000
+        repeat: true
+        running: false
+        onTriggered: rootWalkTest.tick()
+    }
+
+    CustomScrollbar {
+        flickable: flkWalkTestContent
+        handleSize: 10 * widthScale
+    }
+
+    // While a dialog stands over this window (its host counts one modal level).
+    Rectangle {
+        id: recLockLayer1
+        objectName: "recLockLayer1"
+        anchors.fill: parent
+        color: "transparent"
+        visible: mfBaseScreen.isShowModalWindow >= 2
+        onVisibleChanged: console.log("Now, lock screens1:", visible)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: recLockLayer1.visible
+            onClicked: console.log("lock onClicked 1")
+            onDoubleClicked: console.log("lock onDoubleClicked 1")
+        }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {}
+    }
+
+    Rectangle {
+        id: recLockLayer2
+        objectName: "recLockLayer2"
+        anchors.fill: parent
+        color: "transparent"
+        visible: mfBaseScreen.isShowModalWindow >= 2
+        onVisibleChanged: console.log("Now, lock screens2:", visible)
+        MouseArea {
+            anchors.fill: parent
+            onClicked: console.log("lock onClicked 1")
+            onDoubleClicked: console.log("lock onDoubleClicked 1")
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {}
+    }
+
+    MouseArea {
+        objectName: "selectionLock"
+        anchors.fill: parent
+        visible: windowWalkTest_selectRxWindow.visible
+        onClicked: console.log("Lock DLWalkTest")
+    }
+
+    CustomModalWindow {
+        id: windowWalkTest_selectRxWindow
+        objectName: "windowWalkTest_selectRxWindow"
+        property int fatherType: 0
+        width: 768 * widthScale
+        height: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+        color: "transparent"
+        visible: false
+        modality: Qt.ApplicationModal
+        windowsName: settingQML.windowName_SelectRx
+        title: isMacOS ? windowsName : ""
+        flags: isMacOS ? (Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint
+                          | Qt.CustomizeWindowHint | Qt.WindowModal)
+                       : (Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal)
+
+        FCSelectRx {
+            property alias parentWindow: windowWalkTest_selectRxWindow
+            objectName: "walkTestSelectRx"
+            flagRefresh: 0
+            anchors.fill: parent
+            visible: windowWalkTest_selectRxWindow.visible
+            onClose: {
+                windowWalkTest_selectRxWindow.close()
+                walkTestWindow.checkAddSelRx = appController.isSelectedRx()
+            }
+        }
+    }
+}

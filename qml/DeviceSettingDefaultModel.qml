@@ -1,0 +1,125 @@
+import QtQuick 2.15
+
+// Choice lists and ranges of the receiver and transmitter settings that the
+// device settings dialog offers. Keeps no state: every call builds a new list
+// or record. Transmitter lists begin with "NoChange" (index 0).
+Rectangle {
+    id: rootDefaultModel
+
+    width: 0
+    height: 0
+    color: "transparent"
+
+    function isWrenModel(modelName) {
+        return appController.getDeviceSeries(modelName) === settingQML.deviceWrenSeries
+    }
+
+    function getDefaultInfoOfReceiverOut(modelName) {
+        if (isWrenModel(modelName))
+            return { min: -60, max: 0, step: 2 }
+        return { min: -12, max: 20, step: 1 }
+    }
+
+    function getDefaultInfoReceiverLock(modelName) {
+        return ["Unlock", "Lock"]
+    }
+
+    function getDefaultInfoSquelchManual(modelName) {
+        return { min: 0, max: 16, step: 1, outlier: "OFF" }
+    }
+
+    function getDefaultInfoGainSqualchManual(modelName) {
+        var levels = []
+        for (var value = -96; value <= -66; value += 2)
+            levels.push(value)
+        levels.push("OFF")
+        return levels
+    }
+
+    function getDefaultInfoAFMeter() {
+        return ["RX", "TX"]
+    }
+
+    function getDefaultInfoAntenaOutput() {
+        return ["OFF", "ON"]
+    }
+
+    function getDefaultBrightness() {
+        return ["Low", "High"]
+    }
+
+    function getDefaultUserAccess(modelName) {
+        return ["Free Tuning", "Group Only"]
+    }
+
+    function getDefaultFrequenceTX(freqTX, freqRX) {
+        if (freqTX === settingQML.blankValueInt)
+            return [settingQML.noChangeData]
+        if (freqRX === settingQML.frequencyBlank)
+            return [settingQML.noChangeData, freqRX]
+        return [settingQML.noChangeData, Number(freqRX).toFixed(3)]
+    }
+
+    function getDefaultChannelNameTX(channelNameTX, channelNameRX) {
+        if (channelNameTX === settingQML.strBlank)
+            return [settingQML.noChangeData]
+        return [settingQML.noChangeData, channelNameRX]
+    }
+
+    function getDefaultMicInstTX(bandName) {
+        return [settingQML.noChangeData, "Mic", "Inst"]
+    }
+
+    function getDefaultRFPowerTX(bandName) {
+        console.debug("getDefaultRFPowerTX")
+        console.debug("band: " + bandName)
+        if (String(bandName).trim() === "QX3")
+            return [settingQML.noChangeData, "Low:2mW", "High:10mW"]
+        return [settingQML.noChangeData, "Low:2mW", "Mid:10mW", "High:50mW"]
+    }
+
+    function getDefaultGainTX(modelName) {
+        var gains = [settingQML.noChangeData]
+        for (var value = -10; value <= 20; value += 2)
+            gains.push(value > 0 ? "+" + value : String(value))
+        return gains
+    }
+
+    function getDefaultSensTX(modelName) {
+        return [settingQML.noChangeData, "0dB", "+10dB"]
+    }
+
+    function getDefaultHPFTX(modelName) {
+        if (isWrenModel(modelName))
+            return [settingQML.noChangeData, "OFF", "ON"]
+        return [settingQML.noChangeData, "OFF", "80Hz", "120Hz", "160Hz"]
+    }
+
+    function getDefaultLockTX(modelName) {
+        return [settingQML.noChangeData, "UNLOCK", "LOCK"]
+    }
+
+    function getDefaultBatteryTX(modelName) {
+        return [settingQML.noChangeData, "Alkaline", "Ni-MH"]
+    }
+
+    function getDefaultInfoMixOut(modelName) {
+        return ["OFF", "ON"]
+    }
+
+    function getDefaultInfoRFmode(modelName) {
+        return ["Normal", "HD Mode"]
+    }
+
+    function getDefaultInfoReceiverOutputType(modelName) {
+        return ["Mic", "Line"]
+    }
+
+    function getDefaultInfoAES256(modelName) {
+        return ["OFF", "ON"]
+    }
+
+    function getDefaultInfoOfUserPIN(modelName) {
+        return { min: "0000", max: "9999" }
+    }
+}

@@ -1,0 +1,2479 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtGraphicalEffects 1.15
+
+// The channel list of the Frequency Coordination tab: the tag filter bar,
+// the column header and the rows of the coordination's channels, with the
+// selection by mouse. Everything shown comes from the controller's getters;
+// the lists are assigned again whenever the controller reports a change.
+Rectangle {
+    id: recContent
+    objectName: "recContent"
+
+    property real minWidthColumnChannelStatusIcon: 65 * widthScale
+    property real minWidthColumnModelName: 125 * widthScale
+    property real minWidthColumnFrequency: 115 * widthScale
+    property real minWidthColumnChannelName: 90 * widthScale
+    property real minWidthColumnGroupChannel: 95 * widthScale
+    property real minWidthColumnMultiPoint: 145 * widthScale
+    property real minWidthColumnId: 45 * widthScale
+    property real minWidthColumnRx: 45 * widthScale
+    property real minWidthColumnTxPower: 75 * widthScale
+    property real minWidthColumnStability: 120 * widthScale
+    property real minWidthColumnInclusionGroup: 255 * widthScale
+    property real minWidthColumnPriority: 100 * widthScale
+    property real minWidthColumnChannelTag: 205 * widthScale
+    property real widthColumnChannelStatusIcon: 65 * widthScale
+    property real widthColumnModelName: 125 * widthScale
+    property real widthColumnFrequency: 115 * widthScale
+    property real widthColumnChannelName: 100 * widthScale
+    property real widthColumnGroupChannel: 100 * widthScale
+    property real widthColumnMultiPoint: 160 * widthScale
+    property real widthColumnId: 45 * widthScale
+    property real widthColumnRx: 45 * widthScale
+    property real widthColumnTxPower: 75 * widthScale
+    property real widthColumnStability: 120 * widthScale
+    property real widthColumnInclusionGroup: 275 * widthScale
+    property real widthColumnPriority: 100 * widthScale
+    property real widthColumnChannelTag: 205 * widthScale
+
+    property real heightChannel: 40 * widthScale
+    property bool needUpdateMultiPointData: false
+    property bool editFrequency: false
+    property bool isCtrA: false
+    property bool isOutCtrA: false
+    property bool flagEdittingFreq: false
+    property bool isDlgMsgShowing: false
+    property real previousFreq: -1
+    property real previousFreqLostFocus: settingQML.frequencyBlank
+    property int idFirstShift: -1
+    property int indexFirstShift: -1
+    property bool needUpdateChannelInfo: false
+    property bool isCtrMouse: false
+    property int indexLastUpOrDown: -1
+    property int idLastUpOrDown: -1
+    property real keyTemp: -1
+    // The last "Frequency Check Result" box and delete confirmation, while they exist.
+    property var coordinationMessage: null
+    property var deleteConfirmation: null
+    property var frequencyQuestion: null
+    property var menuConfirmation: null
+    readonly property bool actionsEnabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
+    readonly property real roundButtonScale: Math.max(0.5, Math.min(heightScale, widthScale))
+
+    signal keyPressed(var event)
+    signal keyRelease(var event)
+
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    color: "#31404c"
+
+    function changeTranslator() {
+        txtTagsLabel.text = qsTr("#tags")
+        rbTagsAnd.text = qsTr("and")
+        rbTagsOr.text = qsTr("or")
+        txtBtnAddTag.text = qsTr("Add")
+        channelListHeader.text = qsTr("Channels")
+        headerColumnModelName.text = qsTr("Model Name (Band)")
+        headerColumnFrequency.text = qsTr("Frequency")
+        headerColumnChannelName.text = qsTr("Channel Name")
+        headerColumnGroupChannel.text = qsTr("Group/Channel")
+        headerColumnMultiPoint.text = qsTr("Multi Point")
+        headerColumnId.text = qsTr("ID")
+        headerColumnRx.text = qsTr("Rx")
+        headerColumnTxPower.text = qsTr("TX Power")
+        headerColumnStability.text = qsTr("Stability")
+        headerColumnInclusionGroup.text = qsTr("Inclusion Group")
+        headerColumnPriority.text = qsTr("Priority")
+        headerColumnChannelTag.text = qsTr("Channel Tags")
+    }
+
+    function resetSelection() {
+        lvChannelList.currentIndex = -1
+        settingQML.idChannelSelected = -1
+        settingQML.channelArrayId = ""
+        idFirstShift = -1
+        indexFirstShift = -1
+        indexLastUpOrDown = -1
+        idLastUpOrDown = -1
+    }
+
+    function reloadList() {
+        lvChannelList.model = appController.channelList()
+    }
+
+    function refreshProject() {
+        resetSelection()
+        console.log("FCChannelTab refreshProject")
+        rpControlTag.model = appController.getTagList()
+        reloadList()
+        rbTagsAnd.checked = appController.getFilterTagChannelListSpecial() === true
+    }
+
+    // ---- Columns ----
+
+    // New width of a column for a separator drag of movement pixels.
+    function resizedWidth(width, minimum, movement) {
+        if (movement > 0)
+            return width + movement
+        if (width > minimum)
+            return width + movement < minimum ? minimum : width + movement
+        return width
+    }
+
+    // The edit marker is read before the header takes the focus: ending an
+    // edit clears it.
+    function sortFrequencyClicked(sorted) {
+        var editing = editFrequency
+        headerColumnFrequency.forceActiveFocus()
+        editFrequency = false
+        if (editing === false)
+            appController.sortChannelList(settingQML.channelFrequency, sorted)
+    }
+
+    // ---- Selection ----
+
+    // The ids of the rows of the view, in view order: ranges and select-all
+    // count what the user sees, also while a tag filter hides channels.
+    function viewIds() {
+        var model = lvChannelList.model
+        var ids = []
+        if (!model || typeof model === "string" || typeof model === "number")
+            return ids
+        for (var i = 0; i < model.length; ++i)
+            ids.push(model[i].id)
+        return ids
+    }
+
+    function viewRange(firstIndex, secondIndex) {
+        var ids = viewIds()
+        var low = Math.min(firstIndex, secondIndex), high = Math.max(firstIndex, secondIndex)
+        if (low < 0 || high >= ids.length)
+            return ""
+        var text = ""
+        for (var i = low; i <= high; ++i)
+            text += ids[i] + ":"
+        return text
+    }
+
+    function removeId(text, id) {
+        var items = String(text).split(":")
+        var out = ""
+        var removed = false
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].trim() === "")
+                continue
+            if (!removed && Number(items[i]) === id) {
+                removed = true
+                continue
+            }
+            out += items[i] + ":"
+        }
+        return out
+    }
+
+    function rowClicked(index, id, modifiers) {
+        if (modifiers & Qt.ControlModifier) {
+            isCtrA = false
+            isCtrMouse = true
+            if (settingQML.checkExistIn_ArrayID(settingQML.channelArrayId, id)) {
+                settingQML.channelArrayId = removeId(settingQML.channelArrayId, id)
+                if (settingQML.channelArrayId === "") {
+                    lvChannelList.currentIndex = -1
+                    settingQML.idChannelSelected = -1
+                    settingQML.channelArrayId = ""
+                }
+            } else {
+                var oldAnchor = indexFirstShift
+                settingQML.channelArrayId = settingQML.channelArrayId + id + ":"
+                lvChannelList.currentIndex = oldAnchor
+                settingQML.idChannelSelected = id
+            }
+            idFirstShift = id
+            indexFirstShift = index
+            indexLastUpOrDown = index
+            idLastUpOrDown = id
+        } else if (modifiers & Qt.ShiftModifier) {
+            isCtrMouse = false
+            if (indexFirstShift === -1) {
+                indexFirstShift = index
+                idFirstShift = id
+                settingQML.channelArrayId = id + ":"
+            } else if (idFirstShift === id) {
+                settingQML.channelArrayId = id + ":"
+            } else {
+                settingQML.channelArrayId = viewRange(indexFirstShift, index)
+            }
+            lvChannelList.currentIndex = index
+            settingQML.idChannelSelected = id
+            indexLastUpOrDown = index
+            idLastUpOrDown = id
+        } else {
+            settingQML.channelArrayId = id + ":"
+            lvChannelList.currentIndex = index
+            settingQML.idChannelSelected = id
+            idFirstShift = id
+            indexFirstShift = index
+            idLastUpOrDown = idFirstShift
+            indexLastUpOrDown = indexFirstShift
+            if (isCtrA)
+                isCtrA = false
+        }
+    }
+
+    function freeAreaClicked() {
+        settingQML.channelArrayId = ""
+        lvChannelList.currentIndex = -1
+        settingQML.idChannelSelected = -1
+        indexFirstShift = -1
+        idFirstShift = -1
+        indexLastUpOrDown = -1
+        idLastUpOrDown = -1
+    }
+
+    // Whether the row at y (height h) is to be built.
+    function rowWanted(y, h, index, id) {
+        return (y > flkchannelList.contentY - h && flkchannelList.contentY + flkchannelList.height > y)
+               || index === 0 || idFirstShift === id
+    }
+
+    // ---- Display cells ----
+
+    // "group/channel"; a blank part reads "--", a group of the Lark series
+    // by its name.
+    function groupChannelText(group, channel, modelName) {
+        var groupPart = settingQML.defaultBlankSymbol
+        if (group !== settingQML.strBlank)
+            groupPart = appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries
+                    ? settingQML.funcConvertIndexLarkToGroupName(group) : group
+        var channelPart = channel !== settingQML.strBlank ? channel : settingQML.defaultBlankSymbol
+        return groupPart + "/" + channelPart
+    }
+
+    // ---- Stability and priority ----
+
+    function stabilityText(value) {
+        return value != settingQML.blankValueInt ? settingQML.arrStability[value] : settingQML.defaultBlankSymbol
+    }
+
+    function priorityNameOf(value) {
+        return value === 0 ? settingQML.hiPriorityTag : value === 1 ? settingQML.midPriorityTag : settingQML.lowPriorityTag
+    }
+
+    function priorityValueOfName(name) {
+        return name === settingQML.hiPriorityTag ? 0 : name === settingQML.midPriorityTag ? 1 : 2
+    }
+
+    // A click on a menu chip: the row becomes current, and the only
+    // selected one unless it is part of the selection already.
+    function chipClicked(index, channel) {
+        lvChannelList.currentIndex = index
+        if (!settingQML.checkExistIn_ArrayID(settingQML.channelArrayId, channel.id)) {
+            settingQML.channelArrayId = channel.id + ":"
+            settingQML.idChannelSelected = channel.id
+            indexFirstShift = index
+            idFirstShift = channel.id
+        }
+    }
+
+    // Applies a menu choice: at once for one selected channel, after a
+    // confirmation for more; the confirmation keeps the selection it was
+    // opened for, and Cancel puts the row's old value back.
+    function applyMenuChoice(title, message, apply, restore) {
+        if (settingQML.channelArrayId.split(":").length > 2) {
+            var ids = settingQML.channelArrayId
+            var confirmDlObj = openConfirmation(title, message)
+            confirmDlObj.dialogWidth = 400 * widthScale
+            menuConfirmation = confirmDlObj
+            confirmDlObj.accepted.connect(function () {
+                confirmDlObj.visible = false
+                confirmDlObj.destroy(100)
+                apply(ids)
+            })
+            confirmDlObj.rejected.connect(function () {
+                confirmDlObj.visible = false
+                confirmDlObj.destroy(100)
+                restore()
+            })
+            return
+        }
+        apply(settingQML.channelArrayId)
+    }
+
+    // Cancel puts the old value back through the row's chip while the row
+    // is still built, and into the channel in any case (a reload while the
+    // box was open has built the rows anew).
+    function chooseStability(display, channel, index) {
+        var stabilityTemp = display.indexStability
+        display.indexStability = index
+        applyMenuChoice(settingQML.ttChangeStability, settingQML.msChangeStability,
+                        function (ids) { appController.changeStabilityForSelectedItems(ids, index) },
+                        function () {
+                            if (display && display.objectName === "recItemColumnStabilityDisplay")
+                                display.indexStability = stabilityTemp
+                            channel.stability = stabilityTemp
+                        })
+    }
+
+    function choosePriority(display, channel, index, name) {
+        var priorityTemp = display.priorityName
+        display.priorityName = name
+        var value = index === 0 ? 2 : index === 2 ? 0 : 1
+        applyMenuChoice(settingQML.ttChangePriority, settingQML.msChangePriority,
+                        function (ids) { appController.changePriorityForSelectedItems(ids, value) },
+                        function () {
+                            if (display && display.objectName === "recItemColumnPriorityDisplay")
+                                display.priorityName = priorityTemp
+                            channel.priority = priorityValueOfName(priorityTemp)
+                        })
+    }
+
+    function chooseInclusion(display, channel, id, name) {
+        var inclusionName = display.inclusionName
+        var inclusionID = display.inslusionID
+        display.inclusionName = name
+        display.inslusionID = id
+        applyMenuChoice(settingQML.ttChangeInclusion, settingQML.msChangeInclusion,
+                        function (ids) { appController.changeInclusionForSelectedItems(ids, id, name) },
+                        function () {
+                            if (display && display.objectName === "recItemColumnInclusionGroupDisplay") {
+                                display.inclusionName = inclusionName
+                                display.inslusionID = inclusionID
+                            }
+                            channel.inclusionGroupID = inclusionID
+                            channel.inclusionGroup = inclusionName
+                        })
+    }
+
+    // ---- Frequency cell ----
+
+    function frequencyTextColor(background) {
+        return background === "yellow" || background === "green" || background === "red" ? "black" : baseTextColor
+    }
+
+    function toggleLock(channel) {
+        settingQML.channelArrayId = ""
+        settingQML.channelArrayId = channel.id + ":"
+        channel.lockCalc = channel.lockCalc === true ? false : true
+    }
+
+    function frequencyFieldFocused(index, channel) {
+        lvChannelList.currentIndex = index
+        settingQML.channelArrayId = channel.id + ":"
+        settingQML.idChannelSelected = channel.id
+        indexFirstShift = index
+        idFirstShift = channel.id
+        previousFreq = channel.frequency
+        if (previousFreqLostFocus === settingQML.frequencyBlank)
+            previousFreqLostFocus = channel.frequency
+        flagEdittingFreq = false
+    }
+
+    // The typed frequency on the channel's tuning grid, inside its band, on
+    // the 25 kHz grid, and inside the band again (a band edge off the grid
+    // must not let the snap leave the band); a text with three decimals.
+    function correctedFrequency(typed, channel) {
+        var frequence = Number(typed)
+        var modelBand = String(channel.modelName).trim() + "_" + String(channel.bandName).trim()
+        frequence = appController.correctFreqByStep(frequence, false, true, modelBand)
+        frequence = clampToBand(frequence, channel)
+        frequence = Number(frequence).toFixed(3)
+        frequence = settingQML.formatFrequencyWithStep25KHz(frequence)
+        frequence = clampToBand(Number(frequence), channel)
+        return settingQML.formatStrFrequency(frequence)
+    }
+
+    function clampToBand(frequence, channel) {
+        if (frequence < channel.defaultFreqStart)
+            return channel.defaultFreqStart
+        if (frequence > channel.defaultFreqEnd)
+            return channel.defaultFreqEnd
+        return frequence
+    }
+
+    // Ends an edit: the field is idle again and the row's model cell takes
+    // the focus, so that the panel's keys work.
+    function endFrequencyEdit(field, focusTarget) {
+        flagEdittingFreq = false
+        field.startEdit = false
+        editFrequency = false
+        focusTarget.forceActiveFocus()
+    }
+
+    function showRecordFrequency(field, channel) {
+        previousFreqLostFocus = settingQML.frequencyBlank
+        field.text = settingQML.formatStrFrequency(channel.frequency)
+    }
+
+    function frequencyEditFinished(field, channel, focusTarget) {
+        if (settingQML.currentTabSelect !== 1 && field.startEdit) {
+            field.text = settingQML.formatStrFrequency(previousFreqLostFocus)
+            previousFreqLostFocus = settingQML.frequencyBlank
+            flagEdittingFreq = false
+            field.startEdit = false
+            editFrequency = false
+            return
+        }
+        if (previousFreqLostFocus === settingQML.frequencyBlank)
+            previousFreqLostFocus = channel.frequency
+        if (isDlgMsgShowing === false && settingQML.currentTabSelect === 1 && field.startEdit) {
+            var typed = field.text.trim()
+            if (typed === "") {
+                channel.frequency = previousFreq
+                showRecordFrequency(field, channel)
+            } else {
+                var tmpCorrectFreq = correctedFrequency(typed, channel)
+                field.text = tmpCorrectFreq
+                if (channel.frequency !== settingQML.blankValueInt
+                        && settingQML.formatStrFrequency(channel.frequency) !== tmpCorrectFreq) {
+                    if (settingQML.isMultiPointEnable === true
+                            && appController.chkNeedApplyFreqToAllMultiPoint(-1, channel.id) === true) {
+                        askMultipointGroup(field, channel, focusTarget, tmpCorrectFreq)
+                    } else {
+                        field.funcExecuteChangeFrequence(false, tmpCorrectFreq)
+                    }
+                } else {
+                    // Nothing is written: the field shows what the channel holds.
+                    showRecordFrequency(field, channel)
+                }
+            }
+        }
+        endFrequencyEdit(field, focusTarget)
+    }
+
+    function askMultipointGroup(field, channel, focusTarget, tmpCorrectFreq) {
+        var validateDlObj = openConfirmation(settingQML.ttChangeFrequency, settingQML.msChangeFreqRelateMultipoint)
+        validateDlObj.dialogWidth = 550 * widthScale
+        frequencyQuestion = validateDlObj
+        validateDlObj.accepted.connect(function () {
+            validateDlObj.visible = false
+            isShowingDlg = false
+            validateDlObj.destroy(100)
+            field.funcExecuteChangeFrequence(true, tmpCorrectFreq)
+        })
+        validateDlObj.rejected.connect(function () {
+            validateDlObj.visible = false
+            validateDlObj.destroy(100)
+            showRecordFrequency(field, channel)
+            endFrequencyEdit(field, focusTarget)
+        })
+    }
+
+    function confirmFrequencyChange(field, channel, focusTarget, needChgFreOfMp, newFrequencyValue) {
+        var confirmDlObj = openConfirmation(settingQML.ttChangeFrequency, settingQML.msConfirmUpdate)
+        frequencyQuestion = confirmDlObj
+        focusTarget.forceActiveFocus()
+        confirmDlObj.accepted.connect(function () {
+            confirmDlObj.visible = false
+            confirmDlObj.destroy(100)
+            if (channel.matchedStatus !== true)
+                previousFreq = channel.frequency
+            channel.frequency = Number(newFrequencyValue)
+            channel.colorBGFreq = "yellow"
+            if (settingQML.isMultiPointEnable === true) {
+                var group = appController.getMpInfoOfMultiPointLstByCode(channel.mp)
+                if (group !== 0 && group && group.MPCode !== 0) {
+                    group.MPfrequence = Number(newFrequencyValue)
+                    if (needChgFreOfMp === true)
+                        appController.requestChangeFrequenceOfMp(group.MPCode, newFrequencyValue)
+                }
+            }
+            previousFreqLostFocus = settingQML.frequencyBlank
+            endFrequencyEdit(field, focusTarget)
+        })
+        confirmDlObj.rejected.connect(function () {
+            confirmDlObj.visible = false
+            confirmDlObj.destroy(100)
+            showRecordFrequency(field, channel)
+            endFrequencyEdit(field, focusTarget)
+        })
+        previousFreq = channel.frequency
+    }
+
+    // ---- Keys and deletion ----
+
+    // Positions are positions of the rows shown; the id at one is read from
+    // the view's own list (-1 past either end).
+    function idAtViewIndex(index) {
+        var ids = viewIds()
+        return index >= 0 && index < ids.length ? ids[index] : -1
+    }
+
+    function anchorToEnd() {
+        indexLastUpOrDown = indexFirstShift
+        idLastUpOrDown = idFirstShift
+    }
+
+    function selectAll() {
+        var ids = viewIds()
+        settingQML.channelArrayId = ids.map(function (id) { return id + ":" }).join("")
+        if (settingQML.channelArrayId !== "") {
+            if (idFirstShift === -1) {
+                isOutCtrA = true
+                idFirstShift = ids[0]
+                indexFirstShift = 0
+            }
+            if (!isCtrMouse)
+                isOutCtrA = true
+            isCtrA = true
+            isCtrMouse = false
+        }
+        anchorToEnd()
+    }
+
+    function shiftUp() {
+        if (isCtrA) {
+            if (!isOutCtrA)
+                isCtrA = false
+            anchorToEnd()
+            if (idFirstShift !== -1 && idFirstShift !== Number(settingQML.getFirstIdChoosen(settingQML.channelArrayId)))
+                settingQML.channelArrayId = idFirstShift + ":"
+        } else if (isCtrMouse) {
+            settingQML.channelArrayId = idFirstShift + ":"
+            isCtrMouse = false
+            anchorToEnd()
+        }
+        if (indexLastUpOrDown <= indexFirstShift && indexLastUpOrDown > 0) {
+            indexLastUpOrDown = indexLastUpOrDown - 1
+            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+            if (idLastUpOrDown !== -1)
+                settingQML.channelArrayId = settingQML.channelArrayId + idLastUpOrDown + ":"
+            else
+                indexLastUpOrDown = -1
+        } else if (indexLastUpOrDown > indexFirstShift) {
+            indexLastUpOrDown = indexLastUpOrDown - 1
+            settingQML.channelArrayId = removeId(settingQML.channelArrayId, idLastUpOrDown)
+            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+            if (idLastUpOrDown === -1)
+                indexLastUpOrDown = -1
+            // Back onto the anchor from below: the anchor alone, as Shift+Down does from above.
+            if (indexLastUpOrDown === indexFirstShift) {
+                settingQML.channelArrayId = idFirstShift + ":"
+                idLastUpOrDown = idFirstShift
+            }
+        }
+    }
+
+    function shiftDown() {
+        if (isCtrA) {
+            isOutCtrA = false
+            isCtrA = false
+            settingQML.channelArrayId = idFirstShift + ":"
+            anchorToEnd()
+        } else if (isCtrMouse) {
+            settingQML.channelArrayId = idFirstShift + ":"
+            anchorToEnd()
+            isCtrMouse = false
+        }
+        if (indexLastUpOrDown >= indexFirstShift && indexLastUpOrDown < lvChannelList.count - 1) {
+            indexLastUpOrDown = indexLastUpOrDown + 1
+            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+            if (idLastUpOrDown !== -1)
+                settingQML.channelArrayId = settingQML.channelArrayId + idLastUpOrDown + ":"
+            else
+                indexLastUpOrDown = -1
+        } else if (indexLastUpOrDown < indexFirstShift) {
+            indexLastUpOrDown = indexLastUpOrDown + 1
+            settingQML.channelArrayId = removeId(settingQML.channelArrayId, idLastUpOrDown)
+            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+            if (idLastUpOrDown === -1)
+                indexLastUpOrDown = -1
+            if (indexLastUpOrDown === indexFirstShift) {
+                settingQML.channelArrayId = idFirstShift + ":"
+                idLastUpOrDown = idFirstShift
+            }
+        }
+    }
+
+    function handleKeyPress(key) {
+        if (key === settingQML.valueOfKeyControl) {
+            keyTemp = settingQML.valueOfKeyControl
+        } else if (key === settingQML.valueOfKeyShift) {
+            keyTemp = settingQML.valueOfKeyShift
+            if (indexLastUpOrDown === -1)
+                anchorToEnd()
+        } else if (key === settingQML.valueOfKeyA) {
+            if (keyTemp === settingQML.valueOfKeyControl)
+                selectAll()
+        } else if (key === settingQML.valueOfKeyDelete || key === settingQML.valueOfKeyBackSpace) {
+            if (btnDeleteChannel.enabled)
+                openDeleteConfirmation()
+        } else if (key === settingQML.valueOfKeyUp) {
+            if (keyTemp === settingQML.valueOfKeyShift)
+                shiftUp()
+        } else if (key === settingQML.valueOfKeyDown) {
+            if (keyTemp === settingQML.valueOfKeyShift)
+                shiftDown()
+        }
+    }
+
+    function handleKeyRelease(key) {
+        if (key === settingQML.valueOfKeyControl || key === settingQML.valueOfKeyShift)
+            keyTemp = -1
+    }
+
+    // A confirmation of this panel; the window counts itself as an open
+    // modal window while it shows. Answered ones are destroyed.
+    function openConfirmation(title, message) {
+        var dialog = confirmDialog.createObject(mfBaseScreen)
+        isDlgMsgShowing = true
+        dialog.title = title
+        dialog.message = message
+        return dialog
+    }
+
+    // The ids to delete are taken when the box opens: a reload while it is
+    // open changes nothing of what OK deletes.
+    function openDeleteConfirmation() {
+        var ids = settingQML.channelArrayId
+        var confirmDlObj = openConfirmation(settingQML.ttDeleteChannel, settingQML.mtValidDeleteItemMsg)
+        deleteConfirmation = confirmDlObj
+        confirmDlObj.accepted.connect(function () {
+            confirmDlObj.visible = false
+            appController.deleteMultiChannels(ids)
+            settingQML.channelArrayId = ""
+            lvChannelList.currentIndex = -1
+            confirmDlObj.destroy(100)
+        })
+        confirmDlObj.rejected.connect(function () {
+            confirmDlObj.visible = false
+            confirmDlObj.destroy(100)
+        })
+    }
+
+    // ---- Add and import ----
+
+    function addChannelClicked() {
+        windowAddUnit.unitOrChannel = 2
+        windowAddUnit.visible = true
+        windowAddUnit.raise()
+        windowAddUnit.requestActivate()
+    }
+
+    // The tab is chosen before the window shows, so that it never opens in
+    // the mode it was last used in.
+    function importChannelClicked() {
+        windowAddChannel.currentTab_index = 1
+        windowAddChannel.visible = true
+        windowAddChannel.raise()
+        windowAddChannel.requestActivate()
+    }
+
+    // ---- Tag bar ----
+
+    function setTagCombine(andMode) {
+        appController.setAndFilterTagsChannelList(andMode)
+        lvChannelList.model = appController.channelList()
+    }
+
+    function tagChipClicked(tag) {
+        tag.tagSelectedChannel = !tag.tagSelectedChannel
+        lvChannelList.model = appController.channelList()
+    }
+
+    function openTagWindow() {
+        windowTags.visible = true
+        windowTags.raise()
+        windowTags.requestActivate()
+    }
+
+    function showCoordinationNeeded() {
+        isDlgMsgShowing = true
+        var box = messageDialog.createObject(recContent.parent)
+        coordinationMessage = box
+        box.title = qsTr("Frequency Check Result")
+        box.message = qsTr("Please calculate Frequency Coordination")
+        box.accepted.connect(function () {
+            box.visible = false
+            box.destroy(100)
+            isDlgMsgShowing = false
+        })
+        return box
+    }
+
+    Keys.onPressed: keyPressed(event)
+    Keys.onReleased: keyRelease(event)
+    onKeyPressed: handleKeyPress(event.key)
+    onKeyRelease: handleKeyRelease(event.key)
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recContent.changeTranslator() }
+        function onUnitChanged() {
+            if (settingQML.currentTabSelect !== 1)
+                return
+            recContent.reloadList()
+            needUpdateChannelInfo = !needUpdateChannelInfo
+            isCheckChanelList = appController.isCheckChanelList()
+            recContent.resetSelection()
+        }
+        function onChannelOfChannelListChanged() {
+            lvChannelList.model = 0
+            recContent.reloadList()
+            isCheckChanelList = appController.isCheckChanelList()
+            recContent.resetSelection()
+        }
+        function onDeviceOfUnmatchedDeviceDetectedChanged() {
+            recContent.reloadList()
+            lvChannelList.currentIndex = -1
+            indexFirstShift = appController.getIndexChannelFromChannelID(idFirstShift)
+            isCheckChanelList = appController.isCheckChanelList()
+        }
+        function onTagListChanged() { rpControlTag.model = appController.getTagList() }
+        function onNeedExcecuteCoordinationSignal() { recContent.showCoordinationNeeded() }
+        function onInclusionItemChanged() {
+            appController.updateInclusionOfChannelList()
+            recContent.reloadList()
+            isCheckChanelList = appController.isCheckChanelList()
+        }
+        function onInfoChannelOfChanged() { recContent.reloadList() }
+    }
+
+    // ---- Tag filter bar ----
+    Rectangle {
+        id: tagList
+        objectName: "tagList"
+        width: parent.width
+        height: 75 * heightScale
+        color: "transparent"
+
+        Text {
+            id: txtTagsLabel
+            objectName: "txtTagsLabel"
+            anchors.top: parent.top
+            x: 0
+            height: baseSmallButtonHeight
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 5 * heightScale
+            color: baseTextColor
+            font.pixelSize: fontSizeTagAndOr * 1.2
+        }
+
+        Rectangle {
+            id: filterTagAndOr
+            objectName: "filterTagAndOr"
+            height: 25 * widthScale
+            width: tagList.width / 2
+            x: txtTagsLabel.x + txtTagsLabel.width + 20 * widthScale
+            y: txtTagsLabel.y + txtTagsLabel.height / 2 - height / 2
+            color: "transparent"
+
+            Row {
+                height: parent.height
+                RadioButton {
+                    id: rbTagsAnd
+                    objectName: "rbTagsAnd"
+                    checked: true
+                    height: parent.height
+                    enabled: !isDlgMsgShowing
+                    indicator: Rectangle {
+                        z: 1
+                        implicitHeight: 18 * heightScale
+                        implicitWidth: implicitHeight
+                        radius: implicitWidth / 2
+                        color: "transparent"
+                        border.width: 2 * widthScale
+                        border.color: "#ffffff"
+                        x: rbTagsAnd.leftPadding
+                        y: (rbTagsAnd.height - height) / 2
+                        Rectangle {
+                            z: 1
+                            height: parent.height * 2 / 5
+                            width: height
+                            radius: height / 2
+                            anchors.centerIn: parent
+                            color: "#ffffff"
+                            visible: rbTagsAnd.checked
+                        }
+                    }
+                    contentItem: Text {
+                        z: 1
+                        text: rbTagsAnd.text
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize * 1.2
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        leftPadding: rbTagsAnd.indicator.width + rbTagsAnd.spacing
+                        opacity: rbTagsAnd.enabled ? 1.0 : 0.3
+                    }
+                    onClicked: recContent.setTagCombine(true)
+                }
+                RadioButton {
+                    id: rbTagsOr
+                    objectName: "rbTagsOr"
+                    checked: !rbTagsAnd.checked
+                    height: parent.height
+                    enabled: !isDlgMsgShowing
+                    indicator: Rectangle {
+                        z: 1
+                        implicitHeight: 18 * heightScale
+                        implicitWidth: implicitHeight
+                        radius: implicitWidth / 2
+                        color: "transparent"
+                        border.width: 2 * widthScale
+                        border.color: "#ffffff"
+                        x: rbTagsOr.leftPadding
+                        y: (rbTagsOr.height - height) / 2
+                        Rectangle {
+                            z: 1
+                            height: parent.height * 2 / 5
+                            width: height
+                            radius: height / 2
+                            anchors.centerIn: parent
+                            color: "#ffffff"
+                            visible: rbTagsOr.checked
+                        }
+                    }
+                    contentItem: Text {
+                        z: 1
+                        text: rbTagsOr.text
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize * 1.2
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        leftPadding: rbTagsOr.indicator.width + rbTagsOr.spacing
+                        opacity: rbTagsOr.enabled ? 1.0 : 0.3
+                    }
+                    onClicked: recContent.setTagCombine(false)
+                }
+                Rectangle {
+                    width: 6 * widthScale
+                    height: 18 * heightScale
+                    color: "transparent"
+                }
+                Button {
+                    id: btnAddTag
+                    objectName: "btnAddTag"
+                    width: 42 * widthScale
+                    height: 18 * heightScale
+                    y: (filterTagAndOr.height - height) / 2
+                    enabled: !isDlgMsgShowing
+                    background: Rectangle {
+                        radius: 2 * widthScale
+                        color: btnAddTag.hovered ? "#536066" : "transparent"
+                        border.width: 1 * widthScale
+                        border.color: baseTextColor
+                    }
+                    contentItem: Text {
+                        id: txtBtnAddTag
+                        objectName: "txtBtnAddTag"
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onClicked: recContent.openTagWindow()
+                }
+            }
+        }
+
+        Rectangle {
+            id: recTagList
+            objectName: "recTagList"
+            width: tagList.width
+            height: 50 * heightScale
+            anchors.top: txtTagsLabel.bottom
+            color: "#212C33"
+
+            Flickable {
+                id: flickTagList
+                width: parent.width
+                height: parent.height
+                clip: true
+                contentHeight: flowTagList.height
+
+                Flow {
+                    id: flowTagList
+                    x: 5 * widthScale
+                    y: 5 * heightScale
+                    width: parent.width - 10 * widthScale
+                    spacing: 5 * widthScale
+
+                    Repeater {
+                        id: rpControlTag
+                        objectName: "rpControlTag"
+                        model: appController.getTagList()
+                        delegate: Rectangle {
+                            id: btnTagItem
+                            objectName: "btnTagItem"
+                            height: 18 * heightScale
+                            width: colorItem.width + txtTagText.width + 20 * widthScale
+                            color: "transparent"
+                            Rectangle {
+                                id: recTagItemContent
+                                anchors.fill: parent
+                                radius: 2 * widthScale
+                                color: modelData.tagColor
+                                Rectangle {
+                                    id: colorItem
+                                    z: 1
+                                    x: parent.radius
+                                    width: parent.height - parent.radius
+                                    height: parent.height
+                                    color: modelData.tagColor
+                                }
+                                Rectangle {
+                                    x: colorItem.width
+                                    width: parent.width - colorItem.width
+                                    height: parent.height
+                                    radius: parent.radius
+                                    color: "white"
+                                }
+                                Text {
+                                    id: txtTagText
+                                    z: 1
+                                    text: modelData.tagName
+                                    font.pixelSize: normalFontSize
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    x: colorItem.x + colorItem.width + 5 * widthScale
+                                    y: (parent.height - height) / 2
+                                }
+                            }
+                            Rectangle {
+                                id: recTagItemBackground
+                                objectName: "recTagItemBackground"
+                                anchors.fill: parent
+                                radius: recTagItemContent.radius
+                                color: "#80000000"
+                                visible: !modelData.tagSelectedChannel
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: !isDlgMsgShowing
+                                onClicked: recContent.tagChipClicked(modelData)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- Channel list ----
+    Rectangle {
+        id: recChannelList
+        objectName: "recChannelList"
+        x: 0
+        y: tagList.y + tagList.height
+        width: parent.width
+        height: parent.height - tagList.height
+        color: "transparent"
+        clip: true
+
+        Text {
+            id: channelListHeader
+            objectName: "channelListHeader"
+            anchors.top: parent.top
+            width: parent.width
+            height: baseSmallButtonHeight
+            font.pixelSize: largeFontSize
+            color: baseTextColor
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 5 * heightScale
+        }
+
+        Flickable {
+            id: flkchannelListHeader
+            objectName: "flkchannelListHeader"
+            y: channelListHeader.y + channelListHeader.height
+            width: recChannelList.width
+            height: baseSmallRowHeight
+            contentWidth: recChannelList.width > rowListviewHeader.implicitWidth ? recChannelList.width
+                                                                                : rowListviewHeader.implicitWidth
+            contentX: flkchannelList.contentX
+            interactive: false
+            clip: true
+
+            Row {
+                id: rowListviewHeader
+                objectName: "rowListviewHeader"
+                y: 0
+                width: flkchannelListHeader.contentWidth
+                height: baseSmallRowHeight
+                spacing: 0
+                clip: true
+                CustomResizeHeader {
+                    id: headerColumnStatusIcon
+                    objectName: "headerColumnStatusIcon"
+                    width: widthColumnChannelStatusIcon
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnChannelStatusIcon
+                    itemColor: "#ADBEC4"
+                    onSeperatorMoved: widthColumnChannelStatusIcon = recContent.resizedWidth(widthColumnChannelStatusIcon, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnModelName
+                    objectName: "headerColumnModelName"
+                    width: widthColumnModelName
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnModelName
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnModelName = recContent.resizedWidth(widthColumnModelName, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelModelBand, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnFrequency
+                    objectName: "headerColumnFrequency"
+                    width: widthColumnFrequency
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnFrequency
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnFrequency = recContent.resizedWidth(widthColumnFrequency, minimumWidth, movement)
+                    onHeaderClick: recContent.sortFrequencyClicked(sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnChannelName
+                    objectName: "headerColumnChannelName"
+                    width: widthColumnChannelName
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnChannelName
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnChannelName = recContent.resizedWidth(widthColumnChannelName, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelName, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnGroupChannel
+                    objectName: "headerColumnGroupChannel"
+                    width: widthColumnGroupChannel
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnGroupChannel
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnGroupChannel = recContent.resizedWidth(widthColumnGroupChannel, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnMultiPoint
+                    objectName: "headerColumnMultiPoint"
+                    width: widthColumnMultiPoint
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnMultiPoint
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    visible: settingQML.isMultiPointEnable
+                    onSeperatorMoved: widthColumnMultiPoint = recContent.resizedWidth(widthColumnMultiPoint, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelMultiPoint, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnId
+                    objectName: "headerColumnId"
+                    width: widthColumnId
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnId
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnId = recContent.resizedWidth(widthColumnId, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelDeviceID, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnRx
+                    objectName: "headerColumnRx"
+                    width: widthColumnRx
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnRx
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnRx = recContent.resizedWidth(widthColumnRx, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnTxPower
+                    objectName: "headerColumnTxPower"
+                    width: widthColumnTxPower
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnTxPower
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnTxPower = recContent.resizedWidth(widthColumnTxPower, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelTXPower, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnStability
+                    objectName: "headerColumnStability"
+                    width: widthColumnStability
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnStability
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnStability = recContent.resizedWidth(widthColumnStability, minimumWidth, movement)
+                    onHeaderClick: appController.sortChannelList(settingQML.channelStability, sorted)
+                }
+                CustomResizeHeader {
+                    id: headerColumnInclusionGroup
+                    objectName: "headerColumnInclusionGroup"
+                    width: widthColumnInclusionGroup
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnInclusionGroup
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnInclusionGroup = recContent.resizedWidth(widthColumnInclusionGroup, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnPriority
+                    objectName: "headerColumnPriority"
+                    width: widthColumnPriority
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnPriority
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnPriority = recContent.resizedWidth(widthColumnPriority, minimumWidth, movement)
+                }
+                CustomResizeHeader {
+                    id: headerColumnChannelTag
+                    objectName: "headerColumnChannelTag"
+                    width: widthColumnChannelTag
+                    height: rowListviewHeader.height
+                    minimumWidth: minWidthColumnChannelTag
+                    itemColor: "#ADBEC4"
+                    fontSizeHeader: fontSizeHeaderChannelTab
+                    onSeperatorMoved: widthColumnChannelTag = recContent.resizedWidth(widthColumnChannelTag, minimumWidth, movement)
+                }
+            }
+        }
+
+        Flickable {
+            id: flkchannelList
+            objectName: "flkchannelList"
+            x: 0
+            y: flkchannelListHeader.y + flkchannelListHeader.height
+            width: parent.width
+            height: parent.height - flkchannelListHeader.height - channelListHeader.height
+            contentWidth: flkchannelListHeader.contentWidth
+            contentHeight: height > lvChannelList.height ? height : lvChannelList.height + scrollBarChannelList.height
+            flickableDirection: Flickable.VerticalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Rectangle {
+                id: channel
+                objectName: "channel"
+                width: parent.width
+                height: parent.height - scrollBarChannelList.height
+                color: "#212C33"
+                clip: true
+
+                ListView {
+                    id: lvChannelList
+                    objectName: "lvChannelList"
+                    property bool isMoving: false
+                    width: parent.width
+                    height: lvChannelList.count * heightChannel
+                    model: appController.channelList()
+                    interactive: false
+                    cacheBuffer: 0
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    onMovementStarted: isMoving = true
+                    onMovementEnded: isMoving = false
+
+                    delegate: Item {
+                        id: itemChannelListItem
+                        objectName: "itemChannelListItem"
+                        width: lvChannelList.width
+                        height: heightChannel
+
+                        onYChanged: {
+                            if (y !== 0 || index === 0)
+                                channelListItemLoader.sourceComponent = Qt.binding(function () {
+                                    return recContent.rowWanted(itemChannelListItem.y, itemChannelListItem.height, index,
+                                                                modelData.id) ? channelListItemComponent : undefined
+                                })
+                        }
+
+                        Loader {
+                            id: channelListItemLoader
+                            anchors.fill: parent
+                            sourceComponent: index === 0 ? channelListItemComponent : undefined
+                        }
+
+                        Component {
+                            id: channelListItemComponent
+                            Rectangle {
+                                id: recChannelListItem
+                                objectName: "recChannelListItem"
+                                property bool needUpdateChannelItems: needUpdateChannelInfo
+                                property color itemColor: index % 2 === 0 ? "#506B71" : "#57757E"
+                                property bool listViewMoving: lvChannelList.isMoving
+                                property int itemIndex: index
+                                // The row's channel, for the menus (whose delegates have a modelData of their own).
+                                readonly property var channelRecord: modelData
+                                onNeedUpdateChannelItemsChanged: txtInFrequencyChannel.text = settingQML.formatStrFrequency(modelData.frequency)
+                                height: heightChannel
+                                color: itemColor
+                                clip: false
+
+                                MouseArea {
+                                    id: itemUnitListMouseArea
+                                    objectName: "itemUnitListMouseArea"
+                                    anchors.fill: parent
+                                    acceptedButtons: Qt.LeftButton
+                                    onClicked: {
+                                        forceActiveFocus()
+                                        recContent.rowClicked(index, modelData.id, mouse.modifiers)
+                                        forceActiveFocus()
+                                    }
+                                }
+
+                                Row {
+                                    id: rowChannelDetail
+                                    objectName: "rowChannelDetail"
+                                    property int idChannel: modelData.id
+                                    x: 0 * widthScale
+                                    y: 0 * heightScale
+                                    width: parent.width
+                                    height: parent.height
+                                    clip: true
+
+                                    Rectangle {
+                                        id: recChannelDetailColumnChannelStatusIcon
+                                        width: widthColumnChannelStatusIcon
+                                        height: parent.height
+                                        color: "transparent"
+                                        Image {
+                                            id: imgItemMatchedStatus
+                                            objectName: "imgItemMatchedStatus"
+                                            source: modelData.matchedStatus === true ? "qrc:/resource/PlugIcon.png"
+                                                                                     : "qrc:/resource/UnPlugIcon.png"
+                                            height: parent.height / 3 * 2
+                                            width: height
+                                            fillMode: Image.PreserveAspectFit
+                                            y: parent.height / 2 - height / 2
+                                            anchors.right: parent.right
+                                            anchors.rightMargin: 10 * widthScale
+                                        }
+                                        DropShadow {
+                                            source: imgItemMatchedStatus
+                                            anchors.fill: imgItemMatchedStatus
+                                            radius: 8 * widthScale
+                                            samples: 17
+                                            color: "#80000000"
+                                            horizontalOffset: 1
+                                            verticalOffset: 1
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnModelName
+                                        objectName: "recChannelDetailColumnModelName"
+                                        width: widthColumnModelName
+                                        height: parent.height
+                                        color: "transparent"
+                                        Text {
+                                            objectName: "txtChannelDetailModelName"
+                                            x: 10 * widthScale
+                                            width: parent.width
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: modelData.modelName + "(" + modelData.bandName + ")"
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnFrequency
+                                        width: widthColumnFrequency
+                                        height: parent.height
+                                        color: "transparent"
+
+                                        Image {
+                                            id: imgChannelDetailColumnFrequency
+                                            objectName: "imgChannelDetailColumnFrequency"
+                                            z: 1
+                                            x: 0
+                                            height: 16 * heightScale
+                                            width: height
+                                            y: parent.height / 2 - height / 2
+                                            fillMode: Image.PreserveAspectFit
+                                            source: modelData.lockCalc === false ? "qrc:/resource/UnlockIcon.png"
+                                                                                 : "qrc:/resource/LockIcon.png"
+                                            MouseArea {
+                                                objectName: "maLockIcon"
+                                                anchors.fill: parent
+                                                enabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
+                                                onClicked: recContent.toggleLock(modelData)
+                                            }
+                                        }
+
+                                        Rectangle {
+                                            x: imgChannelDetailColumnFrequency.width
+                                            width: parent.width - imgChannelDetailColumnFrequency.width
+                                            height: parent.height
+                                            clip: true
+                                            color: "transparent"
+
+                                            Rectangle {
+                                                id: bgItemColumnFrequency
+                                                objectName: "bgItemColumnFrequency"
+                                                z: 0
+                                                radius: 2
+                                                anchors.centerIn: parent
+                                                width: parent.width - 2 * widthScale
+                                                height: parent.height / 2 - 2 * heightScale
+                                                color: modelData.colorBGFreq
+                                            }
+
+                                            CustomGiveFocusOnCompleteTextInput {
+                                                id: txtInFrequencyChannel
+                                                objectName: "txtInFrequencyChannel"
+                                                property bool startEdit: false
+                                                z: 1
+                                                x: 3 * widthScale
+                                                width: parent.width - x
+                                                height: parent.height
+                                                maximumLength: 10
+                                                validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+                                                verticalAlignment: TextInput.AlignVCenter
+                                                horizontalAlignment: TextInput.AlignLeft
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                enabled: !(isDlgMsgShowing == true)
+                                                text: settingQML.formatStrFrequency(modelData.frequency)
+                                                color: recContent.frequencyTextColor(modelData.colorBGFreq)
+
+                                                function funcExecuteChangeFrequence(needChgFreOfMp, newFrequencyValue) {
+                                                    recContent.confirmFrequencyChange(txtInFrequencyChannel, modelData,
+                                                                                      recChannelDetailColumnModelName,
+                                                                                      needChgFreOfMp, newFrequencyValue)
+                                                }
+
+                                                onTextChanged: {
+                                                    if (text.trim() != modelData.frequency) {
+                                                        startEdit = true
+                                                        flagEdittingFreq = true
+                                                        editFrequency = true
+                                                    }
+                                                }
+                                                onActiveFocusChanged: {
+                                                    if (activeFocus)
+                                                        recContent.frequencyFieldFocused(index, modelData)
+                                                }
+                                                onEditingFinished: recContent.frequencyEditFinished(txtInFrequencyChannel,
+                                                                                                    modelData,
+                                                                                                    recChannelDetailColumnModelName)
+                                            }
+
+                                            Text {
+                                                id: itemColumnFrequencyHz
+                                                z: 2
+                                                x: txtInFrequencyChannel.x + txtInFrequencyChannel.contentWidth + 3 * widthScale
+                                                y: parent.height / 2 - height / 2
+                                                color: txtInFrequencyChannel.color
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                text: modelData.frequency === settingQML.frequencyBlank ? "" : qsTr("MHz")
+                                            }
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnChannelName
+                                        width: widthColumnChannelName
+                                        height: parent.height
+                                        color: "transparent"
+                                        CustomGiveFocusOnCompleteTextInput {
+                                            objectName: "txtChannelDetailChannelName"
+                                            enabled: false
+                                            maximumLength: 8
+                                            text: modelData.channelName
+                                            x: 5 * widthScale
+                                            width: parent.width - x
+                                            height: parent.height
+                                            verticalAlignment: TextInput.AlignVCenter
+                                            horizontalAlignment: TextInput.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnGroupChannel
+                                        width: widthColumnGroupChannel
+                                        height: parent.height
+                                        color: "transparent"
+                                        Text {
+                                            objectName: "txtChannelDetailGroupChannel"
+                                            x: 10 * widthScale
+                                            width: parent.width
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: recContent.groupChannelText(modelData.group, modelData.channel,
+                                                                              modelData.modelName)
+                                        }
+                                    }
+                                    CustomCombobox {
+                                        id: cbbMultiPointChannelOfCL
+                                        objectName: "cbbMultiPointChannelOfCL"
+                                        property bool needUpdateMultiPointItem: needUpdateMultiPointData
+                                        typeCombobox: 1
+                                        enabled: false
+                                        visible: settingQML.isMultiPointEnable
+                                        cbbMPValue: modelData.mp
+                                        idChannel: rowChannelDetail.idChannel
+                                        cbbWidth: widthColumnMultiPoint
+                                        cbbDisplayWidth: minWidthColumnMultiPoint
+                                        cbbPopupItemWidth: widthColumnMultiPoint
+                                        fontSizeCbb: fontSizeHeaderChannelTab
+                                        lengthText: 12
+                                        alignHorizontal: "AlignLeft"
+                                        y: parent.height / 2 - height / 2
+                                        lvAreaMoving: recChannelListItem.listViewMoving
+                                        lvMultiPoint.model: appController.getMultiPointDataLst()
+                                        onIndexChanged: {}
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnID
+                                        width: widthColumnId
+                                        height: parent.height
+                                        color: "transparent"
+                                        CustomGiveFocusOnCompleteTextInput {
+                                            id: txtChannelDetailID
+                                            objectName: "txtChannelDetailID"
+                                            enabled: false
+                                            x: 10 * widthScale
+                                            width: parent.width - x
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: String(modelData.networkDeviceID)
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnRx
+                                        width: widthColumnRx
+                                        height: parent.height
+                                        color: "transparent"
+                                        Text {
+                                            id: txtChannelDetailRx
+                                            objectName: "txtChannelDetailRx"
+                                            x: 10 * widthScale
+                                            width: parent.width
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: modelData.rx
+                                            onVisibleChanged: {
+                                                if (visible)
+                                                    forceActiveFocus()
+                                            }
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnTxPower
+                                        width: widthColumnTxPower
+                                        height: parent.height
+                                        color: "transparent"
+                                        Text {
+                                            objectName: "txtChannelDetailTxPower"
+                                            x: 10 * widthScale
+                                            width: parent.width
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            horizontalAlignment: Text.AlignLeft
+                                            font.pixelSize: fontSizeHeaderChannelTab
+                                            color: baseTextColor
+                                            text: String(modelData.txPower) + qsTr("mW")
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnStability
+                                        objectName: "recChannelDetailColumnStability"
+                                        clip: true
+                                        color: "transparent"
+                                        width: widthColumnStability
+                                        height: parent.height
+
+                                        Rectangle {
+                                            id: recItemColumnStabilityDisplay
+                                            objectName: "recItemColumnStabilityDisplay"
+                                            property int indexStability: modelData.stability
+                                            x: 10 * widthScale
+                                            width: 100 * widthScale
+                                            height: 18 * heightScale
+                                            y: parent.height / 2 - height / 2
+                                            radius: 2 * widthScale
+                                            color: "#7f7f7f"
+                                            Text {
+                                                objectName: "txtStabilityDisplay"
+                                                anchors.fill: parent
+                                                color: "#ffffffff"
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                text: recContent.stabilityText(modelData.stability)
+                                            }
+                                            MouseArea {
+                                                objectName: "maStabilityDisplay"
+                                                property int tmpIndexStability: recItemColumnStabilityDisplay.indexStability
+                                                anchors.fill: recItemColumnStabilityDisplay
+                                                enabled: isDlgMsgShowing === false
+                                                onTmpIndexStabilityChanged: modelData.stability = recItemColumnStabilityDisplay.indexStability
+                                                onClicked: {
+                                                    recContent.chipClicked(index, modelData)
+                                                    menuItemColumnStability.open()
+                                                }
+                                            }
+                                        }
+
+                                        Menu {
+                                            id: menuItemColumnStability
+                                            objectName: "menuItemColumnStability"
+                                            y: recChannelDetailColumnStability.height
+                                            width: contentItem.width
+                                            height: contentItem.height
+                                            background: Rectangle { color: "transparent" }
+                                            contentItem: Rectangle {
+                                                id: recMenuItemColumnStability
+                                                clip: true
+                                                color: "transparent"
+                                                width: lvItemColumnStability.width
+                                                height: lvItemColumnStability.height + 10
+                                                Rectangle {
+                                                    anchors.fill: parent
+                                                    color: "#ffffff"
+                                                    radius: 5 * widthScale
+                                                }
+                                                ListView {
+                                                    id: lvItemColumnStability
+                                                    objectName: "lvItemColumnStability"
+                                                    clip: true
+                                                    boundsBehavior: Flickable.StopAtBounds
+                                                    width: recItemColumnStabilityDisplay.width + 20 * widthScale
+                                                    height: 20 * 3 * heightScale
+                                                    y: 5 * heightScale
+                                                    model: settingQML.arrStability
+                                                    delegate: Rectangle {
+                                                        objectName: "recStabilityChoice"
+                                                        color: "#ffffff"
+                                                        width: lvItemColumnStability.width
+                                                        height: 20 * heightScale
+                                                        MouseArea {
+                                                            objectName: "maStabilityChoice"
+                                                            anchors.fill: parent
+                                                            hoverEnabled: true
+                                                            enabled: isDlgMsgShowing === false
+                                                            onEntered: parent.color = "#7da7b2"
+                                                            onExited: parent.color = "#ffffff"
+                                                            onClicked: {
+                                                                menuItemColumnStability.close()
+                                                                recContent.chooseStability(recItemColumnStabilityDisplay, recChannelListItem.channelRecord, index)
+                                                            }
+                                                        }
+                                                        Rectangle {
+                                                            color: "#7f7f7f"
+                                                            width: recItemColumnStabilityDisplay.width
+                                                            height: 18 * heightScale
+                                                            x: 10 * widthScale
+                                                            y: parent.height / 2 - height / 2
+                                                            radius: 2 * widthScale
+                                                            Text {
+                                                                z: 1
+                                                                anchors.fill: parent
+                                                                horizontalAlignment: Text.AlignHCenter
+                                                                verticalAlignment: Text.AlignVCenter
+                                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                                color: baseTextColor
+                                                                text: modelData
+                                                            }
+                                                        }
+                                                    }
+                                                }
+                                                CustomScrollbar {
+                                                    flickable: lvItemColumnStability
+                                                    handleSize: 10 * widthScale
+                                                    colorBackScrollBar: "#ffffff"
+                                                }
+                                            }
+                                            Connections {
+                                                target: flkchannelList
+                                                function onMovementStarted() {
+                                                    if (menuItemColumnStability.visible == true)
+                                                        menuItemColumnStability.close()
+                                                }
+                                                function onDraggingChanged() {
+                                                    if (flkchannelList.dragging && menuItemColumnStability.visible == true)
+                                                        menuItemColumnStability.close()
+                                                }
+                                            }
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnInclusionGroup
+                                        objectName: "recChannelDetailColumnInclusionGroup"
+                                        clip: true
+                                        color: "transparent"
+                                        width: widthColumnInclusionGroup
+                                        height: parent.height
+
+                                        Rectangle {
+                                            id: recItemColumnInclusionGroupDisplay
+                                            objectName: "recItemColumnInclusionGroupDisplay"
+                                            property int inslusionID: modelData.inclusionGroupID
+                                            property string inclusionName: modelData.inclusionGroup
+                                            x: 10 * widthScale
+                                            width: minWidthColumnInclusionGroup
+                                            height: 18 * heightScale
+                                            y: parent.height / 2 - height / 2
+                                            radius: 2 * widthScale
+                                            color: "#7f7f7f"
+                                            Text {
+                                                id: txtDisplayItemColumnInclusionGroup
+                                                objectName: "txtDisplayItemColumnInclusionGroup"
+                                                anchors.fill: parent
+                                                color: "#ffffffff"
+                                                horizontalAlignment: Text.AlignLeft
+                                                verticalAlignment: Text.AlignVCenter
+                                                padding: 2 * widthScale
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                text: modelData.inclusionGroup !== settingQML.strBlank ? modelData.inclusionGroup
+                                                                                                       : settingQML.defaultBlankSymbol
+                                            }
+                                            MouseArea {
+                                                objectName: "maInclusionGroupDisplay"
+                                                property int tmpInclusionID: recItemColumnInclusionGroupDisplay.inslusionID
+                                                anchors.fill: recItemColumnInclusionGroupDisplay
+                                                enabled: isDlgMsgShowing === false
+                                                onTmpInclusionIDChanged: {
+                                                    modelData.inclusionGroupID = recItemColumnInclusionGroupDisplay.inslusionID
+                                                    modelData.inclusionGroup = recItemColumnInclusionGroupDisplay.inclusionName
+                                                }
+                                                onClicked: {
+                                                    recContent.chipClicked(index, modelData)
+                                                    menuItemColumnInclusionGroup.open()
+                                                }
+                                            }
+                                        }
+
+                                        Menu {
+                                            id: menuItemColumnInclusionGroup
+                                            objectName: "menuItemColumnInclusionGroup"
+                                            property var modelInclusionList: appController.inclusionList()
+                                            y: recChannelDetailColumnInclusionGroup.height
+                                            width: contentItem.width
+                                            height: contentItem.height
+                                            onVisibleChanged: {
+                                                if (visible)
+                                                    modelInclusionList = appController.inclusionList()
+                                            }
+                                            background: Rectangle { color: "transparent" }
+                                            contentItem: Rectangle {
+                                                id: recMenuItemColumnInclusionGroup
+                                                clip: true
+                                                color: "transparent"
+                                                width: lvItemColumnInclusionGroupFather.width
+                                                height: lvItemColumnInclusionGroupFather.height + 10
+                                                Rectangle {
+                                                    anchors.fill: parent
+                                                    color: "#ffffff"
+                                                    radius: 5 * widthScale
+                                                }
+                                                ListView {
+                                                    id: lvItemColumnInclusionGroupFather
+                                                    objectName: "lvItemColumnInclusionGroupFather"
+                                                    clip: true
+                                                    boundsBehavior: Flickable.StopAtBounds
+                                                    width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                                    height: 20 * 5 * heightScale
+                                                    y: 5 * heightScale
+                                                    model: 1
+                                                    delegate: Rectangle {
+                                                        color: "#ffffff"
+                                                        width: lvItemColumnInclusionGroupFather.width
+                                                        height: lvItemColumnInclusionGroup.height + recBlankInclusion.height
+                                                        Rectangle {
+                                                            id: recBlankInclusion
+                                                            objectName: "recBlankInclusion"
+                                                            color: "#ffffff"
+                                                            width: parent.width
+                                                            height: 20 * heightScale
+                                                            Rectangle {
+                                                                color: "#7f7f7f"
+                                                                width: recItemColumnInclusionGroupDisplay.width
+                                                                height: 18 * heightScale
+                                                                x: 10 * widthScale
+                                                                y: parent.height / 2 - height / 2
+                                                                radius: 2 * widthScale
+                                                                Text {
+                                                                    id: txtSubItemColumnInclusionGroupBlank
+                                                                    z: 1
+                                                                    anchors.fill: parent
+                                                                    horizontalAlignment: Text.AlignLeft
+                                                                    verticalAlignment: Text.AlignVCenter
+                                                                    padding: 2 * widthScale
+                                                                    font.pixelSize: fontSizeHeaderChannelTab
+                                                                    color: baseTextColor
+                                                                    text: settingQML.defaultBlankSymbol
+                                                                }
+                                                            }
+                                                            MouseArea {
+                                                                objectName: "maBlankInclusion"
+                                                                anchors.fill: parent
+                                                                hoverEnabled: true
+                                                                enabled: isDlgMsgShowing === false
+                                                                onEntered: parent.color = "#7da7b2"
+                                                                onExited: parent.color = "#ffffff"
+                                                                onClicked: {
+                                                                    menuItemColumnInclusionGroup.close()
+                                                                    recContent.chooseInclusion(recItemColumnInclusionGroupDisplay,
+                                                                                               recChannelListItem.channelRecord,
+                                                                                               0, settingQML.strBlank)
+                                                                }
+                                                            }
+                                                        }
+                                                        ListView {
+                                                            id: lvItemColumnInclusionGroup
+                                                            objectName: "lvItemColumnInclusionGroup"
+                                                            y: recBlankInclusion.height
+                                                            clip: true
+                                                            boundsBehavior: Flickable.StopAtBounds
+                                                            width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
+                                                            height: contentHeight
+                                                            model: menuItemColumnInclusionGroup.modelInclusionList
+                                                            delegate: Rectangle {
+                                                                objectName: "recInclusionChoice"
+                                                                color: "#ffffff"
+                                                                width: lvItemColumnInclusionGroup.width
+                                                                height: 20 * heightScale
+                                                                MouseArea {
+                                                                    objectName: "maInclusionChoice"
+                                                                    anchors.fill: parent
+                                                                    hoverEnabled: true
+                                                                    enabled: isDlgMsgShowing === false
+                                                                    onEntered: parent.color = "#7da7b2"
+                                                                    onExited: parent.color = "#ffffff"
+                                                                    onClicked: {
+                                                                        menuItemColumnInclusionGroup.close()
+                                                                        recContent.chooseInclusion(recItemColumnInclusionGroupDisplay,
+                                                                                                   recChannelListItem.channelRecord,
+                                                                                                   modelData.id, modelData.name)
+                                                                    }
+                                                                }
+                                                                Rectangle {
+                                                                    color: "#7f7f7f"
+                                                                    width: recItemColumnInclusionGroupDisplay.width
+                                                                    height: 18 * heightScale
+                                                                    x: 10 * widthScale
+                                                                    y: parent.height / 2 - height / 2
+                                                                    radius: 2 * widthScale
+                                                                    Text {
+                                                                        id: txtSubItemColumnInclusionGroup
+                                                                        z: 1
+                                                                        anchors.fill: parent
+                                                                        horizontalAlignment: Text.AlignLeft
+                                                                        verticalAlignment: Text.AlignVCenter
+                                                                        padding: 2 * widthScale
+                                                                        font.pixelSize: fontSizeHeaderChannelTab
+                                                                        color: baseTextColor
+                                                                        text: modelData.name
+                                                                    }
+                                                                }
+                                                            }
+                                                        }
+                                                    }
+                                                }
+                                                CustomScrollbar {
+                                                    flickable: lvItemColumnInclusionGroupFather
+                                                    handleSize: 10 * widthScale
+                                                    colorBackScrollBar: "#ffffff"
+                                                }
+                                            }
+                                            Connections {
+                                                target: flkchannelList
+                                                function onMovementStarted() {
+                                                    if (menuItemColumnInclusionGroup.visible == true)
+                                                        menuItemColumnInclusionGroup.close()
+                                                }
+                                                function onDraggingChanged() {
+                                                    if (flkchannelList.dragging && menuItemColumnInclusionGroup.visible == true)
+                                                        menuItemColumnInclusionGroup.close()
+                                                }
+                                            }
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recChannelDetailColumnPriority
+                                        objectName: "recChannelDetailColumnPriority"
+                                        clip: true
+                                        color: "transparent"
+                                        width: widthColumnPriority
+                                        height: parent.height
+
+                                        Rectangle {
+                                            id: recItemColumnPriorityDisplay
+                                            objectName: "recItemColumnPriorityDisplay"
+                                            property string priorityName: recContent.priorityNameOf(modelData.priority)
+                                            x: 10 * widthScale
+                                            width: 80 * widthScale
+                                            height: 18 * heightScale
+                                            y: parent.height / 2 - height / 2
+                                            radius: 2 * widthScale
+                                            color: "#7f7f7f"
+                                            Text {
+                                                objectName: "txtPriorityDisplay"
+                                                anchors.fill: parent
+                                                color: "#ffffffff"
+                                                horizontalAlignment: Text.AlignHCenter
+                                                verticalAlignment: Text.AlignVCenter
+                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                text: recContent.priorityNameOf(modelData.priority)
+                                            }
+                                            MouseArea {
+                                                objectName: "maPriorityDisplay"
+                                                property string tmpPriorityName: recItemColumnPriorityDisplay.priorityName
+                                                anchors.fill: recItemColumnPriorityDisplay
+                                                enabled: isDlgMsgShowing === false
+                                                onTmpPriorityNameChanged: modelData.priority = recContent.priorityValueOfName(recItemColumnPriorityDisplay.priorityName)
+                                                onClicked: {
+                                                    recContent.chipClicked(index, modelData)
+                                                    menuItemColumnPriority.open()
+                                                }
+                                            }
+                                        }
+
+                                        Menu {
+                                            id: menuItemColumnPriority
+                                            objectName: "menuItemColumnPriority"
+                                            y: recChannelDetailColumnPriority.height
+                                            width: contentItem.width
+                                            height: contentItem.height
+                                            background: Rectangle { color: "transparent" }
+                                            contentItem: Rectangle {
+                                                id: recMenuItemColumnPriority
+                                                clip: true
+                                                color: "transparent"
+                                                width: lvItemColumnPriority.width
+                                                height: lvItemColumnPriority.height + 10
+                                                Rectangle {
+                                                    anchors.fill: parent
+                                                    color: "#ffffff"
+                                                    radius: 5 * widthScale
+                                                }
+                                                ListView {
+                                                    id: lvItemColumnPriority
+                                                    objectName: "lvItemColumnPriority"
+                                                    clip: true
+                                                    boundsBehavior: Flickable.StopAtBounds
+                                                    width: recItemColumnPriorityDisplay.width + 20 * widthScale
+                                                    height: 20 * 3 * heightScale
+                                                    y: 5 * heightScale
+                                                    model: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
+                                                    delegate: Rectangle {
+                                                        objectName: "recPriorityChoice"
+                                                        color: "#ffffff"
+                                                        width: lvItemColumnPriority.width
+                                                        height: 20 * heightScale
+                                                        MouseArea {
+                                                            objectName: "maPriorityChoice"
+                                                            anchors.fill: parent
+                                                            hoverEnabled: true
+                                                            enabled: isDlgMsgShowing === false
+                                                            onEntered: parent.color = "#7da7b2"
+                                                            onExited: parent.color = "#ffffff"
+                                                            onClicked: {
+                                                                menuItemColumnPriority.close()
+                                                                recContent.choosePriority(recItemColumnPriorityDisplay, recChannelListItem.channelRecord, index,
+                                                                                         modelData)
+                                                            }
+                                                        }
+                                                        Rectangle {
+                                                            color: "#7f7f7f"
+                                                            width: recItemColumnPriorityDisplay.width
+                                                            height: 18 * heightScale
+                                                            x: 10 * widthScale
+                                                            y: parent.height / 2 - height / 2
+                                                            radius: 2 * widthScale
+                                                            Text {
+                                                                z: 1
+                                                                anchors.fill: parent
+                                                                horizontalAlignment: Text.AlignHCenter
+                                                                verticalAlignment: Text.AlignVCenter
+                                                                font.pixelSize: fontSizeHeaderChannelTab
+                                                                color: baseTextColor
+                                                                text: modelData
+                                                            }
+                                                        }
+                                                    }
+                                                }
+                                                CustomScrollbar {
+                                                    flickable: lvItemColumnPriority
+                                                    handleSize: 10 * widthScale
+                                                    colorBackScrollBar: "#ffffff"
+                                                }
+                                            }
+                                            Connections {
+                                                target: flkchannelList
+                                                function onMovementStarted() {
+                                                    if (menuItemColumnPriority.visible == true)
+                                                        menuItemColumnPriority.close()
+                                                }
+                                                function onDraggingChanged() {
+                                                    if (flkchannelList.dragging && menuItemColumnPriority.visible == true)
+                                                        menuItemColumnPriority.close()
+                                                }
+                                            }
+                                        }
+                                    }
+                                    Rectangle {
+                                        id: recItemColumnChannelTag
+                                        objectName: "recItemColumnChannelTag"
+                                        property int lastIndexOfTagShow: 0
+                                        color: "transparent"
+                                        width: widthColumnChannelTag - (csUnitList.visible == true ? csUnitList.width : 0)
+                                        height: parent.height
+
+                                        // The last chip on the first line, after every layout: chips
+                                        // that wrapped are listed by the overflow pop-up.
+                                        function recordFirstLine() {
+                                            var last = 0
+                                            for (var i = 0; i < rpChannelItemTag.count; ++i) {
+                                                var chip = rpChannelItemTag.itemAt(i)
+                                                if (chip && chip.y === 0)
+                                                    last = i
+                                            }
+                                            lastIndexOfTagShow = last
+                                        }
+
+                                        function placeEndMarker() {
+                                            if (iconAddTemp.y >= iconAddTemp.height) {
+                                                iconAdd.x = recItemColumnChannelTag.width - iconAdd.width
+                                                tagExtendBtn.visible = lastIndexOfTagShow + 1 < rpChannelItemTag.count
+                                            } else {
+                                                iconAdd.x = iconAddTemp.x
+                                                tagExtendBtn.visible = false
+                                            }
+                                        }
+
+                                        Flow {
+                                            id: flowItemChannelTags
+                                            objectName: "flowItemChannelTags"
+                                            enabled: false
+                                            clip: true
+                                            flow: Flow.LeftToRight
+                                            spacing: 10 * widthScale
+                                            width: recItemColumnChannelTag.width - tagExtendBtn.width - iconAdd.width
+                                            height: recItemColumnChannelTag.height
+                                            y: (recItemColumnChannelTag.height - height) / 2
+                                            onWidthChanged: recItemColumnChannelTag.recordFirstLine()
+
+                                            Repeater {
+                                                id: rpChannelItemTag
+                                                objectName: "rpChannelItemTag"
+                                                model: modelData.tags
+                                                onModelChanged: recItemColumnChannelTag.lastIndexOfTagShow = 0
+                                                delegate: Rectangle {
+                                                    id: recChannelTagItem
+                                                    objectName: "recChannelTagItem"
+                                                    color: "transparent"
+                                                    height: flowItemChannelTags.height
+                                                    width: btnChannelTagItem.width
+                                                    onXChanged: recItemColumnChannelTag.recordFirstLine()
+                                                    onYChanged: recItemColumnChannelTag.recordFirstLine()
+                                                    Rectangle {
+                                                        id: btnChannelTagItem
+                                                        height: 18 * heightScale
+                                                        width: colorItem01.width + txtTagText01.width + 20 * widthScale
+                                                        y: (parent.height - height) / 2
+                                                        radius: 2 * widthScale
+                                                        color: modelData.tagColor
+                                                        Rectangle {
+                                                            id: colorItem01
+                                                            z: 1
+                                                            x: parent.radius
+                                                            width: parent.height - parent.radius
+                                                            height: parent.height
+                                                            color: modelData.tagColor
+                                                        }
+                                                        Rectangle {
+                                                            color: "#EFEFEF"
+                                                            x: colorItem01.width
+                                                            width: parent.width - colorItem01.width
+                                                            height: parent.height
+                                                            radius: parent.radius
+                                                        }
+                                                        Text {
+                                                            id: txtTagText01
+                                                            z: 1
+                                                            text: modelData.tagName
+                                                            width: 60 * widthScale
+                                                            elide: Text.ElideRight
+                                                            horizontalAlignment: Text.AlignHCenter
+                                                            verticalAlignment: Text.AlignVCenter
+                                                            font.pixelSize: fontSizeHeaderChannelTab
+                                                            x: colorItem01.x + colorItem01.width + 5 * widthScale
+                                                            y: (parent.height - height) / 2
+                                                        }
+                                                    }
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                id: iconAddTemp
+                                                objectName: "iconAddTemp"
+                                                color: "transparent"
+                                                width: 1
+                                                height: flowItemChannelTags.height
+                                                onXChanged: recItemColumnChannelTag.placeEndMarker()
+                                                onYChanged: recItemColumnChannelTag.placeEndMarker()
+                                            }
+                                        }
+
+                                        Button {
+                                            id: tagExtendBtn
+                                            objectName: "tagExtendBtn"
+                                            visible: false
+                                            z: 1
+                                            width: 30 * widthScale
+                                            height: 18 * heightScale
+                                            x: iconAdd.x - width
+                                            y: (recItemColumnChannelTag.height - height) / 2
+                                            background: Rectangle {
+                                                id: bgTagExtend
+                                                color: "transparent"
+                                                radius: 3 * widthScale
+                                                MouseArea {
+                                                    objectName: "maTagExtend"
+                                                    anchors.fill: parent
+                                                    hoverEnabled: true
+                                                    enabled: !isDlgMsgShowing
+                                                    onClicked: menuTagsExtend.open()
+                                                }
+                                            }
+                                            Rectangle {
+                                                id: recDotMain
+                                                height: tagExtendBtn.height * 5 / 18
+                                                width: height
+                                                radius: height / 2
+                                                x: (tagExtendBtn.width - width) / 2
+                                                y: (tagExtendBtn.height - height) / 2
+                                                color: "#ffffff"
+                                            }
+                                            Rectangle {
+                                                height: recDotMain.height
+                                                width: height
+                                                radius: height / 2
+                                                x: recDotMain.x - 3 * widthScale - width
+                                                y: recDotMain.y
+                                                color: "#ffffff"
+                                            }
+                                            Rectangle {
+                                                height: recDotMain.height
+                                                width: height
+                                                radius: height / 2
+                                                x: recDotMain.x + recDotMain.width + 3 * widthScale
+                                                y: recDotMain.y
+                                                color: "#ffffff"
+                                            }
+
+                                            Menu {
+                                                id: menuTagsExtend
+                                                objectName: "menuTagsExtend"
+                                                y: tagExtendBtn.height
+                                                width: contentItem.width
+                                                height: contentItem.height
+                                                background: Rectangle { color: "transparent" }
+                                                contentItem: Rectangle {
+                                                    id: recTagListExtendPopup
+                                                    color: "transparent"
+                                                    clip: true
+                                                    width: lvTagListExtendPopup.width
+                                                    height: lvTagListExtendPopup.height + 10 * heightScale
+                                                    Rectangle {
+                                                        anchors.fill: parent
+                                                        color: "#ffffff"
+                                                        radius: 5 * widthScale
+                                                    }
+                                                    ListView {
+                                                        id: lvTagListExtendPopup
+                                                        objectName: "lvTagListExtendPopup"
+                                                        width: 140 * widthScale
+                                                        height: 20 * 5 * heightScale
+                                                        y: 5 * heightScale
+                                                        clip: true
+                                                        boundsBehavior: Flickable.StopAtBounds
+                                                        model: modelData.tags
+                                                        delegate: Rectangle {
+                                                            objectName: "recTagExtendRow"
+                                                            readonly property string tagName: modelData.tagName
+                                                            color: "#ffffff"
+                                                            width: lvTagListExtendPopup.width
+                                                            visible: index > recItemColumnChannelTag.lastIndexOfTagShow
+                                                            height: visible ? 20 * heightScale : 0
+                                                            MouseArea {
+                                                                anchors.fill: parent
+                                                                hoverEnabled: true
+                                                                enabled: !isDlgMsgShowing
+                                                                onEntered: parent.color = "#7da7b2"
+                                                                onExited: parent.color = "#ffffff"
+                                                                onClicked: menuTagsExtend.close()
+                                                            }
+                                                            Rectangle {
+                                                                color: "transparent"
+                                                                height: 18 * heightScale
+                                                                width: colorItemExtend.width + txtTagTextExtend.width + 20 * widthScale
+                                                                x: 5 * widthScale
+                                                                y: (parent.height - height) / 2
+                                                                Rectangle {
+                                                                    id: recTagItemExtendContent
+                                                                    anchors.fill: parent
+                                                                    radius: 2 * widthScale
+                                                                    color: modelData.tagColor
+                                                                    Rectangle {
+                                                                        id: colorItemExtend
+                                                                        z: 1
+                                                                        x: parent.radius
+                                                                        width: parent.height - parent.radius
+                                                                        height: parent.height
+                                                                        color: modelData.tagColor
+                                                                    }
+                                                                    Rectangle {
+                                                                        color: "#ffffff"
+                                                                        x: colorItemExtend.width
+                                                                        width: parent.width - colorItemExtend.width
+                                                                        height: parent.height
+                                                                        radius: parent.radius
+                                                                    }
+                                                                    Text {
+                                                                        id: txtTagTextExtend
+                                                                        z: 1
+                                                                        text: modelData.tagName
+                                                                        horizontalAlignment: Text.AlignHCenter
+                                                                        verticalAlignment: Text.AlignVCenter
+                                                                        font.pixelSize: fontSizeHeaderChannelTab
+                                                                        x: colorItemExtend.x + colorItemExtend.width + 5 * widthScale
+                                                                        y: (parent.height - height) / 2
+                                                                        width: 60 * widthScale
+                                                                        elide: Text.ElideRight
+                                                                    }
+                                                                }
+                                                                DropShadow {
+                                                                    anchors.fill: recTagItemExtendContent
+                                                                    source: recTagItemExtendContent
+                                                                    color: "#80000000"
+                                                                    radius: 8 * widthScale
+                                                                    samples: 17
+                                                                    horizontalOffset: 3
+                                                                    verticalOffset: 3
+                                                                }
+                                                            }
+                                                        }
+                                                    }
+                                                    CustomScrollbar {
+                                                        flickable: lvTagListExtendPopup
+                                                        handleSize: 10 * widthScale
+                                                        colorBackScrollBar: "#ffffff"
+                                                    }
+                                                }
+                                                Connections {
+                                                    target: flkchannelList
+                                                    function onMovementStarted() {
+                                                        if (menuTagsExtend.visible)
+                                                            menuTagsExtend.close()
+                                                    }
+                                                    function onDraggingChanged() {
+                                                        if (flkchannelList.dragging && menuTagsExtend.visible)
+                                                            menuTagsExtend.close()
+                                                    }
+                                                }
+                                            }
+                                        }
+
+                                        // Never shown: the panel offers no add-tag pop-up; the slot keeps
+                                        // its width in the cell's layout.
+                                        Rectangle {
+                                            id: iconAdd
+                                            objectName: "iconAdd"
+                                            color: "transparent"
+                                            z: 1
+                                            visible: false
+                                            enabled: false
+                                            width: 25 * widthScale
+                                            height: 25 * widthScale
+                                            x: iconAddTemp.x
+                                            y: (recItemColumnChannelTag.height - height) / 2
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recRowItem
+                                    objectName: "recRowItem"
+                                    anchors.fill: parent
+                                    z: 1
+                                    color: "#4cffffff"
+                                    visible: settingQML.checkExistIn_ArrayID(settingQML.channelArrayId, modelData.id)
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Rectangle {
+                    objectName: "recFreeArea"
+                    color: "transparent"
+                    anchors.top: lvChannelList.bottom
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    MouseArea {
+                        objectName: "maFreeArea"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        enabled: isDlgMsgShowing === false
+                        onClicked: {
+                            recContent.freeAreaClicked()
+                            forceActiveFocus()
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomHorizontalScrollbar {
+            id: scrollBarChannelList
+            objectName: "scrollBarChannelList"
+            flickable: flkchannelList
+            handleSize: 10 * heightScale
+        }
+        CustomScrollbar {
+            id: csUnitList
+            objectName: "csUnitList"
+            flickable: flkchannelList
+            handleSize: 10 * widthScale
+            isMoveByStep: true
+        }
+    }
+
+    // ---- Delete, add and import buttons ----
+    Rectangle {
+        id: deleteChannel
+        objectName: "deleteChannel"
+        color: "transparent"
+        anchors.right: parent.right
+        anchors.rightMargin: 15 * widthScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        height: 50 * roundButtonScale
+        width: height
+
+        Button {
+            id: btnDeleteChannel
+            objectName: "btnDeleteChannel"
+            anchors.centerIn: parent
+            height: 40 * roundButtonScale
+            width: height
+            enabled: isDlgMsgShowing === false && flagEdittingFreq === false && settingQML.channelArrayId !== ""
+            opacity: enabled ? 1 : 0.3
+            Image {
+                anchors.centerIn: parent
+                width: parent.width / 2
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/resource/MinusIcon.png"
+                opacity: btnDeleteChannel.enabled ? 1 : 0.3
+            }
+            Rectangle {
+                anchors.fill: parent
+                color: "#80888888"
+                radius: width / 2
+                visible: !btnDeleteChannel.enabled
+                opacity: btnDeleteChannel.enabled ? 1 : 0.3
+            }
+            background: Rectangle {
+                property bool activeMouseHovered: false
+                anchors.fill: parent
+                color: "#EF5350"
+                radius: width / 2
+                opacity: btnDeleteChannel.enabled ? 1 : 0.3
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#80ffffff"
+                    radius: parent.width / 2
+                    visible: parent.activeMouseHovered
+                }
+                MouseArea {
+                    objectName: "maDeleteChannel"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: parent.activeMouseHovered = true
+                    onExited: parent.activeMouseHovered = false
+                    onClicked: recContent.openDeleteConfirmation()
+                }
+            }
+        }
+        DropShadow {
+            anchors.fill: btnDeleteChannel
+            source: btnDeleteChannel
+            color: "#80000000"
+            samples: 17
+            radius: 8 * widthScale
+            horizontalOffset: 3
+            verticalOffset: 3
+        }
+    }
+
+    Rectangle {
+        id: addChannel
+        objectName: "addChannel"
+        color: "transparent"
+        anchors.right: deleteChannel.left
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        height: 50 * roundButtonScale
+        width: height
+        enabled: actionsEnabled
+
+        Button {
+            id: btnAddChannel
+            objectName: "btnAddChannel"
+            anchors.centerIn: parent
+            height: 40 * roundButtonScale
+            width: height
+            enabled: actionsEnabled
+            Image {
+                anchors.centerIn: parent
+                width: parent.width / 2
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/resource/PlusIcon.png"
+                enabled: actionsEnabled
+                opacity: actionsEnabled ? 1.0 : 0.3
+            }
+            background: Rectangle {
+                id: recAddChannelCircle
+                objectName: "recAddChannelCircle"
+                property bool activeMouseHovered: false
+                anchors.fill: parent
+                color: "#009587"
+                radius: width / 2
+                opacity: actionsEnabled ? 1.0 : 0.3
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#80ffffff"
+                    radius: width / 2
+                    visible: parent.activeMouseHovered
+                }
+                MouseArea {
+                    objectName: "maAddChannel"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: actionsEnabled
+                    onEntered: parent.activeMouseHovered = true
+                    onExited: parent.activeMouseHovered = false
+                    onClicked: {
+                        recContent.addChannelClicked()
+                        parent.activeMouseHovered = false
+                    }
+                }
+            }
+        }
+        DropShadow {
+            anchors.fill: btnAddChannel
+            source: btnAddChannel
+            color: "#80000000"
+            samples: 17
+            horizontalOffset: 3
+            verticalOffset: 3
+            radius: 8 * widthScale
+        }
+    }
+
+    Rectangle {
+        id: importChannel
+        objectName: "importChannel"
+        color: "transparent"
+        anchors.right: addChannel.left
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 15 * heightScale
+        height: 50 * heightScale
+        width: 50 * widthScale
+        enabled: actionsEnabled
+
+        Button {
+            id: btnExtensions
+            objectName: "btnExtensions"
+            anchors.centerIn: parent
+            height: 40 * heightScale
+            width: 40 * widthScale
+            enabled: actionsEnabled
+            background: Rectangle {
+                objectName: "recImportCircle"
+                property bool activeMouseHovered: false
+                anchors.fill: parent
+                color: "#009587"
+                radius: width / 2
+                opacity: actionsEnabled ? 1.0 : 0.3
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#80ffffff"
+                    radius: width / 2
+                    visible: parent.activeMouseHovered
+                }
+                Image {
+                    id: imgExtensions
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/Extensions_Icon.png"
+                }
+                MouseArea {
+                    objectName: "maImportChannel"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: actionsEnabled
+                    onEntered: parent.activeMouseHovered = true
+                    onExited: parent.activeMouseHovered = false
+                    onClicked: {
+                        recContent.importChannelClicked()
+                        parent.activeMouseHovered = false
+                    }
+                }
+            }
+        }
+        DropShadow {
+            anchors.fill: btnExtensions
+            source: btnExtensions
+            color: "#80000000"
+            samples: 17
+            horizontalOffset: 3
+            verticalOffset: 3
+            radius: 8 * widthScale
+        }
+    }
+
+    // Covers the panel while one of its confirmations is open.
+    Rectangle {
+        objectName: "recLockOverlay"
+        anchors.fill: parent
+        color: "transparent"
+        visible: isDlgMsgShowing === true
+        onVisibleChanged: console.log("channel list lock overlay visible: " + visible)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: parent.visible
+            onClicked: console.log("channel list lock overlay: click")
+            onDoubleClicked: console.log("channel list lock overlay: double click")
+        }
+    }
+
+    Connections {
+        target: appController
+        function onChangedChannelFrequencyEmitted(bSuccess) {}
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {}
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            onVisibleChanged: {
+                if (!visible)
+                    isDlgMsgShowing = false
+            }
+        }
+    }
+}

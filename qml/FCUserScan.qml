@@ -1,0 +1,2268 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+
+// The RF Scan window: choose receivers, run spectrum scans pass after pass,
+// watch the levels on an overview strip and a zoomable chart, move the
+// threshold, and apply the list of frequencies found or close without it.
+// Hosted by the main window's userScanWindow; the scan itself runs in the
+// controller, which reports through userScanStarted, userScanItemChanged
+// and userScanItemFinish.
+Rectangle {
+    id: rootUserScan
+    objectName: "rootUserScan"
+
+    // ---- Scan state ----
+    property bool isStopScan: true
+    property bool needRepeat: false
+    property bool confirmRepeatDialogShown: false
+    property bool isShowingMessageDialog: false
+    property bool needApply: false
+    property bool flagExport: appController.isCheckToExportUserScanList()
+    property real usFreqStart: 470.0
+    property real usStepInstant: 0.025
+    property var arrFrequency: []
+    property var arrANT: []
+    property bool isMinimized: false
+    readonly property string mtStart: qsTr("Start")
+    readonly property string mtStop: qsTr("Stop")
+    property string subStart: mtStart
+    property string subStop: mtStop
+    // A stop this window asked for (Stop, closing, hiding, a declined repeat).
+    property bool isStopRequested: false
+
+    // ---- Chart ranges and zoom ----
+    readonly property real valueMinX: 150.0
+    readonly property real valueMaxX: 2000.0
+    readonly property real valueRangeX: 1850.0
+    property real currentChartXRange: 1850.0
+    property real currentChartMinX: valueMinX
+    property real currentChartMaxX: valueMinX + currentChartXRange
+    property real zoomHorizontalStep: 1.0
+    property real zoomHorizontalValue: 0.0
+    property real currentChartXRatio: 1.0
+    property real newChartXRatio: 1.0
+    property real currentOverallXRatio: 0.0
+    readonly property real valueMinY: -120.0
+    readonly property real valueMaxY: -20.0
+    readonly property real valueRangeY: 100.0
+    readonly property int verticalTickCounts: 10
+    property real valueMinInputY: -120.0
+    property real currentChartYRange: 100.0
+    property real currentChartMinY: valueMinY
+    property real currentChartMaxY: valueMinY + currentChartYRange
+    property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
+    property real zoomVerticalStep: 1.0
+    property real zoomVerticalValue: 0.0
+    property real currentChartYRatio: 1.0
+    property real minimumHorizontalRecHandle: 3 * widthScale
+    property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
+
+    // ---- Result list (columns, check-all, model profile) ----
+    property real columnCheckBoxWidth: 50 * widthScale
+    property real columnIdWidth: 50 * widthScale
+    property real columnBandNameWidth: 160 * widthScale
+    property real columnTypeWidth: 100 * widthScale
+    property real columnFrequencyRangeWidth: 180 * widthScale
+    property real columnIMWidth: 50 * widthScale
+    property real columnModelProfileWidth: 300 * widthScale
+    property real mincolumnCheckBoxWidth: 50 * widthScale
+    property real mincolumnIdWidth: 50 * widthScale
+    property real mincolumnBandNameWidth: 160 * widthScale
+    property real mincolumnTypeWidth: 100 * widthScale
+    property real mincolumnFrequencyRangeWidth: 180 * widthScale
+    property real mincolumnIMWidth: 50 * widthScale
+    property real mincolumnModelProfileWidth: 300 * widthScale
+    property real marginLeft: 15 * widthScale
+    property real marginRight: 20 * widthScale
+    property bool checkAll: true
+    property int idUserScanChoosen: -1
+    property string modelProfilte: ""
+    property bool isShowingModelProfileScreen: false
+
+    color: "transparent"
+    visible: userScanWindow.visible
+
+    // ---- Boxes: each is destroyed after its answer ----
+    // The boxes open now, oldest first.
+    property var openBoxes: []
+
+    function trackBox(box) {
+        openBoxes = openBoxes.concat([box])
+    }
+
+    function dropBox(box) {
+        box.visible = false
+        openBoxes = openBoxes.filter(function (b) { return b !== box })
+        box.destroy()
+    }
+
+    function showMessage(text, title, onAccepted) {
+        var box = messageDialog.createObject(rootUserScan)
+        box.message = text
+        box.title = title
+        trackBox(box)
+        box.accepted.connect(function () {
+            dropBox(box)
+            if (onAccepted)
+                onAccepted()
+        })
+        return box
+    }
+
+    function showQuestion(text, title, width, onAccepted, onRejected, withCancel) {
+        var box = confirmDialog.createObject(rootUserScan)
+        if (width > 0)
+            box.dialogWidth = width
+        box.message = text
+        box.title = title
+        if (withCancel === false)
+            box.btnCancelVisible = false
+        trackBox(box)
+        box.accepted.connect(function () {
+            dropBox(box)
+            if (onAccepted)
+                onAccepted()
+        })
+        box.rejected.connect(function () {
+            dropBox(box)
+            if (onRejected)
+                onRejected()
+        })
+        return box
+    }
+
+    // A finish or stop message, at most one at a time; acknowledging it
+    // leaves the window idle and runs then().
+    function showScanMessage(text, title, then) {
+        if (isShowingMessageDialog)
+            return
+        isShowingMessageDialog = true
+        var box = showMessage(text, title, function () {
+            isShowingMessageDialog = false
+            isStopScan = true
+            if (then)
+                then()
+        })
+        if (!rootUserScan.visible) {
+            dropBox(box)
+            isShowingMessageDialog = false
+        }
+    }
+
+    // ---- Data and texts ----
+    function readPoints() {
+        arrFrequency = []
+        arrANT = []
+        arrFrequency = appController.getListFrequencyUserScan()
+        arrANT = appController.getListANTUserScan()
+    }
+
+    function refreshUserScan() {
+        readPoints()
+        canvasFrequency.requestPaint()
+        frequencyDisplayMain.redrawChartViewUserScan(usFreqStart, usStepInstant, arrFrequency, arrANT, false)
+        appController.userScanListRunningReceiverInitial()
+        userChannelContentLV.model = appController.userScanListRunningResult()
+    }
+
+    function checkIfThereAreData() {
+        console.log("checkIfThereAreData:", arrFrequency.length, arrANT.length, userChannelContentLV.count)
+        return arrFrequency.length > 0 || arrANT.length > 0 || userChannelContentLV.count > 0
+    }
+
+    function funcChangeName() {
+        rootUserScan.forceActiveFocus()
+    }
+
+    function changeTranslator() {
+        txtUserScanTitle.text = settingQML.windowName_UserScan
+        subStart = qsTr(mtStart)
+        subStop = qsTr(mtStop)
+        txtBtnUserScanSelRx.text = qsTr("Sel Rx")
+        txtBtnUserScanExport.text = qsTr("Export")
+        txtBtnUserScanImport.text = qsTr("Import")
+        txtRfExplorerUserScan.text = qsTr("RF Explorer")
+        txtCloseUserScan.text = settingQML.ttCloseScreen
+        txtApplyUserScan.text = qsTr("Apply")
+        txtRepeatScan.text = qsTr("Repeat Scan")
+        txtHeaderTitleMP.text = qsTr("Select Model Profile")
+        cancelSelectModelProfile.buttonText = qsTr("Cancel")
+        okSelectModelProfile.buttonText = qsTr("OK")
+        bandNameHeader.text = qsTr("Band Name")
+        typeHeader.text = qsTr("Type")
+        frequencyRangeHeader.text = settingQML.windowName_FrequenciesAboveThreshold
+        iMHeader.text = qsTr("IM")
+        modelProfileHeader.text = qsTr("Model Profile")
+    }
+
+    // ---- The scan ----
+    function startScan() {
+        if (txtStart.text !== subStart)
+            return
+        if (appController.getNumberOfReceiverScanOnUserScan() === 0)
+            return
+        var repeat = imgcheckBoxRepeatScan.source == "qrc:/resource/CheckIcon.png"
+        if (checkIfThereAreData()) {
+            showQuestion(settingQML.msStartNewScan, settingQML.ttStartNewScan, 400 * widthScale, function () {
+                confirmRepeatDialogShown = false
+                appController.startScanUserScan(repeat)
+                userChannelContentLV.model = appController.userScanListRunningResult()
+            }, null)
+        } else {
+            confirmRepeatDialogShown = false
+            appController.startScanUserScan(repeat)
+        }
+    }
+
+    function stopScanByButton() {
+        processStopScan()
+        showScanMessage(settingQML.msCompleted, settingQML.ttStopScan, null)
+    }
+
+    function processStopScan() {
+        isStopRequested = true
+        isStopScan = true
+        appController.stopScanUserScan()
+        tmResultUserScan.stop()
+        tmMapUserScanMap.stop()
+        frequencyDisplayMain.enabled = true
+    }
+
+    function confirmRepeat() {
+        if (confirmRepeatDialogShown)
+            return
+        confirmRepeatDialogShown = true
+        var repeat = imgcheckBoxRepeatScan.source == "qrc:/resource/CheckIcon.png"
+        showQuestion(settingQML.msStartNewScan, settingQML.ttStartNewScan, 400 * widthScale, function () {
+            console.log("repeat scan accepted")
+            appController.acceptUserScanRepeat()
+            confirmRepeatDialogShown = false
+            appController.startScanUserScan(repeat)
+            userChannelContentLV.model = appController.userScanListRunningResult()
+        }, function () {
+            console.log("repeat scan declined")
+            processStopScan()
+            isStopScan = true
+        })
+    }
+
+    function onScanStarted() {
+        console.log("userScanStarted")
+        frequencyDisplayMain.enabled = false
+        usFreqStart = appController.getUserScanFrequencyStart()
+        frequencyDisplayMain.usFreqStartIntant = usFreqStart
+        usStepInstant = appController.getUserScanStep()
+        repeaterReceiverSplit.model = appController.getUserScanReceiversListObj()
+        frequencyDisplayMain.repeaterReceiverSplitDisplay.model = appController.getUserScanReceiversListObj()
+        frequencyDisplayMain.repeaterReceiverBandDisplay.model = appController.getRxChannelsOfSelectedDevice()
+        repeaterReceiverBand.model = appController.getRxChannelsOfSelectedDevice()
+        tmResultUserScan.start()
+        tmMapUserScanMap.start()
+        isStopRequested = false
+        isStopScan = false
+    }
+
+    function onScanItemChanged() {
+        needApply = true
+        userChannelContentLV.currentIndex = -1
+        flagExport = appController.isCheckToExportUserScanList()
+    }
+
+    function onScanFinished(reason) {
+        console.log("userScanItemFinish", reason)
+        var start = appController.getUserScanFrequencyStart()
+        var step = appController.getUserScanStep()
+        var frequencies = appController.getListFrequencyUserScan()
+        var levels = appController.getListANTUserScan()
+        frequencyDisplayMain.redrawChartViewUserScan(start, step, frequencies, levels)
+        appController.updateUserScanFollowRSSI()
+        refreshUserScan()
+        if (reason === 1) {
+            console.log("Finish by click stop button")
+            // A receiver refused its analyser: the controller stopped the
+            // scan by itself. End the pass here and say so.
+            if (!isStopScan && !isStopRequested) {
+                isStopScan = true
+                tmResultUserScan.stop()
+                tmMapUserScanMap.stop()
+                frequencyDisplayMain.enabled = true
+                showScanMessage(settingQML.msScanStoppedByReceiver, settingQML.ttStopScan, null)
+            }
+            return
+        }
+        if (needRepeat) {
+            confirmRepeat()
+            return
+        }
+        isStopScan = true
+        tmResultUserScan.stop()
+        tmMapUserScanMap.stop()
+        frequencyDisplayMain.enabled = true
+        showScanMessage(qsTr("Complete"), qsTr("Complete"), null)
+        flagExport = appController.isCheckToExportUserScanList()
+    }
+
+
+    // ---- Result list ----
+    function resizeColumn(widthName, minimum, movement) {
+        var w = rootUserScan[widthName]
+        if (movement > 0)
+            rootUserScan[widthName] = w + movement
+        else if (w > minimum)
+            rootUserScan[widthName] = w + movement < minimum ? minimum : w + movement
+    }
+
+    function toggleCheckAll() {
+        funcChangeName()
+        if (imgCheckAllChannel.source == "qrc:/resource/CheckIcon.png") {
+            imgCheckAllChannel.source = ""
+            checkAll = false
+        } else {
+            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
+            checkAll = true
+        }
+        if (userChannelContentLV.count > 0)
+            needApply = true
+    }
+
+    function toggleRowChecked(record, index) {
+        funcChangeName()
+        userChannelContentLV.currentIndex = index
+        needApply = true
+        record.checked = !record.checked
+        flagExport = appController.isCheckToExportUserScanList()
+    }
+
+    // "470.125-470.375" from hertz; a start or end of -1 or 0 is not set.
+    function frequencyText(type, start, end) {
+        var hasStart = settingQML.formatStrFrequency(start) !== ""
+        var hasEnd = settingQML.formatStrFrequency(end) !== ""
+        function mhz(v) { return (v / settingQML.million_freq).toFixed(3) }
+        if (type === 0)
+            return hasStart ? mhz(start) : ""
+        if (hasStart && hasEnd)
+            return mhz(start) + "-" + mhz(end)
+        return hasStart ? mhz(start) : (hasEnd ? mhz(end) : "")
+    }
+
+    // ---- File commands ----
+    function dialogFolder() {
+        var path = String(appController.getPathOfFileOpenOrSave())
+        return path.indexOf("file:") === 0 ? path : "file://" + path
+    }
+
+    function scanIdle() {
+        return txtStart.text === subStart
+    }
+
+    function openSpectrumFile() {
+        if (scanIdle())
+            fcusRFExplorer.open()
+    }
+
+    function openImport() {
+        if (scanIdle())
+            fcusImport.open()
+    }
+
+    function openExport() {
+        if (!scanIdle())
+            return
+        if (appController.isCheckToExportUserScanList())
+            fcusExport.open()
+        else
+            showQuestion(settingQML.msCheckItemToExport, settingQML.ttError, 0, null, null)
+    }
+
+    // Linux save dialogs add no suffix: an export named without one gets ".json".
+    function exportAccepted(fileUrl, folder) {
+        var name = String(fileUrl)
+        var base = name.substring(name.lastIndexOf("/") + 1)
+        if (base.indexOf(".") < 0)
+            name += ".json"
+        appController.exportUserScanRunning(name)
+        appController.savePathOfFiles(String(folder))
+    }
+
+    function spectrumFileAccepted(fileUrl, folder) {
+        appController.importGraphOnUserScan(String(fileUrl))
+        refreshUserScan()
+        appController.savePathOfFiles(String(folder))
+        flagExport = appController.isCheckToExportUserScanList()
+        needApply = true
+    }
+
+    // A failed import leaves the working list (and its unapplied edits) alone.
+    property bool importFailed: false
+
+    function importAccepted(fileUrl, folder) {
+        importFailed = false
+        appController.importUserScanRunning(String(fileUrl))
+        if (!importFailed) {
+            appController.userScanListRunningReceiverInitial()
+            arrFrequency = []
+            arrANT = []
+            arrFrequency = appController.getListFrequencyUserScan()
+            arrANT = appController.getListANTUserScan()
+            userChannelContentLV.model = appController.userScanListRunningResult()
+            userChannelContentLV.currentIndex = -1
+            canvasFrequency.requestPaint()
+            frequencyDisplayMain.redrawChartViewUserScan(usFreqStart, usStepInstant, arrFrequency, arrANT, false)
+            flagExport = appController.isCheckToExportUserScanList()
+            needApply = true
+        }
+        appController.savePathOfFiles(String(folder))
+    }
+
+    // ---- Closing ----
+    function closeHost() {
+        userScanWindow.isCheckOnClosing = false
+        userScanWindow.visible = false
+    }
+
+    function closeOrAsk() {
+        if (needApply) {
+            showQuestion(settingQML.mtConfirmApplyingMsg, settingQML.ttCloseUserScan, 0, function () {
+                closeHost()
+                needApply = false
+            }, null)
+        } else {
+            closeHost()
+        }
+    }
+
+    function onClosing() {
+        console.log("onClosing, isStopScan:", isStopScan)
+        if (!isStopScan) {
+            processStopScan()
+            if (!isShowingMessageDialog)
+                showScanMessage(settingQML.msCompleted, settingQML.ttStopScan, closeOrAsk)
+            return
+        }
+        closeOrAsk()
+    }
+
+    function apply() {
+        needApply = false
+        appController.saveToUserScan(true)
+        userChannelContentLV.currentIndex = -1
+    }
+
+    function openReceiverChooser() {
+        if (txtStart.text !== subStart)
+            return
+        windowUserScan_selectRxWindow.visible = true
+        windowUserScan_selectRxWindow.raise()
+        windowUserScan_selectRxWindow.requestActivate()
+    }
+
+    // ---- Sizing ----
+    function updateWindowsSize(needUpdatePos) {
+        if (isMinimized) {
+            userScanWindow.height = titleBar.height
+            return
+        }
+        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var sx = appController.getPosXOfSelectedScreen(index)
+        var sy = appController.getPosYOfSelectedScreen(index)
+        var sw = appController.getWidthOfSelectedScreen(index)
+        var sh = appController.getHeightOfSelectedScreen(index)
+        var limit = 830 * heightScale
+        var h = sh > limit ? limit : sh
+        if (isMacOS)
+            h -= macOSTitleBarHeight
+        userScanWindow.height = h
+        if (needUpdatePos === true) {
+            userScanWindow.x = sx + sw / 2 - userScanWindow.width / 2
+            userScanWindow.y = sy + sh / 2 - userScanWindow.height / 2
+        }
+    }
+
+    function toggleMinimized() {
+        if (isMinimized) {
+            isMinimized = false
+            updateWindowsSize(true)
+            frequencyDisplayMain.lineReceiverSquelch.visible = true
+            mapArea.visible = true
+            imgToogleUserScanTitle.source = "qrc:/resource/Double_Up.png"
+        } else {
+            isMinimized = true
+            updateWindowsSize(false)
+            frequencyDisplayMain.lineReceiverSquelch.visible = false
+            mapArea.visible = false
+            imgToogleUserScanTitle.source = "qrc:/resource/Double_Down.png"
+        }
+    }
+
+    // ---- Zoom and handles ----
+    readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
+                                              59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
+    readonly property var decibelRangeTable: ({ 0: 100, 4: 90, 7: 82, 10: 76, 13: 68, 17: 62, 20: 56, 23: 52,
+                                                26: 46, 30: 42, 33: 38, 36: 36, 39: 32, 42: 28, 46: 26, 49: 24,
+                                                52: 22, 55: 20, 59: 18, 62: 16, 65: 14, 68: 14, 72: 12, 75: 12,
+                                                78: 10, 81: 10, 84: 8, 88: 8, 91: 6, 94: 6, 97: 6, 100: 6 })
+
+    function calculateHorizontalZoom() {
+        var s = zoomHorizontalStep
+        if (s !== Math.floor(s) || s < 1 || s > 73)
+            return
+        zoomHorizontalValue = s === 1 ? 0 : Math.round(s * 100 / 73)
+    }
+
+    function calculateFrequencyRange() {
+        var range = valueRangeX
+        for (var counter = 1; zoomHorizontalStep > counter; ++counter)
+            range = range / 1.1
+        currentChartXRange = range < 2 ? 2 : range
+    }
+
+    function calculateVerticalZoom() {
+        var s = zoomVerticalStep
+        if (s !== Math.floor(s) || s < 1 || s > 32)
+            return
+        zoomVerticalValue = verticalZoomTable[s - 1]
+    }
+
+    function calculateDecibelRange() {
+        var oldRange = currentChartYRange
+        if (decibelRangeTable.hasOwnProperty(String(zoomVerticalValue)))
+            currentChartYRange = decibelRangeTable[String(zoomVerticalValue)]
+        currentChartMinY = currentChartMinY - (currentChartYRange - oldRange) / 2
+        currentChartMaxY = currentChartMinY + currentChartYRange
+    }
+
+    function calculateVerticalMovement() {
+        if (recVerticalScroll.height === recHSHanlder.height) {
+            currentChartMinY = valueMinY
+        } else {
+            var top = valueMaxY - recHSHanlder.y * (valueRangeY - currentChartYRange)
+                    / (recVerticalScroll.height - recHSHanlder.height)
+            currentChartMinY = top - currentChartYRange
+        }
+        currentChartMaxY = currentChartMinY + currentChartYRange
+    }
+
+    function calculateHorizontalHandleSize() {
+        var barWidth = recHorizontalScroll.width
+        var w = barWidth * currentChartXRange / valueRangeX
+        if (recHandlerLeft.x + w >= barWidth - recHandlerRight.width) {
+            recHandlerRight.x = barWidth - recHandlerRight.width
+            recHandlerLeft.x = recHandlerRight.x - w
+        } else {
+            var oldWidth = recHandlerRight.x - recHandlerLeft.x + recHandlerRight.width
+            var newWidth = w + recHandlerRight.width
+            var d = (oldWidth - newWidth) / 2
+            if (!(minimumHorizontalRecHandle > w)) {
+                recHandlerLeft.x = recHandlerLeft.x + d
+                recHandlerRight.x = recHandlerLeft.x + w
+            }
+        }
+        mouseAreaHorizontalHandler.width = recHanlder.width
+        mouseAreaHorizontalHandler.x = recHanlder.x
+    }
+
+    function calculateVerticalHandleSize(oldZoom, newZoom) {
+        var barHeight = recVerticalScroll.height
+        var zoomChanged = oldZoom !== undefined && newZoom !== undefined
+        var d = zoomChanged ? barHeight * (newZoom - oldZoom) / 100 : 0
+        if (zoomChanged && recHSHanlder.y + recHSHanlder.height - d >= barHeight) {
+            var h = recHSHanlder.height - d
+            recHSHanlder.height = h > barHeight ? barHeight : h
+            recHSHanlder.y = barHeight - recHSHanlder.height
+        } else {
+            recHSHanlder.y = recHSHanlder.y + d / 2
+            recHSHanlder.height = zoomVerticalValue === 0 ? barHeight : (101 - zoomVerticalValue) * barHeight / 100
+        }
+        calculateVerticalMovement()
+        currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
+    }
+
+    function executeHorZoomOut() {
+        zoomHorizontalStep = Math.min(zoomHorizontalStep + 1, 73)
+        horizontalZoomChanged()
+    }
+
+    function executeHorZoomIn() {
+        zoomHorizontalStep = Math.max(zoomHorizontalStep - 1, 1)
+        horizontalZoomChanged()
+    }
+
+    function horizontalZoomChanged() {
+        calculateHorizontalZoom()
+        calculateFrequencyRange()
+        calculateHorizontalHandleSize()
+        frequencyDisplayMain.calculateChartHorizontalRatio()
+    }
+
+    function executeVerZoomOut() {
+        zoomVerticalStep = Math.min(zoomVerticalStep + 1, 32)
+        verticalZoomChanged()
+    }
+
+    function executeVerZoomIn() {
+        zoomVerticalStep = Math.max(zoomVerticalStep - 1, 1)
+        verticalZoomChanged()
+    }
+
+    function verticalZoomChanged() {
+        var oldZoom = Number(zoomVerticalValue)
+        calculateVerticalZoom()
+        calculateDecibelRange()
+        calculateVerticalHandleSize(oldZoom, zoomVerticalValue)
+        frequencyDisplayMain.calculateChartHorizontalRatio()
+    }
+
+    // Drags the frequency handle by d pixels, flush at either end.
+    function moveHorizontalHandle(d) {
+        var w = recHanlder.width
+        var barWidth = recHorizontalScroll.width
+        if (d > 0) {
+            if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
+                recHandlerRight.x = barWidth - recHandlerRight.width
+                recHandlerLeft.x = recHandlerRight.x - w + recHandlerRight.width
+            } else {
+                recHandlerLeft.x += d
+                recHandlerRight.x += d
+            }
+        } else {
+            if (recHandlerLeft.x + d < 0) {
+                recHandlerLeft.x = 0
+                recHandlerRight.x = recHandlerLeft.x + w - recHandlerLeft.width
+            } else {
+                recHandlerLeft.x += d
+                recHandlerRight.x += d
+            }
+        }
+        frequencyDisplayMain.calculateChartHorizontalRatio()
+    }
+
+    // The overview trace: one path, broken where neighbouring points lie
+    // more than one step apart, stroked once.
+    function drawcanvasFrequency(context, pWidth, pHeight) {
+        currentOverallXRatio = overAllMap.width / valueRangeX
+        context.lineWidth = 1
+        context.beginPath()
+        context.strokeStyle = "white"
+        usStepInstant = appController.getUserScanStep()
+        var mf = settingQML.million_freq
+        var n = Math.min(arrFrequency.length, arrANT.length)
+        function px(i) { return (arrFrequency[i] / mf - valueMinX) * currentOverallXRatio }
+        function py(i) { return pHeight - pHeight * (arrANT[i] - valueMinInputY) / 100 }
+        context.moveTo(px(0), py(0))
+        for (var j = 0; j < n; ++j) {
+            context.lineTo(px(j), py(j))
+            if (j + 1 < n) {
+                var gap = Math.round((arrFrequency[j + 1] / mf - arrFrequency[j] / mf) * 1000) / 1000
+                if (gap > usStepInstant)
+                    context.moveTo(px(j + 1), py(j + 1))
+            }
+        }
+        context.stroke()
+    }
+
+    // ---- Visibility and size ----
+    onVisibleChanged: {
+        if (visible) {
+            readPoints()
+            canvasFrequency.requestPaint()
+            frequencyDisplayMain.redrawChartViewUserScan(usFreqStart, usStepInstant, arrFrequency, arrANT, false)
+            appController.userScanListRunningReceiverInitial()
+            userChannelContentLV.model = appController.userScanListRunningResult()
+            userChannelContentLV.currentIndex = -1
+            frequencyDisplayMain.enabled = true
+            frequencyDisplayMain.lineReceiverSquelch.visible = true
+            frequencyDisplayMain.lineReceiverSquelch.refreshSquelch()
+            userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+            flagExport = appController.isCheckToExportUserScanList()
+        } else if (!isStopScan) {
+            // Hidden some other way (tab switch, new project): no pass runs
+            // for a hidden window.
+            processStopScan()
+        }
+        updateWindowsSize(true)
+    }
+    onWidthChanged: {
+        if (!visible)
+            return
+        calculateHorizontalZoom()
+        calculateFrequencyRange()
+        frequencyDisplayMain.calculateChartHorizontalRatio()
+    }
+    onHeightChanged: {
+        if (!visible)
+            return
+        updateWindowsSize()
+        calculateVerticalZoom()
+        calculateDecibelRange()
+        calculateVerticalHandleSize(zoomVerticalValue, zoomVerticalValue)
+        frequencyDisplayMain.lineReceiverSquelch.refreshSquelch()
+    }
+    onCheckAllChanged: appController.setCheckBoxAllUserScan(checkAll)
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onUserScanStarted() { rootUserScan.onScanStarted() }
+        function onUserScanItemChanged() { rootUserScan.onScanItemChanged() }
+        function onUserScanItemSortChanged() {
+            userChannelContentLV.currentIndex = -1
+            userChannelContentLV.model = appController.userScanListRunningResult()
+            rootUserScan.flagExport = appController.isCheckToExportUserScanList()
+        }
+        function onUserScanItemFinish(reason) { rootUserScan.onScanFinished(reason) }
+        function onUserScanNeedConfirmRepeat() { console.log("userScanNeedConfirmRepeat") }
+        function onLanguageChanged() { rootUserScan.changeTranslator() }
+        function onRefreshProjectChanged() {
+            rootUserScan.checkAll = true
+            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
+            settingQML.thresholdValue = appController.getUserScanThreshold()
+            settingQML.thresholdValueReal = appController.getUserScanThreshold()
+            rootUserScan.refreshUserScan()
+            frequencyDisplayMain.repeaterReceiverSplitDisplay.model = appController.getUserScanReceiversListObj()
+            repeaterReceiverSplit.model = appController.getUserScanReceiversListObj()
+            frequencyDisplayMain.repeaterReceiverBandDisplay.model = appController.getRxChannelsOfSelectedDevice()
+            repeaterReceiverBand.model = appController.getRxChannelsOfSelectedDevice()
+            userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+            rootUserScan.flagExport = appController.isCheckToExportUserScanList()
+        }
+        function onUnmatchDeviceForUserScan() {
+            console.log("RF scan: unmatchDeviceForUserScan")
+            userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+        }
+        function onDeviceOfSelectRxForUserScanChanged() {
+            console.log("RF scan: deviceOfSelectRxForUserScanChanged")
+            userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+        }
+        function onErrorFromFileManager(idScreenCapt, codeError) {
+            if (idScreenCapt !== settingQML.idUserScan)
+                return
+            rootUserScan.importFailed = true
+            var text = codeError === settingQML.fileErrorOpen ? settingQML.msCantOpenFile
+                     : codeError === settingQML.fileErrorEmpty ? settingQML.msDataEmpty
+                     : codeError === settingQML.fileWrongExtension ? settingQML.msPrintWalkTest
+                     : codeError === settingQML.fileErrorData ? settingQML.msWrongDataImport : ""
+            if (text !== "")
+                rootUserScan.showQuestion(text, settingQML.ttFileError, 0, null, null, false)
+        }
+        function onProcessSuccess(idScreenCapt, codeSuccess) {
+            if (idScreenCapt === settingQML.idUserScan && codeSuccess === settingQML.fileExportSuccess)
+                rootUserScan.showMessage(settingQML.mtExportSuccesMsgs, settingQML.ttDoneMsg, null)
+        }
+    }
+
+    Rectangle {
+        id: rootUserScanDetail
+        objectName: "rootUserScanDetail"
+        width: parent.width
+        height: parent.height
+        color: "#3d474c"
+        clip: true
+        visible: userScanWindow.visible
+
+        Rectangle {
+            id: titleBar
+            objectName: "titleBar"
+            width: parent.width
+            height: isMacOS ? 0 : baseButtonHeight
+            visible: !isMacOS
+            color: "#202a32"
+
+            MouseArea {
+                objectName: "titleBarDragArea"
+                property var clickPos
+                property bool systemMove: false
+                anchors.fill: parent
+                onPressed: {
+                    systemMove = typeof userScanWindow.startSystemMove === "function" && userScanWindow.startSystemMove()
+                    clickPos = Qt.point(mouse.x, mouse.y)
+                }
+                onPositionChanged: {
+                    if (systemMove || !pressed)
+                        return
+                    appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+                    var delta = Qt.point(mouse.x - clickPos.x, mouse.y - clickPos.y)
+                    var newX = userScanWindow.x + delta.x
+                    var newY = userScanWindow.y + delta.y
+                    userScanWindow.x = newX
+                    userScanWindow.y = newY
+                }
+                onReleased: rootUserScan.updateWindowsSize(false)
+            }
+
+            Text {
+                id: txtUserScanTitle
+                objectName: "txtUserScanTitle"
+                x: 10 * widthScale
+                y: parent.height / 2 - height / 2
+                color: "White"
+                font.pixelSize: 12 * heightScale
+            }
+
+            Image {
+                id: imgToogleUserScanTitle
+                objectName: "imgToogleUserScanTitle"
+                width: 15 * widthScale
+                height: 15 * heightScale
+                x: imgCloseFrequencyPlanTitle.x - width - 5 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/resource/Double_Up.png"
+                fillMode: Image.PreserveAspectFit
+                mipmap: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: rootUserScan.toggleMinimized()
+                }
+            }
+
+            Image {
+                id: imgCloseFrequencyPlanTitle
+                objectName: "imgCloseFrequencyPlanTitle"
+                height: parent.height
+                x: parent.width - width
+                source: "qrc:/resource/CloseIcon.png"
+                fillMode: Image.PreserveAspectFit
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: rootUserScan.onClosing()
+                }
+            }
+        }
+
+        Timer {
+            id: tmResultUserScan
+            objectName: "tmResultUserScan"
+            interval: 1000
+            repeat: true
+            running: false
+            onTriggered: userChannelContentLV.model = appController.userScanListRunningResult()
+        }
+
+        Timer {
+            id: tmMapUserScanMap
+            objectName: "tmMapUserScanMap"
+            interval: 1000
+            repeat: true
+            running: false
+            onTriggered: {
+                rootUserScan.readPoints()
+                canvasFrequency.requestPaint()
+                frequencyDisplayMain.redrawChartViewUserScan(usFreqStart, usStepInstant, arrFrequency, arrANT, false)
+            }
+        }
+
+        Flickable {
+            id: flkUserScanDetail
+            objectName: "flkUserScanDetail"
+            y: titleBar.height
+            width: parent.width
+            height: parent.height - titleBar.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: width
+            contentHeight: isMinimized ? 0 : userScanWindow.defaultHeight - titleBar.height
+
+            Rectangle {
+                id: mapArea
+                objectName: "mapArea"
+                x: marginLeft
+                width: parent.width - marginLeft - marginRight
+                height: 490 * heightScale
+                color: "transparent"
+
+                Rectangle {
+                    id: map
+                    width: parent.width
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    color: "transparent"
+
+                    Rectangle {
+                        id: recHorizontalScroll
+                        objectName: "recHorizontalScroll"
+                        y: 34 * heightScale
+                        width: parent.width
+                        height: 13 * heightScale
+                        color: "#192126"
+                        border.color: "#6c8fa6"
+                        border.width: 1 * widthScale
+
+                        Rectangle {
+                            id: recHanlder
+                            objectName: "recHanlder"
+                            x: recHandlerLeft.x
+                            width: recHandlerRight.x + recHandlerRight.width - recHandlerLeft.x
+                            height: parent.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recHandlerCenter
+                                anchors.fill: parent
+                                color: "#68757d"
+                            }
+                        }
+
+                        Rectangle {
+                            id: recHandlerLeft
+                            objectName: "recHandlerLeft"
+                            x: 0
+                            width: 3 * widthScale
+                            height: parent.height
+                            color: "#47abdd"
+                            onXChanged: {
+                                if (!userScanWindow.visible)
+                                    return
+                                if (x > recHorizontalScroll.width - minimumHorizontalRecHandle)
+                                    x = recHorizontalScroll.width - minimumHorizontalRecHandle
+                                else if (x < 0)
+                                    x = 0
+                            }
+                        }
+
+                        Rectangle {
+                            id: recHandlerRight
+                            objectName: "recHandlerRight"
+                            x: recHorizontalScroll.width - width
+                            width: 3 * widthScale
+                            height: parent.height
+                            color: "#47abdd"
+                            onXChanged: {
+                                if (!userScanWindow.visible)
+                                    return
+                                if (x > recHorizontalScroll.width - width)
+                                    x = recHorizontalScroll.width - width
+                                else if (x < minimumHorizontalRecHandle)
+                                    x = minimumHorizontalRecHandle
+                            }
+                        }
+
+                        MouseArea {
+                            id: mouseAreaHorizontalHandler
+                            objectName: "mouseAreaHorizontalHandler"
+                            property point lastMousePos: Qt.point(0, 0)
+                            x: recHanlder.x
+                            width: recHanlder.width
+                            height: recHanlder.height
+                            onPressed: {
+                                width = recHorizontalScroll.width
+                                x = 0
+                                lastMousePos = Qt.point(mouseX, mouseY)
+                            }
+                            onMouseXChanged: {
+                                if (!pressed)
+                                    return
+                                rootUserScan.moveHorizontalHandle(mouseX - lastMousePos.x)
+                                lastMousePos = Qt.point(mouseX, mouseY)
+                            }
+                            onReleased: {
+                                width = recHanlder.width
+                                x = recHanlder.x
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: overAllMap
+                        objectName: "overAllMap"
+                        y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
+                        width: parent.width
+                        height: 70 * heightScale
+                        color: "#171a1c"
+                        clip: true
+                        Component.onCompleted: currentOverallXRatio = width / valueRangeX
+
+                        Canvas {
+                            id: canvasFrequency
+                            objectName: "canvasFrequency"
+                            width: parent.width
+                            height: parent.height
+                            z: 0
+                            onPaint: {
+                                var context = getContext("2d")
+                                context.reset()
+                                if (arrFrequency.length > 0)
+                                    rootUserScan.drawcanvasFrequency(context, parent.width, parent.height)
+                            }
+                        }
+
+                        Repeater {
+                            id: repeaterReceiverSplit
+                            objectName: "repeaterReceiverSplit"
+                            model: appController.getUserScanReceiversListObj()
+                            delegate: Rectangle {
+                                id: recDisplayReceiverSplitOfDevice
+                                objectName: "recDisplayReceiverSplitOfDevice"
+                                z: 1
+                                x: (modelData.freqEnd / settingQML.million_freq - valueMinX) * currentOverallXRatio
+                                width: 1 * widthScale
+                                height: overAllMap.height
+                                color: settingQML.color_UserScanDisplay
+                                visible: repeaterReceiverSplit.count > 1 && index < repeaterReceiverSplit.count - 1
+                            }
+                        }
+
+                        Repeater {
+                            id: repeaterReceiverBand
+                            objectName: "repeaterReceiverBand"
+                            model: appController.getRxChannelsOfSelectedDevice()
+                            delegate: Rectangle {
+                                id: recDisplayReceiverBandOfDevice
+                                objectName: "recDisplayReceiverBandOfDevice"
+                                z: 1
+                                x: (modelData.freqStart / settingQML.million_freq - valueMinX) * currentOverallXRatio
+                                width: currentOverallXRatio * (modelData.freqEnd - modelData.freqStart) / settingQML.million_freq
+                                y: overAllMap.height / 2
+                                height: 14 * heightScale
+                                radius: height / 2
+                                color: "#9464f4"
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: zoomMap
+                        objectName: "zoomMap"
+                        anchors.top: overAllMap.bottom
+                        anchors.topMargin: zoomToolsVertical.height / 2
+                        anchors.bottom: recChartTool.top
+                        width: parent.width
+                        color: "transparent"
+                        clip: true
+
+                        CustomUserScanDisplay {
+                            id: frequencyDisplayMain
+                            objectName: "frequencyDisplayMain"
+                            width: zoomMap.width
+                            height: zoomMap.height
+                        }
+                    }
+
+                    Rectangle {
+                        id: recVerticalScroll
+                        objectName: "recVerticalScroll"
+                        anchors.right: parent.right
+                        width: 13 * heightScale
+                        y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y
+                           - frequencyDisplayMain.chartFrequency.margins.top
+                        height: frequencyDisplayMain.chartFrequency.plotArea.height
+                        color: "#192126"
+                        border.color: "#6c8fa6"
+                        border.width: 1 * widthScale
+
+                        Rectangle {
+                            id: recHSHanlder
+                            objectName: "recHSHanlder"
+                            y: 0
+                            width: parent.width
+                            height: zoomVerticalValue === 0 ? recVerticalScroll.height
+                                                            : recVerticalScroll.height * (101 - zoomVerticalValue) / 100
+                            color: "transparent"
+                            onYChanged: {
+                                if (y < 0)
+                                    y = 0
+                                else if (y > recVerticalScroll.height - minimumVerticalRecHandle)
+                                    y = recVerticalScroll.height - minimumVerticalRecHandle
+                            }
+
+                            Rectangle {
+                                id: recHSHandlerCenter
+                                anchors.fill: parent
+                                anchors.topMargin: 3 * widthScale
+                                anchors.bottomMargin: 3 * widthScale
+                                color: "#68757d"
+                            }
+                            Rectangle {
+                                id: recHandlerTop
+                                width: parent.width
+                                height: 3 * widthScale
+                                color: "#47abdd"
+                            }
+                            Rectangle {
+                                id: recHandlerBottom
+                                width: parent.width
+                                height: 3 * widthScale
+                                anchors.bottom: parent.bottom
+                                color: "#47abdd"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                drag.target: recHSHanlder
+                                drag.axis: Drag.YAxis
+                                drag.minimumY: 0
+                                drag.maximumY: recVerticalScroll.height - recHSHanlder.height
+                                onPositionChanged: {
+                                    if (drag.active)
+                                        rootUserScan.calculateVerticalMovement()
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recChartTool
+                        objectName: "recChartTool"
+                        anchors.left: parent.left
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: baseSmallRowHeight
+                        color: "transparent"
+
+                        Row {
+                            id: zoomToolsVertical
+                            objectName: "zoomToolsVertical"
+                            anchors.left: parent.left
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            height: 17 * heightScale
+                            spacing: 3 * widthScale
+
+                            CustomZoomButton {
+                                id: recZoomOut
+                                objectName: "recZoomOut"
+                                source: "qrc:/resource/Zoom_Out.png"
+                                onStep: rootUserScan.executeVerZoomOut()
+                            }
+                            CustomZoomButton {
+                                id: recZoomIn
+                                objectName: "recZoomIn"
+                                source: "qrc:/resource/Zoom_In.png"
+                                onStep: rootUserScan.executeVerZoomIn()
+                            }
+                            Text {
+                                id: zoomPercent
+                                objectName: "zoomPercent"
+                                height: 17 * heightScale
+                                color: "white"
+                                font.pixelSize: 17
+                                horizontalAlignment: Text.AlignLeft
+                                verticalAlignment: Text.AlignVCenter
+                                text: zoomVerticalValue + " %"
+                            }
+                            Image {
+                                id: recImgDirect
+                                width: 17 * heightScale
+                                height: width
+                                fillMode: Image.PreserveAspectFit
+                                smooth: true
+                                source: "qrc:/resource/Zoom_Direct.png"
+                            }
+                        }
+
+                        Row {
+                            id: zoomToolsHorizontal
+                            objectName: "zoomToolsHorizontal"
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 5 * heightScale
+                            height: 17 * heightScale
+                            spacing: 3 * widthScale
+
+                            Image {
+                                id: recImgDirectRight
+                                width: 17 * heightScale
+                                height: width
+                                fillMode: Image.PreserveAspectFit
+                                smooth: true
+                                source: "qrc:/resource/Zoom_Direct_H.png"
+                            }
+                            CustomZoomButton {
+                                id: recZoomOutRight
+                                objectName: "recZoomOutRight"
+                                source: "qrc:/resource/Zoom_Out.png"
+                                onStep: rootUserScan.executeHorZoomOut()
+                            }
+                            CustomZoomButton {
+                                id: recZoomInRight
+                                objectName: "recZoomInRight"
+                                source: "qrc:/resource/Zoom_In.png"
+                                onStep: rootUserScan.executeHorZoomIn()
+                            }
+                            Text {
+                                id: zoomPercentRight
+                                objectName: "zoomPercentRight"
+                                width: 50 * widthScale
+                                height: 17 * heightScale
+                                clip: true
+                                color: "white"
+                                font.pixelSize: 17
+                                horizontalAlignment: Text.AlignRight
+                                verticalAlignment: Text.AlignVCenter
+                                text: zoomHorizontalValue + " %"
+                            }
+                        }
+                    }
+                }
+            }
+
+            // ---- Commands under the chart ----
+            Rectangle {
+                id: selectRx
+                objectName: "selectRx"
+                x: marginLeft
+                y: startUserScan.y
+                width: 70 * widthScale
+                height: 20 * heightScale
+                radius: 3 * widthScale
+                color: maSelRx.containsMouse && enabled ? "#536066" : "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                enabled: isStopScan
+                opacity: enabled ? 1 : 0.3
+
+                Text {
+                    id: txtBtnUserScanSelRx
+                    anchors.centerIn: parent
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+                MouseArea {
+                    id: maSelRx
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: rootUserScan.openReceiverChooser()
+                }
+            }
+
+            Rectangle {
+                id: startUserScan
+                objectName: "startUserScan"
+                x: selectRx.x + selectRx.width + 10 * widthScale
+                y: mapArea.y + mapArea.height + 10 * heightScale
+                width: 70 * widthScale
+                height: 20 * heightScale
+                radius: 3 * widthScale
+                color: maStart.containsMouse && enabled ? "#536066" : "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                // Stop stays usable when the choice is lost during a pass.
+                enabled: userScanWindow.isSelectedRxForAFScan || !isStopScan
+                opacity: enabled ? 1 : 0.3
+
+                Text {
+                    id: txtStart
+                    objectName: "txtStart"
+                    anchors.centerIn: parent
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                    text: isStopScan ? subStart : subStop
+                }
+                MouseArea {
+                    id: maStart
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: txtStart.text === subStart ? rootUserScan.startScan() : rootUserScan.stopScanByButton()
+                }
+            }
+
+            Rectangle {
+                id: recRepeatScan
+                objectName: "recRepeatScan"
+                x: startUserScan.x + startUserScan.width + 10 * widthScale
+                y: startUserScan.y
+                width: checkBoxRepeatScan.width + repeatScanRec.width + 5 * widthScale
+                height: startUserScan.height
+                color: "transparent"
+                enabled: isStopScan
+                opacity: enabled ? 1 : 0.3
+
+                Rectangle {
+                    id: checkBoxRepeatScan
+                    objectName: "checkBoxRepeatScan"
+                    width: 14 * heightScale
+                    height: width
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 1 * widthScale
+
+                    Image {
+                        id: imgcheckBoxRepeatScan
+                        objectName: "imgcheckBoxRepeatScan"
+                        anchors.centerIn: parent
+                        width: parent.width * 4 / 5
+                        height: width
+                        fillMode: Image.PreserveAspectFit
+                        source: needRepeat ? "qrc:/resource/CheckIcon.png" : ""
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: isStopScan
+                        onClicked: needRepeat = !needRepeat
+                    }
+                }
+
+                Rectangle {
+                    id: repeatScanRec
+                    objectName: "repeatScanRec"
+                    x: checkBoxRepeatScan.x + checkBoxRepeatScan.width + 5 * widthScale
+                    anchors.verticalCenter: checkBoxRepeatScan.verticalCenter
+                    height: 20 * heightScale
+                    width: (appController.isUsingEnglish() ? (isMacOS ? 80 : 65) : (isMacOS ? 120 : 90)) * widthScale
+                    color: "transparent"
+
+                    Text {
+                        id: txtRepeatScan
+                        anchors.centerIn: parent
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                    }
+                }
+            }
+
+            // ---- Result list ----
+            Rectangle {
+                id: freqDataList
+                objectName: "freqDataList"
+                y: mapArea.y + mapArea.height + 50 * heightScale
+                width: parent.width
+                height: 210 * heightScale
+                color: "transparent"
+                clip: true
+
+                Rectangle {
+                    id: userScanChannelListContent
+                    x: marginLeft
+                    width: parent.width - marginLeft - marginRight
+                    height: parent.height
+                    radius: 3 * widthScale
+                    color: "transparent"
+                    border.color: "#202A32"
+                    border.width: 1 * widthScale
+
+                    Rectangle {
+                        id: userChannelContentRecLV
+                        x: userScanChannelListContent.border.width
+                        y: userScanChannelListContent.radius
+                        width: parent.width - 2
+                        height: parent.height - 6
+                        color: "transparent"
+                        clip: true
+
+                        Row {
+                            id: rowChannelListHeader
+                            objectName: "rowChannelListHeader"
+                            width: parent.width
+                            height: baseSmallRowHeight
+                            clip: true
+
+                            CustomResizeHeader {
+                                id: checkBoxHeader
+                                objectName: "checkBoxHeader"
+                                width: columnCheckBoxWidth
+                                minimumWidth: mincolumnCheckBoxWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
+
+                                Rectangle {
+                                    id: btnSelectAllChannel
+                                    objectName: "btnSelectAllChannel"
+                                    anchors.centerIn: parent
+                                    height: 15 * heightScale
+                                    width: height
+                                    color: "transparent"
+                                    border.color: "white"
+                                    border.width: 1 * widthScale
+
+                                    Image {
+                                        id: imgCheckAllChannel
+                                        objectName: "imgCheckAllChannel"
+                                        anchors.centerIn: parent
+                                        height: parent.height * 4 / 5
+                                        width: height
+                                        fillMode: Image.PreserveAspectFit
+                                        source: "qrc:/resource/CheckIcon.png"
+                                    }
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: rootUserScan.toggleCheckAll()
+                                    }
+                                }
+                            }
+                            CustomResizeHeader {
+                                id: idHeader
+                                objectName: "idHeader"
+                                text: "#"
+                                itemColor: "lightgray"
+                                width: columnIdWidth
+                                minimumWidth: mincolumnIdWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnIdWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandNumber, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: bandNameHeader
+                                objectName: "bandNameHeader"
+                                itemColor: "lightgray"
+                                width: columnBandNameWidth
+                                minimumWidth: mincolumnBandNameWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnBandNameWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandName, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: typeHeader
+                                objectName: "typeHeader"
+                                itemColor: "lightgray"
+                                width: columnTypeWidth
+                                minimumWidth: mincolumnTypeWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnTypeWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanType, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: frequencyRangeHeader
+                                objectName: "frequencyRangeHeader"
+                                itemColor: "lightgray"
+                                width: columnFrequencyRangeWidth
+                                minimumWidth: mincolumnFrequencyRangeWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanFrequencyRange, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: iMHeader
+                                objectName: "iMHeader"
+                                itemColor: "lightgray"
+                                width: columnIMWidth
+                                minimumWidth: mincolumnIMWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnIMWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanIM, sorted)
+                            }
+                            CustomResizeHeader {
+                                id: modelProfileHeader
+                                objectName: "modelProfileHeader"
+                                itemColor: "lightgray"
+                                width: columnModelProfileWidth
+                                minimumWidth: mincolumnModelProfileWidth
+                                onSeperatorMoved: rootUserScan.resizeColumn("columnModelProfileWidth", minimumWidth, movement)
+                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanModelProfile, sorted)
+                            }
+                        }
+
+                        Rectangle {
+                            id: idLineAfterHeader
+                            y: rowChannelListHeader.height
+                            x: 4 * widthScale
+                            z: 1
+                            width: parent.width - 8 * widthScale
+                            height: 1 * heightScale
+                            color: "lightgray"
+                        }
+
+                        ListView {
+                            id: userChannelContentLV
+                            objectName: "userChannelContentLV"
+                            y: rowChannelListHeader.height
+                            width: parent.width
+                            height: Math.min(count * baseRowHeight, parent.height - rowChannelListHeader.height)
+                            clip: true
+                            snapMode: ListView.SnapToItem
+                            boundsBehavior: Flickable.StopAtBounds
+                            currentIndex: -1
+                            model: appController.userScanListRunningResult()
+                            delegate: resultRow
+                        }
+
+                        Rectangle {
+                            objectName: "emptyListArea"
+                            y: userChannelContentLV.y + userChannelContentLV.height
+                            width: parent.width
+                            height: parent.height - y
+                            color: "transparent"
+
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                onClicked: userChannelContentLV.currentIndex = -1
+                            }
+                        }
+
+                        CustomScrollbar {
+                            id: csChannelListList
+                            flickable: userChannelContentLV
+                            handleSize: 10 * widthScale
+                        }
+                    }
+                }
+            }
+
+            Component {
+                id: resultRow
+
+                Rectangle {
+                    id: recChannelItem
+                    objectName: "recChannelItem"
+                    property color itemColor: "#3D474C"
+                    property var record: modelData
+                    width: userChannelContentLV.width
+                    height: baseRowHeight
+                    color: itemColor
+
+                    // The chooser's result goes into the row it was opened for.
+                    Connections {
+                        target: rootUserScan
+                        function onModelProfilteChanged() {
+                            if (recChannelItem.record.id === idUserScanChoosen) {
+                                recChannelItem.record.modelProfile = modelProfilte
+                                needApply = true
+                            }
+                        }
+                    }
+
+                    MouseArea {
+                        id: maFrequencyItem
+                        objectName: "maFrequencyItem"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: userChannelContentLV.currentIndex = userChannelContentLV.currentIndex === index ? -1 : index
+                    }
+
+                    Row {
+                        id: rowChannelItem
+                        anchors.fill: parent
+                        clip: true
+
+                        Item {
+                            id: recChannelListColumnCheckBox
+                            width: columnCheckBoxWidth
+                            height: parent.height
+
+                            Rectangle {
+                                objectName: "rowCheckBox"
+                                anchors.centerIn: parent
+                                height: parent.height / 2
+                                width: height
+                                color: "transparent"
+                                border.color: "white"
+                                border.width: 1 * widthScale
+
+                                Image {
+                                    id: imgCheckedState
+                                    objectName: "imgCheckedState"
+                                    anchors.centerIn: parent
+                                    height: parent.height * 4 / 5
+                                    width: height
+                                    fillMode: Image.PreserveAspectFit
+                                    source: recChannelItem.record.checked ? "qrc:/resource/CheckIcon.png" : ""
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: rootUserScan.toggleRowChecked(recChannelItem.record, index)
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnID
+                            objectName: "recChannelListColumnID"
+                            width: columnIdWidth
+                            height: parent.height
+                            Text {
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: recChannelItem.record.id
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnBandName
+                            width: columnBandNameWidth
+                            height: parent.height
+
+                            CustomGiveFocusOnCompleteTextInput {
+                                id: tfUserScanBandName
+                                objectName: "tfUserScanBandName"
+                                property string preText: text
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: TextInput.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                maximumLength: 30
+                                text: recChannelItem.record.bandName
+                                onTextChanged: {
+                                    if (appController.getTextLengthInBytes(text) > maximumLength)
+                                        text = preText
+                                }
+                                onActiveFocusChanged: {
+                                    if (activeFocus)
+                                        userChannelContentLV.currentIndex = index
+                                }
+                                onEditingFinished: {
+                                    needApply = true
+                                    recChannelItem.record.bandName = text.trim()
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnType
+                            width: columnTypeWidth
+                            height: parent.height
+                            Text {
+                                objectName: "txtType"
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: recChannelItem.record.type === 0 ? settingQML.turningTypeSingle
+                                                                      : settingQML.turningTypeRange
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnFrequencyRange
+                            width: columnFrequencyRangeWidth
+                            height: parent.height
+                            Text {
+                                objectName: "txtFrequencyRange"
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                text: rootUserScan.frequencyText(recChannelItem.record.type,
+                                                                 recChannelItem.record.freqStart,
+                                                                 recChannelItem.record.freqEnd)
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnIM
+                            width: columnIMWidth
+                            height: parent.height
+                            clip: true
+
+                            Rectangle {
+                                objectName: "imBox"
+                                x: 10 * widthScale
+                                anchors.verticalCenter: parent.verticalCenter
+                                height: 14 * heightScale
+                                width: height
+                                color: "transparent"
+                                border.color: "white"
+                                border.width: 1 * widthScale
+
+                                Image {
+                                    id: imgCheckedIM
+                                    anchors.centerIn: parent
+                                    height: parent.height * 4 / 5
+                                    width: height
+                                    fillMode: Image.PreserveAspectFit
+                                    source: recChannelItem.record.im ? "qrc:/resource/CheckIcon.png" : ""
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        userChannelContentLV.currentIndex = index
+                                        rootUserScan.funcChangeName()
+                                        recChannelItem.record.im = !recChannelItem.record.im
+                                        needApply = true
+                                    }
+                                }
+                            }
+                        }
+
+                        Item {
+                            id: recChannelListColumnModelProfile
+                            objectName: "recChannelListColumnModelProfile"
+                            width: columnModelProfileWidth
+                            height: parent.height
+                            clip: true
+
+                            CustomGiveFocusOnCompleteTextInput {
+                                id: txtModelProfiles
+                                x: 10 * widthScale
+                                width: parent.width - x
+                                height: parent.height
+                                verticalAlignment: TextInput.AlignVCenter
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                readOnly: true
+                                text: recChannelItem.record.modelProfile
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: {
+                                    userChannelContentLV.currentIndex = index
+                                    idUserScanChoosen = recChannelItem.record.id
+                                    modelProfilte = txtModelProfiles.text
+                                    menuClickModelProfile.open()
+                                }
+                            }
+                        }
+                    }
+
+                    Popup {
+                        id: menuClickModelProfile
+                        objectName: "menuClickModelProfile"
+                        readonly property real widthRCItem: columnModelProfileWidth
+                        x: recChannelListColumnModelProfile.x
+                        y: recChannelListColumnModelProfile.height
+                        width: widthRCItem
+                        height: 2 * baseSmallRowHeight
+                        padding: 0
+                        background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
+
+                        Column {
+                            anchors.fill: parent
+                            Rectangle {
+                                objectName: "itemCurrentProfile"
+                                width: parent.width
+                                height: baseSmallRowHeight
+                                radius: 3 * widthScale
+                                color: maCurrentProfile.containsMouse ? "#7da7b2" : "transparent"
+                                Text {
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    text: recChannelItem.record.modelProfile
+                                }
+                                MouseArea {
+                                    id: maCurrentProfile
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: menuClickModelProfile.close()
+                                }
+                            }
+                            Rectangle {
+                                objectName: "itemSelectModelProfile"
+                                width: parent.width
+                                height: baseSmallRowHeight
+                                radius: 3 * widthScale
+                                color: maSelectProfile.containsMouse ? "#d3e0ee" : "transparent"
+                                Text {
+                                    x: 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                    text: txtHeaderTitleMP.text
+                                }
+                                MouseArea {
+                                    id: maSelectProfile
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    onClicked: {
+                                        menuClickModelProfile.close()
+                                        menuSelectModelProfile.open()
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recChannelListRowItem
+                        objectName: "recChannelListRowItem"
+                        anchors.fill: parent
+                        color: "#4cffffff"
+                        visible: userChannelContentLV.currentIndex === index
+                    }
+                }
+            }
+
+            Row {
+                id: rowFileCommands
+                x: parent.width - marginRight - width
+                y: startUserScan.y
+                spacing: 10 * widthScale
+
+                Rectangle {
+                    id: rfExplorertUserScan
+                    objectName: "rfExplorertUserScan"
+                    width: 85 * widthScale
+                    height: 20 * heightScale
+                    radius: 3 * widthScale
+                    color: "transparent"
+                    border.width: 1 * widthScale
+                    border.color: baseTextColor
+                    enabled: isStopScan
+                    opacity: enabled ? 1 : 0.3
+
+                    Image {
+                        id: imgRFExplorerIcon
+                        x: 2 * widthScale
+                        height: parent.height * 2 / 3
+                        width: height
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/RFExplorer.png"
+                    }
+                    Text {
+                        id: txtRfExplorerUserScan
+                        x: imgRFExplorerIcon.x + imgRFExplorerIcon.width
+                        width: parent.width - x
+                        height: parent.height
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: rootUserScan.openSpectrumFile()
+                    }
+                }
+                Rectangle {
+                    id: importUserScan
+                    objectName: "importUserScan"
+                    width: 70 * widthScale
+                    height: 20 * heightScale
+                    radius: 3 * widthScale
+                    color: "transparent"
+                    border.width: 1 * widthScale
+                    border.color: baseTextColor
+                    enabled: isStopScan
+                    opacity: enabled ? 1 : 0.3
+                    Text { id: txtBtnUserScanImport; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: rootUserScan.openImport()
+                    }
+                }
+                Rectangle {
+                    id: exportUserScan
+                    objectName: "exportUserScan"
+                    width: 80 * widthScale
+                    height: 20 * heightScale
+                    radius: 3 * widthScale
+                    color: "transparent"
+                    border.width: 1 * widthScale
+                    border.color: baseTextColor
+                    enabled: isStopScan && flagExport
+                    opacity: enabled ? 1 : 0.3
+                    Text { id: txtBtnUserScanExport; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: rootUserScan.openExport()
+                    }
+                }
+            }
+
+            Rectangle {
+                id: applyUserScan
+                objectName: "applyUserScan"
+                x: closeUserScan.x - width - 10 * widthScale
+                y: freqDataList.y + freqDataList.height + 20 * heightScale
+                width: 70 * widthScale
+                height: baseSmallRowHeight
+                radius: 3 * widthScale
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: needApply ? baseTextColor : "#69737c"
+                enabled: needApply
+                opacity: enabled ? 1 : 0.3
+
+                Text {
+                    id: txtApplyUserScan
+                    anchors.centerIn: parent
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: rootUserScan.apply()
+                }
+            }
+
+            Rectangle {
+                id: closeUserScan
+                objectName: "closeUserScan"
+                x: parent.width - marginRight - width
+                y: applyUserScan.y
+                width: 70 * widthScale
+                height: baseSmallRowHeight
+                radius: 3 * widthScale
+                color: maClose.containsMouse ? "#536066" : "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+
+                Text {
+                    id: txtCloseUserScan
+                    anchors.centerIn: parent
+                    color: baseTextColor
+                    font.pixelSize: 12 * heightScale
+                }
+                MouseArea {
+                    id: maClose
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: rootUserScan.onClosing()
+                }
+            }
+
+            // Behind the receiver chooser the window takes no clicks.
+            MouseArea {
+                objectName: "selectionBlocker"
+                anchors.fill: parent
+                visible: windowUserScan_selectRxWindow.visible
+                onClicked: {}
+            }
+        }
+
+        CustomScrollbar {
+            flickable: flkUserScanDetail
+            handleSize: 10 * widthScale
+            visible: !isMinimized && flkUserScanDetail.visibleArea.heightRatio < 1
+        }
+    }
+
+    // While a box stands over this window (its host counts one modal level).
+    Rectangle {
+        id: recModalBlocker
+        objectName: "recModalBlocker"
+        anchors.fill: parent
+        color: "transparent"
+        visible: mfBaseScreen.isShowModalWindow >= 2
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: recModalBlocker.visible
+            onClicked: {}
+            onDoubleClicked: {}
+        }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            dialogWidth: 350 * widthScale
+        }
+    }
+
+    Component {
+        id: messageDialog
+        DLMessage {}
+    }
+
+    MouseArea {
+        objectName: "menuBlocker"
+        anchors.fill: parent
+        visible: isShowingModelProfileScreen
+        onClicked: {}
+    }
+
+    CustomExportDialog {
+        id: fcusExport
+        objectName: "fcusExport"
+        exportType: true
+        folder: rootUserScan.dialogFolder()
+        nameFilters: [qsTr("RF scan file (*.json *.JSON)")]
+        onAccepted: rootUserScan.exportAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+    CustomExportDialog {
+        id: fcusRFExplorer
+        objectName: "fcusRFExplorer"
+        exportType: false
+        folder: rootUserScan.dialogFolder()
+        nameFilters: [qsTr("Spectrum text (*.csv *.CSV *.txt)")]
+        onAccepted: rootUserScan.spectrumFileAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+    CustomExportDialog {
+        id: fcusImport
+        objectName: "fcusImport"
+        exportType: false
+        folder: rootUserScan.dialogFolder()
+        nameFilters: [qsTr("RF scan file (*.json *.JSON)")]
+        onAccepted: rootUserScan.importAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+
+    // ---- Model profile chooser ----
+    Popup {
+        id: menuSelectModelProfile
+        objectName: "menuSelectModelProfile"
+        property int selectingIndexManufacture: -1
+        property int selectingIndexModel: -1
+        property int selectingIndexBand: -1
+        property int idManufacture: -1
+        property int idModel: -1
+        property string nameManu: ""
+        property string nameModel: ""
+        property string nameBand: ""
+        property int marginLeft: 14 * widthScale
+        property int marginRight: 14 * widthScale
+
+        function chooseManufacturer(index, record) {
+            selectingIndexModel = 0
+            selectingIndexBand = 0
+            selectingIndexManufacture = index
+            idManufacture = record.manufactureID
+            nameManu = record.manufactureName
+            lvModelList.model = appController.getModel(idManufacture)
+            lvBandList.model = appController.getBand(idManufacture)
+            // A level that comes back empty leaves no name behind.
+            if (lvModelList.count === 0) {
+                idModel = -1
+                nameModel = ""
+            }
+            if (lvBandList.count === 0)
+                nameBand = ""
+        }
+
+        function chooseModel(index, record) {
+            selectingIndexBand = 0
+            selectingIndexModel = index
+            idModel = record.modelID
+            nameModel = record.modelName
+            lvBandList.model = appController.getBand(idManufacture, idModel)
+            if (lvBandList.count === 0)
+                nameBand = ""
+        }
+
+        function accept() {
+            if (nameManu !== "" && nameModel !== "" && nameBand !== "")
+                modelProfilte = nameManu + "-" + nameModel + "-" + nameBand
+            close()
+        }
+
+        x: (rootUserScan.width - width) / 2
+        y: flkUserScanDetail.y + (flkUserScanDetail.height - height) / 2
+        width: 670 * widthScale
+        height: 270 * heightScale
+        padding: 0
+        modal: false
+        closePolicy: Popup.NoAutoClose
+        onVisibleChanged: {
+            if (visible) {
+                lvDeviceList.model = appController.getManufacture()
+                userChannelContentLV.currentIndex = -1
+            }
+            isShowingModelProfileScreen = visible
+        }
+
+        background: Rectangle {
+            color: "#3D474C"
+            radius: 3 * widthScale
+        }
+
+        Rectangle {
+            id: titleBarMP
+            objectName: "titleBarMP"
+            width: parent.width
+            height: baseButtonHeight + 3 * widthScale
+            radius: 3 * widthScale
+            color: "#202A32"
+
+            Rectangle {
+                y: parent.radius
+                width: parent.width
+                height: baseButtonHeight
+                color: "#202A32"
+
+                Text {
+                    id: txtHeaderTitleMP
+                    x: 10 * widthScale
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+            }
+
+            MouseArea {
+                property point clickPos: Qt.point(0, 0)
+                anchors.fill: parent
+                onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: {
+                    if (!pressed)
+                        return
+                    menuSelectModelProfile.x += mouse.x - clickPos.x
+                    menuSelectModelProfile.y += mouse.y - clickPos.y
+                }
+            }
+        }
+
+        Rectangle {
+            id: deviceLibrary
+            y: titleBarMP.height + 30 * heightScale
+            width: parent.width
+            height: 150 * heightScale
+            color: "transparent"
+
+            Rectangle {
+                id: recDeviceList
+                x: menuSelectModelProfile.marginLeft
+                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                        - menuSelectModelProfile.marginRight) / 3
+                height: deviceLibrary.height
+                color: "transparent"
+                radius: 5 * widthScale
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvDeviceList
+                    objectName: "lvDeviceList"
+                    property int level: 0
+                    anchors.fill: parent
+                    anchors.margins: 2 * widthScale
+                    clip: true
+                    model: appController.getManufacture()
+                    delegate: libraryRow
+                }
+            }
+            Rectangle {
+                id: recModelList
+                x: recDeviceList.x + recDeviceList.width + 10 * widthScale
+                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                        - menuSelectModelProfile.marginRight) / 3
+                height: deviceLibrary.height
+                color: "transparent"
+                radius: 5 * widthScale
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvModelList
+                    objectName: "lvModelList"
+                    property int level: 1
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    clip: true
+                    model: appController.getModel(menuSelectModelProfile.idManufacture)
+                    delegate: libraryRow
+                }
+            }
+            Rectangle {
+                id: recBandList
+                x: recModelList.x + recModelList.width + 10 * widthScale
+                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                        - menuSelectModelProfile.marginRight) / 3
+                height: deviceLibrary.height
+                color: "transparent"
+                radius: 5 * widthScale
+                border.width: 1 * widthScale
+                border.color: "#202A32"
+
+                ListView {
+                    id: lvBandList
+                    objectName: "lvBandList"
+                    property int level: 2
+                    anchors.fill: parent
+                    anchors.margins: 2 * widthScale
+                    clip: true
+                    model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
+                    delegate: libraryRow
+                }
+            }
+        }
+
+        Component {
+            id: libraryRow
+            Rectangle {
+                id: libraryRowItem
+                objectName: "libraryRow"
+                readonly property int level: ListView.view.level
+                readonly property int selecting: level === 0 ? menuSelectModelProfile.selectingIndexManufacture
+                                               : level === 1 ? menuSelectModelProfile.selectingIndexModel
+                                                             : menuSelectModelProfile.selectingIndexBand
+                readonly property bool selected: index === selecting
+                readonly property string label: level === 0 ? modelData.manufactureName
+                                              : level === 1 ? modelData.modelName : modelData.bandName
+                width: ListView.view.width
+                height: 24 * heightScale
+                color: selected ? "#D3E0EE" : "transparent"
+                // The selected row of a fresh list or index brings its record in.
+                function copyRecord() {
+                    if (!selected)
+                        return
+                    if (level === 0) {
+                        menuSelectModelProfile.idManufacture = modelData.manufactureID
+                        menuSelectModelProfile.nameManu = modelData.manufactureName
+                    } else if (level === 1) {
+                        menuSelectModelProfile.idModel = modelData.modelID
+                        menuSelectModelProfile.nameModel = modelData.modelName
+                    } else {
+                        menuSelectModelProfile.nameBand = modelData.bandName
+                    }
+                }
+                onColorChanged: copyRecord()
+                Component.onCompleted: copyRecord()
+
+                Text {
+                    x: 10 * widthScale
+                    width: parent.width - x
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: normalFontSize
+                    color: libraryRowItem.selected ? "#202A32" : baseTextColor
+                    text: libraryRowItem.label
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (libraryRowItem.level === 0) {
+                            menuSelectModelProfile.chooseManufacturer(index, modelData)
+                        } else if (libraryRowItem.level === 1) {
+                            menuSelectModelProfile.chooseModel(index, modelData)
+                        } else {
+                            menuSelectModelProfile.selectingIndexBand = index
+                            menuSelectModelProfile.nameBand = modelData.bandName
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomButtonWhiteBorder {
+            id: cancelSelectModelProfile
+            objectName: "cancelSelectModelProfile"
+            width: 70 * widthScale
+            height: baseSmallButtonHeight
+            x: parent.width - width - 10 * widthScale
+            y: parent.height - height - 15 * heightScale
+            MouseArea {
+                anchors.fill: parent
+                onClicked: menuSelectModelProfile.close()
+            }
+        }
+        CustomButtonWhiteBorder {
+            id: okSelectModelProfile
+            objectName: "okSelectModelProfile"
+            width: 70 * widthScale
+            height: baseSmallButtonHeight
+            x: cancelSelectModelProfile.x - width - 10 * widthScale
+            y: cancelSelectModelProfile.y
+            MouseArea {
+                anchors.fill: parent
+                onClicked: menuSelectModelProfile.accept()
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowUserScan_selectRxWindow
+        objectName: "windowUserScan_selectRxWindow"
+        property int fatherType: 0
+        color: "transparent"
+        visible: false
+        width: 768 * widthScale
+        height: 450 * heightScale - (isMacOS ? macOSTitleBarHeight : 0)
+        modality: Qt.ApplicationModal
+        windowsName: settingQML.windowName_SelectRx
+        title: isMacOS ? windowsName : ""
+        flags: isMacOS ? (Qt.Window | Qt.WindowTitleHint | Qt.WindowMinimizeButtonHint | Qt.WindowCloseButtonHint
+                          | Qt.CustomizeWindowHint)
+                       : (Qt.Window | Qt.FramelessWindowHint)
+
+        FCUserScanSelectRx {
+            property alias parentWindow: windowUserScan_selectRxWindow
+            objectName: "userScanSelectRx"
+            flagRefresh: 0
+            visible: windowUserScan_selectRxWindow.visible
+            anchors.fill: parent
+            onClose: {
+                windowUserScan_selectRxWindow.close()
+                userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
+            }
+        }
+    }
+}

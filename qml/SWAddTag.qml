@@ -1,0 +1,547 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtGraphicalEffects 1.15
+
+// The Tags window's content: the project's tags as chips; a name field and a
+// colour chip to add a tag, or to rename and recolour the selected one, and
+// Delete. Its host (windowTags) sets parentWindow to itself, binds visible
+// to its own and closes on close().
+Rectangle {
+    id: tagsControl
+    objectName: "tagsControl"
+
+    property int tagChoosen: -1
+    property int idTag: -1
+    property int limitTagsNumber: 100
+    property int currentNumberTag: 0
+    property bool needUpdate: false
+    property bool isLockScreen: false
+    // The host window, moved and collapsed from the title bar.
+    property var parentWindow: null
+    // The box shown last (for tests).
+    property var lastBox: null
+    // Set by a project refresh: the next reload drops the selection.
+    property bool dropSelectionOnReload: false
+    // The tag records the chips show.
+    property var tagRecords: []
+
+    readonly property color defaultTagColor: "#fab44b"
+    readonly property bool collapsed: imgAddTagShowContentButton.source == "qrc:/resource/Double_Down.png"
+
+    signal close()
+
+    color: "#3D474C"
+
+    Component.onCompleted: {
+        changeTranslator()
+        reload()
+    }
+
+    onNeedUpdateChanged: reload()
+    onVisibleChanged: {
+        if (visible)
+            needUpdate = !needUpdate
+    }
+
+    function changeTranslator() {
+        txtTitle.text = settingQML.windowName_Tags
+        addTag.text = qsTr("Add")
+        deleteTag.text = qsTr("Delete")
+        okTag.text = qsTr("OK")
+    }
+
+    // Reloads the chips. The selection follows its tag by id into the new
+    // list, or is dropped when the tag is gone or another project came.
+    function reload() {
+        tagRecords = appController.getTagList()
+        currentNumberTag = tagRecords.length
+        var index = -1
+        if (idTag !== -1 && !dropSelectionOnReload) {
+            var list = tagRecords
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].tagID === idTag) {
+                    index = i
+                    break
+                }
+            }
+        }
+        dropSelectionOnReload = false
+        tagChoosen = index
+        if (index === -1)
+            idTag = -1
+    }
+
+    function clearEditor() {
+        colorWindowTags.colorMain = defaultTagColor
+        textInput.text = ""
+    }
+
+    function clearSelection() {
+        tagChoosen = -1
+        idTag = -1
+    }
+
+    function isValidTagName(text) {
+        var trimmed = String(text).trim()
+        return trimmed !== "" && trimmed.toUpperCase() !== "BACKUP"
+    }
+
+    function chooseTag(index, tag) {
+        console.debug("tagChoosen: " + tagChoosen)
+        console.debug("index: " + index)
+        tagChoosen = index
+        idTag = tag.tagID
+        textInput.text = tag.tagName
+        colorWindowTags.colorMain = tag.tagColor
+    }
+
+    function colourText() {
+        return String(colorWindowTags.colorMain)
+    }
+
+    function showDuplicate() {
+        var box = confirmDialog.createObject(tagsControl)
+        box.title = settingQML.ttDuplicateName
+        box.message = settingQML.mtConfirmDuplicateNameMsg
+        box.btnCancelVisible = false
+        isLockScreen = true
+        box.accepted.connect(function () {
+            box.visible = false
+            isLockScreen = false
+        })
+        lastBox = box
+        return box
+    }
+
+    function addCurrentTag() {
+        if (currentNumberTag >= limitTagsNumber)
+            return
+        var resultAddTag = appController.addTagToTagList(textInput.text, colourText())
+        clearEditor()
+        if (resultAddTag === false)
+            showDuplicate()
+    }
+
+    function saveCurrentTag() {
+        var resultEditTag = appController.editTagOnTagList(idTag, textInput.text, colourText())
+        console.debug("resultEditTag= " + resultEditTag)
+        if (resultEditTag !== false) {
+            clearSelection()
+            clearEditor()
+        } else {
+            showDuplicate()
+            textInput.forceActiveFocus()
+        }
+    }
+
+    function deleteCurrentTag() {
+        console.debug("Delete: " + idTag)
+        appController.deleteTagOnTagList(idTag)
+        clearSelection()
+        clearEditor()
+    }
+
+    function toggleCollapsed() {
+        if (!collapsed) {
+            imgAddTagShowContentButton.source = "qrc:/resource/Double_Down.png"
+            if (parentWindow)
+                parentWindow.height = titleBar.height
+        } else {
+            imgAddTagShowContentButton.source = "qrc:/resource/Double_Up.png"
+            if (parentWindow)
+                parentWindow.height = 450 * heightScale
+        }
+    }
+
+    function openColourWindow() {
+        colorWindowTags.registerWindow = 0
+        windowAddTag_Color.visible = true
+        windowAddTag_Color.raise()
+        windowAddTag_Color.requestActivate()
+    }
+
+    Connections {
+        target: appController
+        function onTagListChanged() { tagsControl.needUpdate = !tagsControl.needUpdate }
+        function onRefreshProjectChanged() {
+            if (!tagsControl.visible)
+                return
+            tagsControl.dropSelectionOnReload = true
+            tagsControl.needUpdate = !tagsControl.needUpdate
+        }
+        function onLanguageChanged() { tagsControl.changeTranslator() }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: parent.width
+        height: isMacOS ? 0 : baseButtonHeight
+        visible: !isMacOS
+        color: "#202a32"
+
+        MouseArea {
+            id: maTitleBar
+            objectName: "maTitleBar"
+            property point clickPos: Qt.point(0, 0)
+            property bool systemMove: false
+            anchors.fill: parent
+            onPressed: {
+                clickPos = Qt.point(mouse.x, mouse.y)
+                systemMove = parentWindow !== null && typeof parentWindow.startSystemMove === "function"
+                        && parentWindow.startSystemMove()
+            }
+            onPositionChanged: {
+                if (!pressed || systemMove || !parentWindow)
+                    return
+                parentWindow.x += mouse.x - clickPos.x
+                parentWindow.y += mouse.y - clickPos.y
+            }
+        }
+
+        Text {
+            id: txtTitle
+            objectName: "txtTitle"
+            x: 10 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            color: "White"
+            font.pixelSize: normalFontSize
+        }
+
+        Image {
+            id: imgAddTagShowContentButton
+            objectName: "imgAddTagShowContentButton"
+            height: parent.height / 2
+            width: height
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: imgMonitorSettingCloseButton.left
+            mipmap: true
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/resource/Double_Up.png"
+
+            MouseArea {
+                objectName: "maShowContent"
+                anchors.fill: parent
+                onClicked: toggleCollapsed()
+            }
+        }
+
+        Image {
+            id: imgMonitorSettingCloseButton
+            objectName: "imgMonitorSettingCloseButton"
+            height: parent.height
+            width: height
+            anchors.right: parent.right
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/resource/CloseIcon.png"
+
+            MouseArea {
+                objectName: "maClose"
+                anchors.fill: parent
+                onClicked: tagsControl.close()
+            }
+        }
+    }
+
+    Rectangle {
+        id: colorPicker
+        objectName: "colorPicker"
+        x: 10 * widthScale
+        y: titleBar.height + 10 * heightScale
+        width: baseButtonHeight
+        height: width
+        radius: width / 2
+        color: colorWindowTags.colorMain
+
+        MouseArea {
+            objectName: "maColorPicker"
+            anchors.fill: parent
+            onClicked: openColourWindow()
+        }
+    }
+
+    Rectangle {
+        id: tagName
+        objectName: "tagName"
+        property bool isValidName: false
+        x: colorPicker.x + colorPicker.width + 10 * widthScale
+        y: colorPicker.y
+        width: 285 * widthScale
+        height: baseButtonHeight
+        radius: 15 * widthScale
+        color: "#3d474c"
+        border.width: 1 * widthScale
+        border.color: "#eaeaea"
+        clip: true
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: textInput
+            objectName: "textInput"
+            // The last text that met the byte limit.
+            property string preText: ""
+            anchors.fill: parent
+            anchors.leftMargin: 15 * widthScale
+            verticalAlignment: TextInput.AlignVCenter
+            color: "white"
+            font.pixelSize: largeFontSize
+            maximumLength: 20
+            selectByMouse: true
+            onTextChanged: {
+                if (appController.getTextLengthInBytes(text) > maximumLength) {
+                    text = preText
+                    return
+                }
+                preText = text
+                tagName.isValidName = isValidTagName(text)
+            }
+        }
+    }
+
+    TagButton {
+        id: addTag
+        objectName: "addTag"
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * widthScale
+        y: colorPicker.y
+        width: 60 * widthScale
+        height: baseButtonHeight
+        enabled: tagChoosen === -1 && tagName.isValidName && !isLockScreen
+                 && currentNumberTag < limitTagsNumber
+        onClicked: addCurrentTag()
+    }
+
+    Rectangle {
+        id: tagList
+        objectName: "tagList"
+        y: colorPicker.y + colorPicker.height + 10 * heightScale
+        width: parent.width
+        height: parent.height - y
+        color: "transparent"
+
+        MouseArea {
+            objectName: "maTagArea"
+            anchors.fill: parent
+            onClicked: clearSelection()
+        }
+
+        ListView {
+            id: lvtagContentList
+            objectName: "lvtagContentList"
+            x: 10 * widthScale
+            width: tagList.width - 20 * widthScale
+            height: tagList.height - deleteTag.height - 20 * heightScale
+            clip: true
+            model: 1
+            boundsBehavior: Flickable.StopAtBounds
+
+            delegate: Item {
+                width: lvtagContentList.width
+                height: flowContentTags.height
+
+                // Clicks between the chips do nothing.
+                MouseArea {
+                    anchors.fill: parent
+                }
+
+                Flow {
+                    id: flowContentTags
+                    objectName: "flowContentTags"
+                    x: 10 * widthScale
+                    width: parent.width - 20 * widthScale
+                    spacing: 5 * widthScale
+
+                    Repeater {
+                        id: repeaterTags
+                        objectName: "repeaterTags"
+                        model: tagsControl.tagRecords
+                        onCountChanged: tagsControl.currentNumberTag = count
+
+                        delegate: Item {
+                            id: tag
+                            objectName: "tag_" + modelData.tagID
+                            readonly property bool shadowShown: modelData.tagBackup || index === tagChoosen
+                            readonly property bool dimmed: modelData.tagBackup
+                                                           || (tagChoosen !== -1 && index !== tagChoosen)
+                            width: recTagItemContent.width + 3 * widthScale
+                            height: 21 * heightScale
+                            enabled: !modelData.tagBackup
+
+                            Rectangle {
+                                id: recTagItemContent
+                                anchors.centerIn: parent
+                                height: 18 * heightScale
+                                radius: 2 * widthScale
+                                color: modelData.tagColor
+                                width: colorItem.width + txtTagText.width + 20 * widthScale
+
+                                Rectangle {
+                                    x: colorItem.width
+                                    width: parent.width - colorItem.width
+                                    height: parent.height
+                                    radius: recTagItemContent.radius
+                                    color: "white"
+                                }
+
+                                Rectangle {
+                                    id: colorItem
+                                    x: recTagItemContent.radius
+                                    width: recTagItemContent.height - recTagItemContent.radius
+                                    height: parent.height
+                                    color: modelData.tagColor
+                                }
+
+                                Text {
+                                    id: txtTagText
+                                    objectName: "txtTagText"
+                                    x: colorItem.x + colorItem.width + 5 * widthScale
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    font.pixelSize: normalFontSize
+                                    text: modelData.tagName
+                                }
+                            }
+
+                            DropShadow {
+                                objectName: "tagShadow"
+                                anchors.fill: recTagItemContent
+                                horizontalOffset: 3
+                                verticalOffset: 3
+                                radius: 8
+                                samples: 17
+                                color: "#80000000"
+                                source: recTagItemContent
+                                visible: tag.shadowShown
+                            }
+
+                            Rectangle {
+                                id: recTagItemBackground
+                                objectName: "recTagItemBackground"
+                                anchors.fill: recTagItemContent
+                                radius: recTagItemContent.radius
+                                color: "#80000000"
+                                visible: tag.dimmed
+                            }
+
+                            MouseArea {
+                                objectName: "maTag"
+                                anchors.fill: parent
+                                onClicked: chooseTag(index, modelData)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomScrollbar {
+            flickable: lvtagContentList
+            handleSize: 10 * widthScale
+        }
+    }
+
+    // While a box is up the window takes no click; OK and Delete wait too.
+    Rectangle {
+        id: recLockScreen
+        objectName: "recLockScreen"
+        anchors.fill: parent
+        color: "transparent"
+        visible: isLockScreen
+        onVisibleChanged: console.debug("Now, lock screens: " + visible)
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: console.debug("lock onClicked 1")
+            onDoubleClicked: console.debug("lock onDoubleClicked 1")
+        }
+    }
+
+    TagButton {
+        id: deleteTag
+        objectName: "deleteTag"
+        z: 1
+        anchors.right: parent.right
+        anchors.rightMargin: 10 * widthScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10 * heightScale
+        width: 60 * widthScale
+        height: 28 * heightScale
+        visible: !collapsed
+        enabled: tagChoosen !== -1 && !isLockScreen
+        onClicked: deleteCurrentTag()
+    }
+
+    TagButton {
+        id: okTag
+        objectName: "okTag"
+        z: 1
+        anchors.right: deleteTag.left
+        anchors.rightMargin: 10 * widthScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10 * heightScale
+        width: 60 * widthScale
+        height: 28 * heightScale
+        visible: !collapsed
+        enabled: tagChoosen !== -1 && tagName.isValidName && !isLockScreen
+        onClicked: saveCurrentTag()
+    }
+
+    // While the colour window is open the panel takes no click.
+    MouseArea {
+        objectName: "maColourLock"
+        anchors.fill: parent
+        z: 2
+        visible: windowAddTag_Color.visible
+        onClicked: console.debug("Lock AddTag_Color")
+    }
+
+    component TagButton: Button {
+        id: tagButton
+        font.pixelSize: normalFontSize
+        hoverEnabled: true
+        readonly property color lineColor: enabled ? baseTextColor : "#69737c"
+        background: Rectangle {
+            id: tagButtonBackground
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: tagButton.lineColor
+        }
+        contentItem: Text {
+            text: tagButton.text
+            font: tagButton.font
+            color: tagButton.lineColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        onHoveredChanged: tagButtonBackground.color = hovered && lineColor === baseTextColor ? "#536066" : "transparent"
+        onEnabledChanged: if (!enabled) tagButtonBackground.color = "transparent"
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {
+            onVisibleChanged: {
+                if (!visible)
+                    destroy()
+            }
+        }
+    }
+
+    CustomModalWindow {
+        id: windowAddTag_Color
+        objectName: "windowAddTag_Color"
+        width: 270
+        height: 505
+        visible: false
+        color: "transparent"
+        flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal
+
+        SWColorPicker {
+            id: colorWindowTags
+            objectName: "colorWindowTags"
+            anchors.fill: parent
+            colorMain: "#fab44b"
+            onClose: windowAddTag_Color.close()
+        }
+    }
+}

@@ -1,0 +1,185 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The delete confirmation shown in windowMessage: OK deletes the units
+// listed in windowMessage.arrayIDDeviceDelete and clears the Device List
+// tab's selection; Cancel only closes. Its host calls changeTranslator()
+// each time it is shown.
+Rectangle {
+    id: recDeleteUnit
+    objectName: "recDeleteUnit"
+
+    property bool defaultFocusOK: true
+    property bool btnCancelVisible: true
+
+    color: "#E74C3C"
+    radius: 5 * widthScale
+    visible: true
+
+    function changeTranslator() {
+        txtRecMessageHeader.text = qsTr("Delete device")
+        txtBtnMessageCancel.text = qsTr("Cancel")
+        txtBtnMessageOK.text = qsTr("OK")
+        txtMessageContent.text = settingQML.mtValidDeleteItemMsg
+    }
+
+    function focusDefaultButton() {
+        if (defaultFocusOK)
+            ok.forceActiveFocus()
+        else
+            cancel.forceActiveFocus()
+    }
+
+    function messageAccept() {
+        windowMessage.visible = false
+        focusDefaultButton()
+        appController.deleteMultiUnit(windowMessage.arrayIDDeviceDelete)
+        settingQML.selectingDeviceIndex = -1
+        settingQML.arrayDeviceIDDelete = ""
+        settingQML.iDDeviceSettingSelectedArray = ""
+    }
+
+    function messageCancel() {
+        windowMessage.visible = false
+        focusDefaultButton()
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: parent.width
+        height: 22 * heightScale
+        color: "transparent"
+
+        Text {
+            id: txtRecMessageHeader
+            objectName: "txtRecMessageHeader"
+            anchors.fill: parent
+            anchors.leftMargin: 3 * widthScale
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: largeFontSize
+        }
+
+        MouseArea {
+            objectName: "maTitleBar"
+            property point clickPos: Qt.point(0, 0)
+            anchors.fill: parent
+            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: {
+                if (!pressed)
+                    return
+                windowMessage.x += mouse.x - clickPos.x
+                windowMessage.y += mouse.y - clickPos.y
+            }
+        }
+    }
+
+    Rectangle {
+        id: message
+        objectName: "message"
+        y: titleBar.height
+        width: parent.width
+        height: parent.height - titleBar.height
+        radius: 5 * widthScale
+        color: "white"
+
+        Rectangle {
+            width: parent.width
+            height: 5 * heightScale
+            color: "white"
+        }
+
+        Rectangle {
+            id: recMessage
+            anchors.centerIn: parent
+            height: 24 * heightScale
+            width: imgMessageIcon.width + 3 * widthScale + txtMessageContent.implicitWidth
+            color: "transparent"
+
+            Image {
+                id: imgMessageIcon
+                width: 30 * widthScale
+                height: 24 * heightScale
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/resource/WarningIcon.png"
+            }
+
+            Text {
+                id: txtMessageContent
+                objectName: "txtMessageContent"
+                x: imgMessageIcon.width + 3 * widthScale
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                color: "black"
+                font.pixelSize: largeFontSize
+            }
+        }
+    }
+
+    Button {
+        id: ok
+        objectName: "ok"
+        width: 70 * widthScale
+        height: 24 * heightScale
+        anchors.right: parent.right
+        anchors.rightMargin: 12 * widthScale + width
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: height / 2
+        focus: defaultFocusOK
+        background: Rectangle {
+            color: "white"
+            radius: 2 * widthScale
+            border.width: 1 * widthScale
+            border.color: ok.activeFocus ? settingQML.focusedButtonBoderColor : settingQML.normalButtonBoderColor
+        }
+        contentItem: Text {
+            id: txtBtnMessageOK
+            objectName: "txtBtnMessageOK"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "black"
+            font.pixelSize: largeFontSize
+        }
+        Keys.onPressed: {
+            if (event.key === settingQML.valueOfKeyEnter)
+                messageAccept()
+        }
+        onClicked: messageAccept()
+    }
+
+    Button {
+        id: cancel
+        objectName: "cancel"
+        width: 70 * widthScale
+        height: 24 * heightScale
+        anchors.right: parent.right
+        anchors.rightMargin: 6 * widthScale
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: height / 2
+        visible: btnCancelVisible
+        focus: !defaultFocusOK
+        background: Rectangle {
+            color: "white"
+            radius: 2 * widthScale
+            border.width: 1 * widthScale
+            border.color: cancel.activeFocus ? settingQML.focusedButtonBoderColor : settingQML.normalButtonBoderColor
+        }
+        contentItem: Text {
+            id: txtBtnMessageCancel
+            objectName: "txtBtnMessageCancel"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: "black"
+            font.pixelSize: largeFontSize
+        }
+        Keys.onPressed: {
+            if (event.key === settingQML.valueOfKeyEnter)
+                messageCancel()
+        }
+        onClicked: messageCancel()
+    }
+}

@@ -1,0 +1,977 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The Import Channel window, shown in the host windowAddChannel: receiver
+// channels of the project's devices, chosen by tag and multipoint filters
+// and by ticks per device and per channel, go to the coordination channel
+// list (currentTab_index 1) or to the monitor page pageIDFather (2). The
+// ticks live in the device and channel records.
+Rectangle {
+    id: rootSWImportChannel
+
+    property int currentTab_index: 0
+    property int pageIDFather: 0
+    property bool isMinimized: false
+    property string multipointIDArray: ""
+
+    property real widthColumnDeviceSetting: 90 * widthScale
+    property real widthColumnId: 40 * widthScale
+    property real widthColumnModelName: 120 * widthScale
+    property real widthColumnIPAddress: 96 * widthScale
+    property real widthColumnChannelF: 90 * widthScale
+    property real widthColumnDetailDeviceSetting: 90 * widthScale
+    property real widthColumnDetailChannelName: 60 * widthScale
+    property real widthColumnDetailFrequency: 80 * widthScale
+    property real minWidthColumnDeviceSetting: 90 * widthScale
+    property real minWidthColumnId: 40 * widthScale
+    property real minWidthColumnModelName: 120 * widthScale
+    property real minWidthColumnIPAddress: 96 * widthScale
+
+    color: "#3D474C"
+    radius: 3 * widthScale
+
+    onVisibleChanged: showOrHide()
+
+    function changeTranslator() {
+        txtTilteImportChannel.text = settingQML.windowName_ImportChannel
+        txtTagsLabel.text = qsTr("Tags & Multi Point")
+        txtDeviceListLabel.text = qsTr("Device List")
+        txtBtnAddChannel.text = qsTr("Add")
+        txtBtnCloseAddChannel.text = settingQML.ttCloseScreen
+        headerColumnId.text = qsTr("ID")
+        headerColumnModelName.text = qsTr("Model Name (Band)")
+        headerColumnIPAddress.text = qsTr("IP Address")
+        headerColumnChannel.text = qsTr("Channel")
+    }
+
+    // A list answer of the controller; anything else (the Device List tab
+    // answers an empty text) shows no rows.
+    function listOf(value) {
+        return (value && typeof value !== "string" && value.length !== undefined) ? value : []
+    }
+
+    function reloadDevices() {
+        channel.model = listOf(appController.deviceListImportChannel(multipointIDArray))
+    }
+
+    function reloadTags() {
+        rpFlowTagList.model = appController.getTagList()
+    }
+
+    // The selection is cleared on every showing and hiding.
+    function showOrHide() {
+        appController.selectAllDevices(false)
+        btnSelectAllDevice.isSelected = false
+        rpMultiPointFilter.model = appController.getMultiPointDataLst()
+        reloadDevices()
+        updateWindowsSize(true)
+    }
+
+    function updateWindowsSize(needUpdatePos) {
+        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var x0 = appController.getPosXOfSelectedScreen(index)
+        var y0 = appController.getPosYOfSelectedScreen(index)
+        var w0 = appController.getWidthOfSelectedScreen(index)
+        var h0 = appController.getHeightOfSelectedScreen(index)
+        if (isMinimized) {
+            windowAddChannel.height = titleBar.height
+        } else {
+            var h = h0 > addChannelHeightDefault ? addChannelHeightDefault : h0
+            windowAddChannel.height = isMacOS ? h - macOSTitleBarHeight : h
+        }
+        if (needUpdatePos === true && !isMinimized) {
+            windowAddChannel.x = x0 + w0 / 2 - windowAddChannel.width / 2
+            windowAddChannel.y = y0 + h0 / 2 - windowAddChannel.height / 2
+        }
+    }
+
+    function toggleFold() {
+        isMinimized = !isMinimized
+        updateWindowsSize(!isMinimized)
+    }
+
+    function clearSelection() {
+        btnSelectAllDevice.isSelected = false
+        appController.selectAllDevices(false)
+    }
+
+    function toggleTag(tag) {
+        tag.tagSelectImportChannel = !tag.tagSelectImportChannel
+        reloadDevices()
+        clearSelection()
+    }
+
+    function toggleMultiPoint(group, background) {
+        var was = group.selectedInSWImportChannel
+        group.selectedInSWImportChannel = !was
+        background.visible = was
+        multipointIDArray = ""
+        reloadDevices()
+        clearSelection()
+    }
+
+    // Whether a device has a row for the current target: chargers are left
+    // out of the channel list, monitor pages take only the maker's devices.
+    function isListed(device) {
+        if (currentTab_index === 1)
+            return device.deviceType !== settingQML.category_battery_charger
+        return String(device.manufactureName).trim().toLowerCase() === settingQML.brennick.trim().toLowerCase()
+    }
+
+    // Ticks the devices with a row, and their channels; a device the
+    // filters keep out of the list is never ticked unseen.
+    function selectAllListed(value) {
+        var devices = channel.model
+        if (!devices || devices.length === undefined)
+            return
+        for (var i = 0; i < devices.length; ++i) {
+            if (!isListed(devices[i]))
+                continue
+            devices[i].selected = value
+            appController.selectAllChannelOfDevice(devices[i].id, value)
+        }
+    }
+
+    // A column edge dragged by movement pixels, never below the minimum.
+    function resizedWidth(width, movement, minimumWidth) {
+        if (movement > 0)
+            return width + movement
+        if (width > minimumWidth)
+            return width + movement < minimumWidth ? minimumWidth : width + movement
+        return width
+    }
+
+    function sortBy(code, header) {
+        appController.sortDeviceOfImportChannel(code, header.sorted)
+    }
+
+    // Add imports only into the tab the window was opened for, and only
+    // while that tab is current: the controller imports into the current tab.
+    function canAdd() {
+        return (currentTab_index === 1 || currentTab_index === 2) && currentTab_index === settingQML.currentTabSelect
+    }
+
+    function add() {
+        if (!canAdd())
+            return
+        if (currentTab_index === 1)
+            appController.importChannelToChannelList()
+        else if (currentTab_index === 2)
+            appController.importChannelToMonitorList(pageIDFather)
+    }
+
+    function frequencyText(frequency) {
+        var text = settingQML.formatStrFrequency(frequency)
+        return text === "" ? "" : text + qsTr(" MHz")
+    }
+
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { rootSWImportChannel.changeTranslator() }
+        function onTagListChanged() { rootSWImportChannel.reloadTags() }
+        function onRefreshProjectChanged() { rootSWImportChannel.reloadTags() }
+        function onUnitChanged() {
+            if (settingQML.currentTabSelect !== 0)
+                rootSWImportChannel.reloadDevices()
+        }
+        function onDeviceOfDeviceListChanged() { rootSWImportChannel.reloadDevices() }
+        function onDeviceOfImportChannelChanged() { rootSWImportChannel.reloadDevices() }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: rootSWImportChannel.width
+        height: isMacOS ? 0 : baseButtonHeight
+        visible: !isMacOS
+        color: "#212C33"
+
+        // Moves the host window; the window system does it where it can.
+        MouseArea {
+            objectName: "dragArea"
+            property var clickPos
+            property bool systemMove: false
+            anchors.fill: parent
+            onPressed: {
+                systemMove = windowAddChannel.startSystemMove()
+                clickPos = Qt.point(mouse.x, mouse.y)
+            }
+            onPositionChanged: {
+                if (systemMove || !pressed)
+                    return
+                appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
+                appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+                windowAddChannel.x += mouse.x - clickPos.x
+                windowAddChannel.y += mouse.y - clickPos.y
+            }
+            onReleased: {
+                systemMove = false
+                rootSWImportChannel.updateWindowsSize(false)
+            }
+        }
+
+        Image {
+            id: imgCloseWindow
+            objectName: "imgCloseWindow"
+            source: "qrc:/resource/CloseIcon.png"
+            x: titleBar.width - width
+            height: titleBar.height
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: windowAddChannel.close()
+            }
+        }
+
+        Image {
+            id: imgToogleAddChannel
+            objectName: "imgToogleAddChannel"
+            height: titleBar.height / 2
+            width: height
+            mipmap: true
+            anchors.verticalCenter: parent.verticalCenter
+            x: imgCloseWindow.x - width - 5 * widthScale
+            source: rootSWImportChannel.isMinimized ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
+            fillMode: Image.PreserveAspectFit
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: rootSWImportChannel.toggleFold()
+            }
+        }
+
+        Text {
+            id: txtTilteImportChannel
+            objectName: "txtTilteImportChannel"
+            x: 5
+            height: titleBar.height
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Rectangle {
+        id: tagMultiPoint
+        objectName: "tagMultiPoint"
+        x: 5 * heightScale
+        y: titleBar.height + 5 * heightScale
+        width: rootSWImportChannel.width - 10
+        height: txtTagsLabel.height + recTagListContent.height
+        color: "#3D474C"
+
+        Text {
+            id: txtTagsLabel
+            width: parent.width
+            height: baseSmallButtonHeight
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 5 * heightScale
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: recTagListContent
+            y: txtTagsLabel.height
+            width: parent.width
+            height: 100
+            color: "#212C33"
+
+            Flickable {
+                id: flickTagList
+                anchors.fill: parent
+                clip: true
+                contentHeight: flowTagList.height + flowMultiPoint.height
+                boundsBehavior: Flickable.StopAtBounds
+
+                Flow {
+                    id: flowTagList
+                    objectName: "flowTagList"
+                    x: 5
+                    y: 5
+                    width: flickTagList.width - 20
+                    spacing: 5 * widthScale
+                    clip: true
+
+                    Repeater {
+                        id: rpFlowTagList
+                        objectName: "rpFlowTagList"
+                        model: appController.getTagList()
+                        delegate: Rectangle {
+                            id: tag
+                            objectName: "tagChip" + index
+                            height: 18
+                            width: recTagItemContent.width
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recTagItemContent
+                                height: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                radius: 2 * widthScale
+                                color: modelData.tagColor
+                                width: colorItem01.width + txtTagText01.width + 20 * widthScale
+
+                                Rectangle {
+                                    id: colorItem01
+                                    z: 1
+                                    x: recTagItemContent.radius
+                                    width: recTagItemContent.height - recTagItemContent.radius
+                                    height: parent.height
+                                    color: modelData.tagColor
+                                }
+
+                                Rectangle {
+                                    x: colorItem01.width
+                                    width: recTagItemContent.width - colorItem01.width
+                                    height: parent.height
+                                    radius: recTagItemContent.radius
+                                    color: "#EFEFEF"
+                                }
+
+                                Text {
+                                    id: txtTagText01
+                                    z: 1
+                                    x: colorItem01.x + colorItem01.width + 5 * widthScale
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    padding: 2 * widthScale
+                                    horizontalAlignment: Text.AlignLeft
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: modelData.tagName
+                                    font.pixelSize: normalFontSize
+                                }
+                            }
+
+                            Rectangle {
+                                id: recTagItemBackground
+                                objectName: "recTagItemBackground"
+                                anchors.fill: parent
+                                z: 2
+                                color: "#80000000"
+                                radius: recTagItemContent.radius
+                                visible: !modelData.tagSelectImportChannel
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                z: 3
+                                onClicked: rootSWImportChannel.toggleTag(modelData)
+                            }
+                        }
+                    }
+                }
+
+                Flow {
+                    id: flowMultiPoint
+                    objectName: "flowMultiPoint"
+                    x: 5
+                    y: flowTagList.y + flowTagList.height + 5
+                    width: flickTagList.width - 20
+                    spacing: 5 * widthScale
+                    clip: true
+                    visible: settingQML.isMultiPointEnable
+
+                    Repeater {
+                        id: rpMultiPointFilter
+                        objectName: "rpMultiPointFilter"
+                        model: appController.getMultiPointDataLst()
+                        delegate: Rectangle {
+                            id: recMultiPointItem
+                            objectName: "multiPointChip" + index
+                            width: 125
+                            height: 16
+                            radius: 2 * widthScale
+                            color: modelData.color
+                            visible: index !== 0
+
+                            Text {
+                                id: txtMultiPointName
+                                anchors.fill: parent
+                                text: modelData.name
+                                color: baseTextColor
+                                padding: 2 * widthScale
+                                horizontalAlignment: Text.AlignLeft
+                                verticalAlignment: Text.AlignVCenter
+                                font.pixelSize: normalFontSize
+                            }
+
+                            Rectangle {
+                                id: recMultiPointItemBackground
+                                objectName: "recMultiPointItemBackground"
+                                anchors.fill: parent
+                                color: "#80000000"
+                                radius: 2 * widthScale
+                                visible: !modelData.selectedInSWImportChannel
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: rootSWImportChannel.toggleMultiPoint(modelData, recMultiPointItemBackground)
+                            }
+                        }
+                    }
+                }
+            }
+
+            CustomScrollbar {
+                id: csTagListScrollbar
+                flickable: flickTagList
+                handleSize: 15 * widthScale
+                visible: true
+            }
+        }
+    }
+
+    Rectangle {
+        id: deviceList
+        objectName: "deviceList"
+        x: 5 * widthScale
+        y: tagMultiPoint.y + tagMultiPoint.height + 5 * heightScale
+        width: rootSWImportChannel.width - 10 * widthScale
+        height: closeBtn.y - 10 * heightScale - y
+        color: "transparent"
+
+        Text {
+            id: txtDeviceListLabel
+            width: parent.width
+            height: baseSmallButtonHeight
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 5 * heightScale
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            id: device
+            y: txtDeviceListLabel.height
+            width: parent.width
+            height: parent.height - txtDeviceListLabel.height
+            color: "#212C33"
+            radius: 3 * widthScale
+            clip: true
+
+            Row {
+                id: deviceHeader
+                objectName: "deviceHeader"
+                width: device.width
+                height: baseButtonHeight
+
+                CustomResizeHeader {
+                    id: headerColumnDeviceSetting
+                    objectName: "headerColumnDeviceSetting"
+                    width: rootSWImportChannel.widthColumnDeviceSetting
+                    height: parent.height
+                    minimumWidth: rootSWImportChannel.minWidthColumnDeviceSetting
+                    onSeperatorMoved: rootSWImportChannel.widthColumnDeviceSetting = rootSWImportChannel.resizedWidth(
+                                          rootSWImportChannel.widthColumnDeviceSetting, movement, minimumWidth)
+
+                    Rectangle {
+                        id: btnSelectAllDevice
+                        objectName: "btnSelectAllDevice"
+                        property bool isSelected: false
+                        x: 5 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: baseSmallRowHeight / 2
+                        height: width
+                        color: "transparent"
+                        border.color: "white"
+                        border.width: 1 * widthScale
+
+                        Image {
+                            anchors.fill: parent
+                            anchors.centerIn: parent
+                            fillMode: Image.PreserveAspectFit
+                            source: btnSelectAllDevice.isSelected ? "qrc:/resource/CheckIcon.png" : ""
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                btnSelectAllDevice.isSelected = !btnSelectAllDevice.isSelected
+                                rootSWImportChannel.selectAllListed(btnSelectAllDevice.isSelected)
+                            }
+                        }
+                    }
+                }
+
+                CustomResizeHeader {
+                    id: headerColumnId
+                    objectName: "headerColumnId"
+                    width: rootSWImportChannel.widthColumnId
+                    height: parent.height
+                    minimumWidth: rootSWImportChannel.minWidthColumnId
+                    textLeftMargin: 5 * widthScale
+                    haveSortImage: true
+                    onSeperatorMoved: rootSWImportChannel.widthColumnId = rootSWImportChannel.resizedWidth(
+                                          rootSWImportChannel.widthColumnId, movement, minimumWidth)
+                    onHeaderClick: rootSWImportChannel.sortBy(settingQML.deviceID, headerColumnId)
+                }
+
+                CustomResizeHeader {
+                    id: headerColumnModelName
+                    objectName: "headerColumnModelName"
+                    width: rootSWImportChannel.widthColumnModelName
+                    height: parent.height
+                    minimumWidth: rootSWImportChannel.minWidthColumnModelName
+                    textLeftMargin: 5 * widthScale
+                    haveSortImage: true
+                    onSeperatorMoved: rootSWImportChannel.widthColumnModelName = rootSWImportChannel.resizedWidth(
+                                          rootSWImportChannel.widthColumnModelName, movement, minimumWidth)
+                    onHeaderClick: rootSWImportChannel.sortBy(settingQML.deviceModelBand, headerColumnModelName)
+                }
+
+                CustomResizeHeader {
+                    id: headerColumnIPAddress
+                    objectName: "headerColumnIPAddress"
+                    width: rootSWImportChannel.widthColumnIPAddress
+                    height: parent.height
+                    minimumWidth: rootSWImportChannel.minWidthColumnIPAddress
+                    textLeftMargin: 5 * widthScale
+                    haveSortImage: true
+                    onSeperatorMoved: rootSWImportChannel.widthColumnIPAddress = rootSWImportChannel.resizedWidth(
+                                          rootSWImportChannel.widthColumnIPAddress, movement, minimumWidth)
+                    onHeaderClick: rootSWImportChannel.sortBy(settingQML.deviceIpAddress, headerColumnIPAddress)
+                }
+
+                CustomResizeHeader {
+                    id: headerColumnChannel
+                    objectName: "headerColumnChannel"
+                    width: rootSWImportChannel.widthColumnChannelF
+                    height: parent.height
+                    minimumWidth: rootSWImportChannel.widthColumnChannelF
+                    textLeftMargin: 5 * widthScale
+                    onSeperatorMoved: rootSWImportChannel.widthColumnChannelF = rootSWImportChannel.resizedWidth(
+                                          rootSWImportChannel.widthColumnChannelF, movement, minimumWidth)
+                }
+            }
+
+            ListView {
+                id: channel
+                objectName: "channel"
+                y: deviceHeader.height
+                width: device.width
+                height: device.height - deviceHeader.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                flickableDirection: Flickable.VerticalFlick
+                model: rootSWImportChannel.listOf(appController.deviceListImportChannel(rootSWImportChannel.multipointIDArray))
+
+                delegate: Rectangle {
+                    id: itemUnitList
+                    objectName: "itemUnitList" + index
+                    property string manufactureName: modelData.manufactureName
+                    property bool isBattCharger: modelData.deviceType === settingQML.category_battery_charger
+                    width: channel.width
+                    height: rootSWImportChannel.currentTab_index === 1
+                            ? (isBattCharger ? 0 : itemUnitListDetailRow1.height)
+                            : (manufactureName.trim().toLowerCase() === settingQML.brennick.trim().toLowerCase()
+                               ? itemUnitListDetailRow1.height : 0)
+                    visible: height !== 0
+                    color: "#5E6D72"
+                    clip: false
+
+                    function toggleExpanded() {
+                        if (imgItemDropdownStatus.source.toString() === "qrc:/resource/Close_Unit.png") {
+                            imgItemDropdownStatus.source = "qrc:/resource/Open_Unit.png"
+                            itemUnitList.height = itemUnitListDetailRow1.height + lvDeviceListDetailRow2.height
+                            lvDeviceListDetailRow2.visible = true
+                        } else {
+                            imgItemDropdownStatus.source = "qrc:/resource/Close_Unit.png"
+                            itemUnitList.height = itemUnitListDetailRow1.height
+                            lvDeviceListDetailRow2.visible = false
+                        }
+                    }
+
+                    MouseArea {
+                        id: itemUnitListMouseArea
+                        anchors.fill: parent
+                    }
+
+                    Row {
+                        id: itemUnitListDetailRow1
+                        width: itemUnitList.width
+                        height: baseSmallRowHeight
+
+                        Rectangle {
+                            id: recItemColumnDeviceSetting
+                            width: rootSWImportChannel.widthColumnDeviceSetting
+                            height: parent.height
+                            color: "#485459"
+
+                            Rectangle {
+                                id: imgItemSelected
+                                objectName: "imgItemSelected"
+                                x: 5 * widthScale
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.height / 2
+                                height: width
+                                color: "transparent"
+                                border.color: "white"
+                                border.width: 1 * widthScale
+
+                                Image {
+                                    objectName: "deviceTick"
+                                    anchors.fill: parent
+                                    fillMode: Image.PreserveAspectFit
+                                    source: modelData.selected === true ? "qrc:/resource/CheckIcon.png" : ""
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: {
+                                        modelData.selected = !modelData.selected
+                                        appController.selectAllChannelOfDevice(modelData.id, modelData.selected)
+                                    }
+                                }
+                            }
+
+                            Image {
+                                id: imgItemDropdownStatus
+                                objectName: "imgItemDropdownStatus"
+                                height: parent.height * 3 / 4
+                                width: height
+                                x: parent.width / 2 - width - imgItemSelected.width / 2
+                                anchors.verticalCenter: parent.verticalCenter
+                                fillMode: Image.PreserveAspectFit
+                                source: "qrc:/resource/Close_Unit.png"
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: itemUnitList.toggleExpanded()
+                                }
+                            }
+
+                            Rectangle {
+                                id: item
+                                height: parent.height - parent.height / 4
+                                width: height
+                                x: parent.width - width - 15 * widthScale
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: "transparent"
+
+                                Image {
+                                    id: imgUnit
+                                    objectName: "imgUnit"
+                                    anchors.fill: parent
+                                    fillMode: Image.PreserveAspectFit
+                                    source: modelData.matchedStatus === true ? "qrc:/resource/PlugIcon.png"
+                                                                             : "qrc:/resource/UnPlugIcon.png"
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recItemColumnID
+                            width: rootSWImportChannel.widthColumnId
+                            height: parent.height
+                            color: "#485459"
+
+                            Text {
+                                id: textUnitID
+                                objectName: "textUnitID"
+                                x: 5 * widthScale
+                                width: parent.width
+                                height: parent.height
+                                horizontalAlignment: Text.AlignLeft
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData.deviceID
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+                        }
+
+                        Rectangle {
+                            id: recItemColumnModelName
+                            width: rootSWImportChannel.widthColumnModelName
+                            height: parent.height
+                            color: "#485459"
+
+                            Text {
+                                objectName: "textModelName"
+                                x: 5 * widthScale
+                                width: rootSWImportChannel.widthColumnModelName
+                                height: parent.height
+                                horizontalAlignment: Text.AlignLeft
+                                verticalAlignment: Text.AlignVCenter
+                                text: itemUnitList.isBattCharger ? modelData.modelName
+                                                                 : modelData.modelName + "(" + modelData.bandName + ")"
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+                        }
+
+                        Rectangle {
+                            id: recItemColumnIPAddress
+                            width: rootSWImportChannel.widthColumnIPAddress
+                            height: parent.height
+                            color: "#485459"
+
+                            Text {
+                                objectName: "textIPAddress"
+                                x: 5 * widthScale
+                                width: rootSWImportChannel.widthColumnIPAddress
+                                height: parent.height
+                                horizontalAlignment: Text.AlignLeft
+                                verticalAlignment: Text.AlignVCenter
+                                text: modelData.ipAddress
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+                        }
+
+                        Rectangle {
+                            id: recItemColumnChannel
+                            width: rootSWImportChannel.widthColumnChannelF
+                            height: parent.height
+                            color: "#485459"
+
+                            Text {
+                                objectName: "textChannelCount"
+                                x: 5 * widthScale
+                                width: rootSWImportChannel.widthColumnChannelF
+                                height: parent.height
+                                horizontalAlignment: Text.AlignLeft
+                                verticalAlignment: Text.AlignVCenter
+                                text: "x " + lvDeviceListDetailRow2.count
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                            }
+                        }
+                    }
+
+                    ListView {
+                        id: lvDeviceListDetailRow2
+                        objectName: "lvDeviceListDetailRow2"
+                        y: itemUnitListDetailRow1.height
+                        width: itemUnitList.width
+                        height: contentHeight
+                        interactive: false
+                        clip: true
+                        visible: false
+                        model: modelData.channelsList
+
+                        delegate: Row {
+                            id: rowDetailRow2Content
+                            objectName: "channelRow" + index
+                            width: lvDeviceListDetailRow2.width
+                            height: baseSmallRowHeight
+
+                            Rectangle {
+                                id: recDetailDeviceSetting
+                                width: rootSWImportChannel.widthColumnDetailDeviceSetting
+                                height: parent.height
+                                color: "transparent"
+
+                                Rectangle {
+                                    id: imgChannelSelected
+                                    objectName: "imgChannelSelected"
+                                    anchors.centerIn: parent
+                                    width: parent.height / 2
+                                    height: width
+                                    color: "transparent"
+                                    border.color: "white"
+                                    border.width: 1 * widthScale
+
+                                    Image {
+                                        objectName: "channelTick"
+                                        anchors.fill: parent
+                                        fillMode: Image.PreserveAspectFit
+                                        source: modelData.selected ? "qrc:/resource/CheckIcon.png" : ""
+                                    }
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: modelData.selected = !modelData.selected
+                                    }
+                                }
+
+                                Text {
+                                    id: txtChannelID
+                                    objectName: "txtChannelID"
+                                    x: imgChannelSelected.x + imgChannelSelected.width + 10 * widthScale
+                                    height: parent.height
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: itemUnitList.isBattCharger ? modelData.chargerNo : modelData.rx
+                                    color: baseTextColor
+                                    font.pixelSize: normalSmallFontSize
+                                }
+
+                                Rectangle {
+                                    width: 1
+                                    height: parent.height * 3 / 4
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: "#9e9e9e"
+                                }
+                            }
+
+                            Rectangle {
+                                id: recDetailChannelName
+                                width: rootSWImportChannel.widthColumnDetailChannelName + (itemUnitList.isBattCharger ? 20 : 0)
+                                height: parent.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtDetailChargername
+                                    objectName: "txtDetailChargername"
+                                    anchors.fill: parent
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    visible: itemUnitList.isBattCharger
+                                    text: modelData.isPrimaryCharger ? modelData.chargerName : "--"
+                                    color: baseTextColor
+                                    font.pixelSize: normalSmallFontSize
+                                }
+
+                                Text {
+                                    id: txtDetailChannelname
+                                    objectName: "txtDetailChannelname"
+                                    anchors.fill: parent
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    visible: !itemUnitList.isBattCharger
+                                    text: modelData.channelName
+                                    color: baseTextColor
+                                    font.pixelSize: normalSmallFontSize
+                                }
+
+                                Rectangle {
+                                    width: 1
+                                    height: parent.height * 3 / 4
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: "#9e9e9e"
+                                }
+                            }
+
+                            Rectangle {
+                                id: recDetailFrequency
+                                width: rootSWImportChannel.widthColumnDetailFrequency
+                                height: parent.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtDetailNumOfPort
+                                    objectName: "txtDetailNumOfPort"
+                                    anchors.fill: parent
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    visible: itemUnitList.isBattCharger
+                                    text: modelData.chargerNumOfPort
+                                    color: baseTextColor
+                                    font.pixelSize: normalSmallFontSize
+                                }
+
+                                Text {
+                                    id: txtDetailFrequency
+                                    objectName: "txtDetailFrequency"
+                                    anchors.fill: parent
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    visible: !itemUnitList.isBattCharger
+                                    text: rootSWImportChannel.frequencyText(modelData.frequency)
+                                    color: baseTextColor
+                                    font.pixelSize: normalSmallFontSize
+                                }
+
+                                Rectangle {
+                                    width: 1
+                                    height: parent.height * 3 / 4
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: "#9e9e9e"
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: lineBreak
+                        width: itemUnitList.width
+                        height: 1 * heightScale
+                        color: "#5e6d72"
+                    }
+                }
+            }
+
+            CustomScrollbar {
+                id: csUnitList
+                flickable: channel
+                handleSize: 15 * widthScale
+                visible: channel.contentHeight > channel.height
+            }
+        }
+    }
+
+    Button {
+        id: closeBtn
+        objectName: "closeBtn"
+        width: 60
+        height: baseSmallButtonHeight
+        x: rootSWImportChannel.width - width - 10
+        y: rootSWImportChannel.height - height - 20 * heightScale
+        visible: !rootSWImportChannel.isMinimized
+        focusPolicy: Qt.NoFocus
+        background: Rectangle {
+            id: bgCloseBtn
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: "white"
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgCloseBtn.color = "#536066"
+                onExited: bgCloseBtn.color = "transparent"
+                onClicked: windowAddChannel.close()
+            }
+        }
+        contentItem: Text {
+            id: txtBtnCloseAddChannel
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+
+    Button {
+        id: addBtn
+        objectName: "addBtn"
+        width: 60
+        height: baseSmallButtonHeight
+        x: closeBtn.x - width - 10
+        y: closeBtn.y
+        visible: !rootSWImportChannel.isMinimized
+        enabled: rootSWImportChannel.canAdd()
+        focusPolicy: Qt.NoFocus
+        background: Rectangle {
+            id: bgAddBtn
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: addBtn.enabled ? "white" : "#69737c"
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgAddBtn.color = "#536066"
+                onExited: bgAddBtn.color = "transparent"
+                onClicked: rootSWImportChannel.add()
+            }
+        }
+        contentItem: Text {
+            id: txtBtnAddChannel
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: addBtn.enabled ? baseTextColor : "#69737c"
+            font.pixelSize: normalFontSize
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick 2.15
+import "qrc:/"
+
+// Test and screenshot stand-in for the main window around the Device List
+// tab: the names the tab reads by bare name (sizes, fonts, modes, the modal
+// count, settingQML, the dialog hosts as logging StubHost objects, the tab
+// view's tabDevice) and the tab itself, 1280 x 800.
+Rectangle {
+    id: mfBaseScreen
+
+    width: 1280
+    height: 800
+    color: "#212c33"
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property real baseRowHeight: heightScale * 30
+    property real baseSmallRowHeight: heightScale * 25
+    property real baseButtonHeight: heightScale * 30
+    property real baseSmallButtonHeight: heightScale * 25
+    property int normalSmallFontSize: heightScale * 10
+    property int normalFontSize: heightScale * 11
+    property int largeFontSize: heightScale * 14
+    property color baseTextColor: "white"
+    property bool isMacOS: false
+    property int isShowModalWindow: 0
+    property bool lockUnmatchedDetected: true
+    property bool isDropMatchUnit: false
+    property int propertyEdit: -1
+    // Of the tab view that holds the tab.
+    property bool isLimitMode: false
+    property bool isOnlyMonitor: false
+    // The footer's hint state, written by settingQML.
+    property bool isNaviWindow: false
+
+    property alias tab: tabLoader.item
+    // A window document of the tab's area shown beside the tab (its host's
+    // content), loaded here so that it sees the same names.
+    property alias sideSource: sideLoader.source
+    property alias side: sideLoader.item
+    property alias txtFooterHintText1: txtFooterHintText1
+
+    function closeModalWindow() {
+        isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
+    }
+    function checkNaviWindow() {}
+    function raise() { appController._call("mfBaseScreen.raise", [], undefined) }
+    function requestActivate() { appController._call("mfBaseScreen.requestActivate", [], undefined) }
+
+    property Setting settingQML: Setting {}
+    property Component messageDialogBS: Component { DLMessage {} }
+
+    property StubHost windowMessage: StubHost {
+        objectName: "windowMessage"
+        property real x: 0
+        property real y: 0
+        // As the real host: the texts are set anew on every opening.
+        onVisibleChanged: {
+            if (visible && side && typeof side.changeTranslator === "function")
+                side.changeTranslator()
+        }
+    }
+    property StubHost windowDeviceSetting: StubHost {
+        objectName: "windowDeviceSetting"
+        property string deviceSettingIDArray: ""
+    }
+    property StubHost windowAddUnit: StubHost {
+        objectName: "windowAddUnit"
+        function stopAddUnit() { appController._call("windowAddUnit.stopAddUnit", [], undefined) }
+    }
+    property StubHost windowTags: StubHost {
+        objectName: "windowTags"
+        property real x: 0
+        property real y: 0
+        property real height: 450
+    }
+    property StubHost windowUnmatchedDetectedDevice: StubHost { objectName: "windowUnmatchedDetectedDevice" }
+
+    Item {
+        id: tabDevice
+        objectName: "tabDevice"
+        signal closeTab()
+        anchors.fill: parent
+
+        Loader {
+            id: tabLoader
+            anchors.fill: parent
+            source: "qrc:/MFDeviceListTab.qml"
+        }
+    }
+
+    Loader {
+        id: sideLoader
+        objectName: "sideLoader"
+        x: 100
+        y: 100
+        width: item ? item.implicitWidth : 0
+        height: item ? item.implicitHeight : 0
+        z: 10
+    }
+
+    Text {
+        id: txtFooterHintText1
+        visible: false
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+
+// Base of the Device List tab's Quick Tests: builds a DeviceListHarness
+// with category records from a description, and finds the tab's objects.
+TestCase {
+    id: testCase
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    property var harness: null
+    property var tab: null
+
+    Component {
+        id: harnessComponent
+        DeviceListHarness {}
+    }
+
+    // [A1 A2 A3][B1 B2][C1]: units 11 12 13 / 21 22 / 31.
+    function threeCategories() {
+        return [
+            { categoryName: "Battery Charger", devices: [
+                  { id: 11, deviceID: 1, modelName: "KLV-PWR6N", bandName: "", isSimple: true },
+                  { id: 12, deviceID: 2, modelName: "KLV-PWR6N", bandName: "", isSimple: true },
+                  { id: 13, deviceID: 3, modelName: "KLV-PWR6N", bandName: "", isSimple: true } ] },
+            { categoryName: "In-Ear Monitor", devices: [
+                  { id: 21, deviceID: 4, modelName: "KLV-IEM", bandName: "B", isSimple: true },
+                  { id: 22, deviceID: 5, modelName: "KLV-IEM", bandName: "B", isSimple: true } ] },
+            { categoryName: "Wireless Microphone", devices: [
+                  { id: 31, deviceID: 6, modelName: "R1", bandName: "A", isSimple: true } ] }
+        ]
+    }
+
+    function setCategories(description) {
+        appController.deviceCategories = DeviceListRecords.categories(description)
+    }
+
+    // Makes the harness with the categories loaded as a reload would.
+    function makeTab(description) {
+        appController.reset()
+        appController.tagRecords = []
+        appController.andFilter = true
+        appController.maxIdCounter = 1
+        DeviceListRecords.clear()
+        setCategories(description === undefined ? threeCategories() : description)
+        harness = createTemporaryObject(harnessComponent, testCase)
+        verify(harness !== null)
+        tryVerify(function () { return harness.tab !== null })
+        tab = harness.tab
+        tab.loadCategoryModel(false, false)
+        waitForRendering(tab)
+        appController.clearCalls()
+        return tab
+    }
+
+    function find(root, name) {
+        var seen = []
+        function visit(o) {
+            if (!o || seen.indexOf(o) >= 0)
+                return null
+            seen.push(o)
+            if (o.objectName === name)
+                return o
+            var lists = [o.children, o.data, o.resources]
+            for (var l = 0; l < lists.length; ++l) {
+                var list = lists[l]
+                for (var i = 0; list && i < list.length; ++i) {
+                    var found = visit(list[i])
+                    if (found)
+                        return found
+                }
+            }
+            return o.contentItem ? visit(o.contentItem) : null
+        }
+        return visit(root)
+    }
+
+    function findIn(root, name) {
+        var found = find(root, name)
+        verify(found !== null, "no object " + name)
+        return found
+    }
+
+    function rowOf(id) { return find(tab, "deviceMain_" + id) }
+    function delegateOf(id) { return findIn(tab, "deviceMainParentRec_" + id) }
+    function section(name) { return findIn(tab, "categoryItem_" + name) }
+    function setting() { return harness.settingQML }
+    function selection() { return harness.settingQML.arrayDeviceIDDelete }
+    function published() { return harness.settingQML.iDDeviceSettingSelectedArray }
+
+    // A click on a row where no cell takes it (over the model text).
+    function clickRow(id, modifiers, button) {
+        var row = rowOf(id)
+        verify(row !== null, "row " + id + " is not loaded")
+        mouseClick(row, tab.widthColumnToggle + tab.widthColumnIdentify * 1.2 + tab.widthColumnStatusIcon + 20,
+                   harness.baseRowHeight / 2, button === undefined ? Qt.LeftButton : button,
+                   modifiers === undefined ? Qt.NoModifier : modifiers)
+    }
+
+    function listFocus() {
+        var list = findIn(tab, "lvDeviceListCategory")
+        list.forceActiveFocus()
+        verify(list.activeFocus)
+        return list
+    }
+}

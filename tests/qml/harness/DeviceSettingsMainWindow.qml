@@ -1,0 +1,77 @@
+import QtQuick 2.15
+import "qrc:/"
+
+// Test stand-in for the main window around the receiver settings dialog:
+// the names the dialog reads by bare name (scales, fonts, flags, the modal
+// count, currentScreenIndex, isDeviceDL, settingQML) and a stand-in for the
+// host window windowDeviceSetting (its x, y, width, height, visible and
+// isCheckOnClosing), whose content area holds the dialog.
+//
+// open() does what the host does when it shows the receiver dialog: it
+// counts itself as one modal window, shows the dialog and calls loadPage().
+Item {
+    id: mfBaseScreen
+
+    width: 1000
+    height: 840
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property int normalFontSize: 11
+    property int largeFontSize: 14
+    property color baseTextColor: "white"
+    property real baseButtonHeight: 30
+    property bool isMacOS: false
+    property int macOSTitleBarHeight: 22
+    property int isShowModalWindow: 0
+    property int currentScreenIndex: 0
+    property bool isDeviceDL: false
+
+    property alias dialog: dlSettingForReceiverDev
+    property alias host: windowDeviceSetting
+
+    property Setting settingQML: Setting {}
+
+    function closeModalWindow() {
+        isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
+    }
+
+    function open() {
+        windowDeviceSetting.visible = true
+        windowDeviceSetting.isCheckOnClosing = isMacOS
+        isShowModalWindow = isShowModalWindow + 1
+        dlSettingForReceiverDev.visible = true
+        dlSettingForReceiverDev.loadPage()
+    }
+
+    QtObject {
+        id: windowDeviceSetting
+        objectName: "windowDeviceSetting"
+
+        property real x: 100
+        property real y: 80
+        property real width: 1000
+        property real height: 840
+        property bool visible: false
+        property bool isCheckOnClosing: false
+
+        onVisibleChanged: {
+            if (!visible)
+                mfBaseScreen.closeModalWindow()
+        }
+    }
+
+    Item {
+        id: hostContent
+        width: windowDeviceSetting.width
+        height: windowDeviceSetting.height
+
+        DLDeviceSetting {
+            id: dlSettingForReceiverDev
+            objectName: "dlSettingForReceiverDev"
+            width: windowDeviceSetting.width
+            height: windowDeviceSetting.height
+            onVisibleChanged: isDeviceDL = visible
+        }
+    }
+}

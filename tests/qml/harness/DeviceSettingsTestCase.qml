@@ -1,0 +1,178 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+
+// Shared steps of the receiver settings dialog's Quick Tests: a fresh scene
+// (DeviceSettingsMainWindow) per test, real Device/Channel records handed out
+// by the fake controller's getDeviceSetting(), lookups by objectName and the
+// answers to the dialog's boxes.
+TestCase {
+    id: base
+
+    when: windowShown
+    visible: true
+    width: 1000
+    height: 840
+
+    property var scene: null
+    property var dlg: scene ? scene.dialog : null
+    property var host: scene ? scene.host : null
+    property var records: []
+
+    property Component sceneComponent: Component {
+        DeviceSettingsMainWindow {}
+    }
+
+    // Records of the previous test go before each test (a test making its
+    // records before its scene keeps them).
+    function init() {
+        scene = null
+        records = []
+        DeviceSettingsRecords.clear()
+    }
+
+    // A receiver record: model, band and one channel per entry of `channels`
+    // (a map of Channel properties each).
+    function makeDevice(model, band, channels, extra) {
+        var properties = { deviceType: "Receiver", modelName: model, bandName: band }
+        for (var key in extra)
+            properties[key] = extra[key]
+        return DeviceSettingsRecords.device(properties, channels)
+    }
+
+    // A scene with `devices` gathered for ids `ids`; `returns` adds scripted
+    // answers of the fake controller. Does not open the dialog.
+    function makeScene(devices, ids, returns) {
+        appController.reset()
+        records = devices
+        var scripted = {
+            getDeviceSetting: function () { return base.records },
+            getModelNameOfDevice: function () { return devices.length > 0 ? devices[devices.length - 1].modelName : "" },
+            getBandNameOfDevice: function () { return devices.length > 0 ? devices[devices.length - 1].bandName : "" }
+        }
+        for (var key in returns)
+            scripted[key] = returns[key]
+        appController.returns = scripted
+        scene = createTemporaryObject(sceneComponent, base)
+        verify(scene !== null)
+        scene.settingQML.arrayDeviceIDDelete = ids
+        scene.settingQML.iDDeviceSettingSelectedArray = ids
+        return scene
+    }
+
+    // A scene opened as the host opens it, with the call log cleared.
+    function openScene(devices, ids, returns) {
+        makeScene(devices, ids, returns)
+        scene.open()
+        appController.clearCalls()
+        return scene
+    }
+
+    function lark(channels) {
+        return makeDevice("KLV-QD6630", "QX5", channels || [{ frequency: 606.1, channelName: "VOX" },
+                                                           { frequency: 612.5, channelName: "GTR" }])
+    }
+
+    function wren(channels) {
+        return makeDevice("KLV-Q7740", "QX5", channels || [{ frequency: 520.125, channelName: "MC1" },
+                                                           { frequency: 530.25, channelName: "MC2" }])
+    }
+
+    // Every object below `item`: items, the windows and pop-ups declared in
+    // them, and the pop-ups' content.
+    function visitAll(item, visit) {
+        var seen = []
+        function walk(o) {
+            if (!o || seen.indexOf(o) >= 0)
+                return
+            seen.push(o)
+            visit(o)
+            var lists = [o.children, o.resources, o.data]
+            for (var l = 0; l < lists.length; ++l) {
+                for (var i = 0; lists[l] && i < lists[l].length; ++i)
+                    walk(lists[l][i])
+            }
+            if (o.contentItem)
+                walk(o.contentItem)
+        }
+        walk(item)
+    }
+
+    function findIn(item, name) {
+        var all = findAllIn(item, name)
+        return all.length > 0 ? all[0] : null
+    }
+
+    function findAllIn(item, name, into) {
+        var list = into || []
+        visitAll(item, function (o) {
+            if (o.objectName === name)
+                list.push(o)
+        })
+        return list
+    }
+
+    function find(name) {
+        var found = findIn(dlg, name)
+        verify(found !== null, "no " + name)
+        return found
+    }
+
+    // The n-th (0-based) object of that name: the TX tab's columns repeat their ids.
+    function findNth(name, n) {
+        var all = findAllIn(dlg, name)
+        verify(all.length > n, "only " + all.length + " of " + name)
+        return all[n]
+    }
+
+    function clickTab(index) {
+        var buttons = ["systemTabButton", "networkTabButton", "groupChannelTabButton", "txTabButton"]
+        mouseClick(find(buttons[index]))
+        // The TX columns are laid out side by side at the next polish.
+        findAllIn(dlg, "rowTxColumns").forEach(function (row) { waitForItemPolished(row) })
+    }
+
+    function boxes() {
+        return dlg.openBoxes
+    }
+
+    function lastBox() {
+        var list = dlg.openBoxes
+        verify(list.length > 0, "no box is up")
+        return list[list.length - 1]
+    }
+
+    // Answers the newest box with its OK (true) or Cancel (false) button.
+    function answer(ok) {
+        var box = lastBox()
+        var button = findIn(box.contentItem, ok ? "btnOK" : "btnCancel")
+        verify(button !== null && button.visible, ok ? "no OK" : "no Cancel")
+        mouseClick(button)
+        return box
+    }
+
+    function applyCalls() {
+        return appController.callsTo("applyDeviceSettingRequest")
+    }
+
+    function flags() {
+        return [dlg.needApplySystem, dlg.needApplyNetwork, dlg.needApplyGroupChannel, dlg.needApplyTx]
+    }
+
+    function setFlags(values) {
+        dlg.needApplySystem = values[0]
+        dlg.needApplyNetwork = values[1]
+        dlg.needApplyGroupChannel = values[2]
+        dlg.needApplyTx = values[3]
+    }
+
+    // Picks entry `index` of a drop-down the way a user does: open, click.
+    function pick(combo, index) {
+        mouseClick(combo)
+        tryVerify(function () { return combo.popup.opened })
+        var list = combo.popup.contentItem
+        tryVerify(function () { return list.itemAtIndex(index) !== null })
+        mouseClick(list.itemAtIndex(index))
+        tryVerify(function () { return !combo.popup.visible })
+    }
+}

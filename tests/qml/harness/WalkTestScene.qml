@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import "qrc:/"
+
+// The main window's scope for the Walk Test window (DLWalkTest) in a
+// stand-in of its host walkTestWindow (890 x 820 at scale 1).
+Rectangle {
+    id: mfBaseScreen
+
+    width: 900
+    height: 840
+    color: "#212c33"
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property real baseButtonHeight: heightScale * 30
+    property real baseSmallButtonHeight: heightScale * 25
+    property real baseRowHeight: heightScale * 30
+    property real baseSmallRowHeight: heightScale * 25
+    property int macOSTitleBarHeight: heightScale * 22
+    property color baseTextColor: "white"
+    property int normalSmallFontSize: heightScale * 10
+    property int normalFontSize: heightScale * 11
+    property int boldFontSize: heightScale * 12
+    property int largeFontSize: heightScale * 14
+    property bool isMacOS: false
+    property int isShowModalWindow: 0
+
+    property Setting settingQML: Setting {}
+
+    property QtObject walkTestWindow: QtObject {
+        objectName: "walkTestWindow"
+        property bool visible: false
+        property real x: 0
+        property real y: 0
+        property real width: 890
+        property real height: 820
+        property bool isCheckOnClosing: false
+        property bool checkAddSelRx: false
+    }
+
+    property alias window: rootWalkTestInstance
+
+    function find(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        var list = item.data || []
+        for (var i = 0; i < list.length; ++i) {
+            if (list[i] === item)
+                continue
+            var found = find(list[i], name)
+            if (found)
+                return found
+        }
+        return item.contentItem && item.contentItem !== item ? find(item.contentItem, name) : null
+    }
+
+    DLWalkTest {
+        id: rootWalkTestInstance
+    }
+}

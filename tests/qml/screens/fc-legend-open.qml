@@ -1,0 +1,14 @@
+import QtQuick 2.15
+
+// Screenshot state "fc-legend-open": every legend section open.
+CoordinationScene {
+    function prepare() { cannedData() }
+    function adjust() {
+        ["imgSpectrumAnalyzerTitle", "imgTVChSettingTitle", "imgExclusionsTitle", "imgInclusionTitle",
+         "imgThresholdTitle", "imgFrequencyPlanTitle"].forEach(function (name) {
+            var arrow = find(tab, name)
+            arrow.children[0].clicked(null)
+        })
+        find(tab, "imgModelBandTitle").children[0].clicked(null)
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick 2.15
+
+// Screenshot state "fc-list-inclusion-menu": the inclusion menu of the second row open.
+CoordinationScene {
+    function prepare() { cannedChannels(12) }
+    function adjust() { openLater.start() }
+    Timer {
+        id: openLater
+        interval: 100
+        onTriggered: find(listRow(channelList(), 1), "menuItemColumnInclusionGroup").open()
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick 2.15
+
+// Screenshot state "fc-modelband-picker": the Model(Band) legend open and a
+// name colour being picked (the picker drawn beside the legend).
+CoordinationScene {
+    function prepare() { cannedData() }
+    function adjust() {
+        find(tab, "imgModelBandTitle").children[0].clicked(null)
+        var picker = host.colorWindowTags
+        find(tab, "recModelBandNameContentColor").children[0].clicked(null)
+        picker.colorMain = "#e91e63"
+        picker.parent = host
+        picker.x = 700
+        picker.y = 300
+        picker.z = 10
+        picker.visible = true
+    }
+}

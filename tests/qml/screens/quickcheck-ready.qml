@@ -1,0 +1,16 @@
+import QtQuick 2.15
+import "../harness"
+
+// Screenshot state "quickcheck-ready": a band with its range chosen.
+ToolWindowsShot {
+    function show() {
+        appController.returns = library()
+        showMain()
+        host = find(main, "windowQuickCheck")
+        host.visible = true
+        var tool = find(host.contentItem, "idDLQuickCheck")
+        tool.chooseManufacture(0)
+        tool.chooseModel(0)
+        tool.chooseBand(0)
+    }
+}

@@ -1,0 +1,214 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+import "harness"
+
+// The channel area under a unit: rows and Rx texts, which cells a row has,
+// the header control (sort, grip) and the header row (titles, resizing,
+// the channel content width).
+DeviceListTestCase {
+    name: "DeviceListChannelsFrame"
+
+    function units() {
+        return [
+            { categoryName: "Battery Charger", devices: [
+                  { id: 1, modelName: "KLV-PWR6N", bandName: "", channels: 2, matchedStatus: true } ] },
+            { categoryName: "Wireless Microphone", devices: [
+                  { id: 2, channels: 3, matchedStatus: true },
+                  { id: 3, channels: 0 },
+                  { id: 4, channels: 2, isSimple: true } ] }
+        ]
+    }
+
+    function channelRow(unit, channelId) { return findIn(rowOf(unit), "rowItemUnitListDetailContent_" + channelId) }
+
+    function test_rxTexts() {
+        makeTab(units())
+        compare(findIn(channelRow(2, 1), "itemColumnRx").text, "    A")
+        compare(findIn(channelRow(2, 3), "itemColumnRx").text, "    C")
+        compare(findIn(channelRow(1, 2), "itemColumnRx").text, "    2")
+    }
+
+    function test_cellsShown_data() {
+        return [
+            { tag: "receiver", unit: 2, mp: true, cells: [true, true, true] },
+            { tag: "receiver, multipoint off", unit: 2, mp: false, cells: [true, false, true] },
+            { tag: "charger", unit: 1, mp: true, cells: [false, false, false] }
+        ]
+    }
+
+    function test_cellsShown(data) {
+        makeTab(units())
+        harness.settingQML.isMultiPointEnable = data.mp
+        var row = channelRow(data.unit, 1)
+        compare(findIn(row, "recItemColumnGroupChannel").visible, data.cells[0])
+        compare(findIn(row, "recMultiPoint").visible, data.cells[1])
+        compare(findIn(row, "recItemColumnInclusionGroup").visible, data.cells[2])
+        compare(findIn(row, "recItemColumnFrequency").width, data.unit === 1 ? 125 : tab.widthColumnFrequency)
+    }
+
+    function test_rxColour_data() {
+        return [
+            { tag: "limit mode", limit: true, linked: true, power: true, notify: true, colour: "#808080" },
+            { tag: "linked, on", limit: false, linked: true, power: true, notify: true, colour: "#ffffff" },
+            { tag: "linked, off", limit: false, linked: true, power: false, notify: true, colour: "#969696" },
+            { tag: "linked, notifications off", limit: false, linked: true, power: true, notify: false, colour: "#969696" },
+            { tag: "unlinked, off", limit: false, linked: false, power: false, notify: false, colour: "#ffffff" }
+        ]
+    }
+
+    function test_rxColour(data) {
+        makeTab([{ categoryName: "Wireless Microphone", devices: [
+                       { id: 2, channels: 1, matchedStatus: data.linked, devicePowerStatus: data.power,
+                         remoteNotification: data.notify } ] }])
+        harness.isLimitMode = data.limit
+        compare(String(findIn(channelRow(2, 1), "itemColumnRx").color), data.colour)
+    }
+
+    function test_areaHeights() {
+        makeTab(units())
+        compare(findIn(rowOf(3), "itemChannel").height, 25)
+        compare(findIn(rowOf(3), "itemChannelContend").height, 0)
+        compare(findIn(rowOf(2), "channel").height, 100)
+        compare(findIn(rowOf(4), "channel").visible, false)
+        compare(delegateOf(4).height, 30)
+    }
+
+    function test_sortClicks_data() {
+        return [
+            { tag: "rx", header: "headerUnitRxColumn", column: 0 },
+            { tag: "name", header: "headerUnitChannelColumn", column: 1 },
+            { tag: "frequency", header: "headerUnitFrequencyColumn", column: 2 }
+        ]
+    }
+
+    function test_sortClicks(data) {
+        makeTab(units())
+        harness.isDropMatchUnit = true
+        var h = findIn(rowOf(2), data.header)
+        for (var i = 0; i < 3; ++i)
+            mouseClick(h, 10, 10)
+        compare(appController.callsTo("sortChannelOfDeviceList"),
+                [[2, data.column, false], [2, data.column, true], [2, data.column, false]])
+        compare(harness.isDropMatchUnit, false)
+        compare(harness.settingQML.selectingDeviceIndex, 0)
+        verify(h.activeFocus)
+    }
+
+    function test_sortOfAFoundDevice() {
+        makeTab(units())
+        var h = findIn(rowOf(2), "headerUnitRxColumn")
+        h.typeChannel = 1
+        h.funcSort()
+        compare(appController.callsTo("sortChannelOfUnmatchedDeviceDetected"), [[2, 0, false]])
+        compare(appController.callsTo("sortChannelOfDeviceList"), [])
+    }
+
+    function test_unsortableHeader() {
+        makeTab(units())
+        var h = findIn(rowOf(2), "headerUnitGroupChannelColumn")
+        var fired = 0
+        h.sortHeader.connect(function () { ++fired })
+        mouseClick(h, 10, 10)
+        compare(fired, 1)
+        compare(h.sorted, 0)
+        compare(appController.callsTo("sortChannelOfDeviceList"), [])
+        compare(harness.settingQML.selectingDeviceIndex, 0)
+    }
+
+    function test_clickEndingAnEditDoesNotSort_data() {
+        return [
+            { tag: "name edit", flag: "editChannelName", edit: 1 },
+            { tag: "label edit", flag: "editLabelName", edit: 1 },
+            { tag: "frequency edit", flag: "editFrequency", edit: 2 }
+        ]
+    }
+
+    function test_clickEndingAnEditDoesNotSort(data) {
+        makeTab(units())
+        tab[data.flag] = true
+        var seen = -5
+        var h = findIn(rowOf(2), "headerUnitRxColumn")
+        h.sortHeader.connect(function () { seen = harness.propertyEdit })
+        mouseClick(h, 10, 10)
+        compare(seen, data.edit)
+        compare(appController.callsTo("sortChannelOfDeviceList"), [])
+        compare(harness.propertyEdit, -1)
+        compare(tab[data.flag], false)
+        mouseClick(h, 10, 10)
+        compare(appController.callsTo("sortChannelOfDeviceList"), [[2, 0, false]])
+    }
+
+    function test_gripMovements() {
+        makeTab(units())
+        var h = findIn(rowOf(2), "headerUnitChannelColumn")
+        var moves = []
+        h.seperatorMoved.connect(function (m) { moves.push(m) })
+        var grip = findIn(h, "grip")
+        mousePress(grip, 3, 5)
+        compare(moves, [0])
+        mouseMove(grip, -7, 5)
+        mouseRelease(grip, -7, 5)
+        verify(moves[1] < 0)
+    }
+
+    function test_resize_data() {
+        return [
+            { tag: "rx wider", header: "headerUnitRxColumn", prop: "widthColumnRx", move: 30, width: 70 },
+            { tag: "rx at its minimum", header: "headerUnitRxColumn", prop: "widthColumnRx", move: -10, width: 40 },
+            { tag: "name narrower", header: "headerUnitChannelColumn", prop: "widthColumnChannel", move: -50, width: 142 },
+            { tag: "name to its minimum", header: "headerUnitChannelColumn", prop: "widthColumnChannel", move: -150, width: 96 },
+            { tag: "frequency wider", header: "headerUnitFrequencyColumn", prop: "widthColumnFrequency", move: 20, width: 120 },
+            { tag: "group/channel wider", header: "headerUnitGroupChannelColumn", prop: "widthColumnGroupChannel", move: 5, width: 115 },
+            { tag: "inclusion at its minimum", header: "headerUnitInclusionGroupColumn", prop: "widthColumnInclusionGroup", move: -5, width: 275 }
+        ]
+    }
+
+    function test_resize(data) {
+        makeTab(units())
+        findIn(rowOf(2), data.header).seperatorMoved(data.move)
+        compare(tab[data.prop], data.width)
+        compare(findIn(rowOf(3), data.header).width, data.width)
+        compare(tab.widthContentChannle, contentSum(rowOf(2)))
+    }
+
+    function contentSum(row) {
+        return findIn(row, "headerUnitDeviceSettingColumn").width + tab.widthColumnRx + tab.widthColumnChannel
+                + tab.widthColumnFrequency + tab.widthColumnGroupChannel + findIn(row, "headerUnitMultiPointColumn").width
+                + tab.widthColumnInclusionGroup + findIn(row, "headerUnitTagsColumn").width
+    }
+
+    function test_chargerHeader() {
+        makeTab(units())
+        var row = rowOf(1)
+        compare(findIn(row, "headerUnitRxColumn").text, "    No.")
+        compare(findIn(row, "headerUnitChannelColumn").text, "      Name Label")
+        compare(findIn(row, "headerUnitFrequencyColumn").text, "    Number of Ports")
+        compare(findIn(row, "headerUnitFrequencyColumn").width, 125)
+        compare(findIn(row, "headerUnitGroupChannelColumn").visible, false)
+        compare(findIn(row, "headerUnitInclusionGroupColumn").visible, false)
+        findIn(row, "headerUnitFrequencyColumn").seperatorMoved(40)
+        compare(tab.widthColumnFrequency, 100)
+        compare(findIn(rowOf(2), "headerUnitRxColumn").text, "    Rx")
+    }
+
+    function test_contentWidthDropsWithoutMultipoint() {
+        makeTab(units())
+        var before = tab.widthContentChannle
+        harness.settingQML.isMultiPointEnable = false
+        compare(findIn(rowOf(2), "headerUnitMultiPointColumn").width, 0)
+        compare(tab.widthContentChannle, contentSum(rowOf(2)))
+        verify(tab.widthContentChannle <= before)
+    }
+
+    function test_tagsTitleClickOnlyRecordsTheUnit() {
+        makeTab(units())
+        harness.isDropMatchUnit = true
+        tab.editChannelName = true
+        mouseClick(findIn(rowOf(2), "headerUnitTagsColumn"), 10, 10)
+        compare(harness.isDropMatchUnit, false)
+        compare(harness.settingQML.selectingDeviceIndex, 0)
+        compare(tab.editChannelName, true)
+        compare(appController.callsTo("sortChannelOfDeviceList"), [])
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+import "harness"
+
+// The frequency editor of a channel row: correction to the grid and the
+// range, what needs no confirmation, the answers for linked and unlinked
+// units, the multipoint question, blank channels and the charger's ports.
+DeviceListTestCase {
+    name: "DeviceListChannelFrequency"
+
+    function units(linked, frequency, mp) {
+        return [
+            { categoryName: "Battery Charger", devices: [ { id: 1, modelName: "KLV-PWR6N", bandName: "", channels: 1 } ] },
+            { categoryName: "Wireless Microphone", devices: [
+                  { id: 7, matchedStatus: linked === true, channels: [
+                        { id: 1, rx: "A", frequency: frequency === undefined ? 480.0 : frequency,
+                          defaultFreqStart: 470.0, defaultFreqEnd: 608.0, mp: mp === undefined ? 0 : mp } ] } ] }
+        ]
+    }
+
+    function field(unit) {
+        return findIn(findIn(rowOf(unit === undefined ? 7 : unit), "rowItemUnitListDetailContent_1"), "itemColumnFrequency")
+    }
+
+    function record() { return DeviceListRecords.unit(7).channelsList[0] }
+
+    // A 25 kHz grid for the test band.
+    function onGrid() {
+        appController.returns = { correctFreqByStep: function (f) { return Math.round(f * 40) / 40 } }
+    }
+
+    function typeFrequency(text) {
+        var f = field()
+        f.forceActiveFocus()
+        f.selectAll()
+        keyClick(Qt.Key_Delete)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+        keyClick(Qt.Key_Return)
+    }
+
+    function test_correction_data() {
+        return [
+            { tag: "on the grid, unchanged", text: "480", shown: "480.000", box: false },
+            { tag: "onto the grid", text: "480.12", shown: "480.125", box: true },
+            { tag: "above the range", text: "900", shown: "608.000", box: true },
+            { tag: "below the range", text: "100", shown: "470.000", box: true },
+            { tag: "empty", text: "", shown: "480.000", box: false },
+            { tag: "a lone point", text: ".", shown: "480.000", box: false }
+        ]
+    }
+
+    function test_correction(data) {
+        makeTab(units())
+        onGrid()
+        typeFrequency(data.text)
+        compare(field().text, data.shown)
+        compare(tab.lastBox !== null, data.box)
+        if (data.box) {
+            compare(tab.lastBox.title, "Change Frequency")
+            compare(tab.lastBox.message, "Do you want to update this?")
+            tab.lastBox.rejected()
+            compare(field().text, "480.000")
+        }
+        compare(appController.callsTo("requestChangeChannelFrequencyFromDeviceList"), [])
+        compare(record().frequency, 480.0)
+        compare(tab.isFocusChannelNameOrFreq, false)
+        compare(harness.isShowModalWindow, 0)
+        compare(tab.isDlMsgShowing, false)
+    }
+
+    function test_blankChannelIsNotSetHere() {
+        makeTab(units(false, -1))
+        onGrid()
+        compare(field().text, "")
+        compare(findIn(rowOf(7), "itemColumnFrequencyHz").text, "")
+        typeFrequency("480")
+        compare(field().text, "")
+        compare(tab.lastBox, null)
+        compare(record().frequency, -1)
+    }
+
+    function test_yes_data() {
+        return [ { tag: "linked", linked: true }, { tag: "unlinked", linked: false } ]
+    }
+
+    function test_yes(data) {
+        makeTab(units(data.linked))
+        onGrid()
+        typeFrequency("480.12")
+        tab.lastBox.accepted()
+        if (data.linked) {
+            compare(appController.callsTo("requestChangeChannelFrequencyFromDeviceList"), [[7, 1, 480.125]])
+            compare(record().frequency, 480.0)
+        } else {
+            compare(appController.callsTo("requestChangeChannelFrequencyFromDeviceList"), [])
+            compare(record().frequency, 480.125)
+            compare(record().group, "-1")
+            compare(record().channel, "-1")
+            compare(record().colorBGFreq, "yellow")
+        }
+        compare(harness.isShowModalWindow, 0)
+        compare(tab.isDlMsgShowing, false)
+        compare(tab.isShowingDlg, false)
+    }
+
+    function test_multipointMember_data() {
+        return [
+            { tag: "no to the group", group: false, calls: [], frequency: 480.0 },
+            { tag: "yes to the group", group: true, calls: [[3, 480.125]], frequency: 480.125 }
+        ]
+    }
+
+    function test_multipointMember(data) {
+        makeTab(units(false, 480.0, 3))
+        var group = { MPCode: 3, MPfrequence: 0 }
+        appController.returns = { correctFreqByStep: function (f) { return Math.round(f * 40) / 40 },
+                                  chkNeedApplyFreqToAllMultiPoint: true,
+                                  getMpInfoOfMultiPointLstByCode: group }
+        typeFrequency("480.12")
+        var question = tab.lastBox
+        compare(question.message, "Do you want to change frequencies of all the devices in the Multipoint group?")
+        compare(question.dialogWidth, 550)
+        if (!data.group) {
+            question.rejected()
+            compare(tab.lastBox, question)
+        } else {
+            question.accepted()
+            verify(tab.lastBox !== question)
+            compare(tab.lastBox.message, "Do you want to update this?")
+            tab.lastBox.accepted()
+        }
+        compare(appController.callsTo("requestChangeFrequenceOfMp"), data.calls)
+        compare(record().frequency, data.frequency)
+        compare(harness.isShowModalWindow, 0)
+        compare(tab.isDlMsgShowing, false)
+    }
+
+    function test_chargerPortsAreReadOnly() {
+        makeTab(units())
+        var row = findIn(rowOf(1), "rowItemUnitListDetailContent_1")
+        compare(findIn(row, "itemColumnNumOfPort").visible, true)
+        compare(findIn(row, "itemColumnNumOfPort").readOnly, true)
+        compare(findIn(row, "itemColumnFrequency").visible, false)
+    }
+
+    function test_limitModeIsReadOnly() {
+        makeTab(units())
+        harness.isLimitMode = true
+        compare(field().readOnly, true)
+        compare(String(field().color), "#808080")
+        field().forceActiveFocus()
+        compare(selection(), "7:")
+    }
+}

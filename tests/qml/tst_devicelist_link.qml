@@ -1,0 +1,336 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+import "harness"
+
+// Found devices dragged onto the Device List tab: the drag text, the
+// decisions of a row and of the blank strip, the previews, the link menu
+// and the unlink menu.
+DeviceListTestCase {
+    name: "DeviceListLink"
+
+    readonly property string matching: "9:new:R1(A):192.168.0.5:Wireless Microphone:mac5:5"
+
+    function units() {
+        return [
+            { categoryName: "Battery Charger", devices: [
+                  { id: 1, modelName: "KLV-PWR6N", bandName: "", isSimple: true } ] },
+            { categoryName: "Wireless Microphone", devices: [
+                  { id: 4, modelName: "R1", bandName: "A", ipAddress: "192.168.0.5", deviceID: 5, macAddress: "mac5", isSimple: true },
+                  { id: 6, modelName: "R1", bandName: "A", ipAddress: "192.168.0.6", deviceID: 6, matchedStatus: true, isSimple: true },
+                  { id: 8, modelName: "R2", bandName: "B", ipAddress: "192.168.0.8", deviceID: 8, isSimple: true } ] }
+        ]
+    }
+
+    function makeLinkTab(powered) {
+        makeTab(units())
+        var found = DeviceListRecords.categories([{ categoryName: "Battery Charger", devices: [
+                { id: 900, modelName: "KLV-PWR6N", bandName: "X", ipAddress: "10.0.0.9", deviceID: 5,
+                  devicePowerStatus: powered !== false } ] }])[0].subDevice[0]
+        appController.draggingUnit = found
+        appController.previewDeviceChanged()
+        harness.settingQML.isMovingDeviceToDevTab = true
+        appController.clearCalls()
+        return tab
+    }
+
+    function test_parser_data() {
+        return [
+            { tag: "canonical", text: "9:new:R1(A):1.2.3.4:Wireless Microphone:aa-bb:5",
+              result: { id: 9, kind: "new", modelBand: "R1(A)", ip: "1.2.3.4", category: "Wireless Microphone", mac: "aa-bb", deviceId: "5" } },
+            { tag: "colon in the model", text: "9:matched:AB:C(X):1.2.3.4:In-Ear Monitor:m:7",
+              result: { id: 9, kind: "matched", modelBand: "AB:C(X)", ip: "1.2.3.4", category: "In-Ear Monitor", mac: "m", deviceId: "7" } },
+            { tag: "six fields", text: "9:new:R1(A):1.2.3.4:Wireless Microphone:5", result: null },
+            { tag: "unknown kind", text: "9:foo:R1(A):1.2.3.4:Wireless Microphone:m:5", result: null },
+            { tag: "unknown category", text: "9:new:R1(A):1.2.3.4:Speaker:m:5", result: null },
+            { tag: "id not a number", text: "x:new:R1(A):1.2.3.4:Wireless Microphone:m:5", result: null },
+            { tag: "device ID not a number", text: "9:new:R1(A):1.2.3.4:Wireless Microphone:m:5a", result: null }
+        ]
+    }
+
+    function test_parser(data) {
+        makeTab([])
+        compare(tab.parseDragText(data.text), data.result)
+    }
+
+    function test_foreignTextIsIgnored() {
+        makeLinkTab()
+        compare(tab.rowDrop(rowOf(4), "hello:world", Qt.CopyAction, false), false)
+        compare(appController.calls().filter(function (n) { return n !== "isDraggingDevicePowerON" }), [])
+    }
+
+    function test_guards_data() {
+        return [
+            { tag: "modal window open", count: 1, moving: true, text: matching },
+            { tag: "not our drag", count: 0, moving: false, text: matching },
+            { tag: "no text", count: 0, moving: true, text: "" }
+        ]
+    }
+
+    function test_guards(data) {
+        makeLinkTab()
+        harness.isShowModalWindow = data.count
+        harness.settingQML.isMovingDeviceToDevTab = data.moving
+        tab.rowDragMove(rowOf(4), data.text)
+        compare(tab.rowDrop(rowOf(4), data.text, Qt.CopyAction, false), false)
+        compare(appController.calls(), [])
+        compare(harness.isDropMatchUnit, false)
+        compare(tab.idSelecting, -1)
+        compare(delegateOf(4).previewShown, false)
+    }
+
+    function test_drop_data() {
+        return [
+            { tag: "another category", unit: 1, preview: false, add: [[9, -1]], link: false },
+            { tag: "preview shown", unit: 8, preview: true, add: [[9, 8]], link: false },
+            { tag: "matching unlinked unit", unit: 4, preview: false, add: [], link: true },
+            { tag: "linked unit", unit: 6, preview: false, add: [], link: false }
+        ]
+    }
+
+    function test_drop(data) {
+        makeLinkTab()
+        compare(tab.rowDrop(rowOf(data.unit), matching, Qt.CopyAction, data.preview), true)
+        compare(appController.callsTo("dragAddNewDeviceToDeviceList"), data.add)
+        if (data.add.length)
+            compare(appController.callsTo("getMaxIDOfDeviceList").length, 1)
+        compare(harness.isDropMatchUnit, data.link)
+        compare(tab.idSelecting, data.link ? 4 : -1)
+        compare(appController.callsTo("mfBaseScreen.raise").length, 1)
+        compare(appController.callsTo("mfBaseScreen.requestActivate").length, 1)
+        if (data.link) {
+            var list = findIn(tab, "lvDeviceList_Wireless Microphone")
+            compare(list.idDeviceDrag, 9)
+            compare(list.idDeviceDragReceive, 4)
+            tryVerify(function () { return tab.tempMenuUserActualSetting !== null })
+            compare(harness.lockUnmatchedDetected, false)
+        }
+    }
+
+    function test_otherActionsAreIgnored() {
+        makeLinkTab()
+        compare(tab.rowDrop(rowOf(1), matching, Qt.LinkAction, false), false)
+        compare(appController.callsTo("dragAddNewDeviceToDeviceList"), [])
+        compare(appController.callsTo("mfBaseScreen.raise"), [])
+    }
+
+    function test_offlineDevice() {
+        makeLinkTab(false)
+        compare(tab.rowDrop(rowOf(1), matching, Qt.CopyAction, false), false)
+        var box = tab.lastBox
+        compare(box.title, "Warning")
+        compare(box.message, "This device is offline")
+        compare(tab.isShowingDlg, true)
+        compare(tab.isDlMsgShowing, true)
+        compare(harness.isShowModalWindow, 1)
+        box.accepted()
+        compare(tab.isShowingDlg, false)
+        compare(tab.isDlMsgShowing, false)
+        compare(harness.isShowModalWindow, 0)
+        compare(appController.callsTo("dragAddNewDeviceToDeviceList"), [])
+    }
+
+    function test_moving_data() {
+        return [
+            { tag: "another category", unit: 1, cursor: [[false]], highlight: false, preview: false },
+            { tag: "linkable", unit: 4, cursor: [[true]], highlight: true, preview: false },
+            { tag: "not linkable", unit: 8, cursor: [[false]], highlight: false, preview: true }
+        ]
+    }
+
+    function test_moving(data) {
+        makeLinkTab()
+        tab.isAutoMatching = true
+        appController.clearCalls()
+        var row = rowOf(data.unit)
+        tab.rowDragMove(row, matching)
+        compare(appController.callsTo("changeDragCursorToHand"), data.cursor)
+        compare(findIn(row, "recHighlightDeviceMain").visible, data.highlight)
+        compare(delegateOf(data.unit).previewShown, data.preview)
+        compare(tab.isAutoMatching, false)
+    }
+
+    function test_passesNeverGrowTheRow() {
+        makeLinkTab()
+        var holder = delegateOf(8)
+        for (var i = 0; i < 10; ++i) {
+            tab.rowDragEnter(rowOf(8), matching)
+            tab.rowDragMove(rowOf(8), matching)
+            compare(holder.height, 60)
+            compare(rowOf(8).height, 60)
+            tab.rowDragExit(rowOf(8))
+        }
+        compare(holder.height, 30)
+        compare(rowOf(8).height, 30)
+    }
+
+    function test_rowPreviewTexts() {
+        makeLinkTab()
+        var found = appController.draggingUnit
+        found.ipAddress = ""
+        tab.rowDragMove(rowOf(8), matching)
+        var preview = findIn(rowOf(8), "devicePreview")
+        compare(preview.visible, true)
+        compare(findIn(preview, "textPreviewModelBand").text, "KLV-PWR6N(X)")
+        compare(findIn(preview, "textItemColumnIDTemp").text, "5")
+        compare(findIn(preview, "textPreviewIPAddress").text, "")
+    }
+
+    function test_blankStrip_data() {
+        return [
+            { tag: "new", text: matching, preview: true },
+            { tag: "matched", text: "9:matched:R1(A):192.168.0.5:Wireless Microphone:mac5:5", preview: false }
+        ]
+    }
+
+    function test_blankStrip(data) {
+        makeLinkTab()
+        var preview = findIn(tab, "devicePreviewInFillBlank")
+        tab.blankDragEnter(data.text)
+        compare(preview.visible, data.preview)
+        compare(appController.callsTo("changeDragCursorToHand"), data.preview ? [[false]] : [])
+        if (data.preview)
+            compare(findIn(preview, "textBlankPreviewModelBand").text, "KLV-PWR6N")
+        tab.blankDragExit()
+        compare(preview.visible, false)
+    }
+
+    function test_blankDrop_data() {
+        return [ { tag: "powered", powered: true }, { tag: "offline", powered: false } ]
+    }
+
+    function test_blankDrop(data) {
+        makeLinkTab(data.powered)
+        compare(tab.blankDrop(matching, Qt.MoveAction), true)
+        compare(appController.callsTo("dragAddNewDeviceToDeviceList"), data.powered ? [[9, -1]] : [])
+        compare(appController.callsTo("mfBaseScreen.raise").length, 1)
+        if (!data.powered) {
+            compare(tab.isDlMsgShowing, true)
+            tab.lastBox.accepted()
+            compare(harness.isShowModalWindow, 0)
+            compare(tab.isDlMsgShowing, false)
+        }
+    }
+
+    function prepareLink(unit) {
+        tab.rowDrop(rowOf(unit === undefined ? 4 : unit), matching, Qt.CopyAction, false)
+        tryVerify(function () { return tab.tempMenuUserActualSetting !== null })
+        var menu = tab.tempMenuUserActualSetting
+        tryVerify(function () { return menu.visible })
+        return menu
+    }
+
+    function test_linkMenuLooks() {
+        makeLinkTab()
+        var menu = prepareLink()
+        compare(menu.height, 120)
+        compare(findIn(menu.contentItem, "control01").checked, true)
+        compare(findIn(menu.contentItem, "control02").visible, true)
+        harness.windowMessage.visible = true
+        compare(menu.contentItem.enabled, false)
+        harness.windowMessage.visible = false
+        // Escape leaves it open.
+        keyClick(Qt.Key_Escape)
+        compare(menu.visible, true)
+    }
+
+    function test_chargerLinkMenu() {
+        makeTab([{ categoryName: "Battery Charger", devices: [
+                       { id: 3, modelName: "KLV-PWR6N", bandName: "", deviceID: 5, ipAddress: "192.168.0.5", macAddress: "mac5", isSimple: true } ] }])
+        harness.settingQML.isMovingDeviceToDevTab = true
+        appController.draggingUnit = DeviceListRecords.categories([{ categoryName: "Battery Charger", devices: [
+                { id: 901, modelName: "KLV-PWR6N", devicePowerStatus: true } ] }])[0].subDevice[0]
+        tab.rowDrop(rowOf(3), "9:new:KLV-PWR6N:192.168.0.5:Battery Charger:mac5:5", Qt.CopyAction, false)
+        tryVerify(function () { return tab.tempMenuUserActualSetting !== null })
+        var menu = tab.tempMenuUserActualSetting
+        compare(menu.height, 95)
+        compare(findIn(menu.contentItem, "control02").visible, false)
+        menu.close()
+    }
+
+    function test_confirmedChoice_data() {
+        return [
+            { tag: "device", control: "control", choice: 0 },
+            { tag: "software", control: "control01", choice: 1 },
+            { tag: "device without frequencies", control: "control02", choice: 2 }
+        ]
+    }
+
+    function test_confirmedChoice(data) {
+        makeLinkTab()
+        var menu = prepareLink()
+        // A reload that arrives while the menu is open waits for it.
+        appController.deviceOfDeviceListChanged()
+        compare(appController.callsTo("deviceListCategory"), [])
+        mouseClick(findIn(menu.contentItem, data.control))
+        var box = tab.lastBox
+        compare(box.title, "Sync Devices")
+        compare(box.message, "Are you Sure?")
+        box.accepted()
+        compare(appController.callsTo("updateAutoMatchedDevice"), [[4, 9, true, data.choice, false, ""]])
+        compare(selection(), "4:")
+        compare(tab.idFirstShift, 4)
+        compare(tab.idSelecting, -1)
+        compare(harness.isDropMatchUnit, false)
+        tryCompare(menu, "visible", false)
+        compare(harness.lockUnmatchedDetected, true)
+        compare(harness.isShowModalWindow, 0)
+        compare(appController.callsTo("deviceListCategory"), [[false]])
+    }
+
+    function test_cancelKeepsTheMenu() {
+        makeLinkTab()
+        var menu = prepareLink()
+        mouseClick(findIn(menu.contentItem, "control"))
+        tab.lastBox.rejected()
+        compare(menu.visible, true)
+        compare(findIn(menu.contentItem, "control").checked, true)
+        compare(appController.callsTo("updateAutoMatchedDevice"), [])
+        compare(tab.isDlMsgShowing, false)
+    }
+
+    function test_choiceWhileAWindowIsOpen() {
+        makeLinkTab()
+        var menu = prepareLink()
+        tab.lastBox = null
+        harness.isShowModalWindow = 1
+        mouseClick(findIn(menu.contentItem, "control02"))
+        compare(tab.lastBox, null)
+        harness.isShowModalWindow = 0
+    }
+
+    function test_automaticMatch() {
+        makeLinkTab()
+        appController.autoMatchDeviceSignal(9, 4, "Wireless Microphone")
+        tryVerify(function () { return tab.tempMenuUserActualSetting !== null })
+        var menu = tab.tempMenuUserActualSetting
+        mouseClick(findIn(menu.contentItem, "control01"))
+        tab.lastBox.accepted()
+        compare(appController.callsTo("updateAutoMatchedDevice"), [[4, 9, true, 1, true, "Wireless Microphone"]])
+        compare(appController.callsTo("clearAutoMatchList").length, 1)
+    }
+
+    function test_unlink() {
+        makeLinkTab()
+        var status = findIn(rowOf(6), "recItemColumnStatusIcon")
+        mouseClick(status, 10, 10, Qt.RightButton)
+        var menu = rowOf(6).unlinkMenu
+        verify(menu !== null)
+        compare(selection(), "")
+        mouseClick(findIn(menu, "btnUnMatchPopup"))
+        compare(appController.callsTo("unmatchDevice"), [[6]])
+        compare(selection(), "6:")
+        compare(tab.idFirstShift, 6)
+        // An unlinked unit has no such menu.
+        mouseClick(findIn(rowOf(4), "recItemColumnStatusIcon"), 10, 10, Qt.RightButton)
+        compare(rowOf(4).unlinkMenu, null)
+    }
+
+    function test_unlinkMenuClosesOnListMovement() {
+        makeLinkTab()
+        mouseClick(findIn(rowOf(6), "recItemColumnStatusIcon"), 10, 10, Qt.RightButton)
+        verify(rowOf(6).unlinkMenu !== null)
+        findIn(tab, "flkdeviceList").movementStarted()
+        tryVerify(function () { return rowOf(6).unlinkMenu === null })
+    }
+}

@@ -1,0 +1,242 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+import "harness"
+
+// The Device List tab's frame: sections and folding, row geometry and lazy
+// loading, the root's own state handlers, automatic-match scrolling.
+DeviceListTestCase {
+    name: "DeviceListTab"
+
+    function test_sectionsInOrderWithTranslatedHeaders() {
+        makeTab()
+        var names = ["Battery Charger", "In-Ear Monitor", "Wireless Microphone"]
+        var previousY = -1
+        for (var i = 0; i < names.length; ++i) {
+            var s = section(names[i])
+            verify(s.y > previousY, names[i] + " is out of order")
+            previousY = s.y
+        }
+        harness.settingQML.category_battery_charger_language = "Ladegerät"
+        compare(findIn(section("Battery Charger"), "txtCategoryHeader").text, "Ladegerät")
+        compare(findIn(section("In-Ear Monitor"), "txtCategoryHeader").text, "In-Ear Monitor")
+    }
+
+    function test_headerHeightAndFolding_data() {
+        return [
+            { tag: "microphone", name: "Wireless Microphone", flag: "isShowMicrophoneCategory" },
+            { tag: "charger", name: "Battery Charger", flag: "isShowChargerCategory" },
+            { tag: "in-ear", name: "In-Ear Monitor", flag: "isShowInEarCategory" },
+            { tag: "other name follows in-ear", name: "Something Else", flag: "isShowInEarCategory" }
+        ]
+    }
+
+    function test_headerHeightAndFolding(data) {
+        makeTab()
+        var flk = findIn(tab, "flkdeviceList")
+        compare(flk.getCategoryHeaderHeight(data.name), 56)
+        tab[data.flag] = false
+        compare(flk.getCategoryHeaderHeight(data.name), 30)
+        tab[data.flag] = true
+        compare(flk.getCategoryHeaderHeight(data.name), 56)
+    }
+
+    function test_foldToggleFlipsFlagByNameAndSurvivesReload() {
+        makeTab()
+        var charger = section("Battery Charger")
+        var toggle = findIn(charger, "maToggleCategory")
+        var img = findIn(charger, "imgToogleCategory")
+        compare(img.source, "qrc:/resource/SortUpIcon_Selected.png")
+        tab.isAutoMatching = true
+        mouseClick(toggle)
+        compare(tab.isShowChargerCategory, false)
+        compare(tab.isShowInEarCategory, true)
+        compare(tab.isShowMicrophoneCategory, true)
+        compare(tab.isAutoMatching, false)
+        compare(img.source, "qrc:/resource/SortDownIcon_Selected.png")
+        compare(charger.height, 30)
+        // A reload with a new grouping: the new section is folded too.
+        tab.loadCategoryModel(false, false)
+        waitForRendering(tab)
+        compare(section("Battery Charger").height, 30)
+        verify(section("In-Ear Monitor").height > 30)
+        // While a box of the tab is shown the toggle takes no click.
+        tab.isDlMsgShowing = true
+        mouseClick(findIn(section("Battery Charger"), "maToggleCategory"))
+        compare(tab.isShowChargerCategory, false)
+    }
+
+    function test_rowHeights_data() {
+        return [
+            { tag: "collapsed", isSimple: true, channels: 3, height: 30 },
+            { tag: "expanded, 3 channels", isSimple: false, channels: 3, height: 130 },
+            { tag: "expanded, no channel", isSimple: false, channels: 0, height: 55 }
+        ]
+    }
+
+    function test_rowHeights(data) {
+        makeTab([{ categoryName: "Wireless Microphone", devices: [
+                           { id: 5, isSimple: data.isSimple, channels: data.channels } ] }])
+        compare(delegateOf(5).height, data.height)
+        var row = rowOf(5)
+        verify(row !== null)
+        compare(row.height, data.height)
+        compare(findIn(row, "channel").visible, !data.isSimple)
+    }
+
+    function manyUnits(count) {
+        var devices = []
+        for (var i = 1; i <= count; ++i)
+            devices.push({ id: i, deviceID: i, isSimple: true })
+        return [{ categoryName: "Wireless Microphone", devices: devices }]
+    }
+
+    function test_lazyLoadingFollowsViewport() {
+        makeTab(manyUnits(60))
+        var flk = findIn(tab, "flkdeviceList")
+        verify(rowOf(1) !== null)
+        compare(rowOf(60), null)
+        var heightBefore = delegateOf(60).height
+        flk.contentY = flk.contentHeight - flk.height
+        waitForRendering(tab)
+        verify(rowOf(60) !== null)
+        compare(rowOf(1), null)
+        compare(delegateOf(60).height, heightBefore)
+        flk.contentY = 0
+        waitForRendering(tab)
+        compare(rowOf(60), null)
+    }
+
+    function test_foldedSectionUnloadsItsRows() {
+        makeTab()
+        verify(rowOf(21) !== null)
+        tab.isShowInEarCategory = false
+        compare(rowOf(21), null)
+        compare(rowOf(22), null)
+        verify(rowOf(11) !== null)
+        compare(delegateOf(21).height, 30)
+        tab.isShowInEarCategory = true
+        verify(rowOf(21) !== null)
+    }
+
+    function test_rowsKeptLoadedOutOfView_data() {
+        return [
+            { tag: "shift anchor", anchor: true, menu: false },
+            { tag: "open link menu", anchor: false, menu: true }
+        ]
+    }
+
+    function test_rowsKeptLoadedOutOfView(data) {
+        makeTab(manyUnits(60))
+        var flk = findIn(tab, "flkdeviceList")
+        if (data.anchor)
+            tab.idFirstShift = 2
+        if (data.menu) {
+            tab.idSelecting = 2
+            tab.tempMenuUserActualSetting = harness
+        }
+        flk.contentY = flk.contentHeight - flk.height
+        waitForRendering(tab)
+        verify(rowOf(2) !== null)
+        compare(rowOf(3), null)
+        // A fold does not unload it either.
+        tab.isShowMicrophoneCategory = false
+        verify(rowOf(2) !== null)
+        tab.idFirstShift = -1
+        tab.tempMenuUserActualSetting = null
+        compare(rowOf(2), null)
+    }
+
+    function test_deviceSortedFlipsReloadSortedList() {
+        makeTab()
+        tab.deviceSorted = !tab.deviceSorted
+        tab.deviceSorted = !tab.deviceSorted
+        compare(appController.callsTo("deviceListCategory"), [[true], [true]])
+    }
+
+    function test_autoMatchingEndClearsPendingMatchesOnce() {
+        makeTab()
+        tab.isAutoMatching = false
+        compare(appController.callsTo("clearAutoMatchList").length, 0)
+        tab.isAutoMatching = true
+        compare(appController.callsTo("clearAutoMatchList").length, 0)
+        tab.isAutoMatching = false
+        compare(appController.callsTo("clearAutoMatchList").length, 1)
+    }
+
+    function test_showingTheTab() {
+        makeTab()
+        tab.visible = false
+        tab.isFocusChannelNameOrFreq = true
+        harness.settingQML.currentTabSelect = 2
+        tab.visible = true
+        compare(tab.isFocusChannelNameOrFreq, false)
+        compare(harness.settingQML.currentTabSelect, 0)
+        verify(tab.activeFocus)
+    }
+
+    function test_languageChangeRereadsTexts() {
+        makeTab()
+        tab.subIdentify = "x"
+        tab.subRbNo = "x"
+        tab.subBtnAddTag = "x"
+        tab.changeTranslator()
+        compare(tab.subIdentify, "Identify")
+        compare(tab.subRbNo, "Software (Exclude Network Settings)")
+        compare(tab.subBtnAddTag, "Add")
+        compare(tab.subCH, "    Rx")
+        compare(findIn(section("Battery Charger"), "headerColumnIdentify").text, "Identify")
+    }
+
+    function test_scaleKeepsDraggedColumnWidths() {
+        makeTab()
+        var id = findIn(section("Battery Charger"), "headerColumnId")
+        id.seperatorMoved(20)
+        compare(tab.widthColumnId, 200)
+        harness.widthScale = 1.5
+        compare(tab.widthColumnId, 200)
+        compare(tab.widthColumnModelName, 255)
+        compare(tab.minWidthColumnId, 210)
+    }
+
+    function test_autoMatchScroll_data() {
+        return [
+            { tag: "short list: to the end", count: 6, target: 5 },
+            { tag: "long list: the row on top", count: 60, target: 20 }
+        ]
+    }
+
+    function test_autoMatchScroll(data) {
+        makeTab(manyUnits(data.count))
+        var flk = findIn(tab, "flkdeviceList")
+        var itemY = findIn(delegateOf(data.target), "deviceMainItem").itemYInFlickable
+        var order = []
+        function note(name) { return function () { order.push(name) } }
+        tab.autoMatchingDeviceIdChanged.connect(note("id"))
+        tab.isAutoMatchingChanged.connect(note("isAutoMatching"))
+        tab.needMovePosAutoMatchingPopup(9, data.target, "Wireless Microphone")
+        if (data.count < 10)
+            compare(flk.contentY, Math.max(0, flk.contentHeight - flk.height))
+        else
+            compare(flk.contentY, itemY)
+        compare(tab.autoMatchingDeviceId, data.target)
+        compare(tab.autoMatchingUnmatchDeviceDrapId, 9)
+        compare(tab.autoMatchingDeviceType, "Wireless Microphone")
+        compare(tab.isAutoMatching, true)
+        compare(order[order.length - 1], "isAutoMatching")
+        // The hand-over prepares the link on the unit's section.
+        compare(harness.settingQML.selectingDeviceIndex, data.target - 1)
+        compare(section("Wireless Microphone").categoryDrag, "Wireless Microphone")
+        var list = findIn(tab, "lvDeviceList_Wireless Microphone")
+        compare(list.idDeviceDrag, 9)
+        compare(list.idDeviceDragReceive, data.target)
+        compare(harness.isDropMatchUnit, true)
+    }
+
+    function test_autoMatchForUnknownUnitChangesNothing() {
+        makeTab()
+        tab.needMovePosAutoMatchingPopup(9, 77, "Wireless Microphone")
+        compare(tab.isAutoMatching, false)
+        compare(tab.autoMatchingDeviceId, -1)
+    }
+}

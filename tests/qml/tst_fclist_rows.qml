@@ -1,0 +1,450 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Spectrall.Test 1.0
+import "harness"
+
+// The channel list of the Frequency Coordination tab: controller wiring,
+// rows built only where they are seen, the display cells, the column header,
+// the selection by mouse and the tag filter bar.
+TestCase {
+    id: testCase
+    name: "FcListRows"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component { id: hostComponent; CoordinationHost {} }
+
+    property var host: null
+    property var list: null
+    property var channels: []
+
+    function init() {
+        appController.reset()
+    }
+
+    function makeChannels(count, props) {
+        var out = []
+        for (var i = 0; i < count; ++i) {
+            var p = { id: i + 1, modelName: "M", bandName: "B", txPower: 0, rx: "1", networkDeviceID: i + 10 }
+            for (var k in (props || {}))
+                p[k] = props[k]
+            out.push(CoordinationRecords.channel(p))
+        }
+        return out
+    }
+
+    function makeHost(count, returns) {
+        channels = makeChannels(count)
+        var r = returns || {}
+        if (r.channelList === undefined)
+            r.channelList = channels
+        appController.returns = r
+        host = createTemporaryObject(hostComponent, testCase)
+        verify(host !== null)
+        list = find(host.tab, "subFCChannelTab")
+        list.height = 600
+        host.settingQML.currentTabSelect = 1
+        waitForRendering(host.tab)
+        appController.clearCalls()
+        return list
+    }
+
+    // By objectName, through data (children, popups) and content items,
+    // each object once.
+    function find(root, name, seen) {
+        seen = seen || new Set()
+        if (!root || seen.has(root))
+            return null
+        seen.add(root)
+        if (root.objectName === name)
+            return root
+        var kids = root.data || root.children || []
+        for (var i = 0; i < kids.length; ++i) {
+            var found = find(kids[i], name, seen)
+            if (found)
+                return found
+        }
+        return root.contentItem ? find(root.contentItem, name, seen) : null
+    }
+
+    function findAll(root, name, out) {
+        out = out || []
+        if (!root)
+            return out
+        if (root.objectName === name && out.indexOf(root) < 0)
+            out.push(root)
+        var kids = root.children || []
+        for (var i = 0; i < kids.length; ++i)
+            findAll(kids[i], name, out)
+        return out
+    }
+
+    // The built rows, by view position.
+    function builtRows() {
+        return findAll(find(list, "lvChannelList"), "recChannelListItem").map(function (r) { return r.itemIndex })
+                                                                          .sort(function (a, b) { return a - b })
+    }
+
+    function row(index) {
+        var rows = findAll(find(list, "lvChannelList"), "recChannelListItem")
+        for (var i = 0; i < rows.length; ++i) {
+            if (rows[i].itemIndex === index)
+                return rows[i]
+        }
+        return null
+    }
+
+    function clickRow(index, modifiers, button) {
+        mouseClick(row(index), 30, 10, button || Qt.LeftButton, modifiers || Qt.NoModifier)
+    }
+
+    // ---- Wiring ----
+
+    function test_signalTable_data() {
+        return [
+            // check: reads of isCheckChanelList, the tab's own handler of unitChanged included
+            { tag: "unitChanged on this tab", signal: "unitChanged", tab: 1, reload: true, reset: true, check: 2 },
+            { tag: "unitChanged on another tab", signal: "unitChanged", tab: 0, reload: false, reset: false, check: 1 },
+            { tag: "channelOfChannelListChanged", signal: "channelOfChannelListChanged", tab: 1, reload: true, reset: true,
+              check: 1 },
+            { tag: "deviceOfUnmatchedDeviceDetectedChanged", signal: "deviceOfUnmatchedDeviceDetectedChanged", tab: 1,
+              reload: true, reset: false, check: 1 },
+            { tag: "infoChannelOfChanged", signal: "infoChannelOfChanged", tab: 1, reload: true, reset: false, check: 0 },
+            { tag: "inclusionItemChanged", signal: "inclusionItemChanged", tab: 1, reload: true, reset: false, check: 1 }
+        ]
+    }
+
+    function test_signalTable(data) {
+        makeHost(3)
+        host.settingQML.currentTabSelect = data.tab
+        clickRow(1)
+        compare(host.settingQML.channelArrayId, "2:")
+        var flag = list.needUpdateChannelInfo
+        appController.clearCalls()
+        appController[data.signal]()
+        compare(appController.callsTo("channelList").length, data.reload ? 1 : 0, "list reloaded")
+        compare(appController.callsTo("isCheckChanelList").length, data.check, "channel flag read")
+        compare(host.settingQML.channelArrayId, data.reset ? "" : "2:", "selection")
+        compare(list.idFirstShift, data.reset ? -1 : 2, "anchor id")
+        if (data.signal === "unitChanged")
+            compare(list.needUpdateChannelInfo, data.tab === 1 ? !flag : flag)
+        if (data.signal === "inclusionItemChanged")
+            compare(appController.calls()[0], "updateInclusionOfChannelList")
+    }
+
+    function test_anchorFoundAgain() {
+        makeHost(3, { getIndexChannelFromChannelID: function (id) { return id === 2 ? 0 : -1 } })
+        clickRow(1)
+        appController.deviceOfUnmatchedDeviceDetectedChanged()
+        compare(appController.callsTo("getIndexChannelFromChannelID"), [[2]])
+        compare(list.indexFirstShift, 0)
+        compare(host.settingQML.channelArrayId, "2:")
+    }
+
+    function test_coordinationNeededMessage() {
+        makeHost(1)
+        appController.needExcecuteCoordinationSignal()
+        compare(list.isDlgMsgShowing, true)
+        var box = list.coordinationMessage
+        verify(box !== null)
+        compare([box.title, box.message], ["Frequency Check Result", "Please calculate Frequency Coordination"])
+        box.accepted()
+        compare(list.isDlgMsgShowing, false)
+        compare(box.visible, false)
+        tryVerify(function () { return list.coordinationMessage === null }, 1000, "destroyed after OK")
+    }
+
+    function test_refreshSetsCombine_data() {
+        return [{ tag: "and", value: true, and: true }, { tag: "or", value: false, and: false }]
+    }
+
+    function test_refreshSetsCombine(data) {
+        makeHost(2)
+        appController.returns.getFilterTagChannelListSpecial = data.value
+        list.refreshProject()
+        compare(find(list, "rbTagsAnd").checked, data.and)
+        compare(find(list, "rbTagsOr").checked, !data.and)
+    }
+
+    // ---- Rows ----
+
+    function test_rowsBuiltWhereSeen() {
+        makeHost(200)
+        var flk = find(list, "flkchannelList")
+        var h = list.heightChannel
+        var visibleRows = Math.ceil(flk.height / h)
+        compare(builtRows(), Array.apply(null, Array(visibleRows)).map(function (x, i) { return i }))
+        // Scrolled so that row 10 ends exactly on the window's top edge.
+        flk.contentY = 11 * h
+        waitForRendering(list)
+        var rows = builtRows()
+        compare(rows[0], 0, "row 0 stays built")
+        verify(rows.indexOf(10) < 0, "a row ending on the top edge is not built")
+        verify(rows.indexOf(11) >= 0)
+        var last = 11 + Math.ceil(flk.height / h) - 1
+        verify(rows.indexOf(last) >= 0)
+        verify(rows.indexOf(last + 1) < 0, "a row starting on the bottom edge is not built")
+        compare(rows.length, 1 + (last - 11 + 1))
+    }
+
+    function test_anchorRowStaysBuilt() {
+        makeHost(200)
+        clickRow(2)
+        var flk = find(list, "flkchannelList")
+        flk.contentY = 50 * list.heightChannel
+        waitForRendering(list)
+        verify(builtRows().indexOf(2) >= 0, "the anchor's row stays")
+        list.freeAreaClicked()
+        waitForRendering(list)
+        verify(builtRows().indexOf(2) < 0, "dropped once the anchor is cleared")
+    }
+
+    function test_displayCells() {
+        channels = []
+        makeHost(0)
+        var records = [CoordinationRecords.channel({ id: 7, modelName: "M", bandName: "B", txPower: 0, matchedStatus: true,
+                                                     networkDeviceID: 12, rx: "2" }),
+                       CoordinationRecords.channel({ id: 17, modelName: "KLV", bandName: "A", txPower: 50,
+                                                     matchedStatus: false })]
+        appController.returns.channelList = records
+        appController.infoChannelOfChanged()
+        waitForRendering(list)
+        compare(find(row(0), "txtChannelDetailModelName").text, "M(B)")
+        compare(find(row(0), "txtChannelDetailTxPower").text, "0mW")
+        compare(find(row(0), "txtChannelDetailID").text, "12")
+        compare(find(row(0), "txtChannelDetailRx").text, "2")
+        compare(String(find(row(0), "imgItemMatchedStatus").source), "qrc:/resource/PlugIcon.png")
+        compare(String(find(row(1), "imgItemMatchedStatus").source), "qrc:/resource/UnPlugIcon.png")
+        // Ids are matched whole: "17:" selects 17, not 7.
+        host.settingQML.channelArrayId = "17:"
+        compare([find(row(0), "recRowItem").visible, find(row(1), "recRowItem").visible], [false, true])
+        host.settingQML.channelArrayId = "17:7:"
+        compare([find(row(0), "recRowItem").visible, find(row(1), "recRowItem").visible], [true, true])
+    }
+
+    function test_groupChannelText_data() {
+        return [
+            { tag: "both blank", group: "-1", channel: "-1", series: 2, text: "--/--" },
+            { tag: "blank group", group: "-1", channel: "5", series: 2, text: "--/5" },
+            { tag: "blank channel", group: "2", channel: "-1", series: 2, text: "2/--" },
+            { tag: "Wren", group: "3", channel: "12", series: 2, text: "3/12" },
+            { tag: "Lark", group: "3", channel: "12", series: 1, lark: true }
+        ]
+    }
+
+    function test_groupChannelText(data) {
+        makeHost(0, { getDeviceSeries: data.series })
+        var record = CoordinationRecords.channel({ id: 1, modelName: "M", bandName: "B", group: data.group,
+                                                   channel: data.channel, channelName: "ABCDEFGHIJ" })
+        appController.returns.channelList = [record]
+        appController.infoChannelOfChanged()
+        waitForRendering(list)
+        var expected = data.lark ? host.settingQML.funcConvertIndexLarkToGroupName("3") + "/12" : data.text
+        compare(find(row(0), "txtChannelDetailGroupChannel").text, expected)
+        compare(find(row(0), "txtChannelDetailChannelName").text, "ABCDEFGH", "cut after eight characters")
+        // The cells take no click: it selects the row.
+        mouseClick(find(row(0), "txtChannelDetailGroupChannel"))
+        compare(host.settingQML.channelArrayId, "1:")
+    }
+
+    // ---- Header ----
+
+    // Separator drags of the Inclusion Group column (275, minimum 255).
+    function test_resizeRule_data() {
+        return [
+            { tag: "wider", width: 275, min: 255, move: 30, result: 305 },
+            { tag: "stops at the minimum", width: 275, min: 255, move: -50, result: 255 },
+            { tag: "narrower", width: 275, min: 255, move: -10, result: 265 },
+            { tag: "at the minimum", width: 255, min: 255, move: -5, result: 255 }
+        ]
+    }
+
+    function test_resizeRule(data) {
+        makeHost(1)
+        compare(list.resizedWidth(data.width, data.min, data.move), data.result)
+    }
+
+    function test_headerDrag() {
+        makeHost(3)
+        var header = find(list, "headerColumnInclusionGroup")
+        compare(header.width, 275)
+        header.seperatorMoved(-50)
+        compare(list.widthColumnInclusionGroup, 255)
+        header.seperatorMoved(40)
+        compare(list.widthColumnInclusionGroup, 295)
+        compare(header.width, 295, "the header follows")
+        waitForRendering(list)
+        compare(find(row(0), "rowChannelDetail").children[10].width, 295, "the cells follow")
+    }
+
+    function test_sortHeaders_data() {
+        return [
+            { tag: "Model Name (Band)", header: "headerColumnModelName", index: 4 },
+            { tag: "Channel Name", header: "headerColumnChannelName", index: 1 },
+            { tag: "Multi Point", header: "headerColumnMultiPoint", index: 3 },
+            { tag: "ID", header: "headerColumnId", index: 5 },
+            { tag: "TX Power", header: "headerColumnTxPower", index: 6 },
+            { tag: "Stability", header: "headerColumnStability", index: 7 },
+            { tag: "Frequency", header: "headerColumnFrequency", index: 2 }
+        ]
+    }
+
+    function test_sortHeaders(data) {
+        makeHost(3)
+        var header = find(list, data.header)
+        mouseClick(header, 20, header.height / 2)
+        mouseClick(find(list, "headerColumnId") === header ? find(list, "headerColumnRx") : find(list, "headerColumnId"),
+                   10, 5)
+        mouseClick(header, 20, header.height / 2)
+        var own = appController.callsTo("sortChannelList").filter(function (a) { return a[0] === data.index })
+        compare(own, [[data.index, true], [data.index, false]])
+    }
+
+    function test_frequencySortAfterEdit() {
+        makeHost(3)
+        list.editFrequency = true
+        var header = find(list, "headerColumnFrequency")
+        mouseClick(header, 20, header.height / 2)
+        compare(appController.callsTo("sortChannelList"), [])
+        compare(list.editFrequency, false)
+        mouseClick(header, 20, header.height / 2)
+        compare(appController.callsTo("sortChannelList"), [[2, false]])
+    }
+
+    function test_headersWithoutSort() {
+        makeHost(3);
+        ["headerColumnStatusIcon", "headerColumnGroupChannel", "headerColumnRx", "headerColumnInclusionGroup",
+         "headerColumnPriority", "headerColumnChannelTag"].forEach(function (name) {
+            var header = find(list, name)
+            mouseClick(header, 20, header.height / 2)
+        })
+        compare(appController.calls(), [])
+    }
+
+    function test_multiPointHidden() {
+        makeHost(3)
+        host.settingQML.isMultiPointEnable = false
+        waitForRendering(list)
+        compare(find(list, "headerColumnMultiPoint").visible, false)
+        var group = find(list, "headerColumnGroupChannel"), id = find(list, "headerColumnId")
+        compare(id.x, group.x + group.width)
+        host.settingQML.isMultiPointEnable = true
+    }
+
+    function test_texts() {
+        makeHost(1)
+        compare(["txtTagsLabel", "rbTagsAnd", "rbTagsOr", "txtBtnAddTag", "channelListHeader", "headerColumnModelName",
+                 "headerColumnFrequency", "headerColumnChannelName", "headerColumnGroupChannel", "headerColumnMultiPoint",
+                 "headerColumnId", "headerColumnRx", "headerColumnTxPower", "headerColumnStability",
+                 "headerColumnInclusionGroup", "headerColumnPriority", "headerColumnChannelTag", "headerColumnStatusIcon"]
+                .map(function (n) { return find(list, n).text }),
+                ["#tags", "and", "or", "Add", "Channels", "Model Name (Band)", "Frequency", "Channel Name", "Group/Channel",
+                 "Multi Point", "ID", "Rx", "TX Power", "Stability", "Inclusion Group", "Priority", "Channel Tags", ""])
+    }
+
+    // ---- Selection ----
+
+    function test_selection() {
+        makeHost(10)
+        var s = host.settingQML
+        clickRow(4)
+        compare([s.channelArrayId, list.idFirstShift, list.indexFirstShift], ["5:", 5, 4])
+        // Ctrl+click a, b, c; then b, then a.
+        clickRow(1, Qt.ControlModifier)
+        clickRow(2, Qt.ControlModifier)
+        compare(s.channelArrayId, "5:2:3:")
+        clickRow(4, Qt.ControlModifier)
+        compare(s.channelArrayId, "2:3:")
+        clickRow(1, Qt.ControlModifier)
+        compare(s.channelArrayId, "3:")
+        compare(list.idFirstShift, 2, "the last Ctrl+click is the anchor")
+        clickRow(2, Qt.ControlModifier)
+        compare([s.channelArrayId, s.idChannelSelected, find(list, "lvChannelList").currentIndex], ["", -1, -1])
+        compare(list.idFirstShift, 3, "the row stays anchor")
+        // Shift ranges from the anchor on row 3.
+        clickRow(3)
+        clickRow(7, Qt.ShiftModifier)
+        compare(s.channelArrayId, "4:5:6:7:8:")
+        clickRow(1, Qt.ShiftModifier)
+        compare(s.channelArrayId, "2:3:4:")
+        clickRow(3, Qt.ShiftModifier)
+        compare(s.channelArrayId, "4:")
+        // Ctrl+Shift acts as Ctrl.
+        clickRow(6, Qt.ControlModifier | Qt.ShiftModifier)
+        compare(s.channelArrayId, "4:7:")
+        // A right click changes nothing; the free area clears.
+        clickRow(0, Qt.NoModifier, Qt.RightButton)
+        compare(s.channelArrayId, "4:7:")
+        mouseClick(find(list, "maFreeArea"), 20, 5, Qt.RightButton)
+        compare([s.channelArrayId, list.idFirstShift, list.indexFirstShift, list.idLastUpOrDown], ["", -1, -1, -1])
+    }
+
+    function test_shiftWithoutAnchor() {
+        makeHost(5)
+        list.isCtrA = true
+        clickRow(2, Qt.ShiftModifier)
+        compare(host.settingQML.channelArrayId, "3:")
+        compare(list.idFirstShift, 3)
+        compare(list.isCtrA, true)
+    }
+
+    // With a tag filter the view shows ids 2, 5 and 9: ranges count those rows only.
+    function test_shiftRangeOnFilteredView() {
+        makeHost(10)
+        var shown = [channels[1], channels[4], channels[8]]
+        appController.returns.channelList = shown
+        appController.infoChannelOfChanged()
+        waitForRendering(list)
+        clickRow(0)
+        clickRow(2, Qt.ShiftModifier)
+        compare(host.settingQML.channelArrayId, "2:5:9:")
+        compare(appController.callsTo("getListShiftChannelId"), [])
+    }
+
+    // ---- Tag bar ----
+
+    function test_tagBar() {
+        var tags = [CoordinationRecords.tag({ tagID: 1, tagName: "Stage", tagColor: "#ff0000", tagSelectedChannel: false }),
+                    CoordinationRecords.tag({ tagID: 2, tagName: "IEM", tagColor: "#00ff00", tagSelectedChannel: true })]
+        makeHost(2, { getTagList: tags })
+        var chips = findAll(list, "btnTagItem")
+        compare(chips.length, 2)
+        compare(findAll(list, "recTagItemBackground").map(function (v) { return v.visible }), [true, false])
+        mouseClick(chips[0])
+        compare(tags[0].tagSelectedChannel, true)
+        compare(appController.calls(), ["channelList"])
+        appController.clearCalls()
+        mouseClick(find(list, "rbTagsOr"))
+        compare(appController.calls(), ["setAndFilterTagsChannelList", "channelList"])
+        compare(appController.callsTo("setAndFilterTagsChannelList"), [[false]])
+        appController.clearCalls()
+        mouseClick(find(list, "rbTagsAnd"))
+        compare(appController.callsTo("setAndFilterTagsChannelList"), [[true]])
+        appController.clearCalls()
+        mouseClick(find(list, "btnAddTag"))
+        compare(appController.calls(), ["windowTags.visible", "windowTags.raise", "windowTags.requestActivate"])
+        appController.returns.getTagList = [tags[0]]
+        appController.tagListChanged()
+        compare(findAll(list, "btnTagItem").length, 1)
+    }
+
+    // The overlay covers the panel while one of its own boxes is open,
+    // whatever other modal windows are counted.
+    function test_lockOverlay_data() {
+        return [{ tag: "modal count 2", count: 2, dialog: false, blocked: false },
+                { tag: "own box", count: 0, dialog: true, blocked: true },
+                { tag: "own box and another window", count: 3, dialog: true, blocked: true }]
+    }
+
+    function test_lockOverlay(data) {
+        makeHost(3)
+        host.isShowModalWindow = data.count
+        list.isDlgMsgShowing = data.dialog
+        clickRow(1)
+        compare(host.settingQML.channelArrayId, data.blocked ? "" : "2:")
+        list.isDlgMsgShowing = false
+        host.isShowModalWindow = 0
+    }
+}

@@ -1,0 +1,366 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "harness"
+
+// The Frequency Coordination tab's frame inside a test host: refresh and the
+// controller's change signals, the splitter, the tool bar, the frequency
+// check and the send results.
+TestCase {
+    id: testCase
+    name: "FcTabFrame"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    Component { id: hostComponent; CoordinationHost {} }
+    Component { id: spyComponent; SignalSpy {} }
+
+    property var host: null
+    property var tab: null
+    property var heldBox: null
+
+    readonly property var listGetters: ["modelBandList", "exclusionList", "inclusionList", "getListInclusionChecked",
+        "getListFreqRangeOfTVChannel", "userScanList", "getListFreqItemChoosenOfFreqPlan", "getListFrequencyUserScan",
+        "getListANTUserScan", "getUserScanStep", "updateUserScanChart", "isCheckChanelList"]
+    readonly property var flagNames: ["isChangeListTVChannel", "isChangeListExclusion", "isChangeListInclusion",
+        "isChangeListThreshold", "isChangeListFrequencyPlan"]
+
+    function init() {
+        appController.reset()
+    }
+
+    function makeHost(returns) {
+        appController.returns = returns || {}
+        host = createTemporaryObject(hostComponent, testCase)
+        verify(host !== null)
+        tab = host.tab
+        waitForRendering(tab)
+        appController.clearCalls()
+        return host
+    }
+
+    // By objectName, through data (children, popups) and content items,
+    // each object once.
+    function find(root, name, seen) {
+        seen = seen || new Set()
+        if (!root || seen.has(root))
+            return null
+        seen.add(root)
+        if (root.objectName === name)
+            return root
+        var kids = root.data || root.children || []
+        for (var i = 0; i < kids.length; ++i) {
+            var found = find(kids[i], name, seen)
+            if (found)
+                return found
+        }
+        return root.contentItem ? find(root.contentItem, name, seen) : null
+    }
+
+    function getterCalls() {
+        return appController.calls().filter(function (n) { return listGetters.indexOf(n) >= 0 })
+    }
+
+    function flags() {
+        return flagNames.map(function (n) { return tab[n] })
+    }
+
+    // ---- Refresh ----
+
+    function test_refreshOrder() {
+        makeHost()
+        tab.refreshProject()
+        compare(getterCalls(), [
+            "getListFrequencyUserScan", "getListANTUserScan",
+            "modelBandList", "exclusionList", "getListInclusionChecked", "getListFreqItemChoosenOfFreqPlan",
+            "getListFreqRangeOfTVChannel", "userScanList",
+            "modelBandList", "exclusionList", "inclusionList", "getListFreqItemChoosenOfFreqPlan",
+            "getListFreqRangeOfTVChannel", "userScanList", "getListFrequencyUserScan", "getListANTUserScan",
+            "getUserScanStep", "updateUserScanChart",
+            "isCheckChanelList"])
+        compare(flags(), [false, false, false, false, false], "the tab view's refresh flips no list flag")
+    }
+
+    // Each controller signal: the getters the tab and the chart call (in no
+    // order between them) and the list-change flag that flips.
+    function test_signalTable_data() {
+        return [
+            { tag: "unitChanged", calls: ["isCheckChanelList", "modelBandList", "modelBandList"], flips: [] },
+            // the channel list re-reads the channel flag on this one
+            { tag: "channelOfChannelListChanged", calls: ["isCheckChanelList", "modelBandList", "modelBandList"], flips: [] },
+            { tag: "exclusionMapChanged", calls: ["exclusionList", "exclusionList"], flips: ["isChangeListExclusion"] },
+            { tag: "inclusionMapChanged", calls: ["getListInclusionChecked", "inclusionList"],
+              flips: ["isChangeListInclusion"] },
+            { tag: "userScanMapChanged", calls: ["getListANTUserScan", "getListANTUserScan", "getListFrequencyUserScan",
+                  "getListFrequencyUserScan", "updateUserScanChart", "userScanList", "userScanList"],
+              flips: ["isChangeListThreshold"] },
+            { tag: "frequencyPlanMapChanged", calls: ["getListFreqItemChoosenOfFreqPlan", "getListFreqItemChoosenOfFreqPlan"],
+              flips: ["isChangeListFrequencyPlan"] },
+            { tag: "tvChannelSettingMapChanged", calls: ["getListFreqRangeOfTVChannel", "getListFreqRangeOfTVChannel"],
+              flips: ["isChangeListTVChannel"] },
+            { tag: "refreshProjectChanged", flips: flagNames }
+        ]
+    }
+
+    function test_signalTable(data) {
+        makeHost()
+        var before = flags()
+        appController[data.tag]()
+        if (data.calls !== undefined)
+            compare(getterCalls().sort(), data.calls)
+        var flipped = flagNames.filter(function (n, i) { return tab[n] !== before[i] })
+        compare(flipped, data.flips)
+        // A second emission flips the same flags back.
+        appController[data.tag]()
+        compare(flags(), before)
+    }
+
+    function test_isCheckChanelListFollowsUnitChange() {
+        makeHost()
+        compare(tab.isCheckChanelList, false)
+        // Changed in place: the controller's answer notifies nobody.
+        appController.returns.isCheckChanelList = true
+        appController.exclusionMapChanged()
+        compare(tab.isCheckChanelList, false, "a change of another list does not read it again")
+        appController.unitChanged()
+        compare(tab.isCheckChanelList, true)
+        appController.returns = { isCheckChanelList: false }
+        tab.refreshProject()
+        compare(tab.isCheckChanelList, false)
+    }
+
+    function test_refreshKeepsZoomFlagsAndSplitter() {
+        makeHost()
+        tab.horizontalZoomOut()
+        tab.verticalZoomStep(1)
+        tab.enableExclusion = false
+        verify(tab.moveSplitter(-40))
+        var state = [tab.zoomHorizontalStep, tab.zoomVerticalStep, tab.currentChartMinY, tab.enableExclusion,
+                     find(tab, "subFCChannelTab").height]
+        appController.refreshProjectChanged()
+        tab.refreshProject()
+        compare([tab.zoomHorizontalStep, tab.zoomVerticalStep, tab.currentChartMinY, tab.enableExclusion,
+                 find(tab, "subFCChannelTab").height], state)
+    }
+
+    function test_visibleSetsCurrentTab() {
+        makeHost()
+        tab.visible = false
+        host.settingQML.currentTabSelect = 0
+        tab.visible = true
+        compare(host.settingQML.currentTabSelect, 1)
+        verify(tab.activeFocus)
+    }
+
+    // ---- Splitter ----
+
+    // From 185 on a 800-high tab: the list may grow to 800 - 60 - 25 = 715
+    // and shrink to 25; a step crossing a limit is dropped whole.
+    function test_splitterLimits_data() {
+        return [
+            { tag: "up to the limit", change: -530, applied: true, height: 715 },
+            { tag: "up past the limit", change: -531, applied: false, height: 185 },
+            { tag: "down to the limit", change: 160, applied: true, height: 25 },
+            { tag: "down past the limit", change: 161, applied: false, height: 185 },
+            { tag: "small step", change: 3, applied: true, height: 182 }
+        ]
+    }
+
+    function test_splitterLimits(data) {
+        makeHost()
+        var list = find(tab, "subFCChannelTab")
+        compare(list.height, 185)
+        var spy = createTemporaryObject(spyComponent, testCase, { target: tab, signalName: "channelListSizeChanged" })
+        compare(tab.moveSplitter(data.change), data.applied)
+        compare(list.height, data.height)
+        compare(spy.count, data.applied ? 1 : 0)
+    }
+
+    function test_splitterDragByMouse() {
+        makeHost()
+        var list = find(tab, "subFCChannelTab")
+        var split = find(tab, "lineSplit")
+        mousePress(split, 100, 1)
+        mouseMove(split, 100, 1 - 50)
+        // The splitter has moved with the list: the next position is
+        // taken from where it stands now.
+        mouseMove(split, 100, 1 - 20)
+        mouseRelease(split, 100, 1)
+        compare(list.height, 255)
+        compare(find(tab, "menuFC").y + find(tab, "menuFC").height, list.y, "the tool bar moves with the list")
+    }
+
+    // ---- Tool bar ----
+
+    function test_emptyListButtons() {
+        makeHost()
+        var footer = find(host, "txtFooterHintText1");
+        ["freqCheck", "freqPlan", "send"].forEach(function (name) {
+            var button = find(tab, name)
+            compare(button.opacity, 0.3, name)
+            mouseMove(button, button.width / 2, button.height / 2)
+            compare(footer.text, "", name + " shows no hint")
+            mouseClick(button)
+        })
+        compare(appController.calls().filter(function (n) { return n.indexOf("Check") >= 0 || n.indexOf(".") > 0
+                                                               || n === "requestSendFrequencyToRealDevice" }), [])
+        compare(find(tab, "btnTVChannelSetting").opacity, 1)
+    }
+
+    function test_buttonsOpenHosts_data() {
+        return [
+            { tag: "TV Ch Setting", button: "btnTVChannelSetting", host: "windowTVChannelSetting" },
+            { tag: "Exclusions", button: "exclusion", host: "windowExclusion" },
+            { tag: "Inclusions", button: "inclusion", host: "windowInclusions" },
+            { tag: "RF Scan", button: "userScan", host: "userScanWindow" },
+            { tag: "Max Channel", button: "maxChannel", host: "windowQuickCheck" },
+            { tag: "Freq Plan", button: "freqPlan", host: "frequencyPlanWindow", first: ["frequencyPlanWindow.indexUse"] }
+        ]
+    }
+
+    function test_buttonsOpenHosts(data) {
+        makeHost({ isCheckChanelList: true })
+        mouseClick(find(tab, data.button))
+        var expected = (data.first || []).concat([data.host + ".visible", data.host + ".raise", data.host + ".requestActivate"])
+        compare(appController.calls(), expected)
+        if (data.first)
+            compare(appController.callsTo("frequencyPlanWindow.indexUse"), [[1]])
+    }
+
+    function test_clickGate_data() {
+        return [
+            { tag: "frequency being edited", property: "flagEdittingFreq" },
+            { tag: "list message open", property: "isDlgMsgShowing" }
+        ]
+    }
+
+    function test_clickGate(data) {
+        makeHost({ isCheckChanelList: true })
+        find(tab, "subFCChannelTab")[data.property] = true
+        var footer = find(host, "txtFooterHintText1");
+        ["btnTVChannelSetting", "exclusion", "inclusion", "userScan", "maxChannel", "freqCheck", "freqPlan", "send"]
+            .forEach(function (name) {
+                var button = find(tab, name)
+                compare(button.opacity, 1, name + " looks normal")
+                mouseMove(button, button.width / 2, button.height / 2)
+                verify(footer.text !== "", name + " still shows its hint")
+                mouseClick(button)
+            })
+        compare(appController.calls(), [])
+    }
+
+    function test_hoverHint_data() {
+        return [
+            { tag: "TV", button: "btnTVChannelSetting", text: "Set TVCh and add them to Exclusion list." },
+            { tag: "Max Channel", button: "maxChannel", text: "Estimate about how many channels are available." },
+            { tag: "Deploy", button: "send", text: "Send frequency setting to devices." }
+        ]
+    }
+
+    function test_hoverHint(data) {
+        makeHost({ isCheckChanelList: true })
+        var footer = find(host, "txtFooterHintText1")
+        var button = find(tab, data.button)
+        mouseMove(button, button.width / 2, button.height / 2)
+        compare(footer.text, data.text)
+        mouseMove(tab, 5, 5)
+        compare(footer.text, "")
+    }
+
+    function test_labels() {
+        makeHost()
+        compare(find(tab, "txtMenuHeader").text, "Menu")
+        compare(["btnTVChannelSetting", "exclusion", "inclusion", "userScan", "maxChannel", "freqCheck", "freqPlan", "send"]
+                .map(function (n) { return find(tab, n).buttonText }),
+                ["TV Ch Setting", "Exclusions", "Inclusions", "RF Scan", "Max Channel", "Freq Check", "Freq Plan", "Deploy"])
+        host.settingQML.windowName_Deploy = "Senden"
+        appController.languageChanged()
+        compare(find(tab, "send").buttonText, "Senden")
+    }
+
+    // ---- Frequency check ----
+
+    function test_freqCheck() {
+        makeHost({ isCheckChanelList: true })
+        var indicator = find(tab, "freqCheck_waitingImage")
+        host.isShowModalWindow = 2
+        mouseClick(find(tab, "freqCheck"))
+        compare(appController.calls(), ["updateStopCalFromQuickCheckVariable", "requestCalcCheckFrequencies"])
+        compare(appController.callsTo("updateStopCalFromQuickCheckVariable"), [[true]])
+        compare(appController.callsTo("requestCalcCheckFrequencies"), [[false]])
+        compare(indicator.visible, true)
+        compare(host.isShowModalWindow, 3)
+        appController.finishedExecuteStopCalcForQuickcheck()
+        compare(indicator.visible, false)
+        compare(host.isShowModalWindow, 2)
+    }
+
+    function test_freqCheckEndAtZero() {
+        makeHost({ isCheckChanelList: true })
+        appController.finishedExecuteStopCalcForQuickcheck()
+        compare(host.isShowModalWindow, 0)
+        compare(find(tab, "freqCheck_waitingImage").visible, false)
+    }
+
+    // A refused request: the controller reports the end within the call.
+    function test_freqCheckRefused() {
+        makeHost({ isCheckChanelList: true,
+                   requestCalcCheckFrequencies: function () { appController.finishedExecuteStopCalcForQuickcheck() } })
+        mouseClick(find(tab, "freqCheck"))
+        compare(appController.callsTo("requestCalcCheckFrequencies").length, 1)
+        compare(find(tab, "freqCheck_waitingImage").visible, false)
+        compare(host.isShowModalWindow, 0)
+    }
+
+    // ---- Deploy results ----
+
+    function test_deployClick() {
+        makeHost({ isCheckChanelList: true })
+        mouseClick(find(tab, "send"))
+        compare(appController.calls(), ["requestSendFrequencyToRealDevice"])
+    }
+
+    // Results arrive in order; "ok" presses OK on the open box. Lists the
+    // boxes shown, each with its last title and message.
+    function test_deployResults_data() {
+        return [
+            { tag: "success", steps: [true], boxes: [["Success", "Send success"]] },
+            { tag: "failure", steps: [false], boxes: [["Update failed", "Update failed"]] },
+            { tag: "three before OK", steps: [true, true, true], boxes: [["Success", "Send success"]] },
+            { tag: "true then false while open", steps: [true, false, true],
+              boxes: [["Update failed", "Update failed"]] },
+            { tag: "false, OK, true", steps: [false, "ok", true],
+              boxes: [["Update failed", "Update failed"], ["Success", "Send success"]] }
+        ]
+    }
+
+    function test_deployResults(data) {
+        makeHost({ isCheckChanelList: true })
+        var boxes = []
+        data.steps.forEach(function (step) {
+            if (step === "ok") {
+                tab.sendResultBox.accepted()
+                compare(tab.isShowingDlg, false)
+                return
+            }
+            appController.sendFrequencyToRealDeviceResultSignal(step)
+            if (boxes.indexOf(tab.sendResultBox) < 0)
+                boxes.push(tab.sendResultBox)
+        })
+        compare(boxes.map(function (b) { return [b.title, b.message] }), data.boxes)
+        compare(tab.isShowingDlg, true)
+        tab.sendResultBox.accepted()
+    }
+
+    function test_deployBoxDestroyedAfterOk() {
+        makeHost({ isCheckChanelList: true })
+        appController.sendFrequencyToRealDeviceResultSignal(true)
+        heldBox = tab.sendResultBox
+        heldBox.accepted()
+        compare(heldBox.visible, false)
+        wait(30)
+        verify(heldBox !== null, "kept for 100 ms")
+        tryVerify(function () { return heldBox === null }, 1000)
+    }
+}

@@ -1,0 +1,168 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+import "harness"
+
+// The specific-frequency list of the Device Profiles editor: adding a blank
+// row, the type menu, the Start and End checks with their refusals, emptied
+// fields, the 25 kHz grid and deleting a row.
+Item {
+    id: root
+    width: 1360
+    height: 850
+
+    ProfilesTestCase {
+        name: "ProfilesSpecFreq"
+
+        // A single frequency at 500 and a range 600-650.
+        function openRows() {
+            remember(1, 0, 0)
+            appController.pfSpecOf = { "20/1/1": [[1, 0, 500, -1], [2, 1, 600, 650]] }
+            open()
+            compare(find("specFreqItem").count, 2)
+        }
+
+        function input(name) {
+            var item = null
+            tryVerify(function () { item = findChild(ed, name); return item !== null })
+            return item
+        }
+
+        function enter(name, text) {
+            var field = input(name)
+            field.forceActiveFocus()
+            field.selectAll()
+            if (text === "")
+                keyClick(Qt.Key_Delete)
+            for (var i = 0; i < text.length; ++i)
+                keyClick(text.charAt(i))
+            keyClick(Qt.Key_Return)
+            return field
+        }
+
+        function records() { return appController.pfState.edited.spec }
+
+        function test_add_blank_row() {
+            openRows()
+            find("specFreqItem").model = []
+            appController.pfState.edited.spec = []
+            clickName("btnAddSpecFreq")
+            compare(appController.callsTo("addSpecificFrequency"), [[-1, -1, -1, -1]])
+            compare(find("specFreqItem").count, 1)
+            compare(find("specFreqItem").idSpec, 1)
+            verify(find("deleteSpecFreq").enabled)
+            verify(!find("addSpecFreq").enabled)
+            compare(input("txtInFreqStartSpecific0").text, "")
+            verify(ed.dataChanged)
+        }
+
+        function test_type_menu_only_for_new_rows() {
+            openRows()
+            var cell = findChild(input("txtInFreqStartSpecific0").parent.parent, "maSpecificType")
+            click(cell)
+            var menu = findChild(cell.parent, "menuSpecificType")
+            verify(!menu.visible)
+            ed.addSpecificClicked()
+            var newCell = findChild(findChild(ed, "specRow2"), "maSpecificType")
+            click(newCell)
+            menu = findChild(newCell.parent, "menuSpecificType")
+            tryVerify(function () { return menu.opened })
+            menu.close()
+        }
+
+        function test_single_on_range() {
+            openRows()
+            var typeCell = findChild(findChild(ed, "specRow1"), "recContentSpecificType")
+            ed.dataChanged = false
+            typeCell.isChangeType = true
+            typeCell.valueType = 0
+            compare(records()[1].type, 0)
+            compare(records()[1].freqEnd, -1)
+            compare(ed.arrayFrequencyRange[1].freqE, 600)
+            compare(input("txtInFreqEndSpecific1").text, "")
+            verify(!findChild(findChild(ed, "specRow1"), "recEndSpecific").enabled)
+            verify(ed.dataChanged)
+            ed.dataChanged = false
+            typeCell.isChangeType = true
+            typeCell.valueType = 0
+            verify(!ed.dataChanged, "the same type again changes nothing")
+        }
+
+        function test_refusals_data() {
+            return [
+                { tag: "start above end", field: "txtInFreqStartSpecific1", text: "660", message: "Frequency Start is invalid", back: "600.000" },
+                { tag: "start at end", field: "txtInFreqStartSpecific1", text: "650", message: "Frequency Start is invalid", back: "600.000" },
+                { tag: "end below start", field: "txtInFreqEndSpecific1", text: "590", message: "Frequency End is invalid", back: "650.000" },
+                { tag: "single inside a range", field: "txtInFreqStartSpecific0", text: "620", message: "Frequency Start is invalid", back: "500.000" },
+                { tag: "range enclosing a single", field: "txtInFreqStartSpecific1", text: "450", message: "Frequency Start is invalid", back: "600.000" }
+            ]
+        }
+
+        function test_refusals(data) {
+            openRows()
+            var before = [records()[0].freqStart, records()[1].freqStart, records()[1].freqEnd]
+            var field = enter(data.field, data.text)
+            compare(ed.pendingBox.message, data.message)
+            compare(ed.pendingBox.title, "Frequency Range")
+            verify(!ed.isAddRow)
+            ed.addSpecificClicked()
+            compare(appController.callsTo("addSpecificFrequency"), [], "no row while a refusal is pending")
+            answer(true)
+            compare(field.text, data.back)
+            compare([records()[0].freqStart, records()[1].freqStart, records()[1].freqEnd], before)
+            verify(ed.isAddRow && !ed.isShowingDlg)
+        }
+
+        function test_controller_refusal() {
+            openRows()
+            appController.returns.checkValidValueOfFrequency = false
+            enter("txtInFreqStartSpecific0", "510")
+            compare(ed.pendingBox.message, "Frequency Start is invalid")
+        }
+
+        function test_accepted_values_data() {
+            return [
+                { tag: "on the grid", text: "510", shown: "510.000" },
+                { tag: "just above", text: "500.01", shown: "500.000" },
+                { tag: "nearer the next step", text: "500.02", shown: "500.025" }
+            ]
+        }
+
+        function test_accepted_values(data) {
+            openRows()
+            var field = enter("txtInFreqStartSpecific0", data.text)
+            compare(ed.pendingBox, null)
+            compare(field.text, data.shown)
+            compare(records()[0].freqStart, Number(data.shown))
+            compare(ed.arrayFrequencyRange[0].freqS, Number(data.shown))
+            compare(ed.arrayFrequencyRange[0].freqE, Number(data.shown))
+        }
+
+        function test_emptied_start_keeps_end() {
+            openRows()
+            ed.dataChanged = false
+            enter("txtInFreqStartSpecific1", "")
+            compare(ed.pendingBox, null)
+            compare(records()[1].freqStart, -1)
+            compare([ed.arrayFrequencyRange[1].freqS, ed.arrayFrequencyRange[1].freqE], [650, 650])
+            verify(!ed.dataChanged)
+            verify(!ed.checkEnableAddSpecFreqButton(), "an incomplete row blocks adding")
+        }
+
+        function test_delete_drops_unchecked_edit() {
+            openRows()
+            var field = input("txtInFreqStartSpecific0")
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_7)
+            clickName("btnDeleteSpecFreq")
+            compare(records()[0].freqStart, 500)
+            compare(ed.pendingBox.title, "Delete specific frequency")
+            answer(true)
+            compare(appController.callsTo("deleteSpecificFrequency"), [[1]])
+            compare(find("specFreqItem").count, 1)
+            compare([find("specFreqItem").idSpec, find("specFreqItem").currentIndex], [-1, -1])
+            verify(!find("deleteSpecFreq").enabled)
+        }
+    }
+}

@@ -1,0 +1,202 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+import "harness"
+
+// The RF Scan window's commands around the result list: the idle guard,
+// Export, Import, the spectrum-file import, the file messages, Apply,
+// Repeat and Close.
+TestCase {
+    id: testCase
+    name: "RfScanCommands"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 840
+
+    Component { id: sceneComponent; UserScanScene {} }
+
+    property var scene: null
+    property var win: null
+
+    function init() {
+        appController.reset()
+        appController.resetUserScan()
+        appController.resetScanWalk()
+        appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 608000000 }]
+        appController.setScanPoints([[470000000, -80]])
+        appController.scan.working = [appController.makeUserScan({ id: 1, bandName: "B1" })]
+        scene = createTemporaryObject(sceneComponent, testCase)
+        win = scene.window
+        scene.userScanWindow.visible = true
+        scene.userScanWindow.isSelectedRxForAFScan = true
+        waitForRendering(win)
+        appController.clearCalls()
+    }
+
+    function cleanup() {
+        var boxes = win.openBoxes.slice()
+        for (var i = 0; i < boxes.length; ++i)
+            boxes[i].accepted()
+        scene.userScanWindow.visible = false
+        scene = null
+        win = null
+    }
+
+    function find(name) { return scene.find(win, name) }
+    function onlyBox() {
+        compare(win.openBoxes.length, 1, "one box is open")
+        return win.openBoxes[0]
+    }
+    function accept(dialog, file, folder) {
+        var d = find(dialog)
+        d.files = [file]
+        d.folder = folder
+        d.accepted()
+    }
+
+    function test_guardWhileRunning() {
+        appController.userScanStarted()
+        var names = ["selectRx", "rfExplorertUserScan", "importUserScan", "exportUserScan", "recRepeatScan"]
+        for (var i = 0; i < names.length; ++i)
+            compare(find(names[i]).opacity, 0.3, names[i])
+        // Even a click that reaches the handlers does nothing while the caption is "Stop".
+        win.openImport()
+        win.openSpectrumFile()
+        win.openExport()
+        compare(win.openBoxes.length, 0)
+        compare(appController.callsTo("isCheckToExportUserScanList").length, 0)
+    }
+
+    function test_exportEnabled_data() {
+        return [
+            { tag: "points, idle", points: true, running: false, enabled: true },
+            { tag: "no points", points: false, running: false, enabled: false },
+            { tag: "running", points: true, running: true, enabled: false }
+        ]
+    }
+    function test_exportEnabled(data) {
+        if (!data.points)
+            appController.setScanPoints([])
+        win.flagExport = appController.isCheckToExportUserScanList()
+        if (data.running)
+            appController.userScanStarted()
+        compare(find("exportUserScan").enabled, data.enabled)
+    }
+
+    function test_exportWithoutPoints() {
+        appController.returns = { isCheckToExportUserScanList: false }
+        win.flagExport = true
+        mouseClick(find("exportUserScan"))
+        var box = onlyBox()
+        compare([box.message, box.title], ["Please check item you want to export!", "Error"])
+    }
+
+    function test_exportName_data() {
+        return [
+            { tag: "no suffix", file: "file:///tmp/out/scan", sent: "file:///tmp/out/scan.json" },
+            { tag: "upper-case suffix kept", file: "file:///tmp/out/Scan.JSON", sent: "file:///tmp/out/Scan.JSON" },
+            { tag: "dot in a folder name", file: "file:///tmp/out.d/scan", sent: "file:///tmp/out.d/scan.json" }
+        ]
+    }
+    function test_exportName(data) {
+        accept("fcusExport", data.file, "file:///tmp/out")
+        compare(appController.callsTo("exportUserScanRunning"), [[data.sent]])
+        compare(appController.callsTo("savePathOfFiles"), [["file:///tmp/out"]])
+    }
+
+    function test_import_data() {
+        return [
+            { tag: "success", error: 0 },
+            { tag: "wrong data", error: 5 }
+        ]
+    }
+    function test_import(data) {
+        appController.scan.importError = data.error
+        find("userChannelContentLV").itemAtIndex(0) // the row exists
+        appController.scan.working[0].bandName = "edited"
+        appController.clearCalls()
+        accept("fcusImport", "file:///tmp/in/a b%231.json", "file:///tmp/in")
+        var log = appController.calls()
+        compare(log[0], "importUserScanRunning")
+        compare(appController.callsTo("importUserScanRunning"), [["file:///tmp/in/a b%231.json"]])
+        if (data.error === 0) {
+            var order = ["importUserScanRunning", "userScanListRunningReceiverInitial", "getListFrequencyUserScan",
+                         "getListANTUserScan", "userScanListRunningResult", "savePathOfFiles"]
+            var at = order.map(function (n) { return log.indexOf(n) })
+            for (var i = 1; i < at.length; ++i)
+                verify(at[i] > at[i - 1], order[i] + " after " + order[i - 1])
+            compare(win.openBoxes.length, 0)
+        } else {
+            compare(appController.callsTo("userScanListRunningReceiverInitial").length, 0)
+            compare(appController.scan.working[0].bandName, "edited")
+            compare(appController.callsTo("savePathOfFiles").length, 1)
+            compare(onlyBox().message, "Data maybe wrong!")
+        }
+    }
+
+    function test_spectrumFile_data() {
+        return [
+            { tag: "success", error: 0 },
+            { tag: "failure", error: 5 }
+        ]
+    }
+    function test_spectrumFile(data) {
+        appController.scan.importError = data.error
+        accept("fcusRFExplorer", "file:///tmp/in/trace.csv", "file:///tmp/in")
+        var log = appController.calls()
+        verify(log.indexOf("importGraphOnUserScan") < log.indexOf("userScanListRunningReceiverInitial"))
+        verify(log.indexOf("userScanListRunningReceiverInitial") < log.indexOf("savePathOfFiles"))
+        verify(log.lastIndexOf("isCheckToExportUserScanList") > log.indexOf("savePathOfFiles"))
+        verify(win.needApply)
+    }
+
+    function test_fileMessages_data() {
+        return [
+            { tag: "open", signal: "errorFromFileManager", id: 6, code: 1, text: "Can't open file!" },
+            { tag: "empty", signal: "errorFromFileManager", id: 6, code: 2, text: "Data is empty!" },
+            { tag: "wrong extension", signal: "errorFromFileManager", id: 6, code: 4,
+              text: "Invalid format. Please choose a correct format" },
+            { tag: "wrong data", signal: "errorFromFileManager", id: 6, code: 5, text: "Data maybe wrong!" },
+            { tag: "other screen", signal: "errorFromFileManager", id: 3, code: 1, text: "" },
+            { tag: "export success", signal: "processSuccess", id: 6, code: 7, text: "Export success!" }
+        ]
+    }
+    function test_fileMessages(data) {
+        appController[data.signal](data.id, data.code)
+        if (data.text === "") {
+            compare(win.openBoxes.length, 0)
+            return
+        }
+        var box = onlyBox()
+        compare(box.message, data.text)
+        box.accepted()
+        compare(win.openBoxes.length, 0)
+    }
+
+    function test_applyRepeatClose() {
+        win.needApply = true
+        find("userChannelContentLV").currentIndex = 0
+        mouseClick(find("applyUserScan"))
+        verify(!win.needApply)
+        compare(appController.callsTo("saveToUserScan"), [[true]])
+        compare(find("userChannelContentLV").currentIndex, -1)
+        compare(String(find("applyUserScan").border.color), "#69737c")
+        mouseClick(find("checkBoxRepeatScan"))
+        verify(win.needRepeat)
+        appController.userScanStarted()
+        mouseClick(find("checkBoxRepeatScan"))
+        verify(win.needRepeat)
+        appController.userScanItemFinish(1)
+        var boxes = win.openBoxes.slice()
+        for (var i = 0; i < boxes.length; ++i)
+            boxes[i].accepted()
+        // The stopped pass left a rebuilt list: closing asks first.
+        mouseClick(find("closeUserScan"))
+        compare(onlyBox().title, "Close RF scan")
+        onlyBox().accepted()
+        verify(!scene.userScanWindow.visible)
+        scene.userScanWindow.visible = true
+        verify(win.needRepeat, "the tick survives closing")
+    }
+}

@@ -1,0 +1,301 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+import "harness"
+
+// The RF Scan window's chart and its navigation: the frequency axis for a
+// visible window, the curve the controller fills, the receiver separators
+// and band bars, the zoom steps and tables, the scroll handles and the
+// overview strip.
+TestCase {
+    id: testCase
+    name: "UserScanChart"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 840
+
+    Component { id: sceneComponent; UserScanScene {} }
+
+    property var scene: null
+    property var win: null
+
+    function init() {
+        appController.reset()
+        appController.resetUserScan()
+        appController.resetScanWalk()
+        scene = createTemporaryObject(sceneComponent, testCase)
+        win = scene.window
+        scene.userScanWindow.visible = true
+        waitForRendering(win)
+    }
+
+    function cleanup() {
+        scene.userScanWindow.visible = false
+        scene = null
+        win = null
+    }
+
+    function find(name) { return scene.find(win, name) }
+    function chart() { return find("frequencyDisplayMain") }
+    function axisX() { return chart().chartValueAxisX }
+    function bar() { return find("recHorizontalScroll") }
+
+    // Puts the frequency handle so that the window of r MHz starts at start MHz.
+    function placeWindow(r, start) {
+        win.currentChartXRange = r
+        var barWidth = bar().width
+        var w = barWidth * r / 1850
+        var left = find("recHandlerLeft"), right = find("recHandlerRight")
+        var x = (start - 150) * (barWidth - (w + right.width)) / (1850 - r)
+        left.x = x
+        right.x = x + w
+        chart().calculateChartHorizontalRatio()
+    }
+
+    function test_axis_data() {
+        return [
+            { tag: "full window", r: 1850, start: 150, step: 500, min: 0, max: 2500, ticks: 6 },
+            { tag: "100 MHz at 470", r: 100, start: 470, step: 20, min: 460, max: 600, ticks: 8 },
+            { tag: "exactly 1500", r: 1500, start: 150, step: 200 },
+            { tag: "exactly 750", r: 750, start: 150, step: 100 },
+            { tag: "exactly 310", r: 310, start: 150, step: 50 },
+            { tag: "exactly 170", r: 170, start: 150, step: 20 },
+            { tag: "exactly 80", r: 80, start: 150, step: 10 },
+            { tag: "exactly 32", r: 32, start: 150, step: 5 },
+            { tag: "exactly 16", r: 16, start: 150, step: 2 },
+            { tag: "exactly 7.5", r: 7.5, start: 150, step: 1 },
+            { tag: "exactly 3.2", r: 3.2, start: 150, step: 0.5 }
+        ]
+    }
+    function test_axis(data) {
+        if (data.r === 1850)
+            chart().calculateChartHorizontalRatio()
+        else
+            placeWindow(data.r, data.start)
+        fuzzyCompare(win.currentChartMinX, data.start, 0.001)
+        var a = axisX()
+        fuzzyCompare((a.max - a.min) / (a.tickCount - 1), data.step, 1e-9)
+        verify(a.min <= win.currentChartMinX && a.max >= win.currentChartMaxX)
+        if (data.min !== undefined) {
+            compare([a.min, a.max, a.tickCount], [data.min, data.max, data.ticks])
+        }
+    }
+
+    function test_handleEnds_data() {
+        return [
+            { tag: "left end", end: "left", edge: 150 },
+            { tag: "right end", end: "right", edge: 2000 }
+        ]
+    }
+    function test_handleEnds(data) {
+        for (var i = 0; i < 10; ++i)
+            win.executeHorZoomOut()
+        var handle = find("mouseAreaHorizontalHandler")
+        mousePress(handle, handle.width / 2, 5)
+        mouseMove(handle, data.end === "left" ? -2000 : 4000, 5, -1, Qt.LeftButton)
+        mouseRelease(handle, data.end === "left" ? -2000 : 4000, 5)
+        var h = find("recHanlder")
+        if (data.end === "left") {
+            compare(h.x, 0)
+            fuzzyCompare(win.currentChartMinX, 150, 0.001)
+        } else {
+            fuzzyCompare(h.x + h.width, bar().width, 0.001)
+            fuzzyCompare(win.currentChartMaxX, 2000, 0.001)
+        }
+        // From the left piece to the end of the right piece.
+        fuzzyCompare(h.width, bar().width * win.currentChartXRange / 1850 + find("recHandlerRight").width, 0.5)
+    }
+
+    function test_pressOutsideHandle() {
+        win.executeHorZoomOut()
+        win.executeHorZoomOut()
+        var before = win.currentChartMinX
+        var h = find("recHanlder")
+        mousePress(bar(), bar().width - 2, 5)
+        mouseMove(bar(), 10, 5, -1, Qt.LeftButton)
+        mouseRelease(bar(), 10, 5)
+        compare(win.currentChartMinX, before)
+    }
+
+    function test_curve() {
+        appController.scan.step = 0.1
+        appController.setScanPoints([[470000000, -80], [470100000, -90], [470400000, -70]])
+        win.refreshUserScan()
+        var s = chart().lineSeriesChart
+        var got = []
+        for (var i = 0; i < s.count; ++i)
+            got.push([Math.round(s.at(i).x * 1000) / 1000, s.at(i).y])
+        compare(got, [[470, -80], [470.1, -90], [470.1, -120], [470.4, -120], [470.4, -70]])
+    }
+
+    function test_separators_data() {
+        return [
+            { tag: "one receiver", receivers: [[470, 608]], chart: [], overview: [] },
+            { tag: "three receivers", receivers: [[470, 500], [500, 550], [550, 608]], chart: [500, 550],
+              overview: [500, 550] }
+        ]
+    }
+    function test_separators(data) {
+        appController.scan.receivers = data.receivers.map(function (r) {
+            return { freqStart: r[0] * 1000000, freqEnd: r[1] * 1000000 }
+        })
+        appController.userScanStarted()
+        function visibleAt(repeater, ratio) {
+            var xs = []
+            for (var i = 0; i < repeater.count; ++i) {
+                var line = repeater.itemAt(i)
+                if (line.visible)
+                    xs.push(Math.round((line.x / ratio + 150) * 1000) / 1000)
+            }
+            return xs
+        }
+        compare(visibleAt(chart().repeaterReceiverSplitDisplay, win.currentChartXRatio), data.chart)
+        compare(visibleAt(find("repeaterReceiverSplit"), win.currentOverallXRatio), data.overview)
+    }
+
+    function test_bandLabels_data() {
+        return [
+            { tag: "range", start: 470000000, end: 608000000, text: "470.000-608.000 MHz" },
+            { tag: "no start", start: -1, end: 608000000, text: "" },
+            { tag: "no end", start: 470000000, end: -1, text: "470.000 MHz" }
+        ]
+    }
+    function test_bandLabels(data) {
+        appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 608000000 }]
+        appController.scan.bands = [{ freqStart: data.start, freqEnd: data.end }]
+        appController.userScanStarted()
+        var rep = chart().repeaterReceiverBandDisplay
+        compare(rep.count, 1)
+        compare(rep.itemAt(0).label, data.text)
+        var overview = find("repeaterReceiverBand").itemAt(0)
+        fuzzyCompare(overview.x, (data.start / 1000000 - 150) * win.currentOverallXRatio, 0.001)
+    }
+
+    function test_levelLabels() {
+        var axis = find("recVerticalAxis")
+        var labels = []
+        for (var i = 0; i < axis.children.length; ++i) {
+            var t = axis.children[i]
+            if (t.objectName === "levelLabel" && t.visible)
+                labels.push(t.text)
+        }
+        compare(labels, ["-120.0", "-100.0", "-80.0", "-60.0", "-40.0", "-20.0"])
+    }
+
+    function test_horizontalZoom_data() {
+        return [
+            { tag: "1", step: 1, percent: 0, range: 1850 },
+            { tag: "2", step: 2, percent: 3, range: 1681.818 },
+            { tag: "10", step: 10, percent: 14, range: 784.58 },
+            { tag: "37", step: 37, percent: 51 },
+            { tag: "40", step: 40, percent: 55, range: 44.96 },
+            { tag: "72", step: 72, percent: 99, range: 2.13 },
+            { tag: "73", step: 73, percent: 100, range: 2 }
+        ]
+    }
+    function test_horizontalZoom(data) {
+        for (var i = 1; i < data.step; ++i)
+            win.executeHorZoomOut()
+        compare(win.zoomHorizontalStep, data.step)
+        compare(win.zoomHorizontalValue, data.percent)
+        compare(find("zoomPercentRight").text, data.percent + " %")
+        if (data.range !== undefined)
+            fuzzyCompare(win.currentChartXRange, data.range, 0.01)
+    }
+
+    function test_zoomBounds() {
+        win.executeHorZoomIn()
+        compare(win.zoomHorizontalStep, 1)
+        compare(win.currentChartXRange, 1850)
+        for (var i = 0; i < 80; ++i)
+            win.executeHorZoomOut()
+        compare(win.zoomHorizontalStep, 73)
+        compare(win.currentChartXRange, 2)
+        for (i = 0; i < 40; ++i)
+            win.executeVerZoomOut()
+        compare(win.zoomVerticalStep, 32)
+        compare(win.currentChartYRange, 6)
+    }
+
+    function test_verticalZoom_data() {
+        return [
+            { tag: "1", step: 1, percent: 0, range: 100 },
+            { tag: "2", step: 2, percent: 4, range: 90 },
+            { tag: "21", step: 21, percent: 65, range: 14 },
+            { tag: "22", step: 22, percent: 68, range: 14 },
+            { tag: "29", step: 29, percent: 91, range: 6 },
+            { tag: "32", step: 32, percent: 100, range: 6 }
+        ]
+    }
+    function test_verticalZoom(data) {
+        for (var i = 1; i < data.step; ++i)
+            win.executeVerZoomOut()
+        compare(win.zoomVerticalValue, data.percent)
+        compare(win.currentChartYRange, data.range)
+        fuzzyCompare(win.currentChartMaxY - win.currentChartMinY, data.range, 1e-9)
+    }
+
+    function test_verticalHandleAfterZoom() {
+        var barHeight = find("recVerticalScroll").height
+        verify(barHeight > 0)
+        win.executeVerZoomOut() // 0 -> 4 %
+        var handle = find("recHSHanlder")
+        fuzzyCompare(handle.y, barHeight * 4 / 100 / 2, 0.01)
+        fuzzyCompare(handle.height, barHeight * (101 - 4) / 100, 0.01)
+        fuzzyCompare(win.currentChartMaxY - win.currentChartMinY, 90, 1e-9)
+        win.executeVerZoomIn()
+        fuzzyCompare(handle.height, barHeight, 0.01)
+        fuzzyCompare(handle.y, 0, 0.01)
+    }
+
+    function test_verticalHandleEnds_data() {
+        return [
+            { tag: "top", toTop: true },
+            { tag: "bottom", toTop: false }
+        ]
+    }
+    function test_verticalHandleEnds(data) {
+        for (var i = 0; i < 10; ++i)
+            win.executeVerZoomOut()
+        var handle = find("recHSHanlder")
+        var barHeight = find("recVerticalScroll").height
+        handle.y = data.toTop ? 0 : barHeight - handle.height
+        win.calculateVerticalMovement()
+        if (data.toTop)
+            fuzzyCompare(win.currentChartMaxY, -20, 1e-6)
+        else
+            fuzzyCompare(win.currentChartMinY, -120, 1e-6)
+    }
+
+    function test_pressAndHold() {
+        var button = find("recZoomOutRight")
+        var area = scene.find(button, "maZoom")
+        mousePress(area)
+        verify(button.holdTimer.running)
+        // Three intervals held: three more steps after the click's one.
+        button.holdTimer.triggered()
+        button.holdTimer.triggered()
+        button.holdTimer.triggered()
+        mouseRelease(area)
+        verify(!button.holdTimer.running)
+        compare(win.zoomHorizontalStep, 1 + 1 + 3)
+        mousePress(area)
+        verify(button.holdTimer.running)
+        appController.userScanItemFinish(1)
+        verify(!button.holdTimer.running)
+        mouseRelease(area)
+    }
+
+    function test_overviewPaintIsQuick() {
+        var points = []
+        for (var i = 0; i < 4000; ++i)
+            points.push([470000000 + i * 100000, -60 - (i % 40)])
+        appController.setScanPoints(points)
+        win.readPoints()
+        var canvas = find("canvasFrequency")
+        var started = Date.now()
+        win.drawcanvasFrequency(canvas.getContext("2d"), canvas.width, canvas.height)
+        verify(Date.now() - started < 100, "painted in " + (Date.now() - started) + " ms")
+    }
+}

@@ -1,0 +1,165 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+import "harness"
+
+// The Walk Test window's frame: fitting and centring, the opening reload,
+// the closing routine and the input locks.
+TestCase {
+    id: testCase
+    name: "WalkTestFrame"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 840
+
+    Component { id: sceneComponent; WalkTestScene {} }
+
+    property var scene: null
+    property var win: null
+
+    function init() {
+        appController.reset()
+        appController.resetWalkTest()
+        appController.resetScanWalk()
+        scene = createTemporaryObject(sceneComponent, testCase)
+        win = scene.window
+    }
+
+    function cleanup() {
+        scene.walkTestWindow.visible = false
+        scene = null
+        win = null
+    }
+
+    function find(name) { return scene.find(win, name) }
+
+    function test_fit_data() {
+        return [
+            { tag: "tall screen", screen: { x: 0, y: 0, width: 1920, height: 1040 }, mac: false,
+              height: 820, x: 515, y: 110, scroll: false },
+            { tag: "short screen", screen: { x: 0, y: 0, width: 1920, height: 700 }, mac: false,
+              height: 700, x: 515, y: 0, scroll: true },
+            { tag: "macOS", screen: { x: 0, y: 0, width: 1920, height: 1040 }, mac: true,
+              height: 798, x: 515, y: 121, scroll: true }
+        ]
+    }
+    function test_fit(data) {
+        appController.selectedScreen = data.screen
+        scene.isMacOS = data.mac
+        scene.walkTestWindow.visible = true
+        compare(scene.walkTestWindow.height, data.height)
+        compare([scene.walkTestWindow.x, scene.walkTestWindow.y], [data.x, data.y])
+        var flk = find("flkWalkTestContent")
+        compare(flk.contentHeight > flk.height, data.scroll)
+    }
+
+    function test_collapseAndDrag() {
+        appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
+        scene.walkTestWindow.visible = true
+        mouseClick(find("imgToogleWalkTestTitle"))
+        compare(scene.walkTestWindow.height, 30)
+        compare(find("flkWalkTestContent").contentHeight, 0)
+        verify(!find("mapArea").visible)
+        verify(!find("propertySetting").visible)
+        compare([scene.walkTestWindow.x, scene.walkTestWindow.y], [515, 110])
+        mouseClick(find("imgToogleWalkTestTitle"))
+        compare(scene.walkTestWindow.height, 820)
+        verify(find("mapArea").visible)
+        var bar = find("titleBar")
+        mousePress(bar, 100, 10)
+        mouseMove(bar, 160, 30, -1, Qt.LeftButton)
+        mouseRelease(bar, 160, 30)
+        compare([scene.walkTestWindow.x, scene.walkTestWindow.y], [575, 130])
+        compare(scene.walkTestWindow.height, 820)
+    }
+
+    function test_opening() {
+        appController.walk.samples = { "-1": { a: [-70, -71, -72], b: [-80, -81, -82], d: [-60, -61, -62] } }
+        appController.clearCalls()
+        scene.walkTestWindow.visible = true
+        var log = appController.calls().filter(function (n) {
+            return ["getListAntennaAOfWalkTest", "getListAntennaBOfWalkTest", "getListDiversityOfWalkTest",
+                    "clearAllSelectedItemInList", "walkTestListResult", "isCheckToExportWalkTestList",
+                    "isSelectedRx"].indexOf(n) >= 0
+        })
+        compare(log, ["getListAntennaAOfWalkTest", "getListAntennaBOfWalkTest", "getListDiversityOfWalkTest",
+                      "clearAllSelectedItemInList", "walkTestListResult", "isCheckToExportWalkTestList", "isSelectedRx"])
+        compare(appController.callsTo("getListAntennaAOfWalkTest"), [[-1]])
+        compare(appController.callsTo("clearAllSelectedItemInList"), [[-1]])
+        compare(win.currentChartXRangeShader, 2)
+        compare(find("walkTestChannelContentLV").currentIndex, -1)
+        verify(find("lineReceiverSquelch").visible)
+        compare(find("lineSeriesChart").count, 3)
+    }
+
+    // The printable span never becomes -1 or 0 (a negative or infinite scale).
+    function test_shaderRange_data() {
+        return [
+            { tag: "no sample", samples: [], range: 600 },
+            { tag: "one sample", samples: [-70], range: 600 },
+            { tag: "two samples", samples: [-70, -71], range: 1 },
+            { tag: "95 seconds", samples: new Array(96).fill(-70), range: 95 }
+        ]
+    }
+    function test_shaderRange(data) {
+        appController.walk.samples = { "-1": { a: data.samples, b: data.samples, d: data.samples } }
+        scene.walkTestWindow.visible = true
+        compare(win.currentChartXRangeShader, data.range)
+    }
+
+    function test_closing_data() {
+        return [
+            { tag: "idle", running: false, time: 0, closed: true, stored: [] },
+            { tag: "under one second", running: true, time: 1, closed: false, stored: [] },
+            { tag: "five seconds", running: true, time: 5, closed: true, stored: [[4]] }
+        ]
+    }
+    function test_closing(data) {
+        scene.walkTestWindow.visible = true
+        scene.walkTestWindow.isCheckOnClosing = true
+        if (data.running) {
+            find("txtStart").text = win.mtStop
+            win.flagStart = true
+            win.timeStart = data.time
+            find("txtInputTimeMinute").text = "00"
+            find("txtInputTimeSecond").text = "12"
+        }
+        appController.clearCalls()
+        mouseClick(find("imgCloseWalkTestTitle"))
+        var geometry = /Screen|ScreenGeometry|removeWindows|openNewWindows/
+        var log = appController.calls().filter(function (n) { return !geometry.test(n) })
+        compare(scene.walkTestWindow.visible, !data.closed)
+        compare(appController.callsTo("addWalkTestReceiverToList"), data.stored)
+        if (data.closed) {
+            verify(!scene.walkTestWindow.isCheckOnClosing)
+            if (data.running) {
+                compare(log.slice(-1)[0], "stopBodyWalkTesk")
+                compare([find("txtInputTimeMinute").text, find("txtInputTimeSecond").text], ["01", "30"])
+                compare(find("txtStart").text, "Start")
+                verify(!win.flagStart)
+            } else {
+                compare(log, [])
+            }
+        } else {
+            compare(find("txtStart").text, "Stop")
+            verify(win.flagStart)
+            compare(win.timeStart, 1)
+            compare(log.indexOf("stopBodyWalkTesk"), -1)
+        }
+    }
+
+    function test_locks_data() {
+        return [
+            { tag: "window only", count: 1, locked: false },
+            { tag: "one box", count: 2, locked: true },
+            { tag: "two boxes", count: 3, locked: true }
+        ]
+    }
+    function test_locks(data) {
+        scene.walkTestWindow.visible = true
+        scene.isShowModalWindow = data.count
+        compare(find("recLockLayer1").visible, data.locked)
+        compare(find("recLockLayer2").visible, data.locked)
+    }
+}

@@ -1,0 +1,230 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+import "harness"
+
+// The Walk Test run control: Start, the one-second ticks, Stop, Pause, the
+// receiver chooser and the controller's signals. Ticks are driven by
+// calling the timers' triggered(); no real seconds are waited.
+TestCase {
+    id: testCase
+    name: "WalkTestRun"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 840
+
+    Component { id: sceneComponent; WalkTestScene {} }
+
+    property var scene: null
+    property var win: null
+
+    function init() {
+        appController.reset()
+        appController.resetWalkTest()
+        appController.resetScanWalk()
+        scene = createTemporaryObject(sceneComponent, testCase)
+        win = scene.window
+        scene.walkTestWindow.visible = true
+        scene.walkTestWindow.checkAddSelRx = true
+        waitForRendering(win)
+        appController.clearCalls()
+    }
+
+    function cleanup() {
+        find("timeWalkTest").stop()
+        scene.walkTestWindow.visible = false
+        scene = null
+        win = null
+    }
+
+    function find(name) { return scene.find(win, name) }
+    function fields() { return [find("txtInputTimeMinute").text, find("txtInputTimeSecond").text] }
+    function setFields(m, s) {
+        find("txtInputTimeMinute").text = m
+        find("txtInputTimeSecond").text = s
+    }
+    function start() {
+        mouseClick(find("startWalkTest"))
+        verify(win.flagStart)
+    }
+    function ticks(n) {
+        for (var i = 0; i < n; ++i)
+            find("timeWalkTest").triggered()
+    }
+
+    function test_timeline() {
+        setFields("01", "30")
+        start()
+        compare(find("txtStart").text, "Stop")
+        compare(appController.callsTo("startBodyWalkTesk").length, 1)
+        ticks(1)
+        compare(fields(), ["01", "30"])
+        ticks(30)
+        compare(fields(), ["01", "00"])
+        ticks(1)
+        compare(fields(), ["00", "59"])
+        ticks(59)
+        compare(fields(), ["00", "00"])
+        var samples = appController.callsTo("addDataWalkTest").length
+        appController.clearCalls()
+        ticks(1)
+        var log = appController.calls()
+        compare(appController.callsTo("addWalkTestReceiverToList"), [[90]])
+        verify(log.indexOf("stopBodyWalkTesk") > log.indexOf("addWalkTestReceiverToList"))
+        verify(log.indexOf("executeStopBodyWalkTesk") > log.indexOf("stopBodyWalkTesk"))
+        compare(appController.callsTo("addDataWalkTest").length, 0, "no sample on the ending tick")
+        compare(samples, 91)
+        compare(find("txtStart").text, "Start")
+        compare(fields(), ["00", "00"])
+        verify(!win.flagStart)
+        verify(!find("timeWalkTest").running)
+    }
+
+    function test_runLength_data() {
+        return [
+            { tag: "00:10", m: "00", s: "10", stored: 30 },
+            { tag: "00:45", m: "00", s: "45", stored: 45 },
+            { tag: "empty", m: "", s: "", stored: 30 },
+            { tag: "01:10", m: "01", s: "10", stored: 70 },
+            { tag: "minutes beyond 10", m: "12", s: "00", stored: 600 }
+        ]
+    }
+    function test_runLength(data) {
+        setFields(data.m, data.s)
+        start()
+        var n = 0
+        while (win.flagStart && n < 700) {
+            ticks(1)
+            ++n
+        }
+        compare(appController.callsTo("addWalkTestReceiverToList"), [[data.stored]])
+    }
+
+    function test_notificationOff() {
+        appController.returns = { getRemoteNotification: false }
+        setFields("02", "15")
+        mouseClick(find("startWalkTest"))
+        verify(!win.flagStart)
+        compare(find("txtStart").text, "Start")
+        compare(fields(), ["02", "15"])
+        compare(appController.callsTo("startBodyWalkTesk").length, 0)
+        compare(scene.isShowModalWindow, 1, "the warning box is up")
+    }
+
+    function test_startDisabledWithoutReceiver() {
+        scene.walkTestWindow.checkAddSelRx = false
+        verify(!find("startWalkTest").enabled)
+        compare(find("startWalkTest").opacity, 0.3)
+        scene.walkTestWindow.checkAddSelRx = true
+        start()
+        // A receiver unlinked during the run: Stop still works.
+        scene.walkTestWindow.checkAddSelRx = false
+        verify(find("startWalkTest").enabled)
+    }
+
+    function test_stop_data() {
+        return [
+            { tag: "after one tick", ticks: 1, stored: [], running: true },
+            { tag: "after five ticks", ticks: 5, stored: [[4]], running: false }
+        ]
+    }
+    function test_stop(data) {
+        start()
+        ticks(data.ticks)
+        appController.clearCalls()
+        mouseClick(find("startWalkTest"))
+        compare(appController.callsTo("addWalkTestReceiverToList"), data.stored)
+        compare(win.flagStart, data.running)
+        if (!data.running) {
+            var log = appController.calls()
+            verify(log.indexOf("stopBodyWalkTesk") > log.indexOf("addWalkTestReceiverToList"))
+            compare(log.indexOf("executeStopBodyWalkTesk"), -1)
+            compare(fields(), ["00", "30"])
+        } else {
+            compare(scene.isShowModalWindow, 1)
+            verify(find("timeWalkTest").running)
+        }
+    }
+
+    function test_pause() {
+        setFields("01", "00")
+        start()
+        ticks(10)
+        mouseClick(find("pauseWalkTest"))
+        verify(win.isPause)
+        verify(!find("timeWalkTest").running)
+        var blink = find("tmBlink")
+        verify(blink.running)
+        var colours = []
+        for (var i = 0; i < 4; ++i) {
+            blink.triggered()
+            colours.push(String(find("bgStopUserScan").color))
+        }
+        compare(colours, ["#536066", "#00000000", "#536066", "#00000000"])
+        mouseClick(find("pauseWalkTest"))
+        verify(!win.isPause)
+        ticks(10)
+        mouseClick(find("pauseWalkTest"))
+        blink.triggered()
+        // Stop while paused: the blink ends transparent, the time excludes the pause.
+        mouseClick(find("startWalkTest"))
+        compare(appController.callsTo("addWalkTestReceiverToList"), [[19]])
+        compare(String(find("bgStopUserScan").color), "#00000000")
+        verify(!win.isPause)
+    }
+
+    function test_selRx() {
+        mouseClick(find("selectRx"))
+        var host = find("windowWalkTest_selectRxWindow")
+        verify(host.visible)
+        compare(host.fatherType, 1)
+        appController.returns = { isSelectedRx: false }
+        find("walkTestSelectRx").close()
+        verify(!host.visible)
+        verify(!scene.walkTestWindow.checkAddSelRx)
+        appController.returns = {}
+        scene.walkTestWindow.checkAddSelRx = true
+        start()
+        verify(!find("selectRx").enabled)
+        compare(find("selectRx").opacity, 0.3)
+    }
+
+    function test_listChanged() {
+        appController.walkTestListChanged()
+        var log = appController.calls().filter(function (n) {
+            return ["walkTestListResult", "clearAllSelectedItemInList", "checkDelete", "isCheckToExportWalkTestList",
+                    "getListAntennaAOfWalkTest", "isSelectedRx"].indexOf(n) >= 0
+        })
+        compare(log, ["walkTestListResult", "clearAllSelectedItemInList", "checkDelete", "isCheckToExportWalkTestList",
+                      "getListAntennaAOfWalkTest", "isSelectedRx"])
+        compare(appController.callsTo("clearAllSelectedItemInList"), [[0]])
+        compare(appController.callsTo("getListAntennaAOfWalkTest"), [[-1]])
+        appController.clearCalls()
+        appController.signalStopBodyWalkTesk()
+        compare(appController.callsTo("getListAntennaAOfWalkTest"), [[0]])
+    }
+
+    function test_newProjectDuringRun() {
+        start()
+        ticks(5)
+        win.diversityValue = true
+        win.antennaAValue = false
+        appController.clearCalls()
+        appController.refreshProjectWhenNewProject()
+        verify(!find("timeWalkTest").running)
+        compare(appController.callsTo("stopBodyWalkTesk").length, 1)
+        compare(appController.callsTo("addWalkTestReceiverToList").length, 0)
+        compare(fields(), ["01", "30"])
+        compare([win.diversityValue, win.antennaAValue, win.antennaBValue, win.commentsValue], [false, true, true, true])
+        compare(find("txtStart").text, "Start")
+        compare(win.timeStart, 0)
+        verify(!win.flagStart)
+    }
+
+    function test_languageChangeDuringRun() {
+        start()
+        appController.languageChanged()
+        compare(find("txtStart").text, "Stop")
+    }
+}

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the Device List tab and its windows into resource/
+(64 x 64, white or grey on transparent):
+
+  SortUpIcon_Selected.png        fold toggle of an unfolded category (up arrow)
+  Close_Unit.png                 unit row toggle while collapsed (right arrow; the
+                                 expanded one, Open_Unit.png, is gen-control-icons.py's)
+  PlugIcon.png, UnPlugIcon.png   unit linked to a found device / not linked
+  MinusIcon.png, PlusIcon.png    delete and add unit buttons
+  Add_Tags.png                   add-tag button of a row (a tag with a "+")
+  XDottedIcon.png                remove badge of a tag chip (dotted circle with an x)
+  Double_Up.png, Double_Down.png collapse / expand toggle of a window's title bar
+  Base_Setting.png               title icon of the link menu (a gear, grey)
+
+Pictures that already exist in resource/ (for example SortDownIcon_Selected.png)
+are drawn by other generators and are not redrawn here.
+
+Only the standard library is used; the polygon rasteriser and the PNG writer
+are those of gen-control-icons.py.
+
+Usage: tools/gen-icons.py [output folder]   (default: resource/)
+"""
+
+import importlib.util
+import math
+import os
+import sys
+
+_here = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location("gencontrolicons", os.path.join(_here, "gen-control-icons.py"))
+_base = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_base)
+
+layer, compose, write_png = _base.layer, _base.compose, _base.write_png
+rect, rounded, stroke = _base.rect, _base.rounded, _base.stroke
+
+WHITE = (255, 255, 255)
+GREY = (170, 178, 182)
+S = (64, 64)
+
+
+def circle(cx, cy, r, steps=48):
+    return [(cx + r * math.cos(2 * math.pi * i / steps), cy + r * math.sin(2 * math.pi * i / steps))
+            for i in range(steps)]
+
+
+def ring(cx, cy, r_out, r_in, steps=48):
+    # One polygon, outer circle then inner circle: the even-odd rule cuts the hole.
+    return [circle(cx, cy, r_out, steps) + circle(cx, cy, r_in, steps)[::-1]]
+
+
+def plug(ox, oy, rgb):
+    """A plug seen from the side, pointing right, its body at (ox, oy)."""
+    body = rounded(ox, oy, ox + 16, oy + 22, 3)
+    prongs = [rect(ox + 16, oy + 4, ox + 24, oy + 8), rect(ox + 16, oy + 14, ox + 24, oy + 18)]
+    cable = rect(ox - 12, oy + 9, ox, oy + 13)
+    return layer(S, [body] + prongs + [cable], rgb)
+
+
+def socket(ox, oy, rgb):
+    """A socket facing left, its open side at x = ox."""
+    shape = rounded(ox, oy, ox + 16, oy + 22, 3)
+    holes = [rect(ox, oy + 4, ox + 5, oy + 8), rect(ox, oy + 14, ox + 5, oy + 18)]
+    cable = rect(ox + 16, oy + 9, ox + 28, oy + 13)
+    return [layer(S, [shape], rgb), layer(S, holes, (0, 0, 0), 0.0), layer(S, [cable], rgb)]
+
+
+def icons():
+    yield "SortUpIcon_Selected.png", [layer(S, [[(8, 44), (56, 44), (32, 16)]], WHITE)]
+    yield "Close_Unit.png", [layer(S, [[(20, 10), (48, 32), (20, 54)]], WHITE)]
+    # Linked: the plug sits in the socket.
+    yield "PlugIcon.png", [plug(14, 21, WHITE)] + socket(36, 21, WHITE)[0:1] + [
+        layer(S, [rect(52, 30, 62, 34)], WHITE)]
+    # Not linked: plug and socket apart.
+    yield "UnPlugIcon.png", [plug(12, 21, GREY), layer(S, [rounded(44, 21, 56, 43, 3)], GREY),
+                             layer(S, [rect(56, 30, 63, 34)], GREY)]
+    yield "MinusIcon.png", [layer(S, [rect(12, 28, 52, 36)], WHITE)]
+    yield "PlusIcon.png", [layer(S, [rect(12, 28, 52, 36), rect(28, 12, 36, 52)], WHITE)]
+    tag = [(6, 18), (40, 18), (54, 32), (40, 46), (6, 46)]
+    yield "Add_Tags.png", [layer(S, [tag], WHITE),
+                           layer(S, [rect(16, 30, 34, 34), rect(23, 23, 27, 41)], (72, 84, 89))]
+    dots = []
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        dots.append(circle(32 + 26 * math.cos(a), 32 + 26 * math.sin(a), 3, 12))
+    cross = stroke([(20, 20), (44, 44)], 6) + stroke([(44, 20), (20, 44)], 6)
+    yield "XDottedIcon.png", [layer(S, dots + cross, WHITE)]
+    teeth = []
+    for i in range(8):
+        a = 2 * math.pi * i / 8
+        c, s_ = math.cos(a), math.sin(a)
+        teeth.append([(32 + c * 20 - s_ * 5, 32 + s_ * 20 + c * 5), (32 + c * 30 - s_ * 5, 32 + s_ * 30 + c * 5),
+                      (32 + c * 30 + s_ * 5, 32 + s_ * 30 - c * 5), (32 + c * 20 + s_ * 5, 32 + s_ * 20 - c * 5)])
+    yield "Base_Setting.png", [layer(S, ring(32, 32, 22, 9) + teeth, (109, 109, 109))]
+    yield "Double_Up.png", [layer(S, stroke([(12, 30), (32, 14), (52, 30)], 7) + stroke([(12, 50), (32, 34), (52, 50)], 7), WHITE)]
+    yield "Double_Down.png", [layer(S, stroke([(12, 14), (32, 30), (52, 14)], 7) + stroke([(12, 34), (32, 50), (52, 34)], 7), WHITE)]
+
+
+def main():
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(_here, "..", "resource")
+    os.makedirs(out_dir, exist_ok=True)
+    for name, layers in icons():
+        write_png(os.path.join(out_dir, name), S, compose(S, layers))
+        print(name)
+
+
+if __name__ == "__main__":
+    main()
