@@ -114,6 +114,11 @@ public:
     static int updateTimeoutMs();
     QString latestVersion() const { return m_latestVersion; }
     QList<FileUpdateApp *> updateFiles() const { return m_updateFiles; }
+    enum UpdaterStartResult
+    {
+        UpdaterNotStarted = 0,
+        UpdaterStarted = 1
+    };
     DownloadManager *downloadManager() const { return m_downloadManager; }
 
 public slots:
@@ -879,6 +884,24 @@ public slots:
     bool isLocalPictureFile(QString url) const;
 
     // ---- Slots for the Monitor tiles, charger panels and monitor windows --------
+    // (appcontroller_monitorwindows.cpp) The update client as the Updates
+    // window sees it.
+    // Whether the last version check could not be answered (no update service
+    // set, a network or server error, a time-out, a cancel or an answer without
+    // success); false after an answered check, whatever its version.
+    bool lastVersionCheckFailed() const { return m_lastVersionCheckFailed; }
+    // Whether the downloaded package may be run: only a package checked
+    // against a reference the update service cannot supply (a signature with a
+    // key built into the program) and built for this platform. This build
+    // carries no such key, so it is always false.
+    bool canRunUpdater() const;
+    // Result of runUpdateApplication(): UpdaterStarted, the updater runs and
+    // the program ends through the event loop (exit code 12);
+    // UpdaterNotStarted, nothing ran and the program goes on.
+    int runUpdateApplication();
+    // Stops the rest of the package: the running and the remaining downloads;
+    // no finishUnzipSignal follows for it.
+    void cancelUnzip();
 
     // ---- Slots for the Frequency plan, exclusions, inclusions, TV channels --------
 
@@ -1137,6 +1160,11 @@ private:
     // Files of the update file list still to be downloaded, and their folder.
     QList<FileUpdateApp *> m_pendingDownloads;
     QString m_downloadFolder;
+    // Every file of the running package arrived whole; the package was
+    // cancelled; the last version check failed.
+    bool m_packageComplete = true;
+    bool m_packageCancelled = false;
+    bool m_lastVersionCheckFailed = false;
     int m_languageIndex = 0;
 
     // ---- Frequency coordination and walk test (appcontroller_coordination.cpp, _walktest.cpp)

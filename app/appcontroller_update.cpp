@@ -85,6 +85,7 @@ void AppController::requestVersionApiUpdateApp(QByteArray token)
 {
     // A failed request must not report the answer of an earlier one.
     m_latestVersion.clear();
+    m_lastVersionCheckFailed = true;
     const QString host = updateHost();
     if (host.isEmpty()) {
         // No update service is configured: nothing is asked, nothing is newer.
@@ -134,6 +135,7 @@ void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
     const QJsonObject answer = QJsonDocument::fromJson(reponse->readAll()).object();
     const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
     if (answer.value(QStringLiteral("success")).toBool(false)) {
+        m_lastVersionCheckFailed = false;
         m_latestVersion = data.value(QStringLiteral("version")).toString();
         qDeleteAll(m_updateFiles);
         m_updateFiles.clear();
@@ -190,8 +192,15 @@ void AppController::startDownloadUpdater()
 
 void AppController::runDownloadUpdater()
 {
-    if (!m_downloadManager || m_downloadManager->isBusy() || !m_pendingDownloads.isEmpty())
+    if (!m_downloadManager)
         return;
+    if (m_downloadManager->isBusy() || !m_pendingDownloads.isEmpty()) {
+        // An earlier package is still on its way: this start fails at once
+        // instead of leaving its caller waiting.
+        SPL_TRACE << "Download not started: an earlier download is running";
+        emit finishDownload(QString(), 0);
+        return;
+    }
     QString folder;
     const PreferenceInfor *preferences =
         m_dataManager ? m_dataManager->getDataBaseManager()->runningPreferenceInfor() : nullptr;
@@ -206,17 +215,36 @@ void AppController::runDownloadUpdater()
     m_downloadManager->setAllowedHost(updateHost());
     m_downloadManager->setTimeoutMs(updateTimeoutMs());
     m_pendingDownloads = m_updateFiles;
-    if (m_pendingDownloads.isEmpty())
+    m_packageComplete = true;
+    m_packageCancelled = false;
+    if (m_pendingDownloads.isEmpty()) {
+        // Nothing to fetch is a failed download, not an endless one.
+        SPL_TRACE << "Download failed: the version answer lists no files";
+        emit finishDownload(QString(), 0);
         return;
+    }
     FileUpdateApp *file = m_pendingDownloads.first();
     m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum);
 }
 
 void AppController::downloadFinished(QString strDownloadFile, int resultReponse)
 {
+    const bool wasLast = m_pendingDownloads.size() == 1;
     if (!m_pendingDownloads.isEmpty())
         m_pendingDownloads.removeFirst();
+    if (resultReponse != 1 || strDownloadFile.isEmpty())
+        m_packageComplete = false;
     emit finishDownload(strDownloadFile, resultReponse);
+    if (wasLast && m_packageComplete && !m_packageCancelled) {
+        // The whole package arrived, each file matching its announced size and
+        // checksum: it is ready in its folder. Reported through the event loop,
+        // after every handler of the last finishDownload.
+        const QString folder = m_downloadFolder;
+        QTimer::singleShot(0, this, [this, folder] {
+            if (!m_packageCancelled)
+                emit finishUnzipSignal(folder);
+        });
+    }
     // The next file, one after the other in the order of the answer.
     if (m_pendingDownloads.isEmpty() || !m_downloadManager)
         return;

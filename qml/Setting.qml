@@ -629,6 +629,8 @@ Item {
 
     // ---- Monitor tiles, charger panels and monitor windows
     property string msPreferencesNotSaved: qsTr("The preferences could not be saved.")
+    property string ttMonitorBgImage: qsTr("Background Image")
+    property string msMonitorBgImageRefused: qsTr("Only PNG or JPEG files on this computer can be the background image.")
 
     // ---- Frequency plan, exclusions, inclusions, TV channels
 

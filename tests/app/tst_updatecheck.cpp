@@ -80,6 +80,9 @@ private slots:
     void downloads_data();
     void downloads();
     void userCancelGoesOn();
+    void packageEnd_data();
+    void packageEnd();
+    void updaterNotRun();
     void tokenRequest();
     void autoCheck();
 
@@ -172,6 +175,7 @@ void TestUpdateCheck::noHostNoTraffic()
     m_controller->startCheckLatestVersion();
     QVERIFY(waitForAnswer(latest, notLatest));
     QCOMPARE(notLatest.count(), 1);
+    QVERIFY(m_controller->lastVersionCheckFailed());
     QVERIFY(!QFile::exists(m_dir.filePath("seen")));
 }
 
@@ -181,20 +185,21 @@ void TestUpdateCheck::versionAnswers_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("newer");
     QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("failed");
     const QByteArray twoFiles =
         R"({"success":true,"data":{"version":"0.97.0","files":[{"name":"a.zip","size":10,"url":"https://h/a.zip","checksum":"x","modified":"m"},{"name":"b.zip","size":20,"url":"https://h/b.zip","checksum":"y","modified":"m"}]}})";
     QTest::newRow("same version") << 200
                                   << QByteArray(R"({"success":true,"data":{"version":"0.96.0","files":[]}})")
-                                  << "" << 0;
-    QTest::newRow("newer with two files") << 200 << twoFiles << "0.97.0" << 2;
-    QTest::newRow("success false") << 200 << QByteArray(R"({"success":false})") << "" << 0;
-    QTest::newRow("invalid JSON") << 200 << QByteArray("{oops") << "" << 0;
-    QTest::newRow("server error") << 500 << QByteArray("{}") << "" << 0;
-    QTest::newRow("redirect not followed") << 302 << QByteArray() << "" << 0;
+                                  << "" << 0 << false;
+    QTest::newRow("newer with two files") << 200 << twoFiles << "0.97.0" << 2 << false;
+    QTest::newRow("success false") << 200 << QByteArray(R"({"success":false})") << "" << 0 << true;
+    QTest::newRow("invalid JSON") << 200 << QByteArray("{oops") << "" << 0 << true;
+    QTest::newRow("server error") << 500 << QByteArray("{}") << "" << 0 << true;
+    QTest::newRow("redirect not followed") << 302 << QByteArray() << "" << 0 << true;
     // Whole version parts: 1.100.0 is newer than 0.96.0 and 2.0.0 newer still.
     QTest::newRow("minor of 100") << 200
                                   << QByteArray(R"({"success":true,"data":{"version":"0.100.0","files":[]}})")
-                                  << "0.100.0" << 0;
+                                  << "0.100.0" << 0 << false;
 }
 
 void TestUpdateCheck::versionAnswers()
@@ -203,11 +208,13 @@ void TestUpdateCheck::versionAnswers()
     QFETCH(QByteArray, body);
     QFETCH(QString, newer);
     QFETCH(int, files);
+    QFETCH(bool, failed);
     setAnswer(status, body);
     QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
     QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
     m_controller->requestVersionApiUpdateApp(QByteArray("Bearer t"));
     QVERIFY(waitForAnswer(latest, notLatest));
+    QCOMPARE(m_controller->lastVersionCheckFailed(), failed);
     if (newer.isEmpty()) {
         QCOMPARE(notLatest.count(), 1);
     } else {
@@ -259,6 +266,7 @@ void TestUpdateCheck::timeoutAndCancel()
     QVERIFY(waitForAnswer(latest, notLatest));
     QCOMPARE(notLatest.count(), 1);
     QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(m_controller->lastVersionCheckFailed());
 }
 
 struct Served
@@ -405,6 +413,116 @@ void TestUpdateCheck::userCancelGoesOn()
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
     QCOMPARE(done.at(0).at(1).toInt(), 2);
     QCOMPARE(done.at(0).at(0).toString(), QString());
+}
+
+void TestUpdateCheck::packageEnd_data()
+{
+    QTest::addColumn<QList<Served>>("files");
+    QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<bool>("ready");
+    const QString ok = "https://%1/files/";
+    const QByteArray a = "package-a";
+    const QByteArray b = "package-b";
+    QTest::newRow("whole package") << QList<Served>{{"pa.zip", a, 200, a.size(), {}, ok + "pa.zip"},
+                                                    {"pb.zip", b, 200, b.size(), {}, ok + "pb.zip"}}
+                                   << QList<int>{1, 1} << true;
+    QTest::newRow("first file bad") << QList<Served>{{"pc.zip", a, 200, a.size(), QByteArray(64, 'b'),
+                                                      ok + "pc.zip"},
+                                                     {"pd.zip", b, 200, b.size(), {}, ok + "pd.zip"}}
+                                    << QList<int>{0, 1} << false;
+    QTest::newRow("last file missing") << QList<Served>{{"pe.zip", a, 200, a.size(), {}, ok + "pe.zip"},
+                                                        {"pf.zip", b, 404, b.size(), {}, ok + "pf.zip"}}
+                                       << QList<int>{1, 0} << false;
+    QTest::newRow("no files") << QList<Served>{} << QList<int>{0} << false;
+}
+
+// A package is reported ready (with its folder) once, after the last file,
+// and only when every file arrived whole; an empty list is a failure.
+void TestUpdateCheck::packageEnd()
+{
+    QFETCH(QList<Served>, files);
+    QFETCH(QList<int>, results);
+    QFETCH(bool, ready);
+    for (const Served &f : files) {
+        const QString served = m_dir.filePath("files/" + QFileInfo(f.urlForm).fileName());
+        QFile body(served);
+        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        body.write(f.body);
+        body.close();
+        QFile status(served + ".status");
+        QVERIFY(status.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        status.write(QByteArray::number(f.status));
+    }
+    setAnswer(200, versionAnswer(files, m_host));
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+    m_controller->requestVersionApiUpdateApp();
+    QVERIFY(waitForAnswer(latest, notLatest));
+    QCOMPARE(latest.count(), 1);
+    QVERIFY(!m_controller->lastVersionCheckFailed());
+    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
+        m_dir.filePath("save"));
+
+    QSignalSpy done(m_controller, &AppController::finishDownload);
+    QSignalSpy unpacked(m_controller, &AppController::finishUnzipSignal);
+    QList<int> order;
+    connect(m_controller, &AppController::finishDownload, this, [&order] { order.append(1); });
+    connect(m_controller, &AppController::finishUnzipSignal, this, [&order] { order.append(2); });
+    m_controller->startDownloadUpdater();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), results.size(), 10000);
+    QTest::qWait(100);
+    disconnect(m_controller, &AppController::finishDownload, this, nullptr);
+    disconnect(m_controller, &AppController::finishUnzipSignal, this, nullptr);
+    for (int i = 0; i < results.size(); ++i)
+        QCOMPARE(done.at(i).at(1).toInt(), results.at(i));
+    QCOMPARE(unpacked.count(), ready ? 1 : 0);
+    if (ready) {
+        QCOMPARE(unpacked.first().first().toString(), m_dir.filePath("save"));
+        QCOMPARE(order.last(), 2);
+    }
+}
+
+void TestUpdateCheck::updaterNotRun()
+{
+    // No reference to verify a package with: nothing may run, and a start
+    // request says that nothing started.
+    QVERIFY(!m_controller->canRunUpdater());
+    QCOMPARE(m_controller->runUpdateApplication(), int(AppController::UpdaterNotStarted));
+
+    // Cancelling a package on its way: the rest is not fetched and it is
+    // never reported ready.
+    const QByteArray a = "slow-package";
+    const QByteArray b = "rest";
+    for (const auto &f : {qMakePair(QString("ua.zip"), a), qMakePair(QString("ub.zip"), b)}) {
+        QFile body(m_dir.filePath("files/" + f.first));
+        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        body.write(f.second);
+    }
+    QFile delay(m_dir.filePath("files/ua.zip.delay"));
+    QVERIFY(delay.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    delay.write("1.0");
+    delay.close();
+    const QString ok = "https://%1/files/";
+    setAnswer(200, versionAnswer({{"ua.zip", a, 200, a.size(), {}, ok + "ua.zip"},
+                                  {"ub.zip", b, 200, b.size(), {}, ok + "ub.zip"}},
+                                 m_host));
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+    m_controller->requestVersionApiUpdateApp();
+    QVERIFY(waitForAnswer(latest, notLatest));
+    QSignalSpy done(m_controller, &AppController::finishDownload);
+    QSignalSpy unpacked(m_controller, &AppController::finishUnzipSignal);
+    m_controller->startDownloadUpdater();
+    QTest::qWait(300);
+    // A second start while the first runs fails at once.
+    m_controller->startDownloadUpdater();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    QCOMPARE(done.at(0).at(1).toInt(), 0);
+    m_controller->cancelUnzip();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 5000);
+    QTest::qWait(1500);
+    QCOMPARE(done.count(), 2);
+    QCOMPARE(unpacked.count(), 0);
 }
 
 static QStringList s_messages;

@@ -60,4 +60,34 @@ FakePartMonitor {
     function getPreferenceInfor() { return _call("getPreferenceInfor", arguments, preferenceCopy) }
     function savePreferenceInfo() { return _call("savePreferenceInfo", arguments, true) }
     function checkPathDir(path) { return _call("checkPathDir", arguments, String(path).charAt(0) === "/") }
+    // The update client: checks, downloads and the updater only log; the
+    // results are the controller's signals, emitted by the tests.
+    function startCheckLatestVersion() { return _call("startCheckLatestVersion", arguments, undefined) }
+    function cancelCheckVersion() { return _call("cancelCheckVersion", arguments, undefined) }
+    function startDownloadUpdater() { return _call("startDownloadUpdater", arguments, undefined) }
+    function cancelDownload() { return _call("cancelDownload", arguments, undefined) }
+    function cancelUnzip() { return _call("cancelUnzip", arguments, undefined) }
+    function runUpdateApplication() { return _call("runUpdateApplication", arguments, 0) }
+    function lastVersionCheckFailed() { return _call("lastVersionCheckFailed", arguments, false) }
+    function canRunUpdater() { return _call("canRunUpdater", arguments, false) }
+    // The monitor pages of the Monitor setting window: real PageList records
+    // in settingPages (made by the tests), the page slots acting on them as the
+    // controller does on the Monitor tab.
+    property var settingPages: []
+    function _maxPageId() { var m = 0; for (var i = 0; i < settingPages.length; ++i) m = Math.max(m, settingPages[i].id); return m }
+    function getPageList() { return _call("getPageList", arguments, settingPages.slice()) }
+    function getNumberOfPagelist() { return _call("getNumberOfPagelist", arguments, settingPages.length) }
+    function getNumChecked() { return _call("getNumChecked", arguments, settingPages.filter(function (p) { return p.checked }).length) }
+    function getMaxIDOfPageList() { return _call("getMaxIDOfPageList", arguments, _maxPageId()) }
+    function checkDuplicatePageList(name) { return _call("checkDuplicatePageList", arguments, settingPages.some(function (p) { return p.pageName === name })) }
+    function checkChange(value, idPage) { _call("checkChange", arguments, undefined); pageChanged() }
+    function editPage(idPage, newName) { _call("editPage", arguments, undefined); settingPages.forEach(function (p) { if (p.id === idPage) p.pageName = newName }); pageChanged() }
+    function addPage(pageName) { _call("addPage", arguments, undefined); if (typeof pageRecordFactory === "function") settingPages.push(pageRecordFactory(_maxPageId() + 1, String(pageName).trim(), true)); pageChanged() }
+    function deleteMonitorPages(ids) { _call("deleteMonitorPages", arguments, undefined); var gone = String(ids).split(":"); settingPages = settingPages.filter(function (p) { return gone.indexOf(String(p.id)) < 0 }); pageChanged(); groupChanged() }
+    function getRevertStatus(idPage) { return _call("getRevertStatus", arguments, false) }
+    function setBgImgOfMonitor(url) { return _call("setBgImgOfMonitor", arguments, undefined) }
+    function setTypeDisplayBgImgOfMonitor(type) { return _call("setTypeDisplayBgImgOfMonitor", arguments, undefined) }
+    function setOrientationOfMonitor(type) { return _call("setOrientationOfMonitor", arguments, undefined) }
+    // Set by a test: makes a real page record (id, name, checked).
+    property var pageRecordFactory: null
 }

@@ -1,0 +1,1370 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtGraphicalEffects 1.15
+
+// Content of the Monitor setting window: keeps (Save) or restores (Revert)
+// the arrangement of the monitor page on show, sets the monitor's background
+// image, its style and the orientation of the panels, and edits the list of
+// monitor pages. Every change reaches the controller at once; the look values
+// are mirrored on the host for the monitor views.
+Rectangle {
+    id: monitorSettingControl
+
+    property int currentPageID: 0
+    property bool revertHover: appController.getRevertStatus(currentPageID)
+    property bool isLockScreen: isShowModalWindow === 2
+    property int numPages: 0
+    property int numChecked: 1
+    property int numCheckedForDelete: 0
+    property string monitorPageIDArray: ""
+    property int idMonitor: 0
+    property var arrTypeDisplayBgImg: [qsTr("Center"), qsTr("Stretch"), qsTr("Tile")]
+    property real widthColumnFirstColumn: widthScale * 40
+    property real widthColumnName: widthScale * 350
+    property real minWidthColumnFirstColumn: widthScale * 40
+    property real minWidthColumnName: widthScale * 80
+
+    property real marginLeft_1: widthScale * 7
+    property real marginTopIn: widthScale * 9
+    property real marginTopOut: widthScale * 17
+    property real widthButtonDefault: widthScale * 60
+    property real widthPortalOut: widthScale * 36
+    property color cl: "white"
+    property color cl_entered: "#536066"
+    property color cl_exited: "#7B8184"
+    property color cl_exited_Orientation: "#646B6F"
+
+    // The message box open at the moment (created on demand).
+    property var confirmDlObj: null
+
+    color: "#3D474C"
+    radius: 2
+    visible: windowMonitorSetting.visible
+
+    // ---- Texts ----
+
+    function changeTranslator() {
+        txtMonitorTitle.text = settingQML.windowName_MonitorSetting
+        txtPosition.text = qsTr("Monitor Position")
+        txtBtnSave.text = qsTr("Save")
+        txtBtnRevert.text = qsTr("Revert")
+        txtMonitorPages.text = qsTr("Monitor pages")
+        headerColumnMoniterName.text = qsTr("Monitor Name")
+        txtBgImg.text = qsTr("Background Image")
+        txtOpen.text = qsTr("Open")
+        txtBgStyle.text = qsTr("Background style")
+        txtOrientation.text = qsTr("Orientation")
+    }
+
+    // The local path of a file URL text; other texts come back whole.
+    function getUrl(url) {
+        var text = String(url)
+        if (text === "")
+            return ""
+        return text.indexOf("file:") === 0 ? appController.convertUrlToLocalFile(text) : text
+    }
+
+    // ---- Showing, hiding, closing ----
+
+    function reloadState() {
+        console.log(" Monitor setting onVisibleChanged")
+        if (windowMonitorSetting.visible) {
+            setPageModel()
+        } else {
+            menuAddMonitorPopup.close()
+            isLockScreen = false
+        }
+        windowMonitorSetting.bgUrl = appController.getBgImgOfMonitor()
+        windowMonitorSetting.typeDisplayBgImg = appController.getTypeDisplayBgImgOfMonitor()
+        windowMonitorSetting.orientation = appController.getOrientationOfMonitor()
+        windowMonitorSetting.bgColor = appController.getBgColorOfMonitor() ? 1 : 0
+        console.log(" Monitor setting typeDisplayBgImg" + windowMonitorSetting.typeDisplayBgImg)
+        currentPageID = appController.getCurrentPageIdOfMonitor()
+        txtBgStyleCombobox.text = arrTypeDisplayBgImg[windowMonitorSetting.typeDisplayBgImg]
+        lvComboboxPopupBgStyle.currentIndex = windowMonitorSetting.typeDisplayBgImg
+        revertHover = appController.getRevertStatus(currentPageID)
+        setOrientationBorders(windowMonitorSetting.orientation === true)
+    }
+
+    function onClosing() {
+        if (menuAddMonitorPopup.visible)
+            return
+        windowMonitorSetting.isCheckOnClosing = false
+        windowMonitorSetting.visible = false
+        console.log("Close Window Monitor Setting")
+    }
+
+    function closeClicked() {
+        if (!isLockScreen)
+            onClosing()
+    }
+
+    function toggleCollapse() {
+        if (isLockScreen)
+            return
+        if (imgMonitorSettingShowListButton.source == "qrc:/resource/Double_Up.png") {
+            imgMonitorSettingShowListButton.source = "qrc:/resource/Double_Down.png"
+            windowMonitorSetting.height = titleBar.height
+        } else {
+            imgMonitorSettingShowListButton.source = "qrc:/resource/Double_Up.png"
+            windowMonitorSetting.height = windowMonitorSettingHeightDefault
+        }
+    }
+
+    // ---- Save and Revert ----
+
+    function saveClicked() {
+        revertHover = true
+        windowMonitorSetting.isSave = !windowMonitorSetting.isSave
+    }
+
+    function revertClicked() {
+        windowMonitorSetting.isRevert = !windowMonitorSetting.isRevert
+    }
+
+    // ---- Messages ----
+
+    // A new message box; the lock is held until it is answered.
+    function showMessage(title, message, width, withCancel, onAccepted, onRejected) {
+        isLockScreen = true
+        var box = confirmDialog.createObject(monitorSettingControl, { title: title, message: message,
+                                                                      btnCancelVisible: withCancel })
+        if (width > 0)
+            box.dialogWidth = width
+        confirmDlObj = box
+        box.accepted.connect(function () {
+            box.visible = false
+            if (onAccepted)
+                onAccepted()
+            isLockScreen = false
+        })
+        box.rejected.connect(function () {
+            box.visible = false
+            if (onRejected)
+                onRejected()
+            isLockScreen = false
+        })
+    }
+
+    // ---- Page list ----
+
+    function setPageModel() {
+        var pages = appController.getPageList()
+        lvMonitorPageNameList.model = pages
+        dropMissingFromSelection(pages)
+    }
+
+    // Ids no longer listed leave the selection, so that Delete never takes
+    // a page the user did not choose.
+    function dropMissingFromSelection(pages) {
+        var kept = ""
+        var count = 0
+        var ids = monitorPageIDArray.split(":")
+        for (var i = 0; i < ids.length; ++i) {
+            if (ids[i] === "")
+                continue
+            for (var j = 0; j < pages.length; ++j) {
+                if (String(pages[j].id) === ids[i]) {
+                    kept += ids[i] + ":"
+                    ++count
+                    break
+                }
+            }
+        }
+        if (kept !== monitorPageIDArray || count !== numCheckedForDelete) {
+            monitorPageIDArray = kept
+            numCheckedForDelete = count
+            if (kept === "")
+                lvMonitorPageNameList.currentIndex = -1
+        }
+    }
+
+    function clearSelection() {
+        monitorPageIDArray = ""
+        numCheckedForDelete = 0
+        lvMonitorPageNameList.currentIndex = -1
+    }
+
+    function removeFromSelection(id) {
+        var ids = monitorPageIDArray.split(":")
+        var kept = ""
+        for (var i = 0; i < ids.length; ++i) {
+            if (ids[i] !== "" && ids[i] !== String(id))
+                kept += ids[i] + ":"
+        }
+        monitorPageIDArray = kept
+        numCheckedForDelete = numCheckedForDelete - 1
+        if (monitorPageIDArray === "") {
+            lvMonitorPageNameList.currentIndex = -1
+            numCheckedForDelete = 0
+        }
+    }
+
+    function rowClicked(index, id, withControl) {
+        console.log("item click:" + index)
+        lvMonitorPageNameList.currentIndex = index
+        numPages = appController.getNumberOfPagelist()
+        console.log("monitorPageIDArray before:" + monitorPageIDArray)
+        if (settingQML.checkExistIn_ArrayID(monitorPageIDArray, id)) {
+            removeFromSelection(id)
+        } else if (withControl) {
+            if (numCheckedForDelete + 1 < numPages) {
+                numCheckedForDelete = numCheckedForDelete + 1
+                monitorPageIDArray = monitorPageIDArray + id + ":"
+                lvMonitorPageNameList.currentIndex = index
+            }
+        } else if (numPages > 1) {
+            monitorPageIDArray = id + ":"
+            numCheckedForDelete = 1
+            lvMonitorPageNameList.currentIndex = index
+        }
+        console.log("monitorPageIDArray end:" + monitorPageIDArray)
+    }
+
+    function setAllChecked(value) {
+        var pages = lvMonitorPageNameList.model
+        if (!pages)
+            return
+        var count = pages.length
+        for (var i = 0; i < count; ++i) {
+            var page = pages[i]
+            page.checked = value
+            appController.checkChange(page.checked, page.id)
+        }
+    }
+
+    function checkAllClicked() {
+        numPages = appController.getNumberOfPagelist()
+        if (imgCheckedAllState.source == "qrc:/resource/CheckIcon.png") {
+            imgCheckedAllState.source = ""
+            recCheckBoxAllCheck.isAllCheck = false
+            recCheckBoxAllCheck.isUnCheckAll = true
+            numChecked = 0
+        } else {
+            imgCheckedAllState.source = "qrc:/resource/CheckIcon.png"
+            recCheckBoxAllCheck.isAllCheck = true
+            recCheckBoxAllCheck.isUnCheckAll = false
+            numChecked = numPages
+        }
+    }
+
+    function rowCheckClicked(page) {
+        if (page.checked) {
+            page.checked = false
+            imgCheckedAllState.source = ""
+            numChecked = appController.getNumChecked()
+            recCheckBoxAllCheck.isAllCheck = false
+            if (numChecked === 0) {
+                recCheckBoxAllCheck.isUnCheckAll = true
+                imgCheckedAllState.source = ""
+            }
+        } else {
+            page.checked = true
+            recCheckBoxAllCheck.isUnCheckAll = false
+            numChecked = appController.getNumChecked()
+            numPages = appController.getNumberOfPagelist()
+            if (numChecked === numPages) {
+                recCheckBoxAllCheck.isAllCheck = true
+                imgCheckedAllState.source = "qrc:/resource/CheckIcon.png"
+            }
+        }
+        appController.checkChange(page.checked, page.id)
+    }
+
+    // A finished name edit: refused names show a message and the old name.
+    function finishRename(field, page) {
+        var name = String(field.text).trim()
+        if (name !== field.preText && appController.checkDuplicatePageList(name)) {
+            showMessage(settingQML.ttDuplicateName, settingQML.mtConfirmDuplicateNameMsg, 0, false)
+            field.text = field.preText
+        } else if (name === "") {
+            showMessage(settingQML.ttValidMonitorName, settingQML.msValidMonitorName, 380 * widthScale, false)
+            field.text = field.preText
+        } else {
+            field.preText = name
+            appController.editPage(page.id, name)
+        }
+    }
+
+    function deleteClicked() {
+        numPages = appController.getNumberOfPagelist()
+        if (numPages !== 0) {
+            showMessage(settingQML.ttDeleteMonitorName, settingQML.mtValidDeleteItemMsg, 0, true, function () {
+                appController.deleteMonitorPages(monitorPageIDArray)
+                monitorPageIDArray = ""
+                numCheckedForDelete = 0
+            })
+        } else {
+            showMessage(settingQML.ttAddMonitor, settingQML.msAddMonitor, 400 * widthScale, false)
+        }
+    }
+
+    function addClicked() {
+        numPages = appController.getNumberOfPagelist()
+        if (numPages === 100) {
+            showMessage(settingQML.ttMaximumMonitor, settingQML.msMaximumMonitor, 400 * widthScale, false)
+            return
+        }
+        menuAddMonitorPopup.open()
+        isLockScreen = true
+        numPages = appController.getNumberOfPagelist()
+        numChecked = appController.getNumChecked()
+        idMonitor = appController.getMaxIDOfPageList() + 1
+        ftInput.text = qsTr("Monitor ") + (idMonitor < 10 ? "0" : "") + idMonitor
+    }
+
+    // ---- Add pop-up ----
+
+    function showAddError(title, message, width) {
+        menuAddMonitorPopup.isSubDlgShow = true
+        ftInput.enabled = false
+        var box = confirmDialog.createObject(monitorSettingControl, { title: title, message: message,
+                                                                      btnCancelVisible: false })
+        if (width > 0)
+            box.dialogWidth = width
+        confirmDlObj = box
+        box.accepted.connect(function () {
+            box.visible = false
+            menuAddMonitorPopup.isSubDlgShow = false
+            ftInput.enabled = true
+        })
+    }
+
+    // OK clicked (event null) or a key pressed in the input.
+    function confirmAdd(event) {
+        if (menuAddMonitorPopup.isSubDlgShow)
+            return
+        if (event) {
+            if (event.key === settingQML.valueOfKeyTab) {
+                btnOK.forceActiveFocus()
+                return
+            }
+            if (event.key !== settingQML.valueOfKeyEnter)
+                return
+        }
+        var name = String(ftInput.text).trim()
+        if (name === "") {
+            showAddError(settingQML.ttValidMonitorName, settingQML.msValidMonitorName, 380 * widthScale)
+            return
+        }
+        console.log("ftInput: " + name)
+        if (appController.checkDuplicatePageList(name)) {
+            showAddError(settingQML.ttDuplicateName, settingQML.mtConfirmDuplicateNameMsg, 0)
+            return
+        }
+        menuAddMonitorPopup.close()
+        isLockScreen = false
+        appController.addPage(name)
+        numPages = appController.getNumberOfPagelist()
+        numChecked = appController.getNumChecked()
+    }
+
+    function closeAddPopup() {
+        if (menuAddMonitorPopup.isSubDlgShow)
+            return
+        menuAddMonitorPopup.close()
+        isLockScreen = false
+    }
+
+    // ---- Look ----
+
+    // Only a picture file on this computer may become the background.
+    function imageChosen(file, folder) {
+        var url = String(file)
+        if (!appController.isLocalPictureFile(url)) {
+            showMessage(settingQML.ttMonitorBgImage, settingQML.msMonitorBgImageRefused, 400 * widthScale, false)
+            return
+        }
+        fdlgOpenImage.strUrl = getUrl(url)
+        console.log("You chose: " + fdlgOpenImage.strUrl)
+        windowMonitorSetting.bgUrl = url
+        console.log(url)
+        appController.savePathOfFiles(String(folder))
+        appController.setBgImgOfMonitor(windowMonitorSetting.bgUrl)
+    }
+
+    function removeImage() {
+        windowMonitorSetting.bgUrl = ""
+        appController.setBgImgOfMonitor("")
+    }
+
+    function chooseStyle(index) {
+        txtBgStyleCombobox.text = arrTypeDisplayBgImg[index]
+        windowMonitorSetting.typeDisplayBgImg = index
+        appController.setTypeDisplayBgImgOfMonitor(index)
+        menuBgStyle.close()
+    }
+
+    function setOrientationBorders(vertical) {
+        recOrientationVerOut.border.color = vertical ? cl : cl_exited_Orientation
+        recOrientationVerIn.border.color = recOrientationVerOut.border.color
+        recOrientationHorOut.border.color = vertical ? cl_exited_Orientation : cl
+        recOrientationHorIn.border.color = recOrientationHorOut.border.color
+    }
+
+    function chooseOrientation(vertical) {
+        windowMonitorSetting.orientation = vertical
+        var chosenOut = vertical ? recOrientationVerOut : recOrientationHorOut
+        var chosenIn = vertical ? recOrientationVerIn : recOrientationHorIn
+        var otherOut = vertical ? recOrientationHorOut : recOrientationVerOut
+        var otherIn = vertical ? recOrientationHorIn : recOrientationVerIn
+        chosenOut.color = cl_entered
+        chosenIn.color = cl_entered
+        chosenOut.border.color = cl
+        chosenIn.border.color = cl
+        otherOut.color = "transparent"
+        otherIn.color = "transparent"
+        otherOut.border.color = cl_exited_Orientation
+        otherIn.border.color = cl_exited_Orientation
+        appController.setOrientationOfMonitor(vertical)
+    }
+
+    onVisibleChanged: reloadState()
+
+    Component.onCompleted: changeTranslator()
+
+    Connections {
+        target: appController
+        function onPageChanged() {
+            monitorSettingControl.setPageModel()
+            monitorSettingControl.numPages = appController.getNumberOfPagelist()
+        }
+        function onRefreshProjectChanged() {
+            console.log(" Monitor setting onRefreshProjectChanged")
+            // A selection of the previous project must not reach the new one.
+            monitorSettingControl.clearSelection()
+        }
+        function onLanguageChanged() { monitorSettingControl.changeTranslator() }
+    }
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: parent.width
+        height: isMacOS ? 0 : baseButtonHeight
+        visible: !isMacOS
+        color: "#202A32"
+
+        MouseArea {
+            objectName: "titleDragArea"
+            property point clickPos: Qt.point(0, 0)
+            anchors.fill: parent
+            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: {
+                windowMonitorSetting.x += mouse.x - clickPos.x
+                windowMonitorSetting.y += mouse.y - clickPos.y
+            }
+        }
+
+        Text {
+            id: txtMonitorTitle
+            objectName: "txtMonitorTitle"
+            x: widthScale * 7
+            anchors.verticalCenter: parent.verticalCenter
+            color: cl
+            font.pixelSize: normalFontSize
+        }
+
+        Image {
+            id: imgMonitorSettingCloseButton
+            objectName: "imgMonitorSettingCloseButton"
+            height: parent.height
+            width: height
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/resource/CloseIcon.png"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: monitorSettingControl.closeClicked()
+            }
+        }
+
+        Image {
+            id: imgMonitorSettingShowListButton
+            objectName: "imgMonitorSettingShowListButton"
+            height: parent.height / 2
+            width: height
+            anchors.right: imgMonitorSettingCloseButton.left
+            anchors.rightMargin: widthScale * 2
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+            source: "qrc:/resource/Double_Up.png"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: monitorSettingControl.toggleCollapse()
+            }
+        }
+    }
+
+    Flickable {
+        id: flkNetworkTab
+        objectName: "flkNetworkTab"
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        width: parent.width
+        height: parent.height - 30 * heightScale
+        contentHeight: 674 * heightScale
+        flickableDirection: Flickable.VerticalFlick
+        interactive: height < contentHeight
+        clip: true
+
+        Text {
+            id: txtPosition
+            objectName: "txtPosition"
+            x: marginLeft_1
+            y: 12
+            color: cl
+        }
+
+        CustomButtonWhiteBorder {
+            id: btnSave
+            objectName: "btnSave"
+            x: marginLeft_1 + 2
+            y: txtPosition.y + txtPosition.height + marginTopIn * heightScale
+            width: widthButtonDefault
+            height: baseButtonHeight
+            background: Rectangle {
+                id: bgSave
+                objectName: "bgSave"
+                color: "transparent"
+                border.color: cl
+                border.width: widthScale
+                radius: widthScale * 3
+                Text {
+                    id: txtBtnSave
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: cl
+                    font.pixelSize: normalFontSize
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: bgSave.color = cl_entered
+                    onExited: bgSave.color = "transparent"
+                    onClicked: monitorSettingControl.saveClicked()
+                }
+            }
+        }
+
+        CustomButtonWhiteBorder {
+            id: btnRevert
+            objectName: "btnRevert"
+            anchors.left: btnSave.right
+            anchors.leftMargin: widthScale * 8
+            y: btnSave.y
+            width: widthButtonDefault
+            height: baseButtonHeight
+            enabled: revertHover
+            background: Rectangle {
+                id: bgRevert
+                objectName: "bgRevert"
+                color: "transparent"
+                border.color: cl_exited
+                border.width: widthScale
+                radius: widthScale * 3
+                Text {
+                    id: txtBtnRevert
+                    objectName: "txtBtnRevert"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: revertHover ? cl : cl_exited
+                    font.pixelSize: normalFontSize
+                }
+                MouseArea {
+                    objectName: "maRevert"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: btnRevert.enabled
+                    onEntered: {
+                        revertHover = appController.getRevertStatus(currentPageID)
+                        bgRevert.border.color = cl
+                        bgRevert.color = cl_entered
+                    }
+                    onExited: {
+                        revertHover = appController.getRevertStatus(currentPageID)
+                        bgRevert.color = "transparent"
+                        bgRevert.border.color = cl_exited
+                    }
+                    onClicked: monitorSettingControl.revertClicked()
+                }
+            }
+        }
+
+        // ---- Background image ----
+        Text {
+            id: txtBgImg
+            x: marginLeft_1
+            y: btnSave.y + btnSave.height + marginTopOut
+            color: cl
+        }
+
+        CustomButtonWhiteBorder {
+            id: btnOpen
+            objectName: "btnOpen"
+            x: marginLeft_1 + 2
+            y: txtBgImg.y + txtBgImg.height + marginTopIn * heightScale
+            width: widthButtonDefault
+            height: baseButtonHeight
+            background: Rectangle {
+                id: bgOpen
+                color: "transparent"
+                border.color: cl
+                border.width: widthScale
+                radius: widthScale * 3
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    onEntered: bgOpen.color = cl_entered
+                    onExited: bgOpen.color = "transparent"
+                }
+            }
+            contentItem: Item {}
+            onClicked: fdlgOpenImage.open()
+
+            Image {
+                id: imgOpen
+                x: 7
+                width: 14
+                height: 10
+                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/resource/Open_Icon.png"
+            }
+            Text {
+                id: txtOpen
+                anchors.left: imgOpen.right
+                anchors.leftMargin: 5
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                color: cl
+                font.pixelSize: normalFontSize
+            }
+            Image {
+                id: imgDeleteBgImage
+                objectName: "imgDeleteBgImage"
+                anchors.left: parent.right
+                anchors.leftMargin: 5 * widthScale
+                height: parent.height
+                width: height
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/resource/CloseIcon.png"
+                visible: txtFileUrl.text.trim() !== ""
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: imgDeleteBgImage.visible
+                    onClicked: monitorSettingControl.removeImage()
+                }
+            }
+            Text {
+                id: txtFileUrl
+                objectName: "txtFileUrl"
+                anchors.left: imgDeleteBgImage.right
+                anchors.leftMargin: widthScale
+                width: 250 * widthScale
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                color: cl
+                font.pixelSize: normalFontSize
+                text: monitorSettingControl.getUrl(windowMonitorSetting.bgUrl)
+            }
+        }
+
+        CustomExportDialog {
+            id: fdlgOpenImage
+            objectName: "fdlgOpenImage"
+            property string strUrl: ""
+            exportType: false
+            nameFilters: ["Image files (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"]
+            folder: Qt.resolvedUrl(appController.getPathOfFileOpenOrSave())
+            onAccepted: monitorSettingControl.imageChosen(file, folder)
+            onRejected: console.log("Canceled")
+        }
+
+        // ---- Background style ----
+        Text {
+            id: txtBgStyle
+            x: marginLeft_1
+            y: btnOpen.y + btnOpen.height + marginTopOut
+            color: cl
+        }
+
+        Rectangle {
+            id: recBgStyleMain
+            x: marginLeft_1 + 2
+            y: txtBgStyle.y + txtBgStyle.height + marginTopIn * heightScale
+            width: 120 * widthScale
+            height: 3 * baseButtonHeight
+            color: "transparent"
+
+            Rectangle {
+                id: recBgStyleCombobox
+                objectName: "recBgStyleCombobox"
+                width: parent.width
+                height: parent.height / 3
+                color: "transparent"
+                border.color: cl
+                border.width: widthScale
+                radius: 3 * widthScale
+                clip: true
+
+                Text {
+                    id: txtBgStyleCombobox
+                    objectName: "txtBgStyleCombobox"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+                Rectangle {
+                    id: recDropdownButton
+                    width: 17 * widthScale
+                    height: parent.height
+                    anchors.right: parent.right
+                    anchors.rightMargin: 2
+                    color: "transparent"
+                    radius: 2 * widthScale
+                    Image {
+                        width: parent.width
+                        height: width
+                        anchors.centerIn: parent
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/Open_Unit.png"
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: recBgStyleCombobox.color = cl_entered
+                    onExited: recBgStyleCombobox.color = "transparent"
+                    onClicked: menuBgStyle.open()
+                }
+            }
+
+            Menu {
+                id: menuBgStyle
+                objectName: "menuBgStyle"
+                y: recBgStyleCombobox.height
+                padding: 0
+                width: recBgStyleMain.width
+                background: Rectangle { color: "transparent" }
+                contentItem: Rectangle {
+                    id: recBgStylePopupCombobox
+                    width: recBgStyleMain.width
+                    implicitHeight: lvComboboxPopupBgStyle.height
+                    color: "transparent"
+                    clip: true
+                    ListView {
+                        id: lvComboboxPopupBgStyle
+                        objectName: "lvComboboxPopupBgStyle"
+                        width: parent.width
+                        height: baseButtonHeight * count
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: arrTypeDisplayBgImg
+                        delegate: Rectangle {
+                            id: styleRow
+                            objectName: "styleRow" + index
+                            width: lvComboboxPopupBgStyle.width
+                            height: baseButtonHeight
+                            color: cl
+                            Text {
+                                anchors.fill: parent
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                color: "#6d6d6d"
+                                font.pixelSize: normalFontSize
+                                text: modelData
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: styleRow.color = "#7da7b2"
+                                onExited: styleRow.color = cl
+                                onClicked: monitorSettingControl.chooseStyle(index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // ---- Orientation ----
+        Text {
+            id: txtOrientation
+            x: marginLeft_1
+            y: recBgStyleMain.y + recBgStyleCombobox.height + marginTopOut
+            color: cl
+        }
+
+        Rectangle {
+            id: recOrientationVerOut
+            objectName: "recOrientationVerOut"
+            x: marginLeft_1 + 2
+            y: txtOrientation.y + txtOrientation.height + marginTopIn
+            width: widthPortalOut
+            height: widthPortalOut - 4
+            color: "transparent"
+            border.width: widthScale
+            border.color: cl
+            radius: 3 * widthScale
+            Rectangle {
+                id: recOrientationVerIn
+                objectName: "recOrientationVerIn"
+                width: 14
+                height: 24
+                anchors.centerIn: parent
+                color: "transparent"
+                border.width: widthScale
+                border.color: cl
+                radius: 3 * widthScale
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: { recOrientationVerOut.color = cl_entered; recOrientationVerIn.color = cl_entered }
+                onExited: { recOrientationVerOut.color = "transparent"; recOrientationVerIn.color = "transparent" }
+                onClicked: monitorSettingControl.chooseOrientation(true)
+            }
+        }
+
+        Rectangle {
+            id: recOrientationHorOut
+            objectName: "recOrientationHorOut"
+            anchors.left: recOrientationVerOut.right
+            anchors.leftMargin: 8
+            y: recOrientationVerOut.y
+            width: widthPortalOut
+            height: widthPortalOut - 4
+            color: "transparent"
+            border.width: widthScale
+            border.color: cl_exited_Orientation
+            radius: 3 * widthScale
+            Rectangle {
+                id: recOrientationHorIn
+                objectName: "recOrientationHorIn"
+                width: 24
+                height: 14
+                anchors.centerIn: parent
+                color: "transparent"
+                border.width: widthScale
+                border.color: cl_exited_Orientation
+                radius: 3 * widthScale
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: { recOrientationHorOut.color = cl_entered; recOrientationHorIn.color = cl_entered }
+                onExited: { recOrientationHorOut.color = "transparent"; recOrientationHorIn.color = "transparent" }
+                onClicked: monitorSettingControl.chooseOrientation(false)
+            }
+        }
+
+        // ---- Background colour (nothing to choose here) ----
+        Text {
+            id: txtBgColor
+            x: marginLeft_1
+            y: recOrientationVerOut.y + recOrientationVerOut.height + marginTopOut
+            color: cl
+        }
+
+        Rectangle {
+            id: recBGColorSetting
+            x: marginLeft_1
+            y: txtBgColor.y + txtBgColor.height + marginTopIn
+            width: flkNetworkTab.width / 2
+            height: 18 * widthScale
+            color: "transparent"
+            Row {}
+        }
+
+        // ---- Monitor pages ----
+        Text {
+            id: txtMonitorPages
+            objectName: "txtMonitorPages"
+            x: marginLeft_1
+            y: recBGColorSetting.y + recBGColorSetting.height + marginTopOut
+            color: cl
+        }
+
+        Rectangle {
+            id: monitorNameList
+            objectName: "monitorNameList"
+            x: marginLeft_1 - 2
+            y: txtMonitorPages.y + txtMonitorPages.height + marginTopIn
+            width: monitorSettingControl.width - 16 * widthScale
+            height: 242 * heightScale
+            color: "#222d33"
+            border.color: "#2F3A40"
+            border.width: widthScale
+            radius: 3 * heightScale
+
+            readonly property real roundSize: 30 * Math.max(0.5, Math.min(heightScale, widthScale))
+
+            Row {
+                id: rowFrequencyListHeader
+                x: widthScale
+                y: heightScale
+                width: monitorNameList.width - 10 * widthScale
+                height: baseSmallRowHeight
+                clip: true
+
+                CustomResizeHeader {
+                    id: headerColumnFirstColumn
+                    objectName: "headerColumnFirstColumn"
+                    width: widthColumnFirstColumn
+                    height: parent.height
+                    itemColor: "lightgray"
+                    minimumWidth: minWidthColumnFirstColumn
+                    onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minWidthColumnFirstColumn, movement)
+
+                    Rectangle {
+                        id: recCheckBoxAllCheck
+                        objectName: "recCheckBoxAllCheck"
+                        property bool isAllCheck: true
+                        property bool isUnCheckAll: false
+                        width: 14 * heightScale
+                        height: width
+                        anchors.centerIn: parent
+                        color: "transparent"
+                        border.color: "white"
+                        border.width: widthScale
+                        onIsAllCheckChanged: if (isAllCheck) monitorSettingControl.setAllChecked(true)
+                        onIsUnCheckAllChanged: if (isUnCheckAll) monitorSettingControl.setAllChecked(false)
+                        Image {
+                            id: imgCheckedAllState
+                            objectName: "imgCheckedAllState"
+                            width: parent.height * 4 / 5
+                            height: width
+                            anchors.centerIn: parent
+                            fillMode: Image.PreserveAspectFit
+                            source: "qrc:/resource/CheckIcon.png"
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: monitorSettingControl.checkAllClicked()
+                        }
+                    }
+                }
+
+                CustomResizeHeader {
+                    id: headerColumnMoniterName
+                    objectName: "headerColumnMoniterName"
+                    width: widthColumnName
+                    height: parent.height
+                    itemColor: "transparent"
+                    minimumWidth: minWidthColumnName
+                    onSeperatorMoved: widthColumnName = settingQML.resizedColumnWidth(widthColumnName, minWidthColumnName, movement)
+                }
+            }
+
+            Rectangle {
+                id: recLine
+                y: rowFrequencyListHeader.y + rowFrequencyListHeader.height + 1
+                z: 1
+                width: parent.width
+                height: heightScale
+                color: "lightgray"
+            }
+
+            ListView {
+                id: lvMonitorPageNameList
+                objectName: "lvMonitorPageNameList"
+                x: widthScale
+                y: rowFrequencyListHeader.height + 2
+                width: parent.width - 2
+                height: parent.height - rowFrequencyListHeader.height - 1
+                clip: true
+                currentIndex: -1
+                boundsBehavior: Flickable.StopAtBounds
+
+                delegate: Rectangle {
+                    id: recFrequencyItem
+                    objectName: "recFrequencyItem" + index
+                    width: lvMonitorPageNameList.width
+                    height: baseRowHeight
+                    color: "transparent"
+                    clip: true
+
+                    MouseArea {
+                        id: maFrequencyItem
+                        objectName: "maFrequencyItem"
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: monitorSettingControl.rowClicked(index, modelData.id, (mouse.modifiers & Qt.ControlModifier) !== 0)
+                    }
+
+                    Row {
+                        id: rowMonitorPageItem
+                        anchors.fill: parent
+                        clip: true
+
+                        Rectangle {
+                            id: recMonitorPageListColumnFirstColumn
+                            width: widthColumnFirstColumn
+                            height: parent.height
+                            color: "transparent"
+                            Rectangle {
+                                objectName: "rowCheckBox"
+                                width: 14 * heightScale
+                                height: width
+                                anchors.centerIn: parent
+                                color: "transparent"
+                                border.color: "white"
+                                border.width: widthScale
+                                Image {
+                                    id: imgCheckedState
+                                    objectName: "imgCheckedState"
+                                    width: parent.height * 4 / 5
+                                    height: width
+                                    anchors.centerIn: parent
+                                    fillMode: Image.PreserveAspectFit
+                                    source: modelData.checked ? "qrc:/resource/CheckIcon.png" : ""
+                                }
+                                MouseArea {
+                                    anchors.fill: parent
+                                    onClicked: monitorSettingControl.rowCheckClicked(modelData)
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recMonitorPageListColumnName
+                            width: widthColumnName
+                            height: parent.height - 2
+                            color: "transparent"
+                            CustomGiveFocusOnCompleteTextInput {
+                                id: txtInputColumnName
+                                objectName: "txtInputColumnName"
+                                property string preText: text
+                                // One finish per edit: Return also ends the focus.
+                                property bool editDone: false
+                                anchors.fill: parent
+                                anchors.leftMargin: 10 * widthScale
+                                text: modelData.pageName
+                                color: baseTextColor
+                                font.pixelSize: normalFontSize
+                                horizontalAlignment: Text.AlignLeft
+                                verticalAlignment: Text.AlignVCenter
+                                clip: true
+                                maximumLength: 30
+                                validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
+                                onTextChanged: {
+                                    if (appController.getTextLengthInBytes(text) > 30)
+                                        text = preText
+                                }
+                                onActiveFocusChanged: {
+                                    console.log("activeFocus :")
+                                    if (activeFocus) {
+                                        editDone = false
+                                        preText = String(text).trim()
+                                        lvMonitorPageNameList.currentIndex = index
+                                    }
+                                }
+                                onEditingFinished: {
+                                    if (editDone)
+                                        return
+                                    editDone = true
+                                    monitorSettingControl.finishRename(txtInputColumnName, modelData)
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recMonitorPageListRowItem
+                        objectName: "recMonitorPageListRowItem"
+                        anchors.fill: parent
+                        color: "#4cffffff"
+                        visible: settingQML.checkExistIn_ArrayID(monitorPageIDArray, modelData.id)
+                    }
+                }
+            }
+
+            CustomScrollbar {
+                id: csFrequencyListList
+                flickable: lvMonitorPageNameList
+                handleSize: 10 * widthScale
+            }
+
+            Rectangle {
+                id: deleteMonitor
+                objectName: "deleteMonitor"
+                width: monitorNameList.roundSize
+                height: width
+                anchors.right: parent.right
+                anchors.rightMargin: monitorNameList.roundSize
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: monitorNameList.roundSize / 2
+                color: "transparent"
+                enabled: numCheckedForDelete > 0
+
+                Button {
+                    id: btnDeleteMonitor
+                    objectName: "btnDeleteMonitor"
+                    anchors.fill: parent
+                    padding: 0
+                    background: Rectangle {
+                        radius: width / 2
+                        color: "#EF5350"
+                        opacity: deleteMonitor.enabled ? 1 : 0.3
+                    }
+                    contentItem: Item {
+                        Image {
+                            width: btnDeleteMonitor.width / 2
+                            height: width
+                            anchors.centerIn: parent
+                            fillMode: Image.PreserveAspectFit
+                            source: "qrc:/resource/MinusIcon.png"
+                            opacity: deleteMonitor.enabled ? 1 : 0.3
+                        }
+                    }
+                    onClicked: monitorSettingControl.deleteClicked()
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: "#80888888"
+                    opacity: 0.3
+                    visible: !deleteMonitor.enabled
+                }
+            }
+            DropShadow {
+                anchors.fill: deleteMonitor
+                source: deleteMonitor
+                horizontalOffset: 3
+                verticalOffset: 3
+                radius: 8 * widthScale
+                samples: 17
+                color: "#80000000"
+            }
+
+            Rectangle {
+                id: addMoinitor
+                objectName: "addMoinitor"
+                width: monitorNameList.roundSize
+                height: width
+                anchors.right: parent.right
+                anchors.rightMargin: monitorNameList.roundSize + 8 * widthScale + deleteMonitor.width
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: monitorNameList.roundSize / 2
+                color: "transparent"
+                enabled: numPages < 100
+                opacity: enabled ? 1 : 0.3
+
+                Button {
+                    id: btnAddMonitor
+                    objectName: "btnAddMonitor"
+                    anchors.fill: parent
+                    padding: 0
+                    background: Rectangle {
+                        id: bgAddMonitor
+                        objectName: "bgAddMonitor"
+                        property bool activeMouseHovered: false
+                        radius: width / 2
+                        color: "#009587"
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "#80ffffff"
+                            visible: bgAddMonitor.activeMouseHovered
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: bgAddMonitor.activeMouseHovered = true
+                            onExited: bgAddMonitor.activeMouseHovered = false
+                            onClicked: monitorSettingControl.addClicked()
+                        }
+                    }
+                    contentItem: Item {
+                        Image {
+                            width: btnAddMonitor.width / 2
+                            height: width
+                            anchors.centerIn: parent
+                            fillMode: Image.PreserveAspectFit
+                            source: "qrc:/resource/PlusIcon.png"
+                        }
+                    }
+                }
+            }
+            DropShadow {
+                anchors.fill: addMoinitor
+                source: addMoinitor
+                horizontalOffset: 3
+                verticalOffset: 3
+                radius: 8 * widthScale
+                samples: 17
+                color: "#80000000"
+                opacity: addMoinitor.opacity
+            }
+        }
+
+        // Lock layer while a message box of this window is open above it.
+        Rectangle {
+            objectName: "lockLayer"
+            width: flkNetworkTab.width
+            height: flkNetworkTab.contentHeight
+            color: "transparent"
+            visible: isShowModalWindow === 2
+            onVisibleChanged: console.log("Now, lock screens:" + visible)
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                hoverEnabled: parent.visible
+                onClicked: console.log("lock onClicked 1")
+                onDoubleClicked: console.log("lock onDoubleClicked 1")
+            }
+        }
+
+        Component {
+            id: confirmDialog
+            DLConfirm {}
+        }
+
+        // Takes the clicks on the body while the add pop-up is open.
+        MouseArea {
+            objectName: "popupLayer"
+            width: flkNetworkTab.width
+            height: flkNetworkTab.contentHeight
+            visible: menuAddMonitorPopup.visible
+            onClicked: console.log("Lock Monitor Setting")
+        }
+
+        Item {
+            // Holds the add pop-up at the body's top left.
+            width: flkNetworkTab.width
+            height: flkNetworkTab.height
+
+        Menu {
+            id: menuAddMonitorPopup
+            objectName: "menuAddMonitorPopup"
+            property bool isSubDlgShow: false
+            width: widthScale * 350
+            height: heightScale * 135
+            x: (flkNetworkTab.x + flkNetworkTab.width) / 2 - width / 2
+            y: (flkNetworkTab.y + flkNetworkTab.height) / 2 - height / 2
+            padding: 0
+            closePolicy: Popup.NoAutoClose
+            background: Rectangle { color: "transparent" }
+            onVisibleChanged: ftInput.forceActiveFocus()
+
+            contentItem: Rectangle {
+                id: recAddMonitorSub
+                implicitWidth: menuAddMonitorPopup.width
+                implicitHeight: menuAddMonitorPopup.height
+                color: "#3d474c"
+                radius: widthScale * 2
+
+                MouseArea {
+                    property var clickPos: Qt.point(0, 0)
+                    anchors.fill: addMonitorTitle
+                    onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+                    onPositionChanged: {
+                        menuAddMonitorPopup.x += mouse.x - clickPos.x
+                        menuAddMonitorPopup.y += mouse.y - clickPos.y
+                    }
+                }
+
+                Rectangle {
+                    id: addMonitorTitle
+                    width: parent.width
+                    height: baseButtonHeight
+                    color: "#202A32"
+                    radius: widthScale * 2
+                    Text {
+                        id: txtAddMonitorPopup
+                        x: widthScale * 5
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Add monitor")
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                    }
+                    Image {
+                        id: imgCloseAddMonitorWindow
+                        objectName: "imgCloseAddMonitorWindow"
+                        height: parent.height
+                        width: height
+                        x: parent.width - width
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/CloseIcon.png"
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: monitorSettingControl.closeAddPopup()
+                        }
+                    }
+                }
+
+                Rectangle {
+                    id: recFtInput
+                    x: widthScale * 12
+                    y: baseButtonHeight + heightScale * 20
+                    width: widthScale * 320
+                    height: heightScale * 25
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: widthScale
+                    radius: widthScale * 2
+                    clip: true
+                    CustomGiveFocusOnCompleteTextInput {
+                        id: ftInput
+                        objectName: "ftInput"
+                        property string preText: text
+                        signal keyPressed(var event)
+                        anchors.fill: parent
+                        anchors.leftMargin: widthScale * 5
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        maximumLength: 30
+                        focus: true
+                        validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
+                        Keys.onPressed: keyPressed(event)
+                        onKeyPressed: monitorSettingControl.confirmAdd(event)
+                        onTextChanged: {
+                            if (appController.getTextLengthInBytes(text) > maximumLength)
+                                text = preText
+                        }
+                    }
+                }
+
+                Button {
+                    id: btnOK
+                    objectName: "btnOK"
+                    width: widthScale * 60
+                    height: heightScale * 25
+                    x: recFtInput.x + recFtInput.width / 2 - width / 2
+                    y: parent.height - height - heightScale * 10
+                    background: Rectangle {
+                        color: "transparent"
+                        border.color: baseTextColor
+                        border.width: widthScale
+                        radius: widthScale * 2
+                    }
+                    contentItem: Text {
+                        id: txtBtnOK
+                        text: qsTr("OK")
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onActiveFocusChanged: console.log("Focus on Btn")
+                    onClicked: monitorSettingControl.confirmAdd(null)
+                }
+            }
+        }
+        }
+    }
+
+    CustomScrollbar {
+        flickable: flkNetworkTab
+        handleSize: widthScale * 10
+    }
+}

@@ -1,0 +1,492 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls 1.4 as Controls1
+
+// Content of the Updates window: looks for a newer version, downloads it and
+// hands it to the updater. The update work is the controller's; this window
+// keeps the state number and the view on show, and asks before cancelling.
+//
+// status: 0 checking, 1 a result on show or a download running, 2 the package
+// is on its way to being ready, 3 the package is ready.
+Rectangle {
+    id: recSpectrallUpdates
+
+    property int status: 0
+    // While true, download and package results of the cancelled (or failed)
+    // run lead back to Update found; a new download clears it.
+    property bool cancleDownload: false
+    // The view on show: "checking", "found", "uptodate", "checkfailed",
+    // "downloading", "ready", "readyfolder" or "updating".
+    property string viewState: "checking"
+    // The folder the last ready package was saved in.
+    property string packageFolder: ""
+    // The question or notice open at the moment (created on demand).
+    property var confirmDlObj: null
+
+    color: "transparent"
+    anchors.fill: parent
+
+    // ---- Views ----
+
+    // Shows one view: busy indicator, message, action button and cancel button.
+    function setView(name) {
+        viewState = name
+        var busy = false, message = "", handle = false, handleText = "", cancel = true, cancelText = settingQML.ttCloseScreen
+        switch (name) {
+        case "checking":
+            busy = true
+            message = qsTr("Checking New version...")
+            handleText = qsTr("Download")
+            cancelText = qsTr("Cancel")
+            break
+        case "found":
+            message = qsTr("Update Found")
+            handle = true
+            handleText = qsTr("Download")
+            break
+        case "uptodate":
+            message = qsTr(" Current version(") + appController.getAppVer() + qsTr(") is latest ")
+            handleText = qsTr("Download")
+            break
+        case "checkfailed":
+            message = qsTr("Could not check for a new version.")
+            break
+        case "downloading":
+            busy = true
+            message = qsTr("Downloading...")
+            cancelText = qsTr("Cancel")
+            break
+        case "ready":
+            message = qsTr("Update Software?")
+            handle = true
+            handleText = qsTr("Update")
+            break
+        case "readyfolder":
+            message = qsTr("The update was saved in:") + "\n" + packageFolder
+            break
+        case "updating":
+            busy = true
+            message = qsTr("Updating...")
+            cancel = false
+            cancelText = ""
+            break
+        }
+        waitingImage.visible = busy
+        txtshowVersion.text = message
+        handleBtn.visible = handle
+        txtHandleBtnBtn.text = handleText
+        cancelBtn.visible = cancel
+        txtbgCancelBtnBtn.text = cancelText
+    }
+
+    function changeTranslator() {
+        txtHeaderTitle.text = settingQML.windowName_SpectrallUpdates
+        setView(viewState)
+    }
+
+    // ---- Questions and notices ----
+
+    function ask(title, message, width, withCancel, onAccepted) {
+        var box = confirmDialog.createObject(recSpectrallUpdates, { title: title, message: message })
+        confirmDlObj = box
+        if (width > 0)
+            box.dialogWidth = width
+        if (!withCancel)
+            box.btnCancelVisible = false
+        box.accepted.connect(function () {
+            box.visible = false
+            if (onAccepted)
+                onAccepted()
+        })
+        box.rejected.connect(function () { box.visible = false })
+        box.visible = true
+    }
+
+    function cancleCheckVersion() {
+        ask(settingQML.ttCancelCheckNewVersion, settingQML.msCancelCheckNewVersion, 350 * widthScale, true,
+            function () {
+                appController.cancelCheckVersion()
+                windowSpectrallUpdates.close()
+            })
+    }
+
+    function cancleDownloading() {
+        ask(settingQML.ttDownload, settingQML.msConfirmDownload, 0, true, function () {
+            setView("found")
+            handleCancelDownloadUnzip()
+            status = 1
+        })
+    }
+
+    function notice(message) {
+        ask(settingQML.ttDownload, message, 0, false, null)
+    }
+
+    // Stops the running download or the package. The flag is set before the
+    // controller is asked, so that an ending it reports inside the call is
+    // taken as this cancel, not as a failure.
+    function handleCancelDownloadUnzip() {
+        if (status === 1) {
+            console.log("Start!!cancle download!!!")
+            cancleDownload = true
+            appController.cancelDownload()
+            console.log("End!!cancle download!!!")
+        } else if (status === 2) {
+            console.log("Start!!cannle Unzip!!!")
+            cancleDownload = true
+            appController.cancelUnzip()
+            console.log("End!!cannle Unzip!!!")
+        }
+    }
+
+    // ---- Handlers ----
+
+    function shown() {
+        if (!visible || status === 1)
+            return
+        status = 0
+        setView("checking")
+        appController.startCheckLatestVersion()
+    }
+
+    function versionFound() {
+        status = 1
+        setView("found")
+    }
+
+    function versionNotFound() {
+        setView(appController.lastVersionCheckFailed() ? "checkfailed" : "uptodate")
+        status = 1
+    }
+
+    function handleClicked() {
+        if (status === 1) {
+            setView("downloading")
+            cancleDownload = false
+            appController.startDownloadUpdater()
+            console.log("End!!!")
+        } else if (status === 3) {
+            ask(settingQML.ttCloseProject, settingQML.msgCloseProject, 400 * widthScale, true, runUpdater)
+        }
+    }
+
+    // Starts the updater; the program then ends. When it did not start, the
+    // user is told and the package stays ready.
+    function runUpdater() {
+        setView("updating")
+        if (appController.runUpdateApplication() === 1) {
+            windowSpectrallUpdates.close()
+            return
+        }
+        setView("ready")
+        ask(settingQML.windowName_SpectrallUpdates, qsTr("The updater could not be started."), 0, false, null)
+    }
+
+    function downloadEnded(filename, resultReponse) {
+        if (!cancleDownload && filename !== "" && resultReponse === 1) {
+            status = 2
+            console.log("end Download")
+        } else {
+            console.log("resultReponse" + resultReponse)
+            var failed = !cancleDownload
+            status = 1
+            setView("found")
+            if (failed) {
+                // The rest of this package is of no use any more.
+                cancleDownload = true
+                notice(resultReponse === 2 ? qsTr("Please check the internet connection.")
+                                           : qsTr("The update could not be downloaded."))
+            }
+        }
+        console.log("Download !!Signal ")
+    }
+
+    function packageEnded(filename) {
+        if (!cancleDownload && status === 2) {
+            console.log("end unzip")
+            if (String(filename) === "") {
+                status = 1
+                setView("found")
+                notice(qsTr("The update could not be prepared."))
+            } else {
+                packageFolder = filename
+                status = 3
+                setView(appController.canRunUpdater() ? "ready" : "readyfolder")
+            }
+        }
+        console.log("Unzip !!Signal ")
+    }
+
+    function cancelClicked() {
+        if (status === 0) {
+            cancleCheckVersion()
+        } else if ((status === 1 || status === 2) && viewState === "downloading") {
+            cancleDownloading()
+        } else {
+            status = 0
+            windowSpectrallUpdates.close()
+        }
+    }
+
+    function onClosing() {
+        windowSpectrallUpdates.isCheckOnClosing = false
+        windowSpectrallUpdates.close()
+        if (status === 0) {
+            appController.cancelCheckVersion()
+        } else {
+            if (viewState === "downloading")
+                handleCancelDownloadUnzip()
+            status = 0
+        }
+    }
+
+    function toggleFold() {
+        if (imgSpectrallMinimizeButton.source == "qrc:/resource/Double_Up.png") {
+            imgSpectrallMinimizeButton.source = "qrc:/resource/Double_Down.png"
+            recSpectrallUpdatesDetails.height = titleBar.height
+            recSpectrallContentContent.visible = false
+        } else {
+            imgSpectrallMinimizeButton.source = "qrc:/resource/Double_Up.png"
+            recSpectrallUpdatesDetails.height = recSpectrallUpdates.height
+            recSpectrallContentContent.visible = true
+        }
+    }
+
+    onVisibleChanged: shown()
+
+    Component.onCompleted: {
+        console.log("onCompleted")
+        txtHeaderTitle.text = settingQML.windowName_SpectrallUpdates
+        setView("checking")
+    }
+
+    Connections {
+        target: appController
+        function onLanguageChanged() { recSpectrallUpdates.changeTranslator() }
+        function onIsLatestVersionSignal(isLatestVersion) { recSpectrallUpdates.versionFound() }
+        function onIsNotLatestVersionSignal() { recSpectrallUpdates.versionNotFound() }
+        function onFinishDownload(filename, resultReponse) { recSpectrallUpdates.downloadEnded(filename, resultReponse) }
+        function onFinishUnzipSignal(filename) { recSpectrallUpdates.packageEnded(filename) }
+    }
+
+    Component {
+        id: confirmDialog
+        DLConfirm {}
+    }
+
+    Rectangle {
+        id: recSpectrallUpdatesDetails
+        objectName: "recSpectrallUpdatesDetails"
+        width: parent.width
+        height: parent.height
+        color: "#3D474C"
+        radius: 3 * widthScale
+        clip: true
+
+        MouseArea {
+            objectName: "dragArea"
+            property point clickPos: Qt.point(0, 0)
+            anchors.fill: titleBar
+            onPressed: clickPos = Qt.point(mouse.x, mouse.y)
+            onPositionChanged: {
+                windowSpectrallUpdates.x += mouse.x - clickPos.x
+                windowSpectrallUpdates.y += mouse.y - clickPos.y
+            }
+        }
+
+        Rectangle {
+            id: titleBar
+            objectName: "titleBar"
+            width: parent.width
+            height: isMacOS ? 0 : baseButtonHeight + parent.radius
+            visible: !isMacOS
+            color: "#202A32"
+            radius: parent.radius
+
+            Rectangle {
+                id: barBody
+                y: titleBar.radius
+                width: parent.width
+                height: baseButtonHeight
+                color: "#202A32"
+
+                Text {
+                    id: txtHeaderTitle
+                    objectName: "txtHeaderTitle"
+                    x: 10 * widthScale
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize
+                }
+
+                Image {
+                    id: imgAboutCloseButton
+                    objectName: "imgAboutCloseButton"
+                    height: parent.height
+                    width: height
+                    x: parent.width - width
+                    anchors.verticalCenter: parent.verticalCenter
+                    fillMode: Image.PreserveAspectFit
+                    source: "qrc:/resource/CloseIcon.png"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: recSpectrallUpdates.onClosing()
+                    }
+                }
+
+                Image {
+                    id: imgSpectrallMinimizeButton
+                    objectName: "imgSpectrallMinimizeButton"
+                    height: parent.height / 2
+                    width: height
+                    x: imgAboutCloseButton.x - width - 5 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    fillMode: Image.PreserveAspectFit
+                    mipmap: true
+                    source: "qrc:/resource/Double_Up.png"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: recSpectrallUpdates.toggleFold()
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: recSpectrallContentContent
+            objectName: "recSpectrallContentContent"
+            anchors.top: titleBar.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            height: parent.height - titleBar.height
+            color: "transparent"
+
+            Rectangle {
+                id: waitingImage
+                objectName: "waitingImage"
+                anchors.left: parent.left
+                anchors.leftMargin: 30
+                anchors.top: parent.top
+                anchors.topMargin: 30
+                height: handleBtn.height
+                width: height
+                color: "transparent"
+
+                Controls1.BusyIndicator {
+                    anchors.fill: parent
+                    running: true
+                }
+            }
+
+            Rectangle {
+                id: showingMessage
+                objectName: "showingMessage"
+                anchors.left: waitingImage.right
+                anchors.leftMargin: 10
+                anchors.top: waitingImage.top
+                width: txtshowVersion.width + 10
+                height: Math.max(handleBtn.height, txtshowVersion.height)
+                color: "transparent"
+
+                Text {
+                    id: txtshowVersion
+                    objectName: "txtshowVersion"
+                    anchors.centerIn: parent
+                    // A long folder name wraps inside the window.
+                    width: Math.min(implicitWidth, recSpectrallContentContent.width - waitingImage.width - 80)
+                    wrapMode: Text.WrapAnywhere
+                    color: baseTextColor
+                    font.pixelSize: ultraFontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    enabled: false
+                }
+            }
+
+            Button {
+                id: handleBtn
+                objectName: "handleBtn"
+                width: 160 * widthScale
+                height: 40 * heightScale
+                anchors.top: showingMessage.bottom
+                anchors.topMargin: 10
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: false
+                background: Rectangle {
+                    id: bgHandleBtnBtn
+                    objectName: "bgHandleBtnBtn"
+                    color: "transparent"
+                    radius: 3 * widthScale
+                    border.color: "white"
+                    border.width: 1 * widthScale
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: bgHandleBtnBtn.color = "#536066"
+                        onExited: bgHandleBtnBtn.color = "transparent"
+                        onClicked: recSpectrallUpdates.handleClicked()
+                    }
+                }
+                contentItem: Text {
+                    id: txtHandleBtnBtn
+                    objectName: "txtHandleBtnBtn"
+                    color: baseTextColor
+                    font.pixelSize: ultraFontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            Button {
+                id: cancelBtn
+                objectName: "cancelBtn"
+                width: handleBtn.width
+                height: handleBtn.height
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10 * heightScale
+                background: Rectangle {
+                    id: bgCancelBtn
+                    objectName: "bgCancelBtn"
+                    color: "transparent"
+                    radius: 3 * widthScale
+                    border.color: "white"
+                    border.width: 1 * widthScale
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onEntered: bgCancelBtn.color = "#536066"
+                        onExited: bgCancelBtn.color = "transparent"
+                        onClicked: recSpectrallUpdates.cancelClicked()
+                    }
+                }
+                contentItem: Text {
+                    id: txtbgCancelBtnBtn
+                    objectName: "txtbgCancelBtnBtn"
+                    color: baseTextColor
+                    font.pixelSize: ultraFontSize
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+
+    // Lock layer while a question of this window is open above it.
+    Rectangle {
+        objectName: "lockLayer"
+        anchors.fill: parent
+        color: "transparent"
+        visible: isShowModalWindow === 2
+        onVisibleChanged: console.log("Now, lock screens:" + visible)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            hoverEnabled: parent.visible
+            onClicked: console.log("lock onClicked 1")
+            onDoubleClicked: console.log("lock onDoubleClicked 1")
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick 2.15
+
+// Screenshot state "updates-check-failed": the Updates window.
+UpdatesScene {
+    steps: ["notLatest"]
+    checkFailed: true
+}
