@@ -302,7 +302,8 @@ AddUnitCase {
         verify(editor.visible)
         verify(item("subWindowLayer").visible)
         compare(setting().nameModelSelected, "KLV-QD6630")
-        obj("addUnitDeviceProfiles").finish()
+        // Closed with nothing to save: the editor's closing step hides it.
+        editor.close()
         verify(!editor.visible)
         compare(obj("txtFooterHintText1").text, "Select device and add to device list.")
     }

@@ -38,15 +38,17 @@ DialogsMain {
             verify(!main.isNaviWindow)
     }
 
-    // The delete question re-reads its texts on every showing; clicks beside
-    // it go nowhere.
+    // The delete question re-reads its texts on every showing (not on
+    // hiding); clicks beside it go nowhere.
     function test_deleteQuestionHost() {
         var host = obj("windowMessage")
-        appController.clearCalls()
+        var message = obj("txtMessageContent", obj("deleteUnitMessage"))
+        message.text = "stale"
         host.visible = true
-        compare(calledNames(["SWDeleteUnit.changeTranslator"]), ["SWDeleteUnit.changeTranslator"])
+        compare(message.text, setting().mtValidDeleteItemMsg)
+        message.text = "stale"
         host.visible = false
-        compare(calledNames(["SWDeleteUnit.changeTranslator"]), ["SWDeleteUnit.changeTranslator"])
+        compare(message.text, "stale")
         verify(obj("windowMessageClickCatcher").enabled)
         compare(host.width, 350)
         compare(host.height, 220)
@@ -55,18 +57,22 @@ DialogsMain {
     // ---- Device settings ----
     function test_deviceSettingChoosesDialog_data() {
         return [
-            { tag: "charger first", devices: [{ deviceType: "Battery Charger" }, { deviceType: "Receiver" }],
-              loads: "DLDeviceSettingCharger.loadPage", charger: true },
-            { tag: "receiver first", devices: [{ deviceType: "Receiver" }, { deviceType: "Battery Charger" }],
-              loads: "DLDeviceSetting.loadPage", charger: false },
+            { tag: "charger first", devices: ["Battery Charger", "Receiver"],
+              loads: ["DLDeviceSettingCharger.loadPage"], charger: true },
+            { tag: "receiver first", devices: ["Receiver", "Battery Charger"],
+              loads: [], charger: false },
         ]
     }
 
+    // Only the chosen dialog loads: the stand-in charger dialog notes its
+    // loading, the real receiver dialog lists the gathered devices.
     function test_deviceSettingChoosesDialog(data) {
-        appController.returns = { getDeviceSetting: data.devices }
+        appController.returns = { getDeviceSetting: gathered(data.devices) }
         var host = obj("windowDeviceSetting")
         host.visible = true
-        compare(calledNames(["DLDeviceSettingCharger.loadPage", "DLDeviceSetting.loadPage"]), [data.loads])
+        compare(calledNames(["DLDeviceSettingCharger.loadPage", "DLDeviceSetting.loadPage"]), data.loads)
+        compare(obj("rpDeviceSettingSystem", obj("dlSettingForReceiverDev")).count,
+                data.charger ? 0 : data.devices.length, "the receiver dialog's device columns")
         compare(obj("dlSettingForChargerDev").visible, data.charger)
         compare(obj("dlSettingForReceiverDev").visible, !data.charger)
         compare(main.isDeviceDL, !data.charger)
@@ -85,7 +91,7 @@ DialogsMain {
     }
 
     function test_deviceSettingSize(data) {
-        appController.returns = { getDeviceSetting: [{ deviceType: "Receiver" }] }
+        appController.returns = { getDeviceSetting: gathered(["Receiver"]) }
         appController.selectedScreen = data.screen
         appController.screenIndex = data.index === undefined ? 0 : data.index
         var host = obj("windowDeviceSetting")
@@ -117,7 +123,8 @@ DialogsMain {
     // Stand-in contents (fn) note their closing step in the call log and end
     // it with finish(). Real contents are driven through their own protocol:
     // pend() gives them something to ask about, box() is the question they
-    // put up and answer() gives the answer that closes; a content without a
+    // put up (both get the content and this case) and answer() gives the
+    // answer that closes (it gets the box and the host); a content without a
     // question (ran) does its closing step at once and closes by itself.
     function test_closingCheck_data() {
         return [
@@ -144,16 +151,35 @@ DialogsMain {
                   c.timeStart = 5
               },
               ran: function () { return appController.callsTo("stopBodyWalkTesk").length === 1 } },
-            { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.onClosing" },
-            { tag: "updates", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates", fn: "DLSpectrallUpdates.onClosing" },
+            { tag: "max channels", host: "windowQuickCheck", content: "idDLQuickCheck",
+              pend: function (c, t) { t.obj("txtCalculate", c).text = qsTr("Stop") },
+              box: function (c, t) { return t.findChild(c, "interruptBox") },
+              answer: function (b) { b.accepted() } },
+            { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles",
+              pend: function (c) { c.isDelete = true }, box: function (c) { return c.pendingBox },
+              answer: function (b) { b.accepted() } },
+            { tag: "updates", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates",
+              ran: function () { return appController.callsTo("cancelCheckVersion").length === 1 } },
             { tag: "preferences", host: "windowPreferencesScreen", content: "idDLPrefrecesScreen",
               pend: function (c) { c.isChanged = true }, box: function (c) { return c.confirmDlObj },
               answer: function (b) { b.accepted() } },
-            { tag: "project properties", host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.onClosing" },
-            { tag: "monitor setting", host: "windowMonitorSetting", content: "idDLMonitorSetting", fn: "DLMonitorSetting.onClosing" },
-            { tag: "device setting", host: "windowDeviceSetting", content: "dlSettingForReceiverDev", fn: "DLDeviceSetting.onCloing" },
+            { tag: "project properties", host: "windowProjectProperties", content: "idDLProjectProperties",
+              pend: function (c) { c.isChanged = true }, box: function (c) { return c.confirmDlObj },
+              answer: function (b) { b.accepted() } },
+            // The open add-monitor menu holds the window; the user shuts it
+            // and closes again.
+            { tag: "monitor setting", host: "windowMonitorSetting", content: "idDLMonitorSetting",
+              pend: function (c, t) { t.obj("menuAddMonitorPopup", c).open() },
+              box: function (c, t) {
+                  return t.obj("windowMonitorSetting").visible ? t.obj("menuAddMonitorPopup", c) : null
+              },
+              answer: function (b, host) { b.close(); host.close() } },
+            { tag: "device setting", host: "windowDeviceSetting", content: "dlSettingForReceiverDev",
+              pend: function (c) { c.needApplySystem = true },
+              box: function (c) { return c.openBoxes.length > 0 ? c.openBoxes[0] : null },
+              answer: function (b) { b.accepted() } },
             { tag: "device setting, charger", host: "windowDeviceSetting", content: "dlSettingForChargerDev", fn: "DLDeviceSettingCharger.onClosing",
-              devices: [{ deviceType: "Battery Charger" }] },
+              devices: ["Battery Charger"] },
         ]
     }
 
@@ -163,14 +189,14 @@ DialogsMain {
         if (data.fn)
             return calledNames([data.fn]).length === 1
         if (data.box) {
-            var box = data.box(content)
+            var box = data.box(content, this)
             return box !== null && box !== undefined && box.visible === true
         }
         return data.ran()
     }
 
     function test_closingCheck(data) {
-        appController.returns = { getDeviceSetting: data.devices ? data.devices : [{ deviceType: "Receiver" }] }
+        appController.returns = { getDeviceSetting: gathered(data.devices ? data.devices : ["Receiver"]) }
         var host = obj(data.host)
         var content = obj(data.content)
         host.visible = true
@@ -188,7 +214,7 @@ DialogsMain {
             if (data.fn)
                 content.finish()
             else
-                data.answer(data.box(content))
+                data.answer(data.box(content, this), host)
             verify(!host.visible)
         }
         // Hiding arms the check again, except for the scan (whatever order
@@ -342,7 +368,8 @@ DialogsMain {
             { host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.updateWindowsSize" },
             { host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.updateWindowsSize" },
             { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize" },
-            { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" }
+            { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" },
+            { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize" }
         ]
         var before = {}
         refits.forEach(function (r) { before[r.host] = [obj(r.host).x, obj(r.host).y] })

@@ -20,7 +20,7 @@ DialogsMain {
             { tag: "colour", host: "windowColor", counts: 1, caption: "" },
             { tag: "import channel", host: "windowAddChannel", counts: 1, caption: "Import Channel" },
             { tag: "device setting", host: "windowDeviceSetting", counts: 1, caption: "Device Setting",
-              devices: [{ deviceType: "Receiver" }] },
+              devices: ["Receiver"] },
             { tag: "exit question", host: "windowConfirmSaveWhenNewProject", counts: 1, caption: "" },
             { tag: "project question", host: "windowConfirmSaveProject", counts: 1, caption: "" },
             { tag: "update failed", host: "windowDLMessageUpdateFail", counts: 1, caption: "" },
@@ -47,7 +47,7 @@ DialogsMain {
 
     function test_hostPattern(data) {
         if (data.devices)
-            appController.returns = { getDeviceSetting: data.devices }
+            appController.returns = { getDeviceSetting: gathered(data.devices) }
         var host = obj(data.host)
         var before = main.isShowModalWindow
         appController.clearCalls()

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Spectrall.Test 1.0
 
 // Helpers of the dialog tests: the real main window with the fake
 // controller on a 1920 x 1040 available area, found by objectName.
@@ -11,6 +12,8 @@ TestCase {
 
     function createMain() {
         appController.reset()
+        // The previous main window is gone: its gathered devices go too.
+        DeviceSettingsRecords.clear()
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
         var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())
@@ -31,6 +34,15 @@ TestCase {
         tryVerify(function () { return host.active && host.contentItem.width === host.width
                                 && host.contentItem.height === host.height }, 2000)
         return host
+    }
+
+    // Real device records gathered for the device settings host, one per
+    // device type given ("Receiver", "Battery Charger"), each with a channel.
+    function gathered(types) {
+        return types.map(function (type) {
+            return DeviceSettingsRecords.device({ deviceType: type, modelName: "KLV-QD6630", bandName: "QX5" },
+                                                [{ frequency: 606.1, channelName: "VOX" }])
+        })
     }
 
     function destroyMain() {
