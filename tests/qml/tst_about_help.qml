@@ -46,7 +46,8 @@ Item {
 
         function test_closeHides() {
             var host = obj("windowAbout")
-            mouseClick(obj("imgAboutCloseButton"))
+            // The updates window names its close button alike: the About one.
+            mouseClick(obj("imgAboutCloseButton", host))
             verify(!host.visible)
             compare(main.isShowModalWindow, 0)
         }
