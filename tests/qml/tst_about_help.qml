@@ -47,7 +47,7 @@ Item {
         function test_closeHides() {
             var host = obj("windowAbout")
             mouseClick(obj("imgAboutCloseButton"))
-            verify(!host.visible)
+            tryVerify(function () { return !host.visible })
             compare(main.isShowModalWindow, 0)
         }
 
