@@ -46,8 +46,9 @@ Item {
 
         function test_closeHides() {
             var host = obj("windowAbout")
-            mouseClick(obj("imgAboutCloseButton"))
-            tryVerify(function () { return !host.visible })
+            // Another About content exists elsewhere in the main window: take this host's.
+            mouseClick(obj("imgAboutCloseButton", host))
+            verify(!host.visible)
             compare(main.isShowModalWindow, 0)
         }
 
