@@ -493,6 +493,87 @@ Rectangle {
         })
     }
 
+    // ---- Group and channel of a channel row ----
+    function twoDigits(number) {
+        return (number < 10 ? "0" : "") + number
+    }
+
+    // The group box: a name for the smaller series, the number for the
+    // larger one, "--" without a group.
+    function groupText(group, modelName) {
+        if (group === settingQML.strBlank || group === "")
+            return settingQML.defaultBlankSymbol
+        if (modelName === settingQML.modelNameSeriesLark)
+            return settingQML.funcConvertIndexLarkToGroupName(group * 1 - 1)
+        return group
+    }
+
+    function groupEntryText(indexGroup, modelName) {
+        if (modelName === settingQML.modelNameSeriesLark)
+            return settingQML.funcConvertIndexLarkToGroupName(indexGroup)
+        return twoDigits(indexGroup + 1)
+    }
+
+    function channelText(channel) {
+        return (channel === settingQML.strBlank || channel === "") ? settingQML.defaultBlankSymbol : channel
+    }
+
+    // A group chosen for a channel of an unlinked unit: stored at once,
+    // without a channel. A linked unit is told only with a channel.
+    function commitGroupChoice(unitId, channelId, group) {
+        var channel = findChannel(unitId, channelId)
+        if (!channel)
+            return
+        channel.group = group
+        channel.channel = settingQML.strBlank
+    }
+
+    // A confirmed group/channel choice: a linked unit is told (its record
+    // follows the unit's answer); an unlinked unit's record takes it now.
+    // No channel means the channel keeps its frequency outside any group.
+    function commitGroupChannel(unitId, channelId, linked, group, channelNumber, frequency) {
+        var channel = findChannel(unitId, channelId)
+        if (linked) {
+            if (channelNumber !== settingQML.strBlank)
+                appController.changeChannelFrequencyFollowGroupChannel(unitId, channelId, group, channelNumber, frequency)
+            else if (channel)
+                appController.changeChannelFrequency(unitId, channelId, channel.frequency)
+            return
+        }
+        if (!channel)
+            return
+        channel.group = group
+        if (channelNumber !== settingQML.strBlank)
+            channel.frequency = frequency
+        channel.channel = channelNumber
+    }
+
+    // The confirmation of a channel picked in the channel menu. The answers
+    // work on plain values taken now and reach the row only while it still
+    // exists: the rows may be rebuilt while the box is open.
+    function askGroupChannel(cell, plain) {
+        var box = showConfirm(settingQML.ttChangeChannelIndex, settingQML.msConfirmUpdate)
+        function cellAlive() {
+            try {
+                return cell !== null && cell.pendingChannel !== undefined
+            } catch (e) {
+                return false
+            }
+        }
+        box.accepted.connect(function () {
+            box.visible = false
+            commitGroupChannel(plain.unitId, plain.channelId, plain.linked, plain.group, plain.channel, plain.frequency)
+            if (cellAlive())
+                cell.endPending(true)
+        })
+        box.rejected.connect(function () {
+            box.visible = false
+            if (cellAlive())
+                cell.endPending(false)
+        })
+        return box
+    }
+
     // The start of every click on a channel header: it ends an inline edit
     // (and then does not sort) and takes the focus.
     function channelHeaderClicked(header) {
@@ -4007,9 +4088,551 @@ Rectangle {
                                                                 Item {
                                                                     id: recItemColumnGroupChannel
                                                                     objectName: "recItemColumnGroupChannel"
+                                                                    // A group or channel chosen for a linked unit is only shown until the
+                                                                    // unit has confirmed it; an unlinked unit stores it on the answer.
+                                                                    property string pendingGroup: ""
+                                                                    property string pendingChannel: ""
+                                                                    property real pendingFreq: settingQML.frequencyBlank
+                                                                    readonly property string shownGroup: pendingGroup !== "" ? pendingGroup : modelData.group
+                                                                    readonly property string shownChannel: pendingChannel !== "" ? pendingChannel
+                                                                                                                                 : (pendingGroup !== "" ? settingQML.strBlank : modelData.channel)
                                                                     width: widthColumnGroupChannel
                                                                     height: baseSmallRowHeight
+                                                                    clip: true
                                                                     visible: !rowItemUnitListDetailContent.charger
+
+                                                                    function isLinked() {
+                                                                        return imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png"
+                                                                    }
+
+                                                                    function openGroupMenu() {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        if (!isLimitMode)
+                                                                            loaderMenuItemColumnGroup.active = true
+                                                                        console.debug("group box of unit " + deviceMain.deviceIDOfChannel + " channel " + modelData.id)
+                                                                        selectAlone(deviceMain.deviceIDOfChannel)
+                                                                        recItemColumnGroup.channelGroup = shownGroup
+                                                                    }
+
+                                                                    function chooseGroup(indexGroup) {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        recItemColumnGroup.displayPopup = true
+                                                                        recItemColumnGroup.channelGroup = twoDigits(indexGroup + 1)
+                                                                        if (loaderMenuItemColumnGroup.item)
+                                                                            loaderMenuItemColumnGroup.item.menu.close()
+                                                                    }
+
+                                                                    function chooseBlankGroup() {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        selectAlone(deviceMain.deviceIDOfChannel)
+                                                                        if (recItemColumnGroup.channelGroup !== settingQML.strBlank) {
+                                                                            recItemColumnGroup.displayPopup = true
+                                                                            recItemColumnChannel.channelChannel = settingQML.strBlank
+                                                                            recItemColumnGroup.channelGroup = settingQML.strBlank
+                                                                        }
+                                                                        loaderMenuItemColumnGroup.active = false
+                                                                    }
+
+                                                                    // A group differing from the shown one: stored without a channel for an
+                                                                    // unlinked unit, kept pending for a linked one.
+                                                                    function applyGroupChoice(group) {
+                                                                        if (recItemColumnGroup.displayPopup !== true || group == shownGroup)
+                                                                            return
+                                                                        var trimmed = group.trim()
+                                                                        if (isLinked()) {
+                                                                            pendingGroup = trimmed
+                                                                            pendingChannel = ""
+                                                                        } else {
+                                                                            commitGroupChoice(deviceMain.deviceIDOfChannel, modelData.id, trimmed)
+                                                                        }
+                                                                        recItemColumnChannel.channelChannel = shownChannel
+                                                                    }
+
+                                                                    function openChannelMenu() {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        rowItemUnitListDetailContent.indexOfSelectedGroup = shownGroup * 1 - 1
+                                                                        console.debug("channel box of unit " + deviceMain.deviceIDOfChannel + " channel " + modelData.id
+                                                                                      + " group " + shownGroup)
+                                                                        selectAlone(deviceMain.deviceIDOfChannel)
+                                                                        var group = shownGroup.trim()
+                                                                        recItemColumnChannel.tmpValue = group.charAt(0) === "0" ? group.substring(1) : group
+                                                                        var groups = deviceMain.itemGroupChannel ? deviceMain.itemGroupChannel.groupList : []
+                                                                        rowItemUnitListDetailContent.enableGroup = groups[rowItemUnitListDetailContent.indexOfSelectedGroup] === "true"
+                                                                        if (!isLimitMode)
+                                                                            loaderMenuItemColumnChannel.active = true
+                                                                    }
+
+                                                                    function chooseChannel(indexChannel, freqValue) {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        recItemColumnChannel.displayPopup = true
+                                                                        recItemColumnChannel.channelFreq = freqValue
+                                                                        recItemColumnChannel.channelChannel = twoDigits(indexChannel + 1)
+                                                                        if (loaderMenuItemColumnChannel.item)
+                                                                            loaderMenuItemColumnChannel.item.menu.close()
+                                                                    }
+
+                                                                    function chooseBlankChannel() {
+                                                                        isAutoMatching = false
+                                                                        isFocusTextInput = false
+                                                                        recItemColumnChannel.displayPopup = true
+                                                                        recItemColumnChannel.channelFreq = settingQML.frequencyBlank
+                                                                        recItemColumnChannel.channelChannel = settingQML.strBlank
+                                                                        loaderMenuItemColumnChannel.active = false
+                                                                    }
+
+                                                                    // A channel differing from the shown one is shown at once and asked
+                                                                    // about; the answer works on the values taken here.
+                                                                    function askChannelChoice(channel) {
+                                                                        if (recItemColumnChannel.displayPopup !== true || channel == txtDisplayItemColumnChannel.text.trim())
+                                                                            return
+                                                                        recItemColumnChannel.displayPopup = false
+                                                                        var plain = { unitId: deviceMain.deviceIDOfChannel, channelId: modelData.id, linked: isLinked(),
+                                                                                      group: shownGroup, channel: channel.trim(), frequency: recItemColumnChannel.channelFreq }
+                                                                        pendingChannel = channel
+                                                                        pendingFreq = recItemColumnChannel.channelFreq
+                                                                        if (channel !== settingQML.strBlank)
+                                                                            itemColumnFrequency.text = settingQML.formatStrFrequency(pendingFreq)
+                                                                        askGroupChannel(recItemColumnGroupChannel, plain)
+                                                                    }
+
+                                                                    function endPending(accepted) {
+                                                                        if (accepted)
+                                                                            pendingGroup = ""
+                                                                        pendingChannel = ""
+                                                                        pendingFreq = settingQML.frequencyBlank
+                                                                        recItemColumnChannel.channelFreq = modelData.frequency
+                                                                        recItemColumnChannel.channelChannel = shownChannel
+                                                                        itemColumnFrequency.showStored()
+                                                                    }
+
+                                                                    Rectangle {
+                                                                        id: recItemColumnGroup
+                                                                        objectName: "recItemColumnGroup"
+                                                                        property string channelGroup: ""
+                                                                        property bool displayPopup: false
+                                                                        x: 10 * widthScale
+                                                                        y: parent.height / 2 - height / 2
+                                                                        width: 40 * widthScale
+                                                                        height: 18 * heightScale
+                                                                        color: "#7f7f7f"
+                                                                        radius: 2 * widthScale
+
+                                                                        Text {
+                                                                            id: txtDisplayItemColumnGroup
+                                                                            objectName: "txtDisplayItemColumnGroup"
+                                                                            anchors.fill: parent
+                                                                            color: "#ffffffff"
+                                                                            horizontalAlignment: Text.AlignHCenter
+                                                                            verticalAlignment: Text.AlignVCenter
+                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                            text: groupText(recItemColumnGroupChannel.shownGroup, device.strCurModelName)
+                                                                        }
+
+                                                                        MouseArea {
+                                                                            objectName: "maItemColumnGroup"
+                                                                            property string tmpChannelGroup: recItemColumnGroup.channelGroup
+                                                                            anchors.fill: parent
+                                                                            enabled: !isDlMsgShowing
+                                                                            onClicked: recItemColumnGroupChannel.openGroupMenu()
+                                                                            onTmpChannelGroupChanged: recItemColumnGroupChannel.applyGroupChoice(tmpChannelGroup)
+                                                                        }
+                                                                    }
+
+                                                                    Loader {
+                                                                        id: loaderMenuItemColumnGroup
+                                                                        objectName: "loaderMenuItemColumnGroup"
+                                                                        active: false
+                                                                        sourceComponent: cpnMenuItemColumnGroup
+                                                                    }
+
+                                                                    Component {
+                                                                        id: cpnMenuItemColumnGroup
+                                                                        // An Item around the menu: a Loader makes items only.
+                                                                        Item {
+                                                                            property alias menu: menuItemColumnGroup
+                                                                            Popup {
+                                                                                id: menuItemColumnGroup
+                                                                                objectName: "menuItemColumnGroup"
+                                                                                property bool tmpVisible: visible
+                                                                                parent: recItemColumnGroupChannel
+                                                                                x: recItemColumnGroup.x / 2
+                                                                                y: 0
+                                                                                padding: 0
+                                                                                visible: true
+                                                                                background: Rectangle { color: "transparent" }
+                                                                                onClosed: loaderMenuItemColumnGroup.active = false
+                                                                                contentItem: Rectangle {
+                                                                                    id: recMenuItemColumnGroup
+                                                                                    implicitWidth: lvItemColumnGroupFather.width
+                                                                                    implicitHeight: lvItemColumnGroupFather.height + 10
+                                                                                    color: "transparent"
+                                                                                    clip: true
+
+                                                                                    Rectangle {
+                                                                                        anchors.fill: parent
+                                                                                        color: "#ffffff"
+                                                                                        radius: 5 * widthScale
+                                                                                    }
+
+                                                                                    ListView {
+                                                                                        id: lvItemColumnGroupFather
+                                                                                        y: 5 * heightScale
+                                                                                        width: recItemColumnGroup.width + 10 * widthScale
+                                                                                        height: 20 * 5 * heightScale
+                                                                                        model: 1
+                                                                                        clip: true
+                                                                                        boundsBehavior: Flickable.StopAtBounds
+
+                                                                                        delegate: Rectangle {
+                                                                                            width: lvItemColumnGroupFather.width
+                                                                                            height: lvItemColumnGroup.contentHeight + recItemColumnGroupBlank.height
+                                                                                            color: "#ffffff"
+
+                                                                                            Rectangle {
+                                                                                                id: recItemColumnGroupBlank
+                                                                                                objectName: "recItemColumnGroupBlank"
+                                                                                                width: parent.width
+                                                                                                height: 20 * heightScale
+                                                                                                color: "#ffffff"
+                                                                                                MouseArea {
+                                                                                                    objectName: "maItemColumnGroupBlank"
+                                                                                                    anchors.fill: parent
+                                                                                                    hoverEnabled: true
+                                                                                                    enabled: !isDlMsgShowing
+                                                                                                    onEntered: recItemColumnGroupBlank.color = "#7da7b2"
+                                                                                                    onExited: recItemColumnGroupBlank.color = "#ffffff"
+                                                                                                    onClicked: recItemColumnGroupChannel.chooseBlankGroup()
+                                                                                                }
+                                                                                                Rectangle {
+                                                                                                    x: 5 * widthScale
+                                                                                                    y: parent.height / 2 - height / 2
+                                                                                                    width: recItemColumnGroup.width
+                                                                                                    height: 18 * heightScale
+                                                                                                    color: "#7f7f7f"
+                                                                                                    radius: 2 * widthScale
+                                                                                                    Text {
+                                                                                                        z: 1
+                                                                                                        anchors.fill: parent
+                                                                                                        color: baseTextColor
+                                                                                                        horizontalAlignment: Text.AlignHCenter
+                                                                                                        verticalAlignment: Text.AlignVCenter
+                                                                                                        font.pixelSize: normalFontSize * 1.2
+                                                                                                        text: settingQML.defaultBlankSymbol
+                                                                                                    }
+                                                                                                }
+                                                                                            }
+
+                                                                                            ListView {
+                                                                                                id: lvItemColumnGroup
+                                                                                                objectName: "lvItemColumnGroup"
+                                                                                                y: 20 * heightScale
+                                                                                                width: parent.width
+                                                                                                height: 20 * heightScale * count
+                                                                                                clip: true
+                                                                                                interactive: false
+                                                                                                boundsBehavior: Flickable.StopAtBounds
+
+                                                                                                delegate: Rectangle {
+                                                                                                    id: groupEntry
+                                                                                                    objectName: "groupEntry_" + index
+                                                                                                    width: lvItemColumnGroup.width
+                                                                                                    height: modelData === "true" ? 20 * heightScale : 0
+                                                                                                    visible: height !== 0
+                                                                                                    color: "#ffffff"
+                                                                                                    MouseArea {
+                                                                                                        anchors.fill: parent
+                                                                                                        hoverEnabled: true
+                                                                                                        enabled: !isDlMsgShowing
+                                                                                                        onEntered: groupEntry.color = "#d3e0ee"
+                                                                                                        onExited: groupEntry.color = "#ffffff"
+                                                                                                        onClicked: recItemColumnGroupChannel.chooseGroup(index)
+                                                                                                    }
+                                                                                                    Rectangle {
+                                                                                                        x: 5 * widthScale
+                                                                                                        y: parent.height / 2 - height / 2
+                                                                                                        width: recItemColumnGroup.width
+                                                                                                        height: 18 * heightScale
+                                                                                                        color: "#7f7f7f"
+                                                                                                        radius: 2 * widthScale
+                                                                                                        Text {
+                                                                                                            objectName: "groupEntryText"
+                                                                                                            z: 1
+                                                                                                            anchors.fill: parent
+                                                                                                            color: baseTextColor
+                                                                                                            horizontalAlignment: Text.AlignHCenter
+                                                                                                            verticalAlignment: Text.AlignVCenter
+                                                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                                                            text: groupEntryText(index, device.strCurModelName)
+                                                                                                        }
+                                                                                                    }
+                                                                                                }
+                                                                                            }
+
+                                                                                            // The table as it is when the menu opens.
+                                                                                            Connections {
+                                                                                                target: menuItemColumnGroup
+                                                                                                function onTmpVisibleChanged() {
+                                                                                                    if (menuItemColumnGroup.tmpVisible === true && deviceMain.itemGroupChannel)
+                                                                                                        lvItemColumnGroup.model = deviceMain.itemGroupChannel.groupList
+                                                                                                }
+                                                                                            }
+                                                                                            Component.onCompleted: {
+                                                                                                if (menuItemColumnGroup.tmpVisible === true && deviceMain.itemGroupChannel)
+                                                                                                    lvItemColumnGroup.model = deviceMain.itemGroupChannel.groupList
+                                                                                            }
+                                                                                        }
+                                                                                    }
+
+                                                                                    CustomScrollbar {
+                                                                                        colorBackScrollBar: "#ffffff"
+                                                                                        handleSize: 8 * widthScale
+                                                                                        flickable: lvItemColumnGroupFather
+                                                                                    }
+                                                                                }
+
+                                                                                Connections {
+                                                                                    target: flkdeviceList
+                                                                                    function onMovementStarted() {
+                                                                                        if (menuItemColumnGroup.visible)
+                                                                                            menuItemColumnGroup.close()
+                                                                                    }
+                                                                                    function onDraggingChanged() {
+                                                                                        if (flkdeviceList.dragging && menuItemColumnGroup.visible)
+                                                                                            menuItemColumnGroup.close()
+                                                                                    }
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                    }
+
+                                                                    Text {
+                                                                        id: txtSplitColumnGroupChannel
+                                                                        objectName: "txtSplitColumnGroupChannel"
+                                                                        x: recItemColumnGroup.x + recItemColumnGroup.width + 1 * widthScale
+                                                                        y: parent.height / 2 - height / 2
+                                                                        text: "/"
+                                                                        color: baseTextColor
+                                                                        font.pixelSize: normalFontSize * 1.2
+                                                                    }
+
+                                                                    Rectangle {
+                                                                        id: recItemColumnChannel
+                                                                        objectName: "recItemColumnChannel"
+                                                                        property string channelChannel: ""
+                                                                        property real channelFreq: modelData.frequency
+                                                                        property string tmpValue: ""
+                                                                        property bool displayPopup: false
+                                                                        x: txtSplitColumnGroupChannel.x + txtSplitColumnGroupChannel.width + 1 * widthScale
+                                                                        y: parent.height / 2 - height / 2
+                                                                        width: 40 * widthScale
+                                                                        height: 18 * heightScale
+                                                                        color: "#7f7f7f"
+                                                                        radius: 2 * widthScale
+                                                                        enabled: txtDisplayItemColumnGroup.text.trim() !== settingQML.defaultBlankSymbol
+
+                                                                        Text {
+                                                                            id: txtDisplayItemColumnChannel
+                                                                            objectName: "txtDisplayItemColumnChannel"
+                                                                            anchors.fill: parent
+                                                                            color: "#ffffffff"
+                                                                            horizontalAlignment: Text.AlignHCenter
+                                                                            verticalAlignment: Text.AlignVCenter
+                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                            text: channelText(recItemColumnGroupChannel.shownChannel)
+                                                                        }
+
+                                                                        MouseArea {
+                                                                            objectName: "maItemColumnChannel"
+                                                                            property string tmpchannelChannel: recItemColumnChannel.channelChannel
+                                                                            anchors.fill: parent
+                                                                            enabled: !isDlMsgShowing
+                                                                            onClicked: recItemColumnGroupChannel.openChannelMenu()
+                                                                            onTmpchannelChannelChanged: recItemColumnGroupChannel.askChannelChoice(tmpchannelChannel)
+                                                                        }
+                                                                    }
+
+                                                                    Loader {
+                                                                        id: loaderMenuItemColumnChannel
+                                                                        objectName: "loaderMenuItemColumnChannel"
+                                                                        active: false
+                                                                        sourceComponent: cpnMenuItemColumnChannel
+                                                                    }
+
+                                                                    Component {
+                                                                        id: cpnMenuItemColumnChannel
+                                                                        Item {
+                                                                            property alias menu: menuItemColumnChannel
+                                                                            Popup {
+                                                                                id: menuItemColumnChannel
+                                                                                objectName: "menuItemColumnChannel"
+                                                                                property bool tmpVisible: visible
+                                                                                parent: recItemColumnGroupChannel
+                                                                                x: recItemColumnChannel.x - 5 * widthScale
+                                                                                y: 0
+                                                                                padding: 0
+                                                                                visible: true
+                                                                                background: Rectangle { color: "transparent" }
+                                                                                // A later change of the channel, whatever makes it, asks
+                                                                                // nothing unless the menu chose it.
+                                                                                onClosed: {
+                                                                                    recItemColumnChannel.displayPopup = false
+                                                                                    loaderMenuItemColumnChannel.active = false
+                                                                                }
+                                                                                contentItem: Rectangle {
+                                                                                    id: recMenuItemColumnChannel
+                                                                                    implicitWidth: lvItemColumnChannelFather.width
+                                                                                    implicitHeight: lvItemColumnChannelFather.height + 10
+                                                                                    color: "transparent"
+                                                                                    clip: true
+
+                                                                                    Rectangle {
+                                                                                        anchors.fill: parent
+                                                                                        color: "#ffffff"
+                                                                                        radius: 5 * widthScale
+                                                                                    }
+
+                                                                                    ListView {
+                                                                                        id: lvItemColumnChannelFather
+                                                                                        y: 5 * heightScale
+                                                                                        width: recItemColumnChannel.width + 10 * widthScale
+                                                                                        height: 20 * 5 * heightScale
+                                                                                        model: 1
+                                                                                        clip: true
+                                                                                        boundsBehavior: Flickable.StopAtBounds
+
+                                                                                        delegate: Rectangle {
+                                                                                            width: lvItemColumnChannelFather.width
+                                                                                            height: lvItemColumnChannel.contentHeight + (recItemColumnChannelBlank.visible ? recItemColumnChannelBlank.height : 0)
+                                                                                            color: "#ffffff"
+
+                                                                                            Rectangle {
+                                                                                                id: recItemColumnChannelBlank
+                                                                                                objectName: "recItemColumnChannelBlank"
+                                                                                                width: parent.width
+                                                                                                height: 20 * heightScale
+                                                                                                color: "#ffffff"
+                                                                                                visible: recItemColumnChannel.tmpValue === settingQML.defaultBlankSymbol
+                                                                                                         || recItemColumnChannel.tmpValue === ""
+                                                                                                MouseArea {
+                                                                                                    objectName: "maItemColumnChannelBlank"
+                                                                                                    anchors.fill: parent
+                                                                                                    hoverEnabled: true
+                                                                                                    enabled: !isDlMsgShowing
+                                                                                                    onEntered: recItemColumnChannelBlank.color = "#7da7b2"
+                                                                                                    onExited: recItemColumnChannelBlank.color = "#ffffff"
+                                                                                                    onClicked: recItemColumnGroupChannel.chooseBlankChannel()
+                                                                                                }
+                                                                                                Rectangle {
+                                                                                                    x: 5 * widthScale
+                                                                                                    y: parent.height / 2 - height / 2
+                                                                                                    width: recItemColumnChannel.width
+                                                                                                    height: 18 * heightScale
+                                                                                                    color: "#7f7f7f"
+                                                                                                    radius: 2 * widthScale
+                                                                                                    Text {
+                                                                                                        z: 1
+                                                                                                        anchors.fill: parent
+                                                                                                        color: baseTextColor
+                                                                                                        horizontalAlignment: Text.AlignHCenter
+                                                                                                        verticalAlignment: Text.AlignVCenter
+                                                                                                        font.pixelSize: normalFontSize * 1.2
+                                                                                                        text: settingQML.defaultBlankSymbol
+                                                                                                    }
+                                                                                                }
+                                                                                            }
+
+                                                                                            ListView {
+                                                                                                id: lvItemColumnChannel
+                                                                                                objectName: "lvItemColumnChannel"
+                                                                                                y: recItemColumnChannelBlank.visible === true ? 20 * heightScale : 0
+                                                                                                width: parent.width
+                                                                                                height: contentHeight
+                                                                                                clip: true
+                                                                                                interactive: false
+                                                                                                boundsBehavior: Flickable.StopAtBounds
+
+                                                                                                delegate: Rectangle {
+                                                                                                    id: recDelegateSubChannel
+                                                                                                    objectName: visible ? "channelEntry_" + (modelData.indexChannel + 1) : ""
+                                                                                                    property int tmpValue: 0
+                                                                                                    width: lvItemColumnChannel.width
+                                                                                                    height: rowItemUnitListDetailContent.enableGroup === true
+                                                                                                            && modelData.indexGroup === rowItemUnitListDetailContent.indexOfSelectedGroup
+                                                                                                            ? 20 * heightScale : 0
+                                                                                                    visible: height !== 0
+                                                                                                    color: "#ffffff"
+                                                                                                    MouseArea {
+                                                                                                        anchors.fill: parent
+                                                                                                        hoverEnabled: true
+                                                                                                        enabled: !isDlMsgShowing
+                                                                                                        onEntered: recDelegateSubChannel.color = "#d3e0ee"
+                                                                                                        onExited: recDelegateSubChannel.color = "#ffffff"
+                                                                                                        onClicked: {
+                                                                                                            recDelegateSubChannel.tmpValue = modelData.indexChannel + 1
+                                                                                                            recItemColumnGroupChannel.chooseChannel(modelData.indexChannel, modelData.freqValue)
+                                                                                                        }
+                                                                                                    }
+                                                                                                    Rectangle {
+                                                                                                        x: 5 * widthScale
+                                                                                                        y: parent.height / 2 - height / 2
+                                                                                                        width: recItemColumnChannel.width
+                                                                                                        height: 18 * heightScale
+                                                                                                        color: "#7f7f7f"
+                                                                                                        radius: 2 * widthScale
+                                                                                                        Text {
+                                                                                                            objectName: "channelEntryText"
+                                                                                                            z: 1
+                                                                                                            anchors.fill: parent
+                                                                                                            color: baseTextColor
+                                                                                                            horizontalAlignment: Text.AlignHCenter
+                                                                                                            verticalAlignment: Text.AlignVCenter
+                                                                                                            font.pixelSize: normalFontSize * 1.2
+                                                                                                            text: twoDigits(modelData.indexChannel + 1)
+                                                                                                        }
+                                                                                                    }
+                                                                                                }
+                                                                                            }
+
+                                                                                            Connections {
+                                                                                                target: menuItemColumnChannel
+                                                                                                function onTmpVisibleChanged() {
+                                                                                                    if (menuItemColumnChannel.tmpVisible === true && deviceMain.itemGroupChannel)
+                                                                                                        lvItemColumnChannel.model = deviceMain.itemGroupChannel.totalList
+                                                                                                }
+                                                                                            }
+                                                                                            Component.onCompleted: {
+                                                                                                if (menuItemColumnChannel.tmpVisible === true && deviceMain.itemGroupChannel)
+                                                                                                    lvItemColumnChannel.model = deviceMain.itemGroupChannel.totalList
+                                                                                            }
+                                                                                        }
+                                                                                    }
+
+                                                                                    CustomScrollbar {
+                                                                                        colorBackScrollBar: "#ffffff"
+                                                                                        handleSize: 8 * widthScale
+                                                                                        flickable: lvItemColumnChannelFather
+                                                                                    }
+                                                                                }
+
+                                                                                Connections {
+                                                                                    target: flkdeviceList
+                                                                                    function onMovementStarted() {
+                                                                                        if (menuItemColumnChannel.visible)
+                                                                                            menuItemColumnChannel.close()
+                                                                                    }
+                                                                                    function onDraggingChanged() {
+                                                                                        if (flkdeviceList.dragging && menuItemColumnChannel.visible)
+                                                                                            menuItemColumnChannel.close()
+                                                                                    }
+                                                                                }
+                                                                            }
+                                                                        }
+                                                                    }
                                                                 }
 
                                                                 Rectangle {

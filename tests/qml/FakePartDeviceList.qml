@@ -15,6 +15,8 @@ FakePartController {
     property int maxIdCounter: 1
 
     function deviceListCategory(haveSort) { return _call("deviceListCategory", arguments, deviceCategories) }
+    function changeChannelFrequencyFollowGroupChannel(deviceID, channelID, group, channel, frequency) { return _call("changeChannelFrequencyFollowGroupChannel", arguments, undefined) }
+    function changeChannelFrequency(deviceID, channelID, frequency) { return _call("changeChannelFrequency", arguments, undefined) }
     function deviceListCategorySpecial(haveSort) { return _call("deviceListCategorySpecial", arguments, deviceCategories) }
     function getTypeOfDeviceFromID(idDevice) { return _call("getTypeOfDeviceFromID", arguments, _categoryOfUnit(idDevice)) }
     function getAllIDOfDeviceList() { return _call("getAllIDOfDeviceList", arguments, _allUnitIds()) }

@@ -10,6 +10,10 @@
 //                      isSimple: true, ledSignal: false, channels: 3,
 //                      tags: [ { tagID: 1, tagName: "Stage", tagColor: "#fab44b" } ] } ] } ])
 //
+// A receiver's group/channel table: enabledGroups lists group indexes (from
+// 0) the unit has on, cells lists [group index, channel index, MHz]; a
+// channel description may carry group and channel texts.
+//
 // returns a list of CategoryDevice records; a device listed again by id in a
 // later call is the same Device record (as the controller hands back the
 // device list's own records), so flags written on it survive a reload.
@@ -24,6 +28,7 @@
 #include "model/categorydevice.h"
 #include "model/channel.h"
 #include "model/device.h"
+#include "model/groupchannel.h"
 #include "model/tag.h"
 
 namespace {
@@ -158,6 +163,8 @@ private:
             c->setDefaultFreqStart(cm.value("defaultFreqStart", 470.0).toDouble());
             c->setDefaultFreqEnd(cm.value("defaultFreqEnd", 700.0).toDouble());
             c->setMp(cm.value("mp", 0).toInt());
+            c->setGroup(cm.value("group", "-1").toString());
+            c->setChannel(cm.value("channel", "-1").toString());
             for (const QVariant &t : cm.value("tags").toList()) {
                 const QVariantMap tm = t.toMap();
                 auto *tag = new Tag(tm.value("tagID").toInt(), tm.value("tagName").toString(),
@@ -175,6 +182,13 @@ private:
                                 tm.value("tagColor", "#fab44b").toString(), false);
             tag->setParent(this);
             d->addTag(tag);
+        }
+        for (const QVariant &g : map.value("enabledGroups").toList())
+            d->groupChannel()->editValueEnable(g.toInt(), true);
+        for (const QVariant &cell : map.value("cells").toList()) {
+            const QVariantList v = cell.toList();
+            if (v.size() == 3)
+                d->setFrequencyValueForGroupChannel(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toDouble());
         }
         if (map.value("ledSignal", false).toBool())
             d->setLedSignal(true);

@@ -46,7 +46,7 @@ Item {
 
         function test_closeHides() {
             var host = obj("windowAbout")
-            // The updates window names its close button alike: the About one.
+            // Another About content exists elsewhere in the main window: take this host's.
             mouseClick(obj("imgAboutCloseButton", host))
             verify(!host.visible)
             compare(main.isShowModalWindow, 0)
