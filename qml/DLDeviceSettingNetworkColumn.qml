@@ -297,6 +297,110 @@ Rectangle {
             needApplyNetwork = true
     }
 
+
+    // ---- Daylight-saving dates and times ----
+
+    // Hours 0-23 (two-digit hours only up to 03 and from 10), a colon and minutes.
+    readonly property var timePattern: /([0-9]{0,1}|[0-2]{0,1}[0-3]{0,1}|[1]{1}[4-9]{1}):([0-9]|[0-5][0-9])/
+
+    function daylightSavingOn() {
+        return modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
+    }
+
+    // The field's display form of the stored time: a blank start shows
+    // nothing, a blank end "00:00".
+    function timeText(which) {
+        var stored = which === "start" ? modelData.ntpStartTime : modelData.ntpEndTime
+        if (stored === settingQML.strBlank)
+            return which === "start" ? "" : "00:00"
+        return stored
+    }
+
+    // Completes a typed time to whole hours: "" / ":" / "0:0" -> "00:00",
+    // "1" -> "1:00", ":45" -> "00:00", "12:34" -> "12:00".
+    function completeTime(text) {
+        if (text === "" || text === ":" || text === "0:0")
+            text = "00:00"
+        if (text.indexOf(":") === 0)
+            text = "00" + text
+        if (text.indexOf(":") === text.length - 1)
+            text = text + "00"
+        if (/([0-2][0-3]):/.test(text)) {
+            if (!/:[0-9]/.test(text))
+                text = text + "00"
+        } else if (/[0-9]:/.test(text)) {
+            if (!/:[0-9]/.test(text))
+                text = text + "00"
+        } else if (/([0-2][0-3]|[0-9])/.test(text)) {
+            text = text + ":00"
+        } else if (/[0-9]/.test(text)) {
+            text = text + ":00"
+        }
+        var pieces = text.split(":")
+        if (pieces.length > 1)
+            text = pieces[0] + ":00"
+        return text
+    }
+
+    // The commit of a time field (Return, Tab, focus loss): an unchanged
+    // entry writes nothing.
+    function commitTime(field, which) {
+        field.text = field.text.trim()
+        if (field.text === field.preValue)
+            return
+        field.text = completeTime(field.text)
+        if (which === "start")
+            modelData.ntpStartTime = field.text.trim()
+        else
+            modelData.ntpEndTime = field.text.trim()
+        markNetwork()
+    }
+
+    function timeFocusChanged(field, which) {
+        if (field.focus)
+            field.select(field.text.length, field.text.length)
+        else
+            commitTime(field, which)
+    }
+
+    // Typing marks the tab; the display of the record does not.
+    function timeTextChanged(field) {
+        if (field.activeFocus)
+            markNetwork()
+    }
+
+    // A day picked in a calendar: stored as "M/D".
+    function datePicked(which) {
+        var start = which === "start"
+        var calendar = start ? customCalendarStartDateItem : customeCalendarEndDateItem
+        var face = start ? txtComboboxStartDateN : txtComboboxEndDateN
+        face.text = calendar.monthSel + "/" + calendar.dateSel
+        if (start)
+            modelData.ntpStartDate = face.text.trim()
+        else
+            modelData.ntpEndDate = face.text.trim()
+        markNetwork()
+        if (start) {
+            menuCalendarStarDate.close()
+            maCalendarStarDateN.forceActiveFocus()
+        } else {
+            menuCalendarEndDate.close()
+            maCalendarEndDate.forceActiveFocus()
+        }
+    }
+
+    // The focus frame of a choice face or date cell; Return hides it until
+    // the next press (the charger's choice faces always show it).
+    function focusFrameShown(control) {
+        return control.activeFocus && !control.needToHideFocus
+    }
+
+    // Marks the Network tab as changed by the user.
+    function markNetwork() {
+        if (chargerMode || bar.currentIndex == 1)
+            needApplyNetwork = true
+    }
+
     x: recNetworkContentArea.width / 3
     y: 0
     width: recNetworkContentArea.width * 2 / 3
@@ -1867,8 +1971,9 @@ Rectangle {
         }
     }
 
-    // Stand-ins of the daylight-saving date and time rows (their editors come
-    // with their own work): ids, enabling and the Tab chain.
+    // The daylight-saving start and end rows: a date cell that drops a
+    // calendar and a time field beside it. They work only while the time
+    // server and daylight saving are both on.
     Rectangle {
         id: recComboboxStartDateN
         objectName: "recComboboxStartDateN"
@@ -1876,18 +1981,89 @@ Rectangle {
         y: txtStartDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
-        radius: widthScale * 2
-        border.width: widthScale * 1
-        border.color: "white"
-        enabled: modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
+        enabled: recNetworkContent.daylightSavingOn()
         color: enabled ? "transparent" : "#606569"
 
-        Item {
-            id: maCalendarStarDateN
-            objectName: "maCalendarStarDateN"
-            property Item nextTabTarget: txtComboboxStartTimeN
-            anchors.fill: parent
-            KeyNavigation.tab: nextTabTarget
+        Menu {
+            id: menuCalendarStarDate
+            objectName: "menuCalendarStarDate"
+            x: 0
+            y: recDisplayStartDateN.height
+            width: widthScale * 200
+            height: heightScale * 200
+            background: Rectangle {
+                color: baseTextColor
+            }
+            contentItem: CustomCalendar {
+                id: customCalendarStartDateItem
+                objectName: "customCalendarStartDateItem"
+                onCalendarClicked: recNetworkContent.datePicked("start")
+            }
+            onOpened: customCalendarStartDateItem.baseCalendar.forceActiveFocus()
+        }
+
+        Rectangle {
+            id: recDisplayStartDateN
+            objectName: "recDisplayStartDateN"
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: recNetworkContent.daylightSavingOn() ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.focusFrameShown(maCalendarStarDateN)
+                          ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxStartDateN
+                objectName: "txtComboboxStartDateN"
+                anchors.left: parent.left
+                anchors.leftMargin: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                text: modelData.ntpStartDate === settingQML.strBlank ? "" : modelData.ntpStartDate
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            MouseArea {
+                id: maCalendarStarDateN
+                objectName: "maCalendarStarDateN"
+
+                property bool needToHideFocus: false
+                property Item nextTabTarget: txtComboboxStartTimeN
+
+                anchors.fill: parent
+                KeyNavigation.tab: nextTabTarget
+                onClicked: menuCalendarStarDate.open()
+                Keys.onSpacePressed: {
+                    menuCalendarStarDate.open()
+                    needToHideFocus = false
+                }
+                Keys.onPressed: {
+                    if (event.key === settingQML.valueOfKeyEnter)
+                        needToHideFocus = true
+                }
+                onPressedChanged: needToHideFocus = false
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        needToHideFocus = false
+                }
+            }
         }
     }
 
@@ -1901,15 +2077,35 @@ Rectangle {
         radius: widthScale * 2
         border.width: widthScale * 1
         border.color: "white"
-        enabled: modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
-        color: enabled ? "transparent" : "#606569"
+        enabled: recNetworkContent.daylightSavingOn()
+        color: enabled ? "#3D474C" : "#606569"
 
-        Item {
+        CustomGiveFocusOnCompleteTextInput {
             id: txtComboboxStartTimeN
             objectName: "txtComboboxStartTimeN"
+
             property Item nextTabTarget: maCalendarEndDate
+            property string preValue: recNetworkContent.timeText("start")
+
+            signal keyPressed(var event)
+
             anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            text: recNetworkContent.timeText("start")
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 5
+            validator: RegExpValidator { regExp: recNetworkContent.timePattern }
             KeyNavigation.tab: nextTabTarget
+            Keys.onPressed: keyPressed(event)
+            onKeyPressed: {
+                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
+                    recNetworkContent.commitTime(txtComboboxStartTimeN, "start")
+            }
+            onFocusChanged: recNetworkContent.timeFocusChanged(txtComboboxStartTimeN, "start")
+            onTextChanged: recNetworkContent.timeTextChanged(txtComboboxStartTimeN)
         }
     }
 
@@ -1920,18 +2116,89 @@ Rectangle {
         y: txtEndDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
-        radius: widthScale * 2
-        border.width: widthScale * 1
-        border.color: "white"
-        enabled: modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
+        enabled: recNetworkContent.daylightSavingOn()
         color: enabled ? "transparent" : "#606569"
 
-        Item {
-            id: maCalendarEndDate
-            objectName: "maCalendarEndDate"
-            property Item nextTabTarget: txtComboboxEndTimeN
-            anchors.fill: parent
-            KeyNavigation.tab: nextTabTarget
+        Menu {
+            id: menuCalendarEndDate
+            objectName: "menuCalendarEndDate"
+            x: 0
+            y: recDisplayEndDateN.height
+            width: widthScale * 200
+            height: heightScale * 200
+            background: Rectangle {
+                color: baseTextColor
+            }
+            contentItem: CustomCalendar {
+                id: customeCalendarEndDateItem
+                objectName: "customeCalendarEndDateItem"
+                onCalendarClicked: recNetworkContent.datePicked("end")
+            }
+            onOpened: customeCalendarEndDateItem.baseCalendar.forceActiveFocus()
+        }
+
+        Rectangle {
+            id: recDisplayEndDateN
+            objectName: "recDisplayEndDateN"
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: recNetworkContent.daylightSavingOn() ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.focusFrameShown(maCalendarEndDate)
+                          ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxEndDateN
+                objectName: "txtComboboxEndDateN"
+                anchors.left: parent.left
+                anchors.leftMargin: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                text: modelData.ntpEndDate === settingQML.strBlank ? "" : modelData.ntpEndDate
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            MouseArea {
+                id: maCalendarEndDate
+                objectName: "maCalendarEndDate"
+
+                property bool needToHideFocus: false
+                property Item nextTabTarget: txtComboboxEndTimeN
+
+                anchors.fill: parent
+                KeyNavigation.tab: nextTabTarget
+                onClicked: menuCalendarEndDate.open()
+                Keys.onSpacePressed: {
+                    menuCalendarEndDate.open()
+                    needToHideFocus = false
+                }
+                Keys.onPressed: {
+                    if (event.key === settingQML.valueOfKeyEnter)
+                        needToHideFocus = true
+                }
+                onPressedChanged: needToHideFocus = false
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        needToHideFocus = false
+                }
+            }
         }
     }
 
@@ -1945,15 +2212,35 @@ Rectangle {
         radius: widthScale * 2
         border.width: widthScale * 1
         border.color: "white"
-        enabled: modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
-        color: enabled ? "transparent" : "#606569"
+        enabled: recNetworkContent.daylightSavingOn()
+        color: enabled ? "#3D474C" : "#606569"
 
-        Item {
+        CustomGiveFocusOnCompleteTextInput {
             id: txtComboboxEndTimeN
             objectName: "txtComboboxEndTimeN"
+
             property Item nextTabTarget: recApplyBtn
+            property string preValue: recNetworkContent.timeText("end")
+
+            signal keyPressed(var event)
+
             anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            text: recNetworkContent.timeText("end")
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 5
+            validator: RegExpValidator { regExp: recNetworkContent.timePattern }
             KeyNavigation.tab: nextTabTarget
+            Keys.onPressed: keyPressed(event)
+            onKeyPressed: {
+                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
+                    recNetworkContent.commitTime(txtComboboxEndTimeN, "end")
+            }
+            onFocusChanged: recNetworkContent.timeFocusChanged(txtComboboxEndTimeN, "end")
+            onTextChanged: recNetworkContent.timeTextChanged(txtComboboxEndTimeN)
         }
     }
 
