@@ -268,6 +268,7 @@ DeviceSettingsTestCase {
             compare(box.width, 500)
             compare(box.dialogWidth, 400)
             verify(!box.defaultFocusOK, "Cancel takes the focus")
+            verify(findIn(box.contentItem, "btnCancel").focus, "Cancel has the focus")
             verify(dlg.isShowingDlg)
             compare(applyCalls(), [])
             mouseClick(find("recApplyBtn"))
