@@ -57,20 +57,22 @@ DialogsMain {
     // ---- Device settings ----
     function test_deviceSettingChoosesDialog_data() {
         return [
-            { tag: "charger first", devices: ["Battery Charger", "Receiver"],
-              loads: ["DLDeviceSettingCharger.loadPage"], charger: true },
-            { tag: "receiver first", devices: ["Receiver", "Battery Charger"],
-              loads: [], charger: false },
+            { tag: "charger first", devices: ["Battery Charger", "Receiver"], charger: true },
+            { tag: "receiver first", devices: ["Receiver", "Battery Charger"], charger: false },
         ]
     }
 
-    // Only the chosen dialog loads: the stand-in charger dialog notes its
-    // loading, the real receiver dialog lists the gathered devices.
+    // Only the chosen dialog loads: each dialog lists the gathered devices
+    // on its System tab.
     function test_deviceSettingChoosesDialog(data) {
-        appController.returns = { getDeviceSetting: gathered(data.devices) }
+        var devices = gathered(data.devices)
+        appController.returns = { getDeviceSetting: devices }
         var host = obj("windowDeviceSetting")
         host.visible = true
-        compare(calledNames(["DLDeviceSettingCharger.loadPage", "DLDeviceSetting.loadPage"]), data.loads)
+        var chargerPages = obj("rpDeviceSettingSystem", obj("dlSettingForChargerDev"))
+        compare(chargerPages.count, data.charger ? data.devices.length : 0, "the charger dialog's columns")
+        if (data.charger)
+            verify(chargerPages.model[0] === devices[0], "the charger dialog edits the first record")
         compare(obj("rpDeviceSettingSystem", obj("dlSettingForReceiverDev")).count,
                 data.charger ? 0 : data.devices.length, "the receiver dialog's device columns")
         compare(obj("dlSettingForChargerDev").visible, data.charger)
@@ -116,16 +118,16 @@ DialogsMain {
         verify(!host.visible)
         compare(main.isShowModalWindow, 0)
         compare(appController.openingWindows, [])
-        compare(calledNames(["DLDeviceSettingCharger.loadPage", "DLDeviceSetting.loadPage"]), [])
+        compare(obj("rpDeviceSettingSystem", obj("dlSettingForChargerDev")).count, 0, "the charger dialog loaded nothing")
+        compare(obj("rpDeviceSettingSystem", obj("dlSettingForReceiverDev")).count, 0, "the receiver dialog loaded nothing")
     }
 
     // ---- Closing check ----
-    // Stand-in contents (fn) note their closing step in the call log and end
-    // it with finish(). Real contents are driven through their own protocol:
-    // pend() gives them something to ask about, box() is the question they
-    // put up (both get the content and this case) and answer() gives the
-    // answer that closes (it gets the box and the host); a content without a
-    // question (ran) does its closing step at once and closes by itself.
+    // Contents are driven through their own protocol: pend() gives them
+    // something to ask about, box() is the question they put up (both get
+    // the content and this case) and answer() gives the answer that closes
+    // (it gets the box and the host); a content without a question (ran)
+    // does its closing step at once and closes by itself.
     function test_closingCheck_data() {
         return [
             { tag: "frequency plan", host: "frequencyPlanWindow", content: "idFCFrequencyPlan",
@@ -178,16 +180,17 @@ DialogsMain {
               pend: function (c) { c.needApplySystem = true },
               box: function (c) { return c.openBoxes.length > 0 ? c.openBoxes[0] : null },
               answer: function (b) { b.accepted() } },
-            { tag: "device setting, charger", host: "windowDeviceSetting", content: "dlSettingForChargerDev", fn: "DLDeviceSettingCharger.onClosing",
-              devices: ["Battery Charger"] },
+            { tag: "device setting, charger", host: "windowDeviceSetting", content: "dlSettingForChargerDev",
+              devices: ["Battery Charger"],
+              pend: function (c) { c.needApplyNetwork = true },
+              box: function (c) { return c.openBoxes.length > 0 ? c.openBoxes[0] : null },
+              answer: function (b) { b.accepted() } },
         ]
     }
 
-    // Whether the content took up the close: its noted step, its question or
-    // the effect of its immediate step.
+    // Whether the content took up the close: its question or the effect of
+    // its immediate step.
     function contentAsked(data, content) {
-        if (data.fn)
-            return calledNames([data.fn]).length === 1
         if (data.box) {
             var box = data.box(content, this)
             return box !== null && box !== undefined && box.visible === true
@@ -211,10 +214,7 @@ DialogsMain {
         } else {
             verify(host.visible, "the close is refused while the check is armed")
             // The content's closing step clears the flag and closes the host.
-            if (data.fn)
-                content.finish()
-            else
-                data.answer(data.box(content, this), host)
+            data.answer(data.box(content, this), host)
             verify(!host.visible)
         }
         // Hiding arms the check again, except for the scan (whatever order

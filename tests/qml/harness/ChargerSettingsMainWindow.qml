@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import "qrc:/"
+
+// Test stand-in for the main window around the charger settings dialog: the
+// names the dialog reads by bare name (scales, fonts, the modal count,
+// settingQML) and a stand-in for the host window windowDeviceSetting (its x,
+// y, width, height, visible, isCheckOnClosing and deviceSettingIDArray),
+// whose content area holds the dialog.
+//
+// open() does what the host does when it shows the charger dialog: it counts
+// itself as one modal window, shows the dialog and calls loadPage() once more.
+Item {
+    id: mfBaseScreen
+
+    width: 1000
+    height: 840
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property int normalFontSize: 11
+    property int largeFontSize: 14
+    property color baseTextColor: "white"
+    property real baseButtonHeight: 30
+    property bool isMacOS: false
+    property int macOSTitleBarHeight: 22
+    property int isShowModalWindow: 0
+    property int currentScreenIndex: 0
+    property bool isDeviceDL: false
+
+    property alias dialog: dlSettingForChargerDev
+    property alias host: windowDeviceSetting
+
+    property Setting settingQML: Setting {}
+
+    function closeModalWindow() {
+        isShowModalWindow = isShowModalWindow > 0 ? isShowModalWindow - 1 : 0
+    }
+
+    function open() {
+        windowDeviceSetting.visible = true
+        windowDeviceSetting.isCheckOnClosing = isMacOS
+        isShowModalWindow = isShowModalWindow + 1
+        dlSettingForChargerDev.visible = true
+        dlSettingForChargerDev.loadPage()
+    }
+
+    QtObject {
+        id: windowDeviceSetting
+        objectName: "windowDeviceSetting"
+
+        property real x: 100
+        property real y: 80
+        property real width: 1000
+        property real height: 840
+        property bool visible: false
+        property bool isCheckOnClosing: false
+        property string deviceSettingIDArray: ""
+
+        onVisibleChanged: {
+            if (visible)
+                return
+            mfBaseScreen.closeModalWindow()
+            dlSettingForChargerDev.visible = false
+        }
+    }
+
+    Item {
+        id: hostContent
+        width: windowDeviceSetting.width
+        height: windowDeviceSetting.height
+
+        DLDeviceSettingCharger {
+            id: dlSettingForChargerDev
+            objectName: "dlSettingForChargerDev"
+            width: windowDeviceSetting.width
+            height: windowDeviceSetting.height
+        }
+    }
+}
