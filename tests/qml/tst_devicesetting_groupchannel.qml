@@ -139,6 +139,21 @@ DeviceSettingsTestCase {
         compare(end.x, last.x + last.width)
     }
 
+    function test_larkTableIsReadOnly() {
+        openTable("KLV-QD6630", "VE1", { "11:2": "806.250" })
+        var c = cell(2, 12)
+        compare(c.input.text, "806.250")
+        mouseClick(c, c.width / 2, c.height / 2)
+        mouseDoubleClickSequence(c.input, c.width / 2, c.height / 2)
+        verify(!c.activeFocus && !c.input.activeFocus)
+        compare(list().currentIndex, -1)
+        compare(dlg.indexR_Cl, 0)
+        // The channel numbers still select rows.
+        mouseClick(indexCell(2))
+        compare(dlg.channelIndexArray, "2:")
+        compare(list().currentIndex, 2)
+    }
+
     // ---- Column widths ----
 
     function test_columnWidths_data() {
@@ -207,7 +222,8 @@ DeviceSettingsTestCase {
             { tag: "group 3 on and off", group: 3, on: [], clicks: 2, sent: [[2, true], [2, false]], mark: false },
             { tag: "group 7 off", group: 7, on: [6], clicks: 1, sent: [[6, false]], mark: false },
             { tag: "group 1 on", group: 1, on: [], clicks: 1, sent: [[0, true]], mark: true },
-            { tag: "group 1 on and off", group: 1, on: [], clicks: 2, sent: [[0, true], [0, false]], mark: false }
+            { tag: "group 1 on and off", group: 1, on: [], clicks: 2, sent: [[0, true], [0, false]], mark: false },
+            { tag: "group 1 after an import", group: 1, on: [0], clicks: 1, sent: [[0, false]], mark: false, imported: true }
         ]
     }
 
@@ -215,13 +231,14 @@ DeviceSettingsTestCase {
         openWren({}, data.on)
         var name = (data.group < 10 ? "0" : "") + data.group
         var area = find("maGroupChannelValue" + name)
+        dlg.isImportGroupChannel = data.imported === true
         for (var i = 0; i < data.clicks; ++i)
             mouseClick(area)
         compare(appController.callsTo("setEnableValueChannel"), data.sent)
         compare(String(find("imgGroupChannelValue" + name).source), data.mark ? "qrc:/resource/CheckIcon.png" : "")
         verify(dlg.needApplyGroupChannel)
-        // The marks never make the next apply send the working table's frequencies.
-        compare(dlg.isImportGroupChannel, false)
+        // The marks never change whether the next apply sends the working table's frequencies.
+        compare(dlg.isImportGroupChannel, data.imported === true)
     }
 
     function test_enableClickCommitsAnEditFirst() {
@@ -393,6 +410,15 @@ DeviceSettingsTestCase {
         compare(dlg.flagEditGroupChannel, data.calls > 0)
         compare(dlg.needApplyGroupChannel, data.calls > 0)
         compare(c.input.text, data.calls > 0 ? "501.000" : "500.000")
+    }
+
+    function test_tabWhileEditing() {
+        openWren({ "1:3": "500.000" })
+        typeInto(3, 2, "501")
+        keyClick(Qt.Key_Tab)
+        verify(find("importBtn").activeFocus)
+        compare(cell(3, 2).input.text, "501.000")
+        compare(frequencyCalls(), [[1, 3, 501]])
     }
 
     function test_commitUnderBox() {
