@@ -25,4 +25,7 @@ FakePartDialogs {
     function getMinChannelOfGroup(indexGroup) { return _call("getMinChannelOfGroup", arguments, "-1") }
     function getValueFrequencyOfGroupChannel(indexGroup, indexChannel) { return _call("getValueFrequencyOfGroupChannel", arguments, -1) }
     function getMinValidFreq(strModelBand) { return _call("getMinValidFreq", arguments, 150) }
+    // group/channel tab
+    function setFrequencyValueForGroupChannel(indexGroup, indexChannel, newFreq) { return _call("setFrequencyValueForGroupChannel", arguments, undefined) }
+    function setEnableValueChannel(indexGroup, value) { return _call("setEnableValueChannel", arguments, undefined) }
 }

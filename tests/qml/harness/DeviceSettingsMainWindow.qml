@@ -21,6 +21,8 @@ Item {
     property int largeFontSize: 14
     property color baseTextColor: "white"
     property real baseButtonHeight: 30
+    property real baseRowHeight: heightScale * 30
+    property real baseSmallRowHeight: heightScale * 25
     property bool isMacOS: false
     property int macOSTitleBarHeight: 22
     property int isShowModalWindow: 0
