@@ -4,6 +4,8 @@ import QtQuick.Controls 2.15
 // The thin grey line between groups of menu entries. It takes no hover and
 // no clicks.
 MenuItem {
+    // Not an entry: a click neither triggers it nor closes the menu.
+    enabled: false
     width: parent ? parent.width : 0
     height: 3 * heightScale
     background: Rectangle { color: "#ffffff" }

@@ -110,6 +110,9 @@ Rectangle {
     property string subValueTXPower: mtValueTXPower
     property string subBtnOKAddTXPower: mtBtnOKAddTXPower
 
+    // The Filter/Intermodulation page's repeater of the working copy.
+    property alias rpFilterIntermodulation: filterIntermodulation.repeater
+
     readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property string uncheckIconSource: "qrc:/resource/UncheckBoxIcon.png"
 
@@ -2367,27 +2370,9 @@ Rectangle {
                 }
 
                 // ---- Page 1: Filter/Intermodulation ----
-                Item {
+                DLDeviceProfilesFilter {
                     id: filterIntermodulation
                     objectName: "filterIntermodulation"
-
-                    Column {
-                        x: marginLeft
-                        y: 10 * heightScale
-                        Repeater {
-                            id: rpFilterIntermodulation
-                            objectName: "rpFilterIntermodulation"
-                            model: 0
-                            function getManufactureName() {
-                                newManufactureName = model && model.length > 0 ? model[0].manufactureName : ""
-                            }
-                            delegate: Text {
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                text: subFilter + ": " + modelData.manufactureName
-                            }
-                        }
-                    }
                 }
             }
         }

@@ -10,6 +10,10 @@ import Spectrall.Test 1.0
 // after reset()). The edited profile pfState.edited is { manufacture, tx: [], spec: [] }
 // or null; the slots that change it or the library emit their signals inside
 // the call, as the controller does.
+// The frequency checks look the model-band key (trimmed model + "_" + trimmed
+// band, upper-cased) up in pfModelBands; an unlisted key has one range
+// 150-2000 MHz and the step 0.001 MHz. getRfModeInfo answers the channel
+// spacing a library band stores for an RF mode (pfRfOf), else 375 or 250.
 FakePartScanWalk {
     id: pf
 
@@ -21,12 +25,17 @@ FakePartScanWalk {
     property var pfTxOf: ({})
     // Specific-frequency rows a band loads: { "m/mo/b": [[id, type, start, end]] }
     property var pfSpecOf: ({})
+    // Model-bands: { "KEY": { ranges: [[start, end]], step } } (MHz).
+    property var pfModelBands: ({ "BX-100_B3": { ranges: [[470, 608], [614, 698]], step: 0.025 } })
+    // Channel spacing the library stores: { "m/mo/b": { rfMode: [moreRobust, standard, moreFrequency] } }
+    property var pfRfOf: ({})
 
     function pfUse(library) {
         ProfilesRecords.clear()
         pfState.edited = null
         pfTxOf = {}
         pfSpecOf = {}
+        pfRfOf = {}
         pfLib = library.map(function (m) {
             return { rec: ProfilesRecords.manufacture(m[0], m[1]), models: m[2].map(function (mo) {
                 return { rec: ProfilesRecords.model(mo[0], mo[1]), bands: mo[2].map(function (b) {
@@ -38,6 +47,7 @@ FakePartScanWalk {
         r.getManufacture = function () { return pfLib.map(function (m) { return m.rec }) }
         r.getModel = function (id) { var m = _pfManu(id); return m ? m.models.map(function (mo) { return mo.rec }) : [] }
         r.getBand = function (id, modelId) { var mo = _pfModel(id, modelId); return mo ? mo.bands.slice() : [] }
+        r.correctFreqByStep = _pfCorrectFreqByStep
         returns = r
     }
     function _pfManu(id) { return pfLib.filter(function (m) { return m.rec.manufactureID === id })[0] }
@@ -62,12 +72,13 @@ FakePartScanWalk {
         if (m && _pfBand(id, modelId, bandId)) {
             var rows = pfTxOf[id + "/" + modelId + "/" + bandId] || []
             var specs = pfSpecOf[id + "/" + modelId + "/" + bandId] || []
-            pfState.edited = { manufacture: m.rec, tx: rows.map(function (t) { return ProfilesRecords.txPower(t[0], t[1], t[2]) }),
+            var mo = _pfModel(id, modelId)
+            pfState.edited = { manufacture: ProfilesRecords.workingCopy(m.rec, mo.rec, [_pfBand(id, modelId, bandId)]), tx: rows.map(function (t) { return ProfilesRecords.txPower(t[0], t[1], t[2]) }),
                                spec: specs.map(function (r) { return ProfilesRecords.specificFrequency(r[0], r[1], r[2], r[3], false) }) }
         }
         return _call("collectionInfoOfModelProfile", arguments, undefined)
     }
-    function newModel() { pfState.edited = { manufacture: ProfilesRecords.manufacture(-1, "New Manufacturer"), tx: [], spec: [] }; return _call("newModel", arguments, undefined) }
+    function newModel() { pfState.edited = { manufacture: ProfilesRecords.newModelProfile(-1, "New Manufacturer"), tx: [], spec: [] }; return _call("newModel", arguments, undefined) }
     function getModelProfile() { return _call("getModelProfile", arguments, pfState.edited ? [pfState.edited.manufacture] : []) }
     function getSpecificFrequencyModelProfiles() { return _call("getSpecificFrequencyModelProfiles", arguments, pfState.edited ? pfState.edited.spec.slice() : []) }
     function getTXPowerList() { return _call("getTXPowerList", arguments, pfState.edited ? pfState.edited.tx.slice() : []) }
@@ -110,8 +121,60 @@ FakePartScanWalk {
             pfState.edited.spec = pfState.edited.spec.filter(function (r) { return r.id !== id })
         specificFrequencyListChanged()
     }
-    function checkValidValueOfFrequency(idSpecFreq, freqValue, modelBandName) { return _call("checkValidValueOfFrequency", arguments, true) }
-    function checkCorrectInputRange(inStartFreq, inEndFreq, strModelBand) { return _call("checkCorrectInputRange", arguments, true) }
+    function _pfModelBand(key) { return pfModelBands[String(key || "").toUpperCase()] }
+    function _pfRanges(key) { var e = _pfModelBand(key); return e ? e : { ranges: [[150, 2000]], step: 0.001 } }
+    function _pfCorrectFreqByStep(inFreq, isRangeType, isFreqStart, key) {
+        var table = _pfRanges(key), ranges = table.ranges
+        var isRange = isRangeType === undefined ? true : isRangeType
+        var isStart = isFreqStart === undefined ? true : isFreqStart
+        if (inFreq < ranges[0][0])
+            return isRange && !isStart ? ranges[0][1] : ranges[0][0]
+        var last = ranges[ranges.length - 1]
+        if (inFreq > last[1])
+            return isStart ? last[0] : last[1]
+        for (var i = 0; i < ranges.length; ++i) {
+            if (inFreq >= ranges[i][0] && inFreq <= ranges[i][1])
+                return Number((Math.floor((table.step * 0.5 + inFreq) / table.step + 1e-9) * table.step).toFixed(6))
+            var next = ranges[i + 1]
+            if (next && inFreq > ranges[i][1] && inFreq < next[0]) {
+                if (isRange && !isStart)
+                    return ranges[i][1]
+                if (isStart)
+                    return next[0]
+                return inFreq - ranges[i][1] < next[0] - inFreq ? ranges[i][1] : next[0]
+            }
+        }
+        return inFreq
+    }
+    function checkValidValueOfFrequency(idSpecFreq, freqValue, modelBandName) {
+        var table = _pfModelBand(modelBandName)
+        var valid = String(modelBandName) !== "" && pfState.edited !== null
+        if (valid && table)
+            valid = table.ranges.some(function (r) { return freqValue >= r[0] && freqValue <= r[1] })
+        if (valid)
+            valid = pfState.edited.spec.every(function (s) {
+                if (s.id === idSpecFreq)
+                    return true
+                if (s.freqStart === -1)
+                    return s.freqEnd !== freqValue
+                if (s.freqEnd === -1)
+                    return s.freqStart !== freqValue
+                return !(s.freqStart <= freqValue && freqValue <= s.freqEnd)
+            })
+        return _call("checkValidValueOfFrequency", arguments, valid)
+    }
+    function checkCorrectInputRange(inStartFreq, inEndFreq, strModelBand) {
+        var table = _pfModelBand(strModelBand)
+        var valid = !table || table.ranges.length < 2
+                || table.ranges.some(function (r) { return r[0] <= inStartFreq && r[1] >= inEndFreq })
+        return _call("checkCorrectInputRange", arguments, valid)
+    }
+    function getRfModeInfo(idManu, idModel, idBand, rfMode) {
+        var value = rfMode === 0 ? 375 : 250
+        var stored = (pfRfOf[idManu + "/" + idModel + "/" + idBand] || {})[rfMode]
+        var values = stored || [value, value, value]
+        return _call("getRfModeInfo", arguments, ProfilesRecords.spacing(values[0], values[1], values[2]))
+    }
     function deleteAllSpecificFrequency() {
         _call("deleteAllSpecificFrequency", arguments, undefined)
         if (pfState.edited)

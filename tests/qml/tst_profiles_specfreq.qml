@@ -138,6 +138,27 @@ Item {
             compare(ed.arrayFrequencyRange[0].freqE, Number(data.shown))
         }
 
+        // The band BX-100 / B3 has the ranges 470-608 and 614-698 MHz.
+        function test_listed_model_band_data() {
+            return [
+                { tag: "in the gap", text: "610", shown: "614.000" },
+                { tag: "below the first range", text: "400", shown: "470.000" },
+                { tag: "above the last range", text: "700", shown: "614.000" },
+                { tag: "inside a range", text: "500.02", shown: "500.025" }
+            ]
+        }
+
+        function test_listed_model_band(data) {
+            remember(0, 0, 0)
+            appController.pfSpecOf = { "10/5/3": [[1, 0, 480, -1]] }
+            open()
+            var field = enter("txtInFreqStartSpecific0", data.text)
+            compare(ed.pendingBox, null)
+            compare(field.text, data.shown)
+            compare(appController.pfState.edited.spec[0].freqStart, Number(data.shown))
+            compare(appController.callsTo("correctFreqByStep")[0][3], "BX-100_B3")
+        }
+
         function test_emptied_start_keeps_end() {
             openRows()
             ed.dataChanged = false

@@ -35,8 +35,10 @@ Item {
                 return ["cancelModelProfile", "collectionInfoOfModelProfile", "getSpecificFrequencyModelProfiles",
                         "getModelProfile", "getTXPowerList"].indexOf(n) >= 0
             })
-            compare(loads, ["cancelModelProfile", "collectionInfoOfModelProfile", "getSpecificFrequencyModelProfiles",
-                            "getModelProfile", "getTXPowerList"])
+            // The Filter/Intermodulation page reads the working copy by itself
+            // once a band is selected, until the editor first hands it one.
+            compare(loads, ["getModelProfile", "cancelModelProfile", "collectionInfoOfModelProfile",
+                            "getSpecificFrequencyModelProfiles", "getModelProfile", "getTXPowerList"])
             compare(appController.callsTo("collectionInfoOfModelProfile"), [[20, 1, data.bandId]])
             compare(field("txtInManuDetail"), "Birch Sound")
             compare(field("txtInModelDetail"), "KLV-QD6630")

@@ -1,0 +1,738 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The Filter/Intermodulation page of the Device Profiles editor: one block
+// for each band of the working copy (manufacturers, their models, their
+// bands), all at the page's origin, with the filter type, the filter
+// selectivity, the channel spacing and the inter-modulation spacing of the
+// band. While no band is selected and no model is being made it shows one
+// blank block without a record. Every edit writes the band record in place
+// and marks the editor changed; the editor's Save stores the working copy.
+Rectangle {
+    id: filterIntermodulation
+
+    // The editor assigns the working copy here each time it loads it.
+    property alias repeater: rpFilterIntermodulation
+
+    // A model is being made (New Model, or a manufacturer picked).
+    readonly property bool makingModel: recMainDeviceProfiles.isNewModel || recMainDeviceProfiles.newTempModel
+    readonly property bool blankRule: !makingModel && recMainDeviceProfiles.selectingIndexBand === -1
+
+    function isRecord(value) {
+        return value !== null && typeof value === "object"
+    }
+
+    color: "transparent"
+    clip: true
+
+    Repeater {
+        id: rpFilterIntermodulation
+        objectName: "rpFilterIntermodulation"
+
+        function getManufactureName() {
+            var list = model
+            if (list && list.length > 0 && isRecord(list[0]))
+                recMainDeviceProfiles.newManufactureName = list[0].manufactureName
+        }
+
+        model: blankRule ? 1 : appController.getModelProfile()
+
+        delegate: Item {
+            id: manufactureItem
+            readonly property var manufacture: isRecord(modelData) ? modelData : null
+            width: filterIntermodulation.width
+            height: filterIntermodulation.height
+
+            Repeater {
+                id: reFilterIntermodulationModel
+                objectName: "reFilterIntermodulationModel"
+                property int modelID: blankRule ? -2 : (manufactureItem.manufacture ? manufactureItem.manufacture.manufactureID : -2)
+                model: blankRule || !manufactureItem.manufacture ? 1 : manufactureItem.manufacture.modelList
+
+                delegate: Item {
+                    id: modelItem
+                    readonly property var modelRecord: isRecord(modelData) ? modelData : null
+                    width: filterIntermodulation.width
+                    height: filterIntermodulation.height
+
+                    Repeater {
+                        id: reFilterIntermodulationBand
+                        objectName: "reFilterIntermodulationBand"
+                        model: blankRule || !modelItem.modelRecord ? 1 : modelItem.modelRecord.bandList
+
+                        delegate: Rectangle {
+                            id: recModelTempFilter
+                            objectName: "recModelTempFilter"
+                            // The band record; null in the blank block.
+                            readonly property var band: isRecord(modelData) ? modelData : null
+                            readonly property int modelID: reFilterIntermodulationModel.modelID
+                            // A band is shown: its values fill the inputs.
+                            readonly property bool showsBand: band !== null
+                                                              && (recMainDeviceProfiles.selectingIndexBand !== -1 || makingModel)
+                            readonly property bool filterTypeLive: recMainDeviceProfiles.isNewModel
+                                                                   || recMainDeviceProfiles.selectingIndexBand !== -1
+                            readonly property var filterTypeNames: [settingQML.combobox_filter_fixed, settingQML.combobox_filter_tracking]
+
+                            function filterTypeText() {
+                                if (!filterTypeLive || !band || band.filterType === settingQML.blankValueInt)
+                                    return ""
+                                var name = filterTypeNames[band.filterType]
+                                return name === undefined ? "" : name
+                            }
+
+                            function prevFilterTypeUpdated() {
+                                console.log("5%%%%%%%%%%%%%%%%%%%%%%%%%%%")
+                                if (filterTypeLive && band && txtFilterTypeCombobox.prevFilterType !== band.filterType) {
+                                    band.filterType = txtFilterTypeCombobox.prevFilterType
+                                    recMainDeviceProfiles.dataChanged = true
+                                }
+                            }
+
+                            function filterTypeChosen(index) {
+                                txtFilterTypeCombobox.prevFilterType = index
+                                menuFilter.close()
+                            }
+
+                            // S1 of a selectivity input: the root default for a manufacturer
+                            // not yet in the library, else the record member.
+                            function selectivityText(spacing, member, rootDefault) {
+                                if (!showsBand)
+                                    return ""
+                                return String(modelID === -1 ? rootDefault : spacing[member])
+                            }
+
+                            function channelText(member) {
+                                return showsBand && band.channelSpacing ? String(band.channelSpacing[member]) : ""
+                            }
+
+                            function txPowerUpdated() {
+                                if (!band)
+                                    return
+                                if (txtTXPowerCombobox.txValue === 0) {
+                                    console.log("tx_Power on screen = 0")
+                                    band.txPower = settingQML.blankValueInt
+                                } else {
+                                    band.txPower = txtTXPowerCombobox.txValue
+                                }
+                            }
+
+                            function modulationUpdated() {
+                                if (band)
+                                    band.modulationType = txtModulationTypeCombobox.modulationValue
+                            }
+
+                            function rfModeUpdated() {
+                                if (!band)
+                                    return
+                                band.rfMode = txtRfModeCombobox.rfModevalue
+                                var info = appController.getRfModeInfo(recMainDeviceProfiles.idManufacture, recMainDeviceProfiles.idModel,
+                                                                       recMainDeviceProfiles.idBand, band.rfMode)
+                                var spacing = band.channelSpacing
+                                if (spacing && info) {
+                                    spacing.moreRobust = info.moreRobust
+                                    spacing.standard = info.standard
+                                    spacing.moreFrequency = info.moreFrequency
+                                }
+                                var shown = spacing && (recMainDeviceProfiles.selectingIndexBand !== -1 || makingModel)
+                                recTxtInChannelMoreRobust.input.text = shown ? String(spacing.moreRobust) : ""
+                                recTxtInChannelMoreFrequency.input.text = shown ? String(spacing.moreFrequency) : ""
+                                recTxtInChannelStandard.input.text = shown ? String(spacing.standard) : ""
+                            }
+
+                            // The device type chosen on the Detail Profiles page: its stored
+                            // name into the band, its filter defaults through the inputs.
+                            function deviceTypeUpdated() {
+                                var shown = txtDeviceTypeCombobox.text.trim()
+                                console.log("onDeviceTypeUpdateChanged = " + shown)
+                                if (!band)
+                                    return
+                                band.deviceType = recMainDeviceProfiles.getDeviceTypeOriginal(shown)
+                                if (!(recMainDeviceProfiles.isNewModel || recMainDeviceProfiles.newTempModel
+                                      || recMainDeviceProfiles.selectingIndexBand !== -1))
+                                    return
+                                recMainDeviceProfiles.changeTextFilter = true
+                                recMoreRobustStart.input.text = String(recMainDeviceProfiles.moreRobustStart)
+                                recMoreRobustEnd.input.text = String(recMainDeviceProfiles.moreRobustEnd)
+                                recStandardStart.input.text = String(recMainDeviceProfiles.standardStart)
+                                recStandardEnd.input.text = String(recMainDeviceProfiles.standardEnd)
+                                recMoreFrequencyStart.input.text = String(recMainDeviceProfiles.moreFrequencyStart)
+                                recMoreFrequencyEnd.input.text = String(recMainDeviceProfiles.moreFrequencyEnd)
+                            }
+
+                            x: 0
+                            y: 0
+                            width: filterIntermodulation.width
+                            height: filterIntermodulation.height
+                            color: "transparent"
+                            clip: true
+
+                            Connections {
+                                target: recMainDeviceProfiles
+                                function onTxPowerUpdateChanged() { recModelTempFilter.txPowerUpdated() }
+                                function onModulationTypeChanged() { recModelTempFilter.modulationUpdated() }
+                                function onRfModeChanged() { recModelTempFilter.rfModeUpdated() }
+                                function onDeviceTypeUpdateChanged() { recModelTempFilter.deviceTypeUpdated() }
+                            }
+
+                            // ---- Filter grid ----
+                            Rectangle {
+                                id: recFilterContent
+                                objectName: "recFilterContent"
+                                readonly property real columnWidth: (width - 3 * widthScale) / 4
+                                x: 2 * recMainDeviceProfiles.marginLeft
+                                y: 30 * heightScale
+                                width: recModelTempFilter.width * 2 / 3
+                                height: 4 * baseSmallButtonHeight + 2 * heightScale
+                                color: "transparent"
+
+                                Text {
+                                    id: txtFilter
+                                    objectName: "txtFilter"
+                                    color: baseTextColor
+                                    font.pixelSize: boldFontSize
+                                    text: recMainDeviceProfiles.subFilter
+                                }
+
+                                Menu {
+                                    id: menuFilter
+                                    objectName: "menuFilter"
+                                    x: recFilterTypeF.x
+                                    y: recFilterTypeF.height
+                                    padding: 0
+                                    background: Rectangle { color: "transparent" }
+                                    contentItem: Rectangle {
+                                        id: recComboboxPopupFilter
+                                        color: "transparent"
+                                        clip: true
+                                        implicitWidth: recFilterTypeF.width
+                                        implicitHeight: lvComboboxPopupFilter.height
+                                        ListView {
+                                            id: lvComboboxPopupFilter
+                                            objectName: "lvComboboxPopupFilter"
+                                            width: parent.width
+                                            height: 2 * baseSmallButtonHeight
+                                            interactive: false
+                                            model: recModelTempFilter.filterTypeNames
+                                            delegate: DLDeviceProfilesDropDownRow {
+                                                width: lvComboboxPopupFilter.width
+                                                objectName: "filterTypeChoice" + index
+                                                text: modelData
+                                                onChosen: recModelTempFilter.filterTypeChosen(index)
+                                            }
+                                        }
+                                    }
+                                }
+
+                                Rectangle {
+                                    id: recFilterTypeF
+                                    objectName: "recFilterTypeF"
+                                    x: recFilterContent.columnWidth + widthScale
+                                    y: 0
+                                    width: recFilterContent.columnWidth
+                                    height: baseSmallButtonHeight
+                                    color: "transparent"
+                                    border.color: "white"
+                                    border.width: 1 * widthScale
+                                    radius: 2 * widthScale
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        onClicked: menuFilter.open()
+                                    }
+
+                                    Text {
+                                        id: txtFilterTypeCombobox
+                                        objectName: "txtFilterTypeCombobox"
+                                        property int prevFilterType: recModelTempFilter.filterTypeLive && recModelTempFilter.band
+                                                                     ? recModelTempFilter.band.filterType : settingQML.blankValueInt
+                                        x: 10 * widthScale
+                                        y: parent.height / 2 - height / 2
+                                        color: baseTextColor
+                                        font.pixelSize: normalFontSize
+                                        text: recModelTempFilter.filterTypeText()
+                                        onPrevFilterTypeChanged: recModelTempFilter.prevFilterTypeUpdated()
+                                    }
+
+                                    Rectangle {
+                                        id: recDropdownButtonFilterType
+                                        anchors.right: parent.right
+                                        width: 20 * widthScale
+                                        height: parent.height
+                                        radius: 2 * widthScale
+                                        color: "transparent"
+
+                                        Image {
+                                            id: imgDropdownButtonFilterType
+                                            anchors.centerIn: parent
+                                            width: parent.width / 2
+                                            height: width
+                                            source: "qrc:/resource/Open_Unit.png"
+                                            fillMode: Image.PreserveAspectFit
+                                        }
+                                    }
+                                }
+
+                                DLDeviceProfilesGridLabel {
+                                    id: recFilter01
+                                    objectName: "recFilter01"
+                                    x: 0
+                                    y: baseSmallButtonHeight
+                                    width: recFilterContent.columnWidth
+                                    textName: "txtFilterSelectivity"
+                                    text: qsTr("Filter Selectivity")
+                                }
+                                DLDeviceProfilesGridLabel {
+                                    id: recFilter02
+                                    objectName: "recFilter02"
+                                    x: recFilter01.x + recFilterContent.columnWidth + widthScale
+                                    y: baseSmallButtonHeight
+                                    width: recFilterContent.columnWidth
+                                    textName: "txtMoreRobustLabel"
+                                    text: recMainDeviceProfiles.subMoreRobustLabel
+                                }
+                                DLDeviceProfilesGridLabel {
+                                    id: recFilter03
+                                    objectName: "recFilter03"
+                                    x: recFilter02.x + recFilterContent.columnWidth + widthScale
+                                    y: baseSmallButtonHeight
+                                    width: recFilterContent.columnWidth
+                                    textName: "txtStandardLabel"
+                                    text: recMainDeviceProfiles.subStandardLabel
+                                }
+                                DLDeviceProfilesGridLabel {
+                                    id: recFilter04
+                                    objectName: "recFilter04"
+                                    x: recFilter03.x + recFilterContent.columnWidth + widthScale
+                                    y: baseSmallButtonHeight
+                                    width: recFilterContent.columnWidth
+                                    textName: "txtMoreFrequencyLabel"
+                                    text: recMainDeviceProfiles.subMoreFrequencyLabel
+                                }
+                                DLDeviceProfilesGridLabel {
+                                    id: recFilterStart
+                                    objectName: "recFilterStart"
+                                    x: 0
+                                    y: 2 * baseSmallButtonHeight + heightScale
+                                    width: recFilterContent.columnWidth
+                                    textName: "txtFilterStart"
+                                    text: qsTr("Start")
+                                }
+                                DLDeviceProfilesGridLabel {
+                                    id: recFilterEnd
+                                    objectName: "recFilterEnd"
+                                    x: 0
+                                    y: recFilterStart.y + baseSmallButtonHeight + heightScale
+                                    width: recFilterContent.columnWidth
+                                    textName: "txtFilterEnd"
+                                    text: qsTr("End")
+                                }
+
+                                DLDeviceProfilesSpacingInput {
+                                    id: recMoreRobustStart
+                                    objectName: "recMoreRobustStart"
+                                    inputName: "txtInMoreRobustStart"
+                                    x: recFilterStart.x + recFilterStart.width + widthScale
+                                    y: recFilterStart.y
+                                    width: recFilterTypeF.width
+                                    height: baseSmallButtonHeight
+                                    signed: true
+                                    writeThrough: true
+                                    unit: "MHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterStart : null
+                                    member: "moreRobust"
+                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.moreRobustStart)
+                                }
+                                DLDeviceProfilesSpacingInput {
+                                    id: recStandardStart
+                                    objectName: "recStandardStart"
+                                    inputName: "txtInStandardStart"
+                                    x: recMoreRobustStart.x + recMoreRobustStart.width + widthScale
+                                    y: recFilterStart.y
+                                    width: recFilterTypeF.width
+                                    height: baseSmallButtonHeight
+                                    signed: true
+                                    writeThrough: true
+                                    unit: "MHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterStart : null
+                                    member: "standard"
+                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.standardStart)
+                                }
+                                DLDeviceProfilesSpacingInput {
+                                    id: recMoreFrequencyStart
+                                    objectName: "recMoreFrequencyStart"
+                                    inputName: "txtInMoreFrequencyStart"
+                                    x: recStandardStart.x + recStandardStart.width + widthScale
+                                    y: recFilterStart.y
+                                    width: recFilterTypeF.width
+                                    height: baseSmallButtonHeight
+                                    signed: true
+                                    writeThrough: true
+                                    unit: "MHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterStart : null
+                                    member: "moreFrequency"
+                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.moreFrequencyStart)
+                                }
+                                DLDeviceProfilesSpacingInput {
+                                    id: recMoreRobustEnd
+                                    objectName: "recMoreRobustEnd"
+                                    inputName: "txtInMoreRobustEnd"
+                                    x: recFilterEnd.x + recFilterEnd.width + widthScale
+                                    y: recFilterEnd.y
+                                    width: recFilterTypeF.width
+                                    height: baseSmallButtonHeight
+                                    signed: true
+                                    writeThrough: true
+                                    unit: "MHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterEnd : null
+                                    member: "moreRobust"
+                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.moreRobustEnd)
+                                }
+                                DLDeviceProfilesSpacingInput {
+                                    id: recStandardEnd
+                                    objectName: "recStandardEnd"
+                                    inputName: "txtInStandardEnd"
+                                    x: recMoreRobustEnd.x + recMoreRobustEnd.width + widthScale
+                                    y: recFilterEnd.y
+                                    width: recFilterTypeF.width
+                                    height: baseSmallButtonHeight
+                                    signed: true
+                                    writeThrough: true
+                                    unit: "MHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterEnd : null
+                                    member: "standard"
+                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.standardEnd)
+                                }
+                                DLDeviceProfilesSpacingInput {
+                                    id: recMoreFrequencyEnd
+                                    objectName: "recMoreFrequencyEnd"
+                                    inputName: "txtInMoreFrequencyEnd"
+                                    x: recStandardEnd.x + recStandardEnd.width + widthScale
+                                    y: recFilterEnd.y
+                                    width: recFilterTypeF.width
+                                    height: baseSmallButtonHeight
+                                    signed: true
+                                    writeThrough: true
+                                    unit: "MHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterEnd : null
+                                    member: "moreFrequency"
+                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.moreFrequencyEnd)
+                                }
+                            }
+
+                            // ---- Channel spacing ----
+                            Text {
+                                id: txtChannelSpacing
+                                objectName: "txtChannelSpacing"
+                                x: 2 * recMainDeviceProfiles.marginLeft
+                                y: recFilterContent.y + recFilterContent.height + 20 * heightScale
+                                color: baseTextColor
+                                font.pixelSize: boldFontSize
+                                text: recMainDeviceProfiles.subChannelSpacing
+                            }
+
+                            Rectangle {
+                                id: recChannelSpacingContent
+                                objectName: "recChannelSpacingContent"
+                                readonly property real columnWidth: (width - 2 * widthScale) / 3
+                                x: txtChannelSpacing.x
+                                y: txtChannelSpacing.y + txtChannelSpacing.height + 10 * heightScale
+                                width: recFilterContent.width * 3 / 4 - widthScale
+                                height: 2 * baseSmallButtonHeight
+                                color: "transparent"
+
+                                DLDeviceProfilesGridLabel {
+                                    id: recChannelSpacing01
+                                    objectName: "recChannelSpacing01"
+                                    x: 0
+                                    width: recChannelSpacingContent.columnWidth
+                                    textName: "txtChannelMoreRobust"
+                                    text: recMainDeviceProfiles.subChannelMoreRobust
+                                }
+                                DLDeviceProfilesGridLabel {
+                                    id: recChannelSpacing02
+                                    objectName: "recChannelSpacing02"
+                                    x: recChannelSpacing01.width + widthScale
+                                    width: recChannelSpacing01.width
+                                    textName: "txtChannelStandard"
+                                    text: recMainDeviceProfiles.subChannelStandard
+                                }
+                                DLDeviceProfilesGridLabel {
+                                    id: recChannelSpacing03
+                                    objectName: "recChannelSpacing03"
+                                    x: recChannelSpacing02.x + recChannelSpacing02.width + widthScale
+                                    width: recChannelSpacing01.width
+                                    textName: "txtChannelMoreFrequency"
+                                    text: recMainDeviceProfiles.subChannelMoreFrequency
+                                }
+
+                                DLDeviceProfilesSpacingInput {
+                                    id: recTxtInChannelMoreRobust
+                                    objectName: "recTxtInChannelMoreRobust"
+                                    inputName: "txtInChannelMoreRobust"
+                                    x: 0
+                                    y: baseSmallButtonHeight
+                                    width: recChannelSpacing01.width
+                                    height: baseSmallButtonHeight
+                                    unit: "kHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.channelSpacing : null
+                                    member: "moreRobust"
+                                    initialText: recModelTempFilter.channelText(member)
+                                }
+                                DLDeviceProfilesSpacingInput {
+                                    id: recTxtInChannelStandard
+                                    objectName: "recTxtInChannelStandard"
+                                    inputName: "txtInChannelStandard"
+                                    x: recTxtInChannelMoreRobust.width + widthScale
+                                    y: baseSmallButtonHeight
+                                    width: recChannelSpacing01.width
+                                    height: baseSmallButtonHeight
+                                    unit: "kHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.channelSpacing : null
+                                    member: "standard"
+                                    initialText: recModelTempFilter.channelText(member)
+                                }
+                                DLDeviceProfilesSpacingInput {
+                                    id: recTxtInChannelMoreFrequency
+                                    objectName: "recTxtInChannelMoreFrequency"
+                                    inputName: "txtInChannelMoreFrequency"
+                                    x: recTxtInChannelStandard.x + recTxtInChannelStandard.width + widthScale
+                                    y: baseSmallButtonHeight
+                                    width: recChannelSpacing01.width
+                                    height: baseSmallButtonHeight
+                                    unit: "kHz"
+                                    record: recModelTempFilter.band ? recModelTempFilter.band.channelSpacing : null
+                                    member: "moreFrequency"
+                                    initialText: recModelTempFilter.channelText(member)
+                                }
+                            }
+
+                            // ---- Intermodulation spacing ----
+                            Text {
+                                id: txtIntermodulation
+                                objectName: "txtIntermodulation"
+                                x: 2 * recMainDeviceProfiles.marginLeft
+                                y: recChannelSpacingContent.y + recChannelSpacingContent.height + 20 * heightScale
+                                color: baseTextColor
+                                font.pixelSize: boldFontSize
+                                text: recMainDeviceProfiles.subIntermodulation
+                            }
+
+                            Rectangle {
+                                id: recIntermodulation
+                                objectName: "recIntermodulation"
+                                x: txtIntermodulation.x
+                                y: txtIntermodulation.y + txtIntermodulation.height + 10 * heightScale
+                                width: recModelTempFilter.width * 2 / 3
+                                height: 190 * heightScale
+                                color: "transparent"
+                                border.color: "#222d33"
+                                border.width: 1 * widthScale
+
+                                Rectangle {
+                                    id: txIntermodulationHeader
+                                    objectName: "txIntermodulationHeader"
+                                    z: 1
+                                    x: parent.border.width
+                                    y: parent.border.width
+                                    width: parent.width - 2 * parent.border.width
+                                    height: baseSmallRowHeight
+                                    color: "#5e6d72"
+                                    clip: true
+                                    Row {
+                                        height: parent.height
+                                        CustomResizeHeader {
+                                            id: headerNumberInter
+                                            objectName: "headerNumberInter"
+                                            width: recMainDeviceProfiles.widthNumberInter
+                                            minimumWidth: recMainDeviceProfiles.minwidthNumberInter
+                                            itemColor: "#adbec4"
+                                            colorText: baseTextColor
+                                            onSeperatorMoved: recMainDeviceProfiles.widthNumberInter = settingQML.resizedColumnWidth(
+                                                                  recMainDeviceProfiles.widthNumberInter, minimumWidth, movement)
+                                        }
+                                        CustomResizeHeader {
+                                            id: headerNameInter
+                                            objectName: "headerNameInter"
+                                            width: recMainDeviceProfiles.widthNameInter
+                                            minimumWidth: recMainDeviceProfiles.minwidthNameInter
+                                            itemColor: "#adbec4"
+                                            colorText: baseTextColor
+                                            onSeperatorMoved: recMainDeviceProfiles.widthNameInter = settingQML.resizedColumnWidth(
+                                                                  recMainDeviceProfiles.widthNameInter, minimumWidth, movement)
+                                        }
+                                        CustomResizeHeader {
+                                            id: headerMoreRobustInter
+                                            objectName: "headerMoreRobustInter"
+                                            width: recMainDeviceProfiles.widthMoreRobustInter
+                                            minimumWidth: recMainDeviceProfiles.minwidthMoreRobustInter
+                                            itemColor: "#adbec4"
+                                            colorText: baseTextColor
+                                            text: recMainDeviceProfiles.subMoreRobustInter
+                                            onSeperatorMoved: recMainDeviceProfiles.widthMoreRobustInter = settingQML.resizedColumnWidth(
+                                                                  recMainDeviceProfiles.widthMoreRobustInter, minimumWidth, movement)
+                                        }
+                                        CustomResizeHeader {
+                                            id: headerStandardInter
+                                            objectName: "headerStandardInter"
+                                            width: recMainDeviceProfiles.widthStandardInter
+                                            minimumWidth: recMainDeviceProfiles.minwidthStandardInter
+                                            itemColor: "#adbec4"
+                                            colorText: baseTextColor
+                                            text: recMainDeviceProfiles.subStandardInter
+                                            onSeperatorMoved: recMainDeviceProfiles.widthStandardInter = settingQML.resizedColumnWidth(
+                                                                  recMainDeviceProfiles.widthStandardInter, minimumWidth, movement)
+                                        }
+                                        CustomResizeHeader {
+                                            id: headerMoreFrequencyInter
+                                            objectName: "headerMoreFrequencyInter"
+                                            width: recMainDeviceProfiles.widthMoreFrequencyInter
+                                            minimumWidth: recMainDeviceProfiles.minwidthMoreFrequencyInter
+                                            itemColor: "#adbec4"
+                                            colorText: baseTextColor
+                                            text: recMainDeviceProfiles.subMoreFrequencyInter
+                                            onSeperatorMoved: recMainDeviceProfiles.widthMoreFrequencyInter = settingQML.resizedColumnWidth(
+                                                                  recMainDeviceProfiles.widthMoreFrequencyInter, minimumWidth, movement)
+                                        }
+                                    }
+                                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#5F6265" }
+                                }
+
+                                ListView {
+                                    id: lvIntermodulation
+                                    objectName: "lvIntermodulation"
+                                    x: parent.border.width
+                                    y: txIntermodulationHeader.height
+                                    width: parent.width - 2 * parent.border.width
+                                    height: parent.height - txIntermodulationHeader.height - 2 * parent.border.width
+                                    clip: true
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    model: recModelTempFilter.band ? recModelTempFilter.band.intermodulationSpacing : []
+
+                                    delegate: Rectangle {
+                                        id: interRow
+                                        objectName: "interRow" + index
+                                        width: lvIntermodulation.width - widthScale
+                                        height: baseRowHeight
+                                        color: "transparent"
+
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                            onClicked: lvIntermodulation.currentIndex = index
+                                        }
+
+                                        Row {
+                                            height: parent.height
+                                            clip: true
+
+                                            Rectangle {
+                                                width: recMainDeviceProfiles.widthNumberInter
+                                                height: parent.height
+                                                color: "transparent"
+                                                Rectangle {
+                                                    id: recCheckInter
+                                                    objectName: "recCheckInter"
+                                                    anchors.centerIn: parent
+                                                    width: 12 * widthScale
+                                                    height: 12 * heightScale
+                                                    color: "transparent"
+                                                    border.color: "white"
+                                                    border.width: 1 * widthScale
+                                                    Image {
+                                                        id: imgCheckInter
+                                                        objectName: "imgCheckInter"
+                                                        anchors.centerIn: parent
+                                                        width: parent.width * 4 / 5
+                                                        height: parent.height * 4 / 5
+                                                        fillMode: Image.PreserveAspectFit
+                                                        source: modelData.checked === true ? recMainDeviceProfiles.checkIconSource : ""
+                                                    }
+                                                    MouseArea {
+                                                        anchors.fill: parent
+                                                        onClicked: {
+                                                            modelData.checked = String(imgCheckInter.source) !== recMainDeviceProfiles.checkIconSource
+                                                            recMainDeviceProfiles.dataChanged = true
+                                                        }
+                                                    }
+                                                }
+                                            }
+
+                                            Rectangle {
+                                                width: recMainDeviceProfiles.widthNameInter
+                                                height: parent.height
+                                                color: "transparent"
+                                                Text {
+                                                    objectName: "txtNameInter"
+                                                    x: 10 * widthScale
+                                                    width: parent.width - x
+                                                    height: parent.height
+                                                    verticalAlignment: Text.AlignVCenter
+                                                    color: baseTextColor
+                                                    font.pixelSize: normalFontSize
+                                                    text: modelData.nameInterModulation
+                                                }
+                                            }
+
+                                            DLDeviceProfilesSpacingInput {
+                                                inputName: "txtInInterMoreR"
+                                                width: recMainDeviceProfiles.widthMoreRobustInter
+                                                height: parent.height
+                                                bordered: false
+                                                inputX: 10 * widthScale
+                                                commitNeedsBand: false
+                                                unit: "kHz"
+                                                record: modelData
+                                                member: "moreRobust"
+                                                initialText: String(modelData.moreRobust)
+                                            }
+                                            DLDeviceProfilesSpacingInput {
+                                                inputName: "txtInInterSt"
+                                                width: recMainDeviceProfiles.widthStandardInter
+                                                height: parent.height
+                                                bordered: false
+                                                inputX: 10 * widthScale
+                                                commitNeedsBand: false
+                                                unit: "kHz"
+                                                record: modelData
+                                                member: "standard"
+                                                initialText: String(modelData.standard)
+                                            }
+                                            DLDeviceProfilesSpacingInput {
+                                                inputName: "txtInInterMoreF"
+                                                width: recMainDeviceProfiles.widthMoreFrequencyInter
+                                                height: parent.height
+                                                bordered: false
+                                                inputX: 10 * widthScale
+                                                commitNeedsBand: false
+                                                unit: "kHz"
+                                                record: modelData
+                                                member: "moreFrequency"
+                                                initialText: String(modelData.moreFrequency)
+                                            }
+                                        }
+
+                                        Rectangle {
+                                            id: recIntermodulationSelected
+                                            objectName: "recIntermodulationSelected"
+                                            anchors.fill: parent
+                                            z: 1
+                                            color: "#4cffffff"
+                                            visible: interRow.ListView.isCurrentItem
+                                        }
+                                    }
+                                }
+
+                                CustomScrollbar {
+                                    id: scrollbarLVInter
+                                    flickable: lvIntermodulation
+                                    handleSize: 15 * widthScale
+                                    colorBackScrollBar: "#3D474C"
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+import QtQuick 2.15
+
+// A heading cell of the Filter/Intermodulation page's grids: "#5e6d72", the
+// text centred in white.
+Rectangle {
+    id: cell
+
+    property string text: ""
+    property string textName: ""
+
+    height: baseSmallButtonHeight
+    color: "#5e6d72"
+
+    Text {
+        objectName: cell.textName
+        anchors.centerIn: parent
+        color: baseTextColor
+        font.pixelSize: normalFontSize
+        text: cell.text
+    }
+}
