@@ -99,12 +99,13 @@ Rectangle {
         }
         modelData.deviceID = field.text.trim() * 1
         // Only what the user types marks the tab, not the display.
-        if (field.activeFocus && bar.currentIndex == 1)
-            needApplyNetwork = true
+        if (field.activeFocus)
+            markNetwork()
     }
 
+    // The receiver shows a blank ID as an empty field, the charger as "-1".
     function deviceIdText() {
-        return modelData.deviceID == -1 ? "" : String(modelData.deviceID)
+        return (modelData.deviceID == -1 && !chargerMode) ? "" : String(modelData.deviceID)
     }
 
     // Address changes made by the dialog itself (mode pick, box answer)
@@ -133,7 +134,7 @@ Rectangle {
             return ""
         if (i === 0) {
             if (s[0] === settingQML.strBlank)
-                return (kind === "ip" || kind === "srv") ? "0" : ""
+                return (kind === "ip" || (kind === "srv" && !chargerMode)) ? "0" : ""
             return s[0]
         }
         if (i < 3)
@@ -204,8 +205,7 @@ Rectangle {
             field.prevValue = field.text.trim()
         }
         writeAddress(kind)
-        if (bar.currentIndex == 1)
-            needApplyNetwork = true
+        markNetwork()
     }
 
     function multicastPortText() {
@@ -232,8 +232,7 @@ Rectangle {
             }
         }
         field.text = String(modelData.remoteMulticastPortNumber)
-        if (bar.currentIndex == 1)
-            needApplyNetwork = true
+        markNetwork()
     }
 
     function ntpPortText() {
@@ -268,8 +267,7 @@ Rectangle {
         modelData.ntpPortNumber = port === 0 ? 123 : port
         if (field.text.trim() === "")
             field.text = "123"
-        if (bar.currentIndex == 1)
-            needApplyNetwork = true
+        markNetwork()
     }
 
     function showMode() {
@@ -395,6 +393,59 @@ Rectangle {
         return control.activeFocus && !control.needToHideFocus
     }
 
+    // Tab on Close enters the column, Shift+Tab on Apply comes back to its last field.
+    function setTabTarget() {
+        closeBtn.nextTabTarget = txtInDeviceIDN
+        recApplyBtn.backTabTarget = txtComboboxEndTimeN
+    }
+
+    // The ON/OFF and list selectors. The receiver marks the Network tab for
+    // every change of the shown entry while the tab is current (opening the
+    // dialog clears it afterwards); the charger only for the user's pick.
+    readonly property color choiceBackground: chargerMode ? "#3D474C" : "#7da7b2"
+
+    function choiceChanged() {
+        if (!chargerMode && bar.currentIndex == 1)
+            needApplyNetwork = true
+    }
+
+    function choicePicked() {
+        if (chargerMode)
+            needApplyNetwork = true
+    }
+
+    // Notification OFF also turns off the notifications it governs (the
+    // audio level, on a charger the charge rate and time) and greys them.
+    function notificationChanged() {
+        var combo = cbbNotificationN
+        txtComboboxNotificationN.text = combo.currentText
+        choiceChanged()
+        if (combo.currentIndex === 0) {
+            modelData.remoteNotification = true
+            indexNotification = 0
+            if (!chargerMode)
+                isShowWarning = false
+            return
+        }
+        modelData.remoteNotification = false
+        if (chargerMode) {
+            txtComboboxChargeTimeNotificationN.text = combo.currentText
+            txtComboboxChargeRateNotificationN.text = combo.currentText
+            modelData.remoteChargeRateNotification = false
+            modelData.remoteChargeTimeNotification = false
+        } else {
+            txtComboboxAudioLevelNotificationN.text = combo.currentText
+            modelData.remoteAudioLevel = false
+            isShowWarning = true
+        }
+        indexNotification = 1
+    }
+
+    // The charger's selector faces show the focus frame also after Return.
+    function choiceFrameShown(combo) {
+        return combo.activeFocus && (chargerMode || !combo.needToHideFocus)
+    }
+
     // Marks the Network tab as changed by the user.
     function markNetwork() {
         if (chargerMode || bar.currentIndex == 1)
@@ -408,10 +459,13 @@ Rectangle {
     color: "transparent"
 
     onTabIndexChanged: {
-        if (tabIndex !== 1)
-            return
-        closeBtn.nextTabTarget = txtInDeviceIDN
-        recApplyBtn.backTabTarget = txtComboboxEndTimeN
+        if (tabIndex === 1)
+            setTabTarget()
+    }
+    // A column built while the Network tab is shown takes the targets at once.
+    Component.onCompleted: {
+        if (tabIndex === 1)
+            setTabTarget()
     }
 
     Rectangle {
@@ -472,7 +526,7 @@ Rectangle {
             KeyNavigation.tab: nextTabTarget
             background: Rectangle {
                 radius: widthScale * 2
-                color: "#7da7b2"
+                color: recNetworkContent.choiceBackground
             }
             onCurrentTextChanged: recNetworkContent.showMode()
             // Only a pick by the user changes the address.
@@ -485,7 +539,7 @@ Rectangle {
             radius: widthScale * 2
             color: severalDevicesEdited() ? "#606569" : "#3D474C"
             border.width: widthScale * 1
-            border.color: cbbModeN.activeFocus && !cbbModeN.needToHideFocus
+            border.color: recNetworkContent.choiceFrameShown(cbbModeN)
                           ? settingQML.focusedButtonBoderColor : "white"
 
             Text {
@@ -1066,7 +1120,7 @@ Rectangle {
             id: cbbNotificationN
             objectName: "cbbNotificationN"
 
-            property Item nextTabTarget: cbbAudioLevelnotificationN
+            property Item nextTabTarget: chargerMode ? cbbChargeRateNotificationN : cbbAudioLevelnotificationN
 
             width: parent.width
             height: parent.height
@@ -1075,24 +1129,10 @@ Rectangle {
             KeyNavigation.tab: nextTabTarget
             background: Rectangle {
                 radius: widthScale * 2
-                color: "#7da7b2"
+                color: recNetworkContent.choiceBackground
             }
-            onCurrentTextChanged: {
-                txtComboboxNotificationN.text = currentText
-                if (bar.currentIndex == 1)
-                    needApplyNetwork = true
-                if (currentIndex === 0) {
-                    modelData.remoteNotification = true
-                    indexNotification = 0
-                    isShowWarning = false
-                } else {
-                    modelData.remoteNotification = false
-                    txtComboboxAudioLevelNotificationN.text = currentText
-                    modelData.remoteAudioLevel = false
-                    indexNotification = 1
-                    isShowWarning = true
-                }
-            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: recNetworkContent.notificationChanged()
         }
 
         Rectangle {
@@ -1101,7 +1141,7 @@ Rectangle {
             radius: widthScale * 2
             color: "#3D474C"
             border.width: widthScale * 1
-            border.color: cbbNotificationN.activeFocus && !cbbNotificationN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+            border.color: recNetworkContent.choiceFrameShown(cbbNotificationN) ? settingQML.focusedButtonBoderColor : "white"
 
             Text {
                 id: txtComboboxNotificationN
@@ -1134,11 +1174,12 @@ Rectangle {
         id: recComboboxAudioLevelNotificationN
         objectName: "recComboboxAudioLevelNotificationN"
         x: 0
-        y: txtAudioLevelNotificationN.y
+        y: chargerMode ? 0 : txtAudioLevelNotificationN.y
         width: recNetworkContent.controlWidth
         height: heightItem
+        visible: !chargerMode
         color: modelData.remoteNotification === true ? "transparent" : "#606569"
-        enabled: modelData.remoteNotification === true
+        enabled: !chargerMode && modelData.remoteNotification === true
 
         CustomComboboxToMenu {
             id: cbbAudioLevelnotificationN
@@ -1153,12 +1194,14 @@ Rectangle {
             KeyNavigation.tab: nextTabTarget
             background: Rectangle {
                 radius: widthScale * 2
-                color: "#7da7b2"
+                color: recNetworkContent.choiceBackground
             }
+            onActivated: recNetworkContent.choicePicked()
             onCurrentTextChanged: {
+                if (chargerMode)
+                    return
                 txtComboboxAudioLevelNotificationN.text = currentText
-                if (bar.currentIndex == 1)
-                    needApplyNetwork = true
+                recNetworkContent.choiceChanged()
                 if (currentIndex === 0) {
                     modelData.remoteAudioLevel = true
                     indexRemoteAudioLevel = 0
@@ -1177,7 +1220,7 @@ Rectangle {
             radius: widthScale * 2
             color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
             border.width: widthScale * 1
-            border.color: cbbAudioLevelnotificationN.activeFocus && !cbbAudioLevelnotificationN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+            border.color: recNetworkContent.choiceFrameShown(cbbAudioLevelnotificationN) ? settingQML.focusedButtonBoderColor : "white"
 
             Text {
                 id: txtComboboxAudioLevelNotificationN
@@ -1206,6 +1249,148 @@ Rectangle {
         }
     }
 
+    // The charger's two charge notifications, in place of the audio level.
+    Rectangle {
+        id: recComboboxChargeRateNotificationN
+        objectName: "recComboboxChargeRateNotificationN"
+        x: 0
+        y: chargerMode ? txtChargeRateNotificationN.y : 0
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        visible: chargerMode
+        color: modelData.remoteNotification === true ? "transparent" : "#606569"
+        enabled: chargerMode && modelData.remoteNotification === true
+
+        CustomComboboxToMenu {
+            id: cbbChargeRateNotificationN
+            objectName: "cbbChargeRateNotificationN"
+
+            property Item nextTabTarget: cbbChargeTimeNotificationN
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.remoteChargeRateNotification === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                if (!chargerMode)
+                    return
+                txtComboboxChargeRateNotificationN.text = currentText
+                recNetworkContent.choiceChanged()
+                modelData.remoteChargeRateNotification = currentIndex === 0
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbChargeRateNotificationN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxChargeRateNotificationN
+                objectName: "txtComboboxChargeRateNotificationN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxChargeTimeNotificationN
+        objectName: "recComboboxChargeTimeNotificationN"
+        x: 0
+        y: chargerMode ? txtChargeTimeNotificationN.y : 0
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        visible: chargerMode
+        color: modelData.remoteNotification === true ? "transparent" : "#606569"
+        enabled: chargerMode && modelData.remoteNotification === true
+
+        CustomComboboxToMenu {
+            id: cbbChargeTimeNotificationN
+            objectName: "cbbChargeTimeNotificationN"
+
+            property Item nextTabTarget: txtInMulticastIP0N
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.remoteChargeTimeNotification === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                if (!chargerMode)
+                    return
+                txtComboboxChargeTimeNotificationN.text = currentText
+                recNetworkContent.choiceChanged()
+                modelData.remoteChargeTimeNotification = currentIndex === 0
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbChargeTimeNotificationN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxChargeTimeNotificationN
+                objectName: "txtComboboxChargeTimeNotificationN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
 
     Rectangle {
         id: recTxtInMulticastIP0N
@@ -1449,12 +1634,12 @@ Rectangle {
             KeyNavigation.tab: nextTabTarget
             background: Rectangle {
                 radius: widthScale * 2
-                color: "#7da7b2"
+                color: recNetworkContent.choiceBackground
             }
+            onActivated: recNetworkContent.choicePicked()
             onCurrentTextChanged: {
                 txtComboboxSyslogEnableN.text = currentText
-                if (bar.currentIndex == 1)
-                    needApplyNetwork = true
+                recNetworkContent.choiceChanged()
                 modelData.syslogEnable = currentIndex === 0
             }
         }
@@ -1465,7 +1650,7 @@ Rectangle {
             radius: widthScale * 2
             color: "#3D474C"
             border.width: widthScale * 1
-            border.color: cbbSyslogEnableN.activeFocus && !cbbSyslogEnableN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+            border.color: recNetworkContent.choiceFrameShown(cbbSyslogEnableN) ? settingQML.focusedButtonBoderColor : "white"
 
             Text {
                 id: txtComboboxSyslogEnableN
@@ -1517,12 +1702,12 @@ Rectangle {
             KeyNavigation.tab: nextTabTarget
             background: Rectangle {
                 radius: widthScale * 2
-                color: "#7da7b2"
+                color: recNetworkContent.choiceBackground
             }
+            onActivated: recNetworkContent.choicePicked()
             onCurrentTextChanged: {
                 txtComboboxAllowDiscoveryEnableN.text = currentText
-                if (bar.currentIndex == 1)
-                    needApplyNetwork = true
+                recNetworkContent.choiceChanged()
                 modelData.allowDiscoveryEnable = currentIndex === 0
             }
         }
@@ -1533,7 +1718,7 @@ Rectangle {
             radius: widthScale * 2
             color: "#606569"
             border.width: widthScale * 1
-            border.color: cbbAllowDiscoveryEnableN.activeFocus && !cbbAllowDiscoveryEnableN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+            border.color: recNetworkContent.choiceFrameShown(cbbAllowDiscoveryEnableN) ? settingQML.focusedButtonBoderColor : "white"
 
             Text {
                 id: txtComboboxAllowDiscoveryEnableN
@@ -1584,12 +1769,12 @@ Rectangle {
             KeyNavigation.tab: nextTabTarget
             background: Rectangle {
                 radius: widthScale * 2
-                color: "#7da7b2"
+                color: recNetworkContent.choiceBackground
             }
+            onActivated: recNetworkContent.choicePicked()
             onCurrentTextChanged: {
                 txtComboboxNTPEnableN.text = currentText
-                if (bar.currentIndex == 1)
-                    needApplyNetwork = true
+                recNetworkContent.choiceChanged()
                 modelData.ntpEnable = currentIndex === 0
             }
         }
@@ -1600,7 +1785,7 @@ Rectangle {
             radius: widthScale * 2
             color: "#3D474C"
             border.width: widthScale * 1
-            border.color: cbbNTPEnableN.activeFocus && !cbbNTPEnableN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+            border.color: recNetworkContent.choiceFrameShown(cbbNTPEnableN) ? settingQML.focusedButtonBoderColor : "white"
 
             Text {
                 id: txtComboboxNTPEnableN
@@ -1858,13 +2043,13 @@ Rectangle {
             KeyNavigation.tab: nextTabTarget
             background: Rectangle {
                 radius: widthScale * 2
-                color: "#7da7b2"
+                color: recNetworkContent.choiceBackground
             }
+            onActivated: recNetworkContent.choicePicked()
             onCurrentTextChanged: {
                 txtComboboxTimeZoneN.text = currentText
                 modelData.ntpTimeZone = currentIndex
-                if (bar.currentIndex == 1)
-                    needApplyNetwork = true
+                recNetworkContent.choiceChanged()
             }
         }
 
@@ -1874,7 +2059,7 @@ Rectangle {
             radius: widthScale * 2
             color: modelData.ntpEnable === true ? "#3D474C" : "#606569"
             border.width: widthScale * 1
-            border.color: cbbTimeZoneN.activeFocus && !cbbTimeZoneN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+            border.color: recNetworkContent.choiceFrameShown(cbbTimeZoneN) ? settingQML.focusedButtonBoderColor : "white"
 
             Text {
                 id: txtComboboxTimeZoneN
@@ -1926,12 +2111,12 @@ Rectangle {
             KeyNavigation.tab: nextTabTarget
             background: Rectangle {
                 radius: widthScale * 2
-                color: "#7da7b2"
+                color: recNetworkContent.choiceBackground
             }
+            onActivated: recNetworkContent.choicePicked()
             onCurrentTextChanged: {
                 txtComboboxDayLightSavingTimeN.text = currentText
-                if (bar.currentIndex == 1)
-                    needApplyNetwork = true
+                recNetworkContent.choiceChanged()
                 modelData.ntpDaylightSavingTime = currentIndex === 0
             }
         }
@@ -1942,7 +2127,7 @@ Rectangle {
             radius: widthScale * 2
             color: modelData.ntpEnable === true ? "#3D474C" : "#606569"
             border.width: widthScale * 1
-            border.color: cbbDayLightSavingTimeN.activeFocus && !cbbDayLightSavingTimeN.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+            border.color: recNetworkContent.choiceFrameShown(cbbDayLightSavingTimeN) ? settingQML.focusedButtonBoderColor : "white"
 
             Text {
                 id: txtComboboxDayLightSavingTimeN
@@ -2253,6 +2438,6 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         color: baseTextColor
         font.pixelSize: normalFontSize
-        text: modelData.macAddress === settingQML.strBlank ? "" : modelData.macAddress
+        text: (modelData.macAddress === settingQML.strBlank && !chargerMode) ? "" : modelData.macAddress
     }
 }
