@@ -464,9 +464,12 @@ DeviceSettingsTestCase {
     function test_leftRightEdges(data) {
         openWren({})
         clickCell(3, data.group)
+        dlg.valKey = -1
         keyClick(data.key)
         verify(cell(3, data.focused).activeFocus)
         compare(list().currentIndex, 3)
+        // The key went no further than the cells.
+        compare(dlg.valKey, -1)
     }
 
     function test_upDown_data() {
