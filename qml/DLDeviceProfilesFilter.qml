@@ -331,6 +331,8 @@ Rectangle {
                                     id: recMoreRobustStart
                                     objectName: "recMoreRobustStart"
                                     inputName: "txtInMoreRobustStart"
+                                    substringTrace: "1. text after substring = "
+                                    commitTrace: true
                                     x: recFilterStart.x + recFilterStart.width + widthScale
                                     y: recFilterStart.y
                                     width: recFilterTypeF.width
@@ -346,6 +348,7 @@ Rectangle {
                                     id: recStandardStart
                                     objectName: "recStandardStart"
                                     inputName: "txtInStandardStart"
+                                    substringTrace: "text after substring = "
                                     x: recMoreRobustStart.x + recMoreRobustStart.width + widthScale
                                     y: recFilterStart.y
                                     width: recFilterTypeF.width
@@ -361,6 +364,7 @@ Rectangle {
                                     id: recMoreFrequencyStart
                                     objectName: "recMoreFrequencyStart"
                                     inputName: "txtInMoreFrequencyStart"
+                                    substringTrace: "text after substring = "
                                     x: recStandardStart.x + recStandardStart.width + widthScale
                                     y: recFilterStart.y
                                     width: recFilterTypeF.width
@@ -376,6 +380,7 @@ Rectangle {
                                     id: recMoreRobustEnd
                                     objectName: "recMoreRobustEnd"
                                     inputName: "txtInMoreRobustEnd"
+                                    substringTrace: "text after substring = "
                                     x: recFilterEnd.x + recFilterEnd.width + widthScale
                                     y: recFilterEnd.y
                                     width: recFilterTypeF.width
@@ -391,6 +396,7 @@ Rectangle {
                                     id: recStandardEnd
                                     objectName: "recStandardEnd"
                                     inputName: "txtInStandardEnd"
+                                    substringTrace: "text after substring = "
                                     x: recMoreRobustEnd.x + recMoreRobustEnd.width + widthScale
                                     y: recFilterEnd.y
                                     width: recFilterTypeF.width

@@ -24,6 +24,10 @@ Rectangle {
     property bool bordered: true
     property real inputX: 5 * widthScale
     property string inputName: ""
+    // Debug trace lines: the text after a leading "0" was dropped (none when
+    // empty), and the saved and committed texts of each commit.
+    property string substringTrace: ""
+    property bool commitTrace: false
     property alias input: input
     property alias savedText: input.savedText
 
@@ -53,9 +57,11 @@ Rectangle {
         if (writeThrough && record && recMainDeviceProfiles.changeTextFilter)
             write(input.text === "-" ? -1 : Number(input.text))
         if (input.text.length > 1) {
-            if (input.text.charAt(0) === "0")
+            if (input.text.charAt(0) === "0") {
                 input.text = input.text.substring(1)
-            else if (signed && input.text.substring(0, 2) === "-0")
+                if (substringTrace !== "")
+                    console.log(substringTrace + input.text)
+            } else if (signed && input.text.substring(0, 2) === "-0")
                 input.text = "-"
         }
     }
@@ -68,6 +74,8 @@ Rectangle {
         input.text = input.text.trim()
         if (signed && input.text === "-")
             input.text = "-1"
+        if (commitTrace)
+            console.log("tmpMoreRobustStart = ", input.savedText, " and text = ", input.text)
         var value = Number(input.text)
         if (record && !isNaN(value) && record[member] !== value) {
             recMainDeviceProfiles.dataChanged = true
