@@ -7,6 +7,7 @@
 #include "communication/detecteddevice.h"
 #include "datamanager/datamanager.h"
 #include "devicelisttab.h"
+#include "extractcontroller.h"
 #include "frequencycoordinationtab.h"
 #include "monitortab.h"
 
@@ -29,6 +30,11 @@ AppController::AppController()
 
 AppController::~AppController()
 {
+    // A running extraction writes into the update folder: it ends first.
+    if (m_extractController) {
+        m_extractController->requestInterruption();
+        m_extractController->wait();
+    }
     // Reverse order of creation; the data manager still refers to the
     // connection controller until it is gone.
     delete m_dataManager;

@@ -8,15 +8,18 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 #include "communication/detecteddevice.h"
 #include "datamanager/alert.h"
 #include "datamanager/monitorlog.h"
+#include "extractcontroller.h"
 #include "storage/projectproperties.h"
 
 class ApplicationStartup;
@@ -120,6 +123,22 @@ public:
         UpdaterStarted = 1
     };
     DownloadManager *downloadManager() const { return m_downloadManager; }
+    // The raw Ed25519 public key update files must be signed with; the key
+    // built into the program unless a test sets another.
+    static void setUpdatePublicKey(const QByteArray &key);
+    static QByteArray updatePublicKey();
+    // How the updater program is started; tests replace it (none: the default).
+    using UpdaterStarter = std::function<bool(const QString &program, const QString &workingDirectory)>;
+    static void setUpdaterStarter(UpdaterStarter starter);
+    // Caps on what one package may unpack to (bytes, entries); 0 restores the default.
+    static void setUpdateExtractLimits(qint64 maxTotalBytes, int maxEntries);
+    // Update folders are named after this, followed by "-" and a random part,
+    // in the temporary folder.
+    static QString updateFolderPrefix();
+    // The folder of the unpacked package; empty when none is ready.
+    QString updateFolder() const;
+    // The updater program's full path inside folder.
+    static QString updaterProgramPath(const QString &folder);
 
 public slots:
     // ---- Start-up (appcontroller_startup.cpp) -----------------------------------------
@@ -862,6 +881,34 @@ public slots:
     void cancelDownload();
     QString getDownloadLocation() const;
     bool checkPathDir(QString pathDir);
+    // Whether the last version check could not be answered (no update service
+    // set, a network or server error, a time-out, a cancel or an answer without
+    // success); false after an answered check, whatever its version.
+    bool lastVersionCheckFailed() const { return m_lastVersionCheckFailed; }
+
+    // ---- Update package (appcontroller_updatepackage.cpp) ----------------------------
+    // Once the last file of a package has ended and every file arrived whole
+    // and verified, unpacks them all, one after the other, into a fresh
+    // owner-only folder; finishUnzipSignal tells the folder, or an empty text
+    // when unpacking failed. Without a public key nothing is unpacked and the
+    // package is reported ready in its download folder.
+    void runExtractDir(QString strDownloadFile = QString(), int resultReponse = -1);
+    void confirmExtract(QString strZipFile);
+    // Whether the unpacked package may be run: its files verified with the
+    // built-in public key and the updater program found in its folder.
+    bool canRunUpdater() const;
+    // Result of runUpdateApplication(): UpdaterStarted, the updater runs and
+    // the program ends through the event loop (exit code 12);
+    // UpdaterNotStarted, nothing ran and the program goes on.
+    int runUpdateApplication();
+    // Stops the rest of the package: the running and the remaining downloads
+    // and the running extraction; no finishUnzipSignal follows for it.
+    void cancelUnzip();
+    void handleCancelUnzip();
+    // Removes the update folders earlier runs left in the temporary folder
+    // (only folders of this user, never through a symbolic link); ends with
+    // finishDeleteUpdateFolder.
+    void deleteUpdateFolder();
 
     // ---- Slots for the Device List tab and its windows --------
 
@@ -884,24 +931,6 @@ public slots:
     bool isLocalPictureFile(QString url) const;
 
     // ---- Slots for the Monitor tiles, charger panels and monitor windows --------
-    // (appcontroller_monitorwindows.cpp) The update client as the Updates
-    // window sees it.
-    // Whether the last version check could not be answered (no update service
-    // set, a network or server error, a time-out, a cancel or an answer without
-    // success); false after an answered check, whatever its version.
-    bool lastVersionCheckFailed() const { return m_lastVersionCheckFailed; }
-    // Whether the downloaded package may be run: only a package checked
-    // against a reference the update service cannot supply (a signature with a
-    // key built into the program) and built for this platform. This build
-    // carries no such key, so it is always false.
-    bool canRunUpdater() const;
-    // Result of runUpdateApplication(): UpdaterStarted, the updater runs and
-    // the program ends through the event loop (exit code 12);
-    // UpdaterNotStarted, nothing ran and the program goes on.
-    int runUpdateApplication();
-    // Stops the rest of the package: the running and the remaining downloads;
-    // no finishUnzipSignal follows for it.
-    void cancelUnzip();
 
     // ---- Slots for the Frequency plan, exclusions, inclusions, TV channels --------
 
@@ -1157,13 +1186,24 @@ private:
     QString m_latestVersion;
     QList<FileUpdateApp *> m_updateFiles;
     DownloadManager *m_downloadManager = nullptr;
-    // Files of the update file list still to be downloaded, and their folder.
+    // Copies of the update file list's entries still to be downloaded (owned),
+    // and their folder.
     QList<FileUpdateApp *> m_pendingDownloads;
     QString m_downloadFolder;
     // Every file of the running package arrived whole; the package was
     // cancelled; the last version check failed.
     bool m_packageComplete = true;
     bool m_packageCancelled = false;
+    // The files of the running package saved so far and their SHA-256; set
+    // when its last file arrived and the package waits for runExtractDir.
+    QStringList m_packageSavedFiles;
+    QStringList m_packageSha256;
+    bool m_packageAwaitingExtract = false;
+    // The running extraction, the folder of the unpacked package, and whether
+    // the updater in it may be started.
+    QPointer<ExtractController> m_extractController;
+    std::unique_ptr<QTemporaryDir> m_updateDir;
+    bool m_updaterReady = false;
     bool m_lastVersionCheckFailed = false;
     int m_languageIndex = 0;
 

@@ -302,15 +302,17 @@ void AppController::connectUpdateSignals()
     // D1
     connect(this, &AppController::finishHandleToken, this,
             QOverload<QByteArray>::of(&AppController::requestVersionApiUpdateApp));
-    // D2
+    // D2, D3
     connect(this, &AppController::displayMainWindowChanged, this, &AppController::autoUpdateAppVersion);
-    // D4
+    connect(this, &AppController::displayMainWindowChanged, this, &AppController::deleteUpdateFolder);
+    // D4, D5
     connect(m_downloadManager, &DownloadManager::finishDownload, this, &AppController::downloadFinished);
-    // D6
+    connect(this, &AppController::finishDownload, this, &AppController::runExtractDir);
+    // D6, D7
     connect(this, &AppController::cancelDownloadSignal, m_downloadManager, &DownloadManager::cancelDownload,
             Qt::DirectConnection);
-    // D3, D5 and D7 (old update files, unpacking and starting the updater)
-    // are not wired: no package is unpacked or run.
+    connect(this, &AppController::cancelUnzipSignal, this, &AppController::handleCancelUnzip,
+            Qt::DirectConnection);
 }
 
 void AppController::openStartupProject()

@@ -146,6 +146,7 @@ void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
             file->size = item.value(QStringLiteral("size")).toDouble();
             file->url = item.value(QStringLiteral("url")).toString();
             file->checksum = item.value(QStringLiteral("checksum")).toString();
+            file->signature = item.value(QStringLiteral("signature")).toString();
             file->modified = item.value(QStringLiteral("modified")).toString();
             m_updateFiles.append(file);
         }
@@ -194,7 +195,7 @@ void AppController::runDownloadUpdater()
 {
     if (!m_downloadManager)
         return;
-    if (m_downloadManager->isBusy() || !m_pendingDownloads.isEmpty()) {
+    if (m_downloadManager->isBusy() || !m_pendingDownloads.isEmpty() || m_extractController) {
         // An earlier package is still on its way: this start fails at once
         // instead of leaving its caller waiting.
         SPL_TRACE << "Download not started: an earlier download is running";
@@ -214,9 +215,27 @@ void AppController::runDownloadUpdater()
     m_downloadFolder = folder;
     m_downloadManager->setAllowedHost(updateHost());
     m_downloadManager->setTimeoutMs(updateTimeoutMs());
-    m_pendingDownloads = m_updateFiles;
+    m_downloadManager->setPublicKey(updatePublicKey());
+    // The package keeps copies of its entries: a version check that answers
+    // meanwhile replaces the list, not the package on its way.
+    for (const FileUpdateApp *entry : qAsConst(m_updateFiles)) {
+        auto *copy = new FileUpdateApp(this);
+        copy->name = entry->name;
+        copy->size = entry->size;
+        copy->url = entry->url;
+        copy->checksum = entry->checksum;
+        copy->signature = entry->signature;
+        copy->modified = entry->modified;
+        m_pendingDownloads.append(copy);
+    }
     m_packageComplete = true;
     m_packageCancelled = false;
+    // A new package replaces whatever an earlier one unpacked.
+    m_packageSavedFiles.clear();
+    m_packageSha256.clear();
+    m_packageAwaitingExtract = false;
+    m_updaterReady = false;
+    m_updateDir.reset();
     if (m_pendingDownloads.isEmpty()) {
         // Nothing to fetch is a failed download, not an endless one.
         SPL_TRACE << "Download failed: the version answer lists no files";
@@ -224,32 +243,33 @@ void AppController::runDownloadUpdater()
         return;
     }
     FileUpdateApp *file = m_pendingDownloads.first();
-    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum);
+    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum,
+                               file->signature);
 }
 
 void AppController::downloadFinished(QString strDownloadFile, int resultReponse)
 {
     const bool wasLast = m_pendingDownloads.size() == 1;
-    if (!m_pendingDownloads.isEmpty())
-        m_pendingDownloads.removeFirst();
+    if (!m_pendingDownloads.isEmpty()) {
+        std::unique_ptr<FileUpdateApp> file(m_pendingDownloads.takeFirst());
+        if (resultReponse == 1 && !strDownloadFile.isEmpty()) {
+            m_packageSavedFiles.append(strDownloadFile);
+            m_packageSha256.append(file->checksum);
+        }
+    }
     if (resultReponse != 1 || strDownloadFile.isEmpty())
         m_packageComplete = false;
+    // The whole package arrived, each file matching its announced size,
+    // checksum and signature: runExtractDir (on finishDownload) unpacks it.
+    m_packageAwaitingExtract = wasLast && m_packageComplete && !m_packageCancelled;
     emit finishDownload(strDownloadFile, resultReponse);
-    if (wasLast && m_packageComplete && !m_packageCancelled) {
-        // The whole package arrived, each file matching its announced size and
-        // checksum: it is ready in its folder. Reported through the event loop,
-        // after every handler of the last finishDownload.
-        const QString folder = m_downloadFolder;
-        QTimer::singleShot(0, this, [this, folder] {
-            if (!m_packageCancelled)
-                emit finishUnzipSignal(folder);
-        });
-    }
+    m_packageAwaitingExtract = false;
     // The next file, one after the other in the order of the answer.
     if (m_pendingDownloads.isEmpty() || !m_downloadManager)
         return;
     FileUpdateApp *file = m_pendingDownloads.first();
-    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum);
+    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum,
+                               file->signature);
 }
 
 void AppController::cancelDownload()

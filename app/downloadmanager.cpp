@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "model/common/trace.h"
+#include "updatesignature.h"
 
 namespace {
 constexpr int ResultFailed = 0;
@@ -35,7 +36,7 @@ QString DownloadManager::safeFileName(const QString &name)
 }
 
 void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileName, qint64 expectedSize,
-                              QString expectedSha256)
+                              QString expectedSha256, QString signatureBase64)
 {
     if (isBusy()) {
         SPL_TRACE << "DownloadManager: a download is running already";
@@ -46,6 +47,7 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
     m_fileName = safeFileName(fileName);
     m_expectedSize = expectedSize;
     m_expectedSha256 = expectedSha256.trimmed().toLower();
+    m_signature = UpdateSignature::decodeSignature(signatureBase64);
     m_cancelled = false;
 
     const QUrl url(strUrl, QUrl::StrictMode);
@@ -54,8 +56,12 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
     const bool urlOk = url.isValid() && url.scheme() == QLatin1String("https") && allowed.isValid() &&
                        !allowed.host().isEmpty() && url.host() == allowed.host() &&
                        url.port(443) == allowed.port(443);
-    if (!urlOk || m_fileName.isEmpty() || !sha256.match(m_expectedSha256).hasMatch() || expectedSize < 0) {
-        SPL_TRACE << "DownloadManager: download refused (address, name or checksum not acceptable)";
+    // With a key, a file that carries no well-formed signature is not fetched at all.
+    const bool signatureOk = m_publicKey.isEmpty() || !m_signature.isEmpty();
+    if (!urlOk || m_fileName.isEmpty() || !sha256.match(m_expectedSha256).hasMatch() || expectedSize < 0 ||
+        !signatureOk) {
+        SPL_TRACE
+            << "DownloadManager: download refused (address, name, checksum or signature not acceptable)";
         emit finishDownload(QString(), ResultFailed);
         return;
     }
@@ -103,6 +109,11 @@ void DownloadManager::downloadFinished()
         QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
     if (data.size() != m_expectedSize || digest != m_expectedSha256) {
         SPL_TRACE << "DownloadManager: size or checksum differs from the announced file";
+        finish(QString(), ResultFailed);
+        return;
+    }
+    if (!m_publicKey.isEmpty() && !UpdateSignature::verify(m_publicKey, data, m_signature)) {
+        SPL_TRACE << "DownloadManager: the file's signature does not verify";
         finish(QString(), ResultFailed);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,8 @@ class QNetworkReply;
 // Downloads one update file at a time and answers each with finishDownload:
 // result 1 saved (filename = the saved path), 0 failed, refused or cancelled
 // by the user, 2 no traffic within the time-out. A file is saved only when its
-// size and SHA-256 checksum are those the update service announced.
+// size and SHA-256 checksum are those the update service announced and, when
+// a public key is set, its detached signature verifies with that key.
 class DownloadManager : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
     // The host (with optional port) that file URLs must name.
     void setAllowedHost(const QString &host) { m_allowedHost = host; }
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    // Raw Ed25519 public key that every file's signature must verify with;
+    // empty: signatures are not looked at.
+    void setPublicKey(const QByteArray &key) { m_publicKey = key; }
     bool isBusy() const { return !m_reply.isNull(); }
 
     // A file name the save folder can take: the last path item, letters,
@@ -34,7 +39,7 @@ signals:
 public slots:
     // Starts the download and returns at once.
     void execute(QString strUrl, QString strSavePath, QString fileName, qint64 expectedSize,
-                 QString expectedSha256);
+                 QString expectedSha256, QString signatureBase64 = QString());
     void handleCancelDownload();
 
 private:
@@ -48,6 +53,8 @@ private:
     QString m_fileName;
     qint64 m_expectedSize = 0;
     QString m_expectedSha256;
+    QByteArray m_signature;
+    QByteArray m_publicKey;
     int m_timeoutMs = 30000;
     bool m_cancelled = false;
 };

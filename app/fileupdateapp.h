@@ -17,5 +17,7 @@ public:
     double size = 0;
     QString url;
     QString checksum;
+    // Base64 of the file's detached Ed25519 signature (may be missing).
+    QString signature;
     QString modified;
 };

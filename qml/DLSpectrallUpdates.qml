@@ -62,7 +62,7 @@ Rectangle {
             handleText = qsTr("Update")
             break
         case "readyfolder":
-            message = qsTr("The update was saved in:") + "\n" + packageFolder
+            message = qsTr("This program cannot install updates.") + "\n" + qsTr("The update was saved in:") + "\n" + packageFolder
             break
         case "updating":
             busy = true

@@ -12,7 +12,7 @@ PACKAGES=(
   qml-module-qtquick-controls2 qml-module-qtquick-dialogs
   qml-module-qtgraphicaleffects qml-module-qtcharts qml-module-qt-labs-platform
   qml-module-qttest qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools
-  libquazip1-qt5-dev zlib1g-dev xvfb xauth
+  libquazip1-qt5-dev zlib1g-dev libssl-dev xvfb xauth
 )
 
 missing=()

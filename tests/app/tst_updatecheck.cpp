@@ -14,6 +14,7 @@
 #include "app/fileupdateapp.h"
 #include "datamanager/datamanager.h"
 #include "fixture_appcontroller.h"
+#include "fixture_updatepackage.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
 
@@ -64,6 +65,23 @@ s.serve_forever()
 )";
 } // namespace
 
+// A file of an update package as the local service offers it.
+struct PackageFile
+{
+    enum Signature
+    {
+        Good,
+        Missing,
+        OfOtherBytes,
+        OtherKey,
+        NotBase64
+    };
+    QString name;
+    QList<ZipEntry> entries;
+    Signature signature;
+};
+Q_DECLARE_METATYPE(QList<PackageFile>)
+
 // The version check against a local update service.
 class TestUpdateCheck : public QObject
 {
@@ -83,11 +101,30 @@ private slots:
     void packageEnd_data();
     void packageEnd();
     void updaterNotRun();
+    void newAnswerDuringDownload();
     void tokenRequest();
     void autoCheck();
+    void signedPackages_data();
+    void signedPackages();
+    void cancelWhileUnpacking();
+    void leftoversRemoved();
+    void updaterThatDoesNotStart();
+    // Last: once the application has been told to exit, no later event loop runs.
+    void updaterStartsAndLeaves();
 
 private:
     void setAnswer(int status, const QByteArray &body, double delay = 0);
+    // Serves files as the package of version 0.97.0 and downloads it; the
+    // finishDownload results, and finishUnzipSignal's text ("<none>" when it
+    // did not come).
+    struct Download
+    {
+        QList<int> results;
+        QString unpacked;
+    };
+    Download downloadPackage(const QList<PackageFile> &files);
+    // The update folders in the temporary folder.
+    QStringList updateFolders() const;
     bool waitForAnswer(QSignalSpy &latest, QSignalSpy &notLatest);
 
     QByteArray m_home;
@@ -95,6 +132,10 @@ private:
     QProcess m_server;
     QString m_host;
     QList<QSslCertificate> m_cert;
+    QString m_temp;
+    QByteArray m_tmpdir;
+    TestSigningKey m_key;
+    TestSigningKey m_otherKey;
     AppControllerFixture *m_fixture = nullptr;
     AppController *m_controller = nullptr;
 };
@@ -118,6 +159,12 @@ void TestUpdateCheck::initTestCase()
     m_host = QStringLiteral("127.0.0.1:%1").arg(port);
     m_home = qgetenv("HOME");
     qputenv("HOME", m_dir.path().toLocal8Bit());
+    // The temporary folder in which update folders are made.
+    QVERIFY(QDir(m_dir.path()).mkpath("tmp/inner"));
+    m_temp = QFileInfo(m_dir.filePath("tmp/inner")).canonicalFilePath();
+    m_tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_temp.toLocal8Bit());
+    QVERIFY(m_key.isValid() && m_otherKey.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath("files"));
     QVERIFY(QDir(m_dir.path()).mkpath("Downloads"));
     QVERIFY(QDir(m_dir.path()).mkpath("save"));
@@ -133,6 +180,7 @@ void TestUpdateCheck::cleanupTestCase()
     m_server.kill();
     m_server.waitForFinished(3000);
     qputenv("HOME", m_home);
+    qputenv("TMPDIR", m_tmpdir);
 }
 
 void TestUpdateCheck::init()
@@ -143,6 +191,8 @@ void TestUpdateCheck::init()
     QSslConfiguration::setDefaultConfiguration(config);
     AppController::setUpdateHost(m_host);
     AppController::setUpdateTimeoutMs(0);
+    AppController::setUpdatePublicKey(QByteArray());
+    AppController::setUpdateExtractLimits(0, 0);
     QFile::remove(m_dir.filePath("seen"));
 }
 
@@ -525,6 +575,45 @@ void TestUpdateCheck::updaterNotRun()
     QCOMPARE(unpacked.count(), 0);
 }
 
+// A version answer that arrives while a package downloads replaces the file
+// list for the next download, not the package on its way.
+void TestUpdateCheck::newAnswerDuringDownload()
+{
+    const QString ok = "https://%1/files/";
+    const QList<Served> package{{"na.zip", "first-file", 200, 10, {}, ok + "na.zip"},
+                                {"nb.zip", "second", 200, 6, {}, ok + "nb.zip"}};
+    const QList<Served> other{{"oa.zip", "other-a", 200, 7, {}, ok + "oa.zip"},
+                              {"ob.zip", "other-b", 200, 7, {}, ok + "ob.zip"}};
+    for (const Served &f : package + other) {
+        QFile body(m_dir.filePath("files/" + f.name));
+        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        body.write(f.body);
+    }
+    QFile delay(m_dir.filePath("files/na.zip.delay"));
+    QVERIFY(delay.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    delay.write("1.0");
+    delay.close();
+    setAnswer(200, versionAnswer(package, m_host));
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+    m_controller->requestVersionApiUpdateApp();
+    QVERIFY(waitForAnswer(latest, notLatest));
+    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
+        m_dir.filePath("save"));
+    QSignalSpy done(m_controller, &AppController::finishDownload);
+    m_controller->startDownloadUpdater();
+    QTest::qWait(200);
+    latest.clear();
+    setAnswer(200, versionAnswer(other, m_host));
+    m_controller->requestVersionApiUpdateApp();
+    QVERIFY(waitForAnswer(latest, notLatest));
+    QCOMPARE(m_controller->updateFiles().first()->name, QString("oa.zip"));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
+    QCOMPARE(done.at(0).at(0).toString(), m_dir.filePath("save/na.zip"));
+    QCOMPARE(done.at(1).at(0).toString(), m_dir.filePath("save/nb.zip"));
+    QFile::remove(delay.fileName());
+}
+
 static QStringList s_messages;
 static void collect(QtMsgType, const QMessageLogContext &, const QString &message)
 {
@@ -590,6 +679,269 @@ void TestUpdateCheck::autoCheck()
     m_controller->startCheckLatestVersion();
     QTRY_COMPARE_WITH_TIMEOUT(latest.count(), 1, 10000);
     QCOMPARE(autoSpy.count(), 1);
+}
+
+QStringList TestUpdateCheck::updateFolders() const
+{
+    return QDir(m_temp).entryList({"SpectrallUpdate*"},
+                                  QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+TestUpdateCheck::Download TestUpdateCheck::downloadPackage(const QList<PackageFile> &files)
+{
+    QJsonArray list;
+    for (const PackageFile &f : files) {
+        const QByteArray body = makeZip(f.entries);
+        QFile served(m_dir.filePath("files/" + f.name));
+        served.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        served.write(body);
+        served.close();
+        QFile::remove(served.fileName() + ".status");
+        QFile::remove(served.fileName() + ".delay");
+        QJsonObject entry{
+            {"name", f.name},
+            {"size", double(body.size())},
+            {"url", QStringLiteral("https://%1/files/%2").arg(m_host, f.name)},
+            {"checksum",
+             QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex())},
+            {"modified", "2026-01-01"}};
+        QByteArray signature;
+        switch (f.signature) {
+        case PackageFile::Good:
+            signature = m_key.sign(body).toBase64();
+            break;
+        case PackageFile::Missing:
+            break;
+        case PackageFile::OfOtherBytes:
+            signature = m_key.sign(body + "x").toBase64();
+            break;
+        case PackageFile::OtherKey:
+            signature = m_otherKey.sign(body).toBase64();
+            break;
+        case PackageFile::NotBase64:
+            signature = "!!" + m_key.sign(body).toBase64().mid(2);
+            break;
+        }
+        if (f.signature != PackageFile::Missing)
+            entry.insert("signature", QString::fromLatin1(signature));
+        list.append(entry);
+    }
+    const QJsonObject data{{"version", "0.97.0"}, {"files", list}};
+    setAnswer(200, QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson());
+    Download result;
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+    m_controller->requestVersionApiUpdateApp();
+    if (!waitForAnswer(latest, notLatest) || latest.count() != 1)
+        return result;
+    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
+        m_dir.filePath("save"));
+    QSignalSpy done(m_controller, &AppController::finishDownload);
+    QSignalSpy unpacked(m_controller, &AppController::finishUnzipSignal);
+    m_controller->startDownloadUpdater();
+    QElapsedTimer clock;
+    clock.start();
+    while (done.count() < files.size() && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    // The package's answer comes after its last file, when one comes at all.
+    (void)QTest::qWaitFor([&unpacked] { return !unpacked.isEmpty(); }, 700);
+    for (const QList<QVariant> &args : qAsConst(done))
+        result.results << args.at(1).toInt();
+    result.unpacked = unpacked.isEmpty() ? QStringLiteral("<none>") : unpacked.first().first().toString();
+    return result;
+}
+
+void TestUpdateCheck::signedPackages_data()
+{
+    QTest::addColumn<QList<PackageFile>>("files");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<QList<int>>("results");
+    QTest::addColumn<QString>("unpacked"); // "<none>", "" (failed) or "folder"
+    QTest::addColumn<QStringList>("tree");
+
+    const ZipEntry updater{"SpectrallUpdate", "#!/bin/sh\nexit 0\n", 0100755};
+    const ZipEntry data{"data/app.bin", "application", 0100644};
+    QTest::newRow("signed package") << QList<PackageFile>{{"s1.zip", {updater, data}, PackageFile::Good}}
+                                    << qint64(0) << QList<int>{1} << "folder"
+                                    << QStringList{"SpectrallUpdate", "data", "data/app.bin"};
+    QTest::newRow("two signed files, unpacked once")
+        << QList<PackageFile>{{"s2.zip", {updater}, PackageFile::Good}, {"s3.zip", {data}, PackageFile::Good}}
+        << qint64(0) << QList<int>{1, 1} << "folder"
+        << QStringList{"SpectrallUpdate", "data", "data/app.bin"};
+    QTest::newRow("unsigned") << QList<PackageFile>{{"u1.zip", {updater}, PackageFile::Missing}} << qint64(0)
+                              << QList<int>{0} << "<none>" << QStringList();
+    QTest::newRow("signature of other bytes")
+        << QList<PackageFile>{{"u2.zip", {updater}, PackageFile::OfOtherBytes}} << qint64(0) << QList<int>{0}
+        << "<none>" << QStringList();
+    QTest::newRow("signed with another key")
+        << QList<PackageFile>{{"u3.zip", {updater}, PackageFile::OtherKey}} << qint64(0) << QList<int>{0}
+        << "<none>" << QStringList();
+    QTest::newRow("signature not base64") << QList<PackageFile>{{"u4.zip", {updater}, PackageFile::NotBase64}}
+                                          << qint64(0) << QList<int>{0} << "<none>" << QStringList();
+    QTest::newRow("second file unsigned: nothing unpacked")
+        << QList<PackageFile>{{"u5.zip", {updater}, PackageFile::Good},
+                              {"u6.zip", {data}, PackageFile::Missing}}
+        << qint64(0) << QList<int>{1, 0} << "<none>" << QStringList();
+    QTest::newRow("signed, entry leaving the folder")
+        << QList<PackageFile>{{"z1.zip", {updater, {"../evil.txt", "x", 0}}, PackageFile::Good}} << qint64(0)
+        << QList<int>{1} << "" << QStringList();
+    QTest::newRow("signed, entry two levels up")
+        << QList<PackageFile>{{"z2.zip", {{"a/../../../evil.txt", "x", 0}, updater}, PackageFile::Good}}
+        << qint64(0) << QList<int>{1} << "" << QStringList();
+    QTest::newRow("signed, absolute entry")
+        << QList<PackageFile>{{"z3.zip", {{m_dir.filePath("evil.txt"), "x", 0}, updater}, PackageFile::Good}}
+        << qint64(0) << QList<int>{1} << "" << QStringList();
+    QTest::newRow("signed, oversized") << QList<PackageFile>{{"z4.zip", {updater, data}, PackageFile::Good}}
+                                       << qint64(20) << QList<int>{1} << "" << QStringList();
+    QTest::newRow("signed, no updater for this platform")
+        << QList<PackageFile>{{"z5.zip", {{"SpectrallUpdate.exe", "MZ", 0100644}, data}, PackageFile::Good}}
+        << qint64(0) << QList<int>{1} << "" << QStringList();
+    QTest::newRow("signed, updater not executable")
+        << QList<PackageFile>{{"z6.zip", {{"SpectrallUpdate", "#!/bin/sh\n", 0100644}}, PackageFile::Good}}
+        << qint64(0) << QList<int>{1} << "" << QStringList();
+}
+
+// With a public key every file must carry a valid signature; a whole,
+// verified package is unpacked once into a fresh owner-only folder, and
+// anything refused leaves no folder and nothing outside it.
+void TestUpdateCheck::signedPackages()
+{
+    QFETCH(QList<PackageFile>, files);
+    QFETCH(qint64, maxBytes);
+    QFETCH(QList<int>, results);
+    QFETCH(QString, unpacked);
+    QFETCH(QStringList, tree);
+    AppController::setUpdatePublicKey(m_key.publicKey());
+    AppController::setUpdateExtractLimits(maxBytes, 0);
+    const Download download = downloadPackage(files);
+    QCOMPARE(download.results, results);
+    for (int i = 0; i < results.size(); ++i)
+        QCOMPARE(QFile::exists(m_dir.filePath("save/" + files.at(i).name)), results.at(i) == 1);
+    for (const QString &evil :
+         {m_dir.filePath("evil.txt"), m_dir.filePath("tmp/evil.txt"), m_dir.filePath("tmp/inner/evil.txt")})
+        QVERIFY2(!QFile::exists(evil), qPrintable(evil));
+    if (unpacked != "folder") {
+        QCOMPARE(download.unpacked, unpacked);
+        QCOMPARE(updateFolders(), QStringList());
+        QVERIFY(!m_controller->canRunUpdater());
+        QCOMPARE(m_controller->runUpdateApplication(), int(AppController::UpdaterNotStarted));
+        return;
+    }
+    const QString folder = download.unpacked;
+    QCOMPARE(QFileInfo(folder).path(), m_temp);
+    QCOMPARE(updateFolders(), QStringList{QFileInfo(folder).fileName()});
+    QCOMPARE(m_controller->updateFolder(), folder);
+    QCOMPARE(QFileInfo(folder).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    QCOMPARE(found, tree);
+    QVERIFY(m_controller->canRunUpdater());
+}
+
+// A cancel right when the package is complete: no answer for it, and no
+// folder stays behind.
+void TestUpdateCheck::cancelWhileUnpacking()
+{
+    AppController::setUpdatePublicKey(m_key.publicKey());
+    QList<ZipEntry> entries{{"SpectrallUpdate", "#!/bin/sh\n", 0100755}};
+    for (int i = 0; i < 50; ++i)
+        entries.append({QStringLiteral("data/f%1.bin").arg(i), QByteArray(128 * 1024, char(i)), 0});
+    QMetaObject::Connection cancel =
+        connect(m_controller, &AppController::finishDownload, m_controller, &AppController::cancelUnzip);
+    const Download download = downloadPackage({{"c1.zip", entries, PackageFile::Good}});
+    disconnect(cancel);
+    QCOMPARE(download.results, QList<int>{1});
+    QTest::qWait(300);
+    QCOMPARE(download.unpacked, QString("<none>"));
+    QCOMPARE(updateFolders(), QStringList());
+    QVERIFY(!m_controller->canRunUpdater());
+}
+
+// Start-up removes the update folders earlier runs left, and nothing else.
+void TestUpdateCheck::leftoversRemoved()
+{
+    QVERIFY(QDir(m_temp).mkpath("SpectrallUpdate-old1/data/deep"));
+    QFile leftover(m_temp + "/SpectrallUpdate-old1/data/deep/f.bin");
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+    QVERIFY(QDir(m_temp).mkpath("SpectrallUpdate-old2"));
+    QVERIFY(QDir(m_temp).mkpath("Unrelated"));
+    QVERIFY(QDir(m_dir.path()).mkpath("linked"));
+    QFile kept(m_dir.filePath("linked/keep.txt"));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
+    QVERIFY(QFile::link(m_dir.filePath("linked"), m_temp + "/SpectrallUpdate-link"));
+    QFile plain(m_temp + "/SpectrallUpdate-file");
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    QSignalSpy deleted(m_controller, &AppController::finishDeleteUpdateFolder);
+    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setIsAutoCheckVersion(0);
+    m_controller->startDisplayMainwindow();
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 5000);
+    QCOMPARE(updateFolders(), (QStringList{"SpectrallUpdate-file", "SpectrallUpdate-link"}));
+    QVERIFY(QFile::exists(m_dir.filePath("linked/keep.txt")));
+    QVERIFY(QDir(m_temp).exists("Unrelated"));
+    QFile::remove(m_temp + "/SpectrallUpdate-link");
+    QFile::remove(m_temp + "/SpectrallUpdate-file");
+}
+
+// A start that fails is told, and the package stays ready.
+void TestUpdateCheck::updaterThatDoesNotStart()
+{
+    AppController::setUpdatePublicKey(m_key.publicKey());
+    const Download download =
+        downloadPackage({{"n1.zip", {{"SpectrallUpdate", "#!/bin/sh\n", 0100755}}, PackageFile::Good}});
+    QVERIFY(!download.unpacked.isEmpty() && download.unpacked != "<none>");
+    QStringList started;
+    AppController::setUpdaterStarter([&started](const QString &program, const QString &folder) {
+        started << program << folder;
+        return false;
+    });
+    QCOMPARE(m_controller->runUpdateApplication(), int(AppController::UpdaterNotStarted));
+    AppController::setUpdaterStarter(nullptr);
+    QCOMPARE(started, (QStringList{download.unpacked + "/SpectrallUpdate", download.unpacked}));
+    QVERIFY(m_controller->canRunUpdater());
+    QVERIFY(QFileInfo::exists(download.unpacked));
+
+    // The key is what allows it: without one the same folder is not run.
+    AppController::setUpdatePublicKey(QByteArray());
+    QVERIFY(!m_controller->canRunUpdater());
+    QCOMPARE(m_controller->runUpdateApplication(), int(AppController::UpdaterNotStarted));
+}
+
+// The updater of a verified package really starts, from its folder, and the
+// program then leaves its event loop with code 12; the folder stays for the
+// updater.
+void TestUpdateCheck::updaterStartsAndLeaves()
+{
+    AppController::setUpdatePublicKey(m_key.publicKey());
+    const QString marker = m_dir.filePath("updater-ran");
+    const QByteArray script = "#!/bin/sh\npwd > '" + marker.toUtf8() + ".tmp' && mv '" + marker.toUtf8() +
+                              ".tmp' '" + marker.toUtf8() + "'\n";
+    const Download download =
+        downloadPackage({{"r1.zip", {{"SpectrallUpdate", script, 0100755}}, PackageFile::Good}});
+    const QString folder = download.unpacked;
+    QVERIFY(!folder.isEmpty() && folder != "<none>");
+    // Called from the running event loop, as the updates window does.
+    int started = -1;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [this, &started] { started = m_controller->runUpdateApplication(); });
+    QTimer::singleShot(1000, &loop, [&loop] { loop.exit(0); });
+    QCOMPARE(loop.exec(), 12);
+    QCOMPARE(started, int(AppController::UpdaterStarted));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+    QFile ran(marker);
+    QVERIFY(ran.open(QIODevice::ReadOnly));
+    QCOMPARE(QFileInfo(QString::fromUtf8(ran.readAll().trimmed())).canonicalFilePath(),
+             QFileInfo(folder).canonicalFilePath());
+    QVERIFY(QFileInfo::exists(folder));
+    QDir(folder).removeRecursively();
 }
 
 QTEST_MAIN(TestUpdateCheck)

@@ -74,7 +74,7 @@ TestCase {
     readonly property var checkFailed: ({ busy: false, message: "Could not check for a new version.", handle: "", cancel: "Close" })
     readonly property var downloading: ({ busy: true, message: "Downloading...", handle: "", cancel: "Cancel" })
     readonly property var ready: ({ busy: false, message: "Update Software?", handle: "Update", cancel: "Close" })
-    readonly property var readyFolder: ({ busy: false, message: "The update was saved in:\n/home/u/Downloads", handle: "", cancel: "Close" })
+    readonly property var readyFolder: ({ busy: false, message: "This program cannot install updates.\nThe update was saved in:\n/home/u/Downloads", handle: "", cancel: "Close" })
     readonly property var updating: ({ busy: true, message: "Updating...", handle: "", cancel: "" })
 
     // One step of a sequence: a signal of the controller or a user's click.
