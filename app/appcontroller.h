@@ -1211,8 +1211,9 @@ private:
     // The data manager while the Frequency Coordination tab is current, else null.
     DataManager *coordinationData() const;
     UserSettingFrequency *coordinationSettings() const;
-    // Watches the one UI-lock reply of the walk-test receiver at address;
-    // starting: a granted lock starts the walk test.
+    // Registers the reply of the UI-lock command about to go to the walk-test
+    // receiver at address; starting: a granted lock starts the walk test.
     void watchWalkTestLockReply(const QString &address, bool starting);
-    QMetaObject::Connection m_walkTestLockConnection;
+    // Counts the walk test's lock commands: only the reply to the latest one acts.
+    quint64 m_walkTestLockRequest = 0;
 };

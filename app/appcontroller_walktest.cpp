@@ -5,6 +5,7 @@
 #include "appcontroller.h"
 
 #include "communication/connectioncontroller.h"
+#include "communication/devicereplyrouter.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
@@ -26,18 +27,16 @@ const QString UiLockOff = QStringLiteral("0");
 
 void AppController::watchWalkTestLockReply(const QString &address, bool starting)
 {
-    // One handler at a time: a newer start or stop replaces an unanswered one.
-    disconnect(m_walkTestLockConnection);
-    const QString wanted = address.trimmed();
-    m_walkTestLockConnection = connect(
-        m_connectionController, &ConnectionController::responseRequestUILock, this,
-        [this, wanted, starting](const QString &strIpAddress, bool bSuccess, const QString &strErrorCode) {
-            // Replies of other receivers (an RF scan's, say) are not ours.
-            if (strIpAddress.trimmed() != wanted)
+    // Each lock command gets its own reply; a newer start or stop makes the
+    // replies of the earlier ones act no more.
+    const quint64 request = ++m_walkTestLockRequest;
+    m_connectionController->replyRouter()->expect(
+        address, QStringLiteral("ruloc"), QString(), this,
+        [this, request, starting](const DeviceReplyRouter::Reply &reply) {
+            if (request != m_walkTestLockRequest)
                 return;
-            disconnect(m_walkTestLockConnection);
-            if (!bSuccess) {
-                SPL_TRACE << "Error of startBodyWalkTesk is: " << strErrorCode;
+            if (!reply.success) {
+                SPL_TRACE << "Error of startBodyWalkTesk is: " << reply.errorCode;
                 return;
             }
             if (starting)

@@ -2,6 +2,7 @@
 
 #include "commandmodel.h"
 #include "communicationmanager.h"
+#include "devicereplyrouter.h"
 #include "discoverycontroller.h"
 #include "model/common/trace.h"
 #include "notificationmanager.h"
@@ -83,6 +84,8 @@ ConnectionController::ConnectionController(DetectedDevice *detectedDevice, QObje
     m_communication = new CommunicationManager(this);
     m_notifications = new NotificationManager(this);
     m_discovery = new DiscoveryController(m_detectedDevice, this);
+    m_replyRouter = new DeviceReplyRouter(this);
+    m_replyRouter->setController(this);
 
     connect(m_communication, &CommunicationManager::lineReceived, this,
             &ConnectionController::onLineReceived);
@@ -127,6 +130,8 @@ void ConnectionController::addNewDevice(const QString &ip, const QString &multic
 
 void ConnectionController::removeConnectToDevice(const QString &ip)
 {
+    // The connection's queue goes silently: nothing will answer what it held.
+    m_replyRouter->dropAddress(ip);
     m_communication->removeDevice(ip);
     m_notifications->removeDevice(ip);
 }

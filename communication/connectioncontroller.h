@@ -13,6 +13,7 @@
 class CommunicationManager;
 class NotificationManager;
 class DiscoveryController;
+class DeviceReplyRouter;
 
 // The application's door to the devices. Every operation builds one request,
 // queues it on the command connection of the address and returns at once;
@@ -27,7 +28,8 @@ class DiscoveryController;
 // and loses its queue. Every reply that reaches none of the answer signals (a
 // busy refusal, a refused or merely acknowledged query) also gives
 // commandUnanswered(address, word, code), so that whoever waits for that
-// answer can let go of it.
+// answer can let go of it. Whoever waits for the answer to a command of its
+// own registers it with replyRouter() right before sending.
 //
 // Device notifications arrive on the receiver opened by addNewDevice and are
 // passed on as the notification signals. The channel PIN travels in clear in
@@ -43,6 +45,8 @@ public:
 
     DetectedDevice *detectedDevice() const { return m_detectedDevice; }
     DiscoveryController *discoveryController() const { return m_discovery; }
+    // Pairs the replies of this controller with the commands that wait for them.
+    DeviceReplyRouter *replyRouter() const { return m_replyRouter; }
 
     // ---- Queries ----
     void getModelParameterInfo(const QString &ip);
@@ -258,5 +262,6 @@ private:
     CommunicationManager *m_communication = nullptr;
     NotificationManager *m_notifications = nullptr;
     DiscoveryController *m_discovery = nullptr;
+    DeviceReplyRouter *m_replyRouter = nullptr;
     bool m_shutDown = false;
 };

@@ -4,9 +4,9 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include "communication/devicereplyrouter.h"
 #include "coordination/calculationmanager.h"
 #include "coordination/usersettingfrequency.h"
-#include "devicereplyrouter.h"
 #include "files/filemanager.h"
 #include "model/channellist.h"
 #include "model/common/trace.h"
@@ -131,8 +131,6 @@ DataManager::~DataManager()
 void DataManager::setConnectionController(ConnectionController *controller)
 {
     m_connectionController = controller;
-    // Replies awaited from the previous controller can no longer come.
-    replyRouter()->setController(controller);
 }
 
 void DataManager::initWorkerThread()

@@ -1154,7 +1154,13 @@ private:
     bool m_multiPointFileRejected = false;
 
     // ---- Device traffic ------------------------------------------------------------
+    // The controller's reply router (an idle one of our own while there is no
+    // controller).
     DeviceReplyRouter *replyRouter();
+    // Registers the reply of a monitor tile's command (datamanager_monitor.cpp);
+    // the handler goes with the tile.
+    void expectTileReply(const QString &address, const QString &word, MonitorChannel *tile,
+                         std::function<void(bool success, const QString &errorCode)> handler);
     // Sends one query or command through the connection controller with its reply
     // handler (datamanager_receiverreplies.cpp).
     void handleReceiverStatusReply(Device *device, const QList<QString> &values, bool addToDetectedList,
@@ -1165,7 +1171,7 @@ private:
     // The profile library's band of those names (trimmed, any case), or null.
     Band *libraryBand(const QString &manufactureName, const QString &modelName,
                       const QString &bandName) const;
-    DeviceReplyRouter *m_replyRouter = nullptr;
+    DeviceReplyRouter *m_replyRouter = nullptr; // only without a controller
     // Pending refresh after a restart notification (at most one).
     QTimer *m_restartRefreshTimer = nullptr;
     // Units whose identification LED is on, with their switch-off timers.

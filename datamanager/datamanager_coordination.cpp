@@ -9,8 +9,8 @@
 // when that history no longer exists (a new project, a rebuilt plan without
 // it) the result is dropped.
 
+#include "communication/devicereplyrouter.h"
 #include "datamanager.h"
-#include "devicereplyrouter.h"
 
 #include "communication/connectioncontroller.h"
 #include "coordination/coordinationglobals.h"

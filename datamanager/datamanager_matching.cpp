@@ -6,7 +6,7 @@
 #include "datamanager.h"
 
 #include "communication/connectioncontroller.h"
-#include "devicereplyrouter.h"
+#include "communication/devicereplyrouter.h"
 #include "devicesettingscopy.h"
 #include "model/cellelement.h"
 #include "model/channel.h"

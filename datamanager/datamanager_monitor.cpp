@@ -4,6 +4,7 @@
 #include "datamanager.h"
 
 #include "communication/connectioncontroller.h"
+#include "communication/devicereplyrouter.h"
 #include "files/filemanager.h"
 #include "files/projectcontents.h"
 #include "model/channel.h"
@@ -23,7 +24,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -47,28 +47,6 @@ QVariant pagesVariant(const QList<PageList *> &pages)
     for (PageList *page : pages)
         list.append(QVariant::fromValue(static_cast<QObject *>(page)));
     return list;
-}
-
-bool sameAddress(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
-// Connects handler to signal for the first reply from the tile's address;
-// the connection goes with that reply (or with the tile).
-template <typename Signal>
-void onFirstReplyFrom(ConnectionController *controller, Signal signal, MonitorChannel *tile,
-                      const QString &address, std::function<void(bool, const QString &)> handler)
-{
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(
-        controller, signal, tile,
-        [connection, address, handler](const QString &replyAddress, bool success, const QString &errorCode) {
-            if (!sameAddress(replyAddress, address))
-                return;
-            QObject::disconnect(*connection);
-            handler(success, errorCode);
-        });
 }
 
 } // namespace
@@ -408,6 +386,15 @@ void DataManager::chgFilterTagsMonitorWindow(int idPage, bool isMonitorOnline)
 
 // ---- Tile commands -------------------------------------------------------------------------------
 
+void DataManager::expectTileReply(const QString &address, const QString &word, MonitorChannel *tile,
+                                  std::function<void(bool, const QString &)> handler)
+{
+    replyRouter()->expect(
+        address, word, QString(), tile,
+        [handler](const DeviceReplyRouter::Reply &reply) { handler(reply.success, reply.errorCode); },
+        [address, word]() { SPL_TRACE << "no answer from " << address << " to the tile's " << word; });
+}
+
 void DataManager::executeChgChannelNameOfMonitorWindow(MonitorChannel *tile, const QString &channelName)
 {
     if (!tile || !tile->matchedStatus() || !m_connectionController)
@@ -428,13 +415,13 @@ void DataManager::executeChgChannelNameOfMonitorWindow(MonitorChannel *tile, con
     }
     const QList<QString> params = channelParameterList(channel, name);
     const QString address = tile->ipAddress();
-    onFirstReplyFrom(m_connectionController, &ConnectionController::responseChangeCHParameterSetting, tile,
-                     address, [tile, name](bool success, const QString &errorCode) {
-                         if (success)
-                             tile->setChannelName(name);
-                         else
-                             SPL_TRACE << "Error from responseChangeCHParameterSetting is: " << errorCode;
-                     });
+    expectTileReply(address, QStringLiteral("sprch"), tile,
+                    [tile, name](bool success, const QString &errorCode) {
+                        if (success)
+                            tile->setChannelName(name);
+                        else
+                            SPL_TRACE << "Error from responseChangeCHParameterSetting is: " << errorCode;
+                    });
     m_connectionController->changeCHParameterSetting(address, params);
 }
 
@@ -443,14 +430,13 @@ void DataManager::executeChgFrequencyOfMonitorWindow(MonitorChannel *tile, doubl
     if (!tile || !tile->matchedStatus() || !m_connectionController)
         return;
     const QString address = tile->ipAddress();
-    onFirstReplyFrom(m_connectionController, &ConnectionController::responseChangeReceivingParametersSetting,
-                     tile, address, [tile, frenquency](bool success, const QString &errorCode) {
-                         if (success)
-                             tile->setFrequency(frenquency);
-                         else
-                             SPL_TRACE << "Error from responseChangeReceivingParametersSetting is: "
-                                       << errorCode;
-                     });
+    expectTileReply(
+        address, QStringLiteral("sprrx"), tile, [tile, frenquency](bool success, const QString &errorCode) {
+            if (success)
+                tile->setFrequency(frenquency);
+            else
+                SPL_TRACE << "Error from responseChangeReceivingParametersSetting is: " << errorCode;
+        });
     m_connectionController->changeReceivingParametersSetting(
         address, tile->rx(), FrequencyUnits::mhzToHzText(frenquency), QString(), QString());
 }
@@ -483,19 +469,19 @@ void DataManager::executeChgTxParamSettingOfMonitorWindow(MonitorChannel *tile, 
                                 orHeld(hpf, channel->hpf()),
                                 QString::number(channel->sens())};
     const QString address = tile->ipAddress();
-    onFirstReplyFrom(m_connectionController, &ConnectionController::responseChangeTXSettingParameter, tile,
-                     address, [tile, lock, micStatus, hpf](bool success, const QString &errorCode) {
-                         if (!success) {
-                             SPL_TRACE << "Error of changeTXSettingParameter: " << errorCode;
-                             return;
-                         }
-                         if (lock != 0)
-                             tile->setLock(lock);
-                         if (micStatus != 0)
-                             tile->setMicStatus(micStatus);
-                         if (hpf != 0)
-                             tile->setHPF(hpf);
-                     });
+    expectTileReply(address, QStringLiteral("sprtx"), tile,
+                    [tile, lock, micStatus, hpf](bool success, const QString &errorCode) {
+                        if (!success) {
+                            SPL_TRACE << "Error of changeTXSettingParameter: " << errorCode;
+                            return;
+                        }
+                        if (lock != 0)
+                            tile->setLock(lock);
+                        if (micStatus != 0)
+                            tile->setMicStatus(micStatus);
+                        if (hpf != 0)
+                            tile->setHPF(hpf);
+                    });
     m_connectionController->changeTXSettingParameter(address, params);
 }
 
@@ -528,34 +514,34 @@ void DataManager::executeChgIdentityDeviceOfMonitorWindow(MonitorChannel *tile, 
     const QString address = device->ipAddress();
     QPointer<Device> unit(device);
     QPointer<Channel> unitChannel(channel);
-    onFirstReplyFrom(m_connectionController, &ConnectionController::responseRequestIdentity, tile, address,
-                     [unit, unitChannel, isCharger, primary, state](bool success, const QString &errorCode) {
-                         if (!success) {
-                             SPL_TRACE << "#####Error response from responseRequestIdentity() of "
-                                       << errorCode;
-                             return;
-                         }
-                         if (!unit || !unitChannel)
-                             return;
-                         const bool on = state == QLatin1String("1");
-                         if (isCharger && !primary) {
-                             unitChannel->setLedSignal(on);
-                             if (on)
-                                 QTimer::singleShot(IdentifyLedMs, unitChannel.data(), [unitChannel] {
-                                     if (unitChannel)
-                                         unitChannel->setLedSignal(false);
-                                 });
-                             return;
-                         }
-                         if (!isCharger)
-                             unitChannel->setLedSignal(on);
-                         unit->setLedSignal(on);
-                         if (on)
-                             QTimer::singleShot(IdentifyLedMs, unit.data(), [unit] {
-                                 if (unit)
-                                     unit->setLedSignal(false);
-                             });
-                     });
+    expectTileReply(address, QStringLiteral("rdflp"), tile,
+                    [unit, unitChannel, isCharger, primary, state](bool success, const QString &errorCode) {
+                        if (!success) {
+                            SPL_TRACE << "#####Error response from responseRequestIdentity() of "
+                                      << errorCode;
+                            return;
+                        }
+                        if (!unit || !unitChannel)
+                            return;
+                        const bool on = state == QLatin1String("1");
+                        if (isCharger && !primary) {
+                            unitChannel->setLedSignal(on);
+                            if (on)
+                                QTimer::singleShot(IdentifyLedMs, unitChannel.data(), [unitChannel] {
+                                    if (unitChannel)
+                                        unitChannel->setLedSignal(false);
+                                });
+                            return;
+                        }
+                        if (!isCharger)
+                            unitChannel->setLedSignal(on);
+                        unit->setLedSignal(on);
+                        if (on)
+                            QTimer::singleShot(IdentifyLedMs, unit.data(), [unit] {
+                                if (unit)
+                                    unit->setLedSignal(false);
+                            });
+                    });
     m_connectionController->requestIdentity(address, params);
 }
 

@@ -4,7 +4,7 @@
 #include "datamanager.h"
 
 #include "communication/connectioncontroller.h"
-#include "devicereplyrouter.h"
+#include "communication/devicereplyrouter.h"
 #include "model/channel.h"
 #include "model/channellist.h"
 #include "model/common/constants.h"

@@ -6,7 +6,7 @@
 #include "devicevalues.h"
 
 #include "communication/connectioncontroller.h"
-#include "devicereplyrouter.h"
+#include "communication/devicereplyrouter.h"
 #include "model/band.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
@@ -90,6 +90,9 @@ bool DataManager::hzTextToMhz(const QString &text, double *mhz)
 
 DeviceReplyRouter *DataManager::replyRouter()
 {
+    if (m_connectionController)
+        return m_connectionController->replyRouter();
+    // Without a controller nothing is sent, and nothing is awaited.
     if (!m_replyRouter)
         m_replyRouter = new DeviceReplyRouter(this);
     return m_replyRouter;
@@ -97,7 +100,9 @@ DeviceReplyRouter *DataManager::replyRouter()
 
 int DataManager::pendingDeviceReplies(const QString &address) const
 {
-    return m_replyRouter ? m_replyRouter->pendingCount(address) : 0;
+    if (m_connectionController)
+        return m_connectionController->replyRouter()->pendingCount(address);
+    return 0;
 }
 
 // ---- Discovery ----------------------------------------------------------------------
@@ -210,11 +215,9 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
     m_detectedDeviceList->removeDeviceByIpAddress(ip);
     if (gone && !gone->parent())
         gone->deleteLater();
-    if (m_connectionController) {
-        // The connection's queue goes silently: nothing will answer what it held.
-        replyRouter()->dropAddress(ip);
+    // The connection goes, and with it every reply it still owed.
+    if (m_connectionController)
         m_connectionController->removeConnectToDevice(detail.ipAddress.trimmed());
-    }
 }
 
 void DataManager::updateDeviceInfoForChannel(Device *device)

@@ -5,10 +5,10 @@
 #include "devicevalues.h"
 
 #include "communication/connectioncontroller.h"
+#include "communication/devicereplyrouter.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/receiverscan.h"
 #include "coordination/usersettingfrequency.h"
-#include "devicereplyrouter.h"
 #include "model/common/trace.h"
 #include "model/device.h"
 #include "model/walktestresult.h"

@@ -11,7 +11,7 @@
 #include "devicevalues.h"
 
 #include "communication/connectioncontroller.h"
-#include "devicereplyrouter.h"
+#include "communication/devicereplyrouter.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
 #include "model/common/constants.h"

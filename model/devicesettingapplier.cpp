@@ -9,6 +9,7 @@
 #include "common/trace.h"
 #include "connectioncontroller.h"
 #include "device.h"
+#include "devicereplyrouter.h"
 #include "devicesettingapplier_p.h"
 #include "devicesettingssummary.h"
 #include "groupchannel.h"
@@ -291,80 +292,39 @@ QString DeviceSettingApplier::timeZoneText(int index)
 
 int DeviceSettingApplier::pendingCount() const
 {
-    int count = 0;
-    for (const QList<Pending> &list : m_pending)
-        count += list.size();
-    return count;
+    return m_pending;
 }
 
-// ---- Reply matching ----
+// ---- Replies ----
 
-void DeviceSettingApplier::connectController(ConnectionController *controller)
+void DeviceSettingApplier::expect(const Context &ctx, const QString &address, const QString &word,
+                                  ReplyHandler handler)
 {
-    if (m_connected.contains(controller))
+    if (!ctx.controller)
         return;
-    m_connected.insert(controller);
-    using CC = ConnectionController;
-    using Signal = void (CC::*)(const QString &, bool, const QString &);
-    const QList<QPair<Signal, QString>> replies = {
-        {&CC::responseChangeCommonParameterSettings, QStringLiteral("sprcm")},
-        {&CC::responseChangeReceivingParametersSetting, QStringLiteral("sprrx")},
-        {&CC::responseChangeCHParameterSetting, QStringLiteral("sprch")},
-        {&CC::responseChangeAudioParameterSetting, QStringLiteral("sprad")},
-        {&CC::responseChangeChargerLabelName, QStringLiteral("snmlb")},
-        {&CC::responseChangeLogSetting, QStringLiteral("silog")},
-        {&CC::responseChangeNetworkSetting, QStringLiteral("snetw")},
-        {&CC::responseRequestRestartRequest, QStringLiteral("rrbot")},
-        {&CC::responseChangeGroupParameterSetting, QStringLiteral("sprgr")},
-        {&CC::responseChangeTXSettingParameter, QStringLiteral("sprtx")},
-    };
-    for (const auto &reply : replies) {
-        const QString word = reply.second;
-        connect(controller, reply.first, this,
-                [this, word](const QString &address, bool success, const QString &errorCode) {
-                    onReply(address, word, success, errorCode);
-                });
-    }
-    connect(controller, &CC::tcpResponseTimeout, this, &DeviceSettingApplier::onTimeout);
-    // A busy device answers with a refusal that reaches no answer signal: the
-    // command waiting for it has failed.
-    connect(controller, &CC::commandUnanswered, this,
-            [this](const QString &address, const QString &word, const QString &errorCode) {
-                onReply(address, word, false, errorCode);
-            });
-    connect(controller, &QObject::destroyed, this, [this, controller]() { m_connected.remove(controller); });
+    ++m_pending;
+    ctx.controller->replyRouter()->expect(
+        address, word, QString(), this,
+        [this, handler](const DeviceReplyRouter::Reply &reply) {
+            --m_pending;
+            handler(reply.success, reply.errorCode);
+        },
+        [this, address, word]() {
+            --m_pending;
+            onDropped(address, word);
+        });
 }
 
-void DeviceSettingApplier::expect(const QString &address, const QString &word, ReplyHandler handler)
+void DeviceSettingApplier::onDropped(const QString &address, const QString &word)
 {
-    m_pending[address.trimmed()].append(Pending{word, std::move(handler)});
-}
-
-void DeviceSettingApplier::onReply(const QString &address, const QString &word, bool success,
-                                   const QString &errorCode)
-{
-    auto it = m_pending.find(address.trimmed());
-    if (it == m_pending.end())
+    // A time-out or a busy refusal drops every reply the address still owed
+    // in one go: that is one failure.
+    if (m_failedAddresses.contains(address))
         return;
-    QList<Pending> &queue = it.value();
-    for (int i = 0; i < queue.size(); ++i) {
-        if (queue.at(i).word != word)
-            continue;
-        const ReplyHandler handler = queue.takeAt(i).handler;
-        if (queue.isEmpty())
-            m_pending.erase(it);
-        handler(success, errorCode);
-        return;
-    }
-}
-
-void DeviceSettingApplier::onTimeout(const QString &address, const QString &word, int reason)
-{
-    const QList<Pending> dropped = m_pending.take(address.trimmed());
-    if (dropped.isEmpty())
-        return;
-    SPL_TRACE << "no answer from " << address << " to " << word << " (reason " << reason
-              << "): " << dropped.size() << " settings commands dropped";
+    m_failedAddresses.insert(address);
+    QMetaObject::invokeMethod(
+        this, [this, address]() { m_failedAddresses.remove(address); }, Qt::QueuedConnection);
+    SPL_TRACE << "no answer from " << address << " to " << word << ": the settings were not all applied";
     emit updateFail();
 }
 
@@ -435,9 +395,6 @@ void DeviceSettingApplier::applyDeviceSetting(ConnectionController *controller,
         emit updateFail();
         return;
     }
-    if (controller)
-        connectController(controller);
-
     for (Device *unit : qAsConst(units)) {
         const bool matched = unit->matchedStatus();
         switch (indexTab) {
@@ -508,7 +465,7 @@ void DeviceSettingApplier::sendChargerLabel(const Context &ctx, Device *unit)
     const QString label = chosen(ctx.tpl->chargerLabelName, unit->chargerLabelName()).trimmed();
     QPointer<Device> target(unit);
     auto tpl = ctx.tpl;
-    expect(address, QStringLiteral("snmlb"), [this, target, tpl, address](bool ok, const QString &code) {
+    expect(ctx, address, QStringLiteral("snmlb"), [this, target, tpl, address](bool ok, const QString &code) {
         if (!ok) {
             reportRefusal(QStringLiteral("changeChargerLabelName"), address, QString(), code);
             return;
@@ -531,7 +488,7 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
     const int brightness = chosen(tpl.displayBrightness, unit->displayBrightness());
     const int lock = chosen(tpl.receiverLock, unit->receiverLock());
     const int access = chosen(tpl.userAccess, unit->userAccess());
-    expect(address, QStringLiteral("sprcm"),
+    expect(ctx, address, QStringLiteral("sprcm"),
            [this, target, address, antenna, brightness, lock, access](bool ok, const QString &code) {
                if (!ok) {
                    reportRefusal(QStringLiteral("changeCommonParameterSettings"), address, QString(), code);
@@ -560,7 +517,7 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
             const QString hz = byGroup ? QString() : FrequencyUnits::mhzToHzText(t->frequency());
             const QString group = byGroup ? groupForDevice(unit->modelName(), t->group()) : QString();
             const QString channel = byGroup ? t->channel().trimmed() : QString();
-            expect(address, QStringLiteral("sprrx"),
+            expect(ctx, address, QStringLiteral("sprrx"),
                    [this, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {
                        if (!ok) {
                            reportRefusal(QStringLiteral("changeReceivingParametersSetting"), address, rx,
@@ -603,7 +560,7 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
         }
         params << QString::number(chosen(t->afMeter(), u->afMeter()));
         const int numArrID = ctx.numArrID;
-        expect(address, QStringLiteral("sprch"),
+        expect(ctx, address, QStringLiteral("sprch"),
                [this, unitChannel, snapshot, i, address, rx, numArrID](bool ok, const QString &code) {
                    if (!ok) {
                        reportRefusal(QStringLiteral("changeCHParameterSetting"), address, rx, code);
@@ -636,7 +593,7 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
         const int outputType = chosen(t->receiverOutputType(), u->receiverOutputType());
         const int level = chosen(t->receiverLevel(), u->receiverLevel());
         const int levelCode = unit->modelName() == MODEL_NAME_LARK_RX ? level + 12 : (level + 60) / 2;
-        expect(address, QStringLiteral("sprad"),
+        expect(ctx, address, QStringLiteral("sprad"),
                [this, target, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {
                    if (!ok) {
                        reportRefusal(QStringLiteral("changeAudioParameterSetting"), address, rx, code);
@@ -666,7 +623,7 @@ void DeviceSettingApplier::sendNetwork(const Context &ctx, Device *unit)
     const auto snapshot = ctx.tpl;
 
     const bool syslog = tpl.syslogEnable;
-    expect(address, QStringLiteral("silog"), [target, address, syslog](bool ok, const QString &code) {
+    expect(ctx, address, QStringLiteral("silog"), [target, address, syslog](bool ok, const QString &code) {
         if (!ok) {
             // A refused log setting is only traced.
             SPL_TRACE << "Error from changeLogSetting of " << address << " is: " << code;
@@ -679,7 +636,7 @@ void DeviceSettingApplier::sendNetwork(const Context &ctx, Device *unit)
 
     const NetworkValues v = networkValuesFor(tpl, unit, ctx.multiSelection);
     const bool charger = tpl.deviceType == CATEGORY_BATTERY_CHARGER;
-    expect(address, QStringLiteral("snetw"),
+    expect(ctx, address, QStringLiteral("snetw"),
            [this, target, snapshot, v, address](bool ok, const QString &code) {
                if (!ok) {
                    reportRefusal(QStringLiteral("changeNetworkSetting"), address, QString(), code);
@@ -735,7 +692,7 @@ void DeviceSettingApplier::sendNetwork(const Context &ctx, Device *unit)
     if (!ctx.isRebootDevice)
         return;
     QPointer<ConnectionController> controller = ctx.controller;
-    expect(address, QStringLiteral("rrbot"),
+    expect(ctx, address, QStringLiteral("rrbot"),
            [this, target, controller, address](bool ok, const QString &code) {
                if (!ok) {
                    reportRefusal(QStringLiteral("requestRestartRequest"), address, QString(), code);

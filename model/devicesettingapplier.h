@@ -19,13 +19,11 @@ class Device;
 //
 // A unit matched with a device on the network gets device commands through
 // the connection controller; its record changes only when the device
-// acknowledges. Every command leaves a pending handler in a first-in,
-// first-out queue of its address: one command is in flight per address, so
-// the next reply of that command word from that address belongs to the
-// oldest pending handler of that word. A refusal emits updateFail() (the log
-// setting is only traced); a time-out of the address drops all its pending
-// handlers and emits updateFail() once. A unit that is not matched gets the
-// values copied into its record at once.
+// acknowledges. Every command registers its reply with the controller's
+// reply router, which pairs it by address and command word. A refusal emits
+// updateFail() (the log setting is only traced); a time-out of the address,
+// or a busy refusal, drops its pending replies and emits updateFail() once.
+// A unit that is not matched gets the values copied into its record at once.
 //
 // Template fields holding a marker (-1, -1.0, "-1") take the unit's own value;
 // a marker never goes to a device. In a selection of several units the
@@ -76,18 +74,13 @@ signals:
 
 private:
     using ReplyHandler = std::function<void(bool success, const QString &errorCode)>;
-    struct Pending
-    {
-        QString word;
-        ReplyHandler handler;
-    };
     struct Context;
     struct GroupReplies;
 
-    void connectController(ConnectionController *controller);
-    void onReply(const QString &address, const QString &word, bool success, const QString &errorCode);
-    void onTimeout(const QString &address, const QString &word, int reason);
-    void expect(const QString &address, const QString &word, ReplyHandler handler);
+    // Registers the reply of the command about to go to address with the
+    // controller's reply router.
+    void expect(const Context &ctx, const QString &address, const QString &word, ReplyHandler handler);
+    void onDropped(const QString &address, const QString &word);
 
     // Checks of one unit before anything is done.
     bool validateSystem(const Context &ctx, Device *unit) const;
@@ -110,6 +103,6 @@ private:
     void reportRefusal(const QString &operation, const QString &address, const QString &rx,
                        const QString &errorCode);
 
-    QSet<ConnectionController *> m_connected;
-    QHash<QString, QList<Pending>> m_pending; // by address, oldest first
+    int m_pending = 0;               // replies registered and not yet answered or dropped
+    QSet<QString> m_failedAddresses; // failures reported in this turn of the event loop
 };

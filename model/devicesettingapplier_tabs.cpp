@@ -86,7 +86,7 @@ void DeviceSettingApplier::sendGroupChannel(const Context &ctx, Device *unit)
         values.prepend(flag(enabled));
         values.prepend(QString::number(g + 1));
 
-        expect(address, QStringLiteral("sprgr"),
+        expect(ctx, address, QStringLiteral("sprgr"),
                [this, target, snapshot, replies, address, fromTemplate, g](bool ok, const QString &code) {
                    ++replies->received;
                    if (!ok) {
@@ -129,7 +129,7 @@ void DeviceSettingApplier::sendTransmitter(const Context &ctx, Device *unit)
                                     QString::number(chosen(t->hpf(), u->hpf())),
                                     QString::number(chosen(t->sens(), u->sens()))};
         QPointer<Channel> unitChannel(u);
-        expect(address, QStringLiteral("sprtx"),
+        expect(ctx, address, QStringLiteral("sprtx"),
                [this, unitChannel, snapshot, i, address, rx](bool ok, const QString &code) {
                    if (!ok) {
                        reportRefusal(QStringLiteral("changeTXSettingParameter"), address, rx, code);

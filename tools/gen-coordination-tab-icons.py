@@ -7,20 +7,18 @@ gen-*.py scripts:
   Extensions_Icon.png 64 x 64  four squares, one set apart (import button)
 
 Each icon is a set of strokes (round-capped segments) and rings, rendered
-with 4 x 4 supersampling and written as 8-bit RGBA PNG with the standard
-library only. An icon already present in the output folder is redrawn.
+with the 4 x 4 supersampling of pngkit.py and written as 8-bit RGBA PNG with
+the standard library only. An icon already present in the output folder is redrawn.
 
-Usage: tools/gen-icons.py [output folder]   (default: resource/)
+Usage: tools/gen-coordination-tab-icons.py [output folder]   (default: resource/)
 """
 
 import math
-import os
-import struct
-import sys
-import zlib
 
-SUPER = 4
+import pngkit
+
 SIZE = 64
+WHITE = (255, 255, 255)
 
 
 def seg_dist(px, py, ax, ay, bx, by):
@@ -39,52 +37,13 @@ def ring(cx, cy, radius, width):
 
 
 def polygon(points):
-    def inside(x, y):
-        result = False
-        n = len(points)
-        for i in range(n):
-            x1, y1 = points[i]
-            x2, y2 = points[(i + 1) % n]
-            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-                result = not result
-        return result
-    return inside
+    return lambda x, y: pngkit.inside(points, x, y)
 
 
-def render(shapes):
-    pixels = []
-    for py in range(SIZE):
-        row = []
-        for px in range(SIZE):
-            hits = 0
-            for sy in range(SUPER):
-                for sx in range(SUPER):
-                    x = px + (sx + 0.5) / SUPER
-                    y = py + (sy + 0.5) / SUPER
-                    if any(shape(x, y) for shape in shapes):
-                        hits += 1
-            row.append(hits / (SUPER * SUPER))
-        pixels.append(row)
-    return pixels
-
-
-def write_png(path, coverage):
-    raw = bytearray()
-    for row in coverage:
-        raw.append(0)
-        for c in row:
-            raw.extend((255, 255, 255, int(round(c * 255))))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
+def icon(shapes):
+    """White where any of the shapes holds; the coverage is the alpha."""
+    cov = pngkit.supersample((SIZE, SIZE), lambda x, y: any(shape(x, y) for shape in shapes))
+    return pngkit.Pixels((SIZE, SIZE), [[WHITE + (c,) for c in row] for row in cov])
 
 
 def magnifier(with_plus):
@@ -159,11 +118,7 @@ ICONS = {
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resource")
-    os.makedirs(out, exist_ok=True)
-    for name, shapes in ICONS.items():
-        write_png(os.path.join(out, name), render(shapes))
-        print("wrote", os.path.join(out, name))
+    pngkit.run((name, icon(shapes)) for name, shapes in ICONS.items())
 
 
 if __name__ == "__main__":

@@ -7,25 +7,22 @@
   Double_Up.png       1098 x 1098   roll-up button of the dialogs' title bars (white double chevron)
   Double_Down.png     1098 x 1098   roll-down button (the same, pointing down)
 
-Our own artwork, drawn with the shapes and the dot font of gen-window-images.py
-(standard library only).
+Our own artwork, drawn with the shapes and the dot font of pngkit.py and the
+application icon of gen-window-images.py (standard library only).
 
 Usage: tools/gen-dialog-images.py [output folder]   (default: resource/)
 """
 
-import importlib.util
-import os
-import sys
+import pngkit
 
-_spec = importlib.util.spec_from_file_location(
-    "gen_window_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "gen-window-images.py"))
-gw = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(gw)
+# The application icon is the main window's.
+window_images = pngkit.load_script("gen-window-images")
+WHITE = (255, 255, 255)
 
 
 def about_background():
     w, h = 960, 453
-    c = gw.Canvas(w, h)
+    c = pngkit.Canvas(w, h)
     for y in range(h):
         for x in range(w):
             t = (x / w) * 0.4 + (y / h) * 0.6
@@ -35,7 +32,7 @@ def about_background():
             p[2] = 62 - 14 * t
             p[3] = 255
     # The application icon, small, at the upper left.
-    icon = gw.company_icon()
+    icon = window_images.company_icon()
     scale = 401 / 90.0
     for y in range(90):
         for x in range(90):
@@ -46,13 +43,13 @@ def about_background():
     cell = 5
     text = "SPECTRALL"
     width = len(text) * 6 * cell
-    gw.dot_text(c, text, w - width - 24, h - 7 * cell - 22, cell, (200, 206, 210))
+    pngkit.dot_text(c, text, w - width - 24, h - 7 * cell - 22, cell, (200, 206, 210))
     return c
 
 
 def double_chevron(up):
     size = 1098
-    c = gw.Canvas(size, size)
+    c = pngkit.Canvas(size, size)
     half = 58
     for base in (420, 760):
         tip = base - 300
@@ -63,21 +60,16 @@ def double_chevron(up):
         top = (size / 2, tip)
         for a, b in ((left, top), (top, right)):
             c.shape((min(a[0], b[0]) - half, min(a[1], b[1]) - half, max(a[0], b[0]) + half, max(a[1], b[1]) + half),
-                    gw.segment(a[0], a[1], b[0], b[1], half), gw.WHITE)
+                    pngkit.segment(a[0], a[1], b[0], b[1], half), WHITE)
     return c
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resource")
-    os.makedirs(out, exist_ok=True)
-    images = {
-        "AboutScreen_BG.png": about_background,
-        "Double_Up.png": lambda: double_chevron(True),
-        "Double_Down.png": lambda: double_chevron(False),
-    }
-    for name, draw in images.items():
-        draw().save(os.path.join(out, name))
-        print(os.path.join(out, name))
+    pngkit.run([
+        ("AboutScreen_BG.png", about_background),
+        ("Double_Up.png", lambda: double_chevron(True)),
+        ("Double_Down.png", lambda: double_chevron(False)),
+    ])
 
 
 if __name__ == "__main__":

@@ -20,23 +20,15 @@ Pictures that already exist in resource/ (for example SortDownIcon_Selected.png)
 are drawn by other generators and are not redrawn here.
 
 Only the standard library is used; the polygon rasteriser and the PNG writer
-are those of gen-control-icons.py.
+are those of pngkit.py.
 
 Usage: tools/gen-icons.py [output folder]   (default: resource/)
 """
 
-import importlib.util
 import math
-import os
-import sys
 
-_here = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("gencontrolicons", os.path.join(_here, "gen-control-icons.py"))
-_base = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_base)
-
-layer, compose, write_png = _base.layer, _base.compose, _base.write_png
-rect, rounded, stroke = _base.rect, _base.rounded, _base.stroke
+import pngkit
+from pngkit import layer, rect, rounded, stroke
 
 WHITE = (255, 255, 255)
 GREY = (170, 178, 182)
@@ -134,14 +126,8 @@ def cursors():
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(_here, "..", "resource")
-    os.makedirs(out_dir, exist_ok=True)
-    for name, layers in icons():
-        write_png(os.path.join(out_dir, name), S, compose(S, layers))
-        print(name)
-    for name, layers in cursors():
-        write_png(os.path.join(out_dir, name), C, compose(C, layers))
-        print(name)
+    pngkit.run_layers([(name, S, layers) for name, layers in icons()] +
+                      [(name, C, layers) for name, layers in cursors()])
 
 
 if __name__ == "__main__":

@@ -30,29 +30,16 @@
 The level strips are exact pixel grids (no anti-aliasing): segments run the
 full width, one separator row between neighbours, the top segment one row
 taller than the others. Everything else uses the drawing helpers of
-gen-window-images.py (signed distances, one pixel of anti-aliasing).
+pngkit.py (signed distances, one pixel of anti-aliasing).
 Only the standard library is used.
 
 Usage: tools/gen-monitor-images.py [output folder]   (default: resource/)
 """
 
-import importlib.util
 import math
-import os
-import sys
 
-_module_def = importlib.util.spec_from_file_location(
-    "gen_window_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "gen-window-images.py"))
-_base = importlib.util.module_from_spec(_module_def)
-_module_def.loader.exec_module(_base)
-
-Canvas = _base.Canvas
-circle = _base.circle
-ring = _base.ring
-segment = _base.segment
-rounded_rect = _base.rounded_rect
-outline = _base.outline
-triangle = _base.triangle
+import pngkit
+from pngkit import Canvas, circle, outline, rounded_rect, segment, triangle
 
 
 def hex_rgb(text):
@@ -390,11 +377,7 @@ def images():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resource")
-    os.makedirs(out, exist_ok=True)
-    for name, draw in images().items():
-        draw().save(os.path.join(out, name))
-        print(os.path.join(out, name))
+    pngkit.run(images().items())
 
 
 if __name__ == "__main__":

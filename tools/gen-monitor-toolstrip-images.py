@@ -8,23 +8,15 @@
   MinusIcon.png               48 x 48    delete button's sign
   PlusIcon.png                48 x 48    add button's sign
 
-Our own artwork, drawn with the signed-distance canvas of gen-window-images.py
+Our own artwork, drawn with the signed-distance canvas of pngkit.py
 (standard library only). A picture that already exists is left as it is
 unless --force is given.
 
 Usage: tools/gen-monitor-toolstrip-images.py [--force] [output folder]   (default: resource/)
 """
 
-import importlib.util
-import math
-import os
-import sys
-
-_spec = importlib.util.spec_from_file_location(
-    "gen_window_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "gen-window-images.py"))
-_w = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_w)
-Canvas, segment, circle, ring, triangle = _w.Canvas, _w.segment, _w.circle, _w.ring, _w.triangle
+import pngkit
+from pngkit import Canvas, circle, segment, triangle
 
 WHITE = (255, 255, 255)
 GREY = (150, 150, 150)
@@ -72,23 +64,13 @@ def plus_icon():
 
 
 def main():
-    args = [a for a in sys.argv[1:] if a != "--force"]
-    force = "--force" in sys.argv[1:]
-    out = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "resource")
-    os.makedirs(out, exist_ok=True)
-    images = {
-        "Double_Up.png": double_up,
-        "AlertIcon.png": alert_icon,
-        "Open_Unit.png": open_unit,
-        "MinusIcon.png": minus_icon,
-        "PlusIcon.png": plus_icon,
-    }
-    for name, draw in images.items():
-        path = os.path.join(out, name)
-        if os.path.exists(path) and not force:
-            continue
-        draw().save(path)
-        print(path)
+    pngkit.run([
+        ("Double_Up.png", double_up),
+        ("AlertIcon.png", alert_icon),
+        ("Open_Unit.png", open_unit),
+        ("MinusIcon.png", minus_icon),
+        ("PlusIcon.png", plus_icon),
+    ], keep_existing=True)
 
 
 if __name__ == "__main__":

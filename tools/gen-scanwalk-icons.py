@@ -11,63 +11,54 @@ test windows into resource/:
   Zoom_Direct.png, Zoom_Direct_H.png     34 x 34  labels of the level and the frequency zoom: a vertical and a
                                                   horizontal double arrow
 
-Reuses the drawing helpers of gen-control-icons.py (standard library only).
+Drawn with the polygon drawing of pngkit.py (standard library only).
 
 Usage: tools/gen-scanwalk-icons.py [output folder]   (default: resource/)
 """
 
-import importlib.util
-import os
-import sys
+import pngkit as pk
 
-here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("controlicons", os.path.join(here, "gen-control-icons.py"))
-ci = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(ci)
+WHITE = (255, 255, 255)
 
 
 def icons():
     s16 = (16, 16)
-    yield "Close_Unit.png", s16, [ci.layer(s16, [[(5, 2.5), (12.5, 8), (5, 13.5)]], ci.WHITE)]
-    yield "Open_Unit.png", s16, [ci.layer(s16, [[(2.5, 5), (13.5, 5), (8, 12.5)]], ci.WHITE)]
-    up = ci.stroke([(3, 8), (8, 3.5), (13, 8)], 1.8) + ci.stroke([(3, 13), (8, 8.5), (13, 13)], 1.8)
-    down = ci.stroke([(3, 3), (8, 7.5), (13, 3)], 1.8) + ci.stroke([(3, 8), (8, 12.5), (13, 8)], 1.8)
-    yield "Double_Up.png", s16, [ci.layer(s16, up, ci.WHITE)]
-    yield "Double_Down.png", s16, [ci.layer(s16, down, ci.WHITE)]
+    yield "Close_Unit.png", s16, [pk.layer(s16, [[(5, 2.5), (12.5, 8), (5, 13.5)]], WHITE)]
+    yield "Open_Unit.png", s16, [pk.layer(s16, [[(2.5, 5), (13.5, 5), (8, 12.5)]], WHITE)]
+    up = pk.stroke([(3, 8), (8, 3.5), (13, 8)], 1.8) + pk.stroke([(3, 13), (8, 8.5), (13, 13)], 1.8)
+    down = pk.stroke([(3, 3), (8, 7.5), (13, 3)], 1.8) + pk.stroke([(3, 8), (8, 12.5), (13, 8)], 1.8)
+    yield "Double_Up.png", s16, [pk.layer(s16, up, WHITE)]
+    yield "Double_Down.png", s16, [pk.layer(s16, down, WHITE)]
     s34 = (34, 34)
     import math
     outer = [(14 + 10 * math.cos(a * math.pi / 16), 14 + 10 * math.sin(a * math.pi / 16)) for a in range(32)]
     inner = [(14 + 7.5 * math.cos(a * math.pi / 16), 14 + 7.5 * math.sin(a * math.pi / 16)) for a in range(32)]
     # One polygon of both circles joined by a seam: even-odd leaves a ring.
     ring = outer + [outer[0]] + inner[::-1] + [inner[0]]
-    handle = ci.stroke([(21.5, 21.5), (31, 31)], 4.0)
-    minus = [ci.rect(9, 12.8, 19, 15.2)]
-    plus = minus + [ci.rect(12.8, 9, 15.2, 19)]
-    yield "Zoom_Out.png", s34, [ci.layer(s34, [ring] + handle + plus, ci.WHITE)]
-    yield "Zoom_In.png", s34, [ci.layer(s34, [ring] + handle + minus, ci.WHITE)]
+    handle = pk.stroke([(21.5, 21.5), (31, 31)], 4.0)
+    minus = [pk.rect(9, 12.8, 19, 15.2)]
+    plus = minus + [pk.rect(12.8, 9, 15.2, 19)]
+    yield "Zoom_Out.png", s34, [pk.layer(s34, [ring] + handle + plus, WHITE)]
+    yield "Zoom_In.png", s34, [pk.layer(s34, [ring] + handle + minus, WHITE)]
     vertical = [[(17, 2), (25, 11), (20, 11), (20, 23), (25, 23), (17, 32), (9, 23), (14, 23), (14, 11), (9, 11)]]
     horizontal = [[(y, x) for (x, y) in vertical[0]]]
-    yield "Zoom_Direct.png", s34, [ci.layer(s34, vertical, ci.WHITE)]
-    yield "Zoom_Direct_H.png", s34, [ci.layer(s34, horizontal, ci.WHITE)]
+    yield "Zoom_Direct.png", s34, [pk.layer(s34, vertical, WHITE)]
+    yield "Zoom_Direct_H.png", s34, [pk.layer(s34, horizontal, WHITE)]
     s20 = (20, 20)
     dots = []
     for i in range(5):
         t = 3 + i * 3.5
-        dots += [ci.rect(t - 1.2, t - 1.2, t + 1.2, t + 1.2), ci.rect(t - 1.2, 20 - t - 1.2, t + 1.2, 20 - t + 1.2)]
-    yield "XDottedIcon.png", s20, [ci.layer(s20, [ci.rounded(0.5, 0.5, 19.5, 19.5, 4)], (231, 76, 60)),
-                                   ci.layer(s20, dots, ci.WHITE)]
+        dots += [pk.rect(t - 1.2, t - 1.2, t + 1.2, t + 1.2), pk.rect(t - 1.2, 20 - t - 1.2, t + 1.2, 20 - t + 1.2)]
+    yield "XDottedIcon.png", s20, [pk.layer(s20, [pk.rounded(0.5, 0.5, 19.5, 19.5, 4)], (231, 76, 60)),
+                                   pk.layer(s20, dots, WHITE)]
     s64 = (64, 64)
     trace = [(4, 52), (12, 50), (16, 44), (20, 50), (26, 48), (30, 20), (34, 48), (40, 46), (44, 34), (48, 47),
              (54, 49), (60, 51)]
-    yield "RFExplorer.png", s64, [ci.layer(s64, ci.stroke(trace, 3.0) + [ci.rect(3, 56, 61, 58)], ci.WHITE)]
+    yield "RFExplorer.png", s64, [pk.layer(s64, pk.stroke(trace, 3.0) + [pk.rect(3, 56, 61, 58)], WHITE)]
 
 
 def main():
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resource")
-    os.makedirs(out_dir, exist_ok=True)
-    for name, size, layers in icons():
-        ci.write_png(os.path.join(out_dir, name), size, ci.compose(size, layers))
-        print(name)
+    pk.run_layers(icons())
 
 
 if __name__ == "__main__":

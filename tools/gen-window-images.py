@@ -10,146 +10,16 @@
 
 Our own artwork. Only the standard library is used: shapes are signed-distance
 functions evaluated per pixel (one pixel of anti-aliasing), letters come from a
-5 x 7 dot font, and the result is written as 8-bit RGBA PNG.
+5 x 7 dot font, and the result is written as 8-bit RGBA PNG (the signed-distance
+drawing of pngkit.py).
 
 Usage: tools/gen-window-images.py [output folder]   (default: resource/)
 """
 
 import math
-import os
-import struct
-import sys
-import zlib
 
-
-class Canvas:
-    def __init__(self, w, h, rgba=(0, 0, 0, 0)):
-        self.w, self.h = w, h
-        self.px = [list(rgba) for _ in range(w * h)]
-
-    def blend(self, x, y, rgb, a):
-        if a <= 0 or not (0 <= x < self.w and 0 <= y < self.h):
-            return
-        a = min(a, 1.0)
-        p = self.px[y * self.w + x]
-        da = p[3] / 255.0
-        oa = a + da * (1 - a)
-        if oa <= 0:
-            return
-        for i in range(3):
-            p[i] = (rgb[i] * a + p[i] * da * (1 - a)) / oa
-        p[3] = oa * 255
-
-    def shape(self, bbox, dist, rgb, alpha=1.0):
-        """Fills where the signed distance dist(x, y) is negative; bbox in pixels."""
-        x0, y0, x1, y1 = (int(math.floor(bbox[0])) - 1, int(math.floor(bbox[1])) - 1,
-                          int(math.ceil(bbox[2])) + 1, int(math.ceil(bbox[3])) + 1)
-        for y in range(max(0, y0), min(self.h, y1)):
-            for x in range(max(0, x0), min(self.w, x1)):
-                d = dist(x + 0.5, y + 0.5)
-                cov = 0.5 - d
-                if cov > 0:
-                    self.blend(x, y, rgb, alpha * min(cov, 1.0))
-
-    def save(self, path):
-        raw = bytearray()
-        for y in range(self.h):
-            raw.append(0)
-            for x in range(self.w):
-                p = self.px[y * self.w + x]
-                raw.extend(max(0, min(255, int(round(v)))) for v in p)
-
-        def chunk(tag, data):
-            body = tag + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        png = b"\x89PNG\r\n\x1a\n"
-        png += chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-        png += chunk(b"IEND", b"")
-        with open(path, "wb") as f:
-            f.write(png)
-
-
-# ---- Signed distances ----
-
-def circle(cx, cy, r):
-    return lambda x, y: math.hypot(x - cx, y - cy) - r
-
-
-def ring(cx, cy, r, half_width):
-    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - half_width
-
-
-def segment(ax, ay, bx, by, half_width):
-    dx, dy = bx - ax, by - ay
-    length2 = dx * dx + dy * dy
-
-    def d(x, y):
-        t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
-        return math.hypot(x - ax - t * dx, y - ay - t * dy) - half_width
-    return d
-
-
-def rounded_rect(x0, y0, x1, y1, r):
-    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-    hx, hy = (x1 - x0) / 2 - r, (y1 - y0) / 2 - r
-
-    def d(x, y):
-        qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
-        outside = math.hypot(max(qx, 0), max(qy, 0))
-        return outside + min(max(qx, qy), 0) - r
-    return d
-
-
-def outline(dist, half_width):
-    return lambda x, y: abs(dist(x, y)) - half_width
-
-
-def triangle(p0, p1, p2):
-    pts = [p0, p1, p2]
-
-    def d(x, y):
-        best = float("inf")
-        inside = True
-        for i in range(3):
-            ax, ay = pts[i]
-            bx, by = pts[(i + 1) % 3]
-            ex, ey = bx - ax, by - ay
-            t = max(0.0, min(1.0, ((x - ax) * ex + (y - ay) * ey) / (ex * ex + ey * ey)))
-            best = min(best, math.hypot(x - ax - t * ex, y - ay - t * ey))
-            if ex * (y - ay) - ey * (x - ax) < 0:
-                inside = False
-        return -best if inside else best
-    return d
-
-
-# ---- 5 x 7 dot font, only the letters we need ----
-
-FONT = {
-    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
-    "P": ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."],
-    "E": ["#####", "#....", "#....", "####.", "#....", "#....", "#####"],
-    "C": [".####", "#....", "#....", "#....", "#....", "#....", ".####"],
-    "T": ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
-    "R": ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"],
-    "A": [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
-    "L": ["#....", "#....", "#....", "#....", "#....", "#....", "#####"],
-}
-
-
-def dot_text(canvas, text, x, y, cell, rgb):
-    for ch in text:
-        rows = FONT[ch]
-        for r, row in enumerate(rows):
-            for c, bit in enumerate(row):
-                if bit == "#":
-                    x0, y0 = x + c * cell, y + r * cell
-                    canvas.shape((x0, y0, x0 + cell, y0 + cell),
-                                 rounded_rect(x0 + 0.5, y0 + 0.5, x0 + cell - 0.5, y0 + cell - 0.5, cell * 0.3),
-                                 rgb)
-        x += 6 * cell
-
+import pngkit
+from pngkit import Canvas, circle, dot_text, outline, ring, rounded_rect, segment, triangle
 
 TEAL = (0, 172, 193)
 WHITE = (255, 255, 255)
@@ -243,19 +113,14 @@ def alert_icon():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resource")
-    os.makedirs(out, exist_ok=True)
-    images = {
-        "SPLapp_SplashScreen.png": splash,
-        "CloseIcon.png": lambda: title_button("close"),
-        "MaximizeIcon.png": lambda: title_button("maximize"),
-        "MinimizeIcon.png": lambda: title_button("minimize"),
-        "CompanyIcon.png": company_icon,
-        "AlertIcon_Selected.png": alert_icon,
-    }
-    for name, draw in images.items():
-        draw().save(os.path.join(out, name))
-        print(os.path.join(out, name))
+    pngkit.run([
+        ("SPLapp_SplashScreen.png", splash),
+        ("CloseIcon.png", lambda: title_button("close")),
+        ("MaximizeIcon.png", lambda: title_button("maximize")),
+        ("MinimizeIcon.png", lambda: title_button("minimize")),
+        ("CompanyIcon.png", company_icon),
+        ("AlertIcon_Selected.png", alert_icon),
+    ])
 
 
 if __name__ == "__main__":

@@ -3,10 +3,10 @@
 // ends, and that no reply handler stays behind.
 
 #include "communication/connectioncontroller.h"
+#include "communication/devicereplyrouter.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
 #include "datamanager/datamanager.h"
-#include "datamanager/devicereplyrouter.h"
 #include "deviceemulator.h"
 #include "fixture_datamanager.h"
 #include "model/cellelement.h"

@@ -1,4 +1,5 @@
 #include "communication/connectioncontroller.h"
+#include "communication/devicereplyrouter.h"
 #include "communication/discoverycontroller.h"
 #include "datamanager/datamanager.h"
 #include "deviceemulator.h"
@@ -21,6 +22,7 @@
 namespace {
 const QString kReceiverIp = QStringLiteral("127.0.80.1");
 const QString kOtherIp = QStringLiteral("127.0.80.2");
+const QString kSharedIp = QStringLiteral("127.0.80.3");
 } // namespace
 
 // Monitor pages, groups and tiles in the data manager: names, limits, the tag
@@ -42,6 +44,8 @@ private slots:
     void projectRoundTrip();
     void tileCommands();
     void tileCommandsNeedALinkedTile();
+    void tileTakesItsOwnReply_data();
+    void tileTakesItsOwnReply();
 
 private:
     Device *addUnit(int id, const QString &model, const QString &ip, int channels);
@@ -387,6 +391,57 @@ void TestMonitorPages::tileCommandsNeedALinkedTile()
     m_manager->executeChgChannelNameOfMonitorWindow(tile, "X");
     QTest::qWait(200);
     QCOMPARE(emulator.receivedLines().size(), 0);
+    m_manager->setConnectionController(nullptr);
+}
+
+void TestMonitorPages::tileTakesItsOwnReply_data()
+{
+    // Another part of the program has written the unit's frequency just before
+    // the tile; the unit answers both, in order.
+    QTest::addColumn<bool>("otherRefused");
+    QTest::newRow("other write refused, tile's acknowledged") << true;
+    QTest::newRow("other write acknowledged, tile's refused") << false;
+}
+
+void TestMonitorPages::tileTakesItsOwnReply()
+{
+    QFETCH(bool, otherRefused);
+    EmulatorConfig config;
+    config.address = kSharedIp;
+    config.modelName = MODEL_NAME_LARK_RX;
+    DeviceEmulator emulator(config);
+    QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
+    DetectedDevice detected;
+    ConnectionController controller(&detected);
+    controller.discoveryController()->stop();
+    m_manager->setConnectionController(&controller);
+    addUnit(7, MODEL_NAME_LARK_RX, kSharedIp, 1);
+    m_manager->addGroup(1, 7, 0);
+    MonitorChannel *tile = firstTile(1);
+    QVERIFY(tile);
+    tile->setMatchedStatus(1);
+    tile->setFrequency(806.0);
+
+    if (otherRefused)
+        emulator.setFault("sprrx", DeviceEmulator::Fault::nak(2), 1);
+    else
+        emulator.setFault("sprrx", DeviceEmulator::Fault::delay(300), 1);
+    QString other;
+    QObject sender;
+    controller.replyRouter()->expect(kSharedIp, QStringLiteral("sprrx"), QString(), &sender,
+                                     [&other](const DeviceReplyRouter::Reply &reply) {
+                                         other =
+                                             reply.success ? QStringLiteral("ok") : QStringLiteral("fail");
+                                     });
+    controller.changeReceivingParametersSetting(kSharedIp, "1", "806500000", QString(), QString());
+    m_manager->executeChgFrequencyOfMonitorWindow(tile, 807.0);
+    if (!otherRefused) {
+        QVERIFY(emulator.waitForLines(1, "sprrx"));
+        emulator.setFault("sprrx", DeviceEmulator::Fault::nak(2), 1);
+    }
+    QTRY_COMPARE(m_manager->pendingDeviceReplies(), 0);
+    QCOMPARE(other, otherRefused ? QStringLiteral("fail") : QStringLiteral("ok"));
+    QCOMPARE(tile->frequency(), otherRefused ? 807.0 : 806.0);
     m_manager->setConnectionController(nullptr);
 }
 

@@ -11,24 +11,30 @@
 
 class ConnectionController;
 
-// The device replies the data manager waits for.
+// The one place where a device command is paired with its reply.
 //
-// Each command the data manager sends registers one pending reply under the
-// device address and the command word, and for the per-channel and per-group
-// queries also under the channel or group number that the answer repeats as
-// its first value. A device answers its commands one at a time in the order
-// they were sent, so a reply belongs to the oldest pending entry of its
-// address with the same word and key. Entries of that address registered
-// before it can no longer be answered (the device refused them) and are
-// dropped. A refusal that reaches no answer signal (a busy device, a refused
-// query) drops the oldest entry of its word and those before it. A time-out
-// of an address empties the layer's queue of that address, and with it every
-// pending entry of the address.
+// The connection controller owns one router (ConnectionController::
+// replyRouter()); everyone who sends a command and waits for its answer
+// registers the reply here right before sending, so that two senders talking
+// to the same device never take each other's replies.
+//
+// Each command registers one pending reply under the device address and the
+// command word, and for the per-channel and per-group queries also under the
+// channel or group number that the answer repeats as its first value. A
+// device answers its commands one at a time in the order they were sent, so a
+// reply belongs to the oldest pending entry of its address with the same word
+// and key. Entries of that address registered before it can no longer be
+// answered (the device refused them) and are dropped. A refusal that reaches
+// no answer signal (a busy device, a refused query) drops the oldest entry of
+// its word and those before it. A time-out of an address empties the
+// layer's queue of that address, and with it every pending entry of the
+// address.
 //
 // The router is connected to a response signal of the connection controller
 // only while an entry of that word is pending, and to the time-out signal only
 // while any entry is pending. A handler runs at most once; it does not run
-// when its context object is gone.
+// when its context object is gone. Replies of other addresses, of other
+// command words and of nobody's command are ignored.
 class DeviceReplyRouter : public QObject
 {
     Q_OBJECT

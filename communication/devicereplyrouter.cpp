@@ -1,6 +1,6 @@
 #include "devicereplyrouter.h"
 
-#include "communication/connectioncontroller.h"
+#include "connectioncontroller.h"
 #include "model/common/trace.h"
 
 #include <QSet>
@@ -263,6 +263,12 @@ void DeviceReplyRouter::ensureConnected(const QString &word)
         connection = connect(c, &CC::responseChangeCommonParameterSettings, this, result);
     else if (word == QLatin1String("snmlb"))
         connection = connect(c, &CC::responseChangeChargerLabelName, this, result);
+    else if (word == QLatin1String("silog"))
+        connection = connect(c, &CC::responseChangeLogSetting, this, result);
+    else if (word == QLatin1String("snetw"))
+        connection = connect(c, &CC::responseChangeNetworkSetting, this, result);
+    else if (word == QLatin1String("rrbot"))
+        connection = connect(c, &CC::responseRequestRestartRequest, this, result);
     else if (word == QLatin1String("sitlv"))
         connection = connect(c, &CC::responseChangeLevelNotify, this, result);
     else if (word == QLatin1String("rdflp"))
