@@ -1,0 +1,2443 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One device column of the Network tab, shared by the receiver and the charger
+// settings dialogs: the IP rows (Device ID, mode, address, mask, gateway) and
+// the network services rows (remote port, notifications, multicast, syslog,
+// discovery, time server, time zone, daylight saving, MAC address). It is the
+// delegate of the dialog's Repeater `rpNetworkContent`; `modelData` is the
+// column's Device record, which the rows write in place.
+//
+// The receiver places it as it is; the charger sets `chargerMode` to true.
+//
+// Names the column takes from its dialog's scope (the dialog declares them):
+//   rootDeviceSettingCharger  charger root, parent of the rows' message boxes (charger mode)
+//   bar                       tab bar; currentIndex 1 is the Network tab
+//   closeBtn, recApplyBtn     Close / Apply buttons with nextTabTarget / backTabTarget
+//   needApplyNetwork          bool, set for the user's edits
+//   isShowingDlg              bool, a box of the rows is open (charger mode)
+//   isChangeInfoNetwork       bool, a flip re-reads the record (the charger never flips it)
+//   indexNotification         int, 0 while Notification is ON, 1 while OFF
+//   deviceSettingIDArray      the edited ids, for the matched-device check of the mode pick
+//   heightItem                row height
+//   messageDialog             Component of the DLMessage boxes
+//   recNetworkContentArea     the tab's content area (column geometry)
+//   row labels of recNetworkName: txtDeviceIDN, txtModeN, txtIPAddressN, txtSubnetMaskN,
+//     txtGatewayAddressN, txtPortNumberN, txtNotificationN, txtChargeRateNotificationN and
+//     txtChargeTimeNotificationN (charger), txtMulticastIPAddressN, txtMulticastPortNumberN,
+//     txtEnableSysLogN, txtEnableAllowDiscoveryN, txtEnableNTPSettingN, txtServerAddressN,
+//     txtPortNumberNTPSettingN, txtTimeZoneN, txtDaylightSavingTimeN, txtStartDateTimeN,
+//     txtEndDateTimeN, txtMacAddressN
+//   receiver only: rootDeviceSetting (openMessage, closeBox), isDlgMsgShowing,
+//     indexRemoteAudioLevel, isShowWarning, txtAudioLevelNotificationN
+//   main window: widthScale, heightScale, normalFontSize, baseTextColor, settingQML;
+//     the controller appController
+
+Rectangle {
+    id: recNetworkContent
+    objectName: "recNetworkContent"
+
+    // The charger dialog's variant of the rows.
+    property bool chargerMode: false
+
+    property real controlWidth: widthScale * 120
+    property int tabIndex: bar.currentIndex
+    // The 53 time zones, every half hour from UTC -12:00 to UTC +14:00.
+    readonly property var timeZones: {
+        var zones = []
+        for (var k = 0; k <= 52; ++k) {
+            var minutes = -12 * 60 + k * 30
+            var size = Math.abs(minutes)
+            var hours = Math.floor(size / 60)
+            zones.push("UTC " + (minutes < 0 ? "-" : "+") + (hours < 10 ? "0" : "") + hours + ":"
+                       + (size % 60 === 0 ? "00" : "30"))
+        }
+        return zones
+    }
+
+    // Several devices edited at once: the device-wide rows stay grey (receiver).
+    function severalDevicesEdited() {
+        return !chargerMode && settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) > 1
+    }
+
+    // A message box of the rows, shown at once; the dialog counts it as open
+    // until its answer.
+    function openBox(properties) {
+        if (chargerMode) {
+            isShowingDlg = true
+            return messageDialog.createObject(rootDeviceSettingCharger, properties)
+        }
+        return rootDeviceSetting.openMessage(rootDeviceSetting, properties)
+    }
+
+    // An answered box is hidden and destroyed.
+    function closeBox(box) {
+        if (chargerMode) {
+            box.visible = false
+            box.destroy()
+        } else {
+            rootDeviceSetting.closeBox(box)
+        }
+    }
+
+    function boxAnswered() {
+        if (chargerMode)
+            isShowingDlg = false
+        else
+            isDlgMsgShowing = false
+    }
+
+    // The Device ID text check: digits up to 255, written at once.
+    function checkDeviceId() {
+        var field = txtInDeviceIDN
+        if (field.text.trim() * 1 > 255) {
+            field.text = field.idPrev
+        } else {
+            if (field.text.trim() === "00")
+                field.text = "0"
+            field.idPrev = field.text.trim()
+        }
+        modelData.deviceID = field.text.trim() * 1
+        // Only what the user types marks the tab, not the display.
+        if (field.activeFocus)
+            markNetwork()
+    }
+
+    // The receiver shows a blank ID as an empty field, the charger as "-1".
+    function deviceIdText() {
+        return (modelData.deviceID == -1 && !chargerMode) ? "" : String(modelData.deviceID)
+    }
+
+    // Address changes made by the dialog itself (mode pick, box answer)
+    // are written like the user's typing.
+    property bool octetProgrammatic: false
+
+    function octetFields(kind) {
+        if (kind === "ip")
+            return [txtInIPAddress0N, txtInIPAddress1N, txtInIPAddress2N, txtInIPAddress3N]
+        if (kind === "mask")
+            return [txtInSubnetMask0N, txtInSubnetMask1N, txtInSubnetMask2N, txtInSubnetMask3N]
+        if (kind === "mc")
+            return [txtInMulticastIP0N, txtInMulticastIP1N, txtInMulticastIP2N, txtInMulticastIP3N]
+        if (kind === "srv")
+            return [txtInServerAddress0N, txtInServerAddress1N, txtInServerAddress2N,
+                    txtInServerAddress3N]
+        return [txtInGatewayAddress0N, txtInGatewayAddress1N, txtInGatewayAddress2N,
+                txtInGatewayAddress3N]
+    }
+
+    // The display rules of the three address rows; `reread` gives the
+    // fallbacks of a re-read.
+    function octetText(kind, i, s, store, reread) {
+        var n = s.length
+        if (kind === "gw" && String(store).trim() === "")
+            return ""
+        if (i === 0) {
+            if (s[0] === settingQML.strBlank)
+                return (kind === "ip" || (kind === "srv" && !chargerMode)) ? "0" : ""
+            return s[0]
+        }
+        if (i < 3)
+            return n > i ? s[i] : "0"
+        if (kind === "ip" || kind === "srv") {
+            if (n > 3)
+                return (s[0] === "0" && s[1] === "0" && s[2] === "0" && s[3] === "0") ? "1" : s[3]
+            return "1"
+        }
+        if (kind === "mc")
+            return n > 3 ? s[3] : "1"
+        return n > 3 ? s[3] : (reread ? "0" : "1")
+    }
+
+    function writeAddress(kind) {
+        var fields = octetFields(kind)
+        if (kind === "gw") {
+            modelData.ipGatewayAddress = fields.map(function (f) { return f.text }).join(".")
+            return
+        }
+        var value = fields.map(function (f) { return (f.text.trim() * 1).toString() }).join(".")
+        if (kind === "ip")
+            modelData.ipAddress = value
+        else if (kind === "mc")
+            modelData.remoteMulticastIPAddress = value
+        else if (kind === "srv")
+            modelData.ntpServerAddress = value
+        else
+            modelData.ipSubnetMask = value
+    }
+
+    function openAllZeroBox(kind) {
+        var titles = { ip: settingQML.ttValidIPAddress, mask: settingQML.ttValidSubnetmask,
+                       gw: settingQML.ttValidGateway, mc: settingQML.ttValidMulticastIpAddress,
+                       srv: settingQML.ttValidNTPServerAppdress }
+        var messages = { ip: settingQML.mtValidIpAddressMsg, mask: settingQML.mtValidSubnetmaskMsg,
+                         gw: settingQML.mtValidGatewayMsg, mc: settingQML.mtValidMulticastIPAddressMsg,
+                         srv: settingQML.mtValidNTPServerAddressMsg }
+        var box = openBox({ message: messages[kind], title: titles[kind] })
+        box.accepted.connect(function () {
+            closeBox(box)
+            octetProgrammatic = true
+            octetFields(kind)[3].text = "1"
+            octetProgrammatic = false
+            // Also when the 4th octet already showed 1.
+            writeAddress(kind)
+            boxAnswered()
+        })
+    }
+
+    // The octet check of one address field. The display and the re-read
+    // only show the record; what the user types (and what the dialog
+    // writes for him) is checked and written back.
+    function octetCheck(kind, own) {
+        var fields = octetFields(kind)
+        var field = fields[own]
+        if (field === null || (!field.activeFocus && !octetProgrammatic))
+            return
+        var value = field.text.trim() * 1
+        if (value > 255) {
+            field.text = field.prevValue
+        } else {
+            var allZero = fields.every(function (f) { return f !== null && f.text.trim() === "0" })
+            if (allZero && field.activeFocus)
+                openAllZeroBox(kind)
+            // The field keeps what was typed from now on, not the record.
+            field.text = (allZero && (kind === "ip" || kind === "srv")) ? field.text : String(value)
+            field.prevValue = field.text.trim()
+        }
+        writeAddress(kind)
+        markNetwork()
+    }
+
+    function multicastPortText() {
+        return modelData.remoteMulticastPortNumber === settingQML.blankValueInt
+                ? "17000" : String(modelData.remoteMulticastPortNumber)
+    }
+
+    // The multicast port commit: Return, Tab, end of editing, focus loss.
+    function commitMulticastPort() {
+        var field = txtInMulticastPortN
+        field.text = field.text.trim()
+        if (field.text === "") {
+            modelData.remoteMulticastPortNumber = Number(field.multiCastPortNPrev)
+        } else {
+            var value = field.text * 1
+            if (value > settingQML.maxPort) {
+                modelData.remoteMulticastPortNumber = settingQML.maxPort
+            } else if (settingQML.minPort > value) {
+                modelData.remoteMulticastPortNumber = settingQML.minPort
+            } else {
+                modelData.remoteMulticastPortNumber = value
+                field.multiCastPortNPrev = String(value)
+                field.text = String(value)
+            }
+        }
+        field.text = String(modelData.remoteMulticastPortNumber)
+        markNetwork()
+    }
+
+    function ntpPortText() {
+        return modelData.ntpPortNumber === settingQML.blankValueInt
+                ? "123" : String(modelData.ntpPortNumber)
+    }
+
+    // What the user types into the NTP port: above 65535 a box, else stored
+    // (0 or empty as 123). The display and the re-read store nothing.
+    function ntpPortChanged() {
+        var field = txtInNTPPortNumberN
+        if (!field.activeFocus)
+            return
+        var port = field.text.trim() * 1
+        if (port > settingQML.maxPort) {
+            var box = openBox({ message: settingQML.mtValidPortRangeMsg, title: settingQML.ttValidPortRange })
+            box.accepted.connect(function () {
+                closeBox(box)
+                field.text = field.ntpPortNPrev
+                modelData.ntpPortNumber = field.ntpPortNPrev * 1 === 0 ? 123 : field.ntpPortNPrev * 1
+                boxAnswered()
+            })
+        } else {
+            field.ntpPortNPrev = field.text.trim()
+        }
+        modelData.ntpPortNumber = port === 0 ? 123 : port
+    }
+
+    function ntpPortFinished() {
+        var field = txtInNTPPortNumberN
+        var port = field.text.trim() * 1
+        modelData.ntpPortNumber = port === 0 ? 123 : port
+        if (field.text.trim() === "")
+            field.text = "123"
+        markNetwork()
+    }
+
+    function showMode() {
+        txtComboboxModeN.text = modelData.ipMode === settingQML.blankValueInt ? "" : cbbModeN.currentText
+    }
+
+    function modePicked(index) {
+        modelData.ipMode = index
+        showMode()
+        var matched = appController.checkExistsMatchingItemInDeviceSetting(deviceSettingIDArray)
+        if (index === 0 && matched === false)
+            modelData.ipAddress = ""
+        if (index === 1) {
+            modelData.ipAddress = octetFields("ip").map(function (f) { return (f.text.trim() * 1).toString() }).join(".")
+            if (String(modelData.ipGatewayAddress).trim().length === 0) {
+                var gateway = octetFields("gw")
+                var parts = ["192", "168", "0", "1"]
+                octetProgrammatic = true
+                for (var i = 0; i < 4; ++i)
+                    gateway[i].text = parts[i]
+                octetProgrammatic = false
+            }
+        }
+        if (bar.currentIndex == 1)
+            needApplyNetwork = true
+    }
+
+
+    // ---- Daylight-saving dates and times ----
+
+    // Hours 0-23 (two-digit hours only up to 03 and from 10), a colon and minutes.
+    readonly property var timePattern: /([0-9]{0,1}|[0-2]{0,1}[0-3]{0,1}|[1]{1}[4-9]{1}):([0-9]|[0-5][0-9])/
+
+    function daylightSavingOn() {
+        return modelData.ntpEnable === true && modelData.ntpDaylightSavingTime === true
+    }
+
+    // The field's display form of the stored time: a blank start shows
+    // nothing, a blank end "00:00".
+    function timeText(which) {
+        var stored = which === "start" ? modelData.ntpStartTime : modelData.ntpEndTime
+        if (stored === settingQML.strBlank)
+            return which === "start" ? "" : "00:00"
+        return stored
+    }
+
+    // Completes a typed time to whole hours: "" / ":" / "0:0" -> "00:00",
+    // "1" -> "1:00", ":45" -> "00:00", "12:34" -> "12:00".
+    function completeTime(text) {
+        if (text === "" || text === ":" || text === "0:0")
+            text = "00:00"
+        if (text.indexOf(":") === 0)
+            text = "00" + text
+        if (text.indexOf(":") === text.length - 1)
+            text = text + "00"
+        if (/([0-2][0-3]):/.test(text)) {
+            if (!/:[0-9]/.test(text))
+                text = text + "00"
+        } else if (/[0-9]:/.test(text)) {
+            if (!/:[0-9]/.test(text))
+                text = text + "00"
+        } else if (/([0-2][0-3]|[0-9])/.test(text)) {
+            text = text + ":00"
+        } else if (/[0-9]/.test(text)) {
+            text = text + ":00"
+        }
+        var pieces = text.split(":")
+        if (pieces.length > 1)
+            text = pieces[0] + ":00"
+        return text
+    }
+
+    // The commit of a time field (Return, Tab, focus loss): an unchanged
+    // entry writes nothing.
+    function commitTime(field, which) {
+        field.text = field.text.trim()
+        if (field.text === field.preValue)
+            return
+        field.text = completeTime(field.text)
+        if (which === "start")
+            modelData.ntpStartTime = field.text.trim()
+        else
+            modelData.ntpEndTime = field.text.trim()
+        markNetwork()
+    }
+
+    function timeFocusChanged(field, which) {
+        if (field.focus)
+            field.select(field.text.length, field.text.length)
+        else
+            commitTime(field, which)
+    }
+
+    // Typing marks the tab; the display of the record does not.
+    function timeTextChanged(field) {
+        if (field.activeFocus)
+            markNetwork()
+    }
+
+    // A day picked in a calendar: stored as "M/D".
+    function datePicked(which) {
+        var start = which === "start"
+        var calendar = start ? customCalendarStartDateItem : customeCalendarEndDateItem
+        var face = start ? txtComboboxStartDateN : txtComboboxEndDateN
+        face.text = calendar.monthSel + "/" + calendar.dateSel
+        if (start)
+            modelData.ntpStartDate = face.text.trim()
+        else
+            modelData.ntpEndDate = face.text.trim()
+        markNetwork()
+        if (start) {
+            menuCalendarStarDate.close()
+            maCalendarStarDateN.forceActiveFocus()
+        } else {
+            menuCalendarEndDate.close()
+            maCalendarEndDate.forceActiveFocus()
+        }
+    }
+
+    // The focus frame of a choice face or date cell; Return hides it until
+    // the next press (the charger's choice faces always show it).
+    function focusFrameShown(control) {
+        return control.activeFocus && !control.needToHideFocus
+    }
+
+    // Tab on Close enters the column, Shift+Tab on Apply comes back to its last field.
+    function setTabTarget() {
+        closeBtn.nextTabTarget = txtInDeviceIDN
+        recApplyBtn.backTabTarget = txtComboboxEndTimeN
+    }
+
+    // The ON/OFF and list selectors. The receiver marks the Network tab for
+    // every change of the shown entry while the tab is current (opening the
+    // dialog clears it afterwards); the charger only for the user's pick.
+    readonly property color choiceBackground: chargerMode ? "#3D474C" : "#7da7b2"
+
+    function choiceChanged() {
+        if (!chargerMode && bar.currentIndex == 1)
+            needApplyNetwork = true
+    }
+
+    function choicePicked() {
+        if (chargerMode)
+            needApplyNetwork = true
+    }
+
+    // Notification OFF also turns off the notifications it governs (the
+    // audio level, on a charger the charge rate and time) and greys them.
+    function notificationChanged() {
+        var combo = cbbNotificationN
+        txtComboboxNotificationN.text = combo.currentText
+        choiceChanged()
+        if (combo.currentIndex === 0) {
+            modelData.remoteNotification = true
+            indexNotification = 0
+            if (!chargerMode)
+                isShowWarning = false
+            return
+        }
+        modelData.remoteNotification = false
+        if (chargerMode) {
+            txtComboboxChargeTimeNotificationN.text = combo.currentText
+            txtComboboxChargeRateNotificationN.text = combo.currentText
+            modelData.remoteChargeRateNotification = false
+            modelData.remoteChargeTimeNotification = false
+        } else {
+            txtComboboxAudioLevelNotificationN.text = combo.currentText
+            modelData.remoteAudioLevel = false
+            isShowWarning = true
+        }
+        indexNotification = 1
+    }
+
+    // The charger's selector faces show the focus frame also after Return.
+    function choiceFrameShown(combo) {
+        return combo.activeFocus && (chargerMode || !combo.needToHideFocus)
+    }
+
+    // Marks the Network tab as changed by the user.
+    function markNetwork() {
+        if (chargerMode || bar.currentIndex == 1)
+            needApplyNetwork = true
+    }
+
+    x: recNetworkContentArea.width / 3
+    y: 0
+    width: recNetworkContentArea.width * 2 / 3
+    height: recNetworkContentArea.height
+    color: "transparent"
+
+    onTabIndexChanged: {
+        if (tabIndex === 1)
+            setTabTarget()
+    }
+    // A column built while the Network tab is shown takes the targets at once.
+    Component.onCompleted: {
+        if (tabIndex === 1)
+            setTabTarget()
+    }
+
+    Rectangle {
+        id: recTxtInDeviceIDN
+        objectName: "recTxtInDeviceIDN"
+        x: 0
+        y: txtDeviceIDN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        color: severalDevicesEdited() ? "#606569" : "transparent"
+        enabled: !severalDevicesEdited()
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInDeviceIDN
+            objectName: "txtInDeviceIDN"
+
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string idPrev: text.trim()
+
+            text: recNetworkContent.deviceIdText()
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            validator: RegExpValidator { regExp: /^[0-9]*$/ }
+            KeyNavigation.tab: cbbModeN
+            onTextChanged: recNetworkContent.checkDeviceId()
+            onCheckChangeInfoNetworkChanged: text = recNetworkContent.deviceIdText()
+        }
+    }
+
+
+    Rectangle {
+        id: recComboboxModeN
+        objectName: "recComboboxModeN"
+        x: 0
+        y: txtModeN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        color: severalDevicesEdited() ? "#606569" : "transparent"
+        enabled: !severalDevicesEdited()
+
+        CustomComboboxToMenu {
+            id: cbbModeN
+            objectName: "cbbModeN"
+
+            property Item nextTabTarget: txtInIPAddress0N
+
+            width: parent.width
+            height: parent.height
+            model: ["Auto", "Static"]
+            currentIndex: modelData.ipMode
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onCurrentTextChanged: recNetworkContent.showMode()
+            // Only a pick by the user changes the address.
+            onActivated: recNetworkContent.modePicked(index)
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: severalDevicesEdited() ? "#606569" : "#3D474C"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbModeN)
+                          ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxModeN
+                objectName: "txtComboboxModeN"
+                anchors.left: parent.left
+                anchors.leftMargin: widthScale * 10
+                y: (parent.height - height) / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInIPAddress0N
+        objectName: "recTxtInIPAddress0N"
+        x: 0
+        y: txtIPAddressN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInIPAddress0N
+            objectName: "txtInIPAddress0N"
+
+            property string dataStore: modelData.ipAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInIPAddress1N
+
+            text: recNetworkContent.octetText("ip", 0, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("ip", 0)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("ip", 0, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInIPAddress1N
+        objectName: "recTxtInIPAddress1N"
+        x: recTxtInIPAddress0N.x + recTxtInIPAddress0N.width + widthScale * 10
+        y: recTxtInIPAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInIPAddress1N
+            objectName: "txtInIPAddress1N"
+
+            property string dataStore: modelData.ipAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInIPAddress2N
+
+            text: recNetworkContent.octetText("ip", 1, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("ip", 1)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("ip", 1, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInIPAddress2N
+        objectName: "recTxtInIPAddress2N"
+        x: recTxtInIPAddress1N.x + recTxtInIPAddress1N.width + widthScale * 10
+        y: recTxtInIPAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInIPAddress2N
+            objectName: "txtInIPAddress2N"
+
+            property string dataStore: modelData.ipAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInIPAddress3N
+
+            text: recNetworkContent.octetText("ip", 2, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("ip", 2)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("ip", 2, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInIPAddress3N
+        objectName: "recTxtInIPAddress3N"
+        x: recTxtInIPAddress2N.x + recTxtInIPAddress2N.width + widthScale * 10
+        y: recTxtInIPAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInIPAddress3N
+            objectName: "txtInIPAddress3N"
+
+            property string dataStore: modelData.ipAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInSubnetMask0N
+
+            text: recNetworkContent.octetText("ip", 3, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("ip", 3)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("ip", 3, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInSubnetMask0N
+        objectName: "recTxtInSubnetMask0N"
+        x: 0
+        y: txtSubnetMaskN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInSubnetMask0N
+            objectName: "txtInSubnetMask0N"
+
+            property string dataStore: modelData.ipSubnetMask
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInSubnetMask1N
+
+            text: recNetworkContent.octetText("mask", 0, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("mask", 0)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipSubnetMask
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("mask", 0, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInSubnetMask1N
+        objectName: "recTxtInSubnetMask1N"
+        x: recTxtInSubnetMask0N.x + recTxtInSubnetMask0N.width + widthScale * 10
+        y: recTxtInSubnetMask0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInSubnetMask1N
+            objectName: "txtInSubnetMask1N"
+
+            property string dataStore: modelData.ipSubnetMask
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInSubnetMask2N
+
+            text: recNetworkContent.octetText("mask", 1, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("mask", 1)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipSubnetMask
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("mask", 1, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInSubnetMask2N
+        objectName: "recTxtInSubnetMask2N"
+        x: recTxtInSubnetMask1N.x + recTxtInSubnetMask1N.width + widthScale * 10
+        y: recTxtInSubnetMask0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInSubnetMask2N
+            objectName: "txtInSubnetMask2N"
+
+            property string dataStore: modelData.ipSubnetMask
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInSubnetMask3N
+
+            text: recNetworkContent.octetText("mask", 2, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("mask", 2)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipSubnetMask
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("mask", 2, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInSubnetMask3N
+        objectName: "recTxtInSubnetMask3N"
+        x: recTxtInSubnetMask2N.x + recTxtInSubnetMask2N.width + widthScale * 10
+        y: recTxtInSubnetMask0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInSubnetMask3N
+            objectName: "txtInSubnetMask3N"
+
+            property string dataStore: modelData.ipSubnetMask
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInGatewayAddress0N
+
+            text: recNetworkContent.octetText("mask", 3, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("mask", 3)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipSubnetMask
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("mask", 3, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInGatewayAddress0N
+        objectName: "recTxtInGatewayAddress0N"
+        x: 0
+        y: txtGatewayAddressN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInGatewayAddress0N
+            objectName: "txtInGatewayAddress0N"
+
+            property string dataStore: modelData.ipGatewayAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInGatewayAddress1N
+
+            text: recNetworkContent.octetText("gw", 0, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("gw", 0)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipGatewayAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("gw", 0, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInGatewayAddress1N
+        objectName: "recTxtInGatewayAddress1N"
+        x: recTxtInGatewayAddress0N.x + recTxtInGatewayAddress0N.width + widthScale * 10
+        y: recTxtInGatewayAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInGatewayAddress1N
+            objectName: "txtInGatewayAddress1N"
+
+            property string dataStore: modelData.ipGatewayAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInGatewayAddress2N
+
+            text: recNetworkContent.octetText("gw", 1, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("gw", 1)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipGatewayAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("gw", 1, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInGatewayAddress2N
+        objectName: "recTxtInGatewayAddress2N"
+        x: recTxtInGatewayAddress1N.x + recTxtInGatewayAddress1N.width + widthScale * 10
+        y: recTxtInGatewayAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInGatewayAddress2N
+            objectName: "txtInGatewayAddress2N"
+
+            property string dataStore: modelData.ipGatewayAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInGatewayAddress3N
+
+            text: recNetworkContent.octetText("gw", 2, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("gw", 2)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipGatewayAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("gw", 2, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInGatewayAddress3N
+        objectName: "recTxtInGatewayAddress3N"
+        x: recTxtInGatewayAddress2N.x + recTxtInGatewayAddress2N.width + widthScale * 10
+        y: recTxtInGatewayAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInGatewayAddress3N
+            objectName: "txtInGatewayAddress3N"
+
+            property string dataStore: modelData.ipGatewayAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInPortNumberN
+
+            text: recNetworkContent.octetText("gw", 3, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("gw", 3)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ipGatewayAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("gw", 3, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInPortNumberN
+        objectName: "recTxtInPortNumberN"
+        x: 0
+        y: txtPortNumberN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        color: "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInPortNumberN
+            objectName: "txtInPortNumberN"
+
+            property Item nextTabTarget: cbbNotificationN
+
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            verticalAlignment: TextInput.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            enabled: false
+            maximumLength: 5
+            validator: RegExpValidator { regExp: /^[0-9]*$/ }
+            // Units whose ports differ show "1".
+            text: modelData.remotePortNumber === settingQML.blankValueInt ? "1" : String(modelData.remotePortNumber)
+            KeyNavigation.tab: nextTabTarget
+        }
+    }
+
+    Rectangle {
+        id: recComboboxNotificationN
+        objectName: "recComboboxNotificationN"
+        x: 0
+        y: txtNotificationN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        color: "transparent"
+
+        CustomComboboxToMenu {
+            id: cbbNotificationN
+            objectName: "cbbNotificationN"
+
+            property Item nextTabTarget: chargerMode ? cbbChargeRateNotificationN : cbbAudioLevelnotificationN
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.remoteNotification === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: recNetworkContent.notificationChanged()
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: "#3D474C"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbNotificationN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxNotificationN
+                objectName: "txtComboboxNotificationN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxAudioLevelNotificationN
+        objectName: "recComboboxAudioLevelNotificationN"
+        x: 0
+        y: chargerMode ? 0 : txtAudioLevelNotificationN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        visible: !chargerMode
+        color: modelData.remoteNotification === true ? "transparent" : "#606569"
+        enabled: !chargerMode && modelData.remoteNotification === true
+
+        CustomComboboxToMenu {
+            id: cbbAudioLevelnotificationN
+            objectName: "cbbAudioLevelnotificationN"
+
+            property Item nextTabTarget: txtInMulticastIP0N
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.remoteAudioLevel === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                if (chargerMode)
+                    return
+                txtComboboxAudioLevelNotificationN.text = currentText
+                recNetworkContent.choiceChanged()
+                if (currentIndex === 0) {
+                    modelData.remoteAudioLevel = true
+                    indexRemoteAudioLevel = 0
+                    isShowWarning = false
+                } else {
+                    modelData.remoteAudioLevel = false
+                    indexRemoteAudioLevel = 1
+                    isShowWarning = true
+                }
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbAudioLevelnotificationN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxAudioLevelNotificationN
+                objectName: "txtComboboxAudioLevelNotificationN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    // The charger's two charge notifications, in place of the audio level.
+    Rectangle {
+        id: recComboboxChargeRateNotificationN
+        objectName: "recComboboxChargeRateNotificationN"
+        x: 0
+        y: chargerMode ? txtChargeRateNotificationN.y : 0
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        visible: chargerMode
+        color: modelData.remoteNotification === true ? "transparent" : "#606569"
+        enabled: chargerMode && modelData.remoteNotification === true
+
+        CustomComboboxToMenu {
+            id: cbbChargeRateNotificationN
+            objectName: "cbbChargeRateNotificationN"
+
+            property Item nextTabTarget: cbbChargeTimeNotificationN
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.remoteChargeRateNotification === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                if (!chargerMode)
+                    return
+                txtComboboxChargeRateNotificationN.text = currentText
+                recNetworkContent.choiceChanged()
+                modelData.remoteChargeRateNotification = currentIndex === 0
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbChargeRateNotificationN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxChargeRateNotificationN
+                objectName: "txtComboboxChargeRateNotificationN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxChargeTimeNotificationN
+        objectName: "recComboboxChargeTimeNotificationN"
+        x: 0
+        y: chargerMode ? txtChargeTimeNotificationN.y : 0
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        visible: chargerMode
+        color: modelData.remoteNotification === true ? "transparent" : "#606569"
+        enabled: chargerMode && modelData.remoteNotification === true
+
+        CustomComboboxToMenu {
+            id: cbbChargeTimeNotificationN
+            objectName: "cbbChargeTimeNotificationN"
+
+            property Item nextTabTarget: txtInMulticastIP0N
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.remoteChargeTimeNotification === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                if (!chargerMode)
+                    return
+                txtComboboxChargeTimeNotificationN.text = currentText
+                recNetworkContent.choiceChanged()
+                modelData.remoteChargeTimeNotification = currentIndex === 0
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbChargeTimeNotificationN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxChargeTimeNotificationN
+                objectName: "txtComboboxChargeTimeNotificationN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInMulticastIP0N
+        objectName: "recTxtInMulticastIP0N"
+        x: 0
+        y: txtMulticastIPAddressN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.remoteNotification === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInMulticastIP0N
+            objectName: "txtInMulticastIP0N"
+
+            property string dataStore: modelData.remoteMulticastIPAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInMulticastIP1N
+
+            text: recNetworkContent.octetText("mc", 0, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("mc", 0)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.remoteMulticastIPAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("mc", 0, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInMulticastIP1N
+        objectName: "recTxtInMulticastIP1N"
+        x: recTxtInMulticastIP0N.x + recTxtInMulticastIP0N.width + widthScale * 10
+        y: recTxtInMulticastIP0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.remoteNotification === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInMulticastIP1N
+            objectName: "txtInMulticastIP1N"
+
+            property string dataStore: modelData.remoteMulticastIPAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInMulticastIP2N
+
+            text: recNetworkContent.octetText("mc", 1, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("mc", 1)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.remoteMulticastIPAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("mc", 1, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInMulticastIP2N
+        objectName: "recTxtInMulticastIP2N"
+        x: recTxtInMulticastIP1N.x + recTxtInMulticastIP1N.width + widthScale * 10
+        y: recTxtInMulticastIP0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.remoteNotification === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInMulticastIP2N
+            objectName: "txtInMulticastIP2N"
+
+            property string dataStore: modelData.remoteMulticastIPAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInMulticastIP3N
+
+            text: recNetworkContent.octetText("mc", 2, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("mc", 2)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.remoteMulticastIPAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("mc", 2, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInMulticastIP3N
+        objectName: "recTxtInMulticastIP3N"
+        x: recTxtInMulticastIP2N.x + recTxtInMulticastIP2N.width + widthScale * 10
+        y: recTxtInMulticastIP0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.remoteNotification === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInMulticastIP3N
+            objectName: "txtInMulticastIP3N"
+
+            property string dataStore: modelData.remoteMulticastIPAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInMulticastPortN
+
+            text: recNetworkContent.octetText("mc", 3, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("mc", 3)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.remoteMulticastIPAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("mc", 3, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInMulticastPortN
+        objectName: "recTxtInMulticastPortN"
+        x: 0
+        y: txtMulticastPortNumberN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.remoteNotification === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInMulticastPortN
+            objectName: "txtInMulticastPortN"
+
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            // The port shown when the column was built: an emptied field goes back to it.
+            property string multiCastPortNPrev: recNetworkContent.multicastPortText()
+            property Item nextTabTarget: cbbSyslogEnableN
+
+            signal keyPressed(var event)
+
+            text: recNetworkContent.multicastPortText()
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 5
+            validator: RegExpValidator { regExp: /^[0-9]*$/ }
+            KeyNavigation.tab: nextTabTarget
+            Component.onCompleted: multiCastPortNPrev = text
+            Keys.onPressed: {
+                keyPressed(event)
+                event.accepted = false
+            }
+            onKeyPressed: {
+                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
+                    recNetworkContent.commitMulticastPort()
+            }
+            onEditingFinished: recNetworkContent.commitMulticastPort()
+            onFocusChanged: {
+                if (focus === false)
+                    recNetworkContent.commitMulticastPort()
+            }
+            onCheckChangeInfoNetworkChanged: text = recNetworkContent.multicastPortText()
+        }
+    }
+
+    Rectangle {
+        id: recComboboxSyslogEnableN
+        objectName: "recComboboxSyslogEnableN"
+        x: 0
+        y: txtEnableSysLogN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        color: "transparent"
+
+        CustomComboboxToMenu {
+            id: cbbSyslogEnableN
+            objectName: "cbbSyslogEnableN"
+
+            property Item nextTabTarget: cbbAllowDiscoveryEnableN
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.syslogEnable === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                txtComboboxSyslogEnableN.text = currentText
+                recNetworkContent.choiceChanged()
+                modelData.syslogEnable = currentIndex === 0
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: "#3D474C"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbSyslogEnableN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxSyslogEnableN
+                objectName: "txtComboboxSyslogEnableN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxAllowDiscoveryEnableN
+        objectName: "recComboboxAllowDiscoveryEnableN"
+        x: 0
+        y: txtEnableAllowDiscoveryN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        color: "transparent"
+        enabled: false
+
+        CustomComboboxToMenu {
+            id: cbbAllowDiscoveryEnableN
+            objectName: "cbbAllowDiscoveryEnableN"
+
+            property Item nextTabTarget: cbbNTPEnableN
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.allowDiscoveryEnable === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                txtComboboxAllowDiscoveryEnableN.text = currentText
+                recNetworkContent.choiceChanged()
+                modelData.allowDiscoveryEnable = currentIndex === 0
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbAllowDiscoveryEnableN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxAllowDiscoveryEnableN
+                objectName: "txtComboboxAllowDiscoveryEnableN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxNTPEnableN
+        objectName: "recComboboxNTPEnableN"
+        x: 0
+        y: txtEnableNTPSettingN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        color: "transparent"
+
+        CustomComboboxToMenu {
+            id: cbbNTPEnableN
+            objectName: "cbbNTPEnableN"
+
+            property Item nextTabTarget: txtInServerAddress0N
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.ntpEnable === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                txtComboboxNTPEnableN.text = currentText
+                recNetworkContent.choiceChanged()
+                modelData.ntpEnable = currentIndex === 0
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: "#3D474C"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbNTPEnableN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxNTPEnableN
+                objectName: "txtComboboxNTPEnableN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInServerAddress0N
+        objectName: "recTxtInServerAddress0N"
+        x: 0
+        y: txtServerAddressN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ntpEnable === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInServerAddress0N
+            objectName: "txtInServerAddress0N"
+
+            property string dataStore: modelData.ntpServerAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInServerAddress1N
+
+            text: recNetworkContent.octetText("srv", 0, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("srv", 0)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ntpServerAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("srv", 0, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInServerAddress1N
+        objectName: "recTxtInServerAddress1N"
+        x: recTxtInServerAddress0N.x + recTxtInServerAddress0N.width + widthScale * 10
+        y: recTxtInServerAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ntpEnable === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInServerAddress1N
+            objectName: "txtInServerAddress1N"
+
+            property string dataStore: modelData.ntpServerAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInServerAddress2N
+
+            text: recNetworkContent.octetText("srv", 1, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("srv", 1)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ntpServerAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("srv", 1, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInServerAddress2N
+        objectName: "recTxtInServerAddress2N"
+        x: recTxtInServerAddress1N.x + recTxtInServerAddress1N.width + widthScale * 10
+        y: recTxtInServerAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ntpEnable === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInServerAddress2N
+            objectName: "txtInServerAddress2N"
+
+            property string dataStore: modelData.ntpServerAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInServerAddress3N
+
+            text: recNetworkContent.octetText("srv", 2, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("srv", 2)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ntpServerAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("srv", 2, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInServerAddress3N
+        objectName: "recTxtInServerAddress3N"
+        x: recTxtInServerAddress2N.x + recTxtInServerAddress2N.width + widthScale * 10
+        y: recTxtInServerAddress0N.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ntpEnable === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInServerAddress3N
+            objectName: "txtInServerAddress3N"
+
+            property string dataStore: modelData.ntpServerAddress
+            property var stringData: dataStore.split(".")
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string prevValue: "0"
+            property Item nextTabTarget: txtInNTPPortNumberN
+
+            text: recNetworkContent.octetText("srv", 3, stringData, dataStore, false)
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 3
+            validator: RegExpValidator { regExp: /[0-9]+/ }
+            KeyNavigation.tab: nextTabTarget
+            onTextChanged: recNetworkContent.octetCheck("srv", 3)
+            onCheckChangeInfoNetworkChanged: {
+                dataStore = modelData.ntpServerAddress
+                stringData = dataStore.split(".")
+                text = recNetworkContent.octetText("srv", 3, stringData, dataStore, true)
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTxtInNTPPortNumberN
+        objectName: "recTxtInNTPPortNumberN"
+        x: 0
+        y: txtPortNumberNTPSettingN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        clip: true
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: modelData.ntpEnable === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInNTPPortNumberN
+            objectName: "txtInNTPPortNumberN"
+
+            property bool checkChangeInfoNetwork: isChangeInfoNetwork
+            property string ntpPortNPrev: "0"
+            property Item nextTabTarget: cbbTimeZoneN
+
+            text: recNetworkContent.ntpPortText()
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 5
+            validator: RegExpValidator { regExp: /^[0-9]*$/ }
+            KeyNavigation.tab: nextTabTarget
+            Component.onCompleted: ntpPortNPrev = text
+            onTextChanged: recNetworkContent.ntpPortChanged()
+            onEditingFinished: recNetworkContent.ntpPortFinished()
+            onCheckChangeInfoNetworkChanged: text = recNetworkContent.ntpPortText()
+        }
+    }
+
+    Rectangle {
+        id: recComboboxTimeZoneN
+        objectName: "recComboboxTimeZoneN"
+        x: 0
+        y: txtTimeZoneN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        enabled: modelData.ntpEnable === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomComboboxToMenu {
+            id: cbbTimeZoneN
+            objectName: "cbbTimeZoneN"
+
+            property Item nextTabTarget: cbbDayLightSavingTimeN
+
+            width: parent.width
+            height: parent.height
+            model: recNetworkContent.timeZones
+            currentIndex: modelData.ntpTimeZone
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                txtComboboxTimeZoneN.text = currentText
+                modelData.ntpTimeZone = currentIndex
+                recNetworkContent.choiceChanged()
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: modelData.ntpEnable === true ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbTimeZoneN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxTimeZoneN
+                objectName: "txtComboboxTimeZoneN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxDayLightSavingTimeN
+        objectName: "recComboboxDayLightSavingTimeN"
+        x: 0
+        y: txtDaylightSavingTimeN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        enabled: modelData.ntpEnable === true
+        color: enabled ? "transparent" : "#606569"
+
+        CustomComboboxToMenu {
+            id: cbbDayLightSavingTimeN
+            objectName: "cbbDayLightSavingTimeN"
+
+            property Item nextTabTarget: maCalendarStarDateN
+
+            width: parent.width
+            height: parent.height
+            model: ["ON", "OFF"]
+            currentIndex: modelData.ntpDaylightSavingTime === true ? 0 : 1
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: widthScale * 2
+                color: recNetworkContent.choiceBackground
+            }
+            onActivated: recNetworkContent.choicePicked()
+            onCurrentTextChanged: {
+                txtComboboxDayLightSavingTimeN.text = currentText
+                recNetworkContent.choiceChanged()
+                modelData.ntpDaylightSavingTime = currentIndex === 0
+            }
+        }
+
+        Rectangle {
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: modelData.ntpEnable === true ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.choiceFrameShown(cbbDayLightSavingTimeN) ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxDayLightSavingTimeN
+                objectName: "txtComboboxDayLightSavingTimeN"
+                x: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    // The daylight-saving start and end rows: a date cell that drops a
+    // calendar and a time field beside it. They work only while the time
+    // server and daylight saving are both on.
+    Rectangle {
+        id: recComboboxStartDateN
+        objectName: "recComboboxStartDateN"
+        x: 0
+        y: txtStartDateTimeN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        enabled: recNetworkContent.daylightSavingOn()
+        color: enabled ? "transparent" : "#606569"
+
+        Menu {
+            id: menuCalendarStarDate
+            objectName: "menuCalendarStarDate"
+            x: 0
+            y: recDisplayStartDateN.height
+            width: widthScale * 200
+            height: heightScale * 200
+            background: Rectangle {
+                color: baseTextColor
+            }
+            contentItem: CustomCalendar {
+                id: customCalendarStartDateItem
+                objectName: "customCalendarStartDateItem"
+                onCalendarClicked: recNetworkContent.datePicked("start")
+            }
+            onOpened: customCalendarStartDateItem.baseCalendar.forceActiveFocus()
+        }
+
+        Rectangle {
+            id: recDisplayStartDateN
+            objectName: "recDisplayStartDateN"
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: recNetworkContent.daylightSavingOn() ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.focusFrameShown(maCalendarStarDateN)
+                          ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxStartDateN
+                objectName: "txtComboboxStartDateN"
+                anchors.left: parent.left
+                anchors.leftMargin: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                text: modelData.ntpStartDate === settingQML.strBlank ? "" : modelData.ntpStartDate
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            MouseArea {
+                id: maCalendarStarDateN
+                objectName: "maCalendarStarDateN"
+
+                property bool needToHideFocus: false
+                property Item nextTabTarget: txtComboboxStartTimeN
+
+                anchors.fill: parent
+                KeyNavigation.tab: nextTabTarget
+                onClicked: menuCalendarStarDate.open()
+                Keys.onSpacePressed: {
+                    menuCalendarStarDate.open()
+                    needToHideFocus = false
+                }
+                Keys.onPressed: {
+                    if (event.key === settingQML.valueOfKeyEnter)
+                        needToHideFocus = true
+                }
+                onPressedChanged: needToHideFocus = false
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        needToHideFocus = false
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxStartTimeN
+        objectName: "recComboboxStartTimeN"
+        x: recComboboxStartDateN.x + recComboboxStartDateN.width + widthScale * 10
+        y: txtStartDateTimeN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: recNetworkContent.daylightSavingOn()
+        color: enabled ? "#3D474C" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtComboboxStartTimeN
+            objectName: "txtComboboxStartTimeN"
+
+            property Item nextTabTarget: maCalendarEndDate
+            property string preValue: recNetworkContent.timeText("start")
+
+            signal keyPressed(var event)
+
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            text: recNetworkContent.timeText("start")
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 5
+            validator: RegExpValidator { regExp: recNetworkContent.timePattern }
+            KeyNavigation.tab: nextTabTarget
+            Keys.onPressed: keyPressed(event)
+            onKeyPressed: {
+                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
+                    recNetworkContent.commitTime(txtComboboxStartTimeN, "start")
+            }
+            onFocusChanged: recNetworkContent.timeFocusChanged(txtComboboxStartTimeN, "start")
+            onTextChanged: recNetworkContent.timeTextChanged(txtComboboxStartTimeN)
+        }
+    }
+
+    Rectangle {
+        id: recComboboxEndDateN
+        objectName: "recComboboxEndDateN"
+        x: 0
+        y: txtEndDateTimeN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        enabled: recNetworkContent.daylightSavingOn()
+        color: enabled ? "transparent" : "#606569"
+
+        Menu {
+            id: menuCalendarEndDate
+            objectName: "menuCalendarEndDate"
+            x: 0
+            y: recDisplayEndDateN.height
+            width: widthScale * 200
+            height: heightScale * 200
+            background: Rectangle {
+                color: baseTextColor
+            }
+            contentItem: CustomCalendar {
+                id: customeCalendarEndDateItem
+                objectName: "customeCalendarEndDateItem"
+                onCalendarClicked: recNetworkContent.datePicked("end")
+            }
+            onOpened: customeCalendarEndDateItem.baseCalendar.forceActiveFocus()
+        }
+
+        Rectangle {
+            id: recDisplayEndDateN
+            objectName: "recDisplayEndDateN"
+            width: parent.width
+            height: parent.height
+            radius: widthScale * 2
+            color: recNetworkContent.daylightSavingOn() ? "#3D474C" : "#606569"
+            border.width: widthScale * 1
+            border.color: recNetworkContent.focusFrameShown(maCalendarEndDate)
+                          ? settingQML.focusedButtonBoderColor : "white"
+
+            Text {
+                id: txtComboboxEndDateN
+                objectName: "txtComboboxEndDateN"
+                anchors.left: parent.left
+                anchors.leftMargin: widthScale * 10
+                y: parent.height / 2 - height / 2
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+                text: modelData.ntpEndDate === settingQML.strBlank ? "" : modelData.ntpEndDate
+            }
+
+            Rectangle {
+                anchors.right: parent.right
+                width: widthScale * 20
+                height: parent.height
+                radius: widthScale * 2
+                color: "transparent"
+
+                Image {
+                    source: "qrc:/resource/Open_Unit.png"
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            MouseArea {
+                id: maCalendarEndDate
+                objectName: "maCalendarEndDate"
+
+                property bool needToHideFocus: false
+                property Item nextTabTarget: txtComboboxEndTimeN
+
+                anchors.fill: parent
+                KeyNavigation.tab: nextTabTarget
+                onClicked: menuCalendarEndDate.open()
+                Keys.onSpacePressed: {
+                    menuCalendarEndDate.open()
+                    needToHideFocus = false
+                }
+                Keys.onPressed: {
+                    if (event.key === settingQML.valueOfKeyEnter)
+                        needToHideFocus = true
+                }
+                onPressedChanged: needToHideFocus = false
+                onActiveFocusChanged: {
+                    if (!activeFocus)
+                        needToHideFocus = false
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxEndTimeN
+        objectName: "recComboboxEndTimeN"
+        x: recComboboxEndDateN.x + recComboboxEndDateN.width + widthScale * 10
+        y: txtEndDateTimeN.y
+        width: recNetworkContent.controlWidth
+        height: heightItem
+        radius: widthScale * 2
+        border.width: widthScale * 1
+        border.color: "white"
+        enabled: recNetworkContent.daylightSavingOn()
+        color: enabled ? "#3D474C" : "#606569"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtComboboxEndTimeN
+            objectName: "txtComboboxEndTimeN"
+
+            property Item nextTabTarget: recApplyBtn
+            property string preValue: recNetworkContent.timeText("end")
+
+            signal keyPressed(var event)
+
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            text: recNetworkContent.timeText("end")
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
+            maximumLength: 5
+            validator: RegExpValidator { regExp: recNetworkContent.timePattern }
+            KeyNavigation.tab: nextTabTarget
+            Keys.onPressed: keyPressed(event)
+            onKeyPressed: {
+                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
+                    recNetworkContent.commitTime(txtComboboxEndTimeN, "end")
+            }
+            onFocusChanged: recNetworkContent.timeFocusChanged(txtComboboxEndTimeN, "end")
+            onTextChanged: recNetworkContent.timeTextChanged(txtComboboxEndTimeN)
+        }
+    }
+
+    Text {
+        id: txtMacAddressValueN
+        objectName: "txtMacAddressValueN"
+        x: 0
+        y: txtMacAddressN.y
+        height: heightItem
+        verticalAlignment: Text.AlignVCenter
+        color: baseTextColor
+        font.pixelSize: normalFontSize
+        text: (modelData.macAddress === settingQML.strBlank && !chargerMode) ? "" : modelData.macAddress
+    }
+}

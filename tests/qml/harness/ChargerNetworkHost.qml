@@ -1,0 +1,538 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "qrc:/"
+
+// Test stand-in for the charger settings dialog around its Network tab: the
+// main-window names (scales, fonts, settingQML, the modal count) and the
+// dialog-root names the shared device column reads by bare name in charger
+// mode (bar, closeBtn, recApplyBtn, needApplyNetwork, isShowingDlg,
+// isChangeInfoNetwork, indexNotification, deviceSettingIDArray, heightItem,
+// messageDialog, rootDeviceSettingCharger, recNetworkContentArea and the
+// charger's 28 row labels at their rows).
+//
+// open() does what the charger dialog does when it is shown: loadPage() (the
+// list from appController.getDeviceSetting() when its first record is a
+// charger), then both flags cleared. Boxes the rows raise are listed in
+// `liveBoxes` until they are destroyed.
+Item {
+    id: mfBaseScreen
+
+    width: 1000
+    height: 840
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property int normalFontSize: 11
+    property int largeFontSize: 14
+    property color baseTextColor: "white"
+    property real baseButtonHeight: 30
+    property bool isMacOS: false
+    property int isShowModalWindow: 0
+    property int currentScreenIndex: 0
+
+    property Setting settingQML: Setting {}
+
+    // The charger dialog's root members.
+    property string deviceSettingIDArray: "7:"
+    property bool needApplySystem: false
+    property bool needApplyNetwork: false
+    property int indexNotification: 0
+    property bool isShowingDlg: false
+    property bool isChangeInfoNetwork: false
+    property real marginLeft: widthScale * 14
+    property real marginRight: widthScale * 14
+    property real heightItem: widthScale * 23
+
+    property var liveBoxes: []
+    property alias dialog: rootDeviceSettingCharger
+    property alias tabBar: bar
+
+    property Component messageDialog: Component {
+        DLMessage {
+            Component.onCompleted: mfBaseScreen.liveBoxes = mfBaseScreen.liveBoxes.concat([this])
+            Component.onDestruction: {
+                var me = this
+                mfBaseScreen.liveBoxes = mfBaseScreen.liveBoxes.filter(function (b) { return b !== me })
+            }
+        }
+    }
+
+    function loadPage() {
+        var list = appController.getDeviceSetting()
+        if (list.length > 0 && list[0].deviceType === settingQML.category_battery_charger)
+            rpNetworkContent.model = list
+    }
+
+    function open() {
+        loadPage()
+        needApplySystem = false
+        needApplyNetwork = false
+    }
+
+    Rectangle {
+        id: rootDeviceSettingCharger
+        objectName: "rootDeviceSettingCharger"
+        anchors.fill: parent
+        color: "#2A373E"
+
+        TabBar {
+            id: bar
+            objectName: "bar"
+            x: marginLeft
+            y: heightScale * 14
+            width: widthScale * 300
+            height: heightScale * 30
+
+            TabButton {
+                objectName: "systemTabButton"
+                text: "System"
+            }
+            TabButton {
+                objectName: "networkTabButton"
+                text: "Network"
+            }
+        }
+
+        Item {
+            id: networkContent
+            objectName: "networkContent"
+            x: marginLeft
+            y: bar.y + bar.height
+            width: parent.width - 2 * marginLeft
+            height: parent.height - y - heightScale * 14
+
+            Flickable {
+                id: flkNetworkTab
+                objectName: "flkNetworkTab"
+                width: parent.width
+                height: parent.height - heightScale * 40
+                contentHeight: heightScale * 747
+                flickableDirection: Flickable.VerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: height < contentHeight
+                clip: true
+
+                Rectangle {
+                    id: recNetworkContentArea
+                    objectName: "recNetworkContentArea"
+                    color: "transparent"
+                    anchors.fill: parent
+                    clip: true
+
+                    Rectangle {
+                        id: recNetworkName
+                        objectName: "recNetworkName"
+
+                        property real marginChild: width * 2 / 5
+
+                        width: parent.width / 3
+                        height: parent.height
+                        color: "transparent"
+
+                    Text {
+                        id: txtDeviceIDFatherN
+                        objectName: "txtDeviceIDFatherN"
+                        x: marginLeft
+                        y: heightScale * 25
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        font.bold: true
+                        text: qsTr("Device ID")
+                    }
+
+                    Text {
+                        id: txtDeviceIDN
+                        objectName: "txtDeviceIDN"
+                        x: recNetworkName.marginChild
+                        y: heightScale * 25
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Device ID")
+                    }
+
+                    Text {
+                        id: txtIPSettingN
+                        objectName: "txtIPSettingN"
+                        x: marginLeft
+                        y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + heightScale * 10
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        font.bold: true
+                        text: qsTr("IP Setting")
+                    }
+
+                    Text {
+                        id: txtModeN
+                        objectName: "txtModeN"
+                        x: recNetworkName.marginChild
+                        y: txtIPSettingN.y
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Mode")
+                    }
+
+                    Text {
+                        id: txtIPAddressN
+                        objectName: "txtIPAddressN"
+                        x: recNetworkName.marginChild
+                        y: txtModeN.y + txtModeN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("IP Address")
+                    }
+
+                    Text {
+                        id: txtSubnetMaskN
+                        objectName: "txtSubnetMaskN"
+                        x: recNetworkName.marginChild
+                        y: txtIPAddressN.y + txtIPAddressN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Subnet Mask")
+                    }
+
+                    Text {
+                        id: txtGatewayAddressN
+                        objectName: "txtGatewayAddressN"
+                        x: recNetworkName.marginChild
+                        y: txtSubnetMaskN.y + txtSubnetMaskN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Gateway Address")
+                    }
+
+                    Text {
+                        id: txtRemoteControlN
+                        objectName: "txtRemoteControlN"
+                        x: marginLeft
+                        y: txtGatewayAddressN.y + txtGatewayAddressN.height + heightScale * 10
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        font.bold: true
+                        text: qsTr("Remote Control")
+                    }
+
+                    Text {
+                        id: txtPortNumberN
+                        objectName: "txtPortNumberN"
+                        x: recNetworkName.marginChild
+                        y: txtRemoteControlN.y
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Port Number")
+                    }
+
+                    Text {
+                        id: txtNotificationN
+                        objectName: "txtNotificationN"
+                        x: recNetworkName.marginChild
+                        y: txtPortNumberN.y + txtPortNumberN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Notification")
+                    }
+
+                    Text {
+                        id: txtChargeRateNotificationN
+                        objectName: "txtChargeRateNotificationN"
+                        x: recNetworkName.marginChild
+                        y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Charge Rate Notification")
+                    }
+
+                    Text {
+                        id: txtChargeTimeNotificationN
+                        objectName: "txtChargeTimeNotificationN"
+                        x: recNetworkName.marginChild
+                        y: txtChargeRateNotificationN.y + txtChargeRateNotificationN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Charge Time Notification")
+                    }
+
+                    Text {
+                        id: txtMulticastIPAddressN
+                        objectName: "txtMulticastIPAddressN"
+                        x: recNetworkName.marginChild
+                        y: txtChargeTimeNotificationN.y + txtChargeTimeNotificationN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Multicast IP Address")
+                    }
+
+                    Text {
+                        id: txtMulticastPortNumberN
+                        objectName: "txtMulticastPortNumberN"
+                        x: recNetworkName.marginChild
+                        y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Multicast Port Number")
+                    }
+
+                    Text {
+                        id: txtSyslogN
+                        objectName: "txtSyslogN"
+                        x: marginLeft
+                        y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + heightScale * 10
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        font.bold: true
+                        text: qsTr("Syslog")
+                    }
+
+                    Text {
+                        id: txtEnableSysLogN
+                        objectName: "txtEnableSysLogN"
+                        x: recNetworkName.marginChild
+                        y: txtSyslogN.y
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Enable")
+                    }
+
+                    Text {
+                        id: txtAllowDiscoveryN
+                        objectName: "txtAllowDiscoveryN"
+                        x: marginLeft
+                        y: txtSyslogN.y + txtSyslogN.height + heightScale * 10
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        font.bold: true
+                        text: qsTr("Allow Discovery")
+                    }
+
+                    Text {
+                        id: txtEnableAllowDiscoveryN
+                        objectName: "txtEnableAllowDiscoveryN"
+                        x: recNetworkName.marginChild
+                        y: txtAllowDiscoveryN.y
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Enable")
+                    }
+
+                    Text {
+                        id: txtNTPSettingN
+                        objectName: "txtNTPSettingN"
+                        x: marginLeft
+                        y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + heightScale * 10
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        font.bold: true
+                        text: qsTr("NTP Setting")
+                    }
+
+                    Text {
+                        id: txtEnableNTPSettingN
+                        objectName: "txtEnableNTPSettingN"
+                        x: recNetworkName.marginChild
+                        y: txtNTPSettingN.y
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Enable")
+                    }
+
+                    Text {
+                        id: txtServerAddressN
+                        objectName: "txtServerAddressN"
+                        x: recNetworkName.marginChild
+                        y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Server Address")
+                    }
+
+                    Text {
+                        id: txtPortNumberNTPSettingN
+                        objectName: "txtPortNumberNTPSettingN"
+                        x: recNetworkName.marginChild
+                        y: txtServerAddressN.y + txtServerAddressN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Port Number")
+                    }
+
+                    Text {
+                        id: txtTimeZoneN
+                        objectName: "txtTimeZoneN"
+                        x: recNetworkName.marginChild
+                        y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Time Zone")
+                    }
+
+                    Text {
+                        id: txtDaylightSavingTimeN
+                        objectName: "txtDaylightSavingTimeN"
+                        x: recNetworkName.marginChild
+                        y: txtTimeZoneN.y + txtTimeZoneN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Daylight Saving Time")
+                    }
+
+                    Text {
+                        id: txtStartDateTimeN
+                        objectName: "txtStartDateTimeN"
+                        x: recNetworkName.marginChild
+                        y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Start Date & Time")
+                    }
+
+                    Text {
+                        id: txtEndDateTimeN
+                        objectName: "txtEndDateTimeN"
+                        x: recNetworkName.marginChild
+                        y: txtStartDateTimeN.y + txtStartDateTimeN.height + heightScale * 5
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("End Date & Time")
+                    }
+
+                    Text {
+                        id: txtMacAddressFatherN
+                        objectName: "txtMacAddressFatherN"
+                        x: marginLeft
+                        y: txtEndDateTimeN.y + txtEndDateTimeN.height + heightScale * 10
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        font.bold: true
+                        text: qsTr("Mac Address")
+                    }
+
+                    Text {
+                        id: txtMacAddressN
+                        objectName: "txtMacAddressN"
+                        x: recNetworkName.marginChild
+                        y: txtMacAddressFatherN.y
+                        height: heightItem
+                        verticalAlignment: Text.AlignVCenter
+                        color: baseTextColor
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Mac Address")
+                    }
+                    }
+
+                    Repeater {
+                        id: rpNetworkContent
+                        objectName: "rpNetworkContent"
+
+                        delegate: DLDeviceSettingNetworkColumn {
+                            chargerMode: true
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: closeBtn
+            objectName: "closeBtn"
+
+            property Item nextTabTarget: recApplyBtn
+
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: marginRight * 6
+            anchors.bottomMargin: marginRight * 2
+            width: widthScale * 80
+            height: heightScale * 26
+            radius: widthScale * 3
+            color: "#3D474C"
+            border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
+            KeyNavigation.tab: nextTabTarget
+
+            Text {
+                anchors.centerIn: parent
+                text: "Close"
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+        }
+
+        Rectangle {
+            id: recApplyBtn
+            objectName: "recApplyBtn"
+
+            property Item backTabTarget: closeBtn
+
+            x: closeBtn.x - width - widthScale * 15
+            y: closeBtn.y
+            width: widthScale * 80
+            height: heightScale * 26
+            radius: widthScale * 3
+            enabled: bar.currentIndex === 0 ? needApplySystem : needApplyNetwork
+            color: "#3D474C"
+            border.color: activeFocus ? settingQML.focusedButtonBoderColor : (enabled ? "white" : "#69737c")
+            KeyNavigation.tab: closeBtn
+            KeyNavigation.backtab: backTabTarget
+
+            Text {
+                anchors.centerIn: parent
+                text: "Apply"
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+        }
+    }
+}
