@@ -290,6 +290,41 @@ DeviceSettingsTestCase {
         verify(host.visible)
     }
 
+    // The Notification choice picked on the Network tab decides whether
+    // Apply warns first; the pick itself is what enables Apply.
+    function test_applyAfterNotificationPick_data() {
+        return [
+            { tag: "OFF picked, unmatched", stored: true, index: 1, matched: false, notice: true },
+            { tag: "OFF picked, matched", stored: true, index: 1, matched: true, notice: true },
+            { tag: "ON picked, matched", stored: false, index: 0, matched: true, notice: false },
+            { tag: "ON picked, unmatched", stored: false, index: 0, matched: false, notice: false },
+        ]
+    }
+
+    function test_applyAfterNotificationPick(data) {
+        openCharger([charger("DOCK A", { remoteNotification: data.stored })], "5:",
+                    { checkExistsMatchingItemInDeviceSetting: data.matched })
+        mouseClick(find("networkTabButton"))
+        verify(!applyEnabled(), "nothing edited yet")
+        pick(find("cbbNotificationN"), data.index)
+        verify(applyEnabled())
+        compare(dlg.indexNotification, data.index)
+        appController.clearCalls()
+        mouseClick(find("recApplyBtn"))
+        if (data.notice) {
+            compare(lastBox().title, "Warning status of Notification")
+            answer(true)
+        }
+        if (data.matched) {
+            compare(lastBox().title, "Reboot Device")
+            answer(true)
+        }
+        compare(applyCalls(), [["5:", 1, -1, false, false, data.matched]])
+        compare(boxes().length, 0)
+        verify(!dlg.isShowingDlg)
+        verify(!applyEnabled())
+    }
+
     // ---- Name label ----
 
     function test_nameLabelTyping_data() {
