@@ -15,12 +15,20 @@ import QtCharts 2.15
 // valueRangeY, currentChartYRatio; the scroll bars recHorizontalScroll,
 // recHanlder, recVerticalScroll, recHSHanlder; and the function
 // calculateVerticalHandleSize(). The window must declare every one of them.
+//
+// With printMode on (CustomWalkTestDisplayToPrint) the chart is the report's
+// copy: its time window is currentChartXRangeShader long and it keeps its
+// ratio and window end in currentChartXRatioShader and currentChartMaxXShader,
+// which the window must then declare too; its markers cannot be dragged, it
+// leaves the shared squelch level to the live chart and shows its level and
+// squelch boxes at all times.
 Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
     property real displayRange: rootFrequencyDispaly.width - 60 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
+    property bool printMode: false
     property bool flagDrapSquelch: true
     property real nagativeSec: 600
     property real nagativeDbm: 120
@@ -35,6 +43,23 @@ Rectangle {
     property alias lineReceiverSquelch: lineReceiverSquelch
 
     readonly property real plotTop: chartFrequency.plotArea.y - chartFrequency.margins.top
+    // Pixels per second of the viewing strip (the window's or the report's).
+    readonly property real chartXRatio: printMode ? currentChartXRatioShader : currentChartXRatio
+
+    // The time window's length, and the writes of the ratio and the window end.
+    function chartXRange() { return printMode ? currentChartXRangeShader : currentChartXRange }
+    function setChartXRatio(value) {
+        if (printMode)
+            currentChartXRatioShader = value
+        else
+            currentChartXRatio = value
+    }
+    function setChartMaxX(value) {
+        if (printMode)
+            currentChartMaxXShader = value
+        else
+            currentChartMaxX = value
+    }
 
     color: "#171a1c"
     clip: true
@@ -76,14 +101,17 @@ Rectangle {
     }
 
     function calculateChartHorizontalRatio() {
-        currentChartXRatio = displayRange / currentChartXRange
+        var range = chartXRange()
+        setChartXRatio(displayRange / range)
         var candidate = 0
         if (recHorizontalScroll.width !== recHanlder.width)
-            candidate = valueMinX + (valueRangeX - currentChartXRange) / (recHorizontalScroll.width - recHanlder.width)
+            candidate = valueMinX + (valueRangeX - range) / (recHorizontalScroll.width - recHanlder.width)
                         * recHanlder.x
         currentChartMinX = candidate < valueMinX ? valueMinX : candidate
-        currentChartMaxX = currentChartMinX + currentChartXRange
-        var tick = tickFor(currentChartXRange)
+        var maxX = currentChartMinX + range
+        setChartMaxX(maxX)
+        var ratio = chartXRatio
+        var tick = tickFor(range)
         var s = tick.step
         var f = Math.ceil(currentChartMinX / s) * s
         if (f > currentChartMinX)
@@ -91,38 +119,39 @@ Rectangle {
         chartValueAxisX.min = f
         var last = chartValueAxisX.min + tick.count * s
         var end
-        if (last < currentChartMaxX)
+        if (last < maxX)
             end = last + s > valueMaxX ? valueMaxX : last + s
         else
             end = last + s > valueMaxX ? valueMaxX : last
-        if (currentChartMaxX - end < s)
+        if (maxX - end < s)
             end += s
         chartValueAxisX.max = end
         chartValueAxisX.tickCount = Math.ceil((chartValueAxisX.max - chartValueAxisX.min) / s) + 1
-        chartFrequency.width = currentChartXRatio * (chartValueAxisX.max - chartValueAxisX.min)
+        chartFrequency.width = ratio * (chartValueAxisX.max - chartValueAxisX.min)
                 + chartFrequency.width - chartFrequency.plotArea.width
         if (currentChartMinX === chartValueAxisX.min)
             chartFrequency.x = -chartFrequency.plotArea.x
         else
-            chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - chartFrequency.plotArea.x
+            chartFrequency.x = -ratio * (currentChartMinX - chartValueAxisX.min) - chartFrequency.plotArea.x
         newChartXRatio = chartFrequency.plotArea.width / (chartValueAxisX.max - chartValueAxisX.min)
         flkSubItem.subItems.width = newChartXRatio * valueRangeX
     }
 
     function refreshChart() {
         displayRange = rootFrequencyDispaly.width - 68 * widthScale
-        currentChartXRatio = displayRange / currentChartXRange
+        setChartXRatio(displayRange / chartXRange())
+        var ratio = chartXRatio
         var min = chartValueAxisX.min, max = chartValueAxisX.max
         var left = chartFrequency.margins.left
         if (currentChartMinX === min) {
             chartFrequency.x = -3 * left
-            chartFrequency.width = currentChartXRatio * (max - min) + 5 * left
+            chartFrequency.width = ratio * (max - min) + 5 * left
         } else if (currentChartMinX > min) {
-            chartFrequency.width = currentChartXRatio * (max - min) + 3 * left
-            chartFrequency.x = -currentChartXRatio * (currentChartMinX - min) - left
+            chartFrequency.width = ratio * (max - min) + 3 * left
+            chartFrequency.x = -ratio * (currentChartMinX - min) - left
         } else {
-            chartFrequency.width = currentChartXRatio * (max - min) + 3 * left
-            chartFrequency.x = -currentChartXRatio * (min - currentChartMinX) - left
+            chartFrequency.width = ratio * (max - min) + 3 * left
+            chartFrequency.x = -ratio * (min - currentChartMinX) - left
         }
     }
 
@@ -140,8 +169,10 @@ Rectangle {
     Connections {
         target: appController
         function onLanguageChanged() { rootFrequencyDispaly.changeTranslator() }
+        // The shared squelch level is the live chart's to write.
         function onWalkTestSeriesChangToLark() {
-            settingQML.walkTestReceiverSquelch = settingQML.walkTestReceiverSquelchSerLark
+            if (!rootFrequencyDispaly.printMode)
+                settingQML.walkTestReceiverSquelch = settingQML.walkTestReceiverSquelchSerLark
             rootFrequencyDispaly.flagDrapSquelch = false
         }
         function onWalkTestSeriesChangToWren() { rootFrequencyDispaly.flagDrapSquelch = true }
@@ -152,7 +183,8 @@ Rectangle {
         function onRefreshProjectChanged() {
             arrComments = []
             rpCommentsList.model = arrComments
-            settingQML.walkTestReceiverSquelch = -85
+            if (!rootFrequencyDispaly.printMode)
+                settingQML.walkTestReceiverSquelch = -85
         }
         function onWalktestCommentChanged() { rpCommentsList.model = arrComments }
         function onRefreshDataWalkTest() { console.log("##########onRefreshDataWalkTest##########") }
@@ -362,7 +394,7 @@ Rectangle {
             id: recCommentClickArea
             x: 0
             y: 0
-            width: valueRangeX * currentChartXRatio
+            width: valueRangeX * rootFrequencyDispaly.chartXRatio
             height: valueRangeY * currentChartYRatio
             color: "transparent"
             clip: true
@@ -423,7 +455,7 @@ Rectangle {
             id: recVerticalLines
             x: 0
             y: 0
-            width: valueRangeX * currentChartXRatio
+            width: valueRangeX * rootFrequencyDispaly.chartXRatio
             height: flkVerticalLines.height
             color: "transparent"
             clip: true
@@ -434,23 +466,31 @@ Rectangle {
                 y: 0
                 width: 1 * heightScale
                 height: parent.height
-                x: recVerticalLines.width - (nagativeSec - settingQML.walkTestXMarker) * currentChartXRatio
+                x: recVerticalLines.width - (nagativeSec - settingQML.walkTestXMarker) * rootFrequencyDispaly.chartXRatio
                 color: "#29b6f6"
 
-                MouseArea {
-                    id: mouselineXMarker
-                    objectName: "mouselineXMarker"
+                // The report's copy has no drag areas on its markers.
+                Loader {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 7 * widthScale
                     height: parent.height
-                    hoverEnabled: true
-                    cursorShape: Qt.SizeHorCursor
-                    drag.target: lineXMarker
-                    drag.axis: Drag.XAxis
-                    drag.minimumX: 0
-                    drag.maximumX: recVerticalLines.width
-                    drag.smoothed: false
-                    onReleased: settingQML.walkTestXMarker = rootFrequencyDispaly.timeAt(lineXMarker.x)
+                    active: !rootFrequencyDispaly.printMode
+                    sourceComponent: markerXDrag
+                }
+                Component {
+                    id: markerXDrag
+                    MouseArea {
+                        id: mouselineXMarker
+                        objectName: "mouselineXMarker"
+                        hoverEnabled: true
+                        cursorShape: Qt.SizeHorCursor
+                        drag.target: lineXMarker
+                        drag.axis: Drag.XAxis
+                        drag.minimumX: 0
+                        drag.maximumX: recVerticalLines.width
+                        drag.smoothed: false
+                        onReleased: settingQML.walkTestXMarker = rootFrequencyDispaly.timeAt(lineXMarker.x)
+                    }
                 }
             }
 
@@ -529,6 +569,7 @@ Rectangle {
                 // The receiver reports its squelch setting 0-16: 2 x value - 98 dBm.
                 Connections {
                     target: appController
+                    enabled: !rootFrequencyDispaly.printMode
                     function onSquelchWalkTestChanged(squelchValue, ipAddress) {
                         console.log("##########onSquelchWalkTestChanged############")
                         if (squelchValue >= 0 && squelchValue <= 16)
@@ -560,8 +601,8 @@ Rectangle {
                 height: 25 * heightScale
                 x: lineReceiverSquelch.width - width
                 y: lineReceiverSquelch.y - height / 2
-                visible: lineReceiverSquelch.visible
-                enabled: flagDrapSquelch
+                visible: rootFrequencyDispaly.printMode || lineReceiverSquelch.visible
+                enabled: rootFrequencyDispaly.printMode || flagDrapSquelch
                 color: "#465c66"
 
                 TextInput {
@@ -598,23 +639,30 @@ Rectangle {
                 y: rootFrequencyDispaly.yOfLevel(settingQML.walkTestYMarker)
                 color: "#ff8a65"
 
-                MouseArea {
-                    id: mouselineYMarker
-                    objectName: "mouselineYMarker"
+                Loader {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: 7 * heightScale
-                    hoverEnabled: true
-                    cursorShape: Qt.SizeVerCursor
-                    drag.target: lineYMarker
-                    drag.axis: Drag.YAxis
-                    drag.minimumY: 0
-                    drag.maximumY: recHorizontalLines.height
-                    drag.smoothed: false
-                    onReleased: {
-                        var level = rootFrequencyDispaly.levelAt(lineYMarker.y)
-                        settingQML.walkTestYMarker = level
-                        tfinputYMarker.text = String(rootFrequencyDispaly.leadingInteger(String(level)))
+                    active: !rootFrequencyDispaly.printMode
+                    sourceComponent: markerYDrag
+                }
+                Component {
+                    id: markerYDrag
+                    MouseArea {
+                        id: mouselineYMarker
+                        objectName: "mouselineYMarker"
+                        hoverEnabled: true
+                        cursorShape: Qt.SizeVerCursor
+                        drag.target: lineYMarker
+                        drag.axis: Drag.YAxis
+                        drag.minimumY: 0
+                        drag.maximumY: recHorizontalLines.height
+                        drag.smoothed: false
+                        onReleased: {
+                            var level = rootFrequencyDispaly.levelAt(lineYMarker.y)
+                            settingQML.walkTestYMarker = level
+                            tfinputYMarker.text = String(rootFrequencyDispaly.leadingInteger(String(level)))
+                        }
                     }
                 }
             }
@@ -626,7 +674,7 @@ Rectangle {
                 height: 25 * heightScale
                 x: lineYMarker.width - width
                 y: lineYMarker.y - height / 2
-                visible: lineYMarker.visible
+                visible: rootFrequencyDispaly.printMode || lineYMarker.visible
                 color: "#465c66"
 
                 TextInput {
@@ -691,7 +739,7 @@ Rectangle {
             id: recSubItems
             x: 0
             y: 0
-            width: valueRangeX * currentChartXRatio
+            width: valueRangeX * rootFrequencyDispaly.chartXRatio
             height: valueRangeY * currentChartYRatio
             color: "transparent"
             clip: true
@@ -707,7 +755,7 @@ Rectangle {
                     width: txtmenuCommentItem.width + 15 * widthScale > 75 * widthScale
                            ? txtmenuCommentItem.width + 15 * widthScale : 75 * widthScale
                     radius: 2 * widthScale
-                    x: parent.width - currentChartXRatio * (nagativeSec - modelData.x) - width / 2
+                    x: parent.width - rootFrequencyDispaly.chartXRatio * (nagativeSec - modelData.x) - width / 2
                     y: parent.height - currentChartYRatio * (modelData.y + nagativeDbm) - height / 2
                     visible: checkReceiver === true && commentsValue === true
                     color: "transparent"
@@ -716,6 +764,7 @@ Rectangle {
                         width: parent.width
                         height: parent.height
                         color: "transparent"
+                        visible: !rootFrequencyDispaly.printMode
                         MouseArea {
                             anchors.fill: parent
                             hoverEnabled: true
@@ -732,6 +781,15 @@ Rectangle {
                         height: parent.height - 7.5 * heightScale
                         anchors.bottom: parent.bottom
                         anchors.left: parent.left
+
+                        // The report's copy shows the delete icon over the text box only.
+                        MouseArea {
+                            anchors.fill: parent
+                            visible: rootFrequencyDispaly.printMode
+                            hoverEnabled: true
+                            onEntered: imgDeleteCommentTags.visible = true
+                            onExited: imgDeleteCommentTags.visible = false
+                        }
 
                         CustomGiveFocusOnCompleteTextInput {
                             id: txtmenuCommentItem
@@ -752,8 +810,9 @@ Rectangle {
 
                     Rectangle {
                         id: imgCommentDelete
-                        width: 20 * widthScale
-                        height: 20 * widthScale
+                        objectName: "imgCommentDelete"
+                        width: (rootFrequencyDispaly.printMode ? 15 : 20) * widthScale
+                        height: width
                         anchors.right: parent.right
                         color: "transparent"
 

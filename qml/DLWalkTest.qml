@@ -94,7 +94,6 @@ Rectangle {
 
     // ---- Frame ----
     function updateWindowsSize(needUpdatePos) {
-        console.log("WWWWWWWWWWWWWWWWWWWWWWW", "isMinimized", isMinimized)
         if (isMinimized) {
             walkTestWindow.height = titleBar.height
             return
@@ -136,6 +135,8 @@ Rectangle {
         txtStart.text = flagStart ? qsTr("Stop") : qsTr("Start")
         txtPause.text = qsTr("Pause")
         txtClearWalkTest.text = qsTr("Delete")
+        txtPrintWalkTest.text = qsTr("Print")
+        txtWalkTestTitleShader.text = settingQML.windowName_WalkTest
         txtBtnUserScanExport.text = qsTr("Export")
         txtBtnUserScanImport.text = qsTr("Import")
         txtTime.text = qsTr("Time")
@@ -160,10 +161,24 @@ Rectangle {
         return n >= 2 ? n - 1 : 600
     }
 
+    // Both charts and the overall map from the sample arrays; the report's
+    // chart takes the shown recording's length.
     function redrawAll() {
         frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
         currentChartXRangeShader = shaderRangeFor(arrANTA.length)
+        frequencyDisplayMainShader.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
         canvasFrequency.requestPaint()
+    }
+
+    // A new window end of the report's chart: refit and refill it.
+    function shaderWindowChanged() {
+        frequencyDisplayMainShader.calculateChartHorizontalRatio()
+        frequencyDisplayMainShader.refreshChart()
+        frequencyDisplayMainShader.lineSeriesChart.clear()
+        frequencyDisplayMainShader.lineSeriesChartANTB.clear()
+        frequencyDisplayMainShader.lineSeriesChartDiversity.clear()
+        if (arrANTA.length >= 1)
+            frequencyDisplayMainShader.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
     }
 
     function opened() {
@@ -174,13 +189,13 @@ Rectangle {
         arrANTB = appController.getListAntennaBOfWalkTest(-1)
         arrDiversity = appController.getListDiversityOfWalkTest(-1)
         appController.clearAllSelectedItemInList(-1)
-        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
-        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
-        canvasFrequency.requestPaint()
+        redrawAll()
         walkTestChannelContentLV.model = appController.walkTestListResult()
         walkTestChannelContentLV.currentIndex = -1
         frequencyDisplayMain.enabled = true
         frequencyDisplayMain.lineReceiverSquelch.visible = true
+        frequencyDisplayMainShader.enabled = true
+        frequencyDisplayMainShader.lineReceiverSquelch.visible = true
         countWalkTestResult = appController.isCheckToExportWalkTestList()
         walkTestWindow.checkAddSelRx = appController.isSelectedRx()
     }
@@ -241,9 +256,7 @@ Rectangle {
         arrANTA = appController.getListAntennaAOfWalkTest(i)
         arrANTB = appController.getListAntennaBOfWalkTest(i)
         arrDiversity = appController.getListDiversityOfWalkTest(i)
-        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
-        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
-        canvasFrequency.requestPaint()
+        redrawAll()
     }
 
     function openReceiverChooser() {
@@ -393,9 +406,7 @@ Rectangle {
         arrANTA = appController.getListAntennaAOfWalkTest(index)
         arrANTB = appController.getListAntennaBOfWalkTest(index)
         arrDiversity = appController.getListDiversityOfWalkTest(index)
-        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
-        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
-        canvasFrequency.requestPaint()
+        redrawAll()
     }
 
     function clickResultRow(index, record, menu, mouse) {
@@ -430,6 +441,9 @@ Rectangle {
             frequencyDisplayMain.lineSeriesChart.clear()
             frequencyDisplayMain.lineSeriesChartANTB.clear()
             frequencyDisplayMain.lineSeriesChartDiversity.clear()
+            frequencyDisplayMainShader.lineSeriesChart.clear()
+            frequencyDisplayMainShader.lineSeriesChartANTB.clear()
+            frequencyDisplayMainShader.lineSeriesChartDiversity.clear()
             appController.clearWalkTestResult()
         })
     }
@@ -447,7 +461,9 @@ Rectangle {
         arrANTA = appController.getListAntennaAOfWalkTest(0)
         arrANTB = appController.getListAntennaBOfWalkTest(0)
         arrDiversity = appController.getListDiversityOfWalkTest(0)
+        // The report chart keeps its time window here.
         frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
+        frequencyDisplayMainShader.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
         canvasFrequency.requestPaint()
     }
 
@@ -526,6 +542,129 @@ Rectangle {
     function dialogFolder() {
         var path = String(appController.getPathOfFileOpenOrSave())
         return path.indexOf("file:") === 0 ? path : "file://" + path
+    }
+
+    // ---- Printing ----
+    // The wait box of the print in progress, and whether this window's print
+    // runs (from the accepted file name to the end of its PDF job).
+    property var printWaitBox: null
+    property bool printRunning: false
+    // Takes the report image; false when no grab could be started.
+    property var grabReport: function (callback) { return shaderRootWalkTest.grabToImage(callback) }
+
+    function preparePrint() {
+        if (arrANTA.length == 0)
+            currentChartXRangeShader = 600
+        currentChartMaxXShader = valueMinX + currentChartXRangeShader
+        dlwtPrint.open()
+    }
+
+    // The report file for a chosen name: a name without a suffix gets
+    // ".pdf"; "" for any other suffix than pdf (in any case).
+    function printTarget(fileUrl) {
+        var name = String(fileUrl)
+        var base = name.substring(name.lastIndexOf("/") + 1)
+        if (base.indexOf(".") < 0)
+            return name + ".pdf"
+        return /\.pdf$/i.test(base) ? name : ""
+    }
+
+    function printAccepted(fileUrl, folder) {
+        var box = waitingReportToPDF.createObject(rootWalkTest)
+        box.visibleChanged.connect(function () {
+            if (!box.visible)
+                box.destroy()
+        })
+        printWaitBox = box
+        var target = printTarget(fileUrl)
+        if (target !== "") {
+            flagPrint = true
+            shaderRootWalkTest.live = true
+            shaderRootWalkTest.scheduleUpdate()
+            printRunning = true
+            tmPrintGuard.restart()
+            grabWhenDrawn(target, 2)
+        } else {
+            box.visible = false
+            var question = confirmDialog.createObject(rootWalkTest)
+            question.dialogWidth = 450
+            question.title = settingQML.ttError
+            question.message = settingQML.msPrintWalkTest
+            question.btnCancelVisible = false
+            fileMessage = question
+            question.accepted.connect(function () {
+                question.visible = false
+                fileMessage = null
+                question.destroy()
+                dlwtPrint.open()
+            })
+        }
+        appController.savePathOfFiles(String(folder))
+    }
+
+    // The print look and the copies of the window reach the screen a frame or
+    // two after flagPrint: the grab waits for them.
+    function grabWhenDrawn(target, frames) {
+        var view = rootWalkTest.Window.window
+        if (!view || frames <= 0) {
+            startGrab(target)
+            return
+        }
+        var onFrame = function () {
+            view.frameSwapped.disconnect(onFrame)
+            grabWhenDrawn(target, frames - 1)
+        }
+        view.frameSwapped.connect(onFrame)
+        view.update()
+    }
+
+    function startGrab(target) {
+        if (!printRunning)
+            return
+        var grabbing = grabReport(function (result) {
+            rootWalkTest.printGrabbed(result, target)
+        })
+        if (!grabbing)
+            printFailed()
+    }
+
+    // The image goes straight to the PDF job; no file is written here.
+    function printGrabbed(result, target) {
+        if (!printRunning)
+            return
+        tmPrintGuard.stop()
+        if (!result || result.image === undefined || result.image === null) {
+            printFailed()
+            return
+        }
+        appController.printPdf(result.image, appController.convertUrlToLocalFile(target), true)
+    }
+
+    function endPrint() {
+        tmPrintGuard.stop()
+        printRunning = false
+        flagPrint = false
+        shaderRootWalkTest.live = false
+        if (printWaitBox)
+            printWaitBox.visible = false
+        printWaitBox = null
+    }
+
+    // No PDF job started, or the job failed: the window is freed and told.
+    function printFailed() {
+        if (!printRunning)
+            return
+        endPrint()
+        showFileBox(confirmDialog, settingQML.msCantOpenFile, settingQML.ttFileError, false)
+    }
+
+    function printFinished(bResult) {
+        console.log("#############onPrintPDFReportFinished WALK TEST################")
+        if (printRunning && bResult === false) {
+            printFailed()
+            return
+        }
+        endPrint()
     }
 
     // ---- Chart view model ----
@@ -609,6 +748,7 @@ Rectangle {
         calculateDecibelRange()
         calculateVerticalHandleSize(previous, zoomVerticalValue)
         frequencyDisplayMain.calculateChartHorizontalRatio()
+        frequencyDisplayMainShader.calculateChartHorizontalRatio()
     }
 
     // Drags the time thumb by d pixels, flush at either end.
@@ -677,15 +817,13 @@ Rectangle {
 
     function toggleSeries(name) {
         rootWalkTest[name] = !rootWalkTest[name]
-        frequencyDisplayMain.redrawChartViewWalkTest(antennaAValue, antennaBValue, diversityValue)
-        currentChartXRangeShader = shaderRangeFor(arrANTA.length)
-        canvasFrequency.requestPaint()
+        redrawAll()
     }
 
+    onCurrentChartMaxXShaderChanged: shaderWindowChanged()
     onVisibleChanged: {
         if (visible)
             opened()
-        console.log("WWWWWWWWWWWWWWWWWWWWWWW", "visible", visible)
         updateWindowsSize(true)
     }
     Component.onCompleted: {
@@ -734,6 +872,7 @@ Rectangle {
         function onWalkTestListChangedImport() { rootWalkTest.listReloaded() }
         function onErrorFromFileManager(idScreenCapt, codeError) { rootWalkTest.fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { rootWalkTest.fileSuccess(idScreenCapt, codeSuccess) }
+        function onPrintPDFReportFinished(bResult) { rootWalkTest.printFinished(bResult) }
     }
 
     Rectangle {
@@ -1409,7 +1548,7 @@ Rectangle {
             id: recLineBreak
             x: pauseWalkTest.x + pauseWalkTest.width
             y: selectRx.y
-            width: 21 * widthScale
+            width: 35 * widthScale
             height: 20 * heightScale
             Rectangle {
                 anchors.centerIn: parent
@@ -1451,6 +1590,41 @@ Rectangle {
                 onEntered: bgClearWalktest.color = "#536066"
                 onExited: bgClearWalktest.color = "transparent"
                 onClicked: rootWalkTest.confirmDelete()
+            }
+        }
+
+        Rectangle {
+            id: printWalkTest
+            objectName: "printWalkTest"
+            x: clearWalkTest.x + clearWalkTest.width + 10 * widthScale
+            y: selectRx.y
+            width: 70 * widthScale
+            height: 20 * heightScale
+            color: "transparent"
+            enabled: !flagStart
+            opacity: flagStart ? 0.3 : 1
+            Rectangle {
+                id: bgPrintWalktest
+                anchors.fill: parent
+                color: "transparent"
+                border.width: 1 * widthScale
+                border.color: baseTextColor
+                radius: 3 * widthScale
+            }
+            Text {
+                id: txtPrintWalkTest
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgPrintWalktest.color = "#536066"
+                onExited: bgPrintWalktest.color = "transparent"
+                onClicked: rootWalkTest.preparePrint()
             }
         }
 
@@ -1531,7 +1705,9 @@ Rectangle {
             width: parent.width
             height: 220 * heightScale
             y: mapArea.y + mapArea.height + 50 * heightScale
-            color: "transparent"
+            // The window's own colour while printed: a software-rendered
+            // copy would show the transparent parts black.
+            color: flagPrint ? "#3d474c" : "transparent"
             clip: true
 
             Rectangle {
@@ -1716,6 +1892,182 @@ Rectangle {
             }
         }
 
+        // ---- Snapshot copy for the printed report ----
+        // Never seen and never hit by the mouse; grabbed whole (the window's
+        // width by 760) it gives the report's one image: drawn title bar and
+        // horizontal scroll bar, copies of the overall map, the level scroll
+        // bar, the settings panel and the result list, and the report chart.
+        ShaderEffectSource {
+            id: shaderRootWalkTest
+            objectName: "shaderRootWalkTest"
+            // Beside the content, where the clipping hides it and no click
+            // reaches it, yet in the scene: its copies of the window only
+            // follow their sources there, so it is ready to grab at any time.
+            x: flkWalkTestContent.width
+            y: 0
+            width: rootWalkTest.width
+            height: 820 * heightScale - 60 * heightScale
+            smooth: true
+            live: false
+
+            Rectangle {
+                anchors.fill: parent
+                color: "#3d474c"
+            }
+
+            ShaderEffectSource {
+                id: shaderTitleBar
+                objectName: "shaderTitleBar"
+                y: 0
+                width: parent.width
+                height: baseButtonHeight
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#202a32"
+                }
+                Text {
+                    id: txtWalkTestTitleShader
+                    objectName: "txtWalkTestTitleShader"
+                    x: 10 * widthScale
+                    y: parent.height / 2 - txtWalkTestTitle.height / 2
+                    color: "White"
+                    font.pixelSize: 12 * heightScale
+                }
+                Image {
+                    id: imgToogleWalkTestTitleShader
+                    width: 15 * widthScale
+                    height: 15 * heightScale
+                    x: imgCloseWalkTestTitleShader.x - width - 5 * widthScale
+                    y: parent.height / 2 - height / 2
+                    source: "qrc:/resource/Double_Up.png"
+                    fillMode: Image.PreserveAspectFit
+                    mipmap: true
+                }
+                Image {
+                    id: imgCloseWalkTestTitleShader
+                    height: parent.height
+                    x: parent.width - width
+                    source: "qrc:/resource/CloseIcon.png"
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+
+            ShaderEffectSource {
+                id: shaderMapArea
+                objectName: "shaderMapArea"
+                x: mapArea.x
+                y: shaderTitleBar.y + shaderTitleBar.height
+                width: mapArea.width
+                height: mapArea.height
+
+                Rectangle {
+                    id: shaderMap
+                    width: parent.width
+                    height: parent.height
+                    color: "transparent"
+
+                    Rectangle {
+                        id: recShaderHorizontalScroll
+                        objectName: "recShaderHorizontalScroll"
+                        y: 14 * heightScale
+                        width: parent.width
+                        height: 13 * heightScale
+                        color: "#192126"
+                        border.width: 1 * widthScale
+                        border.color: "#6c8fa6"
+
+                        Rectangle {
+                            id: recShaderHanlder
+                            x: 0
+                            width: parent.width
+                            height: parent.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recShaderHandlerCenter
+                                anchors.fill: parent
+                                anchors.leftMargin: 3 * widthScale
+                                anchors.rightMargin: 3 * widthScale
+                                color: "#68757d"
+                            }
+                            Rectangle {
+                                id: recShaderHandlerLeft
+                                x: 0
+                                width: 3 * widthScale
+                                height: parent.height
+                                color: "#47abdd"
+                            }
+                            Rectangle {
+                                id: recShaderHandlerRight
+                                x: parent.width - width
+                                width: 3 * widthScale
+                                height: parent.height
+                                color: "#47abdd"
+                            }
+                        }
+                    }
+
+                    ShaderEffectSource {
+                        id: overAllMapShader
+                        objectName: "overAllMapShader"
+                        sourceItem: overAllMap
+                        y: recHorizontalScroll.y + recHorizontalScroll.height + 5 * heightScale
+                        width: parent.width
+                        height: 70 * heightScale
+                    }
+
+                    Rectangle {
+                        id: zoomMapShader
+                        objectName: "zoomMapShader"
+                        x: overAllMapShader.x
+                        y: overAllMapShader.y + overAllMapShader.height + 13 * heightScale
+                        width: parent.width
+                        height: zoomMap.height
+                        color: "transparent"
+                        clip: true
+
+                        CustomWalkTestDisplayToPrint {
+                            id: frequencyDisplayMainShader
+                            objectName: "frequencyDisplayMainShader"
+                            width: zoomMapShader.width
+                            height: zoomMapShader.height
+                            visible: true
+                        }
+                    }
+
+                    ShaderEffectSource {
+                        id: recVerticalScrollShader
+                        objectName: "recVerticalScrollShader"
+                        sourceItem: recVerticalScroll
+                        x: shaderMap.width - width
+                        y: recVerticalScroll.y
+                        width: recVerticalScroll.width
+                        height: recVerticalScroll.height
+                    }
+                }
+            }
+
+            ShaderEffectSource {
+                id: shaderPropertySetting
+                objectName: "shaderPropertySetting"
+                sourceItem: propertySetting
+                width: 140 * widthScale
+                height: mapArea.height - recChartTool.height - 13 * heightScale
+                x: parent.width - marginRight - width
+                y: shaderTitleBar.y + shaderTitleBar.height + 15 * widthScale
+            }
+
+            ShaderEffectSource {
+                id: shaderFreqDataList
+                objectName: "shaderFreqDataList"
+                sourceItem: freqDataList
+                y: shaderMapArea.y + shaderMapArea.height
+                width: parent.width
+                height: 220 * heightScale
+            }
+        }
+
         Component {
             id: walkTestRow
 
@@ -1839,6 +2191,15 @@ Rectangle {
     }
 
     CustomExportDialog {
+        id: dlwtPrint
+        objectName: "dlwtPrint"
+        exportType: true
+        folder: rootWalkTest.dialogFolder()
+        nameFilters: [qsTr("Portable Document Format (*.pdf *.PDF)")]
+        onAccepted: rootWalkTest.printAccepted(String(file), folder)
+        onRejected: console.log("Canceled")
+    }
+    CustomExportDialog {
         id: dlwtExport
         objectName: "dlwtExport"
         exportType: true
@@ -1853,6 +2214,23 @@ Rectangle {
         folder: rootWalkTest.dialogFolder()
         nameFilters: [qsTr("Walk test file (*.json *.JSON)"), qsTr("All files (*)")]
         onAccepted: rootWalkTest.importAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+    }
+
+    // A grab that never answers ends the print.
+    Timer {
+        id: tmPrintGuard
+        objectName: "tmPrintGuard"
+        interval: 10000
+        repeat: false
+        onTriggered: rootWalkTest.printFailed()
+    }
+
+    Component {
+        id: waitingReportToPDF
+        DLWaitingReportPDF {
+            width: rootWalkTest.width
+            height: rootWalkTest.height
+        }
     }
 
     Timer {

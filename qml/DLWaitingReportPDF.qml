@@ -1,0 +1,64 @@
+import QtQuick 2.9
+import QtQuick.Controls 2.2
+import QtQuick.Controls 1.4 as OldVersion
+
+// The wait box over a window while a PDF report is written: a transparent
+// layer that takes every click, with "Processing..." and a busy indicator in
+// its middle. The creator binds its size; the box hides itself when the
+// report job ends.
+Rectangle {
+    id: recWaitingReportPDF
+    objectName: "recWaitingReportPDF"
+    color: "transparent"
+
+    MouseArea {
+        objectName: "waitingReportLock"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onClicked: console.log("lock screen")
+    }
+
+    Rectangle {
+        id: waitingReportPDF
+        objectName: "waitingReportPDF"
+        anchors.centerIn: parent
+        width: 200 * widthScale
+        height: 4 * baseButtonHeight
+        radius: 5 * heightScale
+        color: "#3D474C"
+
+        Rectangle {
+            anchors.top: parent.top
+            width: parent.width
+            height: 2 * baseButtonHeight
+            color: "transparent"
+
+            Text {
+                objectName: "txtWaitingReportPDF"
+                anchors.centerIn: parent
+                color: "white"
+                font.pixelSize: normalFontSize
+                text: qsTr("Processing...")
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 30 * heightScale
+            width: parent.width
+            height: baseButtonHeight
+            color: "transparent"
+
+            OldVersion.BusyIndicator {
+                objectName: "busyWaitingReportPDF"
+                anchors.fill: parent
+                running: true
+            }
+        }
+    }
+
+    Connections {
+        target: appController
+        function onPrintPDFReportFinished(bResult) { recWaitingReportPDF.visible = false }
+    }
+}

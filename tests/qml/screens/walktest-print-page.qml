@@ -1,0 +1,14 @@
+import QtQuick 2.15
+
+// Screenshot state "walktest-print-page": the report's image, grabbed from
+// the window's snapshot copy as the print does (list in its print look).
+WalkTestResultsShot {
+    shotItem: find(window, "shaderRootWalkTest")
+
+    function show() {
+        loadResults()
+        open()
+        window.clickResultRow(1, results[1], { x: 0, y: 0, height: 0, open: function () {} }, { x: 0, y: 0, button: Qt.LeftButton })
+        window.flagPrint = true
+    }
+}

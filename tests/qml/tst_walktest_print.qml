@@ -1,0 +1,313 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+import "harness"
+import Spectrall.Test 1.0
+
+// The Walk Test window's Print: the report chart's window, the file name
+// rules, the wait box, the grab of the snapshot copy handed to the PDF job,
+// and every way a print ends.
+TestCase {
+    id: testCase
+    name: "WalkTestPrint"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 840
+
+    Component { id: sceneComponent; WalkTestScene {} }
+
+    property var scene: null
+    property var win: null
+
+    function recording(n) {
+        var a = [], b = [], d = []
+        for (var i = 0; i < n; ++i) {
+            a.push(-60 - i % 7)
+            b.push(-75 - i % 5)
+            d.push(Math.max(a[i], b[i]))
+        }
+        return { a: a, b: b, d: d }
+    }
+
+    function init() {
+        appController.reset()
+        appController.resetWalkTest()
+        appController.resetScanWalk()
+        appController.walk.results = [ScanWalkRecords.walkTestResult({ id: 1, modelName: "M", band: "B", timeScan: 30 })]
+        appController.walk.samples = { "-1": { a: [], b: [], d: [] } }
+        scene = createTemporaryObject(sceneComponent, testCase)
+        win = scene.window
+        scene.walkTestWindow.visible = true
+        waitForRendering(win)
+        appController.clearCalls()
+    }
+
+    function cleanup() {
+        // A grab started by a test answers before the window goes.
+        if (win.printRunning && appController.callsTo("printPdf").length === 0)
+            tryVerify(function () { return appController.callsTo("printPdf").length > 0 || !win.printRunning })
+        if (win.fileMessage)
+            win.fileMessage.accepted()
+        find("dlwtPrint").close()
+        scene.walkTestWindow.visible = false
+        scene = null
+        win = null
+    }
+
+    function find(name) { return scene.find(win, name) }
+    function printChart() { return find("frequencyDisplayMainShader") }
+    function waitBoxes() {
+        var n = 0
+        for (var i = 0; i < win.children.length; ++i) {
+            if (win.children[i].objectName === "recWaitingReportPDF")
+                ++n
+        }
+        return n
+    }
+    function accept(file, folder) {
+        var d = find("dlwtPrint")
+        d.file = file
+        d.folder = folder
+        d.accepted()
+    }
+    function showRecording(n) {
+        appController.walk.samples = { "-1": recording(n) }
+        win.reloadCharts(-1)
+        waitForRendering(win)
+    }
+    function startPrint() {
+        accept("file:///tmp/w/r.pdf", "file:///tmp/w")
+        tryVerify(function () { return appController.callsTo("printPdf").length === 1 })
+    }
+
+    // ---- The report chart's window ----
+
+    function test_printButtonWindow_data() {
+        return [
+            { tag: "no samples", n: 0, range: 600, end: 600 },
+            { tag: "one sample", n: 1, range: 600, end: 600 },
+            { tag: "61 samples", n: 61, range: 60, end: 60 }
+        ]
+    }
+    function test_printButtonWindow(data) {
+        showRecording(data.n)
+        mouseClick(find("printWalkTest"))
+        compare(win.currentChartXRangeShader, data.range)
+        compare(win.currentChartMaxXShader, data.end)
+        tryVerify(function () { return find("dlwtPrint").visible })
+        compare(win.flagPrint, false)
+        compare(waitBoxes(), 0)
+    }
+
+    // The report chart follows the live thumb for a recording shorter than
+    // the axis; a longer one is shown whole.
+    function test_reportWindow_data() {
+        return [
+            { tag: "61 samples, thumb right", n: 61, right: true, min: 540, end: 600, axisMin: 540 },
+            { tag: "61 samples, thumb left", n: 61, right: false, min: 0, end: 60, axisMin: 0 },
+            { tag: "601 samples, thumb right", n: 601, right: true, min: 0, end: 600, axisMin: 0, axisMax: 700 },
+            { tag: "701 samples", n: 701, right: true, min: 0, end: 700, axisMin: 0 }
+        ]
+    }
+    function test_reportWindow(data) {
+        if (data.right)
+            find("recHandlerLeft").x = find("recHorizontalScroll").width - find("recHanlder").width
+        showRecording(data.n)
+        compare(win.currentChartXRangeShader, data.n - 1)
+        compare(win.currentChartMinX, data.min)
+        compare(win.currentChartMaxXShader, data.end)
+        var chart = printChart()
+        compare(chart.chartValueAxisX.min, data.axisMin)
+        if (data.axisMax !== undefined)
+            compare(chart.chartValueAxisX.max, data.axisMax)
+        compare(chart.lineSeriesChart.count, data.n)
+        compare(chart.lineSeriesChartANTB.count, data.n)
+        fuzzyCompare(win.currentChartXRatioShader, chart.displayRange / (data.n - 1), 1e-9)
+    }
+
+    function test_reportChartFollowsSwitches() {
+        showRecording(20)
+        var chart = printChart()
+        compare([chart.lineSeriesChart.count, chart.lineSeriesChartANTB.count, chart.lineSeriesChartDiversity.count], [20, 20, 0])
+        mouseClick(find("recCheckDiverity"))
+        compare(chart.lineSeriesChartDiversity.count, 20)
+        mouseClick(find("recANTA"))
+        compare(chart.lineSeriesChart.count, 0)
+    }
+
+    function test_reportChartHasNoMarkerDrag() {
+        verify(scene.find(find("frequencyDisplayMain"), "mouselineXMarker") !== null)
+        verify(scene.find(find("frequencyDisplayMain"), "mouselineYMarker") !== null)
+        compare(scene.find(printChart(), "mouselineXMarker"), null)
+        compare(scene.find(printChart(), "mouselineYMarker"), null)
+    }
+
+    function test_reportChartSquelch() {
+        var live = find("frequencyDisplayMain"), chart = printChart()
+        compare([live.flagDrapSquelch, chart.flagDrapSquelch], [true, false])
+        compare(scene.find(chart, "inputReceiverSquelch").enabled, true)
+        appController.walkTestSeriesChangToWren()
+        compare(chart.flagDrapSquelch, true)
+        appController.walkTestSeriesChangToLark()
+        compare([live.flagDrapSquelch, chart.flagDrapSquelch], [false, false])
+        compare(scene.settingQML.walkTestReceiverSquelch, -92)
+        compare(scene.find(live, "inputReceiverSquelch").enabled, false)
+        compare(scene.find(chart, "inputReceiverSquelch").enabled, true)
+        scene.settingQML.walkTestReceiverSquelch = -85
+    }
+
+    // ---- File names ----
+
+    function test_printName_data() {
+        return [
+            { tag: "r.pdf", file: "file:///tmp/w/r.pdf", path: "/tmp/w/r.pdf" },
+            { tag: "upper case", file: "file:///tmp/w/R.PDF", path: "/tmp/w/R.PDF" },
+            { tag: "no suffix", file: "file:///tmp/w/r", path: "/tmp/w/r.pdf" },
+            { tag: "dotted folder, no suffix", file: "file:///tmp/w.d/r", path: "/tmp/w.d/r.pdf" }
+        ]
+    }
+    function test_printName(data) {
+        showRecording(30)
+        accept(data.file, "file:///tmp/w")
+        compare(waitBoxes(), 1)
+        verify(win.printWaitBox.visible)
+        compare(win.flagPrint, true)
+        compare(find("shaderRootWalkTest").live, true)
+        compare(appController.callsTo("savePathOfFiles"), [["file:///tmp/w"]])
+        // The list shows its print look while the report is taken.
+        compare(find("checkBoxHeader").visible, false)
+        tryVerify(function () { return appController.callsTo("printPdf").length === 1 })
+        var call = appController.callsTo("printPdf")[0]
+        compare([call.length, call[1], call[2]], [3, data.path, true])
+        var size = WalkTestPrintProbe.imageSize(call[0])
+        compare([size.width, size.height], [890, 760])
+        verify(!WalkTestPrintProbe.workingFileExists("imgTemp.png"))
+        compare(win.flagPrint, true)
+        verify(win.printWaitBox.visible)
+        appController.printPDFReportFinished(true)
+        compare([win.flagPrint, find("shaderRootWalkTest").live, win.printRunning], [false, false, false])
+        compare(find("checkBoxHeader").visible, true)
+        compare(win.fileMessage, null)
+        tryVerify(function () { return waitBoxes() === 0 })
+    }
+
+    function test_wrongFormat_data() {
+        return [
+            { tag: "txt", file: "file:///tmp/w/r.txt" },
+            { tag: "pdf then txt", file: "file:///tmp/w/r.pdf.txt" },
+            { tag: "pdf folder", file: "file:///tmp/w.pdf/r.txt" }
+        ]
+    }
+    function test_wrongFormat(data) {
+        accept(data.file, "file:///tmp/w")
+        compare(win.flagPrint, false)
+        compare(find("shaderRootWalkTest").live, false)
+        tryVerify(function () { return waitBoxes() === 0 })
+        compare([win.fileMessage.title, win.fileMessage.message, win.fileMessage.dialogWidth, win.fileMessage.btnCancelVisible],
+                ["Error", "Invalid format. Please choose a correct format", 450, false])
+        compare(appController.callsTo("savePathOfFiles"), [["file:///tmp/w"]])
+        win.fileMessage.accepted()
+        compare(win.fileMessage, null)
+        tryVerify(function () { return find("dlwtPrint").visible })
+        compare(appController.callsTo("printPdf"), [])
+        compare(scene.isShowModalWindow, 0)
+    }
+
+    // ---- Ends of a print ----
+
+    function test_finished_data() {
+        return [
+            { tag: "written", ok: true, message: null },
+            { tag: "failed", ok: false, message: "Can't open file!" }
+        ]
+    }
+    function test_finished(data) {
+        startPrint()
+        appController.printPDFReportFinished(data.ok)
+        compare([win.flagPrint, find("shaderRootWalkTest").live], [false, false])
+        tryVerify(function () { return waitBoxes() === 0 })
+        if (data.message === null) {
+            compare(win.fileMessage, null)
+            return
+        }
+        compare([win.fileMessage.title, win.fileMessage.message, win.fileMessage.btnCancelVisible],
+                ["File Error", data.message, false])
+        // Another job's end after this one changes nothing more.
+        var box = win.fileMessage
+        appController.printPDFReportFinished(false)
+        compare(win.fileMessage, box)
+    }
+
+    function test_otherJobEnds() {
+        appController.printPDFReportFinished(false)
+        compare(win.fileMessage, null)
+        compare(win.flagPrint, false)
+    }
+
+    function test_grabRefused() {
+        win.grabReport = function (callback) { return false }
+        accept("file:///tmp/w/r.pdf", "file:///tmp/w")
+        tryCompare(win, "printRunning", false)
+        compare([win.printRunning, win.flagPrint, find("shaderRootWalkTest").live], [false, false, false])
+        tryVerify(function () { return waitBoxes() === 0 })
+        compare([win.fileMessage.title, win.fileMessage.message], ["File Error", "Can't open file!"])
+        compare(appController.callsTo("printPdf"), [])
+    }
+
+    function test_grabNeverAnswers() {
+        accept("file:///tmp/w/r.pdf", "file:///tmp/w")
+        verify(find("tmPrintGuard").running)
+        find("tmPrintGuard").triggered()
+        compare([win.printRunning, win.flagPrint, find("shaderRootWalkTest").live], [false, false, false])
+        compare([win.fileMessage.title, win.fileMessage.message], ["File Error", "Can't open file!"])
+        // A late grab starts no job.
+        waitForRendering(win)
+        wait(100)
+        compare(appController.callsTo("printPdf"), [])
+    }
+
+    // ---- Wait box and snapshot ----
+
+    function test_waitBox() {
+        startPrint()
+        var box = find("waitingReportPDF")
+        compare([box.width, box.height], [200, 120])
+        var centre = box.mapToItem(win, box.width / 2, box.height / 2)
+        compare([centre.x, centre.y], [win.width / 2, win.height / 2])
+        // Clicks on the window beneath reach nothing.
+        mouseClick(find("importWalkTest"))
+        mouseClick(find("printWalkTest"))
+        wait(50)
+        compare(find("dlwtImport").visible, false)
+        compare(find("dlwtPrint").visible, false)
+        appController.printPDFReportFinished(false)
+        compare(win.printWaitBox, null)
+        tryVerify(function () { return waitBoxes() === 0 })
+    }
+
+    function test_snapshot() {
+        var copy = find("shaderRootWalkTest")
+        compare([copy.width, copy.height], [890, 760])
+        // It lies beside the window's content, out of sight and reach.
+        verify(copy.mapToItem(win, 0, 0).x >= win.width)
+        showRecording(90)
+        startPrint()
+        var image = appController.callsTo("printPdf")[0][0]
+        // Drawn title bar, window background, and the horizontal scroll bar
+        // with its thumb over the whole bar (the live thumb stands at the left).
+        compare(WalkTestPrintProbe.pixel(image, 200, 5), "#202a32")
+        compare(WalkTestPrintProbe.pixel(image, 5, 200), "#3d474c")
+        var map = find("mapArea")
+        var barY = 30 + 14 + 6
+        compare(WalkTestPrintProbe.countInRow(image, barY, map.x + 4, map.x + map.width - 4, "#68757d"), map.width - 8)
+        // The copies of the overall map and the report chart, on their dark ground.
+        verify(WalkTestPrintProbe.countInRow(image, 30 + 32 + 60, map.x, map.x + map.width, "#171a1c") > map.width / 2)
+        var chartY = 30 + find("zoomMapShader").y + find("zoomMapShader").height / 2
+        verify(WalkTestPrintProbe.countInRow(image, chartY, map.x, map.x + map.width, "#171a1c") > map.width / 2)
+        // The list copy in its print look: no tick box left of the first column.
+        var headerY = 30 + find("mapArea").height + find("checkBoxHeader").height / 2
+        compare(WalkTestPrintProbe.countInRow(image, headerY, map.x, map.x + 50, "#ffffff"), 0)
+        appController.printPDFReportFinished(true)
+    }
+}
