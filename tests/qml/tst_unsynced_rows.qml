@@ -155,7 +155,8 @@ UnsyncedTestCase {
         }
         var row = inRow(80, "device")
         mousePress(row, 200, row.height / 2)
-        wait(60)
+        // Held until the hold has fired: a loaded machine may run the hold timer late.
+        tryVerify(function () { return appController.callsTo("changeDragCursor").length > 0 }, 2000)
         mouseRelease(row, 200, row.height / 2)
         compare(callNames(["selectDevice", "windowUnmatched", "changeDragCursor", "unmatchedDeviceCategory"]),
                 ["selectDeviceOnUnmatchedDeviceDetected", "windowUnmatchedDetectedDevice.requestActivate",
@@ -174,7 +175,8 @@ UnsyncedTestCase {
         makeWindow()
         var row = inRow(70, "device")
         mousePress(row, 200, row.height / 2)
-        wait(60)
+        // Held until the hold has fired: a loaded machine may run the hold timer late.
+        tryVerify(function () { return appController.callsTo("changeDragCursor").length > 0 }, 2000)
         mouseRelease(row, 200, row.height / 2)
         compare(appController.callsTo("changeDragCursor"),
                 [[true, 70, "KLV-PWR6N", "192.168.0.70", "Battery Charger", "m70", 7]])
