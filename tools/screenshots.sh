@@ -44,6 +44,13 @@ wanted=("$@")
 if [ "${SPECTRALL_SKIP_BUILD:-0}" != 1 ]; then
   SPECTRALL_BUILD_DIR="$build" bash "$root/tools/build.sh" >/dev/null
 fi
+# The whole-screen grab of the real program uses ImageMagick's import.
+if printf '%s\n' "${wanted[@]}" | grep -qx program && ! command -v import >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends imagemagick >/dev/null ||
+    { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends imagemagick >/dev/null; }
+fi
 runner="$build/tests/qml/spectrall_quicktest"
 program="$build/app/spectrall"
 

@@ -232,7 +232,7 @@ void TestDeviceReplies::receiverChain()
     QCOMPARE(first->interferenceAlertLow(), 10);
     QCOMPARE(device->deviceFWVer(), QString("1.0.0"));
     QCOMPARE(device->deviceMCUVer(), QString("1.0.1"));
-    QCOMPARE(device->displayBrightness(), 3);
+    QCOMPARE(device->displayBrightness(), 0); // differs from the new-device default 1
     if (model == MODEL_NAME_LARK_RX) {
         QCOMPARE(first->userPIN(), QString("8273"));
         QCOMPARE(first->receiverLevel(), 0); // volume 12 - 12

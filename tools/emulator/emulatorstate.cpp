@@ -118,8 +118,9 @@ void EmulatorState::buildReceiver()
     m_answers.insert(QStringLiteral("gveri"),
                      {QStringLiteral("1.0.0"), QStringLiteral("1.0.1"), QStringLiteral("1.0.2"),
                       QStringLiteral("1.0.3"), QStringLiteral("1.0.4"), QStringLiteral("1.0.5")});
+    // Antenna power on, display brightness low (0 low, 1 high), receiver unlocked, free tuning.
     m_answers.insert(QStringLiteral("gprcm"),
-                     {QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("0")});
+                     {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
     m_answers.insert(QStringLiteral("gilog"), {QStringLiteral("0")});
 
     for (int c = 1; c <= m_config.channelCount; ++c) {
