@@ -300,63 +300,6 @@ bool DataBaseManager::deleteAllDataOfTable(const QString &table)
     return execLogged(query, "delete all rows");
 }
 
-bool DataBaseManager::createTableProjectInfo()
-{
-    return createTable(TABLE_PROJECT_INFO);
-}
-bool DataBaseManager::createTableManufacture()
-{
-    return createTable(TABLE_MANUFACTURE);
-}
-bool DataBaseManager::createTableModel()
-{
-    return createTable(TABLE_MODEL);
-}
-bool DataBaseManager::createTableBand()
-{
-    return createTable(TABLE_BAND);
-}
-bool DataBaseManager::createTableFilterChannelSpacingMP()
-{
-    return createTable(TABLE_FILTER_CHANNEL_SPACING);
-}
-bool DataBaseManager::createTableFilterStartSpacingMP()
-{
-    return createTable(TABLE_FILTER_START_SPACING);
-}
-bool DataBaseManager::createTableFilterEndSpacingMP()
-{
-    return createTable(TABLE_FILTER_END_SPACING);
-}
-bool DataBaseManager::createTableIntermodulationSpacingMP()
-{
-    return createTable(TABLE_INTERMODULATION_SPACING);
-}
-bool DataBaseManager::createTableTXPower()
-{
-    return createTable(TABLE_TX_POWER);
-}
-bool DataBaseManager::createTableSpecificFrequency()
-{
-    return createTable(TABLE_SPECIFIC_FREQUENCY);
-}
-bool DataBaseManager::createTableTag()
-{
-    return createTable(TABLE_TAG);
-}
-bool DataBaseManager::createTableMasterDevice()
-{
-    return createTable(TABLE_MASTER_DEVICE);
-}
-bool DataBaseManager::createTableTVCHSetting()
-{
-    return createTable(TABLE_TV_CH_SETTING);
-}
-bool DataBaseManager::createTablePreferencesInfo()
-{
-    return createTable(TABLE_PREFERENCES);
-}
-
 bool DataBaseManager::insertRow(const QString &table, const QList<QPair<QString, QVariant>> &values,
                                 int *insertedId)
 {

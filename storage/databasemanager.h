@@ -58,21 +58,6 @@ public:
     bool checkExistTvChSetting();
     bool deleteAllDataOfTable(const QString &table);
 
-    bool createTableProjectInfo();
-    bool createTableManufacture();
-    bool createTableModel();
-    bool createTableBand();
-    bool createTableFilterChannelSpacingMP();
-    bool createTableFilterStartSpacingMP();
-    bool createTableFilterEndSpacingMP();
-    bool createTableIntermodulationSpacingMP();
-    bool createTableTXPower();
-    bool createTableSpecificFrequency();
-    bool createTableTag();
-    bool createTableMasterDevice();
-    bool createTableTVCHSetting();
-    bool createTablePreferencesInfo();
-
     bool insertTableMasterDevice(const QString &deviceName, double robustStart, double robustEnd,
                                  double standardStart, double standardEnd, double moreFrequencyStart,
                                  double moreFrequencyEnd);
