@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "common/trace.h"
 #include "datamanager/datamanager.h"
-#include "model/common/trace.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
 

@@ -9,13 +9,13 @@
 
 #include "appcontroller.h"
 
+#include "common/trace.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
 #include "framebase.h"
 #include "frequencycoordinationtab.h"
 #include "model/channellist.h"
-#include "model/common/trace.h"
 #include "monitortab.h"
 
 namespace {

@@ -6,14 +6,14 @@
 
 #include "appcontroller.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "communication/detecteddevice.h"
 #include "datamanager/datamanager.h"
 #include "devicelisttab.h"
 #include "framebase.h"
 #include "frequencycoordinationtab.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 

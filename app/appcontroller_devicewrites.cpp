@@ -13,15 +13,15 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "common/constants.h"
+#include "common/frequencyunits.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "datamanager/datamanager.h"
 #include "framebase.h"
 #include "frequencycoordinationtab.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
-#include "model/common/frequencyunits.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/groupchannel.h"
 #include "model/multipointdata.h"

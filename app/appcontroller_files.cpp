@@ -3,10 +3,10 @@
 
 #include "appcontroller.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "communication/detecteddevice.h"
 #include "datamanager/datamanager.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "storage/databasemanager.h"
 
 #include <QUrl>

@@ -10,12 +10,12 @@
 #include <QMimeData>
 #include <QPixmap>
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "datamanager/datamanager.h"
 #include "framebase.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "model/common/trace.h"
+#include "common/trace.h"
 
 namespace {
 // Delay of the list-refresh relays: the screens re-read their lists after

@@ -11,8 +11,8 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "model/common/runtimeenvironment.h"
-#include "model/common/trace.h"
+#include "common/runtimeenvironment.h"
+#include "common/trace.h"
 
 namespace {
 AppController::InstanceStarter &instanceStarter()

@@ -3,10 +3,10 @@
 
 #include "appcontroller.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/spacing.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"

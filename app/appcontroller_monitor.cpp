@@ -5,12 +5,12 @@
 
 #include <QTimer>
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "datamanager/datamanager.h"
 #include "devicelisttab.h"
 #include "framebase.h"
 #include "frequencycoordinationtab.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/multipointlst.h"
 #include "monitortab.h"
 #include "storage/databasemanager.h"

@@ -5,7 +5,7 @@
 #include <QMetaObject>
 #include <QThread>
 
-#include "model/common/trace.h"
+#include "common/trace.h"
 #include "printermanager.h"
 
 namespace {

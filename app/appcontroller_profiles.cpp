@@ -4,9 +4,9 @@
 #include "appcontroller.h"
 #include "framebase.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "datamanager/datamanager.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "storage/databasemanager.h"
 
 #include <QColor>

@@ -10,6 +10,8 @@
 #include <QMetaObject>
 
 #include "applicationstartup.h"
+#include "common/constants.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/detecteddevice.h"
 #include "datamanager/datamanager.h"
@@ -17,8 +19,6 @@
 #include "downloadmanager.h"
 #include "files/filemanager.h"
 #include "frequencycoordinationtab.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/monitorchannel.h"
 #include "monitortab.h"
 #include "storage/databasemanager.h"

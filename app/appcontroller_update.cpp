@@ -13,10 +13,10 @@
 #include <QUrl>
 #include <QVersionNumber>
 
+#include "common/trace.h"
 #include "datamanager/datamanager.h"
 #include "downloadmanager.h"
 #include "fileupdateapp.h"
-#include "model/common/trace.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
 

@@ -10,10 +10,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "common/trace.h"
 #include "downloadmanager.h"
 #include "extractcontroller.h"
 #include "fileupdateapp.h"
-#include "model/common/trace.h"
 #include "updatesignature.h"
 
 #ifdef Q_OS_UNIX

@@ -4,13 +4,13 @@
 
 #include "appcontroller.h"
 
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
 #include "framebase.h"
-#include "model/common/trace.h"
 
 #include <QXYSeries>
 

@@ -1,8 +1,8 @@
 #include "devicelisttab.h"
 
 #include "appcontroller.h"
+#include "common/trace.h"
 #include "datamanager/datamanager.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 
 DeviceListTab::DeviceListTab(QObject *parent)

@@ -10,7 +10,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include "model/common/trace.h"
+#include "common/trace.h"
 #include "updatesignature.h"
 
 namespace {

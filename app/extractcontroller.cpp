@@ -10,7 +10,7 @@
 #include <quazip/quazipfile.h>
 #include <quazip/quazipfileinfo.h>
 
-#include "model/common/trace.h"
+#include "common/trace.h"
 
 namespace {
 // Unix file types in the high half of a zip entry's external attributes.

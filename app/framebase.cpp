@@ -1,9 +1,9 @@
 #include "framebase.h"
 
 #include "appcontroller.h"
+#include "common/trace.h"
 #include "coordination/tvchannelsetting.h"
 #include "datamanager/datamanager.h"
-#include "model/common/trace.h"
 #include "model/taglist.h"
 
 FrameBase::FrameBase(QObject *parent)

@@ -1,8 +1,8 @@
 #include "frequencycoordinationtab.h"
 
 #include "appcontroller.h"
+#include "common/trace.h"
 #include "datamanager/datamanager.h"
-#include "model/common/trace.h"
 
 FrequencyCoordinationTab::FrequencyCoordinationTab(QObject *parent)
     : FrameBase(parent)

@@ -1,7 +1,7 @@
 #include "appcontroller.h"
 #include "applicationstartup.h"
-#include "model/common/runtimeenvironment.h"
-#include "model/common/trace.h"
+#include "common/runtimeenvironment.h"
+#include "common/trace.h"
 #include "startupoptions.h"
 
 #include <QQmlApplicationEngine>

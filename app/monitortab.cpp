@@ -1,8 +1,8 @@
 #include "monitortab.h"
 
 #include "appcontroller.h"
+#include "common/trace.h"
 #include "datamanager/datamanager.h"
-#include "model/common/trace.h"
 
 MonitorTab::MonitorTab(QObject *parent)
     : FrameBase(parent)

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QTransform>
 
-#include "model/common/trace.h"
+#include "common/trace.h"
 
 namespace {
 constexpr int WalkTestSideMargin = 20;

@@ -4,6 +4,28 @@ function(spectrall_set_warnings target)
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_BYTEARRAY QT_DEPRECATED_WARNINGS)
 endfunction()
 
+# spectrall_automoc_follows_sources(target sources...): for a target whose
+# sources are found by glob, a file added to (or dropped from) that list reaches
+# moc on the next incremental build. With Qt 5.15 the automoc step is a command
+# whose depfile names only the files it scanned last time, and its other
+# dependencies are order-only, so a new source (say one that includes its own
+# .moc) would be compiled before moc ever saw it. When the list differs from the
+# one recorded at the last configure, the step's timestamp is removed, which
+# makes it run again.
+function(spectrall_automoc_follows_sources target)
+    string(REPLACE ";" "\n" source_lines "${ARGN}")
+    set(list_file ${CMAKE_BINARY_DIR}/source-lists/${target}.txt)
+    set(previous_lines "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} previous_lines)
+    endif()
+    if(NOT previous_lines STREQUAL "${source_lines}")
+        file(WRITE ${list_file} "${source_lines}")
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        file(REMOVE ${binary_dir}/${target}_autogen/timestamp)
+    endif()
+endfunction()
+
 # spectrall_add_library(name dir [RECURSE] [EXCLUDE files...] LIBS libs...)
 # One static library per backend folder, its sources found by glob so that new
 # classes need no CMake edit. A folder without sources yet gives an INTERFACE
@@ -30,20 +52,7 @@ function(spectrall_add_library name dir)
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
     if(cpp_sources)
         add_library(${name} STATIC ${sources})
-        # A header added to the folder must reach moc on an incremental build.
-        # The automoc step's depfile only knows the files it scanned before, so
-        # when the folder's file list changes its timestamp is removed, which
-        # makes the step run again.
-        string(REPLACE ";" "\n" source_lines "${sources}")
-        set(list_file ${CMAKE_BINARY_DIR}/source-lists/${name}.txt)
-        set(previous_lines "")
-        if(EXISTS ${list_file})
-            file(READ ${list_file} previous_lines)
-        endif()
-        if(NOT previous_lines STREQUAL "${source_lines}")
-            file(WRITE ${list_file} "${source_lines}")
-            file(REMOVE ${CMAKE_BINARY_DIR}/${name}_autogen/timestamp)
-        endif()
+        spectrall_automoc_follows_sources(${name} ${sources})
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${abs})
         target_link_libraries(${name} PUBLIC ${ARG_LIBS})
         spectrall_set_warnings(${name})

@@ -1,6 +1,6 @@
 #include "commandmodel.h"
 
-#include "model/common/commandheader.h"
+#include "common/commandheader.h"
 
 #include <QHash>
 

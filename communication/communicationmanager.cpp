@@ -1,7 +1,7 @@
 #include "communicationmanager.h"
 
 #include "commandmodel.h"
-#include "model/common/trace.h"
+#include "common/trace.h"
 #include "tcpchannel.h"
 
 #include <QDeadlineTimer>

@@ -1,10 +1,10 @@
 #include "connectioncontroller.h"
 
 #include "commandmodel.h"
+#include "common/trace.h"
 #include "communicationmanager.h"
 #include "devicereplyrouter.h"
 #include "discoverycontroller.h"
-#include "model/common/trace.h"
 #include "notificationmanager.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "connectioncontroller.h"
 
 #include "commandmodel.h"
-#include "model/common/trace.h"
+#include "common/trace.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "devicereplyrouter.h"
 
+#include "common/trace.h"
 #include "connectioncontroller.h"
-#include "model/common/trace.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #include "discoverycontroller.h"
 
-#include "model/common/constants.h"
-#include "model/common/runtimeenvironment.h"
-#include "model/common/trace.h"
+#include "common/constants.h"
+#include "common/runtimeenvironment.h"
+#include "common/trace.h"
 
 #include <QCoreApplication>
 

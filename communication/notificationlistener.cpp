@@ -1,8 +1,8 @@
 #include "notificationlistener.h"
 
 #include "commandmodel.h"
-#include "model/common/runtimeenvironment.h"
-#include "model/common/trace.h"
+#include "common/runtimeenvironment.h"
+#include "common/trace.h"
 
 #include <QHostAddress>
 #include <QNetworkDatagram>

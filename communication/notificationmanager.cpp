@@ -1,6 +1,6 @@
 #include "notificationmanager.h"
 
-#include "model/common/trace.h"
+#include "common/trace.h"
 #include "notificationlistener.h"
 
 #include <QDeadlineTimer>

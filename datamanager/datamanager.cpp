@@ -4,12 +4,12 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include "common/trace.h"
 #include "communication/devicereplyrouter.h"
 #include "coordination/calculationmanager.h"
 #include "coordination/usersettingfrequency.h"
 #include "files/filemanager.h"
 #include "model/channellist.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

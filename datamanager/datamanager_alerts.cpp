@@ -5,8 +5,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "common/trace.h"
 #include "files/filemanager.h"
-#include "model/common/trace.h"
 
 const QString DataManager::NoTextMarker = QStringLiteral("-111111111111111111111111");
 

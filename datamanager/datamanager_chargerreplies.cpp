@@ -3,12 +3,12 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "networkreplyfields.h"
 

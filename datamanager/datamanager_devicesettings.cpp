@@ -4,9 +4,9 @@
 
 #include "datamanager.h"
 
+#include "common/trace.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"

@@ -2,14 +2,14 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
 #include "files/filemanager.h"
 #include "files/projectcontents.h"
 #include "files/projectwriter.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointlst.h"

@@ -3,9 +3,9 @@
 
 #include "datamanager.h"
 
+#include "common/trace.h"
 #include "model/band.h"
 #include "model/channel.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

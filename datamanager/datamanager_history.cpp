@@ -3,11 +3,11 @@
 
 #include "datamanager.h"
 
+#include "common/trace.h"
 #include "coordination/frequencyitem.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/trace.h"
 #include "model/taglist.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"

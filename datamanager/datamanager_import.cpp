@@ -4,6 +4,7 @@
 
 #include "datamanager.h"
 
+#include "common/trace.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/exclusion.h"
 #include "coordination/frequencyplan.h"
@@ -18,7 +19,6 @@
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

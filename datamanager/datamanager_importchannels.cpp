@@ -5,9 +5,9 @@
 
 #include "datamanager.h"
 
+#include "common/trace.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointdata.h"

@@ -9,10 +9,10 @@
 
 #include "devicevalues.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointlst.h"

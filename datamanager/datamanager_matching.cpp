@@ -5,14 +5,14 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "devicesettingscopy.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"

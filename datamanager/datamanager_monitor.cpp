@@ -3,14 +3,14 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/frequencyunits.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "files/filemanager.h"
 #include "files/projectcontents.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
-#include "model/common/frequencyunits.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/grouplist.h"

@@ -3,13 +3,13 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/frequencyunits.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
-#include "model/common/frequencyunits.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointlst.h"

@@ -4,9 +4,9 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "model/band.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/devicelibrary.h"
 #include "model/manufacture.h"
 #include "model/masterdevice.h"

@@ -4,10 +4,10 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "files/filemanager.h"
 #include "model/band.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/devicelibrary.h"
 #include "model/manufacture.h"
 #include "model/model.h"

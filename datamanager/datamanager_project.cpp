@@ -5,11 +5,11 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/tag.h"

@@ -6,8 +6,8 @@
 
 #include <QtMath>
 
-#include "model/common/constants.h"
-#include "model/common/trace.h"
+#include "common/constants.h"
+#include "common/trace.h"
 #include "model/devicelibrary.h"
 
 namespace {

@@ -5,14 +5,14 @@
 
 #include "devicevalues.h"
 
+#include "common/constants.h"
+#include "common/frequencyunits.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "model/band.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
-#include "model/common/frequencyunits.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

@@ -4,12 +4,12 @@
 
 #include "devicevalues.h"
 
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/receiverscan.h"
 #include "coordination/usersettingfrequency.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/walktestresult.h"
 

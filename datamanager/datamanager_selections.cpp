@@ -8,13 +8,13 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/frequencyunits.h"
+#include "common/trace.h"
 #include "coordination/receiverscan.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
-#include "model/common/frequencyunits.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicecomparator.h"
 #include "model/devicelist.h"

@@ -4,12 +4,12 @@
 
 #include "datamanager.h"
 
+#include "common/trace.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/categorydevice.h"
 #include "model/channel.h"
 #include "model/channelcomparator.h"
 #include "model/channellist.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicecomparator.h"
 #include "model/devicelist.h"

@@ -3,9 +3,9 @@
 
 #include "datamanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "files/filemanager.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/devicelibrary.h"
 #include "model/masterdevice.h"
 #include "model/multipointsettingfile.h"

@@ -10,13 +10,13 @@
 
 #include "devicevalues.h"
 
+#include "common/constants.h"
+#include "common/frequencyunits.h"
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
-#include "model/common/frequencyunits.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"

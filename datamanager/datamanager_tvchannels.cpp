@@ -4,11 +4,11 @@
 
 #include "datamanager.h"
 
+#include "common/trace.h"
 #include "coordination/frequencytvchannel.h"
 #include "coordination/tvchannelsetting.h"
 #include "coordination/usersettingfrequency.h"
 #include "files/filemanager.h"
-#include "model/common/trace.h"
 #include "storage/databasemanager.h"
 #include "storage/tvchannelsettingrow.h"
 

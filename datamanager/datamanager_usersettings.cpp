@@ -3,13 +3,13 @@
 
 #include "datamanager.h"
 
+#include "common/frequencyunits.h"
+#include "common/trace.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/receiverscan.h"
 #include "coordination/tvchannelsetting.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
-#include "model/common/frequencyunits.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 

@@ -4,9 +4,9 @@
 
 #include "datamanager.h"
 
+#include "common/trace.h"
 #include "coordination/usersettingfrequency.h"
 #include "model/channel.h"
-#include "model/common/trace.h"
 #include "model/device.h"
 #include "model/monitorsortcomparator.h"
 #include "model/plot.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/trace.h"
+#include "common/trace.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/trace.h"
+#include "common/trace.h"
 #include "model/device.h"
 
 #include <QString>

@@ -4,6 +4,7 @@
 #include "filemanager.h"
 
 #include "channel.h"
+#include "common/frequencyunits.h"
 #include "exclusion.h"
 #include "frequencyitem.h"
 #include "frequencyplan.h"
@@ -12,7 +13,6 @@
 #include "historyitem.h"
 #include "inclusion.h"
 #include "jsonreader.h"
-#include "model/common/frequencyunits.h"
 #include "scandata.h"
 #include "trace.h"
 #include "tvchannelsetting.h"

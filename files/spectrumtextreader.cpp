@@ -1,7 +1,7 @@
 #include "spectrumtextreader.h"
 
+#include "common/frequencyunits.h"
 #include "filemanager.h"
-#include "model/common/frequencyunits.h"
 #include "trace.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "databasemanager.h"
 
+#include "common/constants.h"
+#include "common/runtimeenvironment.h"
+#include "common/trace.h"
 #include "databaseschema.h"
-#include "model/common/constants.h"
-#include "model/common/runtimeenvironment.h"
-#include "model/common/trace.h"
 #include "preferenceinfor.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // Preference, tag and project-folder storage of DataBaseManager.
 #include "databasemanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "databaseschema.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/tag.h"
 #include "passwordhash.h"
 #include "preferenceinfor.h"

@@ -2,9 +2,9 @@
 // spacing ranges per device category.
 #include "databasemanager.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
 #include "model/band.h"
-#include "model/common/constants.h"
-#include "model/common/trace.h"
 #include "model/manufacture.h"
 #include "model/masterdevice.h"
 #include "model/model.h"

@@ -1,8 +1,8 @@
 // TV-channel setting storage of DataBaseManager.
 #include "databasemanager.h"
 
-#include "model/common/constants.h"
-#include "model/common/trace.h"
+#include "common/constants.h"
+#include "common/trace.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

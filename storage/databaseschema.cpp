@@ -1,6 +1,6 @@
 #include "databaseschema.h"
 
-#include "model/common/constants.h"
+#include "common/constants.h"
 #include "preferenceinfor.h"
 
 #include <QMetaProperty>

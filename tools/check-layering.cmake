@@ -14,8 +14,8 @@ endif()
 include(${MANIFEST})
 
 # The library owning a path relative to the root: the longest library folder
-# that holds it (model/common/x.h belongs to common, not to model). A folder
-# that is not recursive owns only its direct files.
+# that holds it, so that a library folder placed inside another's belongs to
+# the inner library. A folder that is not recursive owns only its direct files.
 function(owner_of relative out)
     set(best "")
     set(best_length 0)

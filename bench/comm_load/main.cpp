@@ -6,10 +6,10 @@
 //
 //   comm_load [devices=50] [seconds=30]
 
+#include "common/runtimeenvironment.h"
 #include "connectioncontroller.h"
 #include "deviceemulator.h"
 #include "discoverycontroller.h"
-#include "model/common/runtimeenvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -8,6 +8,7 @@
 //   project_files --spectrum 1000000    spectrum text lines
 //   project_files --smoke               small sizes of every mode (CTest)
 
+#include "common/runtimeenvironment.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
@@ -15,7 +16,6 @@
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/runtimeenvironment.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "model/common/runtimeenvironment.h"
+#include "common/runtimeenvironment.h"
 
 AppControllerFixture::AppControllerFixture()
 {

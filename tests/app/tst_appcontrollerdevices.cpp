@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/devicelisttab.h"
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
@@ -17,7 +18,6 @@
 #include "fixture_appcontroller.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointdata.h"

@@ -9,10 +9,10 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "common/constants.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
 #include "fixture_appcontroller.h"
-#include "model/common/constants.h"
 #include "storage/projectproperties.h"
 
 class TestAppControllerFiles : public QObject

@@ -2,11 +2,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/constants.h"
 #include "datamanager/alert.h"
 #include "datamanager/datamanager.h"
 #include "fixture_appcontroller.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/grouplist.h"

@@ -6,10 +6,10 @@
 #include "app/applicationstartup.h"
 #include "app/devicelisttab.h"
 #include "app/monitortab.h"
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "datamanager/datamanager.h"
 #include "fixture_appcontroller.h"
-#include "model/common/constants.h"
 
 using Emitter = std::function<void(AppController *)>;
 Q_DECLARE_METATYPE(Emitter)

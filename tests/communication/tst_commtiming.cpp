@@ -3,10 +3,10 @@
 // after silence and then the queue dropped with one timeout, late replies,
 // the idle close, the restart request that is never resent.
 
+#include "common/runtimeenvironment.h"
 #include "connectioncontroller.h"
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
-#include "model/common/runtimeenvironment.h"
 #include "tcpchannel.h"
 
 #include <QtTest>

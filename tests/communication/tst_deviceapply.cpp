@@ -2,12 +2,12 @@
 // devices: the exact request lines, the reply handling per command, failures
 // and time-outs, the copy to unmatched units and the restart flow.
 
+#include "common/constants.h"
 #include "connectioncontroller.h"
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicesettingapplier.h"
 #include "model/devicesettingssummary.h"

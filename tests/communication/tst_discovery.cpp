@@ -1,10 +1,10 @@
 // DetectedDevice and the discovery glue, against emulated devices that answer
 // the search on the loopback interface (127.0.62.x).
 
+#include "common/runtimeenvironment.h"
 #include "communication/detecteddevice.h"
 #include "communication/discoverycontroller.h"
 #include "deviceemulator.h"
-#include "model/common/runtimeenvironment.h"
 #include "testports.h"
 
 #include <QSignalSpy>

@@ -2,10 +2,10 @@
 // every word reaches its signal, only the device's own datagrams count,
 // bad datagrams are dropped, the receiver moves and closes on request.
 
+#include "common/runtimeenvironment.h"
 #include "connectioncontroller.h"
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
-#include "model/common/runtimeenvironment.h"
 #include "notificationlistener.h"
 #include "notificationmanager.h"
 

@@ -1,6 +1,6 @@
 #include "fixture_datamanager.h"
 
-#include "model/common/runtimeenvironment.h"
+#include "common/runtimeenvironment.h"
 
 DataManagerFixture::DataManagerFixture()
 {

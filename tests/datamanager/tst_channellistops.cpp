@@ -1,12 +1,12 @@
 // Coordination channel list operations: channels of a unit, the backup tag,
 // deletes and the id strings of multiple selections.
 
+#include "common/constants.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
 #include "model/devicelibrary.h"
 #include "model/manufacture.h"
 #include "model/model.h"

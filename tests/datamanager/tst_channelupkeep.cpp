@@ -2,6 +2,7 @@
 // units and their channels (chargers looked up with an empty band), inclusion
 // names, the device list's limit and tag renames reaching every copy.
 
+#include "common/constants.h"
 #include "coordination/inclusion.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
@@ -9,7 +10,6 @@
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

@@ -2,6 +2,7 @@
 // the colours of a frequency check, runs that race with edits of the channel
 // list, sending a plan to emulated receivers and the free frequency ranges.
 
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
@@ -17,7 +18,6 @@
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

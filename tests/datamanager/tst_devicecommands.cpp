@@ -3,6 +3,7 @@
 // which rename), identify with its LED timer, the level notification interval
 // and the charger label.
 
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
@@ -10,7 +11,6 @@
 #include "deviceemulator.h"
 #include "fixture_datamanager.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 

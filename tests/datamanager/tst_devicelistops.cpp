@@ -2,12 +2,12 @@
 // tables, the list limit, deletes with their clean-up and the candidate check
 // for a dragged found device.
 
+#include "common/constants.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

@@ -2,6 +2,7 @@
 // the order of the queries, what the replies put into the model, the early
 // ends, and that no reply handler stays behind.
 
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "communication/discoverycontroller.h"
@@ -12,7 +13,6 @@
 #include "model/cellelement.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"

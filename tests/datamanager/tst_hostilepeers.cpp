@@ -4,6 +4,7 @@
 // thread stays responsive, memory returns to where it was, the healthy unit
 // keeps answering and notifying, and none of its state changes.
 
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
@@ -13,7 +14,6 @@
 #include "model/cellelement.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"

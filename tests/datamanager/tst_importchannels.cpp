@@ -2,11 +2,11 @@
 // list (one channel per unit and receiver, refreshed on a second copy) and
 // onto a monitor page (one tile per channel, at most 100 a page).
 
+#include "common/constants.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointdata.h"

@@ -1,3 +1,4 @@
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/devicereplyrouter.h"
 #include "communication/discoverycontroller.h"
@@ -5,7 +6,6 @@
 #include "deviceemulator.h"
 #include "fixture_datamanager.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/grouplist.h"

@@ -3,6 +3,7 @@
 // units (each answer applied to the channel whose command it answers), and
 // the mute command of the group's decision.
 
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
@@ -11,7 +12,6 @@
 #include "fixture_datamanager.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointlst.h"

@@ -2,11 +2,11 @@
 // forgotten units really go), the two copies of the project properties, the
 // remembered folder of the file dialogs and the history tag forwarder.
 
+#include "common/constants.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/pagelist.h"

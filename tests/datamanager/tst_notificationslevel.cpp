@@ -2,10 +2,10 @@
 // low-battery rules, the first transmitter mute state, and that only matched
 // units are heard.
 
+#include "common/constants.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 

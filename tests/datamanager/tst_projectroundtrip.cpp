@@ -1,3 +1,4 @@
+#include "common/constants.h"
 #include "coordination/coordinationglobals.h"
 #include "coordination/exclusion.h"
 #include "coordination/frequencyitem.h"
@@ -15,7 +16,6 @@
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelibrary.h"
 #include "model/devicelist.h"

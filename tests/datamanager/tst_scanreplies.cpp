@@ -3,6 +3,7 @@
 // taken, when a receiver and the whole scan finish, and that no handler stays
 // connected afterwards.
 
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
@@ -14,7 +15,6 @@
 #include "deviceemulator.h"
 #include "fixture_datamanager.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/walktestresult.h"
 

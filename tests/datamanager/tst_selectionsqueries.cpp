@@ -3,11 +3,11 @@
 // choice of the RF scan with positions from the screens, and the fixed
 // frequency channel values.
 
+#include "common/constants.h"
 #include "coordination/calculationmanager.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 

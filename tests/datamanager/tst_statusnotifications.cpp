@@ -2,6 +2,7 @@
 // the group and audio-volume reports, the channel-parameter report, the power,
 // restart and temperature reports and the mute-status alert rules.
 
+#include "common/constants.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
@@ -10,7 +11,6 @@
 #include "fixture_datamanager.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"

@@ -1,11 +1,11 @@
 // Walk-test recording: preparing runs, generated and reported samples,
 // closing runs into the list, list maintenance and the chart series.
 
+#include "common/constants.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/plot.h"
 #include "model/walktestresult.h"

@@ -1,6 +1,6 @@
+#include "common/constants.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/masterrx.h"
 #include "model/specificfrequency.h"

@@ -1,7 +1,7 @@
+#include "common/constants.h"
 #include "model/channel.h"
 #include "model/channelcomparator.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
 #include "model/tag.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
+#include "common/constants.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/groupchannel.h"
 #include "model/tag.h"

@@ -1,7 +1,7 @@
+#include "common/constants.h"
 #include "model/categorydevice.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/groupchannel.h"

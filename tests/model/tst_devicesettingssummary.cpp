@@ -2,10 +2,10 @@
 // the table merge and the group/channel check, and that the summary shares
 // nothing with the units it was made from.
 
+#include "common/constants.h"
 #include "model/cellelement.h"
 #include "model/channel.h"
 #include "model/chargerportdata.h"
-#include "model/common/constants.h"
 #include "model/device.h"
 #include "model/devicesettingssummary.h"
 #include "model/groupchannel.h"

@@ -6,7 +6,7 @@
 //   import Spectrall.Test 1.0
 //   appController.returns = { correctFreqByStep: GroupChannelPlans.correctFreqByStep }
 
-#include "model/common/constants.h"
+#include "common/constants.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "fixture_database.h"
 
-#include "model/common/runtimeenvironment.h"
+#include "common/runtimeenvironment.h"
 
 #include <QCryptographicHash>
 #include <QDir>

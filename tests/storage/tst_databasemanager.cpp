@@ -1,6 +1,6 @@
+#include "common/constants.h"
+#include "common/runtimeenvironment.h"
 #include "fixture_database.h"
-#include "model/common/constants.h"
-#include "model/common/runtimeenvironment.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
 

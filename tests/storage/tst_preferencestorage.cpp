@@ -1,5 +1,5 @@
+#include "common/constants.h"
 #include "fixture_database.h"
-#include "model/common/constants.h"
 #include "model/tag.h"
 #include "storage/databasemanager.h"
 #include "storage/passwordhash.h"
