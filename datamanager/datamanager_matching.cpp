@@ -30,11 +30,6 @@ bool isChargerUnit(const Device *device)
     return device->deviceType() == CATEGORY_BATTERY_CHARGER;
 }
 
-QString addressKey(const QString &address)
-{
-    return address.trimmed().toLower();
-}
-
 // A charger unit takes the found charger's bays: new channels numbered after
 // the unit's old ones, each with the found bay's state and a copy of its ports.
 // keepName: every bay takes the unit's primary charger name (match mode 1).
