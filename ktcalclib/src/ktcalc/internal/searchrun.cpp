@@ -9,6 +9,7 @@
 #include "sidonseed.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <thread>
 
@@ -224,6 +225,27 @@ std::vector<int> SearchRun::run()
     }
     const int activeWorkers = (exact && nWorkers > 2) ? nWorkers - 1 : nWorkers;
     bool exactBest = false;
+    int reportedCeiling = -1;
+    // The best score an allocation with the exact search's ceiling can have: the units are
+    // of one class, so the higher priorities take the places first.
+    auto atCeiling = [&]() {
+        const int ceiling = exact->ceiling();
+        if (m_listener && ceiling != reportedCeiling) {
+            reportedCeiling = ceiling;
+            m_listener->ceilingProved(
+                ceiling, std::chrono::duration<double, std::milli>(Clock::now() - m_start).count());
+        }
+        std::array<int, 3> perPriority{{0, 0, 0}};
+        for (int u : workers[0]->freeUnits())
+            ++perPriority[m_problem.units[u].priority];
+        Score top;
+        int left = ceiling;
+        for (int p = 0; p < 3; ++p) {
+            top.placed[p] = std::min(left, perPriority[p]);
+            left -= top.placed[p];
+        }
+        return !(best < top);
+    };
     auto takeExact = [&]() {
         if (!exact)
             return;
@@ -234,7 +256,11 @@ std::vector<int> SearchRun::run()
             if (m_listener)
                 report(best.total(), exact->bestTimeMs());
         }
+        // An allocation at the proved ceiling is optimal, whoever found it.
+        if (atCeiling())
+            solved = true;
     };
+    takeExact();
 
     // Starting sets for the workers after the first: algebraic sets fitted to the free points,
     // and the stretched run of points with different distances.
@@ -303,7 +329,6 @@ std::vector<int> SearchRun::run()
         work(0);
         for (std::thread &t : threads)
             t.join();
-        takeExact();
         // Coarse searches go on over the full grid once they stall, at half the rounds or at half
         // the time budget.
         const double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
@@ -326,6 +351,7 @@ std::vector<int> SearchRun::run()
                     report(best.total(), workers[w]->bestTimeMs());
             }
         }
+        takeExact();
         if (exactBest && exact->finished())
             break;
     }
