@@ -23,6 +23,8 @@ const long long kExactNodesPerRound = 100000;
 // Constructions tried for the starting sets, and sets kept from each.
 const int kSeedTasks = 24;
 const int kSetsPerTask = 2;
+// Share (percent) of the iterations of every worker that force a carrier onto a blocked point.
+const int kForceInShare = 30;
 // A worker on a coarser lattice moves to the full grid after this many rounds without gain.
 const int kCoarseStallRounds = 6;
 
@@ -188,9 +190,11 @@ std::vector<int> SearchRun::run()
             // different memories, so that the pool explores differently shaped neighbourhoods.
             if (w >= 2)
                 workers.back()->setTabuTenure(w % 2 == 0 ? 3 : 5);
+            workers.back()->setForceInShare(kForceInShare);
         }
     };
     workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, 0), m_halt, m_start, &solved));
+    workers.back()->setForceInShare(kForceInShare);
 
     // First answer: run 0 takes the candidates in ascending order, later runs start from a
     // rotation chosen by the run number.
