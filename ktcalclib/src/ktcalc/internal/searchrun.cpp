@@ -23,7 +23,9 @@ const long long kExactNodesPerRound = 100000;
 // Constructions tried for the starting sets, and sets kept from each.
 const int kSeedTasks = 24;
 const int kSetsPerTask = 2;
-// Share (percent) of the iterations of every worker that force a carrier onto a blocked point.
+// Share (percent) of the iterations of every worker that force a carrier onto a blocked point,
+// when there are locked carriers (they break up the regular sets the search otherwise starts
+// from and grows; without them the random drops do better).
 const int kForceInShare = 30;
 // A worker on a coarser lattice moves to the full grid after this many rounds without gain.
 const int kCoarseStallRounds = 6;
@@ -180,6 +182,10 @@ std::vector<int> SearchRun::run()
     // Set when the exact search has proved its allocation optimal: the rest of the run is moot.
     std::atomic<bool> solved{false};
     std::vector<std::unique_ptr<SearchWorker>> workers;
+    int forceInShare = 0;
+    for (const Unit &u : m_problem.units)
+        if (u.fixedKhz >= 0)
+            forceInShare = kForceInShare;
     // The other workers are made only when the first answer leaves something to search: each
     // holds counters over the whole grid.
     auto addWorkers = [&]() {
@@ -190,11 +196,11 @@ std::vector<int> SearchRun::run()
             // different memories, so that the pool explores differently shaped neighbourhoods.
             if (w >= 2)
                 workers.back()->setTabuTenure(w % 2 == 0 ? 3 : 5);
-            workers.back()->setForceInShare(kForceInShare);
+            workers.back()->setForceInShare(forceInShare);
         }
     };
     workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, 0), m_halt, m_start, &solved));
-    workers.back()->setForceInShare(kForceInShare);
+    workers.back()->setForceInShare(forceInShare);
 
     // First answer: run 0 takes the candidates in ascending order, later runs start from a
     // rotation chosen by the run number.
