@@ -17,7 +17,8 @@
 //                  3-Tx 3rd: 3tx); an order a rule did not check takes its 2-Tx 3rd width
 // Every case prints the simple ceiling: the largest n with (n(n-1)/2 - 1)(w + 1) <= N - 1 - g
 // (N grid points, w the narrower 3rd order width and g the spacing, both in grid points), valid
-// when both 3rd orders are checked; "-" otherwise.
+// when both 3rd orders are checked; "-" otherwise. "proved" is the ceiling of free channels the
+// engine proved during the run ("-": none).
 
 #include "benchcase.h"
 #include "plainchecker.h"
@@ -50,6 +51,8 @@ public:
         bestMs = elapsedMs;
         bestPlaced = placed;
     }
+    void ceilingProved(int maxChannels, double) override { proved = maxChannels; }
+    int proved = -1; // the engine's proved ceiling of free channels, -1: none
     double firstMs = -1;
     double bestMs = -1;
     int bestPlaced = 0;
@@ -59,6 +62,7 @@ struct Outcome
 {
     int placed = 0;    // free channels that got a frequency
     int conflicts = 0; // carriers in conflict, by the plain checker
+    int proved = -1;   // ceiling proved by the engine (free channels), -1: none
     double firstMs = 0;
     double bestMs = 0;
     double totalMs = 0;
@@ -185,6 +189,7 @@ Outcome runEngine(const BenchCase &c)
     o.totalMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     o.firstMs = listener.firstMs;
     o.bestMs = listener.bestMs;
+    o.proved = listener.proved;
     for (size_t i = 0; i < res.size(); ++i) {
         o.carriers.push_back({res[i].frequency, in.channels[i].profile});
         if (!in.channels[i].locked && res[i].frequency >= 0)
@@ -226,8 +231,8 @@ void printHeader()
                 g_common.step > 0 ? (", step " + std::to_string(g_common.step)).c_str() : "",
                 g_common.spacing > 0 ? (", spacing " + std::to_string(g_common.spacing)).c_str() : "",
                 g_common.orders.empty() ? "" : (", orders " + g_common.orders).c_str());
-    std::printf("%-26s %6s %5s %5s %9s %9s %9s | %6s %5s %9s | %s\n", "case", "found", "ceil", "confl",
-                "first ms", "best ms", "total ms", "ff", "confl", "ff ms", "known");
+    std::printf("%-26s %6s %5s %6s %5s %9s %9s %9s | %6s %5s %9s | %s\n", "case", "found", "ceil", "proved",
+                "confl", "first ms", "best ms", "total ms", "ff", "confl", "ff ms", "known");
 }
 
 void printCase(const BenchCase &c, const Outcome &e, const Outcome &ff)
@@ -239,9 +244,10 @@ void printCase(const BenchCase &c, const Outcome &e, const Outcome &ff)
     const int ceil = ceiling(c);
     std::string ceilText =
         ceil < 0 ? "-" : std::to_string(std::max(0, ceil - static_cast<int>(c.locked.size())));
-    std::printf("%-26s %6s %5s %5d %9.1f %9.1f %9.1f | %6d %5d %9.1f | %s\n", c.name.c_str(), found.c_str(),
-                ceilText.c_str(), e.conflicts, e.firstMs, e.bestMs, e.totalMs, ff.placed, ff.conflicts,
-                ff.totalMs, c.known.c_str());
+    const std::string proved = e.proved < 0 ? "-" : std::to_string(e.proved);
+    std::printf("%-26s %6s %5s %6s %5d %9.1f %9.1f %9.1f | %6d %5d %9.1f | %s\n", c.name.c_str(),
+                found.c_str(), ceilText.c_str(), proved.c_str(), e.conflicts, e.firstMs, e.bestMs, e.totalMs,
+                ff.placed, ff.conflicts, ff.totalMs, c.known.c_str());
     std::fflush(stdout);
 }
 
@@ -324,8 +330,8 @@ void checkTiming(const std::string &name, int n, bool moves, const std::string &
             disagree += res.size() != plan.size() ? 1 : 0;
         }
     }
-    std::printf("%-26s %6s %5s %5d %9.2f %9.2f %9s | %6s %5s %9s | %s (%d at risk)\n", name.c_str(),
-                std::to_string(n).c_str(), "-", disagree, total / calls, worst, "-", "-", "-", "-",
+    std::printf("%-26s %6s %5s %6s %5d %9.2f %9.2f %9s | %6s %5s %9s | %s (%d at risk)\n", name.c_str(),
+                std::to_string(n).c_str(), "-", "-", disagree, total / calls, worst, "-", "-", "-", "-",
                 goal.c_str(), atRisk);
     std::fflush(stdout);
 }
@@ -429,9 +435,12 @@ int runOne(int argc, char **argv)
         if (x.f >= 0)
             std::printf("%.3f\n", x.f / 1000.0);
     const int ceil = ceiling(c);
-    std::fprintf(stderr, "%d placed, %d in conflict (plain checker), best after %.1f ms, ceiling %s\n",
-                 e.placed, e.conflicts, e.bestMs,
-                 ceil < 0 ? "-" : std::to_string(ceil - static_cast<int>(locks.size())).c_str());
+    std::fprintf(stderr,
+                 "%d placed, %d in conflict (plain checker), best after %.1f ms, total %.1f ms, ceiling %s, "
+                 "proved %s\n",
+                 e.placed, e.conflicts, e.bestMs, e.totalMs,
+                 ceil < 0 ? "-" : std::to_string(ceil - static_cast<int>(locks.size())).c_str(),
+                 e.proved < 0 ? "-" : std::to_string(e.proved).c_str());
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "internal/exactsearch.h"
 #include "internal/problem.h"
 #include "internal/sidonseed.h"
+#include "ktcalclistener.h"
 #include "ktcalculator.h"
 
 #include <QtTest>
@@ -153,6 +154,9 @@ private slots:
     void largeGridsStartFromSpreadSeed();
     void nodeLimitKeepsAnswerReproducible();
     void notOfferedOutsideItsShape();
+    void provedCeiling_data();
+    void provedCeiling();
+    void runEndsAtProvedCeiling();
 };
 
 void TstExactSearch::provesGolombOptimum_data()
@@ -184,6 +188,7 @@ void TstExactSearch::provesGolombOptimum()
     QVERIFY(search.finished());
     QVERIFY(search.proved());
     QCOMPARE(search.bestScore().total(), optimum);
+    QCOMPARE(search.ceiling(), optimum);
     const std::vector<int> marks = placedFree(p, search.bestPositions());
     QCOMPARE(static_cast<int>(marks.size()), optimum);
     QVERIFY(isGolomb(marks));
@@ -483,6 +488,95 @@ void TstExactSearch::notOfferedOutsideItsShape()
         const Problem p(offGrid, Problem::Coordinate);
         QVERIFY(!ExactSearch::applicable(p, freeUnits(p)));
     }
+}
+
+void TstExactSearch::provedCeiling_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("spacing"); // kHz
+    QTest::addColumn<int>("width");   // 3rd order value, 0: exact coincidence
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("locked"); // grid index of a locked carrier, -1: none
+    QTest::addColumn<int>("ceiling");
+    // exact coincidences: the shortest span of k points with different distances decides
+    QTest::newRow("216 points") << 216 << 25 << 0 << 40 << -1 << 17;
+    QTest::newRow("217 points") << 217 << 25 << 0 << 40 << -1 << 18;
+    QTest::newRow("334 points") << 334 << 25 << 0 << 40 << -1 << 21;
+    QTest::newRow("586 points") << 586 << 25 << 0 << 40 << -1 << 28;
+    QTest::newRow("fewer channels") << 334 << 25 << 0 << 12 << -1 << 12;
+    QTest::newRow("locked one counts") << 334 << 25 << 0 << 40 << 100 << 20;
+    // near misses of one step, spacing 10 steps: the distances differ by 2 steps or more,
+    // (n(n - 1)/2 - 1) * 2 + 10 <= 240 allows 15
+    QTest::newRow("6 MHz, 250 kHz, near misses") << 241 << 250 << 50 << 40 << -1 << 15;
+    // spacing alone: 11 steps per carrier over 41 points
+    QTest::newRow("spacing alone") << 41 << 275 << -1 << 40 << -1 << 4;
+}
+
+// The ceiling a search reports holds from the start, before the search has done anything.
+void TstExactSearch::provedCeiling()
+{
+    QFETCH(int, points);
+    QFETCH(int, spacing);
+    QFETCH(int, width);
+    QFETCH(int, channels);
+    QFETCH(int, locked);
+    QFETCH(int, ceiling);
+    BandProfile b = fixture::band(kBase, kBase + kStep * (points - 1), kStep, spacing);
+    if (width >= 0) {
+        fixture::setIm(b, ImTwoTx3rd, width);
+        fixture::setIm(b, ImThreeTx3rd, width);
+    }
+    std::vector<ChannelInput> chans;
+    for (int i = 0; i < channels; ++i)
+        chans.push_back(fixture::channel(i + 1));
+    if (locked >= 0)
+        chans.push_back(fixture::channel(100, kBase + kStep * locked, true));
+    const Problem p(fixture::input(b, chans), Problem::Coordinate);
+    QVERIFY(ExactSearch::applicable(p, freeUnits(p)));
+    std::atomic<bool> stop{true};
+    ExactSearch search(p, freeUnits(p), stop, nullptr, Clock::now(), -1);
+    QCOMPARE(search.ceiling(), ceiling);
+    search.run(); // stopped at once: small grids may still be done before the first look
+    QCOMPARE(search.ceiling(), ceiling);
+}
+
+class CeilingListener : public KtCalcListener
+{
+public:
+    void solutionImproved(int placed, double) override { best = placed; }
+    void ceilingProved(int maxChannels, double) override
+    {
+        QVERIFY(ceiling < 0 || maxChannels <= ceiling);
+        ceiling = maxChannels;
+    }
+    int best = 0;
+    int ceiling = -1;
+};
+
+// A grid the exact search does not finish: the run reports the ceiling and ends as soon as
+// an allocation reaches it.
+void TstExactSearch::runEndsAtProvedCeiling()
+{
+    KtCalculator calc;
+    CalcOptions o;
+    o.timeBudgetMs = 20000;
+    o.threads = 2;
+    o.allowRiskPlacement = false;
+    calc.setOptions(o);
+    CeilingListener listener;
+    calc.setListener(&listener);
+    const auto t0 = Clock::now();
+    std::vector<int> marks;
+    for (const AllocatedFrequency &a : calc.coordinate(golomb(217, 40)))
+        if (a.frequency >= 0)
+            marks.push_back(a.frequency);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    std::sort(marks.begin(), marks.end());
+    QVERIFY(isGolomb(marks));
+    QCOMPARE(listener.ceiling, 18);
+    QCOMPARE(static_cast<int>(marks.size()), 18);
+    QCOMPARE(listener.best, 18);
+    QVERIFY2(ms < 5000, qPrintable(QString("took %1 ms").arg(ms)));
 }
 
 QTEST_GUILESS_MAIN(TstExactSearch)

@@ -143,6 +143,9 @@ private slots:
     void fittingKeepsLockedCarriers();
     void coarseLatticeSearchReachesFullGridSearch();
     void fixedRoundsAreReproducible();
+    void forcedInsertionKeepsLocksAndStaysClean_data();
+    void forcedInsertionKeepsLocksAndStaysClean();
+    void forcedInsertionRunsAreReproducible();
 };
 
 void TstSeedFitter::constructionsHaveDistinctDifferences_data()
@@ -315,6 +318,103 @@ void TstSeedFitter::fixedRoundsAreReproducible()
             first = got;
         else
             QVERIFY(got == first);
+    }
+}
+
+void TstSeedFitter::forcedInsertionKeepsLocksAndStaysClean_data()
+{
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("third"); // 2-Tx and 3-Tx 3rd order tolerance
+    QTest::addColumn<int>("fifth"); // -1: not checked
+    QTest::newRow("P-A") << 250 << 25 << -1;
+    QTest::newRow("P-B") << 250 << 25 << 25;
+    QTest::newRow("P-S") << 350 << 100 << 50;
+    // products wider than the spacing: a carrier's own products count at its point
+    QTest::newRow("wide products") << 50 << 150 << 100;
+}
+
+// Forcing carriers onto blocked points, over and over from a full allocation: every call that
+// succeeds leaves a clean allocation with one more carrier at its point and the locked carriers
+// in place; every call that fails leaves the allocation as it was.
+void TstSeedFitter::forcedInsertionKeepsLocksAndStaysClean()
+{
+    QFETCH(int, spacing);
+    QFETCH(int, third);
+    QFETCH(int, fifth);
+    const Rules r{spacing, {third, fifth, -1, -1, third}};
+    const std::vector<ChannelInput> locks = {fixture::channel(1, 471000, true),
+                                             fixture::channel(2, 476250, true),
+                                             fixture::channel(3, 483500, true)};
+    const Problem p(inputFor(r, 470000, 488000, 60, locks), Problem::Coordinate);
+    const std::atomic<bool> stop{false};
+    internal::SearchWorker w(p, 7, stop, std::chrono::steady_clock::now());
+    w.construct(0);
+    QVERIFY(!w.isComplete());
+    int succeeded = 0;
+    for (int call = 0; call < 300; ++call) {
+        const std::vector<int> before = w.positions();
+        int unit = -1;
+        for (int u : w.freeUnits())
+            if (before[u] < 0)
+                unit = u;
+        QVERIFY(unit >= 0);
+        const bool ok = w.forceIn(unit);
+        const std::vector<int> after = w.positions();
+        if (!ok) {
+            QVERIFY(after == before);
+            continue;
+        }
+        ++succeeded;
+        QVERIFY(after[unit] >= 0);
+        std::vector<long long> f;
+        for (size_t u = 0; u < after.size(); ++u) {
+            if (p.units[u].fixedKhz >= 0)
+                QCOMPARE(after[u], p.units[u].fixedKhz);
+            if (after[u] >= 0)
+                f.push_back(after[u]);
+        }
+        QCOMPARE(plainConflicts(r, f), 0);
+    }
+    QVERIFY2(succeeded >= 5, qPrintable(QString("%1 forced insertions").arg(succeeded)));
+}
+
+// The forced insertions draw from the worker's own generator: the same seed, the same search.
+void TstSeedFitter::forcedInsertionRunsAreReproducible()
+{
+    const Rules r = rules(1);
+    const std::vector<ChannelInput> locks = {fixture::channel(1, 477500, true),
+                                             fixture::channel(2, 478750, true),
+                                             fixture::channel(3, 482500, true)};
+    const Problem p(inputFor(r, 470000, 494000, 60, locks), Problem::Coordinate);
+    const std::atomic<bool> stop{false};
+    std::vector<int> first;
+    for (int pass = 0; pass < 2; ++pass) {
+        internal::SearchWorker w(p, 11, stop, std::chrono::steady_clock::now());
+        w.setForceInShare(100);
+        w.construct(0);
+        w.iterate(60);
+        if (pass == 0)
+            first = w.bestPositions();
+        else
+            QVERIFY(w.bestPositions() == first);
+    }
+    const CalcInput in = inputFor(r, 470000, 494000, 40, locks);
+    std::vector<int> firstRun;
+    for (int pass = 0; pass < 2; ++pass) {
+        KtCalculator calc;
+        CalcOptions o;
+        o.maxRounds = 2;
+        o.threads = 4;
+        o.timeBudgetMs = 30000;
+        o.allowRiskPlacement = false;
+        calc.setOptions(o);
+        std::vector<int> got;
+        for (const AllocatedFrequency &a : calc.coordinate(in))
+            got.push_back(a.frequency);
+        if (pass == 0)
+            firstRun = got;
+        else
+            QVERIFY(got == firstRun);
     }
 }
 

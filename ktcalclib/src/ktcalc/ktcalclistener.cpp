@@ -4,4 +4,6 @@ namespace ktcalc {
 
 KtCalcListener::~KtCalcListener() = default;
 
+void KtCalcListener::ceilingProved(int, double) {}
+
 } // namespace ktcalc

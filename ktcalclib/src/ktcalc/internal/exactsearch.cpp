@@ -123,6 +123,46 @@ ExactSearch::ExactSearch(const Problem &problem, std::vector<int> freeUnits, con
         addMark(0, g);
         m_marks.push_back(g);
     }
+
+    // The ceiling before any search: the units, the open points at carrier spacing, and with
+    // pairwise different distances the shortest spans of such sets.
+    int ceiling = std::min<int>(static_cast<int>(m_freeUnits.size()),
+                                countOpen(m_levels[0].forbidden, 0, m_n - 1, m_n));
+    const int separation = (m_w2[ImTwoTx3rd] >= 0 && m_w3 >= 0) ? std::min(m_w2[ImTwoTx3rd], m_w3) : -1;
+    if (separation >= 0 && m_spacing >= separation && !pc.candidates.empty()) {
+        // Every distance is at least the spacing and, with the spacing not below the
+        // separation, any two distances differ by more than the separation (two distances from
+        // one carrier to the same side differ by a distance). The span counts the fixed ones.
+        int lo = pc.candidates.front(), hi = pc.candidates.back();
+        for (int g : m_marks) {
+            lo = std::min(lo, g);
+            hi = std::max(hi, g);
+        }
+        const long long span = hi - lo;
+        int total = 1;
+        for (int k = 2;; ++k) {
+            const long long pairs = static_cast<long long>(k) * (k - 1) / 2;
+            if (m_spacing + 1 + (pairs - 1) * (separation + 1) > span)
+                break;
+            // beyond the table every further point lengthens the span by one at least
+            const long long shortest =
+                k <= kDistinctDistanceKnown
+                    ? kDistinctDistanceSpan[k]
+                    : kDistinctDistanceSpan[kDistinctDistanceKnown] + (k - kDistinctDistanceKnown);
+            if (shortest > span)
+                break;
+            total = k;
+        }
+        ceiling = std::min(ceiling, std::max(0, total - static_cast<int>(m_fixedUnits.size())));
+    }
+    m_ceiling = ceiling;
+}
+
+void ExactSearch::lowerCeiling(int freeCarriers)
+{
+    int c = m_ceiling.load();
+    while (freeCarriers < c && !m_ceiling.compare_exchange_weak(c, freeCarriers)) {
+    }
 }
 
 void ExactSearch::setRange(uint64_t *bits, long long lo, long long hi, long long size)
@@ -327,10 +367,16 @@ bool ExactSearch::extend(int depth, int last, int target)
 
 void ExactSearch::run()
 {
-    if (m_uniform)
-        runWindows();
-    else
-        runSuffixes();
+    if (bestScore().total() < m_ceiling.load()) {
+        if (m_uniform)
+            runWindows();
+        else
+            runSuffixes();
+    } else {
+        m_proved = true;
+    }
+    if (m_proved.load())
+        lowerCeiling(bestScore().total());
     m_finished = true;
 }
 
@@ -343,8 +389,8 @@ void ExactSearch::runSuffixes()
     bool complete = true;
     for (int i = m_n - 1; i >= 0; --i) {
         m_suffixBest[i] = m_suffixBest[i + 1];
-        if (m_suffixBest[i + 1] >= limit)
-            break; // every free unit has its point
+        if (m_suffixBest[i + 1] >= std::min(limit, m_ceiling.load()))
+            break; // every free unit has its point, or the ceiling is reached
         if ((base[i >> 6] >> (i & 63)) & 1ULL)
             continue;
         if (halted()) {
@@ -380,13 +426,16 @@ void ExactSearch::runWindows()
     const int limit = static_cast<int>(m_freeUnits.size());
     m_minWindow.assign(2, 0);
     m_minWindow[1] = 1;
+    updateWindowBounds();
     m_marks.assign(1, 0);
     publish();
     bool complete = true;
     for (int target = 2; target <= limit; ++target) {
         const int lower = std::max(m_minWindow[target - 1] + 1, minWindow(target));
-        if (lower > m_n)
+        if (lower > m_n || target > m_ceiling.load()) {
+            lowerCeiling(target - 1);
             break; // proved: no window of the grid holds target carriers
+        }
         const bool tight = m_n - lower < kTightWindowSlack;
         if (!tight) {
             if (!searchWindow(target, m_n - 1, false)) {
@@ -408,18 +457,59 @@ void ExactSearch::runWindows()
             break;
         }
         if (tight) {
-            if (!found)
+            if (!found) {
+                lowerCeiling(target - 1);
                 break; // proved: no window up to the whole grid holds target carriers
+            }
             publish();
         }
         m_minWindow.push_back(len);
+        updateWindowBounds();
     }
     m_proved = complete;
 }
 
 // Fewest points of a window holding k carriers, or a lower bound where not known yet.
+// Lower bounds on the fewest points of a window holding k carriers, for every k the search may
+// ask about, from the windows known so far: k - 1 carriers and one more at the spacing; two
+// windows sharing their end carrier (a window of a + b - 1 carriers holds one of a carriers and
+// one of b carriers overlapping in one point); the distances between all pairs. Lowers the
+// ceiling to the most carriers whose bound fits the grid.
+void ExactSearch::updateWindowBounds()
+{
+    const int known = static_cast<int>(m_minWindow.size()) - 1;
+    const int last = static_cast<int>(m_freeUnits.size()) + 1;
+    m_windowBound.assign(std::max(last, known) + 1, 0);
+    for (int k = 0; k <= last || k <= known; ++k) {
+        long long b = k;
+        if (k <= known) {
+            b = m_minWindow[k];
+        } else {
+            b = std::max<long long>(b, m_windowBound[k - 1] + m_spacing + 1);
+            for (int a = 2; a < k; ++a)
+                b = std::max<long long>(b, m_windowBound[a] + m_windowBound[k - a + 1] - 1);
+            if (m_distinctDistances) {
+                const int t = std::min(k, kDistinctDistanceKnown);
+                b = std::max<long long>(b, kDistinctDistanceSpan[t] + 1 + (k - t));
+            }
+            if (m_gapSeparation >= 0 && k >= 2) {
+                const long long pairs = static_cast<long long>(k) * (k - 1) / 2;
+                b = std::max<long long>(b, m_spacing + 1 + (pairs - 1) * (m_gapSeparation + 1) + 1);
+            }
+        }
+        m_windowBound[k] = static_cast<int>(std::min<long long>(b, 1LL << 30));
+    }
+    int fits = 0;
+    while (fits + 1 < static_cast<int>(m_windowBound.size()) && m_windowBound[fits + 1] <= m_n)
+        ++fits;
+    if (fits + 1 < static_cast<int>(m_windowBound.size()))
+        lowerCeiling(fits);
+}
+
 int ExactSearch::minWindow(int k) const
 {
+    if (k >= 0 && k < static_cast<int>(m_windowBound.size()))
+        return m_windowBound[k];
     const int known = static_cast<int>(m_minWindow.size()) - 1;
     int bound = k <= known ? m_minWindow[k] : m_minWindow[known] + (k - known);
     if (m_distinctDistances && k >= 1) {
@@ -477,6 +567,7 @@ bool ExactSearch::searchWindowShared(int target, int end)
     for (int t = 0; t < threads; ++t) {
         ExactSearch &s = t == 0 ? *this : *m_helpers[t - 1];
         s.m_minWindow = m_minWindow;
+        s.m_windowBound = m_windowBound;
         s.m_halted = false;
         s.m_share = t;
         s.m_shares = threads;

@@ -28,14 +28,16 @@ namespace internal {
 // window of the grid (which bounds the carriers between any two placed ones), a better
 // window's answer uses both its ends, and of a solution and its mirror image only one is
 // searched. When 2-Tx and 3-Tx 3rd order products are both checked, the distances of a clean
-// set are pairwise different, and the known shortest spans of such sets bound every window.
+// set are pairwise different, and the known shortest spans of such sets bound every window and
+// give a ceiling from the start: a grid the search cannot finish still has a proved ceiling,
+// and an allocation found by any means that reaches it is optimal.
 class ExactSearch
 {
 public:
     using Clock = std::chrono::steady_clock;
 
     // Largest grid the search is offered.
-    static const int kMaxPoints = 320;
+    static const int kMaxPoints = 640;
 
     // Whether the problem has the shape the search handles; freeUnits are the units to place.
     static bool applicable(const Problem &problem, const std::vector<int> &freeUnits);
@@ -56,6 +58,9 @@ public:
     std::vector<int> bestPositions() const; // kHz per unit, fixed units included
     double bestTimeMs() const;
     bool proved() const { return m_proved.load(); }
+    // Most free carriers any allocation places (a proved ceiling; equals the best count once
+    // proved).
+    int ceiling() const { return m_ceiling.load(); }
     bool finished() const { return m_finished.load(); }
     long long nodes() const { return m_nodes; }
 
@@ -80,7 +85,9 @@ private:
     void runSuffixes();
     void runWindows();
     int minWindow(int k) const;
+    void updateWindowBounds();
     void publish();
+    void lowerCeiling(int freeCarriers);
 
     static void setRange(uint64_t *bits, long long lo, long long hi, long long size);
     static void orShifted(uint64_t *dst, int dstWords, const uint64_t *src, int srcWords, long long shift);
@@ -115,7 +122,8 @@ private:
     std::vector<int> m_marks;      // grid indices: fixed ones first, then the search's
     std::vector<int> m_suffixBest; // best count in the grid points [i, n)
     bool m_uniform = false;
-    std::vector<int> m_minWindow; // fewest points of a window holding k carriers
+    std::vector<int> m_minWindow;   // fewest points of a window holding k carriers
+    std::vector<int> m_windowBound; // lower bounds of the same, for every k the search asks
 
     // A shared window search: the choices of the first inner carrier are dealt out to the
     // helpers by their ordinal; the first share to find an allocation ends the others.
@@ -135,6 +143,7 @@ private:
     double m_bestTimeMs = 0.0;
     std::atomic<bool> m_proved{false};
     std::atomic<bool> m_finished{false};
+    std::atomic<int> m_ceiling{0};
 };
 
 } // namespace internal

@@ -9,6 +9,7 @@
 #include "sidonseed.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <thread>
 
@@ -22,6 +23,10 @@ const long long kExactNodesPerRound = 100000;
 // Constructions tried for the starting sets, and sets kept from each.
 const int kSeedTasks = 24;
 const int kSetsPerTask = 2;
+// Share (percent) of the iterations of every worker that force a carrier onto a blocked point,
+// when there are locked carriers (they break up the regular sets the search otherwise starts
+// from and grows; without them the random drops do better).
+const int kForceInShare = 30;
 // A worker on a coarser lattice moves to the full grid after this many rounds without gain.
 const int kCoarseStallRounds = 6;
 
@@ -177,6 +182,10 @@ std::vector<int> SearchRun::run()
     // Set when the exact search has proved its allocation optimal: the rest of the run is moot.
     std::atomic<bool> solved{false};
     std::vector<std::unique_ptr<SearchWorker>> workers;
+    int forceInShare = 0;
+    for (const Unit &u : m_problem.units)
+        if (u.fixedKhz >= 0)
+            forceInShare = kForceInShare;
     // The other workers are made only when the first answer leaves something to search: each
     // holds counters over the whole grid.
     auto addWorkers = [&]() {
@@ -187,9 +196,11 @@ std::vector<int> SearchRun::run()
             // different memories, so that the pool explores differently shaped neighbourhoods.
             if (w >= 2)
                 workers.back()->setTabuTenure(w % 2 == 0 ? 3 : 5);
+            workers.back()->setForceInShare(forceInShare);
         }
     };
     workers.emplace_back(new SearchWorker(m_problem, mixSeed(m_runNumber, 0), m_halt, m_start, &solved));
+    workers.back()->setForceInShare(forceInShare);
 
     // First answer: run 0 takes the candidates in ascending order, later runs start from a
     // rotation chosen by the run number.
@@ -224,6 +235,27 @@ std::vector<int> SearchRun::run()
     }
     const int activeWorkers = (exact && nWorkers > 2) ? nWorkers - 1 : nWorkers;
     bool exactBest = false;
+    int reportedCeiling = -1;
+    // The best score an allocation with the exact search's ceiling can have: the units are
+    // of one class, so the higher priorities take the places first.
+    auto atCeiling = [&]() {
+        const int ceiling = exact->ceiling();
+        if (m_listener && ceiling != reportedCeiling) {
+            reportedCeiling = ceiling;
+            m_listener->ceilingProved(
+                ceiling, std::chrono::duration<double, std::milli>(Clock::now() - m_start).count());
+        }
+        std::array<int, 3> perPriority{{0, 0, 0}};
+        for (int u : workers[0]->freeUnits())
+            ++perPriority[m_problem.units[u].priority];
+        Score top;
+        int left = ceiling;
+        for (int p = 0; p < 3; ++p) {
+            top.placed[p] = std::min(left, perPriority[p]);
+            left -= top.placed[p];
+        }
+        return !(best < top);
+    };
     auto takeExact = [&]() {
         if (!exact)
             return;
@@ -234,7 +266,11 @@ std::vector<int> SearchRun::run()
             if (m_listener)
                 report(best.total(), exact->bestTimeMs());
         }
+        // An allocation at the proved ceiling is optimal, whoever found it.
+        if (atCeiling())
+            solved = true;
     };
+    takeExact();
 
     // Starting sets for the workers after the first: algebraic sets fitted to the free points,
     // and the stretched run of points with different distances.
@@ -303,7 +339,6 @@ std::vector<int> SearchRun::run()
         work(0);
         for (std::thread &t : threads)
             t.join();
-        takeExact();
         // Coarse searches go on over the full grid once they stall, at half the rounds or at half
         // the time budget.
         const double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - m_start).count();
@@ -326,6 +361,7 @@ std::vector<int> SearchRun::run()
                     report(best.total(), workers[w]->bestTimeMs());
             }
         }
+        takeExact();
         if (exactBest && exact->finished())
             break;
     }

@@ -15,6 +15,11 @@ enum ChoiceMode
 };
 const int kSwapTriesPerIteration = 3;
 const int kMaxSwapTargets = 48;
+// Blocked points sampled for a forced insertion, the most conflicts such a point may have, and
+// the most carriers removed to clear it.
+const int kForceSamples = 24;
+const int kForceMaxBlock = 4;
+const int kForceMaxRemoved = 4;
 } // namespace
 
 SearchWorker::SearchWorker(const Problem &problem, uint64_t seed, const std::atomic<bool> &stop,
@@ -68,6 +73,14 @@ void SearchWorker::removeUnit(int unit)
     m_layout.remove(unit);
     --m_score.placed[m_problem.units[unit].priority];
     ++m_freeUnplaced;
+}
+
+std::vector<int> SearchWorker::positions() const
+{
+    std::vector<int> out(m_problem.units.size(), -1);
+    for (size_t u = 0; u < out.size(); ++u)
+        out[u] = m_layout.position(static_cast<int>(u));
+    return out;
 }
 
 void SearchWorker::recordBest()
@@ -292,6 +305,71 @@ void SearchWorker::perturb()
     }
 }
 
+bool SearchWorker::forceIn(int unit)
+{
+    if (m_layout.isPlaced(unit) || m_isFixed[unit])
+        return false;
+    const int cls = m_problem.units[unit].cls;
+    const ProtectionClass &pc = m_problem.classes[cls];
+    const std::vector<int> &cand = candidatesOf(cls);
+    if (cand.empty())
+        return false;
+    int g = -1, gCount = 0;
+    for (int i = 0; i < kForceSamples; ++i) {
+        const int x = cand[m_rng.below(static_cast<int>(cand.size()))];
+        const int c = m_layout.hardAt(cls, x) + m_layout.weakAt(cls, x);
+        if (c == 0 || c > kForceMaxBlock || isTabu(cls, x))
+            continue;
+        if (g < 0 || c < gCount) {
+            g = x;
+            gCount = c;
+        }
+    }
+    if (g < 0)
+        return false;
+    // Every conflict after the forced placement involves the new carrier: the count at its
+    // point goes back to what the carrier adds there itself once they are all gone.
+    placeUnit(unit, pc.grid.frequencyAt(g));
+    const int self = m_layout.hardAt(cls, g) + m_layout.weakAt(cls, g) - gCount;
+    auto conflicts = [&]() {
+        return m_layout.hardAt(cls, g) + m_layout.weakAt(cls, g) - self;
+    };
+    std::vector<std::pair<int, int>> dropped; // unit, frequency
+    while (conflicts() > 0 && static_cast<int>(dropped.size()) < kForceMaxRemoved) {
+        // the free carrier in the most conflicts; each counts itself once at its own point
+        int worst = -1, worstCount = 0;
+        for (int v : m_freeUnits) {
+            if (v == unit || !m_layout.isPlaced(v))
+                continue;
+            const int vc = m_problem.units[v].cls;
+            const int vg = m_problem.classes[vc].grid.indexOf(m_layout.position(v));
+            if (vg < 0)
+                continue;
+            const int c = m_layout.hardAt(vc, vg) + m_layout.weakAt(vc, vg);
+            if (c > 1 && (c > worstCount || (c == worstCount && m_rng.below(2) == 0))) {
+                worst = v;
+                worstCount = c;
+            }
+        }
+        if (worst < 0)
+            break;
+        dropped.emplace_back(worst, m_layout.position(worst));
+        dropUnit(worst);
+    }
+    // The count is exact for the usual rules; the point is checked without the carrier all the
+    // same (rules whose product widths exceed the spacing count a carrier's own products).
+    bool clean = conflicts() == 0;
+    removeUnit(unit);
+    clean = clean && m_layout.isFree(cls, g);
+    if (clean) {
+        placeUnit(unit, pc.grid.frequencyAt(g));
+        return true;
+    }
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        placeUnit(it->first, it->second);
+    return false;
+}
+
 void SearchWorker::iterate(int iterations)
 {
     for (int it = 0; it < iterations; ++it) {
@@ -301,7 +379,18 @@ void SearchWorker::iterate(int iterations)
         const Score before = m_score;
         const int unplacedBefore = m_freeUnplaced;
         m_layout.beginJournal();
-        perturb();
+        bool forced = false;
+        if (m_forceInShare > 0 && m_freeUnplaced > 0 && m_rng.below(100) < m_forceInShare) {
+            int unit = -1;
+            for (int u : m_freeUnits)
+                if (!m_layout.isPlaced(u)) {
+                    unit = u;
+                    break;
+                }
+            forced = unit >= 0 && forceIn(unit);
+        }
+        if (!forced)
+            perturb();
         insertAll(m_rng.below(2) == 0);
         for (int t = 0; t < kSwapTriesPerIteration && !isComplete(); ++t) {
             m_scratch.clear();

@@ -24,7 +24,8 @@ struct Score
 };
 
 // One independent search: a constructive pass, then iterated local search (perturb by
-// dropping a few carriers, refill, and one-out-two-in swaps), keeping its best allocation.
+// dropping a few carriers or by forcing one onto a blocked point, refill, and one-out-two-in
+// swaps), keeping its best allocation.
 class SearchWorker
 {
 public:
@@ -51,6 +52,16 @@ public:
     // a priority: when more channels are requested than fit, the easy ones fit more. Call before
     // the first construction.
     void setEasyFirst();
+    // Share (percent) of the iterations that perturb by forcing a carrier onto a blocked point
+    // and removing the carriers it conflicts with, instead of dropping carriers at random.
+    void setForceInShare(int percent) { m_forceInShare = percent; }
+    // Forces one unplaced unit of the given unit's class onto a blocked grid point (one of a few
+    // sampled, the least blocked, not tabu) and removes the free carriers in conflict with it,
+    // the most conflicting first, until the allocation is clean again. Locked carriers stay.
+    // False, with the allocation as before, when no point can be cleared this way.
+    bool forceIn(int unit);
+    // The current allocation: kHz per unit, -1 = none.
+    std::vector<int> positions() const;
     int lattice() const { return m_lattice; }
 
     bool isComplete() const { return m_freeUnplaced == 0; }
@@ -102,6 +113,7 @@ private:
     std::vector<std::vector<int>> m_tabuUntil; // per class and grid point: first iteration it is usable
     int m_iteration = 0;
     int m_tabuTenure = 0;
+    int m_forceInShare = 0;
     int m_lattice = 1;
     std::vector<std::vector<int>> m_latticeCandidates; // per class, while m_lattice > 1
 };
