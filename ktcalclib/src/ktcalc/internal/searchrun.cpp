@@ -266,8 +266,10 @@ std::vector<int> SearchRun::run()
             if (m_listener)
                 report(best.total(), exact->bestTimeMs());
         }
-        // An allocation at the proved ceiling is optimal, whoever found it.
-        if (atCeiling())
+        // An allocation at the proved ceiling is optimal, whoever found it. With a fixed amount
+        // of work the run goes on: when the exact search's ceiling drops depends on its thread's
+        // pace, and the same input and run number must give the same set.
+        if (atCeiling() && m_options.maxRounds < 0)
             solved = true;
     };
     takeExact();
@@ -374,7 +376,19 @@ std::vector<int> SearchRun::run()
         exactThread.join();
         takeExact();
     }
-    std::vector<int> positions = exactBest ? exact->bestPositions() : workers[bestWorker]->bestPositions();
+    // The answer, chosen from the final results only: the first worker with the best score, or
+    // the exact search's set when it is at least as good (its final set depends on its node
+    // limit alone; a complete worker set wins, since the exact search was stopped early then).
+    // Which of them got there first during the rounds depends on the threads' pace.
+    int finalWorker = 0;
+    const int madeWorkers = std::min(activeWorkers, static_cast<int>(workers.size()));
+    for (int w = 1; w < madeWorkers; ++w) {
+        if (workers[finalWorker]->bestScore() < workers[w]->bestScore())
+            finalWorker = w;
+    }
+    exactBest = exact && !workers[finalWorker]->isComplete() &&
+                !(exact->bestScore() < workers[finalWorker]->bestScore());
+    std::vector<int> positions = exactBest ? exact->bestPositions() : workers[finalWorker]->bestPositions();
     if (m_options.allowRiskPlacement && m_problem.txTx && !m_userStop.load())
         placeAtRisk(positions);
     return positions;
