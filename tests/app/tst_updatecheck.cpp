@@ -82,6 +82,17 @@ struct PackageFile
 };
 Q_DECLARE_METATYPE(QList<PackageFile>)
 
+struct Served
+{
+    QString name;    // name in the version answer
+    QByteArray body; // what the server sends
+    int status;      // HTTP status of the file route
+    qint64 size;     // size announced
+    QByteArray sha;  // checksum announced (empty: the body's)
+    QString urlForm; // "%1" is the server's host
+};
+Q_DECLARE_METATYPE(QList<Served>)
+
 // The version check against a local update service.
 class TestUpdateCheck : public QObject
 {
@@ -126,6 +137,16 @@ private:
     // The update folders in the temporary folder.
     QStringList updateFolders() const;
     bool waitForAnswer(QSignalSpy &latest, QSignalSpy &notLatest);
+    // Puts the files on the server, each with its route status; the file
+    // named slowName answers after delaySeconds.
+    bool serve(const QList<Served> &files, const QString &slowName = QString(),
+               const QByteArray &delaySeconds = QByteArray());
+    // Serves answer as the version answer and waits for the check: true when
+    // it found a newer version. Downloads then go to the "save" folder.
+    bool announce(const QByteArray &answer);
+    // Announces the files as version 0.97.0.
+    bool offer(const QList<Served> &files) { return announce(versionAnswer(files)); }
+    QByteArray versionAnswer(const QList<Served> &files) const;
 
     QByteArray m_home;
     QTemporaryDir m_dir;
@@ -319,18 +340,7 @@ void TestUpdateCheck::timeoutAndCancel()
     QVERIFY(m_controller->lastVersionCheckFailed());
 }
 
-struct Served
-{
-    QString name;    // name in the version answer
-    QByteArray body; // what the server sends
-    int status;      // HTTP status of the file route
-    qint64 size;     // size announced
-    QByteArray sha;  // checksum announced (empty: the body's)
-    QString urlForm; // "%1" is the server's host
-};
-Q_DECLARE_METATYPE(QList<Served>)
-
-static QByteArray versionAnswer(const QList<Served> &files, const QString &host)
+QByteArray TestUpdateCheck::versionAnswer(const QList<Served> &files) const
 {
     QJsonArray list;
     for (const Served &f : files) {
@@ -338,12 +348,48 @@ static QByteArray versionAnswer(const QList<Served> &files, const QString &host)
             f.sha.isEmpty() ? QCryptographicHash::hash(f.body, QCryptographicHash::Sha256).toHex() : f.sha;
         list.append(QJsonObject{{"name", f.name},
                                 {"size", double(f.size)},
-                                {"url", f.urlForm.arg(host)},
+                                {"url", f.urlForm.arg(m_host)},
                                 {"checksum", QString::fromLatin1(sha)},
                                 {"modified", "2026-01-01"}});
     }
     const QJsonObject data{{"version", "0.97.0"}, {"files", list}};
     return QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson();
+}
+
+bool TestUpdateCheck::serve(const QList<Served> &files, const QString &slowName,
+                            const QByteArray &delaySeconds)
+{
+    for (const Served &f : files) {
+        const QString served = m_dir.filePath("files/" + QFileInfo(f.urlForm).fileName());
+        QFile body(served);
+        QFile status(served + ".status");
+        if (!body.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            !status.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        body.write(f.body);
+        status.write(QByteArray::number(f.status));
+        QFile::remove(served + ".delay");
+        if (f.name == slowName) {
+            QFile delay(served + ".delay");
+            if (!delay.open(QIODevice::WriteOnly))
+                return false;
+            delay.write(delaySeconds);
+        }
+    }
+    return true;
+}
+
+bool TestUpdateCheck::announce(const QByteArray &answer)
+{
+    setAnswer(200, answer);
+    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+    m_controller->requestVersionApiUpdateApp();
+    if (!waitForAnswer(latest, notLatest) || latest.count() != 1)
+        return false;
+    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
+        m_dir.filePath("save"));
+    return true;
 }
 
 void TestUpdateCheck::downloads_data()
@@ -382,22 +428,8 @@ void TestUpdateCheck::downloads()
     QFETCH(QList<Served>, files);
     QFETCH(QString, saveFolder);
     QFETCH(QList<int>, results);
-    for (const Served &f : files) {
-        const QString served = m_dir.filePath("files/" + QFileInfo(f.urlForm).fileName());
-        QFile body(served);
-        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        body.write(f.body);
-        body.close();
-        QFile status(served + ".status");
-        QVERIFY(status.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        status.write(QByteArray::number(f.status));
-    }
-    setAnswer(200, versionAnswer(files, m_host));
-    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
-    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
-    m_controller->requestVersionApiUpdateApp();
-    QVERIFY(waitForAnswer(latest, notLatest));
-    QCOMPARE(latest.count(), 1);
+    QVERIFY(serve(files));
+    QVERIFY(offer(files));
 
     PreferenceInfor *preferences =
         m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor();
@@ -427,25 +459,11 @@ void TestUpdateCheck::userCancelGoesOn()
 {
     const QByteArray a = "slow-file";
     const QByteArray b = "quick";
-    for (const auto &f : {qMakePair(QString("slow.zip"), a), qMakePair(QString("quick.zip"), b)}) {
-        QFile body(m_dir.filePath("files/" + f.first));
-        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        body.write(f.second);
-    }
-    QFile delay(m_dir.filePath("files/slow.zip.delay"));
-    QVERIFY(delay.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    delay.write("1.5");
-    delay.close();
     const QString ok = "https://%1/files/";
-    setAnswer(200, versionAnswer({{"slow.zip", a, 200, a.size(), {}, ok + "slow.zip"},
-                                  {"quick.zip", b, 200, b.size(), {}, ok + "quick.zip"}},
-                                 m_host));
-    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
-    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
-    m_controller->requestVersionApiUpdateApp();
-    QVERIFY(waitForAnswer(latest, notLatest));
-    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
-        m_dir.filePath("save"));
+    const QList<Served> files{{"slow.zip", a, 200, a.size(), {}, ok + "slow.zip"},
+                              {"quick.zip", b, 200, b.size(), {}, ok + "quick.zip"}};
+    QVERIFY(serve(files, "slow.zip", "1.5"));
+    QVERIFY(offer(files));
 
     // The user cancels the first file: it fails, the second follows.
     QSignalSpy done(m_controller, &AppController::finishDownload);
@@ -493,25 +511,9 @@ void TestUpdateCheck::packageEnd()
     QFETCH(QList<Served>, files);
     QFETCH(QList<int>, results);
     QFETCH(bool, ready);
-    for (const Served &f : files) {
-        const QString served = m_dir.filePath("files/" + QFileInfo(f.urlForm).fileName());
-        QFile body(served);
-        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        body.write(f.body);
-        body.close();
-        QFile status(served + ".status");
-        QVERIFY(status.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        status.write(QByteArray::number(f.status));
-    }
-    setAnswer(200, versionAnswer(files, m_host));
-    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
-    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
-    m_controller->requestVersionApiUpdateApp();
-    QVERIFY(waitForAnswer(latest, notLatest));
-    QCOMPARE(latest.count(), 1);
+    QVERIFY(serve(files));
+    QVERIFY(offer(files));
     QVERIFY(!m_controller->lastVersionCheckFailed());
-    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
-        m_dir.filePath("save"));
 
     QSignalSpy done(m_controller, &AppController::finishDownload);
     QSignalSpy unpacked(m_controller, &AppController::finishUnzipSignal);
@@ -543,23 +545,11 @@ void TestUpdateCheck::updaterNotRun()
     // never reported ready.
     const QByteArray a = "slow-package";
     const QByteArray b = "rest";
-    for (const auto &f : {qMakePair(QString("ua.zip"), a), qMakePair(QString("ub.zip"), b)}) {
-        QFile body(m_dir.filePath("files/" + f.first));
-        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        body.write(f.second);
-    }
-    QFile delay(m_dir.filePath("files/ua.zip.delay"));
-    QVERIFY(delay.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    delay.write("1.0");
-    delay.close();
     const QString ok = "https://%1/files/";
-    setAnswer(200, versionAnswer({{"ua.zip", a, 200, a.size(), {}, ok + "ua.zip"},
-                                  {"ub.zip", b, 200, b.size(), {}, ok + "ub.zip"}},
-                                 m_host));
-    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
-    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
-    m_controller->requestVersionApiUpdateApp();
-    QVERIFY(waitForAnswer(latest, notLatest));
+    const QList<Served> files{{"ua.zip", a, 200, a.size(), {}, ok + "ua.zip"},
+                              {"ub.zip", b, 200, b.size(), {}, ok + "ub.zip"}};
+    QVERIFY(serve(files, "ua.zip", "1.0"));
+    QVERIFY(offer(files));
     QSignalSpy done(m_controller, &AppController::finishDownload);
     QSignalSpy unpacked(m_controller, &AppController::finishUnzipSignal);
     m_controller->startDownloadUpdater();
@@ -584,34 +574,17 @@ void TestUpdateCheck::newAnswerDuringDownload()
                                 {"nb.zip", "second", 200, 6, {}, ok + "nb.zip"}};
     const QList<Served> other{{"oa.zip", "other-a", 200, 7, {}, ok + "oa.zip"},
                               {"ob.zip", "other-b", 200, 7, {}, ok + "ob.zip"}};
-    for (const Served &f : package + other) {
-        QFile body(m_dir.filePath("files/" + f.name));
-        QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        body.write(f.body);
-    }
-    QFile delay(m_dir.filePath("files/na.zip.delay"));
-    QVERIFY(delay.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    delay.write("1.0");
-    delay.close();
-    setAnswer(200, versionAnswer(package, m_host));
-    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
-    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
-    m_controller->requestVersionApiUpdateApp();
-    QVERIFY(waitForAnswer(latest, notLatest));
-    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
-        m_dir.filePath("save"));
+    QVERIFY(serve(package + other, "na.zip", "1.0"));
+    QVERIFY(offer(package));
     QSignalSpy done(m_controller, &AppController::finishDownload);
     m_controller->startDownloadUpdater();
     QTest::qWait(200);
-    latest.clear();
-    setAnswer(200, versionAnswer(other, m_host));
-    m_controller->requestVersionApiUpdateApp();
-    QVERIFY(waitForAnswer(latest, notLatest));
+    QVERIFY(offer(other));
     QCOMPARE(m_controller->updateFiles().first()->name, QString("oa.zip"));
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
     QCOMPARE(done.at(0).at(0).toString(), m_dir.filePath("save/na.zip"));
     QCOMPARE(done.at(1).at(0).toString(), m_dir.filePath("save/nb.zip"));
-    QFile::remove(delay.fileName());
+    QFile::remove(m_dir.filePath("files/na.zip.delay"));
 }
 
 static QStringList s_messages;
@@ -727,15 +700,9 @@ TestUpdateCheck::Download TestUpdateCheck::downloadPackage(const QList<PackageFi
         list.append(entry);
     }
     const QJsonObject data{{"version", "0.97.0"}, {"files", list}};
-    setAnswer(200, QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson());
     Download result;
-    QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
-    QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
-    m_controller->requestVersionApiUpdateApp();
-    if (!waitForAnswer(latest, notLatest) || latest.count() != 1)
+    if (!announce(QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson()))
         return result;
-    m_controller->getDataManager()->getDataBaseManager()->runningPreferenceInfor()->setDirectorSaveKLVSPL(
-        m_dir.filePath("save"));
     QSignalSpy done(m_controller, &AppController::finishDownload);
     QSignalSpy unpacked(m_controller, &AppController::finishUnzipSignal);
     m_controller->startDownloadUpdater();
