@@ -15,6 +15,7 @@
 #include "datamanager/datamanager.h"
 #include "deviceemulator.h"
 #include "fixture_datamanager.h"
+#include "fixture_emulatedunit.h"
 #include "model/band.h"
 #include "model/channel.h"
 #include "model/channellist.h"
@@ -365,14 +366,10 @@ void TestCoordinationRuns::profileFilter()
 
 void TestCoordinationRuns::sendPlanToReceivers()
 {
-    EmulatorConfig config;
-    config.address = kReceiverIp;
-    config.modelName = MODEL_NAME_WREN_RX;
-    DeviceEmulator emulator(config);
-    QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-    DetectedDevice detected;
-    ConnectionController controller(&detected);
-    controller.discoveryController()->stop();
+    EmulatedUnit emulated(kReceiverIp, MODEL_NAME_WREN_RX);
+    QVERIFY2(emulated.start(), qPrintable(emulated.errorString()));
+    DeviceEmulator &emulator = emulated.emulator();
+    ConnectionController &controller = emulated.controller();
     m_manager->setConnectionController(&controller);
 
     auto *unit = new Device();
@@ -428,14 +425,10 @@ void TestCoordinationRuns::sendPlanToReceivers()
 
 void TestCoordinationRuns::sendPlanTimeout()
 {
-    EmulatorConfig config;
-    config.address = kReceiverIp;
-    config.modelName = MODEL_NAME_WREN_RX;
-    DeviceEmulator emulator(config);
-    QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-    DetectedDevice detected;
-    ConnectionController controller(&detected);
-    controller.discoveryController()->stop();
+    EmulatedUnit emulated(kReceiverIp, MODEL_NAME_WREN_RX);
+    QVERIFY2(emulated.start(), qPrintable(emulated.errorString()));
+    DeviceEmulator &emulator = emulated.emulator();
+    ConnectionController &controller = emulated.controller();
     m_manager->setConnectionController(&controller);
     const int savedTimeout = TcpChannel::replyTimeoutMs();
     TcpChannel::setReplyTimeoutMs(300);

@@ -5,6 +5,7 @@
 #include "datamanager/datamanager.h"
 #include "deviceemulator.h"
 #include "fixture_datamanager.h"
+#include "fixture_emulatedunit.h"
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/devicelist.h"
@@ -277,14 +278,10 @@ void TestMonitorPages::projectRoundTrip()
 
 void TestMonitorPages::tileCommands()
 {
-    EmulatorConfig config;
-    config.address = kReceiverIp;
-    config.modelName = MODEL_NAME_LARK_RX;
-    DeviceEmulator emulator(config);
-    QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-    DetectedDevice detected;
-    ConnectionController controller(&detected);
-    controller.discoveryController()->stop();
+    EmulatedUnit emulated(kReceiverIp, MODEL_NAME_LARK_RX);
+    QVERIFY2(emulated.start(), qPrintable(emulated.errorString()));
+    DeviceEmulator &emulator = emulated.emulator();
+    ConnectionController &controller = emulated.controller();
     m_manager->setConnectionController(&controller);
 
     Device *unit = addUnit(5, MODEL_NAME_LARK_RX, kReceiverIp, 2);
@@ -367,14 +364,10 @@ void TestMonitorPages::tileCommands()
 
 void TestMonitorPages::tileCommandsNeedALinkedTile()
 {
-    EmulatorConfig config;
-    config.address = kOtherIp;
-    config.modelName = MODEL_NAME_LARK_RX;
-    DeviceEmulator emulator(config);
-    QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-    DetectedDevice detected;
-    ConnectionController controller(&detected);
-    controller.discoveryController()->stop();
+    EmulatedUnit emulated(kOtherIp, MODEL_NAME_LARK_RX);
+    QVERIFY2(emulated.start(), qPrintable(emulated.errorString()));
+    DeviceEmulator &emulator = emulated.emulator();
+    ConnectionController &controller = emulated.controller();
 
     addUnit(6, MODEL_NAME_LARK_RX, kOtherIp, 1);
     m_manager->addGroup(1, 6, 0);
@@ -406,14 +399,10 @@ void TestMonitorPages::tileTakesItsOwnReply_data()
 void TestMonitorPages::tileTakesItsOwnReply()
 {
     QFETCH(bool, otherRefused);
-    EmulatorConfig config;
-    config.address = kSharedIp;
-    config.modelName = MODEL_NAME_LARK_RX;
-    DeviceEmulator emulator(config);
-    QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-    DetectedDevice detected;
-    ConnectionController controller(&detected);
-    controller.discoveryController()->stop();
+    EmulatedUnit emulated(kSharedIp, MODEL_NAME_LARK_RX);
+    QVERIFY2(emulated.start(), qPrintable(emulated.errorString()));
+    DeviceEmulator &emulator = emulated.emulator();
+    ConnectionController &controller = emulated.controller();
     m_manager->setConnectionController(&controller);
     addUnit(7, MODEL_NAME_LARK_RX, kSharedIp, 1);
     m_manager->addGroup(1, 7, 0);
