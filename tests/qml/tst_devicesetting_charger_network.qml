@@ -26,13 +26,13 @@ TestCase {
     function init() {
         scene = null
         record = null
-        NetRowsRecords.clear()
+        DeviceSettingsRecords.clear()
     }
 
     // A scene with one charger record; not yet loaded.
     function makeCharger(extra, ids) {
         appController.reset()
-        var properties = { deviceID: 4, ipMode: 1, ipAddress: "192.168.0.20", ipSubnetMask: "255.255.255.0",
+        var properties = { deviceType: "Battery Charger", deviceID: 4, ipMode: 1, ipAddress: "192.168.0.20", ipSubnetMask: "255.255.255.0",
                            ipGatewayAddress: "192.168.0.1", remoteNotification: true,
                            remoteChargeRateNotification: true, remoteChargeTimeNotification: true,
                            remoteMulticastIPAddress: "225.0.0.100", remoteMulticastPortNumber: 17000,
@@ -41,7 +41,7 @@ TestCase {
                            ntpDaylightSavingTime: true, macAddress: "00:1B:2C:3D:4E:60" }
         for (var key in extra)
             properties[key] = extra[key]
-        record = NetRowsRecords.charger(properties)
+        record = DeviceSettingsRecords.device(properties, [])
         var list = [record]
         appController.returns = {
             getDeviceSetting: function () { return list },

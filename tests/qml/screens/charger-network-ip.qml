@@ -15,14 +15,14 @@ Item {
 
     function show() {
         appController.reset()
-        NetRowsRecords.clear()
-        var charger = NetRowsRecords.charger({
-            deviceID: 3, ipMode: 1, ipAddress: "192.168.0.20", ipSubnetMask: "255.255.255.0",
+        DeviceSettingsRecords.clear()
+        var charger = DeviceSettingsRecords.device({
+            deviceType: "Battery Charger", deviceID: 3, ipMode: 1, ipAddress: "192.168.0.20", ipSubnetMask: "255.255.255.0",
             ipGatewayAddress: "192.168.0.1", remotePortNumber: 17300, remoteNotification: true,
             remoteChargeRateNotification: true, remoteChargeTimeNotification: false,
             remoteMulticastIPAddress: "225.0.0.100", remoteMulticastPortNumber: 17000, syslogEnable: false,
             allowDiscoveryEnable: true, ntpEnable: true, ntpServerAddress: "10.0.0.2", ntpPortNumber: 123,
-            ntpTimeZone: 24, ntpDaylightSavingTime: true, macAddress: "00:1B:2C:3D:4E:60" })
+            ntpTimeZone: 24, ntpDaylightSavingTime: true, macAddress: "00:1B:2C:3D:4E:60" }, [])
         appController.returns = { getDeviceSetting: function () { return [charger] } }
         host.settingQML.arrayDeviceIDDelete = "3:"
         host.open()
