@@ -298,27 +298,29 @@ void TstSeedFitter::coarseLatticeSearchReachesFullGridSearch()
     QVERIFY2(coarse >= full, qPrintable(QString("coarse %1, full %2").arg(coarse).arg(full)));
 }
 
+// The frequencies of run `run` (0: ascending start, later runs from a rotation) with a fixed
+// number of rounds on four threads, from a fresh calculator.
+static std::vector<int> fixedRun(const CalcInput &in, int rounds, int run)
+{
+    KtCalculator calc;
+    CalcOptions o;
+    o.maxRounds = rounds;
+    o.threads = 4;
+    o.timeBudgetMs = 30000;
+    o.allowRiskPlacement = false;
+    calc.setOptions(o);
+    for (int r = 0; r < run; ++r)
+        calc.coordinate(in);
+    std::vector<int> got;
+    for (const AllocatedFrequency &a : calc.coordinate(in))
+        got.push_back(a.frequency);
+    return got;
+}
+
 void TstSeedFitter::fixedRoundsAreReproducible()
 {
     const CalcInput in = inputFor(rules(1), 470000, 494000, 30);
-    std::vector<int> first;
-    for (int pass = 0; pass < 2; ++pass) {
-        KtCalculator calc;
-        CalcOptions o;
-        o.maxRounds = 1;
-        o.threads = 4;
-        o.timeBudgetMs = 30000;
-        o.allowRiskPlacement = false;
-        calc.setOptions(o);
-        calc.coordinate(in); // run 0, then run 1 starts from a rotation
-        std::vector<int> got;
-        for (const AllocatedFrequency &a : calc.coordinate(in))
-            got.push_back(a.frequency);
-        if (pass == 0)
-            first = got;
-        else
-            QVERIFY(got == first);
-    }
+    QVERIFY(fixedRun(in, 1, 1) == fixedRun(in, 1, 1));
 }
 
 void TstSeedFitter::forcedInsertionKeepsLocksAndStaysClean_data()
@@ -399,23 +401,7 @@ void TstSeedFitter::forcedInsertionRunsAreReproducible()
             QVERIFY(w.bestPositions() == first);
     }
     const CalcInput in = inputFor(r, 470000, 494000, 40, locks);
-    std::vector<int> firstRun;
-    for (int pass = 0; pass < 2; ++pass) {
-        KtCalculator calc;
-        CalcOptions o;
-        o.maxRounds = 2;
-        o.threads = 4;
-        o.timeBudgetMs = 30000;
-        o.allowRiskPlacement = false;
-        calc.setOptions(o);
-        std::vector<int> got;
-        for (const AllocatedFrequency &a : calc.coordinate(in))
-            got.push_back(a.frequency);
-        if (pass == 0)
-            firstRun = got;
-        else
-            QVERIFY(got == firstRun);
-    }
+    QVERIFY(fixedRun(in, 2, 0) == fixedRun(in, 2, 0));
 }
 
 QTEST_APPLESS_MAIN(TstSeedFitter)
