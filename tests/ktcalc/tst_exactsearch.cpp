@@ -133,6 +133,17 @@ struct Random
     }
 };
 
+// Options of the runs below: two workers, a budget no test reaches, no placement at risk.
+CalcOptions twoWorkers(int maxRounds = -1)
+{
+    CalcOptions o;
+    o.timeBudgetMs = 20000;
+    o.threads = 2;
+    o.maxRounds = maxRounds;
+    o.allowRiskPlacement = false;
+    return o;
+}
+
 } // namespace
 
 class TstExactSearch : public QObject
@@ -199,11 +210,7 @@ void TstExactSearch::provesGolombOptimum()
 void TstExactSearch::runEndsWhenOptimumIsProved()
 {
     KtCalculator calc;
-    CalcOptions o;
-    o.timeBudgetMs = 20000;
-    o.threads = 2;
-    o.allowRiskPlacement = false;
-    calc.setOptions(o);
+    calc.setOptions(twoWorkers());
     const auto t0 = Clock::now();
     const std::vector<AllocatedFrequency> r = calc.coordinate(golomb(26, 12));
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
@@ -426,12 +433,7 @@ void TstExactSearch::largeGridsStartFromSpreadSeed()
     QFETCH(int, points);
     QFETCH(int, atLeast);
     KtCalculator calc;
-    CalcOptions o;
-    o.timeBudgetMs = 20000;
-    o.threads = 2;
-    o.maxRounds = 2;
-    o.allowRiskPlacement = false;
-    calc.setOptions(o);
+    calc.setOptions(twoWorkers(2));
     std::vector<int> first;
     for (int pass = 0; pass < 2; ++pass) {
         calc.resetRunState();
@@ -558,11 +560,7 @@ public:
 void TstExactSearch::runEndsAtProvedCeiling()
 {
     KtCalculator calc;
-    CalcOptions o;
-    o.timeBudgetMs = 20000;
-    o.threads = 2;
-    o.allowRiskPlacement = false;
-    calc.setOptions(o);
+    calc.setOptions(twoWorkers());
     CeilingListener listener;
     calc.setListener(&listener);
     const auto t0 = Clock::now();
