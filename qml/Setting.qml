@@ -415,7 +415,13 @@ Item {
     // State that screens hand to each other.
     property bool displayMainwindows: false
     property int currentTabSelect: 0
-    property string projectName: " - New Project"
+    property string projectName: qsTr(" - New Project")
+
+    // The title's project part for a project name: a project nobody has named
+    // yet carries the default name, shown in the interface language.
+    function projectTitle(name) {
+        return name === "New Project" ? qsTr(" - New Project") : " - " + name
+    }
     property string naviDefault: ""
     property string iDDeviceSettingSelectedArray: ""
     property string arrayDeviceIDDelete: ""

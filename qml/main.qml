@@ -291,7 +291,7 @@ Window {
                     windowDLMessageUpdateFail.visible = false
             }
             function onProjectPropertiesChanged() {
-                settingQML.projectName = " - " + appController.ProjectPropertiesRunning.projectname
+                settingQML.projectName = settingQML.projectTitle(appController.ProjectPropertiesRunning.projectname)
             }
             function onProcessSuccess(idScreenCapt, codeSuccess) {
                 var text = ""

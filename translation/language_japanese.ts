@@ -3704,6 +3704,10 @@ is it okay if we restart the application?</source>
         <source>The scan has stopped: a receiver did not start or ended its scan.</source>
         <translation>スキャンが停止しました: 受信機がスキャンを開始しなかったか、終了しました。</translation>
     </message>
+    <message>
+        <source> - New Project</source>
+        <translation> - 新規プロジェクト</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
