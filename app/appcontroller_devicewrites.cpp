@@ -23,6 +23,7 @@
 #include "model/cellelement.h"
 #include "model/channel.h"
 #include "model/device.h"
+#include "model/devicesettingssummary.h"
 #include "model/groupchannel.h"
 #include "model/multipointdata.h"
 
@@ -44,13 +45,22 @@ QString quotedChannelName(const QString &name)
     return QLatin1Char('"') + name.rightJustified(8, QLatin1Char(' '), false) + QLatin1Char('"');
 }
 
-// Backup group or channel of the channel command.
+// A group or channel text that names one: none ("-1", blank) and the "--"
+// shown for a group or channel gone from the unit's table never go out.
+bool names(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed != NoGroup && trimmed != NONE_DISPLAY_STRING;
+}
+
+// Backup group or channel of the channel command; value is already in the
+// form the device takes.
 QString backupCell(const Channel *channel, const QString &value)
 {
-    const bool bothSet = channel->groupBackup() != NoGroup && channel->channelBackup() != NoGroup;
+    const bool bothSet = names(channel->groupBackup()) && names(channel->channelBackup());
     if (FrequencyUnits::isSet(channel->frequencyBackup()))
         return bothSet ? value.trimmed() : QString();
-    return value == NoGroup ? QString() : value.trimmed();
+    return names(value) ? value.trimmed() : QString();
 }
 } // namespace
 
@@ -124,9 +134,11 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
         if (FrequencyUnits::isSet(channel->frequency())) {
             expectWriteReply(ip, QStringLiteral("sprrx"), unit,
                              failureHandler("Appcontroller: Error of changeReceivingParametersSetting: "));
-            if (channel->group() != NoGroup && channel->channel() != NoGroup)
-                cc->changeReceivingParametersSetting(ip, channel->rx(), QString(), channel->group(),
-                                                     channel->channel());
+            if (names(channel->group()) && names(channel->channel()))
+                cc->changeReceivingParametersSetting(
+                    ip, channel->rx(), QString(),
+                    DeviceSettingsSummary::groupTextForCommand(unit->modelName(), channel->group()),
+                    channel->channel().trimmed());
             else
                 cc->changeReceivingParametersSetting(ip, channel->rx(),
                                                      FrequencyUnits::mhzToHzText(channel->frequency()),
@@ -144,7 +156,8 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
             FrequencyUnits::isSet(channel->frequencyBackup())
                 ? FrequencyUnits::mhzToHzText(channel->frequencyBackup())
                 : QString(),
-            backupCell(channel, channel->groupBackup()),
+            backupCell(channel,
+                       DeviceSettingsSummary::groupTextForCommand(unit->modelName(), channel->groupBackup())),
             backupCell(channel, channel->channelBackup()),
             QString::number(channel->afMeter())};
         expectWriteReply(ip, QStringLiteral("sprch"), unit,

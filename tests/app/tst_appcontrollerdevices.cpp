@@ -89,6 +89,8 @@ private slots:
     void silentUnitIsPoweredOff();
     void removalReportedByDiscovery();
     void matchWritesUnitSettings();
+    void matchWriteSendsNoDisplayMarker_data();
+    void matchWriteSendsNoDisplayMarker();
     void failedWritesUnmatch_data();
     void failedWritesUnmatch();
     void frequencyChanges_data();
@@ -483,6 +485,82 @@ void TestAppControllerDevices::matchWritesUnitSettings()
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kWrenIp), 0, 8000);
     QVERIFY(unit->matchedStatus());
     QVERIFY(!unit->macAddress().isEmpty());
+}
+
+// What a channel holds as its group and channel (and backup) after the
+// Device Settings dialog checked them against the unit's table: "--" marks a
+// group or channel that is gone; the device is sent the frequency instead.
+void TestAppControllerDevices::matchWriteSendsNoDisplayMarker_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<double>("backup");
+    QTest::addColumn<QString>("backupGroup");
+    QTest::addColumn<QString>("backupChannel");
+    QTest::addColumn<QString>("receiving");
+    QTest::addColumn<QString>("backupFields"); // fields 8 to 10 of the channel command
+    QTest::newRow("group and channel gone") << MODEL_NAME_LARK_RX << "--"
+                                            << "--" << -1.0 << "--"
+                                            << "--"
+                                            << "1,512100000,,"
+                                            << ",,";
+    QTest::newRow("channel gone") << MODEL_NAME_WREN_RX << "03"
+                                  << "--" << -1.0 << "-1"
+                                  << "-1"
+                                  << "1,512100000,,"
+                                  << ",,";
+    QTest::newRow("group and channel held") << MODEL_NAME_WREN_RX << "03"
+                                            << "05" << -1.0 << "-1"
+                                            << "-1"
+                                            << "1,,03,05"
+                                            << ",,";
+    QTest::newRow("group code of the smaller series") << MODEL_NAME_LARK_RX << "BC"
+                                                      << "05" << -1.0 << "-1"
+                                                      << "-1"
+                                                      << "1,,03,05"
+                                                      << ",,";
+    QTest::newRow("backup group gone, backup frequency set") << MODEL_NAME_LARK_RX << "-1"
+                                                             << "-1" << 530.0 << "--"
+                                                             << "--"
+                                                             << "1,512100000,,"
+                                                             << "530000000,,";
+    QTest::newRow("backup channel gone, no backup frequency") << MODEL_NAME_WREN_RX << "-1"
+                                                              << "-1" << -1.0 << "02"
+                                                              << "--"
+                                                              << "1,512100000,,"
+                                                              << ",02,";
+}
+
+void TestAppControllerDevices::matchWriteSendsNoDisplayMarker()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, group);
+    QFETCH(QString, channel);
+    QFETCH(double, backup);
+    QFETCH(QString, backupGroup);
+    QFETCH(QString, backupChannel);
+    QFETCH(QString, receiving);
+    QFETCH(QString, backupFields);
+    const QString ip = model == MODEL_NAME_LARK_RX ? kLarkIp : kWrenIp;
+    QVERIFY(startEmulator(ip, model));
+    Device *unit = addUnit(receiver(model, "127.0.92.73", QString()));
+    Channel *first = receiverChannel(1, "1", 512.1, "one");
+    first->setGroup(group);
+    first->setChannel(channel);
+    first->setFrequencyBackup(backup);
+    first->setGroupBackup(backupGroup);
+    first->setChannelBackup(backupChannel);
+    unit->addChannel(first);
+    Device *found = addFound(receiver(model, ip, "00-1B-66-00-00-73"));
+
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
+    QVERIFY(m_emulator->waitForLines(1, "sprcm", 8000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(ip), 0, 8000);
+    QCOMPARE(requests(*m_emulator, "sprrx"), QStringList{receiving});
+    QCOMPARE(requests(*m_emulator, "sprch").value(0).section(',', 7, 9), backupFields);
+    // The device took every command.
+    QVERIFY(unit->matchedStatus());
 }
 
 void TestAppControllerDevices::failedWritesUnmatch_data()
