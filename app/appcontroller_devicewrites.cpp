@@ -32,12 +32,6 @@ constexpr int GroupCount = 10;
 constexpr int GroupPositions = 60;
 const QString NoGroup = QStringLiteral("-1");
 
-void markUnmatched(Device *unit)
-{
-    unit->setMatchedStatus(false);
-    unit->setMacAddress(QString());
-}
-
 // The channel name as the channel command carries it: padded on the left to
 // eight characters, never cut, between double quotes.
 QString quotedChannelName(const QString &name)
@@ -94,12 +88,13 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
     const QString ip = unit->ipAddress();
     SPL_TRACE << "ipAddress: " << ip;
     const QPointer<Device> guard(unit);
-    // A failed write leaves the unit unmatched; the trace names the write.
+    // A refused write is told to the user by the device's refusal
+    // (deviceError); the unit stays linked to its device, and the query that
+    // follows the write shows what the device holds. The trace names the write.
     auto failureHandler = [guard](const char *text) {
         return [guard, text](bool success, const QString &code) {
             if (success || !guard)
                 return;
-            markUnmatched(guard);
             SPL_TRACE << text << code;
         };
     };
@@ -191,7 +186,6 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
     expectWriteReply(ip, QStringLiteral("sprcm"), unit, [guard, self](bool success, const QString &code) {
         if (success || !guard)
             return;
-        markUnmatched(guard);
         if (self)
             QTimer::singleShot(3, self, [self] { emit self->deviceOfDeviceListChanged(); });
         SPL_TRACE << "Error of changeCommonParameterSettings: " << code;
@@ -211,7 +205,6 @@ void AppController::writeChargerLabelNameToDevice(Device *unit)
         if (success || !guard)
             return;
         SPL_TRACE << "Error of changeChargerLabelName: " << code;
-        markUnmatched(guard);
     });
     m_connectionController->changeChargerLabelName(ip, unit->chargerLabelName());
 }
@@ -242,8 +235,9 @@ void AppController::changeChannelFrequency(int deviceID, int channelID, double f
             emit self->changedChannelFrequencyEmitted(true);
             return;
         }
-        if (changeByMatching)
-            markUnmatched(unitGuard);
+        // Refused, by the user's change or while linking: the device's refusal
+        // tells the user; the channel shows its stored value again and a
+        // linked unit stays linked.
         channelGuard->emitChannelChanged();
         emit self->deviceOfDeviceListChanged();
         SPL_TRACE << "Error from changeChannelFrequency is: " << code;

@@ -91,8 +91,8 @@ private slots:
     void matchWritesUnitSettings();
     void matchWriteSendsNoDisplayMarker_data();
     void matchWriteSendsNoDisplayMarker();
-    void failedWritesUnmatch_data();
-    void failedWritesUnmatch();
+    void failedWritesAreReported_data();
+    void failedWritesAreReported();
     void frequencyChanges_data();
     void frequencyChanges();
     void matchModeTwoWritesEveryChannel();
@@ -563,7 +563,7 @@ void TestAppControllerDevices::matchWriteSendsNoDisplayMarker()
     QVERIFY(unit->matchedStatus());
 }
 
-void TestAppControllerDevices::failedWritesUnmatch_data()
+void TestAppControllerDevices::failedWritesAreReported_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("secondLevel");
@@ -580,7 +580,7 @@ void TestAppControllerDevices::failedWritesUnmatch_data()
                                        << "2,0,1,30";
 }
 
-void TestAppControllerDevices::failedWritesUnmatch()
+void TestAppControllerDevices::failedWritesAreReported()
 {
     QFETCH(QString, model);
     QFETCH(int, secondLevel);
@@ -594,14 +594,20 @@ void TestAppControllerDevices::failedWritesUnmatch()
     unit->addChannel(second);
     Device *found = addFound(receiver(model, kLarkIp, "00-1B-66-00-00-71"));
 
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
     m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
     QVERIFY(m_emulator->waitForLines(1, "sprcm", 8000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_emulator->receivedCount("gilog") == 1, 8000);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kLarkIp), 0, 8000);
     QCOMPARE(m_emulator->receivedCount("sprgr"), model == MODEL_NAME_LARK_RX ? 0 : 10);
     QCOMPARE(requests(*m_emulator, "sprad").value(1), expectedAudio);
+    // A refusal is told to the user; the unit stays linked to its device.
     const bool refused = QTest::currentDataTag() != QLatin1String("all accepted");
-    QCOMPARE(unit->matchedStatus(), !refused);
-    // (The query that follows the write gives the unit the device's MAC address again.)
+    QCOMPARE(errors.size(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(errors.first(), QList<QVariant>{4});
+    QVERIFY(unit->matchedStatus());
+    QVERIFY(!unit->macAddress().isEmpty());
     if (QTest::currentDataTag() == QLatin1String("long name refused"))
         QCOMPARE(requests(*m_emulator, "sprch").value(1).section(',', 1, 1), QString("\"abcdefghij\""));
 }
@@ -620,8 +626,9 @@ void TestAppControllerDevices::frequencyChanges_data()
     QTest::newRow("H1 accepted") << 1 << false << false << "1,512100000,," << 512.1 << "-1" << true << 1 << 0;
     QTest::newRow("H1 refused by user")
         << 1 << false << true << "1,512100000,," << 500.0 << "3" << true << 0 << 0;
+    // Refused while linking: reported by the device's refusal, the link stays.
     QTest::newRow("H1 refused by matching")
-        << 1 << true << true << "1,512100000,," << 500.0 << "3" << false << 0 << 0;
+        << 1 << true << true << "1,512100000,," << 500.0 << "3" << true << 0 << 0;
     QTest::newRow("H2 accepted") << 2 << false << false << "1,,5,2" << 512.1 << "05" << true << 1 << 0;
     QTest::newRow("H2 refused") << 2 << false << true << "1,,5,2" << 500.0 << "3" << true << 0 << 0;
     QTest::newRow("H3 accepted") << 3 << false << false << "1,512100000,," << 512.1 << "-1" << true << 1 << 0;
