@@ -500,12 +500,18 @@ Rectangle {
 
     // The group box: a name for the smaller series, the number for the
     // larger one, "--" without a group.
+    // A channel's group as its box shows it. The Device Settings dialog marks a
+    // group gone from the unit's table with "--"; the smaller series shows its
+    // group codes, whether the channel holds the number or the code.
     function groupText(group, modelName) {
-        if (group === settingQML.strBlank || group === "")
+        if (group === settingQML.strBlank || group === "" || group === settingQML.defaultBlankSymbol)
             return settingQML.defaultBlankSymbol
-        if (modelName === settingQML.modelNameSeriesLark)
-            return settingQML.funcConvertIndexLarkToGroupName(group * 1 - 1)
-        return group
+        if (modelName !== settingQML.modelNameSeriesLark)
+            return group
+        if (settingQML.arrayGroupOfSeriLark.indexOf(group) >= 0)
+            return group
+        var name = settingQML.funcConvertIndexLarkToGroupName(group * 1 - 1)
+        return name === undefined ? settingQML.defaultBlankSymbol : name
     }
 
     function groupEntryText(indexGroup, modelName) {
