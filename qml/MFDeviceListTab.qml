@@ -1449,6 +1449,9 @@ Rectangle {
         if (action !== Qt.MoveAction && action !== Qt.CopyAction)
             return false
         var facts = row.dropFacts()
+        // Before any call that adds a unit: the list is rebuilt then, and the
+        // row with it.
+        row.raiseMainWindow()
         if (facts.categoryName !== f.category) {
             isAddNewDevice = true
             appController.dragAddNewDeviceToDeviceList(f.id, -1)
@@ -1463,7 +1466,6 @@ Rectangle {
             list.idDeviceDrag = f.id
             list.idDeviceDragReceive = facts.unitId
         }
-        row.raiseMainWindow()
         return true
     }
 
