@@ -942,8 +942,9 @@ signals:
     // The controller's signals in their declared order; documents and the
     // start-up wiring rely on this order. New signals go after the last one.
     void deviceBusy();
-    void deviceError(int a);
-    void deviceError();
+    // One signal that may also be emitted and connected without its code; as
+    // two separate overloads, documents would hear only the one without it.
+    void deviceError(int a = 0);
     void multipointApplied();
     void initializationFinished();
     void printPDFReportFinished(bool bResult);

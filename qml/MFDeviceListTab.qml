@@ -500,12 +500,18 @@ Rectangle {
 
     // The group box: a name for the smaller series, the number for the
     // larger one, "--" without a group.
+    // A channel's group as its box shows it. The Device Settings dialog marks a
+    // group gone from the unit's table with "--"; the smaller series shows its
+    // group codes, whether the channel holds the number or the code.
     function groupText(group, modelName) {
-        if (group === settingQML.strBlank || group === "")
+        if (group === settingQML.strBlank || group === "" || group === settingQML.defaultBlankSymbol)
             return settingQML.defaultBlankSymbol
-        if (modelName === settingQML.modelNameSeriesLark)
-            return settingQML.funcConvertIndexLarkToGroupName(group * 1 - 1)
-        return group
+        if (modelName !== settingQML.modelNameSeriesLark)
+            return group
+        if (settingQML.arrayGroupOfSeriLark.indexOf(group) >= 0)
+            return group
+        var name = settingQML.funcConvertIndexLarkToGroupName(group * 1 - 1)
+        return name === undefined ? settingQML.defaultBlankSymbol : name
     }
 
     function groupEntryText(indexGroup, modelName) {
@@ -1443,6 +1449,9 @@ Rectangle {
         if (action !== Qt.MoveAction && action !== Qt.CopyAction)
             return false
         var facts = row.dropFacts()
+        // Before any call that adds a unit: the list is rebuilt then, and the
+        // row with it.
+        row.raiseMainWindow()
         if (facts.categoryName !== f.category) {
             isAddNewDevice = true
             appController.dragAddNewDeviceToDeviceList(f.id, -1)
@@ -1457,7 +1466,6 @@ Rectangle {
             list.idDeviceDrag = f.id
             list.idDeviceDragReceive = facts.unitId
         }
-        row.raiseMainWindow()
         return true
     }
 
