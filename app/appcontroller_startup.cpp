@@ -50,6 +50,8 @@ void AppController::initAppcontroller()
     m_dataManager->getMasterDeviceFromDB();
 
     connectConnectionControllerSignals();
+    // Linked units that stop answering go offline, and come back.
+    m_dataManager->startPresenceWatch();
     chooseStartTab();
     connectDataManagerSignalsFirst();
     applyAlertLogLimits();

@@ -184,6 +184,7 @@ void ConnectionController::onSocketError(const QString &ip, QAbstractSocket::Soc
 
 void ConnectionController::handleReply(const QString &ip, const QString &word, const QByteArray &line)
 {
+    emit commandAnswered(ip);
     const CommandModel::Line reply = CommandModel::parseLine(line);
     const bool isQuery = CommandModel::kindOf(word) == CommandModel::Kind::Get;
 

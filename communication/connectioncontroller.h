@@ -194,6 +194,11 @@ signals:
     void commandUnanswered(const QString &strAddress, const QString &cmdRequest, const QString &errorCode);
     void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason);
     void tcpConnected(const QString &strAddress);
+    // A line from the device: a reply on its command connection (answered,
+    // an acknowledgement or a refusal alike), or a well-formed notification
+    // from an address whose notifications are taken.
+    void commandAnswered(const QString &strAddress);
+    void notificationHeard(const QString &strAddress);
     // The address comes second so that a receiver taking the error alone still
     // connects.
     void reponseToTCPError(QAbstractSocket::SocketError error, const QString &strAddress);

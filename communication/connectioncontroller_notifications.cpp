@@ -50,6 +50,7 @@ void ConnectionController::handleNotificationLine(const QString &ip, const QByte
         SPL_TRACE << "spectrum data from " << ip << " outside the command connection dropped";
         return;
     }
+    emit notificationHeard(ip);
 
     if (const ListSignal signal = listNotificationSignals().value(n.word, nullptr)) {
         emit(this->*signal)(ip, n.values);

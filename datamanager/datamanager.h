@@ -422,6 +422,24 @@ public:
     void tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason);
     // Frequency (MHz) of one channel of a found device.
     void updateFrequencyForUnmatched(int deviceId, int channelId, double frequency);
+
+    // ---- Presence of linked units (datamanager_presence.cpp) --------------------------
+    // A linked unit that has sent nothing (no reply, no notification) for the
+    // silence time is asked for its network settings; a unit that does not
+    // answer goes offline (its live values cleared, "Power off" raised), and
+    // one that answers again comes back online ("Power on") with its level
+    // notifications and its notification state set again. Checked every
+    // check interval once startPresenceWatch() ran.
+    static constexpr int DefaultPresenceCheckMs = 2000;
+    static constexpr int DefaultPresenceSilenceMs = 6000;
+    // Timing of every data manager of the process (tests shorten it); 0 or
+    // less restores the default.
+    static void setPresenceTimingMs(int checkIntervalMs, int silenceMs);
+    static int presenceCheckMs();
+    static int presenceSilenceMs();
+    void startPresenceWatch();
+    // One pass of the check (the timer's).
+    void checkUnitPresence();
     // The (unit id, found device) pairs of the matched units.
     QList<QPair<int, Device *>> matchedDevices() const { return m_matchedDevices; }
     // The one request/reply path of device commands, for writers outside the data
@@ -1172,6 +1190,30 @@ private:
     Band *libraryBand(const QString &manufactureName, const QString &modelName,
                       const QString &bandName) const;
     DeviceReplyRouter *m_replyRouter = nullptr; // only without a controller
+    // ---- Presence of linked units (datamanager_presence.cpp) ---------------------------
+    struct UnitPresence
+    {
+        qint64 lastAnswerMs = -1;       // last reply on the command connection
+        qint64 lastNotificationMs = -1; // last notification
+        qint64 probeSentMs = -1;        // the presence query in flight, -1: none
+        qint64 lastProbeMs = -1;        // the last presence query sent
+        int levelInterval = 0;          // the level-notification interval last set, 0: none
+        bool notificationsLost = false; // a connection error cleared remoteNotification
+    };
+    UnitPresence &presenceOf(const QString &address);
+    qint64 presenceNow() const;
+    void noteUnitAnswered(const QString &address);
+    void noteUnitNotification(const QString &address);
+    void sendPresenceQuery(Device *unit);
+    void setUnitOffline(Device *unit);
+    void setUnitOnline(Device *unit);
+    // Watches the unit's connection for one socket error, which turns its
+    // notifications off until it answers again.
+    void armConnectionErrorWatch(Device *unit);
+    QHash<QString, UnitPresence> m_presence; // by trimmed, lower-cased address
+    QTimer *m_presenceTimer = nullptr;
+    QElapsedTimer m_presenceClock;
+
     // Pending refresh after a restart notification (at most one).
     QTimer *m_restartRefreshTimer = nullptr;
     // Units whose identification LED is on, with their switch-off timers.

@@ -122,9 +122,13 @@ void DataManager::addNewDeviceToDevlist(Device *device)
     if (!isMakerDevice(device) || !device->isFromUDD() || m_onlinePageList.isEmpty())
         return;
     PageList *page = m_onlinePageList.first();
+    const int before = page->getTotalChannels();
     for (Channel *channel : device->getChannels())
         addGroup(device, channel, page);
-    emit groupOnlineChanged();
+    // A unit whose tiles are there already (a new connection to it) changes
+    // nothing: the online view is not reloaded.
+    if (page->getTotalChannels() != before)
+        emit groupOnlineChanged();
 }
 
 void DataManager::delDeviceOfDevlist(Device *device)

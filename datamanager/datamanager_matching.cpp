@@ -209,20 +209,28 @@ void DataManager::tcpConnected(const QString &strAddress)
     Device *unit = m_deviceList->findDeviceByIpAddress(strAddress);
     if (!unit || !unit->matchedStatus())
         return;
-    if (!unit->devicePowerStatus() && unit->remoteNotification())
-        unit->setDevicePowerStatus(true);
+    // A unit that takes the connection is there, whatever a connection error
+    // earlier did to its notification state (that is read again).
+    if (!unit->devicePowerStatus())
+        setUnitOnline(unit);
     addNewDeviceToDevlist(unit);
 }
 
 void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason)
 {
-    Q_UNUSED(cmdRequest)
     Q_UNUSED(reason)
     Device *unit = m_deviceList->findDeviceByIpAddress(strAddress);
     if (!unit)
         return;
-    unit->setDevicePowerStatus(false);
-    delDeviceOfDevlist(unit);
+    UnitPresence &presence = presenceOf(strAddress);
+    // Only the presence query went unanswered: nothing the user asked for failed.
+    const bool presenceOnly = presence.probeSentMs >= 0 && cmdRequest == QLatin1String("gnetw");
+    presence.probeSentMs = -1;
+    if (presenceOnly && !unit->devicePowerStatus())
+        return;
+    setUnitOffline(unit);
+    if (presenceOnly)
+        return;
     emit updateFail();
     emit deviceError(0);
 }

@@ -734,24 +734,7 @@ void DataManager::requestNetworkSettingOfMatchedDevice(Device *unit)
         return;
     const QString ip = unit->ipAddress().trimmed();
 
-    // One watcher of socket errors per unit; it goes with the first error of
-    // the unit's own address (or with the unit).
-    static const QString WatcherName = QStringLiteral("tcpErrorWatcher");
-    if (!unit->findChild<QObject *>(WatcherName, Qt::FindDirectChildrenOnly)) {
-        auto *watcher = new QObject(unit);
-        watcher->setObjectName(WatcherName);
-        connect(m_connectionController, &ConnectionController::reponseToTCPError, watcher,
-                [this, unit, watcher](QAbstractSocket::SocketError error, const QString &address) {
-                    SPL_TRACE << "TCP Error occurred with errCode = " << int(error);
-                    if (address.trimmed() != unit->ipAddress().trimmed())
-                        return;
-                    watcher->disconnect();
-                    watcher->deleteLater();
-                    SPL_TRACE << "TCP Error occurred, setRemoteNotification to false";
-                    unit->setRemoteNotification(false);
-                    emit walkTestNotificationChanged();
-                });
-    }
+    armConnectionErrorWatch(unit);
 
     replyRouter()->expect(ip, QStringLiteral("gnetw"), QString(), unit, [this, unit](const Reply &reply) {
         bool parsed = false;

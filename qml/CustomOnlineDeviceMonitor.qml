@@ -1004,15 +1004,36 @@ Rectangle {
                                     id: idHorizontalBatterycharge
                                     objectName: "idHorizontalBatterycharge"
                                     visible: cell.kind === 3
+                                    modelName: channelLoader.modelName
+                                    pinStatus: channelLoader.pinStatus
+                                    ipAddressValue: channelLoader.ipAddressValue
+                                    subnetMaskValue: channelLoader.subnetMaskValue
+                                    macAddressValue: channelLoader.macAddressValue
+                                    ledStatus: channelLoader.ledStatus
                                     remoteNotification: channelLoader.remoteNotification
+                                    devicePowerStatus: channelLoader.devicePowerStatus
+                                    isPrimaryCharger: channelLoader.isPrimaryCharger
+                                    chargerName: channelLoader.chargerName
+                                    chargerNo: channelLoader.chargerNo
+                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
+                                    portInfo: channelLoader.chargerStatus === idHorizontalBatterycharge.def_CHARGER_STATUS_CONNECTED ? channelLoader.chargerPortLst : 0
+                                    chargerStatus: channelLoader.chargerStatus
+                                    chargerErrStatus: channelLoader.chargerErrStatus
                                     remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
                                     remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
+                                    deviceId: channelLoader.deviceId
+                                    reloadPage: channelLoader.reloadPage
                                     onPinStatusChanged: {
                                         cell.record.pinStatus = pinStatus
                                         groupItem.groupPinStatus = pinStatus
                                         recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
                                     }
+                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
+                                    onEditLedStatus: {
+                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
+                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
+                                    }
+                                    onEditChargerLabel: recMonitorOnlinePanel.confirmChargerLabel(idHorizontalBatterycharge)
                                 }
                             }
 

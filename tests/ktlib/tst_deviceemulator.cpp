@@ -79,6 +79,8 @@ private slots:
     void faults();
     void refuseConnections();
     void levelNotificationsComeFromTheDevice();
+    void levelIntervalOverStopAndPowerOff_data();
+    void levelIntervalOverStopAndPowerOff();
     void spoofedAndRawDatagrams();
     void spectrumStream();
     void rebootClosesAndComesBack();
@@ -346,6 +348,41 @@ void TestDeviceEmulator::levelNotificationsComeFromTheDevice()
     QVERIFY(datagram.endsWith('\r'));
     QCOMPARE(datagram.split(',').size(), 1 + 2 * 29);
     QCOMPARE(client.ask(QStringLiteral("sitlv 0")), QStringLiteral("0000 00 sitlv ACK"));
+}
+
+void TestDeviceEmulator::levelIntervalOverStopAndPowerOff_data()
+{
+    QTest::addColumn<bool>("powerOff");
+    QTest::addColumn<int>("intervalAfter");
+    QTest::newRow("stopped") << false << 1;
+    QTest::newRow("switched off") << true << 0;
+}
+
+void TestDeviceEmulator::levelIntervalOverStopAndPowerOff()
+{
+    QFETCH(bool, powerOff);
+    QFETCH(int, intervalAfter);
+    QUdpSocket listener;
+    QVERIFY(listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    EmulatorConfig config;
+    config.address = QStringLiteral("127.0.63.12");
+    config.commandPort = 0;
+    config.notificationTarget = QStringLiteral("127.0.0.1:%1").arg(listener.localPort());
+    DeviceEmulator emulator(config);
+    QVERIFY(emulator.start());
+    QCOMPARE(Client(emulator).ask(QStringLiteral("sitlv 1")), QStringLiteral("0000 00 sitlv ACK"));
+    QVERIFY(listener.waitForReadyRead(2000));
+
+    powerOff ? emulator.powerOff() : emulator.stop();
+    QVERIFY(!Client(emulator).isConnected());
+    while (listener.hasPendingDatagrams())
+        listener.readDatagram(nullptr, 0);
+    QVERIFY(!listener.waitForReadyRead(300));
+
+    QVERIFY(emulator.start());
+    QCOMPARE(emulator.levelIntervalTenths(), intervalAfter);
+    QCOMPARE(listener.waitForReadyRead(500), intervalAfter > 0);
+    QVERIFY(Client(emulator).isConnected());
 }
 
 void TestDeviceEmulator::spoofedAndRawDatagrams()

@@ -602,6 +602,54 @@ TestCase {
         compare(view.getCurrentMonitoryChannel(data.type, data.vertical), data.kind)
     }
 
+    // Both charger tiles take the same record fields and raise the same requests.
+    function test_chargerTileInBothLayouts_data() {
+        return [
+            { tag: "vertical", vertical: true, tile: "idBatterycharge", other: "idHorizontalBatterycharge" },
+            { tag: "horizontal", vertical: false, tile: "idHorizontalBatterycharge", other: "idBatterycharge" }
+        ]
+    }
+
+    function test_chargerTileInBothLayouts(data) {
+        var chg = charger({ chargerStatus: 1, chargerNo: 1, numOfConnectedCharger: 2, ledStatus: true })
+        chg.ipAddress = "127.0.0.7"
+        chg.iPSubnetMask = "255.0.0.0"
+        chg.macAddress = "02:00:00:00:00:07"
+        MonitorPanelsRecords.setDeviceNwID(chg, 12)
+        MonitorPanelsRecords.setChargerPorts(chg, [MonitorPanelsRecords.createPort(1, 1, 0, 0),
+                                                   MonitorPanelsRecords.createPort(2, 1, 0, 0)])
+        MonitorPanelsRecords.emitPendingChange(chg)
+        makeView([group(9, [chg], 0, 0)])
+        view.monitorDisplayDirection = data.vertical
+        var panel = child(groupItem(9), data.tile)
+        verify(panel.visible)
+        verify(!child(groupItem(9), data.other).visible)
+        compare(child(panel, "txtModelName").text, "KLV-PWR6N")
+        compare(child(panel, "txtUserDefine").text, "Rack A")
+        compare([panel.ipAddressValue, panel.subnetMaskValue, panel.macAddressValue, panel.deviceId],
+                ["127.0.0.7", "255.0.0.0", "02:00:00:00:00:07", 12])
+        compare([panel.chargerNo, panel.numOfConnectedCharger, panel.isPrimaryCharger], [1, 2, true])
+        compare(child(panel, "lstBatteryPort").count, 2)
+
+        mouseClick(child(panel, "btnLED"))
+        var sent = appController.callsTo("requestChgIdentityDeviceOfMonitorWindow")
+        compare(sent.length, 1)
+        verify(sent[0][0] === chg)
+        compare(sent[0][1], true)
+        compare(view.groupIDArray, "9:")
+
+        panel.editChargerLabel("BAY9")
+        compare(scope.confirmDialogs.length, 1)
+        scope.confirmDialogs[0].rejected()
+        compare(child(panel, "txtUserDefine").text, "Rack A")
+
+        chg.chargerName = "Rack B"
+        chg.chargerStatus = 0
+        MonitorPanelsRecords.emitPendingChange(chg)
+        compare(child(panel, "txtUserDefine").text, "Rack B")
+        compare(child(panel, "lstBatteryPort").count, 0)
+    }
+
     function test_receiverLedThenSelection() {
         var rx = receiver("a", { ledStatus: true })
         makeView([group(3, [rx], 0, 0)])

@@ -49,6 +49,11 @@ void DeviceEmulator::stop()
     run([&] { m_device->stop(); });
 }
 
+void DeviceEmulator::powerOff()
+{
+    run([&] { m_device->powerOff(); });
+}
+
 QString DeviceEmulator::errorString() const
 {
     QString error;

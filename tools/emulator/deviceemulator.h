@@ -69,6 +69,10 @@ public:
     // False (and errorString()) when a bind fails or an address is not loopback.
     bool start();
     void stop();
+    // Switched off: stops like stop() and forgets what the device does not keep
+    // over a power cycle (the level-notification interval); start() switches
+    // it on again.
+    void powerOff();
     QString errorString() const;
 
     EmulatorConfig config() const;

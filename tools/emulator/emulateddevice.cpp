@@ -92,6 +92,12 @@ void EmulatedDevice::stop()
     m_started = false;
 }
 
+void EmulatedDevice::powerOff()
+{
+    stop();
+    m_state.forgetVolatileState();
+}
+
 bool EmulatedDevice::bindAll(QString *error)
 {
     auto fail = [&](const QString &text) {

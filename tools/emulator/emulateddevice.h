@@ -26,6 +26,7 @@ public:
 
     bool start(QString *error);
     void stop();
+    void powerOff();
 
     EmulatorConfig config() const { return m_config; }
     QString address() const { return m_config.address; }

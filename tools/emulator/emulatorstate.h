@@ -60,6 +60,8 @@ public:
     quint16 multicastPort() const;
     QString deviceId() const;
     void setAddress(const QString &address);
+    // What a power cycle loses: the level-notification interval.
+    void forgetVolatileState() { m_levelInterval = 0; }
 
     static QStringList splitValues(const QString &params); // quotes kept
     static QString unquote(const QString &value);

@@ -1,0 +1,241 @@
+// Presence of the linked units: a unit that has gone quiet is asked for its
+// network settings; one that does not answer is offline, one that answers
+// again is online, with what a restart or a lost connection took from it set
+// again.
+//
+// A unit that streams level notifications is never asked while it streams. A
+// unit that sends nothing on its own (notifications off, a charger between
+// charging events) is asked once per silence time.
+
+#include "datamanager.h"
+
+#include "common/constants.h"
+#include "common/trace.h"
+#include "communication/connectioncontroller.h"
+#include "communication/devicereplyrouter.h"
+#include "communication/parsedrecords.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+
+#include <atomic>
+
+namespace {
+constexpr int NoNumber = 999999;
+constexpr int TextPowerOn = 16;
+constexpr int TextPowerOff = 17;
+const QString PresenceWord = QStringLiteral("gnetw");
+
+std::atomic<int> g_presenceCheckMs{DataManager::DefaultPresenceCheckMs};
+std::atomic<int> g_presenceSilenceMs{DataManager::DefaultPresenceSilenceMs};
+
+QString presenceKey(const QString &address)
+{
+    return address.trimmed().toLower();
+}
+
+bool isChargerUnit(const Device *device)
+{
+    return device->deviceType() == CATEGORY_BATTERY_CHARGER;
+}
+
+// The first linked unit of that address.
+Device *linkedUnit(const QList<Device *> &units, const QString &address)
+{
+    const QString wanted = presenceKey(address);
+    for (Device *unit : units) {
+        if (unit->matchedStatus() && presenceKey(unit->ipAddress()) == wanted)
+            return unit;
+    }
+    return nullptr;
+}
+} // namespace
+
+void DataManager::setPresenceTimingMs(int checkIntervalMs, int silenceMs)
+{
+    g_presenceCheckMs = checkIntervalMs > 0 ? checkIntervalMs : DefaultPresenceCheckMs;
+    g_presenceSilenceMs = silenceMs > 0 ? silenceMs : DefaultPresenceSilenceMs;
+}
+
+int DataManager::presenceCheckMs()
+{
+    return g_presenceCheckMs;
+}
+
+int DataManager::presenceSilenceMs()
+{
+    return g_presenceSilenceMs;
+}
+
+void DataManager::startPresenceWatch()
+{
+    if (m_presenceTimer || !m_connectionController)
+        return;
+    presenceNow();
+    connect(m_connectionController, &ConnectionController::commandAnswered, this,
+            &DataManager::noteUnitAnswered);
+    connect(m_connectionController, &ConnectionController::notificationHeard, this,
+            &DataManager::noteUnitNotification);
+    m_presenceTimer = new QTimer(this);
+    connect(m_presenceTimer, &QTimer::timeout, this, &DataManager::checkUnitPresence);
+    m_presenceTimer->start(presenceCheckMs());
+}
+
+qint64 DataManager::presenceNow() const
+{
+    if (!m_presenceClock.isValid())
+        const_cast<QElapsedTimer &>(m_presenceClock).start();
+    return m_presenceClock.elapsed();
+}
+
+DataManager::UnitPresence &DataManager::presenceOf(const QString &address)
+{
+    return m_presence[presenceKey(address)];
+}
+
+void DataManager::checkUnitPresence()
+{
+    if (!m_connectionController)
+        return;
+    const qint64 now = presenceNow();
+    const qint64 silence = presenceSilenceMs();
+    const QList<Device *> units = m_deviceList->getDevices();
+    for (Device *unit : units) {
+        if (!unit->matchedStatus() || unit->ipAddress().trimmed().isEmpty())
+            continue;
+        const UnitPresence &presence = presenceOf(unit->ipAddress());
+        // A query in flight is waited for; the communication layer reports its
+        // time-out. One that never came back (a busy refusal) is asked again.
+        if (presence.probeSentMs >= 0 && now - presence.probeSentMs < silence)
+            continue;
+        if (unit->devicePowerStatus()) {
+            const qint64 heard = qMax(presence.lastAnswerMs, presence.lastNotificationMs);
+            if (heard >= 0 && now - heard < silence)
+                continue;
+        } else if (presence.lastProbeMs >= 0 && now - presence.lastProbeMs < silence) {
+            continue;
+        }
+        sendPresenceQuery(unit);
+    }
+}
+
+void DataManager::sendPresenceQuery(Device *unit)
+{
+    const QString ip = unit->ipAddress().trimmed();
+    UnitPresence &presence = presenceOf(ip);
+    presence.probeSentMs = presenceNow();
+    presence.lastProbeMs = presence.probeSentMs;
+    replyRouter()->expect(
+        ip, PresenceWord, QString(), unit, [this, unit](const DeviceReplyRouter::Reply &reply) {
+            UnitPresence &presence = presenceOf(reply.address);
+            presence.probeSentMs = -1;
+            bool parsed = false;
+            bool notification = false;
+            bool levels = false;
+            if (isChargerUnit(unit)) {
+                NetworkInfoCharger info;
+                parsed = ConnectionController::parseGnetwCharger(reply.values, info);
+                notification = info.remoteNotification;
+            } else {
+                NetworkInfo info;
+                parsed = ConnectionController::parseGnetw(reply.values, info);
+                notification = info.remoteNotification;
+                levels = info.remoteNotification && info.remoteAudioLevel;
+            }
+            if (!parsed)
+                return; // an answer all the same: the unit is there
+            const bool restored = presence.notificationsLost;
+            presence.notificationsLost = false;
+            const int interval = presence.levelInterval;
+            const bool streaming = presence.lastNotificationMs >= 0 &&
+                                   presenceNow() - presence.lastNotificationMs < presenceSilenceMs();
+            if (restored)
+                armConnectionErrorWatch(unit);
+            // A unit that restarted has forgotten its level-notification interval.
+            if (levels && interval > 0 && !streaming && unit->matchedStatus()) {
+                SPL_TRACE << reply.address << " sends no levels, its interval is set again";
+                executeChangeLevelNotifyOfDeviceList(unit->id(), interval);
+            }
+            if (unit->remoteNotification() != notification) {
+                SPL_TRACE << "notifications of " << reply.address << " are " << (notification ? "on" : "off");
+                unit->setRemoteNotification(notification);
+                emit walkTestNotificationChanged();
+            }
+        });
+    m_connectionController->getNetworkSetting(ip);
+}
+
+void DataManager::noteUnitAnswered(const QString &address)
+{
+    UnitPresence &presence = presenceOf(address);
+    presence.lastAnswerMs = presenceNow();
+    Device *unit = linkedUnit(m_deviceList->getDevices(), address);
+    if (!unit)
+        return;
+    if (!unit->devicePowerStatus()) {
+        setUnitOnline(unit);
+        return;
+    }
+    // A connection error turned its notifications off; the unit answers, so
+    // its own notification state is read again.
+    if (presenceOf(address).notificationsLost && presenceOf(address).probeSentMs < 0 &&
+        m_connectionController)
+        sendPresenceQuery(unit);
+}
+
+void DataManager::noteUnitNotification(const QString &address)
+{
+    presenceOf(address).lastNotificationMs = presenceNow();
+}
+
+void DataManager::setUnitOffline(Device *unit)
+{
+    const bool was = unit->devicePowerStatus();
+    unit->setDevicePowerStatus(false);
+    delDeviceOfDevlist(unit);
+    if (!was || !unit->matchedStatus())
+        return;
+    SPL_TRACE << "unit " << unit->ipAddress() << " is offline";
+    // The last levels are not shown as if they were live.
+    unit->resetChannelsState(false);
+    setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
+                  NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOff, Alert::ALERT_POWER);
+}
+
+void DataManager::setUnitOnline(Device *unit)
+{
+    if (unit->devicePowerStatus())
+        return;
+    SPL_TRACE << "unit " << unit->ipAddress() << " is online again";
+    unit->setDevicePowerStatus(true);
+    setupAlertLog(0, unit->modelName(), QString::number(unit->deviceID()), NoNumber, NoNumber, NoNumber,
+                  NoTextMarker, QString(), QString(), QString(), QString(), TextPowerOn, Alert::ALERT_POWER);
+    addNewDeviceToDevlist(unit);
+    // Its notification state, and the level interval a restart may have taken,
+    // come with the answer to this query.
+    if (m_connectionController && presenceOf(unit->ipAddress()).probeSentMs < 0)
+        sendPresenceQuery(unit);
+}
+
+void DataManager::armConnectionErrorWatch(Device *unit)
+{
+    // One watcher of socket errors per unit; it goes with the first error of
+    // the unit's own address (or with the unit).
+    static const QString WatcherName = QStringLiteral("tcpErrorWatcher");
+    if (!m_connectionController || unit->findChild<QObject *>(WatcherName, Qt::FindDirectChildrenOnly))
+        return;
+    auto *watcher = new QObject(unit);
+    watcher->setObjectName(WatcherName);
+    connect(m_connectionController, &ConnectionController::reponseToTCPError, watcher,
+            [this, unit, watcher](QAbstractSocket::SocketError error, const QString &address) {
+                SPL_TRACE << "TCP Error occurred with errCode = " << int(error);
+                if (address.trimmed() != unit->ipAddress().trimmed())
+                    return;
+                watcher->disconnect();
+                watcher->setObjectName(QString()); // a new watcher may come before it is gone
+                watcher->deleteLater();
+                SPL_TRACE << "TCP Error occurred, setRemoteNotification to false";
+                unit->setRemoteNotification(false);
+                presenceOf(address).notificationsLost = true;
+                emit walkTestNotificationChanged();
+            });
+}

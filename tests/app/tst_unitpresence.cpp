@@ -1,0 +1,287 @@
+// Presence of linked units, end to end against emulated units on loopback:
+// units that stop answering go offline in the device list and on the monitor
+// pages (live values cleared, "Power off" raised, no update failure shown);
+// units that answer again are online, with the level-notification interval
+// and the notification state that a restart or a lost connection took from
+// them set again.
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/constants.h"
+#include "common/runtimeenvironment.h"
+#include "communication/connectioncontroller.h"
+#include "communication/discoverycontroller.h"
+#include "communication/tcpchannel.h"
+#include "datamanager/datamanager.h"
+#include "deviceemulator.h"
+#include "fixture_appcontroller.h"
+#include "model/channel.h"
+#include "model/device.h"
+#include "model/devicelist.h"
+#include "model/grouplist.h"
+#include "model/monitorchannel.h"
+#include "model/pagelist.h"
+#include "storage/databasemanager.h"
+#include "testports.h"
+
+namespace {
+const QString kIp = QStringLiteral("127.0.93.21");
+constexpr int kReplyTimeoutMs = 300;
+constexpr int kCheckMs = 100;
+constexpr int kSilenceMs = 500;
+// Silence, one check and a query sent twice without answer, with room for a
+// loaded machine.
+constexpr int kOfflineWithinMs = kSilenceMs + kCheckMs + 2 * kReplyTimeoutMs + 2500;
+
+DetectedDevice::DetectedDeviceDetail detail(const QString &ip)
+{
+    DetectedDevice::DetectedDeviceDetail d;
+    d.manufacturer = QStringLiteral("Brennick");
+    d.modelName = MODEL_NAME_WREN_RX;
+    d.bandName = QStringLiteral("RB1");
+    d.ipAddress = ip;
+    d.category = CATEGORY_WIRELESS_MICROPHONE;
+    return d;
+}
+
+int powerAlerts(const QSignalSpy &spy, const QString &text)
+{
+    int count = 0;
+    for (const QList<QVariant> &alert : spy) {
+        if (alert.at(1).value<MonitorLog>().alertText == text)
+            ++count;
+    }
+    return count;
+}
+} // namespace
+
+class TestUnitPresence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void stoppedUnitGoesOfflineAndComesBack_data();
+    void stoppedUnitGoesOfflineAndComesBack();
+    void connectionResetDoesNotLeaveTheUnitGrey_data();
+    void connectionResetDoesNotLeaveTheUnitGrey();
+
+private:
+    // A Wren receiver found on the network and linked to a new unit in that mode.
+    Device *linkUnit(int mode);
+    int onlineTiles(const Device *unit) const;
+    bool liveValuesShown(const Device *unit) const;
+
+    std::unique_ptr<AppControllerFixture> m_fixture;
+    AppController *m_controller = nullptr;
+    DataManager *m_dm = nullptr;
+    std::unique_ptr<DeviceEmulator> m_emulator;
+};
+
+void TestUnitPresence::initTestCase()
+{
+    RuntimeEnvironment::setLoopbackOnly(true);
+    TcpChannel::setReplyTimeoutMs(kReplyTimeoutMs);
+    DataManager::setPresenceTimingMs(kCheckMs, kSilenceMs);
+}
+
+void TestUnitPresence::cleanupTestCase()
+{
+    DataManager::setPresenceTimingMs(0, 0);
+}
+
+void TestUnitPresence::init()
+{
+    m_fixture = std::make_unique<AppControllerFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_controller = m_fixture->start();
+    m_dm = m_controller->getDataManager();
+    m_controller->getConnectionController()->discoveryController()->stop();
+    DataBaseManager *db = m_dm->getDataBaseManager();
+    int manufacture = 0;
+    int model = 0;
+    int band = 0;
+    QVERIFY(db->insertTableManufacture(QStringLiteral("Brennick"), false, &manufacture));
+    QVERIFY(db->insertTableModel(manufacture, MODEL_NAME_WREN_RX, 2, 0.025, 10.0, 0, false, &model));
+    QVERIFY(db->insertTableBand(model, QStringLiteral("RB1"), 0, 470.0, 608.0, QStringLiteral("2"), 0.025,
+                                10.0, CATEGORY_WIRELESS_MICROPHONE, 0, false, true, 0, 0, &band));
+    m_dm->getDeviceLibraryDB();
+
+    EmulatorConfig config;
+    config.address = kIp;
+    config.modelName = MODEL_NAME_WREN_RX;
+    config.band = QStringLiteral("RB1");
+    config.channelCount = 2;
+    config.multicastPort = TestPorts::freeUdpPort();
+    m_emulator = std::make_unique<DeviceEmulator>(config);
+    QVERIFY2(m_emulator->start(), qPrintable(m_emulator->errorString()));
+}
+
+void TestUnitPresence::cleanup()
+{
+    m_emulator.reset();
+    m_fixture.reset();
+}
+
+Device *TestUnitPresence::linkUnit(int mode)
+{
+    m_dm->onUpdateDetectedDevice(detail(kIp));
+    if (!QTest::qWaitFor([this] { return m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp); }, 8000))
+        return nullptr;
+    Device *found = m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp);
+    auto *unit = new Device();
+    unit->setManufactureName(QStringLiteral("Brennick"));
+    unit->setModelName(MODEL_NAME_WREN_RX);
+    unit->setBandName(QStringLiteral("RB1"));
+    unit->setDeviceType(CATEGORY_WIRELESS_MICROPHONE);
+    unit->setIpAddress(QStringLiteral("127.0.93.99"));
+    for (int rx = 1; rx <= 2; ++rx) {
+        auto *channel = new Channel();
+        channel->setId(rx);
+        channel->setRx(QString::number(rx));
+        channel->setFrequency(500.0 + rx);
+        channel->setChannelName(QStringLiteral("CH%1").arg(rx));
+        unit->addChannel(channel);
+    }
+    unit->setId(m_dm->deviceList()->getMaxIDOfDeviceList() + 1);
+    m_dm->deviceList()->addDevice(unit);
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, mode, false);
+    if (!QTest::qWaitFor([&] { return m_dm->pendingDeviceReplies(kIp) == 0; }, 8000))
+        return nullptr;
+    return unit;
+}
+
+int TestUnitPresence::onlineTiles(const Device *unit) const
+{
+    int tiles = 0;
+    for (PageList *page : m_dm->onlinePageList()) {
+        for (GroupList *group : page->getGroups()) {
+            for (MonitorChannel *tile : group->getChannels())
+                tiles += tile->deviceID() == unit->id() ? 1 : 0;
+        }
+    }
+    return tiles;
+}
+
+bool TestUnitPresence::liveValuesShown(const Device *unit) const
+{
+    for (const Channel *channel : unit->getChannels()) {
+        if (channel->rxValueA() != 0 || channel->audioValue() != 0 || channel->battRemain() != 0)
+            return true;
+    }
+    return false;
+}
+
+void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("streams");
+    // Linked with its software settings, the unit is told to send its levels.
+    QTest::newRow("streaming levels") << 1 << true;
+    QTest::newRow("sending nothing on its own") << 0 << false;
+}
+
+void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, streams);
+    Device *unit = linkUnit(mode);
+    QVERIFY(unit);
+    QVERIFY(unit->matchedStatus());
+    QVERIFY(unit->devicePowerStatus());
+    QCOMPARE(onlineTiles(unit), 2);
+    QCOMPARE(m_emulator->receivedCount("sitlv"), streams ? 1 : 0);
+    if (streams)
+        QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 5000);
+
+    QSignalSpy alerts(m_dm, &DataManager::writeToLogFile);
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
+    QSignalSpy fails(m_controller, &AppController::updateFail);
+    m_emulator->powerOff();
+    QTRY_VERIFY_WITH_TIMEOUT(!unit->devicePowerStatus(), kOfflineWithinMs);
+    QVERIFY(unit->matchedStatus());
+    QCOMPARE(onlineTiles(unit), 0);
+    QVERIFY(!liveValuesShown(unit));
+    QCOMPARE(powerAlerts(alerts, ", Power off"), 1);
+    // Nobody asked for anything: no failure box.
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(fails.size(), 0);
+    // Asked again now and then, still offline, nothing raised twice.
+    QTest::qWait(3 * kSilenceMs);
+    QVERIFY(!unit->devicePowerStatus());
+    QCOMPARE(powerAlerts(alerts, ", Power off"), 1);
+
+    m_emulator->clearReceived();
+    QVERIFY(m_emulator->start());
+    QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
+    QCOMPARE(powerAlerts(alerts, ", Power on"), 1);
+    QCOMPARE(onlineTiles(unit), 2);
+    QVERIFY(unit->remoteNotification());
+    QTRY_COMPARE_WITH_TIMEOUT(m_emulator->levelIntervalTenths(), streams ? 1 : 0, kOfflineWithinMs);
+    if (streams)
+        QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 5000);
+    QCOMPARE(errors.size(), 0);
+    QCOMPARE(fails.size(), 0);
+}
+
+void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("resets");
+    QTest::addColumn<bool>("offlineBetween");
+    QTest::newRow("reset on a rename") << QStringLiteral("sprch") << 1 << false;
+    QTest::newRow("reset on the presence query") << QStringLiteral("gnetw") << 1 << false;
+    QTest::newRow("reset twice on the presence query") << QStringLiteral("gnetw") << 2 << true;
+}
+
+void TestUnitPresence::connectionResetDoesNotLeaveTheUnitGrey()
+{
+    QFETCH(QString, word);
+    QFETCH(int, resets);
+    QFETCH(bool, offlineBetween);
+    const bool rename = word == QLatin1String("sprch");
+    // A rename is the only traffic: no presence query shares its connection.
+    if (rename)
+        DataManager::setPresenceTimingMs(kCheckMs, 600000);
+    // Every command on a fresh connection: a close before the reply is an error.
+    TcpChannel::setIdleTimeoutMs(50);
+    Device *unit = linkUnit(0);
+    QVERIFY(unit);
+    QVERIFY(unit->remoteNotification());
+
+    QSignalSpy notificationChanges(m_dm, &DataManager::walkTestNotificationChanged);
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
+    bool wentOffline = false;
+    connect(unit, &Device::deviceChanged, this,
+            [&] { wentOffline = wentOffline || !unit->devicePowerStatus(); });
+    for (int round = 1; round <= 2; ++round) {
+        QTest::qWait(200); // the connection of earlier traffic is closed
+        const int before = notificationChanges.size();
+        m_emulator->setFault(word, DeviceEmulator::Fault::closeBeforeReply(), resets);
+        if (rename)
+            m_controller->requesetchangeChannelName(unit->id(), QStringLiteral("1"),
+                                                    QStringLiteral("NAME%1").arg(round));
+        // The error turns the notifications off for a moment (in the second
+        // round too: the error is watched again) ...
+        QTRY_VERIFY_WITH_TIMEOUT(notificationChanges.size() > before, kOfflineWithinMs);
+        // ... and the unit's next answer brings them back, the unit online.
+        QTRY_VERIFY_WITH_TIMEOUT(unit->remoteNotification() && unit->devicePowerStatus(), kOfflineWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(onlineTiles(unit), 2, kOfflineWithinMs);
+        if (rename)
+            QTRY_COMPARE_WITH_TIMEOUT(unit->findChannelByRx("1")->channelName(),
+                                      QStringLiteral("NAME%1").arg(round), 5000);
+    }
+    QCOMPARE(wentOffline, offlineBetween);
+    QCOMPARE(errors.size(), 0);
+    DataManager::setPresenceTimingMs(kCheckMs, kSilenceMs);
+    TcpChannel::setIdleTimeoutMs(0);
+}
+
+QTEST_MAIN(TestUnitPresence)
+#include "tst_unitpresence.moc"
