@@ -285,8 +285,8 @@ Rectangle {
         idFPChoosen = indexHisItem
         fcChannelListTabInstant.indexHisItem = indexHisItem
         loadChosenResult()
-        if (indexHisItem > -1)
-            setApplyUsable(true)
+        // With no result at all there is nothing to apply.
+        setApplyUsable(indexHisItem > -1)
         var results = lvConcernedChannelList.model
         var count = results ? results.length : 0
         if (resultCountAtRunStart >= 0 && count <= resultCountAtRunStart)

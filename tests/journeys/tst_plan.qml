@@ -6,91 +6,8 @@ import "PlanChecker.js" as Checker
 // Frequency Coordination tab, Freq Plan, Calculate, Apply, Close. The channel
 // list and the chart's plan show the result's frequencies, and a checker
 // written here from the built-in profile's own rows finds no conflict.
-JourneyCase {
+CoordinationJourney {
     name: "Plan"
-
-    property string profileText: ""
-
-    function initTestCase() {
-        profileText = program.readFile(":/data/Model Profile.json")
-        verify(profileText.length > 0, "the built-in profile file is read")
-    }
-
-    // ---- Steps a user takes ----
-
-    function newProject() {
-        if (!program.running) {
-            startProgram()
-        } else {
-            restartProgram()
-        }
-        clickText("Frequency Coordination")
-    }
-
-    function addUnits(manufacturer, model, band, count, expectedChannels) {
-        clickName("maAddChannel")
-        var win = waitForName("windowAddUnit")
-        waitForRendering(win.contentItem)
-        clickText(manufacturer, win)
-        clickText(model, win)
-        clickText(band, win)
-        typeInto(find("tfieldActiveDevices", win), String(count), true)
-        clickName("maAddUnit", win)
-        waitFor(function () { return channelRows().length === expectedChannels }, "the channels are listed", 20000)
-        if (isShown(win))
-            clickName("btnCancel", win)
-    }
-
-    function channelRows() {
-        return find("lvChannelList", mainWindow).model
-    }
-
-    function openPlan() {
-        clickName("freqPlan")
-        var plan = waitForName("mainFrequencyPlanDetail")
-        waitForRendering(plan)
-        return plan
-    }
-
-    function setTxIm(plan, on) {
-        var box = find("imgCheckedRxState", plan)
-        if ((String(box.source) !== "") !== on)
-            click(find("recTXTXIMCheck", plan))
-    }
-
-    // Calculate and wait for its end; returns the new result's row.
-    function calculate(plan, resultIndex) {
-        clickName("maCalculate", plan)
-        var row = waitForName("resultRow" + resultIndex, plan, 60000)
-        waitFor(function () { return find("txtBtnFrequencyPlanCalculate", plan).text === "Calculate" }, "the run ends")
-        return row
-    }
-
-    // Answers the question box on screen with OK or Cancel.
-    function answerBox(accept) {
-        clickName(accept ? "btnOK" : "btnCancel")
-    }
-
-    function closePlan(plan, keep) {
-        clickName("maClose", plan)
-        answerBox(keep)
-        waitFor(function () { return !isShown(plan) }, "the Frequency Plan window closes")
-    }
-
-    // The frequencies (kHz) of the plan's marks on the chart: one mark per
-    // item of the plan the chart draws.
-    function chartPlan() {
-        var repeater = find("repeaterFrequencyPlanSub", mainWindow)
-        var marks = []
-        for (var i = 0; i < repeater.count; ++i) {
-            var f = repeater.model[i].frequency
-            if (f > 0) {
-                verify(repeater.itemAt(i).visible, "the mark of " + f + " MHz is shown")
-                marks.push(Math.round(f * 1000))
-            }
-        }
-        return marks.sort(function (a, b) { return a - b })
-    }
 
     function test_a_plan_data() {
         return [
@@ -118,7 +35,7 @@ JourneyCase {
         clickName("maApply", plan)
         closePlan(plan, true)
 
-        var profile = Checker.profileOf(profileText, data.model, data.band)
+        var profile = profileOf(data.model, data.band)
         var carriers = []
         var listed = []
         var rows = channelRows()

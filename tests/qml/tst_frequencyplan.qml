@@ -600,17 +600,19 @@ Item {
         // says so.
         function test_runWithoutResultIsReported_data() {
             return [
-                { tag: "no result added", withResult: false, told: true },
-                { tag: "a result added", withResult: true, told: false }
+                { tag: "no result added", saved: [["Saved", 3, 1]], withResult: false, told: true, apply: true },
+                { tag: "a result added", saved: [["Saved", 3, 1]], withResult: true, told: false, apply: true },
+                { tag: "no result at all", saved: [], withResult: false, told: true, apply: false }
             ]
         }
 
         function test_runWithoutResultIsReported(data) {
-            open(1, [["Saved", 3, 1]], 3)
+            open(1, data.saved, 3)
             chooseHistoryRow(0)
             clickNamed("maCalculate")
             appController.fpFinishRun(data.withResult)
             appController.finishedExecuteStopCalc()
+            compare(find("applyFrequencyPlan").enabled, data.apply)
             compare(plan.pendingBox !== null, data.told)
             if (data.told) {
                 verify(plan.pendingBox.message.indexOf("no channel a frequency") >= 0, plan.pendingBox.message)
