@@ -1265,12 +1265,13 @@ Rectangle {
                                     width: widthColumnTVChannel
                                     height: parent.height
                                     Text {
+                                        objectName: "txtTvCh_No"
                                         x: 5 * widthScale
                                         height: parent.height
                                         verticalAlignment: Text.AlignVCenter
                                         color: baseTextColor
                                         font.pixelSize: normalFontSize
-                                        text: channel ? channel.tvChannel : ""
+                                        text: channel ? String(channel.tvChNo) : ""
                                     }
                                 }
 
