@@ -1239,4 +1239,6 @@ private:
     QList<ReceiverScan *> m_receiverBandEntries;
     mutable QVector<int> m_frequencyChannelValues;
     bool m_walkTestRunning = false;
+    // The run in progress has samples reported by its unit.
+    bool m_walkTestReportedSamples = false;
 };

@@ -292,11 +292,17 @@ bool DataManager::importUserScanRunning(const QString &fileName)
         return false;
     }
     USER_SCAN_THRESHOLD = threshold;
+    // The file's rows become the scan's entries, which the RF Scan window
+    // copies into its working list; the working list gets the same copy here.
+    m_userSettingFrequency->clearUserScanRunning();
     for (UserScan *scan : qAsConst(scans)) {
-        m_userSettingFrequency->insertUserScanSingle(scan->bandName(), scan->type(), scan->im(),
-                                                     UserSettingFrequency::GenericDevice, scan->checked(),
-                                                     scan->freqStart(), scan->freqEnd(), true);
+        scan->setChecked(m_userSettingFrequency->getCheckBoxAllUserScan());
+        scan->setModelProfile(UserSettingFrequency::GenericDevice);
+        scan->setFreqBandType(true);
+        m_userSettingFrequency->addUserScan(scan);
     }
+    scans.clear();
+    m_userSettingFrequency->userScanListRunningReceiverInitial();
     if (!points.isEmpty()) {
         m_userSettingFrequency->clearDataOfListUserScanResultTCP();
         for (const ScanData *point : qAsConst(points))

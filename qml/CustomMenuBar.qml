@@ -23,6 +23,9 @@ Rectangle {
     property var confirmDlObj: null
     // Local path of the PDF being made, chosen when the save dialog is accepted.
     property string reportPdfPath: ""
+    // A channel list report of this menu bar is being written; its end
+    // (printPDFReportFinished) tells the user when it failed.
+    property bool reportRunning: false
     // The address of the online user manual.
     readonly property string userManualUrl: "https://www.spectrall.app/manual/Spectrall_UserManual.pdf"
     // Page images are rendered at this multiple of the report page size.
@@ -218,6 +221,7 @@ Rectangle {
 
     function startChannelListReport() {
         waitingReportPDF.visible = true
+        reportRunning = true
         var fileName = reportFileName()
         console.log("Channel list report: " + fileName)
         if (fileName.substring(fileName.length - 3).toLowerCase() === "pdf") {
@@ -238,11 +242,16 @@ Rectangle {
     // A page that cannot be rendered ends the report: the busy state goes
     // away and the user is told.
     function failChannelListReport() {
-        console.warn("Channel list report: page " + channelListReport.currentPage + " could not be rendered")
+        console.log("Channel list report: page " + channelListReport.currentPage + " could not be rendered")
         waitingReportPDF.visible = false
         channelListReport.visible = false
         channelImageList = []
         channelImageGrabList = []
+        tellReportFailed()
+    }
+
+    function tellReportFailed() {
+        reportRunning = false
         var box = askConfirmation(settingQML.ttFileError, settingQML.msCantOpenFile, null, null)
         box.btnCancelVisible = false
     }
@@ -283,6 +292,12 @@ Rectangle {
             console.log("Menu bar: report finished " + bResult)
             rootManuMain.channelImageList = []
             rootManuMain.channelImageGrabList = []
+            if (!rootManuMain.reportRunning)
+                return
+            if (bResult)
+                rootManuMain.reportRunning = false
+            else
+                rootManuMain.tellReportFailed()
         }
     }
 
@@ -587,7 +602,7 @@ Rectangle {
                             // comes back asynchronously.
                             function prepareImagePage() {
                                 console.log("Report: rendering page " + channelListReport.currentPage)
-                                var started = channelListReport.grabToImage(function (result) {
+                                var started = channelListReport.grabPage(function (result) {
                                     rootManuMain.onReportPageGrabbed(result)
                                 }, Qt.size(channelListReport.width * reportImageScale,
                                            channelListReport.height * reportImageScale))

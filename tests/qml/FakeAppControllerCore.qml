@@ -330,9 +330,10 @@ FakeAppControllerBase {
     function importModelProfile(fileName, isFromMenu) { return _call("importModelProfile", arguments, undefined) }
     function exportDeviceList(fileName, flag) { return _call("exportDeviceList", arguments, undefined) }
     function exportModelProfile(fileName, isNewModel, isFromMenu) { return _call("exportModelProfile", arguments, undefined) }
+    // Ends the report inside the call, as the controller does; scripting
+    // the call false makes it a report that could not be written.
     function exportChannelListReport(fileName) {
-        _call("exportChannelListReport", arguments, undefined)
-        printPDFReportFinished(true)
+        printPDFReportFinished(_call("exportChannelListReport", arguments, true) !== false)
     }
     function channelListForReport() { return _call("channelListForReport", arguments, []) }
     function printPdf(aImageList, pathOutput, flagWT, numberOfPage) { return _call("printPdf", arguments, undefined) }

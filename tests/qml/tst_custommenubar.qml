@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Spectrall.Test 1.0
 import "harness"
 
 // The menu bar inside a stand-in main window, driven with the mouse: which
@@ -587,6 +588,51 @@ TestCase {
         appController.printPDFReportFinished(true)
     }
 
+    // Every page image of a report is the page as laid out for it: the full
+    // page size, on a white sheet, with one line of text per row the page
+    // holds, in the order of the list.
+    function test_reportPdfPageImages() {
+        var list = []
+        for (var i = 0; i < 60; ++i)
+            list.push({ modelName: "KLV-Q7740", bandName: "ZA1", networkDeviceID: i + 1, channelName: "CH" + i,
+                        frequency: 470.125 + i, group: "1", channel: String(i + 1), inclusionGroup: "-1" })
+        appController.returns = { channelListForReport: list }
+        makeMain(false, false, 1)
+        var dialog = reportDialog()
+        var report = findChild(bar, "channelListReport")
+        dialog.file = "file:///tmp/pages.pdf"
+        dialog.accept()
+        tryVerify(function () { return appController.callsTo("printPdf").length === 1 }, 5000, "printPdf is called")
+        var images = appController.callsTo("printPdf")[0][0]
+        var pages = report.numberOfPage
+        var first = report.rowOnFirstPage
+        verify(pages >= 2, "more than one page")
+        compare(images.length, pages)
+        var scale = bar.reportImageScale
+        // The Device ID column: the numbers 1, 2, ... one per row.
+        var x0 = (30 + 1 + 123 + 10) * scale
+        var x1 = (30 + 1 + 123 + 70 - 2) * scale
+        for (var p = 0; p < pages; ++p) {
+            var size = WalkTestPrintProbe.imageSize(images[p])
+            compare(size.width, report.width * scale, "page " + (p + 1) + " width")
+            compare(size.height, report.height * scale, "page " + (p + 1) + " height")
+            compare(WalkTestPrintProbe.pixel(images[p], 2, 2), "#ffffff", "page " + (p + 1) + " is a white sheet")
+            var held = p === 0 ? first : Math.min(42, list.length - first - 42 * (p - 1))
+            // Text only: the table frame's horizontal lines are thin.
+            var bands = WalkTestPrintProbe.inkBands(images[p], x0, x1).filter(function (band) {
+                return band[1] - band[0] > 2 * scale
+            })
+            if (p === 0)
+                verify(bands.length >= held, "page 1 shows its " + held + " rows")
+            else
+                compare(bands.length, held, "page " + (p + 1) + " shows its rows")
+            // The rows follow each other one row height apart.
+            for (var b = 1; b < bands.length && p > 0; ++b)
+                compare(bands[b][0] - bands[b - 1][0], report.heightRow * scale, "page " + (p + 1) + " row " + b)
+        }
+        appController.printPDFReportFinished(true)
+    }
+
     function test_reportCsv_data() {
         return [
             { tag: "csv name", file: "file:///tmp/report.csv", filter: 0, written: "file:///tmp/report.csv" },
@@ -607,6 +653,46 @@ TestCase {
         compare(appController.callsTo("printPdf"), [])
         // The fake controller ends the CSV report inside the call, as the real one does.
         compare(findChild(bar, "channelListReport").visible, false)
+    }
+
+    // A report that is not written is reported to the user; the end of
+    // another window's print is not the menu bar's to report.
+    function test_reportFailure_data() {
+        return [
+            { tag: "PDF not written", file: "file:///tmp/no/report.pdf", own: true },
+            { tag: "CSV not written", file: "file:///tmp/no/report.csv", own: true },
+            { tag: "another window's print", file: "", own: false }
+        ]
+    }
+
+    function test_reportFailure(data) {
+        appController.returns = { channelListForReport: rows(3), exportChannelListReport: false }
+        makeMain(false, false, 1)
+        if (data.own) {
+            var dialog = reportDialog()
+            dialog.file = data.file
+            dialog.accept()
+            if (data.file.indexOf(".pdf") > 0) {
+                tryVerify(function () { return appController.callsTo("printPdf").length === 1 }, 5000)
+                appController.printPDFReportFinished(false)
+            }
+        } else {
+            appController.printPDFReportFinished(false)
+        }
+        var box = bar.confirmDlObj
+        if (!data.own) {
+            verify(box === null || !box.visible, "no message")
+            return
+        }
+        verify(box !== null && box.visible, "the failure is shown")
+        compare(box.title, "File Error")
+        compare(box.message, "Can't open file!")
+        mouseClick(findChild(box.contentItem, "btnOK"))
+        // A later report that is written shows nothing.
+        appController.returns = { channelListForReport: rows(3) }
+        reportDialog().file = "file:///tmp/report.csv"
+        reportDialog().accept()
+        verify(!bar.confirmDlObj || !bar.confirmDlObj.visible, "no second message")
     }
 
     // ---- (h) Language ----
