@@ -2452,7 +2452,8 @@ Rectangle {
         x: recAlertBtn.x + (recAlertBtn.width - width) / 2
         y: recAlertBtn.y + recAlertBtn.height
         color: "transparent"
-        visible: isDisplayIconWarning
+        // The label is not offered while the page is edit-locked.
+        visible: !isLimitMode && isDisplayIconWarning
 
         Canvas {
             id: alertPointer

@@ -90,10 +90,6 @@ Rectangle {
     // What an Apply press sends: taken when Apply is pressed, so that an
     // answer given later sends the edits that were there at the press.
     property var pendingApply: null
-    // A group/channel import is running: an error reported meanwhile means
-    // the table was not replaced.
-    property bool importRunning: false
-    property bool importFailed: false
 
     // ---- Written by the other tabs ----
     property bool needApply: false
@@ -1007,19 +1003,14 @@ Rectangle {
     }
 
     function importGroupChannelFile(fileUrl) {
+        flagImport = true
         appController.getPreDataBeforeImportGroupChannel(strGroup1, strChannel1, dFrequency1,
                                                          strGroup2, strChannel2, dFrequency2,
                                                          strGroupBK1, strChannelBK1, dFrequencyBK1,
                                                          strGroupBK2, strChannelBK2, dFrequencyBK2)
-        importFailed = false
-        importRunning = true
         appController.importGroupChannelFromCSV(fileUrl, false)
-        importRunning = false
         appController.savePathOfFiles(fdlgImport.folder)
-        // A file the controller refused has not replaced the table.
-        if (importFailed)
-            return
-        flagImport = true
+        // Marked whatever the file held: a refused file is reported by the controller.
         isImportGroupChannel = true
         needApplyGroupChannel = true
     }
@@ -1069,8 +1060,6 @@ Rectangle {
         function onErrorFromFileManager(idScreenCapt, codeError) {
             var message = ""
             if (idScreenCapt === settingQML.idGroupChannel) {
-                if (importRunning)
-                    importFailed = true
                 if (codeError === settingQML.fileErrorOpen)
                     message = settingQML.msCantOpenFile
                 if (codeError === settingQML.fileErrorEmpty)

@@ -395,7 +395,8 @@ TestCase {
 
     // ---- Indicators ----
     function test_alert_data() {
-        return [ { tag: "full", limit: false }, { tag: "limited: still viewable", limit: true } ]
+        return [ { tag: "full", limit: false, label: true },
+                 { tag: "limited: still viewable, no label", limit: true, label: false } ]
     }
 
     function test_alert(data) {
@@ -403,7 +404,7 @@ TestCase {
         makeView([])
         verify(!o(view, "recAlertText").visible)
         appController.alertWarningChanged("x")
-        verify(o(view, "recAlertText").visible)
+        compare(o(view, "recAlertText").visible, data.label)
         mouseClick(o(view, "alertArea"))
         compare(appController.callsTo("showPopupWarning").length, 1)
         verify(!o(view, "recAlertText").visible)
