@@ -935,8 +935,8 @@ Window {
         objectName: "windowConfirmSaveWhenNewProject"
         property int functionCall: 0
         visible: false
-        dialogWidth: 400 * widthScale
-        dialogHeight: 150 * heightScale
+        dialogWidth: settingQML.closeProjectBoxWidth * widthScale
+        dialogHeight: settingQML.closeProjectBoxHeight * heightScale
         defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
@@ -962,8 +962,8 @@ Window {
         objectName: "windowConfirmSaveProject"
         property int functionCall: 0
         visible: false
-        dialogWidth: 400 * widthScale
-        dialogHeight: 250 * heightScale
+        dialogWidth: settingQML.closeProjectBoxWidth * widthScale
+        dialogHeight: settingQML.closeProjectBoxHeight * heightScale
         defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
