@@ -3074,6 +3074,8 @@ Rectangle {
                                                         dotColor = valInfoAutoThreshold ? "#ffffff" : "#606569"
                                                     }
 
+                                                    // Ends 4 short of the field right of it.
+                                                    width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
                                                     height: heightItem
                                                     enabled: false
                                                     checked: false
@@ -3112,6 +3114,10 @@ Rectangle {
                                                         z: 1
                                                         text: rbAutoThreshold.text
                                                         font: rbAutoThreshold.font
+                                                        // Stops short of the field right of it; a long label is set smaller.
+                                                        fontSizeMode: Text.HorizontalFit
+                                                        minimumPixelSize: Math.round(normalFontSize * 0.75)
+                                                        elide: Text.ElideRight
                                                         color: baseTextColor
                                                         opacity: rbAutoThreshold.enabled ? 1.0 : 0.3
                                                         leftPadding: rbAutoThreshold.indicator.width + rbAutoThreshold.spacing
@@ -3135,6 +3141,8 @@ Rectangle {
                                                         dotColor = valInfoManualThreshold ? "#ffffff" : "#606569"
                                                     }
 
+                                                    // Ends 4 short of the field right of it.
+                                                    width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
                                                     height: heightItem
                                                     enabled: valInfoManualThreshold
                                                     checked: !rbAutoThreshold.checked
@@ -3177,6 +3185,10 @@ Rectangle {
                                                         z: 1
                                                         text: rbManualThreshold.text
                                                         font: rbManualThreshold.font
+                                                        // Stops short of the field right of it; a long label is set smaller.
+                                                        fontSizeMode: Text.HorizontalFit
+                                                        minimumPixelSize: Math.round(normalFontSize * 0.75)
+                                                        elide: Text.ElideRight
                                                         color: baseTextColor
                                                         opacity: rbManualThreshold.enabled ? 1.0 : 0.3
                                                         leftPadding: rbManualThreshold.indicator.width + rbManualThreshold.spacing
@@ -3437,6 +3449,11 @@ Rectangle {
                                             objectName: "txtGainThresholdManual"
                                             x: recGainThresholdManual.x + recGainThresholdManual.width + 2 * widthScale
                                             y: recGainThresholdManual.y + recGainThresholdManual.height - height
+                                            // Ends clear of the page's scroll bar; a long reading is set smaller.
+                                            width: Math.max(0, rxContentItem.width - x - 16 * widthScale)
+                                            fontSizeMode: Text.HorizontalFit
+                                            minimumPixelSize: Math.round(normalFontSize * 0.75)
+                                            elide: Text.ElideRight
                                             color: "white"
                                             font.pixelSize: normalFontSize
                                             text: rxContentItem.readoutOf(txtInManualThresholdS.text)
