@@ -978,9 +978,8 @@ Window {
                 appController.updateOnlyMonitorMode()
                 appController.setBgColorOnlyMonitor()
             } else if (functionCall === 1) {
-                // The project is replaced only once a file has been chosen.
-                var path = String(appController.getPathOfFileOpenOrSave())
-                cusImportProjectConfirm.folder = path.indexOf("file:") === 0 ? path : "file://" + path
+                // The project is replaced only once a file has been chosen; the
+                // dialog starts in the remembered folder by itself.
                 cusImportProjectConfirm.open()
             }
         }

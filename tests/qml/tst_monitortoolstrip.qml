@@ -24,8 +24,6 @@ TestCase {
     function init() {
         appController.reset()
         appController.resetMonitor()
-        scope.widthScale = 1
-        scope.heightScale = 1
         for (var k in script)
             delete script[k]
         appController.returns = {
