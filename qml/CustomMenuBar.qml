@@ -75,6 +75,13 @@ Rectangle {
         return box
     }
 
+    function askCloseProject(onAccepted) {
+        var box = askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, onAccepted, null)
+        box.dialogWidth = settingQML.closeProjectBoxWidth * widthScale
+        box.dialogHeight = settingQML.closeProjectBoxHeight * heightScale
+        return box
+    }
+
     function changeTranslator() {
         fileMenu.title = qsTr("File")
         editMenu.title = qsTr("Edit")
@@ -128,9 +135,7 @@ Rectangle {
     function changeLanguage(language) {
         var languageBox = askConfirmation(settingQML.ttChangeLanguage, settingQML.msConfirmChangeLanguage,
                                           function () {
-                                              askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject,
-                                                              function () { appController.changleLangure(language) },
-                                                              null)
+                                              askCloseProject(function () { appController.changleLangure(language) })
                                           }, null)
         languageBox.dialogWidth = 400 * widthScale
     }
@@ -375,7 +380,7 @@ Rectangle {
                             var chosen = cmbImport.file
                             var chosenFolder = cmbImport.folder
                             console.log("Open project: " + chosen)
-                            askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, function () {
+                            askCloseProject(function () {
                                 settingQML.iDDeviceSettingSelectedArray = ""
                                 settingQML.selectingDeviceIndex = -1
                                 appController.requestNewProject()
@@ -383,7 +388,7 @@ Rectangle {
                                 appController.setBgColorOnlyMonitor()
                                 appController.importProject(chosen)
                                 appController.savePathOfFiles(chosenFolder)
-                            }, null)
+                            })
                         }
                         onRejected: console.log("Canceled")
                     }

@@ -2708,12 +2708,25 @@ Rectangle {
 
                                                     Row {
                                                         anchors.fill: parent
+                                                        clip: true
                                                         Item {
+                                                            objectName: "previewToggleCell"
                                                             width: widthColumnToggle
                                                             height: parent.height
+                                                            Image {
+                                                                id: imgItemLedToogleTempInside
+                                                                objectName: "imgItemLedToogleTempInside"
+                                                                height: parent.height * 2 / 3
+                                                                anchors.left: parent.left
+                                                                anchors.leftMargin: 10 * widthScale
+                                                                anchors.verticalCenter: parent.verticalCenter
+                                                                fillMode: Image.PreserveAspectFit
+                                                                source: "qrc:/resource/Close_Unit.png"
+                                                            }
                                                         }
                                                         Item {
-                                                            width: widthColumnIdentify * 1.2
+                                                            objectName: "previewIdentifyCell"
+                                                            width: widthColumnIdentify
                                                             height: parent.height
                                                             Rectangle {
                                                                 height: parent.height * 3 / 5
@@ -2723,6 +2736,14 @@ Rectangle {
                                                                 color: "transparent"
                                                                 border.width: 2 * widthScale
                                                                 border.color: "#ffffff"
+                                                                Rectangle {
+                                                                    width: parent.width - parent.border.width
+                                                                    height: parent.height - parent.border.width
+                                                                    radius: height / 2
+                                                                    x: parent.width / 2 - width / 2
+                                                                    y: parent.height / 2 - height / 2
+                                                                    color: "transparent"
+                                                                }
                                                             }
                                                         }
                                                         Item {
@@ -2745,7 +2766,7 @@ Rectangle {
                                                             leftPadding: 10 * widthScale
                                                             verticalAlignment: Text.AlignVCenter
                                                             color: baseTextColor
-                                                            font.pixelSize: normalFontSize
+                                                            font.pixelSize: normalFontSize * 1.2
                                                             text: devicePreview.draggingDevice ? devicePreview.draggingDevice.modelName + "("
                                                                                                  + devicePreview.draggingDevice.bandName + ")" : ""
                                                         }

@@ -258,6 +258,10 @@ Item {
     property real maxMidFreqValueSeriWren: 590
     property real million_freq: 1000000
     property real maxNumberOfDevice: 1000
+    // The "Close Project" question has one size wherever it is asked (base
+    // units, times the window's scale).
+    readonly property int closeProjectBoxWidth: 400
+    readonly property int closeProjectBoxHeight: 250
     readonly property int maxNumberOfSpecificFreq: 100
     readonly property int maxNumberOfTXPower: 100
     property int minPort: 1

@@ -935,8 +935,8 @@ Window {
         objectName: "windowConfirmSaveWhenNewProject"
         property int functionCall: 0
         visible: false
-        dialogWidth: 400 * widthScale
-        dialogHeight: 150 * heightScale
+        dialogWidth: settingQML.closeProjectBoxWidth * widthScale
+        dialogHeight: settingQML.closeProjectBoxHeight * heightScale
         defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
@@ -962,8 +962,8 @@ Window {
         objectName: "windowConfirmSaveProject"
         property int functionCall: 0
         visible: false
-        dialogWidth: 400 * widthScale
-        dialogHeight: 250 * heightScale
+        dialogWidth: settingQML.closeProjectBoxWidth * widthScale
+        dialogHeight: settingQML.closeProjectBoxHeight * heightScale
         defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
@@ -978,9 +978,8 @@ Window {
                 appController.updateOnlyMonitorMode()
                 appController.setBgColorOnlyMonitor()
             } else if (functionCall === 1) {
-                // The project is replaced only once a file has been chosen.
-                var path = String(appController.getPathOfFileOpenOrSave())
-                cusImportProjectConfirm.folder = path.indexOf("file:") === 0 ? path : "file://" + path
+                // The project is replaced only once a file has been chosen; the
+                // dialog starts in the remembered folder by itself.
                 cusImportProjectConfirm.open()
             }
         }

@@ -480,6 +480,7 @@ TestCase {
         var box = bar.confirmDlObj
         verify(box !== null && box.visible)
         compare(box.title, "Close Project")
+        compare([box.width, box.height], [400, 250], "the one size of the question")
         compare(main.isShowModalWindow, 1)
         compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
         mouseClick(findChild(box.contentItem, data.answer))
@@ -712,6 +713,8 @@ TestCase {
             var box = bar.confirmDlObj
             verify(box !== null && box.visible, "question " + i)
             compare(box.title, i === 0 ? "Language Changes" : "Close Project")
+            if (i === 1)
+                compare([box.width, box.height], [400, 250], "the one size of the close question")
             compare(main.isShowModalWindow, 1, "one open box counts once")
             mouseClick(findChild(box.contentItem, data.answers[i]))
             compare(box.visible, false)
