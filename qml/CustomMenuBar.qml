@@ -125,9 +125,12 @@ Rectangle {
     function changeLanguage(language) {
         var languageBox = askConfirmation(settingQML.ttChangeLanguage, settingQML.msConfirmChangeLanguage,
                                           function () {
-                                              askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject,
-                                                              function () { appController.changleLangure(language) },
-                                                              null)
+                                              if (!appController.isProjectChanged())
+                                                  appController.changleLangure(language)
+                                              else
+                                                  askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject,
+                                                                  function () { appController.changleLangure(language) },
+                                                                  null)
                                           }, null)
         languageBox.dialogWidth = 400 * widthScale
     }
@@ -332,7 +335,10 @@ Rectangle {
                         windowPreferencesScreen.close()
                         windowProjectProperties.close()
                         windowConfirmSaveProject.functionCall = 0
-                        openHost(windowConfirmSaveProject)
+                        if (appController.isProjectChanged())
+                            openHost(windowConfirmSaveProject)
+                        else
+                            windowConfirmSaveProject.accepted()
                     }
                 }
 
@@ -354,13 +360,13 @@ Rectangle {
                         id: cmbImport
                         objectName: "cmbImport"
                         exportType: false
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             var chosen = cmbImport.file
                             var chosenFolder = cmbImport.folder
                             console.log("Open project: " + chosen)
-                            askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, function () {
+                            var openChosen = function () {
                                 settingQML.iDDeviceSettingSelectedArray = ""
                                 settingQML.selectingDeviceIndex = -1
                                 appController.requestNewProject()
@@ -368,7 +374,11 @@ Rectangle {
                                 appController.setBgColorOnlyMonitor()
                                 appController.importProject(chosen)
                                 appController.savePathOfFiles(chosenFolder)
-                            }, null)
+                            }
+                            if (appController.isProjectChanged())
+                                askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, openChosen, null)
+                            else
+                                openChosen()
                         }
                         onRejected: console.log("Canceled")
                     }
@@ -393,7 +403,7 @@ Rectangle {
                     CustomExportDialog {
                         id: cusSaveProject
                         objectName: "cusSaveProject"
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             console.log("Save project: " + cusSaveProject.file)
@@ -418,7 +428,7 @@ Rectangle {
                     CustomExportDialog {
                         id: cusSaveAs
                         objectName: "cusSaveAs"
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             console.log("Save project as: " + cusSaveAs.file)
@@ -639,7 +649,10 @@ Rectangle {
                         menuFileItem.close()
                         appController.saveTagList()
                         windowConfirmSaveWhenNewProject.functionCall = 0
-                        openHost(windowConfirmSaveWhenNewProject)
+                        if (appController.isProjectChanged())
+                            openHost(windowConfirmSaveWhenNewProject)
+                        else
+                            windowConfirmSaveWhenNewProject.accepted()
                     }
                 }
             }

@@ -166,7 +166,10 @@ Rectangle {
             appController.startDownloadUpdater()
             console.log("End!!!")
         } else if (status === 3) {
-            ask(settingQML.ttCloseProject, settingQML.msgCloseProject, 400 * widthScale, true, runUpdater)
+            if (appController.isProjectChanged())
+                ask(settingQML.ttCloseProject, settingQML.msgCloseProject, 400 * widthScale, true, runUpdater)
+            else
+                runUpdater()
         }
     }
 

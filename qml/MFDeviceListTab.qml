@@ -1177,6 +1177,18 @@ Rectangle {
         box.accepted.connect(function () { box.visible = false })
     }
 
+    // A file named more units or tags than the project holds: one message each.
+    function onDevicesLeftOut(count) {
+        var text = settingQML.msDevicesLeftOut.arg(count).arg(appController.maxNUMBEROFDEVICE())
+        var box = showMessage(settingQML.ttError, text)
+        box.accepted.connect(function () { box.visible = false })
+    }
+
+    function onTagsNotAdded(tagNames) {
+        var box = showMessage(settingQML.ttError, settingQML.msTagsNotAdded.arg(tagNames))
+        box.accepted.connect(function () { box.visible = false })
+    }
+
     // ---- Boxes ----
     // A confirmation box of the tab, shown at once. The caller connects
     // accepted (and rejected) and hides the box there; the box then frees
@@ -1316,6 +1328,8 @@ Rectangle {
         }
         function onLanguageChanged() { recContent.changeTranslator() }
         function onAddFailedBecauseOfMaxDeviceReached() { recContent.onDeviceLimitReached() }
+        function onDevicesLeftOut(count) { recContent.onDevicesLeftOut(count) }
+        function onTagsNotAdded(tagNames) { recContent.onTagsNotAdded(tagNames) }
         function onAutoMatchDeviceSignal(idSrc, idDes, desType) { recContent.onAutoMatchProposed(idSrc, idDes, desType) }
         function onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged() { recContent.onDeviceDiscovered() }
     }
@@ -3826,6 +3840,9 @@ Rectangle {
                                                                             objectName: "itemColumnChannelName"
                                                                             property bool startEdit: false
                                                                             property bool isShowDialog: false
+                                                                            // The user typed since the last finish: only then may a
+                                                                            // name that differs (a longer or padded stored one) ask.
+                                                                            property bool userEdited: false
                                                                             property string nameBackup: shownName(modelData.channelName)
                                                                             property string varTemp: shownName(modelData.channelName)
                                                                             signal keyPressed(var event)
@@ -3852,10 +3869,11 @@ Rectangle {
                                                                                 var strText = text.trim().toUpperCase()
                                                                                 text = strText
                                                                                 varTemp = text.trim()
-                                                                                if (!isShowDialog && nameBackup.toUpperCase() !== strText) {
+                                                                                if (!isShowDialog && userEdited && nameBackup.toUpperCase() !== strText) {
                                                                                     isShowDialog = true
                                                                                     askChannelName(itemColumnChannelName, strText)
                                                                                 }
+                                                                                userEdited = false
                                                                             }
 
                                                                             function plainValues() {
@@ -3870,6 +3888,7 @@ Rectangle {
                                                                             function restoreStored() {
                                                                                 text = shownName(modelData.channelName)
                                                                                 varTemp = text.trim()
+                                                                                userEdited = false
                                                                             }
 
                                                                             function updateData() {
@@ -3906,6 +3925,7 @@ Rectangle {
                                                                                     editChannelName = true
                                                                                 }
                                                                             }
+                                                                            onTextEdited: userEdited = true
                                                                             onKeyPressed: {
                                                                                 if (event.key !== settingQML.valueOfKeyEnter && event.key !== settingQML.valueOfKeyTab)
                                                                                     return
@@ -3925,6 +3945,7 @@ Rectangle {
                                                                                 function onCloseTab() {
                                                                                     itemColumnChannelName.varTemp = itemColumnChannelName.text.trim()
                                                                                     itemColumnChannelName.text = shownName(modelData.channelName)
+                                                                                    itemColumnChannelName.userEdited = false
                                                                                     itemColumnChannelName.startEdit = false
                                                                                     isFocusTextInput = false
                                                                                     itemColumnChannelName.updateData()
