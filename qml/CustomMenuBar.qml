@@ -135,7 +135,10 @@ Rectangle {
     function changeLanguage(language) {
         var languageBox = askConfirmation(settingQML.ttChangeLanguage, settingQML.msConfirmChangeLanguage,
                                           function () {
-                                              askCloseProject(function () { appController.changleLangure(language) })
+                                              if (!appController.isProjectChanged())
+                                                  appController.changleLangure(language)
+                                              else
+                                                  askCloseProject(function () { appController.changleLangure(language) })
                                           }, null)
         languageBox.dialogWidth = 400 * widthScale
     }
@@ -352,7 +355,10 @@ Rectangle {
                         windowPreferencesScreen.close()
                         windowProjectProperties.close()
                         windowConfirmSaveProject.functionCall = 0
-                        openHost(windowConfirmSaveProject)
+                        if (appController.isProjectChanged())
+                            openHost(windowConfirmSaveProject)
+                        else
+                            windowConfirmSaveProject.accepted()
                     }
                 }
 
@@ -374,13 +380,13 @@ Rectangle {
                         id: cmbImport
                         objectName: "cmbImport"
                         exportType: false
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             var chosen = cmbImport.file
                             var chosenFolder = cmbImport.folder
                             console.log("Open project: " + chosen)
-                            askCloseProject(function () {
+                            var openChosen = function () {
                                 settingQML.iDDeviceSettingSelectedArray = ""
                                 settingQML.selectingDeviceIndex = -1
                                 appController.requestNewProject()
@@ -388,7 +394,11 @@ Rectangle {
                                 appController.setBgColorOnlyMonitor()
                                 appController.importProject(chosen)
                                 appController.savePathOfFiles(chosenFolder)
-                            })
+                            }
+                            if (appController.isProjectChanged())
+                                askCloseProject(openChosen)
+                            else
+                                openChosen()
                         }
                         onRejected: console.log("Canceled")
                     }
@@ -413,7 +423,7 @@ Rectangle {
                     CustomExportDialog {
                         id: cusSaveProject
                         objectName: "cusSaveProject"
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             console.log("Save project: " + cusSaveProject.file)
@@ -438,7 +448,7 @@ Rectangle {
                     CustomExportDialog {
                         id: cusSaveAs
                         objectName: "cusSaveAs"
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             console.log("Save project as: " + cusSaveAs.file)
@@ -659,7 +669,10 @@ Rectangle {
                         menuFileItem.close()
                         appController.saveTagList()
                         windowConfirmSaveWhenNewProject.functionCall = 0
-                        openHost(windowConfirmSaveWhenNewProject)
+                        if (appController.isProjectChanged())
+                            openHost(windowConfirmSaveWhenNewProject)
+                        else
+                            windowConfirmSaveWhenNewProject.accepted()
                     }
                 }
             }

@@ -167,9 +167,13 @@ Rectangle {
             appController.startDownloadUpdater()
             console.log("End!!!")
         } else if (status === 3) {
-            var box = ask(settingQML.ttCloseProject, settingQML.msgCloseProject,
-                          settingQML.closeProjectBoxWidth * widthScale, true, runUpdater)
-            box.dialogHeight = settingQML.closeProjectBoxHeight * heightScale
+            if (appController.isProjectChanged()) {
+                var box = ask(settingQML.ttCloseProject, settingQML.msgCloseProject,
+                              settingQML.closeProjectBoxWidth * widthScale, true, runUpdater)
+                box.dialogHeight = settingQML.closeProjectBoxHeight * heightScale
+            } else {
+                runUpdater()
+            }
         }
     }
 

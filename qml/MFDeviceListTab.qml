@@ -1183,6 +1183,18 @@ Rectangle {
         box.accepted.connect(function () { box.visible = false })
     }
 
+    // A file named more units or tags than the project holds: one message each.
+    function onDevicesLeftOut(count) {
+        var text = settingQML.msDevicesLeftOut.arg(count).arg(appController.maxNUMBEROFDEVICE())
+        var box = showMessage(settingQML.ttError, text)
+        box.accepted.connect(function () { box.visible = false })
+    }
+
+    function onTagsNotAdded(tagNames) {
+        var box = showMessage(settingQML.ttError, settingQML.msTagsNotAdded.arg(tagNames))
+        box.accepted.connect(function () { box.visible = false })
+    }
+
     // ---- Boxes ----
     // A confirmation box of the tab, shown at once. The caller connects
     // accepted (and rejected) and hides the box there; the box then frees
@@ -1322,6 +1334,8 @@ Rectangle {
         }
         function onLanguageChanged() { recContent.changeTranslator() }
         function onAddFailedBecauseOfMaxDeviceReached() { recContent.onDeviceLimitReached() }
+        function onDevicesLeftOut(count) { recContent.onDevicesLeftOut(count) }
+        function onTagsNotAdded(tagNames) { recContent.onTagsNotAdded(tagNames) }
         function onAutoMatchDeviceSignal(idSrc, idDes, desType) { recContent.onAutoMatchProposed(idSrc, idDes, desType) }
         function onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged() { recContent.onDeviceDiscovered() }
     }
@@ -3855,6 +3869,9 @@ Rectangle {
                                                                             objectName: "itemColumnChannelName"
                                                                             property bool startEdit: false
                                                                             property bool isShowDialog: false
+                                                                            // The user typed since the last finish: only then may a
+                                                                            // name that differs (a longer or padded stored one) ask.
+                                                                            property bool userEdited: false
                                                                             property string nameBackup: shownName(modelData.channelName)
                                                                             property string varTemp: shownName(modelData.channelName)
                                                                             signal keyPressed(var event)
@@ -3881,10 +3898,11 @@ Rectangle {
                                                                                 var strText = text.trim().toUpperCase()
                                                                                 text = strText
                                                                                 varTemp = text.trim()
-                                                                                if (!isShowDialog && nameBackup.toUpperCase() !== strText) {
+                                                                                if (!isShowDialog && userEdited && nameBackup.toUpperCase() !== strText) {
                                                                                     isShowDialog = true
                                                                                     askChannelName(itemColumnChannelName, strText)
                                                                                 }
+                                                                                userEdited = false
                                                                             }
 
                                                                             function plainValues() {
@@ -3899,6 +3917,7 @@ Rectangle {
                                                                             function restoreStored() {
                                                                                 text = shownName(modelData.channelName)
                                                                                 varTemp = text.trim()
+                                                                                userEdited = false
                                                                             }
 
                                                                             function updateData() {
@@ -3935,6 +3954,7 @@ Rectangle {
                                                                                     editChannelName = true
                                                                                 }
                                                                             }
+                                                                            onTextEdited: userEdited = true
                                                                             onKeyPressed: {
                                                                                 if (event.key !== settingQML.valueOfKeyEnter && event.key !== settingQML.valueOfKeyTab)
                                                                                     return
@@ -3954,6 +3974,7 @@ Rectangle {
                                                                                 function onCloseTab() {
                                                                                     itemColumnChannelName.varTemp = itemColumnChannelName.text.trim()
                                                                                     itemColumnChannelName.text = shownName(modelData.channelName)
+                                                                                    itemColumnChannelName.userEdited = false
                                                                                     itemColumnChannelName.startEdit = false
                                                                                     isFocusTextInput = false
                                                                                     itemColumnChannelName.updateData()

@@ -138,8 +138,13 @@ Item {
     property string ttChangePriority: qsTr("Change Priority")
     property string msChangePriority: qsTr("Do you want to change priority for all selected items?")
     property string ttCloseProject: qsTr("Close Project")
+    property string strProjectFileFilter: qsTr("Spectrall Project (*.splproj)")
     property string msgCloseProject: qsTr("Are you sure to close current project without saving?")
     property string strOverLimitAddedDevice: qsTr("It passed over the max number of devices.")
+    // %1: units left out, %2: the most a project holds.
+    property string msDevicesLeftOut: qsTr("%1 units were left out: a project holds at most %2 units.")
+    // %1: the tag names.
+    property string msTagsNotAdded: qsTr("The tag list is full (at most 100 tags). These tags were not added: %1")
     property string ttNoticeNotificationOff: qsTr("Warning status of Notification")
     property string noticeNotificationOffMsg: qsTr("If you turn Notification OFF, \nyou cannot see the latest status of the device.")
     property string ttConfirmApplySystemTab: qsTr("Apply on System Table")

@@ -100,6 +100,11 @@ Window {
         console.log("btnCloseMainWindow")
         appController.saveTagList()
         windowConfirmSaveWhenNewProject.functionCall = 0
+        // Nothing to lose: the window closes without asking.
+        if (!appController.isProjectChanged()) {
+            windowConfirmSaveWhenNewProject.accepted()
+            return
+        }
         windowConfirmSaveWhenNewProject.visible = true
         windowConfirmSaveWhenNewProject.raise()
         windowConfirmSaveWhenNewProject.requestActivate()

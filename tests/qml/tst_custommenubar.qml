@@ -27,7 +27,8 @@ TestCase {
         "getHeightOfSelectedScreen", "openNewWindows", "removeWindows", "getValidFreqRangeMsg", "getAppVer",
         "getAppCopyrights", "getMultiPointChecked", "resetAllMultiPointOfChannels",
         // the Monitor tab's page views lay their page out when shown or resized
-        "getPageAreaRealW", "getPageAreaRealH", "calTemporaryPos", "updatePageRealSize", "getGroup"]
+        "getPageAreaRealW", "getPageAreaRealH", "calTemporaryPos", "updatePageRealSize", "getGroup",
+        "isProjectChanged"]
 
     function init() {
         appController.reset()
@@ -346,10 +347,18 @@ TestCase {
                 "windowTVChannelSetting.close", "windowMonitorSetting.close", "windowPreferencesScreen.close",
                 "windowProjectProperties.close"].concat(open("windowConfirmSaveProject")),
               check: function () { return main.windowConfirmSaveProject.functionCall === 0 } },
+            { tag: "New Project, nothing changed", path: ["fileMenu", "fileNewZone"],
+              returns: { isProjectChanged: false }, log: ["updateStatusNewProject",
+                "windowDeviceProfiles.close", "windowDeviceSetting.close", "windowInclusions.close",
+                "windowExclusion.close", "frequencyPlanWindow.close", "windowTags.close",
+                "windowTVChannelSetting.close", "windowMonitorSetting.close", "windowPreferencesScreen.close",
+                "windowProjectProperties.close", "windowConfirmSaveProject.accepted"] },
             { tag: "Project Properties", path: ["fileMenu", "fileProperties"], log: open("windowProjectProperties") },
             { tag: "Exit", path: ["fileMenu", "fileExit"], log: ["saveTagList"].concat(
                 open("windowConfirmSaveWhenNewProject")),
               check: function () { return main.isClose === true } },
+            { tag: "Exit, nothing changed", path: ["fileMenu", "fileExit"], returns: { isProjectChanged: false },
+              log: ["saveTagList", "windowConfirmSaveWhenNewProject.accepted"] },
             { tag: "Save with a project file", path: ["fileMenu", "fileSave"],
               returns: { getPathOfProjectFile: "/tmp/a.splproj" }, log: ["getPathOfProjectFile", "saveProject"] },
             { tag: "Device Add", path: ["editMenu", "cusDevice", "editDeviceAdd"], log: open("windowAddUnit"),
@@ -455,6 +464,7 @@ TestCase {
     function test_openProject_data() {
         return [
             { tag: "units in the list, OK", units: 3, answer: "btnOK", imports: true },
+            { tag: "unchanged project: no question", units: 3, unchanged: true, imports: true },
             { tag: "empty device list, OK", units: 0, answer: "btnOK", imports: true },
             { tag: "units in the list, Cancel", units: 3, answer: "btnCancel", imports: false },
             { tag: "file dialog cancelled", units: 3, answer: "", imports: false }
@@ -462,13 +472,13 @@ TestCase {
     }
 
     function test_openProject(data) {
-        appController.returns = { numberDeviceOnDeviceList: data.units }
+        appController.returns = { numberDeviceOnDeviceList: data.units, isProjectChanged: data.unchanged !== true }
         makeMain(false, false, 0)
         clickPath(["fileMenu", "fileOpenZone"])
         compare(actions(), ["updateStatusNewProject"])
         var dialog = dialogOf(header("fileMenu").menu, "fileOpenZone", "cmbImport")
         verify(dialog !== null)
-        compare(dialog.nameFilters, ["Comma Delimited (*.splproj)"])
+        compare(dialog.nameFilters, ["Spectrall Project (*.splproj)"])
         compare(dialog.folder.toString(), "file:///tmp")
         if (data.answer === "") {
             dialog.reject()
@@ -477,13 +487,17 @@ TestCase {
             return
         }
         chooseFile(dialog, "file:///tmp/Show.splproj")
-        var box = bar.confirmDlObj
-        verify(box !== null && box.visible)
-        compare(box.title, "Close Project")
-        compare([box.width, box.height], [400, 250], "the one size of the question")
-        compare(main.isShowModalWindow, 1)
-        compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
-        mouseClick(findChild(box.contentItem, data.answer))
+        if (data.unchanged !== true) {
+            var box = bar.confirmDlObj
+            verify(box !== null && box.visible)
+            compare(box.title, "Close Project")
+            compare([box.width, box.height], [400, 250], "the one size of the question")
+            compare(main.isShowModalWindow, 1)
+            compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
+            mouseClick(findChild(box.contentItem, data.answer))
+        } else {
+            verify(bar.confirmDlObj === null || !bar.confirmDlObj.visible, "nothing to lose: no question")
+        }
         compare(main.isShowModalWindow, 0)
         if (data.imports) {
             compare(actions(), ["updateStatusNewProject", "requestNewProject", "updateOnlyMonitorMode",
@@ -702,11 +716,13 @@ TestCase {
         return [
             { tag: "OK, OK", answers: ["btnOK", "btnOK"], calls: [["JP"]] },
             { tag: "Cancel", answers: ["btnCancel"], calls: [] },
-            { tag: "OK, then Cancel on closing the project", answers: ["btnOK", "btnCancel"], calls: [] }
+            { tag: "OK, then Cancel on closing the project", answers: ["btnOK", "btnCancel"], calls: [] },
+            { tag: "unchanged project: OK", unchanged: true, answers: ["btnOK"], calls: [["JP"]] }
         ]
     }
 
     function test_changeLanguage(data) {
+        appController.returns = { isProjectChanged: data.unchanged !== true }
         makeMain(false, false, 0)
         clickPath(["systemMenu", "systemLanguage", "japaneseLanguage"])
         for (var i = 0; i < data.answers.length; ++i) {
