@@ -2263,6 +2263,18 @@
         <source> MHz</source>
         <translation> MHz</translation>
     </message>
+    <message>
+        <source>The calculation gave no channel a frequency: there is no new result to apply.</source>
+        <translation>計算でどのチャンネルにも周波数が割り当てられませんでした。適用できる新しい結果はありません。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 channels have no frequency in this result. Applying it leaves them without a frequency.</source>
+        <translation>この結果では %2 チャンネル中 %1 チャンネルに周波数がありません。適用すると、それらのチャンネルは周波数なしのままになります。</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
 </context>
 <context>
     <name>FCInclusion</name>
@@ -3707,6 +3719,18 @@ is it okay if we restart the application?</source>
     <message>
         <source> - New Project</source>
         <translation> - 新規プロジェクト</translation>
+    </message>
+    <message>
+        <source>Spectrall Project (*.splproj)</source>
+        <translation>Spectrall プロジェクト (*.splproj)</translation>
+    </message>
+    <message>
+        <source>%1 units were left out: a project holds at most %2 units.</source>
+        <translation>%1 台のユニットを読み込みませんでした。プロジェクトに入るユニットは最大 %2 台です。</translation>
+    </message>
+    <message>
+        <source>The tag list is full (at most 100 tags). These tags were not added: %1</source>
+        <translation>タグリストがいっぱいです (最大 100 タグ)。次のタグは追加されませんでした: %1</translation>
     </message>
 </context>
 <context>
