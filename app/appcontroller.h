@@ -748,7 +748,8 @@ public slots:
     QVariant getTXPowerList();
     int getMaxIDInTXPowerList();
     QVariant getInterModulationSpacingList();
-    // A new spacing record, deleted when control returns to the event loop.
+    // The channel spacings of an RF mode of a library band, as a map of the
+    // spacing record's properties (moreRobust, standard, moreFrequency ...).
     QVariant getRfModeInfo(int idManu, int idModel, int idBand, int rf_mode);
     bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, QString modelBandName);
     double correctFreqByStep(double inFreq, bool isRangeType = true, bool isFreqStart = true,
@@ -1163,7 +1164,11 @@ private:
     void connectRequestSignals();           // table C
     void connectDataManagerSignalsSecond(); // rows B24 to B39
     void connectUpdateSignals();            // table D
+    // Chooses the project to open at start-up (the command line's, else a
+    // file-open event's); it is opened once the main window is shown, the way
+    // File > Open opens a project.
     void openStartupProject();
+    void importStartupProject();
 
     // ---- Writes to matched devices (appcontroller_devicewrites.cpp) --------------------
     void updateDeviceParametersToRealDevice(Device *unit);
@@ -1180,6 +1185,7 @@ private:
 
     ApplicationStartup *m_applicationStartup = nullptr;
     QString m_startupProjectPath;
+    QString m_pendingStartupProject;
     QTranslator m_translator;
     FrameBase *m_currentTab = nullptr;
     DeviceListTab *m_deviceListTab = nullptr;

@@ -9,8 +9,10 @@
 #include "files/filemanager.h"
 #include "framebase.h"
 #include "model/spacing.h"
+
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
+#include <QMetaProperty>
 
 // ---- Profile library ---------------------------------------------------------------------
 
@@ -240,10 +242,14 @@ QVariant AppController::getInterModulationSpacingList()
 
 QVariant AppController::getRfModeInfo(int idManu, int idModel, int idBand, int rf_mode)
 {
-    auto *spacing = new Spacing();
-    m_dataManager->getRfModeInfo(idManu, idModel, idBand, spacing, rf_mode);
-    spacing->deleteLater();
-    return QVariant::fromValue<QObject *>(spacing);
+    Spacing spacing;
+    m_dataManager->getRfModeInfo(idManu, idModel, idBand, &spacing, rf_mode);
+    // A value: the caller keeps it as long as it likes.
+    QVariantMap info;
+    const QMetaObject *meta = spacing.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+        info.insert(QString::fromLatin1(meta->property(i).name()), meta->property(i).read(&spacing));
+    return info;
 }
 
 bool AppController::checkValidValueOfFrequency(int idSpecFreq, double freqValue, QString modelBandName)

@@ -33,6 +33,11 @@ const QString ProjectSuffix = QStringLiteral(".splproj");
 void AppController::initAppcontroller()
 {
     SPL_TRACE << Q_FUNC_INFO;
+    // Runs once: a second backend would be wired to every signal a second time.
+    if (m_dataManager) {
+        SPL_TRACE << "the controller is initialised already";
+        return;
+    }
 
     m_deviceListTab = new DeviceListTab();
     m_frequencyCoordinationTab = new FrequencyCoordinationTab();
@@ -70,17 +75,22 @@ void AppController::initAppcontroller()
             Qt::QueuedConnection);
     }
 
+    // Chosen before the emission: the start-up document may show the main
+    // window inside its handler.
+    openStartupProject();
+
     // Set before the emission: the start-up document asks for it in its handler.
     m_finishedInitialization = true;
     emit initializationFinished();
     SPL_TRACE << "Appcontroller finished initialization!!!";
-
-    openStartupProject();
 }
 
 void AppController::startDisplayMainwindow()
 {
     emit displayMainWindowChanged();
+    // Once the documents have finished showing the window.
+    if (!m_pendingStartupProject.isEmpty())
+        QMetaObject::invokeMethod(this, &AppController::importStartupProject, Qt::QueuedConnection);
 }
 
 bool AppController::checkOnlyMonitor() const
@@ -324,7 +334,18 @@ void AppController::openStartupProject()
         path = m_startupProjectPath;
     else if (m_applicationStartup && m_applicationStartup->fileOpenPath().contains(ProjectSuffix))
         path = m_applicationStartup->fileOpenPath();
-    if (path.isEmpty())
+    m_pendingStartupProject = path;
+}
+
+void AppController::importStartupProject()
+{
+    if (m_pendingStartupProject.isEmpty())
         return;
-    m_dataManager->importProject(path);
+    const QString path = m_pendingStartupProject;
+    m_pendingStartupProject.clear();
+    // What the documents do for File > Open once the user has chosen the file.
+    requestNewProject();
+    updateOnlyMonitorMode();
+    setBgColorOnlyMonitor();
+    importProject(path);
 }
