@@ -3,6 +3,7 @@
 
 #include "appcontroller.h"
 
+#include "common/trace.h"
 #include "communication/connectioncontroller.h"
 #include "communication/detecteddevice.h"
 #include "datamanager/datamanager.h"
@@ -45,6 +46,7 @@ AppController::~AppController()
     delete m_deviceListTab;
     if (s_instance == this)
         s_instance = nullptr;
+    SPL_TRACE << "AppController destroyed";
 }
 
 ProjectProperties *AppController::projectPropertiesRunning() const

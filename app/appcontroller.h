@@ -20,6 +20,7 @@
 #include "datamanager/alert.h"
 #include "datamanager/monitorlog.h"
 #include "extractcontroller.h"
+#include "model/manufacture.h"
 #include "storage/projectproperties.h"
 
 class ApplicationStartup;
@@ -464,7 +465,18 @@ public slots:
     bool getFilterTagDeviceListSpecial();
     void setAndFilterTags(bool value);
     void removeTagForDevice(int id, int tagID);
+    void removeTagForChannel(int idDevice, int idChannel, int idTag);
     void updateSubnetmask(QString subnetmask);
+    // Sorts by a column of the lists; the documents read the list again on
+    // the signal each emits.
+    void sortChannelOfDeviceList(int id, int nColumnIndex, bool bSortUp);
+    void sortChannelOfUnmatchedDeviceDetected(int id, int nColumnIndex, bool bSortUp);
+    void sortDeviceOfDeviceList(int nColumnIndex, bool sortUp);
+    void sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp);
+    void sortDeviceOfCategoryUnmatchedDeviceDetected(int nColumnIndex, bool sortUp, QString category);
+    void sortDeviceOfCategory(int nColumnIndex, bool sortUp, QString category);
+    // Emits requestSortDeviceOfCategorySignal, which runs sortDeviceOfCategory.
+    void requestSortDeviceOfCategory(int nColumnIndex, bool sortUp, QString category);
     // Device Settings working copy: receivers and the group/channel table.
     void resetRX(int rxNumber);
     void resetGroupChannel();
@@ -742,7 +754,8 @@ public slots:
     QVariant getTXPowerList();
     int getMaxIDInTXPowerList();
     QVariant getInterModulationSpacingList();
-    // A new spacing record, deleted when control returns to the event loop.
+    // The channel spacings of an RF mode of a library band, as a map of the
+    // spacing record's properties (moreRobust, standard, moreFrequency ...).
     QVariant getRfModeInfo(int idManu, int idModel, int idBand, int rf_mode);
     bool checkValidValueOfFrequency(int idSpecFreq, double freqValue, QString modelBandName);
     double correctFreqByStep(double inFreq, bool isRangeType = true, bool isFreqStart = true,
@@ -750,6 +763,10 @@ public slots:
     double correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
                              bool isFreqStart = true);
     bool checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand = QString());
+    bool isValidFreq(double inFreq, QString strModelBand = QString());
+    // The profile editor's library: a new manufacturer, the whole list replaced.
+    void addNewManufacture(Manufacture *manuFactureObj);
+    void setDeviceLibrary(QList<QObject *> newDeviceLibrary);
     QVariant getPreferenceInfor();
     // Stores the edited preferences, hands the alert-log limits to the file
     // manager, selects the boot-up monitor page; preferenceChanged in every case.
@@ -1158,10 +1175,14 @@ private:
     void connectRequestSignals();           // table C
     void connectDataManagerSignalsSecond(); // rows B24 to B39
     void connectUpdateSignals();            // table D
+    // Chooses the project to open at start-up (the command line's, else a
+    // file-open event's); it is opened once the main window is shown, the way
+    // File > Open opens a project.
     void openStartupProject();
     // Starts the first pending update file; files refused at once are taken
     // one after the other in a loop.
     void startNextDownload();
+    void importStartupProject();
 
     // ---- Writes to matched devices (appcontroller_devicewrites.cpp) --------------------
     void updateDeviceParametersToRealDevice(Device *unit);
@@ -1178,6 +1199,7 @@ private:
 
     ApplicationStartup *m_applicationStartup = nullptr;
     QString m_startupProjectPath;
+    QString m_pendingStartupProject;
     QTranslator m_translator;
     FrameBase *m_currentTab = nullptr;
     DeviceListTab *m_deviceListTab = nullptr;

@@ -7,9 +7,12 @@
 #include "common/trace.h"
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
+#include "framebase.h"
 #include "model/spacing.h"
+
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
+#include <QMetaProperty>
 
 // ---- Profile library ---------------------------------------------------------------------
 
@@ -239,10 +242,14 @@ QVariant AppController::getInterModulationSpacingList()
 
 QVariant AppController::getRfModeInfo(int idManu, int idModel, int idBand, int rf_mode)
 {
-    auto *spacing = new Spacing();
-    m_dataManager->getRfModeInfo(idManu, idModel, idBand, spacing, rf_mode);
-    spacing->deleteLater();
-    return QVariant::fromValue<QObject *>(spacing);
+    Spacing spacing;
+    m_dataManager->getRfModeInfo(idManu, idModel, idBand, &spacing, rf_mode);
+    // A value: the caller keeps it as long as it likes.
+    QVariantMap info;
+    const QMetaObject *meta = spacing.metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+        info.insert(QString::fromLatin1(meta->property(i).name()), meta->property(i).read(&spacing));
+    return info;
 }
 
 bool AppController::checkValidValueOfFrequency(int idSpecFreq, double freqValue, QString modelBandName)
@@ -265,6 +272,23 @@ double AppController::correctFreqByStep(double inFreq, double dStartFreq, double
 bool AppController::checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand)
 {
     return m_dataManager->checkCorrectInputRange(inStartFreq, inEndFreq, strModelBand);
+}
+
+bool AppController::isValidFreq(double inFreq, QString strModelBand)
+{
+    return m_dataManager->isValidFreq(inFreq, strModelBand);
+}
+
+void AppController::addNewManufacture(Manufacture *manuFactureObj)
+{
+    if (m_currentTab)
+        m_currentTab->addNewManufacture(manuFactureObj);
+}
+
+void AppController::setDeviceLibrary(QList<QObject *> newDeviceLibrary)
+{
+    if (m_currentTab)
+        m_currentTab->setDeviceLibrary(newDeviceLibrary);
 }
 
 // ---- Preferences ---------------------------------------------------------------------------

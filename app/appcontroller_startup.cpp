@@ -33,6 +33,11 @@ const QString ProjectSuffix = QStringLiteral(".splproj");
 void AppController::initAppcontroller()
 {
     SPL_TRACE << Q_FUNC_INFO;
+    // Runs once: a second backend would be wired to every signal a second time.
+    if (m_dataManager) {
+        SPL_TRACE << "the controller is initialised already";
+        return;
+    }
 
     m_deviceListTab = new DeviceListTab();
     m_frequencyCoordinationTab = new FrequencyCoordinationTab();
@@ -74,17 +79,22 @@ void AppController::initAppcontroller()
 
     // What start-up loaded is the unchanged new project.
     m_dataManager->markProjectUnchanged();
+    // Chosen before the emission: the start-up document may show the main
+    // window inside its handler.
+    openStartupProject();
+
     // Set before the emission: the start-up document asks for it in its handler.
     m_finishedInitialization = true;
     emit initializationFinished();
     SPL_TRACE << "Appcontroller finished initialization!!!";
-
-    openStartupProject();
 }
 
 void AppController::startDisplayMainwindow()
 {
     emit displayMainWindowChanged();
+    // Once the documents have finished showing the window.
+    if (!m_pendingStartupProject.isEmpty())
+        QMetaObject::invokeMethod(this, &AppController::importStartupProject, Qt::QueuedConnection);
 }
 
 bool AppController::checkOnlyMonitor() const
@@ -230,7 +240,9 @@ void AppController::connectRequestSignals()
             &AppController::executeCalcExecCoordination);
     connect(this, &AppController::requestCalcCheckFrequenciesSignal, this,
             &AppController::executeCalcCheckFrequencies);
-    // C3 comes with the list sorts.
+    // The Device List's category sort, requested from its column headers.
+    connect(this, &AppController::requestSortDeviceOfCategorySignal, this,
+            &AppController::sortDeviceOfCategory);
     // C6 to C11: units, found devices and frequency changes
     connect(this, &AppController::requestChangeChannelNameSignal, this,
             &AppController::executeChangeChannelName);
@@ -328,7 +340,18 @@ void AppController::openStartupProject()
         path = m_startupProjectPath;
     else if (m_applicationStartup && m_applicationStartup->fileOpenPath().contains(ProjectSuffix))
         path = m_applicationStartup->fileOpenPath();
-    if (path.isEmpty())
+    m_pendingStartupProject = path;
+}
+
+void AppController::importStartupProject()
+{
+    if (m_pendingStartupProject.isEmpty())
         return;
-    m_dataManager->importProject(path);
+    const QString path = m_pendingStartupProject;
+    m_pendingStartupProject.clear();
+    // What the documents do for File > Open once the user has chosen the file.
+    requestNewProject();
+    updateOnlyMonitorMode();
+    setBgColorOnlyMonitor();
+    importProject(path);
 }

@@ -9,6 +9,7 @@
 #include <QQuickStyle>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -37,14 +38,16 @@ int main(int argc, char *argv[])
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
 
-    QQmlApplicationEngine engine;
+    // Declared before the engine, so that it is destroyed after it: the
+    // documents may call the controller until the engine is gone.
     SPL_TRACE << "New AppController";
-    AppController *controller = AppController::getInstance();
+    std::unique_ptr<AppController> controller(AppController::getInstance());
+    QQmlApplicationEngine engine;
     controller->setApplicationStartup(&app);
     controller->setStartupProjectPath(options.projectFile());
 
     SPL_TRACE << "Set context property for AppController";
-    engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller);
+    engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller.get());
 
     SPL_TRACE << "Load and display QML";
     engine.load(QUrl(QStringLiteral("qrc:/MFSplash.qml")));

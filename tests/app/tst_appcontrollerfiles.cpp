@@ -281,12 +281,13 @@ void TestAppControllerFiles::profileLibrarySlots()
     QVERIFY(brennick > 0);
     QVERIFY(!controller->getManuNameFromIdManuInModelProfile(brennick).isEmpty());
 
-    // A spacing record survives the calling handler and goes with the event loop.
+    // The spacings come as a value: whatever the caller keeps stays valid.
     const QVariant spacing = controller->getRfModeInfo(brennick, 1, 1, 0);
-    QPointer<QObject> record = spacing.value<QObject *>();
-    QVERIFY(record);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!record);
+    QCOMPARE(spacing.type(), QVariant::Map);
+    const QVariantMap values = spacing.toMap();
+    for (const char *name : {"moreRobust", "standard", "moreFrequency"})
+        QVERIFY2(values.value(QLatin1String(name)).toDouble() > 0, name);
 
     // A deletion is reported by what went; nothing for an unknown manufacturer.
     QSignalSpy manufacturers(controller, &AppController::manufactureListChanged);

@@ -35,6 +35,7 @@ private slots:
     void rejectedMultipointFileReportedLater();
     void startupProject_data();
     void startupProject();
+    void initialisesOnce();
 };
 
 void TestAppControllerStartup::stepsInOrder()
@@ -363,8 +364,43 @@ void TestAppControllerStartup::startupProject()
         QCOMPARE(application->fileOpenPath(), fixture.filePath(fileOpenAfter));
     }
     QCoreApplication::processEvents();
+    // Nothing is opened before the main window is shown: the documents that
+    // show the project must be there.
+    QCOMPARE(g_CurrentProjectFile, QString());
+    QCOMPARE(fileErrors.count(), 0);
+    QSignalSpy openRefresh(controller, &AppController::refreshOpenProjectChanged);
+    QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
+    controller->startDisplayMainwindow();
+    QCoreApplication::processEvents();
     QCOMPARE(g_CurrentProjectFile, opened.isEmpty() ? QString() : fixture.filePath(opened));
     QTEST(int(fileErrors.count()), "errors");
+    // The documents hear of it as of a project opened from the File menu.
+    QCOMPARE(openRefresh.count(), opened.isEmpty() ? 0 : 1);
+    QCOMPARE(properties.count(), opened.isEmpty() && fileErrors.isEmpty() ? 0 : 1);
+    // Shown once: a second call opens nothing again.
+    controller->startDisplayMainwindow();
+    QCOMPARE(openRefresh.count(), opened.isEmpty() ? 0 : 1);
+}
+
+// A second call builds no second backend and wires nothing twice.
+void TestAppControllerStartup::initialisesOnce()
+{
+    AppControllerFixture fixture;
+    TestAppController *controller = fixture.start();
+    DataManager *data = controller->getDataManager();
+    ConnectionController *connections = controller->getConnectionController();
+    QSignalSpy finished(controller, &AppController::initializationFinished);
+    controller->initAppcontroller();
+    QCOMPARE(controller->getDataManager(), data);
+    QCOMPARE(controller->getConnectionController(), connections);
+    QCOMPARE(finished.count(), 0);
+
+    QSignalSpy busy(controller, &AppController::deviceBusy);
+    QSignalSpy success(controller, &AppController::processSuccess);
+    emit connections->deviceBusy();
+    emit data->processSuccess(10, 7);
+    QCOMPARE(busy.count(), 1);
+    QCOMPARE(success.count(), 1);
 }
 
 int main(int argc, char *argv[])

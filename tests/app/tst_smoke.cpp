@@ -133,6 +133,8 @@ void TestSmoke::startUpTraceAndFiles()
         QStringLiteral("Start to display - MainWindow"),
         QStringLiteral("Request to stop dot animation and start app"),
         QStringLiteral("Appcontroller finished initialization!!!"),
+        // main owns the controller and destroys it after the documents.
+        QStringLiteral("AppController destroyed"),
     };
     int from = 0;
     for (const QString &step : steps) {

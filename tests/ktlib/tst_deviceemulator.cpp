@@ -3,6 +3,7 @@
 
 #include "deviceemulator.h"
 
+#include <QNetworkDatagram>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
@@ -347,6 +348,26 @@ void TestDeviceEmulator::levelNotificationsComeFromTheDevice()
     QVERIFY(datagram.startsWith("narlv 2,1,"));
     QVERIFY(datagram.endsWith('\r'));
     QCOMPARE(datagram.split(',').size(), 1 + 2 * 29);
+
+    // Pinned values of channel 2 (battery at 25, first mute flag at 8 of
+    // its block) go out in every later notification; unpinned, they move again.
+    emulator.setLevelField(QStringLiteral("2"), 25, QStringLiteral("42"));
+    emulator.setLevelField(QStringLiteral("2"), 8, QStringLiteral("1"));
+    auto nextBlock = [&listener]() {
+        while (listener.hasPendingDatagrams())
+            listener.receiveDatagram();
+        if (!listener.waitForReadyRead(2000))
+            return QList<QByteArray>();
+        return listener.receiveDatagram().data().trimmed().split(',').mid(30, 29);
+    };
+    QList<QByteArray> block = nextBlock();
+    QCOMPARE(block.value(0), QByteArray("2"));
+    QCOMPARE(block.value(25), QByteArray("42"));
+    QCOMPARE(block.value(8), QByteArray("1"));
+    emulator.setLevelField(QStringLiteral("2"), 25, QString());
+    block = nextBlock();
+    QVERIFY(block.value(25) != QByteArray("42"));
+    QCOMPARE(block.value(8), QByteArray("1"));
     QCOMPARE(client.ask(QStringLiteral("sitlv 0")), QStringLiteral("0000 00 sitlv ACK"));
 }
 
