@@ -10,6 +10,7 @@
 #include "devicelisttab.h"
 #include "extractcontroller.h"
 #include "frequencycoordinationtab.h"
+#include "model/monitorchannel.h"
 #include "monitortab.h"
 
 AppController *AppController::s_instance = nullptr;
@@ -26,6 +27,8 @@ AppController::AppController()
 {
     if (!s_instance)
         s_instance = this;
+    // The monitor documents pass tile records to the slots that take them.
+    qRegisterMetaType<MonitorChannel *>("MonitorChannel*");
     checkLangure();
 }
 

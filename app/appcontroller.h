@@ -996,8 +996,9 @@ signals:
     void groupOnlineChanged();
     void groupRefreshMonitorWindow(int code);
     void groupRefreshMonitorWindow();
-    void groupRefreshMonitorOnlineWindow(int code);
+    // The documents see the form declared last: the one with the code.
     void groupRefreshMonitorOnlineWindow();
+    void groupRefreshMonitorOnlineWindow(int code);
     void groupChannelChanged();
     void infoDeviceChanged();
     void reloadGroupChannel();

@@ -30,8 +30,8 @@ void AppController::executeSquelchWalkTestChanged(int squelchValue, QString ipAd
 
 void AppController::executeRefreshMonitorOnlineWindow(int code)
 {
-    Q_UNUSED(code)
-    emit groupRefreshMonitorOnlineWindow();
+    // With its code: the online view reloads on code 1 (a unit's tiles removed).
+    emit groupRefreshMonitorOnlineWindow(code);
 }
 
 void AppController::maxChannelResultResponse(int maxChannel)

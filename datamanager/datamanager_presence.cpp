@@ -96,6 +96,8 @@ void DataManager::checkUnitPresence()
 {
     if (!m_connectionController)
         return;
+    if (m_presenceTimer && m_presenceTimer->interval() != presenceCheckMs())
+        m_presenceTimer->setInterval(presenceCheckMs());
     const qint64 now = presenceNow();
     const qint64 silence = presenceSilenceMs();
     const QList<Device *> units = m_deviceList->getDevices();

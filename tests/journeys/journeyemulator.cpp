@@ -317,6 +317,12 @@ void JourneyEmulator::silenceWord(const QString &unit, const QString &word, int 
         d->setFault(word, DeviceEmulator::Fault::silent(), times);
 }
 
+void JourneyEmulator::resetOnWord(const QString &unit, const QString &word, int times)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setFault(word, DeviceEmulator::Fault::closeBeforeReply(), times);
+}
+
 void JourneyEmulator::clearFaults(const QString &unit)
 {
     if (DeviceEmulator *d = device(unit))

@@ -6,6 +6,8 @@
 #include "common/runtimeenvironment.h"
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
+#include "communication/tcpchannel.h"
+#include "datamanager/datamanager.h"
 #include "journeyemulator.h"
 
 #include <QAbstractItemView>
@@ -394,6 +396,14 @@ bool JourneyProgram::cancelFileDialog()
         return false;
     dialog->reject();
     return true;
+}
+
+void JourneyProgram::setUnitTiming(int replyTimeoutMs, int idleTimeoutMs, int presenceCheckMs,
+                                   int presenceSilenceMs)
+{
+    TcpChannel::setReplyTimeoutMs(replyTimeoutMs);
+    TcpChannel::setIdleTimeoutMs(idleTimeoutMs);
+    DataManager::setPresenceTimingMs(presenceCheckMs, presenceSilenceMs);
 }
 
 void JourneyProgram::allowWarning(const QString &pattern)

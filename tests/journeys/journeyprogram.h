@@ -97,6 +97,14 @@ public:
 
     // ---- Warnings ----
     Q_INVOKABLE void allowWarning(const QString &pattern);
+
+    // ---- Timing of the program's unit traffic (for this run; 0: the default) ----
+    // replyTimeoutMs: how long a command waits for its reply; idleTimeoutMs:
+    // when an unused command connection is closed; presenceCheckMs and
+    // presenceSilenceMs: how often linked units are checked and after how
+    // long a quiet unit is asked whether it is still there.
+    Q_INVOKABLE void setUnitTiming(int replyTimeoutMs, int idleTimeoutMs, int presenceCheckMs,
+                                   int presenceSilenceMs);
     // The warnings since the last call (allowed ones left out).
     Q_INVOKABLE QStringList takeWarnings();
 

@@ -1,0 +1,191 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Units lost while monitoring: linked units that are switched off go offline
+// in the Device List and the Monitor tab within the offline time, without
+// frozen levels and with an alert in the log; switched on again they come
+// back online and send their levels again, without the user doing anything.
+JourneyCase {
+    name: "Lost"
+
+    // The program's unit timing, shortened: replies waited for 500 ms, a
+    // quiet unit asked after 1 s. Offline: the silence, one check and a
+    // query sent twice, with room for a loaded machine.
+    readonly property int offlineWithin: 1000 + 200 + 2 * 500 + 8000
+    property var receivers: []
+    property string charger: ""
+
+    function initTestCase() {
+        program.setUnitTiming(500, 0, 200, 1000)
+    }
+
+    // ---- What the user sees ----
+
+    function foundRow(unit) {
+        var rows = findAll("device")
+        for (var i = 0; i < rows.length; ++i) {
+            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
+                return find("maDeviceRow", rows[i])
+        }
+        return null
+    }
+
+    // Waits for the found unit's row and for Unsynced Devices to settle (it
+    // rebuilds its list as the unit's details come in).
+    function waitForFoundRow(unit) {
+        var row = null
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        wait(1500)
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        return row
+    }
+
+    // The Device List row of a unit, by its address.
+    function unitRow(unit) {
+        var rows = findAll("recItemColumnStatusIcon")
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i].parent
+            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
+                row = row.parent
+            if (row && isShown(row) && findText(unit, row) !== null)
+                return row
+        }
+        return null
+    }
+
+    function waitForUnitRow(unit) {
+        var row = null
+        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
+        return row
+    }
+
+    function isLinked(unit) {
+        var row = unitRow(unit)
+        return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
+    }
+
+    // The unit's model text is grey while it is offline.
+    function isGrey(unit) {
+        return String(find("textItemColumnModelBand", unitRow(unit)).color) === "#969696"
+    }
+
+    function showTab(title) {
+        clickText(title, mainWindow)
+    }
+
+    // The tiles of the online view that show the unit.
+    function onlineTiles(unit) {
+        var view = find("onlineDeviceMonitor")
+        var cells = findAll("channelLoader", view)
+        var tiles = []
+        for (var i = 0; i < cells.length; ++i) {
+            if (cells[i].ipAddressValue === unit && isShown(cells[i]))
+                tiles.push(cells[i])
+        }
+        return tiles
+    }
+
+    function logLines(text) {
+        var lines = findAll("txtLogMessage")
+        var found = 0
+        for (var i = 0; i < lines.length; ++i)
+            found += String(lines[i].text).indexOf(text) >= 0 ? 1 : 0
+        return found
+    }
+
+    // ---- Acting ----
+
+    function addByDrop(unit) {
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        waitForUnitRow(unit)
+        waitFor(function () { return isLinked(unit) }, "linked: " + unit, 20000)
+    }
+
+    // Added, unlinked, and linked again on its own row keeping the program's
+    // settings: the way a unit is told to send its levels.
+    function linkKeepingSoftware(unit) {
+        addByDrop(unit)
+        // The row is rebuilt while the unit's details come in after a link.
+        wait(1500)
+        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(unit) !== null && !isLinked(unit) }, "unlinked: " + unit)
+        // The user asks Unsynced Devices to look again.
+        clickName("maRefresh")
+        platformDragTo(waitForFoundRow(unit), unitRow(unit))
+        var menu = waitForName("linkMenuContent")
+        clickName("control01", menu)
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return isLinked(unit) }, "linked again: " + unit, 20000)
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 20000)
+    }
+
+    // ---- The journey ----
+
+    function test_a_linked_units_are_monitored() {
+        startProgram()
+        for (var i = 0; i < 2; ++i) {
+            receivers.push(startUnit("KLV-Q7740"))
+            linkKeepingSoftware(receivers[i])
+        }
+        charger = startUnit("KLV-PWR6N")
+        addByDrop(charger)
+
+        showTab("Monitor")
+        clickText("Online Device(s)")
+        var units = receivers.concat([charger])
+        for (var u = 0; u < units.length; ++u) {
+            var unit = units[u]
+            waitFor(function () { return onlineTiles(unit).length === 2 }, "two tiles of " + unit)
+        }
+        for (var r = 0; r < receivers.length; ++r) {
+            var rx = receivers[r]
+            waitFor(function () { return onlineTiles(rx)[0].audioValue > 0 }, "levels of " + rx)
+        }
+    }
+
+    function test_b_units_switched_off_go_offline() {
+        var units = receivers.concat([charger])
+        for (var i = 0; i < units.length; ++i)
+            emulator.stop(units[i])
+        for (var u = 0; u < units.length; ++u) {
+            var unit = units[u]
+            // No tile left with the last levels frozen in it.
+            waitFor(function () { return onlineTiles(unit).length === 0 }, "offline in the Monitor: " + unit,
+                    offlineWithin)
+        }
+        waitFor(function () { return logLines("Power off") === units.length }, "one alert per unit in the log")
+        showTab("Device List")
+        for (var d = 0; d < units.length; ++d) {
+            verify(isLinked(units[d]), "still linked: " + units[d])
+            verify(isGrey(units[d]), "offline in the Device List: " + units[d])
+        }
+        // Nothing the user asked for failed: no "Update failed".
+        verify(findText("Update failed") === null, "no failure box")
+    }
+
+    function test_c_units_switched_on_come_back() {
+        var units = receivers.concat([charger])
+        for (var i = 0; i < units.length; ++i)
+            verify(emulator.restart(units[i]), "switched on: " + units[i])
+        for (var d = 0; d < units.length; ++d) {
+            var unit = units[d]
+            waitFor(function () { return !isGrey(unit) }, "online in the Device List: " + unit, offlineWithin)
+        }
+        showTab("Monitor")
+        for (var u = 0; u < units.length; ++u) {
+            var back = units[u]
+            waitFor(function () { return onlineTiles(back).length === 2 }, "online in the Monitor: " + back)
+        }
+        // The switched-on receivers were told again to send their levels.
+        for (var r = 0; r < receivers.length; ++r) {
+            var rx = receivers[r]
+            waitFor(function () { return emulator.levelInterval(rx) > 0 }, "told again to send levels: " + rx,
+                    offlineWithin)
+            var first = onlineTiles(rx)[0].audioValue
+            waitFor(function () { return onlineTiles(rx)[0].audioValue !== first }, "levels move again: " + rx)
+        }
+        waitFor(function () { return logLines("Power on") === units.length }, "one alert per unit in the log")
+        verify(findText("Update failed") === null, "no failure box")
+    }
+}

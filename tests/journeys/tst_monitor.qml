@@ -1,0 +1,181 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Watching linked units in the Monitor tab: receiver tiles show the levels,
+// battery and mute the units report; a charger tile shows the charger's
+// model, label, address and bays, and its identify LED flashes the charger;
+// a charger label changed in the Device List reads the same there and on
+// the tile.
+JourneyCase {
+    name: "Monitor"
+
+    property string receiver: ""
+    property string charger: ""
+
+    function initTestCase() {
+        program.setUnitTiming(500, 0, 200, 1000)
+    }
+
+    // ---- What the user sees ----
+
+    function foundRow(unit) {
+        var rows = findAll("device")
+        for (var i = 0; i < rows.length; ++i) {
+            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
+                return find("maDeviceRow", rows[i])
+        }
+        return null
+    }
+
+    // Waits for the found unit's row and for Unsynced Devices to settle (it
+    // rebuilds its list as the unit's details come in).
+    function waitForFoundRow(unit) {
+        var row = null
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        wait(1500)
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        return row
+    }
+
+    // The Device List row of a unit, by its address.
+    function unitRow(unit) {
+        var rows = findAll("recItemColumnStatusIcon")
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i].parent
+            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
+                row = row.parent
+            if (row && isShown(row) && findText(unit, row) !== null)
+                return row
+        }
+        return null
+    }
+
+    function waitForUnitRow(unit) {
+        var row = null
+        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
+        return row
+    }
+
+    function isLinked(unit) {
+        var row = unitRow(unit)
+        return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
+    }
+
+    // The unit's model text is grey while it is offline.
+    function isGrey(unit) {
+        return String(find("textItemColumnModelBand", unitRow(unit)).color) === "#969696"
+    }
+
+    function showTab(title) {
+        clickText(title, mainWindow)
+    }
+
+    // The tiles of the online view that show the unit.
+    function onlineTiles(unit) {
+        var view = find("onlineDeviceMonitor")
+        var cells = findAll("channelLoader", view)
+        var tiles = []
+        for (var i = 0; i < cells.length; ++i) {
+            if (cells[i].ipAddressValue === unit && isShown(cells[i]))
+                tiles.push(cells[i])
+        }
+        return tiles
+    }
+
+    function logLines(text) {
+        var lines = findAll("txtLogMessage")
+        var found = 0
+        for (var i = 0; i < lines.length; ++i)
+            found += String(lines[i].text).indexOf(text) >= 0 ? 1 : 0
+        return found
+    }
+
+    // ---- Acting ----
+
+    function addByDrop(unit) {
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        waitForUnitRow(unit)
+        waitFor(function () { return isLinked(unit) }, "linked: " + unit, 20000)
+    }
+
+    // Added, unlinked, and linked again on its own row keeping the program's
+    // settings: the way a unit is told to send its levels.
+    function linkKeepingSoftware(unit) {
+        addByDrop(unit)
+        // The row is rebuilt while the unit's details come in after a link.
+        wait(1500)
+        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(unit) !== null && !isLinked(unit) }, "unlinked: " + unit)
+        // The user asks Unsynced Devices to look again.
+        clickName("maRefresh")
+        platformDragTo(waitForFoundRow(unit), unitRow(unit))
+        var menu = waitForName("linkMenuContent")
+        clickName("control01", menu)
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return isLinked(unit) }, "linked again: " + unit, 20000)
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 20000)
+    }
+
+    function tile(unit, index) {
+        var tiles = onlineTiles(unit)
+        return tiles.length > index ? tiles[index] : null
+    }
+
+    // The label cell of the charger's first bay in the Device List.
+    function labelCell(unit) {
+        return find("itemColumnLabelName", unitRow(unit), true)
+    }
+
+    // ---- The journey ----
+
+    function test_a_receiver_tiles_show_what_the_unit_reports() {
+        startProgram()
+        receiver = startUnit("KLV-Q7740")
+        linkKeepingSoftware(receiver)
+        emulator.setLevels(receiver, 1, { rxLevel: 12, antennaA: 7, antennaB: 3, battery: 2, mute: false })
+        emulator.setLevels(receiver, 2, { mute: true })
+        showTab("Monitor")
+        clickText("Online Device(s)")
+        waitFor(function () { return onlineTiles(receiver).length === 2 }, "two tiles of " + receiver)
+        var first = find("idVerticalChannel", tile(receiver, 0))
+        var second = find("idVerticalChannel", tile(receiver, 1))
+        waitFor(function () {
+            return first.audioValue === 12 && first.rxValueA === 7 && first.rxValueB === 3
+                && first.remainBattery === 2 && first.audioMute === 0
+        }, "levels and battery of channel 1")
+        waitFor(function () { return second.audioMute === 1 && second.audioValue === 0 }, "channel 2 muted")
+        emulator.setLevels(receiver, 2, { mute: false, rxLevel: 9 })
+        waitFor(function () { return second.audioMute === 0 && second.audioValue === 9 }, "channel 2 unmuted")
+    }
+
+    function test_b_charger_tile_shows_the_charger() {
+        charger = startUnit("KLV-PWR6N")
+        showTab("Device List")
+        addByDrop(charger)
+        showTab("Monitor")
+        waitFor(function () { return onlineTiles(charger).length === 2 }, "a tile per bay of " + charger)
+        var panel = find("idBatterycharge", tile(charger, 0))
+        verify(isShown(panel), "charger tile shown")
+        waitFor(function () { return find("txtModelName", panel).text === "KLV-PWR6N" }, "model name")
+        waitFor(function () { return find("txtUserDefine", panel).text === "CHARGER1" }, "label")
+        compare(panel.ipAddressValue, charger)
+        compare(panel.chargerNo, 1)
+        click(find("btnLED", panel))
+        waitFor(function () { return emulator.count(charger, "rdflp") === 1 }, "identify sent")
+        waitFor(function () { return emulator.ledState(charger, "1") === "1" }, "charger flashing")
+    }
+
+    function test_c_charger_label_reads_the_same_everywhere() {
+        showTab("Device List")
+        wait(1500) // the row is rebuilt while the charger's details come in
+        typeInto(labelCell(charger), "BAY1", true)
+        pressKey(Qt.Key_Return)
+        answerMessage("OK", "Do you want to update this?")
+        waitFor(function () { return emulator.chargerLabel(charger) === "BAY1" }, "label written to the charger")
+        waitFor(function () { return labelCell(charger).text === "BAY1" }, "label in the Device List")
+        showTab("Monitor")
+        waitFor(function () { return find("txtUserDefine", find("idBatterycharge", tile(charger, 0))).text === "BAY1" },
+                "label on the tile")
+    }
+}

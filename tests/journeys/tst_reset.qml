@@ -1,0 +1,118 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// A unit whose command connection is reset once: the program turns its
+// notifications off for the error, and the unit's next answer brings them
+// back; the unit is shown online, not greyed out.
+JourneyCase {
+    name: "Reset"
+
+    function initTestCase() {
+        // Replies waited for 500 ms; an unused connection closed at once, so
+        // that the rename goes out on a fresh one; a quiet unit is not asked
+        // for a minute (the rename is the only traffic).
+        program.setUnitTiming(500, 50, 200, 60000)
+    }
+
+    // ---- What the user sees ----
+
+    function foundRow(unit) {
+        var rows = findAll("device")
+        for (var i = 0; i < rows.length; ++i) {
+            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
+                return find("maDeviceRow", rows[i])
+        }
+        return null
+    }
+
+    // Waits for the found unit's row and for Unsynced Devices to settle (it
+    // rebuilds its list as the unit's details come in).
+    function waitForFoundRow(unit) {
+        var row = null
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        wait(1500)
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        return row
+    }
+
+    // The Device List row of a unit, by its address.
+    function unitRow(unit) {
+        var rows = findAll("recItemColumnStatusIcon")
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i].parent
+            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
+                row = row.parent
+            if (row && isShown(row) && findText(unit, row) !== null)
+                return row
+        }
+        return null
+    }
+
+    function waitForUnitRow(unit) {
+        var row = null
+        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
+        return row
+    }
+
+    function isLinked(unit) {
+        var row = unitRow(unit)
+        return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
+    }
+
+    // The unit's model text is grey while it is offline.
+    function isGrey(unit) {
+        return String(find("textItemColumnModelBand", unitRow(unit)).color) === "#969696"
+    }
+
+    function showTab(title) {
+        clickText(title, mainWindow)
+    }
+
+    // The tiles of the online view that show the unit.
+    function onlineTiles(unit) {
+        var view = find("onlineDeviceMonitor")
+        var cells = findAll("channelLoader", view)
+        var tiles = []
+        for (var i = 0; i < cells.length; ++i) {
+            if (cells[i].ipAddressValue === unit && isShown(cells[i]))
+                tiles.push(cells[i])
+        }
+        return tiles
+    }
+
+    function logLines(text) {
+        var lines = findAll("txtLogMessage")
+        var found = 0
+        for (var i = 0; i < lines.length; ++i)
+            found += String(lines[i].text).indexOf(text) >= 0 ? 1 : 0
+        return found
+    }
+
+    // ---- Acting ----
+
+    function addByDrop(unit) {
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        waitForUnitRow(unit)
+        waitFor(function () { return isLinked(unit) }, "linked: " + unit, 20000)
+    }
+
+    function test_a_unit_answering_after_a_reset_is_online() {
+        startProgram()
+        var unit = startUnit("KLV-Q7740")
+        addByDrop(unit)
+        waitFor(function () { return !isGrey(unit) }, "shown online: " + unit)
+        wait(1500) // the row is rebuilt while the unit's details come in
+
+        emulator.clearReceived(unit)
+        emulator.resetOnWord(unit, "sprch", 1)
+        typeInto(find("itemColumnChannelName", unitRow(unit), true), "VOCAL1", true)
+        pressKey(Qt.Key_Return)
+        answerMessage("OK", "Do you want to update this?")
+        waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "renamed on the unit")
+        compare(emulator.count(unit, "sprch"), 2) // reset once, then answered
+        waitFor(function () { return !isGrey(unit) }, "shown online again: " + unit)
+        wait(1000)
+        verify(!isGrey(unit), "stays online: " + unit)
+        verify(findText("Update failed") === null, "no failure box")
+    }
+}
