@@ -9,6 +9,7 @@
 #include "journeyemulator.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDrag>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -372,8 +374,21 @@ bool JourneyProgram::typeIntoFileDialog(const QString &path)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, path);
+    // Pasted whole: typed key by key, an open dialog goes to each folder of
+    // the path as its "/" is typed and empties the field.
+    edit->insert(path);
     QTest::keyClick(edit, Qt::Key_Return);
+    // Return may only complete the name: then the user clicks Open / Save.
+    if (dialog->isVisible()) {
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QPushButton *accept = nullptr;
+        for (QAbstractButton *button : buttons ? buttons->buttons() : QList<QAbstractButton *>()) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                accept = qobject_cast<QPushButton *>(button);
+        }
+        if (accept && accept->isEnabled())
+            QTest::mouseClick(accept, Qt::LeftButton);
+    }
     return true;
 }
 
