@@ -1122,12 +1122,12 @@ signals:
     void changeIsFocusOnMonitor();
     void updateFail();
     void addFailedBecauseOfMaxDeviceReached();
+    void waitGetDataOnUDDScreenChanged(bool reqStatus);
+    void writeStrToLogFileExecuted(QString content);
     // An opened or imported file named more units than the device list holds.
     void devicesLeftOut(int count);
     // An opened or imported file named tags the full tag list could not take.
     void tagsNotAdded(QString tagNames);
-    void waitGetDataOnUDDScreenChanged(bool reqStatus);
-    void writeStrToLogFileExecuted(QString content);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -84,7 +84,9 @@ void TestTagsOps::hundredTagCap()
 {
     for (int i = 0; i < 100; ++i)
         QVERIFY(m_manager->AddTagAndGetTagID(QStringLiteral("T%1").arg(i), QStringLiteral("#000000")) > 0);
-    QCOMPARE(m_manager->AddTagAndGetTagID(QStringLiteral("T5"), QStringLiteral("#000000")), -1);
+    // A full list still finds a name it holds; only a new name is refused.
+    QCOMPARE(m_manager->AddTagAndGetTagID(QStringLiteral("T5"), QStringLiteral("#000000")),
+             m_manager->tagList()->findTagByName(QStringLiteral("T5"))->tagID());
     QCOMPARE(m_manager->AddTagAndGetTagID(QStringLiteral("new"), QStringLiteral("#000000")), -1);
     QVERIFY(!m_manager->addTagToTagList(QStringLiteral("new"), QStringLiteral("#000000")));
     QCOMPARE(m_manager->tagList()->count(), 100);

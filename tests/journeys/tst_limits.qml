@@ -61,8 +61,9 @@ JourneyCase {
         return names
     }
 
-    function test_a_base_project() {
-        startProgram()
+    // Edit > Device > Add: one Wren receiver.
+    function addUnit() {
+        var before = appController.numberDeviceOnDeviceList()
         chooseMenu("Edit", "Device")
         // The menu's own entry (the tab's tool bar has an "Add" too).
         click(findAllText("Add").filter(function (t) { return t.objectName === "txtLabel" })[0])
@@ -71,10 +72,16 @@ JourneyCase {
         click(waitForText("KLV-Q7740", dialog))
         click(waitForText("ZA1", dialog))
         clickName("addUnit", dialog)
-        waitFor(function () { return appController.numberDeviceOnDeviceList() === 1 }, "the unit is added", 20000)
+        waitFor(function () { return appController.numberDeviceOnDeviceList() === before + 1 }, "the unit is added",
+                20000)
         if (program.isShown(dialog))
             clickText("Close", dialog)
         waitFor(function () { return !program.isShown(dialog) }, "the Add window closes")
+    }
+
+    function test_a_base_project() {
+        startProgram()
+        addUnit()
         baseProject = saveAs("base")
         compare(baseProject.device_list_info.device_list.length, 1)
     }
@@ -165,5 +172,27 @@ JourneyCase {
         var saved = saveAs("units-saved")
         waitTimeout = 10000
         compare(saved.device_list_info.device_list.length, 1000)
+    }
+
+    // Closing the project asks only when something changed since it was
+    // made new, opened or saved.
+    function test_f_close_asked_only_after_a_change() {
+        restartProgram()
+        var question = "Are you sure to close current project without saving?"
+        fileMenu("New Project")
+        wait(500)
+        compare(findText(question), null, "a new project unchanged: no question")
+        addUnit()
+        fileMenu("New Project")
+        answerMessage("Cancel", question)
+        compare(appController.numberDeviceOnDeviceList(), 1, "Cancel keeps the project")
+        saveAs("changed-saved")
+        fileMenu("New Project")
+        wait(500)
+        compare(findText(question), null, "just saved: no question")
+        compare(appController.numberDeviceOnDeviceList(), 0)
+        fileMenu("New Project")
+        wait(500)
+        compare(findText(question), null, "a new project again: no question")
     }
 }
