@@ -129,13 +129,15 @@ QJsonObject DataManager::convertProjectToJson() const
 bool DataManager::exportProject(const QString &fileName)
 {
     SPL_TRACE << "exportProject " << fileName;
-    const QByteArray text = ProjectWriter::projectText(convertProjectToJson());
+    const QJsonObject project = convertProjectToJson();
+    const QByteArray text = ProjectWriter::projectText(project);
     if (!m_fileManager->writeFileFromQObject(fileName, text)) {
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorOpen);
         return false;
     }
     g_CurrentProjectFile = fileName;
-    markProjectUnchanged();
+    // What was written is the unchanged project.
+    m_unchangedProjectDigest = projectDigest(project);
     return true;
 }
 

@@ -51,6 +51,19 @@ Rectangle {
     property var errorDlObj: null
     property var successDlObj: null
     property var pendingBox: null
+
+    QtObject {
+        id: releasedRecord
+        property int id: -1
+        property int inclusionNumber: 0
+        property string name: ""
+        property bool checked: false
+        property int freqType: 0
+        property int tvCh: -1
+        property real freqStart: -1
+        property real freqEnd: -1
+        property string note: ""
+    }
     property string messageInclusion: ""
     property string messageSuccess: ""
 
@@ -93,6 +106,14 @@ Rectangle {
         numberOfCurrInclusion = lvInclusionList.count
     }
 
+    // The working list is made again from the project's inclusions: the rows
+    // let go of the old records first, which the backend then releases.
+    function refillWorkingList() {
+        lvInclusionList.model = []
+        appController.inclusionListRunningInitial()
+        reloadList()
+    }
+
     function clearSelection() {
         inclusionIDArray = ""
         lvInclusionList.currentIndex = -1
@@ -129,8 +150,7 @@ Rectangle {
     }
 
     function projectInclusionsChanged() {
-        appController.inclusionListRunningInitial()
-        reloadList()
+        refillWorkingList()
         if (isImport) {
             clearSelection()
             isImport = false
@@ -139,8 +159,7 @@ Rectangle {
     }
 
     function projectRefreshed() {
-        appController.inclusionListRunningInitial()
-        reloadList()
+        refillWorkingList()
         clearSelection()
         setHadChange(false)
     }
@@ -214,8 +233,7 @@ Rectangle {
                 idFirstShift = appController.getIdFromIndexOfInclusion(indexFirstShift)
             }
         }
-        appController.inclusionListRunningInitial()
-        reloadList()
+        refillWorkingList()
         setHadChange(false)
         requestClose()
     }
@@ -779,6 +797,10 @@ Rectangle {
                         id: recInclusionItem
                         objectName: "inclusionRow" + index
                         property var record: modelData
+                        // What the row shows: a record the backend released
+                        // before the list was read again shows as an empty row
+                        // until then (the row's bindings read this, not record).
+                        function shown() { return record ? record : releasedRecord }
                         property color itemColor: titleBarInclusion.color
                         width: lvInclusionList.width
                         height: baseSmallRowHeight
@@ -818,7 +840,7 @@ Rectangle {
                                         height: parent.height * 4 / 5
                                         width: height
                                         fillMode: Image.PreserveAspectFit
-                                        source: record.checked ? checkIconSource : ""
+                                        source: shown().checked ? checkIconSource : ""
                                     }
 
                                     MouseArea {
@@ -847,7 +869,7 @@ Rectangle {
                                     verticalAlignment: Text.AlignVCenter
                                     font.pixelSize: normalFontSize
                                     color: baseTextColor
-                                    text: record.inclusionNumber
+                                    text: shown().inclusionNumber
                                 }
                             }
 
@@ -870,7 +892,7 @@ Rectangle {
                                     color: baseTextColor
                                     maximumLength: 20
                                     validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    text: record.name
+                                    text: shown().name
                                     onActiveFocusChanged: {
                                         if (activeFocus) {
                                             makeCurrent(record, index)
@@ -904,7 +926,7 @@ Rectangle {
                                     verticalAlignment: Text.AlignVCenter
                                     font.pixelSize: normalFontSize
                                     color: baseTextColor
-                                    text: record.freqType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange
+                                    text: shown().freqType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange
                                 }
 
                                 MouseArea {
@@ -967,7 +989,7 @@ Rectangle {
                             Rectangle {
                                 id: recInclusionListColumnTVCH
                                 objectName: "recInclusionListColumnTVCH"
-                                property int valueTVCh: record.tvCh
+                                property int valueTVCh: shown().tvCh
                                 width: widthColumnTVCH
                                 height: parent.height
                                 color: "transparent"
@@ -980,7 +1002,7 @@ Rectangle {
                                     verticalAlignment: Text.AlignVCenter
                                     font.pixelSize: normalFontSize
                                     color: baseTextColor
-                                    text: record.tvCh < 1 ? "-" : record.tvCh
+                                    text: shown().tvCh < 1 ? "-" : shown().tvCh
                                 }
 
                                 MouseArea {
@@ -1074,7 +1096,7 @@ Rectangle {
                                     color: baseTextColor
                                     maximumLength: 10
                                     validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
-                                    text: settingQML.formatStrFrequency(record.freqStart)
+                                    text: settingQML.formatStrFrequency(shown().freqStart)
                                     onActiveFocusChanged: {
                                         if (activeFocus) {
                                             selectOnly(record, index)
@@ -1086,7 +1108,7 @@ Rectangle {
                                         if (frequencyEdited(record, true, text, prevFreqStart))
                                             prevFreqStart = record.freqStart
                                         // The editors show the record's values at all times.
-                                        text = Qt.binding(function () { return settingQML.formatStrFrequency(record.freqStart) })
+                                        text = Qt.binding(function () { return settingQML.formatStrFrequency(shown().freqStart) })
                                         recInclusionListColumnSharp.forceActiveFocus()
                                     }
                                 }
@@ -1111,8 +1133,8 @@ Rectangle {
                                     color: baseTextColor
                                     maximumLength: 10
                                     validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
-                                    visible: record.freqType !== 0
-                                    text: record.freqType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                    visible: shown().freqType !== 0
+                                    text: shown().freqType === 1 ? settingQML.formatStrFrequency(shown().freqEnd) : ""
                                     onActiveFocusChanged: {
                                         if (activeFocus) {
                                             selectOnly(record, index)
@@ -1124,7 +1146,7 @@ Rectangle {
                                         if (frequencyEdited(record, false, text, prevFreqEnd))
                                             prevFreqEnd = record.freqEnd
                                         text = Qt.binding(function () {
-                                            return record.freqType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                            return shown().freqType === 1 ? settingQML.formatStrFrequency(shown().freqEnd) : ""
                                         })
                                         recInclusionListColumnSharp.forceActiveFocus()
                                     }
@@ -1151,7 +1173,7 @@ Rectangle {
                                     color: baseTextColor
                                     maximumLength: 30
                                     validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    text: record.note
+                                    text: shown().note
                                     onActiveFocusChanged: {
                                         if (activeFocus) {
                                             selectOnly(record, index)
@@ -1177,7 +1199,7 @@ Rectangle {
                             anchors.fill: parent
                             z: 1
                             color: "#4cffffff"
-                            visible: settingQML.checkExistIn_ArrayID(inclusionIDArray, record.id)
+                            visible: settingQML.checkExistIn_ArrayID(inclusionIDArray, shown().id)
                         }
                     }
                 }

@@ -8,8 +8,8 @@
 //   project_files --spectrum 1000000    spectrum text lines
 //   project_files --tv 64000            a TV channel setting of that many channels, imported
 //                                       and then imported again (the re-import is timed)
-//   project_files --scans 100000        an RF-scan file of that many bands imported into an
-//                                       empty list
+//   project_files --scans 100000        an RF-scan file of that many bands imported (the
+//                                       first import of a new project)
 //   project_files --smoke               small sizes of every mode (CTest)
 
 #include "common/runtimeenvironment.h"
@@ -274,10 +274,10 @@ bool scansCase(DataManager &manager, const QString &folder, int bands)
     const QString path = folder + QStringLiteral("/scan.json");
     if (!writeJson(path, QJsonObject{{"user_scan", QJsonObject{{"threshold", -85}, {"ex_band_list", list}}}}))
         return false;
-    manager.userSettingFrequency()->clearUserScanRunning();
+    const int before = manager.userSettingFrequency()->getListUserScanRunning().size();
     bool ok = false;
     const qint64 ms = timedWithPostedDeletes([&] { return manager.importUserScanRunning(path); }, ok);
-    ok = ok && manager.userSettingFrequency()->getListUserScanRunning().size() == bands;
+    ok = ok && manager.userSettingFrequency()->getListUserScanRunning().size() == before + bands;
     return report("RF-scan first import", ms, QFileInfo(path).size(), ok);
 }
 

@@ -83,6 +83,18 @@ Item {
             return scene.addDeviceInclusion
         }
 
+        // A record released before the list is read again leaves an empty
+        // row, without a script error, until the list reloads.
+        function test_releasedRecordBeforeTheReload() {
+            compare(cell(1, "txtSharp").text, "2")
+            records()[1].destroy()
+            wait(50)
+            compare(cell(1, "txtSharp").text, "0")
+            appController.inWorking = [records()[0], records()[2]]
+            appController.inclusionRunningItemChanged()
+            compare(cell(1, "txtSharp").text, "3")
+        }
+
         function test_openingKeepsWorkingList() {
             records()[0].note = "unapplied"
             host.visible = false
