@@ -205,6 +205,11 @@ void DeviceEmulator::setAnswer(const QString &word, const QString &param, const 
     run([&] { m_device->state().setAnswer(word, param, values); });
 }
 
+void DeviceEmulator::setLevelField(const QString &rx, int index, const QString &value)
+{
+    run([&] { m_device->state().setLevelField(rx, index, value); });
+}
+
 int DeviceEmulator::levelIntervalTenths() const
 {
     int result = 0;

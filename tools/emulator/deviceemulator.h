@@ -107,6 +107,8 @@ public:
     // Replaces those answer values (the state they are read from is not touched).
     void setAnswer(const QString &word, const QString &param, const QStringList &values);
     int levelIntervalTenths() const; // last sitlv value
+    // Pins value `index` of channel rx's level notification block (empty: moving again).
+    void setLevelField(const QString &rx, int index, const QString &value);
     bool isMuted(const QString &rx) const;
     bool isLocked(const QString &rx) const;
     QString ledState(const QString &unit) const;

@@ -216,7 +216,20 @@ QStringList EmulatorState::levelBlock(int channelIndex, int tick) const
     const QStringList rxValues = m_answers.value(key(QStringLiteral("gprrx"), rx));
     block << (rxValues.size() > 1 ? rxValues.at(1) : QStringLiteral("-1"));
     block << QStringLiteral("0") << QStringLiteral("0");
+    const QHash<int, QString> overrides = m_levelOverrides.value(rx);
+    for (auto it = overrides.cbegin(); it != overrides.cend(); ++it) {
+        if (it.key() > 0 && it.key() < block.size())
+            block[it.key()] = it.value();
+    }
     return block;
+}
+
+void EmulatorState::setLevelField(const QString &rx, int index, const QString &value)
+{
+    if (value.isEmpty())
+        m_levelOverrides[rx].remove(index);
+    else
+        m_levelOverrides[rx].insert(index, value);
 }
 
 QStringList EmulatorState::answer(const QString &word, const QString &param) const

@@ -43,6 +43,9 @@ public:
 
     // The level block (29 values) of one receiver channel for the tick count.
     QStringList levelBlock(int channelIndex, int tick) const;
+    // Pins one value of a channel's level block (index into the block, 0 is
+    // the channel number) to a fixed text; an empty text lets it move again.
+    void setLevelField(const QString &rx, int index, const QString &value);
     QStringList channelNumbers() const;
 
     int levelIntervalTenths() const { return m_levelInterval; }
@@ -81,6 +84,7 @@ private:
     QHash<QString, bool> m_muted;
     QHash<QString, bool> m_locked;
     QHash<QString, QString> m_led;
+    QHash<QString, QHash<int, QString>> m_levelOverrides;
     int m_levelInterval = 0;
     int m_groupCount = 0;
     int m_channelsPerGroup = 0;

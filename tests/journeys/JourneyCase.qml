@@ -1,0 +1,250 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Base of every journey: starts and stops the program and acts on it the way
+// a user does. Every test function ends with a check that the program wrote
+// no QML warning or error (a journey that defines its own cleanup() calls
+// journeyCleanup() from it).
+TestCase {
+    id: journey
+
+    when: windowShown
+
+    // How long the program may take to show its main window.
+    property int startTimeout: 30000
+    // Default wait of the helpers below.
+    property int waitTimeout: 10000
+    // The program's main window while it runs (set by startProgram).
+    property var mainWindow: null
+
+    // ---- The program ----
+
+    // Starts the program with these command-line arguments and waits for its
+    // main window.
+    function startProgram(args) {
+        verify(program.start(args || []), "the program starts")
+        tryVerify(function () {
+            var w = program.mainWindow()
+            return w !== null && w.visible
+        }, startTimeout, "the main window is shown")
+        mainWindow = program.mainWindow()
+        waitForRendering(mainWindow.contentItem)
+        return mainWindow
+    }
+
+    function stopProgram() {
+        mainWindow = null
+        program.stop()
+    }
+
+    function restartProgram(args) {
+        stopProgram()
+        return startProgram(args)
+    }
+
+    function journeyCleanup() {
+        var warnings = program.takeWarnings()
+        if (warnings.length > 0)
+            fail("QML warnings:\n" + warnings.join("\n"))
+    }
+
+    function cleanup() {
+        journeyCleanup()
+    }
+
+    function cleanupTestCase() {
+        stopProgram()
+        emulator.stopAll()
+    }
+
+    // ---- Finding what the user sees ----
+
+    // The objects named so (under root, or in every window of the program).
+    function findAll(objectName, root) {
+        return program.findAllByName(objectName, root || null, false)
+    }
+
+    // The first object named so; with shown, the first one on screen.
+    function find(objectName, root, shown) {
+        var all = program.findAllByName(objectName, root || null, shown === true)
+        return all.length > 0 ? all[0] : null
+    }
+
+    // Waits until an object of that name is on screen and returns it.
+    function waitForName(objectName, root, timeout) {
+        var found = null
+        tryVerify(function () {
+            found = find(objectName, root, true)
+            return found !== null
+        }, timeout || waitTimeout, "shown: " + objectName)
+        return found
+    }
+
+    // The visible items whose text is exactly text.
+    function findAllText(text, root) {
+        return program.findAllByText(text, root || null, true)
+    }
+
+    function findText(text, root) {
+        var all = findAllText(text, root)
+        return all.length > 0 ? all[0] : null
+    }
+
+    // Waits until a visible item shows the text and returns it.
+    function waitForText(text, root, timeout) {
+        var found = null
+        tryVerify(function () {
+            found = findText(text, root)
+            return found !== null
+        }, timeout || waitTimeout, "shown: \"" + text + "\"")
+        return found
+    }
+
+    function waitForNoText(text, root, timeout) {
+        tryVerify(function () {
+            return findText(text, root) === null
+        }, timeout || waitTimeout, "gone: \"" + text + "\"")
+    }
+
+    // Waits for a condition (a function returning true).
+    function waitFor(condition, message, timeout) {
+        tryVerify(condition, timeout || waitTimeout, message || "")
+    }
+
+    function isShown(item) {
+        return program.isShown(item)
+    }
+
+    // ---- Acting ----
+
+    // Clicks an item (its middle, or x, y in it).
+    function click(item, x, y, button, modifiers) {
+        verify(item, "something to click")
+        verify(program.isShown(item), "on screen: " + item)
+        mouseClick(item, x === undefined ? item.width / 2 : x, y === undefined ? item.height / 2 : y,
+                   button || Qt.LeftButton, modifiers || Qt.NoModifier)
+    }
+
+    function doubleClick(item, x, y) {
+        verify(program.isShown(item), "on screen: " + item)
+        mouseDoubleClickSequence(item, x === undefined ? item.width / 2 : x,
+                                 y === undefined ? item.height / 2 : y)
+    }
+
+    function rightClick(item, x, y) {
+        click(item, x, y, Qt.RightButton)
+    }
+
+    // Waits for a visible item with that text and clicks it.
+    function clickText(text, root, timeout) {
+        var item = waitForText(text, root, timeout)
+        click(item)
+        return item
+    }
+
+    // Waits for a visible object of that name and clicks it.
+    function clickName(objectName, root, timeout) {
+        var item = waitForName(objectName, root, timeout)
+        click(item)
+        return item
+    }
+
+    // Makes the item's window the active one and gives the item the keyboard.
+    function focusOn(item) {
+        var w = program.windowOf(item)
+        if (w && !w.active) {
+            program.activate(item)
+            tryVerify(function () { return w.active }, waitTimeout, "window active")
+        }
+        click(item)
+        if (!item.activeFocus)
+            item.forceActiveFocus()
+    }
+
+    // Types text as keys into the item (after clicking it); with replace,
+    // what it holds is selected first so that the typing replaces it.
+    function typeInto(item, text, replace) {
+        focusOn(item)
+        if (replace) {
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+        }
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    // A key press with modifiers in the active window.
+    function pressKey(key, modifiers) {
+        keyClick(key, modifiers || Qt.NoModifier)
+    }
+
+    // Opens a menu of the menu bar by its title and picks an entry by its
+    // text; further texts walk down submenus ("File", "Export", "Device List").
+    function chooseMenu(title) {
+        clickText(title, mainWindow)
+        for (var i = 1; i < arguments.length; ++i)
+            clickText(arguments[i])
+    }
+
+    // Drags from one item to another with the mouse (press, moves, release)
+    // for drags the documents run themselves (Drag, DropArea in one window);
+    // x, y: the point in the target (its middle by default).
+    function dragTo(source, target, x, y) {
+        verify(program.isShown(source), "drag source on screen")
+        verify(program.isShown(target), "drop target on screen")
+        var sx = source.width / 2
+        var sy = source.height / 2
+        var end = target.mapToItem(source, x === undefined ? target.width / 2 : x,
+                                   y === undefined ? target.height / 2 : y)
+        mousePress(source, sx, sy)
+        var steps = 12
+        for (var i = 1; i <= steps; ++i)
+            mouseMove(source, sx + (end.x - sx) * i / steps, sy + (end.y - sy) * i / steps, 20)
+        mouseRelease(source, end.x, end.y)
+        wait(50)
+    }
+
+    // A drag that the program runs as a platform drag (a found unit from
+    // Unsynced Devices, a unit row): a held press on source; once the drag
+    // runs, the mouse moves onto (x, y) of target (its middle by default)
+    // and is released there. The drop point must not be covered by another
+    // window.
+    function platformDragTo(source, target, x, y) {
+        verify(program.isShown(source), "drag source on screen")
+        verify(program.isShown(target), "drop target on screen")
+        program.dropOn(target, x === undefined ? target.width / 2 : x, y === undefined ? target.height / 2 : y)
+        mousePress(source, source.width / 2, source.height / 2)
+        tryVerify(function () { return program.dropDone() }, waitTimeout, "dropped")
+        wait(50)
+    }
+
+    // Waits for a message box or question that shows text (a part of its
+    // message is enough when partial is true) and clicks its button.
+    function answerMessage(buttonText, messageText) {
+        if (messageText)
+            waitForText(messageText)
+        clickText(buttonText)
+    }
+
+    // ---- The file dialog ----
+
+    function waitForFileDialog(timeout) {
+        tryVerify(function () { return program.fileDialogShown() }, timeout || waitTimeout, "file dialog shown")
+    }
+
+    // Waits for the file dialog, types the path into it and accepts it.
+    function typeIntoFileDialog(path) {
+        waitForFileDialog()
+        verify(program.typeIntoFileDialog(path), "typed into the file dialog")
+        tryVerify(function () { return !program.fileDialogShown() }, waitTimeout, "file dialog closed")
+    }
+
+    // ---- Units ----
+
+    // Starts an emulated unit and waits until the program has found it (it
+    // is listed in Unsynced Devices or matched).
+    function startUnit(model, options) {
+        var unit = emulator.start(model, options || {})
+        verify(unit !== "", "emulated unit starts: " + emulator.lastError)
+        return unit
+    }
+}

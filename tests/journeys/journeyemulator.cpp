@@ -1,0 +1,324 @@
+#include "journeyemulator.h"
+
+#include "deviceemulator.h"
+#include "testports.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Settings writes of receivers and chargers: what refuseWrites answers NAK to.
+const QStringList kWriteWords{QStringLiteral("sprcm"), QStringLiteral("sprrx"), QStringLiteral("sprch"),
+                              QStringLiteral("sprad"), QStringLiteral("sprtx"), QStringLiteral("sprgr"),
+                              QStringLiteral("snetw"), QStringLiteral("snmlb")};
+
+// Positions in a channel's level notification block.
+const QMap<QString, int> kLevelFields{
+    {QStringLiteral("txLevel"), 1},     {QStringLiteral("rxLevel"), 2},  {QStringLiteral("antennaA"), 3},
+    {QStringLiteral("antennaAdBm"), 4}, {QStringLiteral("antennaB"), 5}, {QStringLiteral("antennaBdBm"), 6},
+    {QStringLiteral("mute"), 8},        {QStringLiteral("txMute"), 17},  {QStringLiteral("lock"), 20},
+    {QStringLiteral("rfPower"), 22},    {QStringLiteral("battery"), 25}};
+
+QString levelText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    if (value.type() == QVariant::Bool)
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return QString::number(value.toInt());
+}
+
+QString unquoted(QString text)
+{
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+    return text.trimmed();
+}
+
+} // namespace
+
+struct JourneyEmulator::Unit
+{
+    EmulatorConfig config;
+    std::unique_ptr<DeviceEmulator> device;
+    bool running = false;
+};
+
+JourneyEmulator::JourneyEmulator(QObject *parent)
+    : QObject(parent)
+    , m_ssdpPort(TestPorts::freeUdpPort())
+    , m_announcePort(TestPorts::freeUdpPort())
+    , m_notificationPort(TestPorts::freeUdpPort())
+{}
+
+JourneyEmulator::~JourneyEmulator()
+{
+    stopAll();
+}
+
+QString JourneyEmulator::nextAddress()
+{
+    // 127.A.B.N: A and B from the process id, so that journeys running side
+    // by side use addresses of their own.
+    const qint64 pid = QCoreApplication::applicationPid();
+    const int a = 1 + int((pid / 250) % 250);
+    const int b = 1 + int(pid % 250);
+    return QStringLiteral("127.%1.%2.%3").arg(a).arg(b).arg(m_nextHost++);
+}
+
+QStringList JourneyEmulator::units() const
+{
+    QStringList result;
+    for (const auto &unit : m_units)
+        result << unit->config.address;
+    return result;
+}
+
+JourneyEmulator::Unit *JourneyEmulator::find(const QString &unit) const
+{
+    for (const auto &u : m_units) {
+        if (u->config.address == unit.trimmed())
+            return u.get();
+    }
+    return nullptr;
+}
+
+DeviceEmulator *JourneyEmulator::device(const QString &unit) const
+{
+    Unit *u = find(unit);
+    if (!u) {
+        qWarning("emulator: no unit %s", qPrintable(unit));
+        return nullptr;
+    }
+    return u->device.get();
+}
+
+QString JourneyEmulator::start(const QString &model, const QVariantMap &options)
+{
+    EmulatorConfig config;
+    config.modelName = model;
+    config.address = nextAddress();
+    // Bands of the built-in profiles, so that the program accepts the unit.
+    if (model == QLatin1String("KLV-QD6630"))
+        config.band = QStringLiteral("VE1");
+    else if (model == QLatin1String("KLV-Q7740"))
+        config.band = QStringLiteral("ZA1");
+    config.band = options.value(QStringLiteral("band"), config.band).toString();
+    config.mode = options.value(QStringLiteral("mode"), config.mode).toString();
+    config.channelCount = options.value(QStringLiteral("channels"), config.channelCount).toInt();
+    config.chargerLabel = options.value(QStringLiteral("label"), config.chargerLabel).toString();
+    config.echoNotifications = options.value(QStringLiteral("echo"), false).toBool();
+    config.multicastPort = m_notificationPort;
+    config.ssdpMode = EmulatorSsdpMode::Multicast;
+    config.ssdpPort = m_ssdpPort;
+    config.announcePort = m_announcePort;
+
+    auto unit = std::make_unique<Unit>();
+    unit->config = config;
+    unit->device = std::make_unique<DeviceEmulator>(config);
+    if (!unit->device->start()) {
+        m_lastError = unit->device->errorString();
+        emit unitsChanged();
+        return QString();
+    }
+    unit->running = true;
+    unit->device->sendSsdpAlive();
+    m_units.push_back(std::move(unit));
+    emit unitsChanged();
+    return config.address;
+}
+
+void JourneyEmulator::stop(const QString &unit)
+{
+    if (Unit *u = find(unit)) {
+        u->device->stop();
+        u->running = false;
+    }
+}
+
+bool JourneyEmulator::restart(const QString &unit)
+{
+    Unit *u = find(unit);
+    if (!u)
+        return false;
+    u->device->stop();
+    u->device = std::make_unique<DeviceEmulator>(u->config);
+    u->running = u->device->start();
+    if (!u->running) {
+        m_lastError = u->device->errorString();
+        return false;
+    }
+    u->device->sendSsdpAlive();
+    return true;
+}
+
+void JourneyEmulator::stopAll()
+{
+    for (const auto &u : m_units)
+        u->device->stop();
+    m_units.clear();
+    emit unitsChanged();
+}
+
+void JourneyEmulator::announce(const QString &unit)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->sendSsdpAlive();
+}
+
+QString JourneyEmulator::model(const QString &unit) const
+{
+    Unit *u = find(unit);
+    return u ? u->config.modelName : QString();
+}
+
+bool JourneyEmulator::isRunning(const QString &unit) const
+{
+    Unit *u = find(unit);
+    return u && u->running;
+}
+
+QStringList JourneyEmulator::received(const QString &unit) const
+{
+    DeviceEmulator *d = device(unit);
+    return d ? d->receivedTexts() : QStringList();
+}
+
+QStringList JourneyEmulator::receivedWords(const QString &unit) const
+{
+    DeviceEmulator *d = device(unit);
+    return d ? d->receivedWords() : QStringList();
+}
+
+QStringList JourneyEmulator::sent(const QString &unit, const QString &word) const
+{
+    QStringList result;
+    if (DeviceEmulator *d = device(unit)) {
+        for (const DeviceEmulator::ReceivedLine &line : d->receivedLines()) {
+            if (line.word == word)
+                result << line.params;
+        }
+    }
+    return result;
+}
+
+int JourneyEmulator::count(const QString &unit, const QString &word) const
+{
+    DeviceEmulator *d = device(unit);
+    return d ? d->receivedCount(word) : 0;
+}
+
+void JourneyEmulator::clearReceived(const QString &unit)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->clearReceived();
+}
+
+QStringList JourneyEmulator::answer(const QString &unit, const QString &word, const QString &param) const
+{
+    DeviceEmulator *d = device(unit);
+    return d ? d->answer(word, param) : QStringList();
+}
+
+void JourneyEmulator::setAnswer(const QString &unit, const QString &word, const QString &param,
+                                const QStringList &values)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setAnswer(word, param, values);
+}
+
+QString JourneyEmulator::frequency(const QString &unit, int channel) const
+{
+    return answer(unit, QStringLiteral("gprrx"), QString::number(channel)).value(1);
+}
+
+QString JourneyEmulator::channelName(const QString &unit, int channel) const
+{
+    return unquoted(answer(unit, QStringLiteral("gprch"), QString::number(channel)).value(1));
+}
+
+QString JourneyEmulator::chargerLabel(const QString &unit) const
+{
+    return unquoted(answer(unit, QStringLiteral("gnmlb")).value(0));
+}
+
+int JourneyEmulator::levelInterval(const QString &unit) const
+{
+    DeviceEmulator *d = device(unit);
+    return d ? d->levelIntervalTenths() : 0;
+}
+
+bool JourneyEmulator::isMuted(const QString &unit, int channel) const
+{
+    DeviceEmulator *d = device(unit);
+    return d && d->isMuted(QString::number(channel));
+}
+
+QString JourneyEmulator::ledState(const QString &unit, const QString &part) const
+{
+    DeviceEmulator *d = device(unit);
+    return d ? d->ledState(part) : QString();
+}
+
+void JourneyEmulator::setLevels(const QString &unit, int channel, const QVariantMap &levels)
+{
+    DeviceEmulator *d = device(unit);
+    if (!d)
+        return;
+    for (auto it = levels.cbegin(); it != levels.cend(); ++it) {
+        const int index = kLevelFields.value(it.key(), -1);
+        if (index < 0) {
+            qWarning("emulator: no level value %s", qPrintable(it.key()));
+            continue;
+        }
+        d->setLevelField(QString::number(channel), index, levelText(it.value()));
+    }
+}
+
+void JourneyEmulator::setMuted(const QString &unit, int channel, bool muted)
+{
+    setLevels(unit, channel, {{QStringLiteral("mute"), muted}});
+}
+
+void JourneyEmulator::setBattery(const QString &unit, int channel, int percent)
+{
+    setLevels(unit, channel, {{QStringLiteral("battery"), percent}});
+}
+
+void JourneyEmulator::setRf(const QString &unit, int channel, bool on)
+{
+    setLevels(unit, channel, {{QStringLiteral("rfPower"), on}});
+}
+
+void JourneyEmulator::notify(const QString &unit, const QString &word, const QStringList &values)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->sendNotification(word, values);
+}
+
+void JourneyEmulator::refuseWrites(const QString &unit, bool refuse, int code)
+{
+    DeviceEmulator *d = device(unit);
+    if (!d)
+        return;
+    for (const QString &word : kWriteWords)
+        d->setFault(word, DeviceEmulator::Fault::nak(code), refuse ? -1 : 0);
+}
+
+void JourneyEmulator::refuseWord(const QString &unit, const QString &word, int code, int times)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setFault(word, DeviceEmulator::Fault::nak(code), times);
+}
+
+void JourneyEmulator::silenceWord(const QString &unit, const QString &word, int times)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setFault(word, DeviceEmulator::Fault::silent(), times);
+}
+
+void JourneyEmulator::clearFaults(const QString &unit)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->clearFaults();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <memory>
+#include <vector>
+
+class DeviceEmulator;
+
+// The emulated units of one journey, published to QML as "emulator". Every
+// unit gets an address of its own in 127.0.0.0/8 (unique to this process),
+// answers discovery on this process's own SSDP ports and sends its
+// notifications to a port of its own, so journeys running side by side
+// never see each other's units. A unit is named by its address.
+class JourneyEmulator : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList units READ units NOTIFY unitsChanged)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY unitsChanged)
+
+public:
+    explicit JourneyEmulator(QObject *parent = nullptr);
+    ~JourneyEmulator() override;
+
+    quint16 ssdpPort() const { return m_ssdpPort; }
+    quint16 announcePort() const { return m_announcePort; }
+
+    QStringList units() const;
+    QString lastError() const { return m_lastError; }
+
+    // Starts a unit of the model ("KLV-QD6630", "KLV-Q7740", "KLV-PWR6N") and
+    // announces it. options: channels (int), band, mode, label (charger),
+    // echo (bool: a notification after each accepted set). Returns its
+    // address, or an empty text (see lastError).
+    Q_INVOKABLE QString start(const QString &model, const QVariantMap &options = QVariantMap());
+    // Switches a unit off: no goodbye, its address goes silent.
+    Q_INVOKABLE void stop(const QString &unit);
+    // Switches it on again with the state it had when started (and announces it).
+    Q_INVOKABLE bool restart(const QString &unit);
+    Q_INVOKABLE void stopAll();
+    Q_INVOKABLE void announce(const QString &unit);
+
+    Q_INVOKABLE QString model(const QString &unit) const;
+    Q_INVOKABLE bool isRunning(const QString &unit) const;
+
+    // ---- What the unit received ----
+    // Every request line, header included.
+    Q_INVOKABLE QStringList received(const QString &unit) const;
+    Q_INVOKABLE QStringList receivedWords(const QString &unit) const;
+    // The parameter texts of every line of that word, in order.
+    Q_INVOKABLE QStringList sent(const QString &unit, const QString &word) const;
+    Q_INVOKABLE int count(const QString &unit, const QString &word) const;
+    Q_INVOKABLE void clearReceived(const QString &unit);
+
+    // ---- Its current settings ----
+    // The values it answers to a get query ("gprrx", "1"), quotes kept.
+    Q_INVOKABLE QStringList answer(const QString &unit, const QString &word,
+                                   const QString &param = QString()) const;
+    Q_INVOKABLE void setAnswer(const QString &unit, const QString &word, const QString &param,
+                               const QStringList &values);
+    Q_INVOKABLE QString frequency(const QString &unit, int channel) const; // Hz, as text
+    Q_INVOKABLE QString channelName(const QString &unit, int channel) const;
+    Q_INVOKABLE QString chargerLabel(const QString &unit) const;
+    Q_INVOKABLE int levelInterval(const QString &unit) const; // tenths of a second
+    Q_INVOKABLE bool isMuted(const QString &unit, int channel) const;
+    Q_INVOKABLE QString ledState(const QString &unit, const QString &part) const;
+
+    // ---- Its state ----
+    // Fixes values of a channel's level notifications. Keys: txLevel, rxLevel,
+    // antennaA, antennaB (meter 0..), antennaAdBm, antennaBdBm, mute (bool),
+    // txMute (bool), rfPower (bool), lock (bool), battery (percent); a null
+    // value lets that one move again.
+    Q_INVOKABLE void setLevels(const QString &unit, int channel, const QVariantMap &levels);
+    Q_INVOKABLE void setMuted(const QString &unit, int channel, bool muted);
+    Q_INVOKABLE void setBattery(const QString &unit, int channel, int percent);
+    Q_INVOKABLE void setRf(const QString &unit, int channel, bool on);
+    // Sends a notification "word v1,v2,..." from the unit.
+    Q_INVOKABLE void notify(const QString &unit, const QString &word, const QStringList &values);
+
+    // ---- Refusals ----
+    // Every settings write is answered "NAK code" (refuse false: accepted again).
+    Q_INVOKABLE void refuseWrites(const QString &unit, bool refuse, int code = 4);
+    // The next `times` commands of that word (-1: all) are answered "NAK code".
+    Q_INVOKABLE void refuseWord(const QString &unit, const QString &word, int code = 4, int times = -1);
+    // The next `times` commands of that word get no answer at all.
+    Q_INVOKABLE void silenceWord(const QString &unit, const QString &word, int times = -1);
+    Q_INVOKABLE void clearFaults(const QString &unit);
+
+signals:
+    void unitsChanged();
+
+private:
+    struct Unit;
+    Unit *find(const QString &unit) const;
+    DeviceEmulator *device(const QString &unit) const;
+    QString nextAddress();
+
+    quint16 m_ssdpPort = 0;
+    quint16 m_announcePort = 0;
+    quint16 m_notificationPort = 0;
+    int m_nextHost = 2;
+    std::vector<std::unique_ptr<Unit>> m_units;
+    QString m_lastError;
+};

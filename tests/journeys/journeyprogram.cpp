@@ -1,0 +1,409 @@
+#include "journeyprogram.h"
+
+#include "app/appcontroller.h"
+#include "app/applicationstartup.h"
+#include "app/startupoptions.h"
+#include "common/runtimeenvironment.h"
+#include "communication/connectioncontroller.h"
+#include "communication/discoverycontroller.h"
+#include "journeyemulator.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDir>
+#include <QDrag>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+JourneyProgram *g_program = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+// The program's debug trace goes to the log only when asked for.
+const bool g_showTrace = qEnvironmentVariableIntValue("SPECTRALL_JOURNEY_TRACE") == 1;
+
+// QML console warnings and errors count as warnings of the run.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    if (g_program && type != QtDebugMsg && type != QtInfoMsg &&
+        (category == "qml" || category == "js" || message.contains(QLatin1String(".qml:"))))
+        g_program->addWarning(message);
+    if ((type == QtDebugMsg || type == QtInfoMsg) && !g_showTrace)
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+// The test library installs its own handler when a test case starts: ours
+// goes in front of it on every start of the program.
+void installMessageHandler(JourneyProgram *program)
+{
+    g_program = program;
+    const QtMessageHandler previous = qInstallMessageHandler(messageHandler);
+    if (previous != messageHandler)
+        g_previousHandler = previous;
+}
+
+void collect(QObject *object, QSet<QObject *> &seen, const std::function<void(QObject *)> &visit)
+{
+    if (!object || seen.contains(object))
+        return;
+    seen.insert(object);
+    visit(object);
+    if (auto *window = qobject_cast<QQuickWindow *>(object))
+        collect(window->contentItem(), seen, visit);
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        const QList<QQuickItem *> items = item->childItems();
+        for (QQuickItem *child : items)
+            collect(child, seen, visit);
+    }
+    const QObjectList children = object->children();
+    for (QObject *child : children)
+        collect(child, seen, visit);
+}
+
+QFileDialog *visibleFileDialog()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(widget)) {
+            if (dialog->isVisible())
+                return dialog;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+JourneyProgram::JourneyProgram(ApplicationStartup *application, JourneyEmulator *emulator, QObject *parent)
+    : QObject(parent)
+    , m_application(application)
+    , m_emulator(emulator)
+{
+    RuntimeEnvironment::setDataDirectory(m_data.path());
+    RuntimeEnvironment::setLoopbackOnly(true);
+}
+
+JourneyProgram::~JourneyProgram()
+{
+    stop();
+    if (g_program == this)
+        g_program = nullptr;
+}
+
+void JourneyProgram::setEngine(QQmlEngine *engine)
+{
+    m_engine = engine;
+    m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), nullptr);
+}
+
+void JourneyProgram::addWarning(const QString &text)
+{
+    for (const QRegularExpression &allowed : qAsConst(m_allowed)) {
+        if (allowed.match(text).hasMatch())
+            return;
+    }
+    m_warnings << text;
+}
+
+QObject *JourneyProgram::controller() const
+{
+    return m_controller.data();
+}
+
+bool JourneyProgram::start(const QStringList &arguments)
+{
+    if (m_splash || !m_engine)
+        return false;
+    installMessageHandler(this);
+    const StartupOptions options =
+        StartupOptions::parse(QStringList{QCoreApplication::applicationFilePath()} + arguments);
+    if (!options.error.isEmpty()) {
+        qWarning("program: %s", qPrintable(options.error));
+        return false;
+    }
+    // As main() does; the data folder and loopback stay this run's own.
+    AppController *controller = AppController::getInstance();
+    m_controller = controller;
+    controller->setApplicationStartup(m_application);
+    controller->setStartupProjectPath(options.projectFile());
+    connect(controller, &AppController::initializationFinished, this, &JourneyProgram::onInitialized);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
+
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/MFSplash.qml")));
+    QObject *splash = component.create();
+    if (!splash) {
+        qWarning("program: the splash does not load: %s", qPrintable(component.errorString()));
+        m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), nullptr);
+        delete controller;
+        return false;
+    }
+    QQmlEngine::setObjectOwnership(splash, QQmlEngine::CppOwnership);
+    m_splash = splash;
+    emit runningChanged();
+    return true;
+}
+
+void JourneyProgram::onInitialized()
+{
+    if (!m_controller || !m_emulator)
+        return;
+    ConnectionController *connections = m_controller->getConnectionController();
+    DiscoveryController *discovery = connections ? connections->discoveryController() : nullptr;
+    if (!discovery)
+        return;
+    // Discovery on this run's own ports, where its emulated units answer.
+    ktlib::KtDeviceFinderSettings settings = DiscoveryController::defaultFinderSettings();
+    settings.searchPort = m_emulator->ssdpPort();
+    settings.announcePort = m_emulator->announcePort();
+    discovery->stop();
+    discovery->setFinderSettings(settings);
+    discovery->start();
+}
+
+void JourneyProgram::stop()
+{
+    if (!m_splash && !m_controller)
+        return;
+    delete m_splash;
+    m_splash = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (m_engine)
+        m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), nullptr);
+    delete m_controller.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    emit runningChanged();
+}
+
+void JourneyProgram::dropOn(QObject *target, qreal x, qreal y, int timeoutMs)
+{
+    m_dropTarget = target;
+    m_dropPoint = QPointF(x, y);
+    m_dropDone = false;
+    if (!m_dropTimer) {
+        m_dropTimer = new QTimer(this);
+        m_dropTimer->setInterval(20);
+        connect(m_dropTimer, &QTimer::timeout, this, &JourneyProgram::onDropTick);
+    }
+    m_dropTicksLeft = qMax(1, timeoutMs / m_dropTimer->interval());
+    m_dropTimer->start();
+}
+
+void JourneyProgram::onDropTick()
+{
+    auto *item = qobject_cast<QQuickItem *>(m_dropTarget.data());
+    if (!item || !item->window() || --m_dropTicksLeft < 0) {
+        m_dropTimer->stop();
+        return;
+    }
+    // A drag of the program is a QDrag of the controller while it runs.
+    const QList<QDrag *> drags = m_controller ? m_controller->findChildren<QDrag *>() : QList<QDrag *>();
+    if (drags.isEmpty())
+        return;
+    m_dropTimer->stop();
+    QQuickWindow *window = item->window();
+    const QPoint point = item->mapToScene(m_dropPoint).toPoint();
+    QTest::mouseMove(window, point - QPoint(4, 4));
+    QTest::mouseMove(window, point);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+    m_dropDone = true;
+}
+
+bool JourneyProgram::restart(const QStringList &arguments)
+{
+    stop();
+    return start(arguments);
+}
+
+QObject *JourneyProgram::mainWindow() const
+{
+    if (!m_splash)
+        return nullptr;
+    QObject *loader = m_splash->findChild<QObject *>(QStringLiteral("loader"));
+    return loader ? loader->property("item").value<QObject *>() : nullptr;
+}
+
+QVariantList JourneyProgram::windows() const
+{
+    QVariantList result;
+    QSet<QObject *> seen;
+    if (!m_splash)
+        return result;
+    collect(m_splash, seen, [&](QObject *object) {
+        if (auto *window = qobject_cast<QQuickWindow *>(object)) {
+            if (window->isVisible())
+                result << QVariant::fromValue<QObject *>(window);
+        }
+    });
+    return result;
+}
+
+QVariantList JourneyProgram::findAllByName(const QString &objectName, QObject *root, bool onlyVisible) const
+{
+    QVariantList result;
+    QSet<QObject *> seen;
+    QObject *start = root ? root : m_splash;
+    collect(start, seen, [&](QObject *object) {
+        if (object->objectName() == objectName && (!onlyVisible || isShown(object)))
+            result << QVariant::fromValue(object);
+    });
+    return result;
+}
+
+QVariantList JourneyProgram::findAllByText(const QString &text, QObject *root, bool onlyVisible) const
+{
+    QVariantList result;
+    QSet<QObject *> seen;
+    QObject *start = root ? root : m_splash;
+    collect(start, seen, [&](QObject *object) {
+        if (!qobject_cast<QQuickItem *>(object))
+            return;
+        const QVariant value = object->property("text");
+        if (value.isValid() && value.toString() == text && (!onlyVisible || isShown(object)))
+            result << QVariant::fromValue(object);
+    });
+    return result;
+}
+
+QObject *JourneyProgram::windowOf(QObject *item) const
+{
+    if (auto *window = qobject_cast<QQuickWindow *>(item))
+        return window;
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    return quickItem ? quickItem->window() : nullptr;
+}
+
+void JourneyProgram::activate(QObject *item)
+{
+    if (auto *window = qobject_cast<QWindow *>(windowOf(item)))
+        window->requestActivate();
+}
+
+bool JourneyProgram::isShown(QObject *object) const
+{
+    if (auto *window = qobject_cast<QWindow *>(object))
+        return window->isVisible();
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item)
+        return false;
+    return item->isVisible() && item->window() && item->window()->isVisible() && item->opacity() > 0;
+}
+
+QString JourneyProgram::resolve(const QString &path) const
+{
+    if (QFileInfo(path).isAbsolute())
+        return path;
+    return m_data.filePath(path);
+}
+
+QString JourneyProgram::dataPath(const QString &name) const
+{
+    return m_data.filePath(name);
+}
+
+QString JourneyProgram::tempPath(const QString &name) const
+{
+    return m_temp.filePath(name);
+}
+
+bool JourneyProgram::writeFile(const QString &path, const QString &text) const
+{
+    QFile file(resolve(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return file.write(bytes) == bytes.size();
+}
+
+QString JourneyProgram::readFile(const QString &path) const
+{
+    QFile file(resolve(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+bool JourneyProgram::fileExists(const QString &path) const
+{
+    return QFileInfo::exists(resolve(path));
+}
+
+bool JourneyProgram::removeFile(const QString &path) const
+{
+    return QFile::remove(resolve(path));
+}
+
+QStringList JourneyProgram::listFolder(const QString &path) const
+{
+    return QDir(resolve(path)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool JourneyProgram::fileDialogShown() const
+{
+    return visibleFileDialog() != nullptr;
+}
+
+QString JourneyProgram::fileDialogFolder() const
+{
+    QFileDialog *dialog = visibleFileDialog();
+    return dialog ? dialog->directory().absolutePath() : QString();
+}
+
+bool JourneyProgram::typeIntoFileDialog(const QString &path)
+{
+    QFileDialog *dialog = visibleFileDialog();
+    if (!dialog)
+        return false;
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        return false;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, path);
+    if (QCompleter *completer = edit->completer()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
+    // On some platforms the dialog takes typed text into its selection only
+    // later (and Enter then opens the folder typed so far): the selection is
+    // set to what was typed before the dialog's Open/Save.
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+    return true;
+}
+
+bool JourneyProgram::cancelFileDialog()
+{
+    QFileDialog *dialog = visibleFileDialog();
+    if (!dialog)
+        return false;
+    dialog->reject();
+    return true;
+}
+
+void JourneyProgram::allowWarning(const QString &pattern)
+{
+    m_allowed << QRegularExpression(pattern);
+}
+
+QStringList JourneyProgram::takeWarnings()
+{
+    const QStringList result = m_warnings;
+    m_warnings.clear();
+    return result;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+class AppController;
+class ApplicationStartup;
+class JourneyEmulator;
+class QQmlEngine;
+class QTimer;
+
+// The program under test, published to QML as "program". start() runs the
+// program's own start-up in the test's QML engine: a controller as main()
+// makes it (the command-line arguments included), published as
+// "appController", then the splash document, which initialises the
+// controller and loads the main window. The data folder is a temporary
+// folder of this run, kept across restarts.
+//
+// It also collects every QML warning and error of the run; a journey fails
+// on any of them (allowWarning() lets an expected one through).
+class JourneyProgram : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+    Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
+    Q_PROPERTY(QString tempFolder READ tempFolder CONSTANT)
+    Q_PROPERTY(QObject *controller READ controller NOTIFY runningChanged)
+
+public:
+    JourneyProgram(ApplicationStartup *application, JourneyEmulator *emulator, QObject *parent = nullptr);
+    ~JourneyProgram() override;
+
+    void setEngine(QQmlEngine *engine);
+    void addWarning(const QString &text);
+
+    bool isRunning() const { return m_splash != nullptr; }
+    QString dataFolder() const { return m_data.path(); }
+    QString tempFolder() const { return m_temp.path(); }
+    QObject *controller() const;
+
+    // Starts the program with these command-line arguments (without the
+    // program name). False when it is running already or the arguments are refused.
+    Q_INVOKABLE bool start(const QStringList &arguments = QStringList());
+    // Closes every document and destroys the controller.
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE bool restart(const QStringList &arguments = QStringList());
+
+    // The main window (once loaded), the splash document.
+    Q_INVOKABLE QObject *mainWindow() const;
+    Q_INVOKABLE QObject *splash() const { return m_splash; }
+    // Every visible top-level window of the program, the test's own excluded.
+    Q_INVOKABLE QVariantList windows() const;
+
+    // Objects under root (null: every window of the program) by objectName,
+    // and visible items whose "text" is text; onlyVisible drops hidden items.
+    Q_INVOKABLE QVariantList findAllByName(const QString &objectName, QObject *root = nullptr,
+                                           bool onlyVisible = false) const;
+    Q_INVOKABLE QVariantList findAllByText(const QString &text, QObject *root = nullptr,
+                                           bool onlyVisible = true) const;
+    // The window an item is shown in (a window: itself).
+    Q_INVOKABLE QObject *windowOf(QObject *item) const;
+    // Makes the item's window the active one (keys go there).
+    Q_INVOKABLE void activate(QObject *item);
+    // Whether an item and all its ancestors are visible, in a visible window.
+    Q_INVOKABLE bool isShown(QObject *object) const;
+
+    // ---- Drag and drop ----
+    // The program drags with a platform drag, which runs until the mouse is
+    // released. Arms a drop: once the next drag of the program runs, the
+    // mouse moves onto (x, y) of target and is released there. Gives up
+    // after timeoutMs without a drag.
+    Q_INVOKABLE void dropOn(QObject *target, qreal x, qreal y, int timeoutMs = 5000);
+    // Whether the armed drop was carried out (false while it waits).
+    Q_INVOKABLE bool dropDone() const { return m_dropDone; }
+
+    // ---- Files: a relative name is taken in the data folder ----
+    Q_INVOKABLE QString dataPath(const QString &name) const;
+    Q_INVOKABLE QString tempPath(const QString &name) const;
+    Q_INVOKABLE bool writeFile(const QString &path, const QString &text) const;
+    Q_INVOKABLE QString readFile(const QString &path) const;
+    Q_INVOKABLE bool fileExists(const QString &path) const;
+    Q_INVOKABLE bool removeFile(const QString &path) const;
+    Q_INVOKABLE QStringList listFolder(const QString &path) const;
+
+    // ---- The file dialog (a widget dialog under this application) ----
+    Q_INVOKABLE bool fileDialogShown() const;
+    Q_INVOKABLE QString fileDialogFolder() const;
+    // Types the path into the open file dialog's name field and accepts it (Open/Save).
+    Q_INVOKABLE bool typeIntoFileDialog(const QString &path);
+    Q_INVOKABLE bool cancelFileDialog();
+
+    // ---- Warnings ----
+    Q_INVOKABLE void allowWarning(const QString &pattern);
+    // The warnings since the last call (allowed ones left out).
+    Q_INVOKABLE QStringList takeWarnings();
+
+signals:
+    void runningChanged();
+
+private:
+    void onInitialized();
+    void onDropTick();
+    QString resolve(const QString &path) const;
+
+    ApplicationStartup *m_application = nullptr;
+    JourneyEmulator *m_emulator = nullptr;
+    QQmlEngine *m_engine = nullptr;
+    QTemporaryDir m_data;
+    QTemporaryDir m_temp;
+    QPointer<AppController> m_controller;
+    QObject *m_splash = nullptr;
+    QStringList m_warnings;
+    QList<QRegularExpression> m_allowed;
+    QPointer<QObject> m_dropTarget;
+    QPointF m_dropPoint;
+    QTimer *m_dropTimer = nullptr;
+    int m_dropTicksLeft = 0;
+    bool m_dropDone = false;
+};

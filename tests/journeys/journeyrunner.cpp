@@ -1,0 +1,158 @@
+// Runner of the journeys: Qt Quick Tests that drive the real program (its
+// documents, controller and backend) against emulated units on loopback.
+// It runs under the program's own application class and publishes
+// "program" (the program under test), "emulator" (its units) and
+// "appController" (the real controller while the program runs).
+
+#include "app/applicationstartup.h"
+#include "journeyemulator.h"
+#include "journeyprogram.h"
+
+#include <QDesktopServices>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QUrl>
+#include <QtQuickTest>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The program drags with platform drags, which the offscreen platform ends at
+// once: journeys run on a virtual X server of their own (the server picks a
+// free display; it takes no network connections).
+pid_t startVirtualDisplay()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        // The server ends with the runner, however the runner ends (a
+        // timeout's kill, a crash).
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() == 1)
+            _exit(1);
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        const QByteArray fd = QByteArray::number(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-nolisten",
+               "tcp", "-nolisten", "local", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return -1;
+    }
+    QByteArray display;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        display.append(c);
+    close(fds[0]);
+    if (display.isEmpty()) {
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    qputenv("DISPLAY", ":" + display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return pid;
+}
+
+void stopVirtualDisplay(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+public:
+    Setup(JourneyProgram *program, JourneyEmulator *emulator)
+        : m_program(program)
+        , m_emulator(emulator)
+    {}
+
+public slots:
+    // Web addresses the documents open go nowhere: no journey starts a browser.
+    void openUrl(const QUrl &url)
+    {
+        std::fprintf(stderr, "not opened in a journey: %s\n", qPrintable(url.toString()));
+    }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        connect(engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+            for (const QQmlError &w : warnings)
+                m_program->addWarning(w.toString());
+        });
+        m_program->setEngine(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("program"), m_program);
+        engine->rootContext()->setContextProperty(QStringLiteral("emulator"), m_emulator);
+    }
+
+    void cleanupTestCase() { m_program->stop(); }
+
+private:
+    JourneyProgram *m_program;
+    JourneyEmulator *m_emulator;
+};
+
+static int runJourneys(int argc, char **argv)
+{
+    // The same control styles as the program, whatever the desktop sets.
+    qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
+    QQuickStyle::setStyle(QStringLiteral("Default"));
+    ApplicationStartup app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Spectrall"));
+    QCoreApplication::setApplicationName(QStringLiteral("Spectrall"));
+
+    int result = 0;
+    {
+        JourneyEmulator emulator;
+        JourneyProgram program(&app, &emulator);
+        Setup setup(&program, &emulator);
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &setup, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &setup, "openUrl");
+        result = quick_test_main_with_setup(argc, argv, "spectrall_journeys", nullptr, &setup);
+        program.stop();
+        emulator.stopAll();
+        // Those after the last test function's check (cleanupTestCase, shutdown).
+        const QStringList warnings = program.takeWarnings();
+        for (const QString &w : warnings)
+            std::fprintf(stderr, "FAIL! QML warning: %s\n", qPrintable(w));
+        if (!warnings.isEmpty() && result == 0)
+            result = 1;
+    }
+    return result;
+}
+
+int main(int argc, char **argv)
+{
+    // SPECTRALL_JOURNEY_OFFSCREEN=1: the platform of the environment (no drags).
+    const pid_t display =
+        qEnvironmentVariableIntValue("SPECTRALL_JOURNEY_OFFSCREEN") == 1 ? 0 : startVirtualDisplay();
+    if (display < 0)
+        std::fprintf(stderr, "no virtual X server (Xvfb): drags do not work on %s\n",
+                     qgetenv("QT_QPA_PLATFORM").constData());
+    const int result = runJourneys(argc, argv);
+    stopVirtualDisplay(display);
+    return result;
+}
+
+#include "journeyrunner.moc"
