@@ -50,8 +50,8 @@ Item {
     anchors.right: flickable ? flickable.right : undefined
     anchors.bottom: flickable ? flickable.bottom : undefined
     width: widthScale * (handleSize + 2 * (borderWidth + widthScale))
-    // A view folded away (or too low to hold the two arrows) shows no bar.
-    visible: flickable ? flickable.visible && flickable.height >= 2 * width && flickable.visibleArea.heightRatio < 1
+    // A view folded away (lower than the bar is wide) shows no bar.
+    visible: flickable ? flickable.visible && flickable.height >= width && flickable.visibleArea.heightRatio < 1
                        : false
 
     Connections {

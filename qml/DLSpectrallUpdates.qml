@@ -86,13 +86,17 @@ Rectangle {
 
     // ---- Questions and notices ----
 
-    function ask(title, message, width, withCancel, onAccepted) {
-        var box = confirmDialog.createObject(recSpectrallUpdates, { title: title, message: message })
-        confirmDlObj = box
+    // The box opens with its size (width, height: 0 for the default).
+    function ask(title, message, width, withCancel, onAccepted, height) {
+        var properties = { title: title, message: message }
         if (width > 0)
-            box.dialogWidth = width
+            properties.dialogWidth = width
+        if (height > 0)
+            properties.dialogHeight = height
         if (!withCancel)
-            box.btnCancelVisible = false
+            properties.btnCancelVisible = false
+        var box = confirmDialog.createObject(recSpectrallUpdates, properties)
+        confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
             if (onAccepted)
@@ -167,13 +171,11 @@ Rectangle {
             appController.startDownloadUpdater()
             console.log("End!!!")
         } else if (status === 3) {
-            if (appController.isProjectChanged()) {
-                var box = ask(settingQML.ttCloseProject, settingQML.msgCloseProject,
-                              settingQML.closeProjectBoxWidth * widthScale, true, runUpdater)
-                box.dialogHeight = settingQML.closeProjectBoxHeight * heightScale
-            } else {
+            if (appController.isProjectChanged())
+                ask(settingQML.ttCloseProject, settingQML.msgCloseProject, settingQML.closeProjectBoxWidth * widthScale,
+                    true, runUpdater, settingQML.closeProjectBoxHeight * heightScale)
+            else
                 runUpdater()
-            }
         }
     }
 

@@ -93,12 +93,13 @@ Item {
             compare(shortBar.visible, false)
         }
 
-        // A view folded under a title bar, hidden, or too low for the two
-        // arrows shows no bar; its bar returns when the view is unfolded.
+        // A view folded under a title bar, hidden, or lower than the bar is
+        // wide shows no bar; its bar returns when the view is unfolded.
         function test_foldedViewHasNoBar_data() {
             return [
                 { tag: "folded to nothing", height: 0, visible: true, bar: false },
-                { tag: "lower than the two arrows", height: 40, visible: true, bar: false },
+                { tag: "lower than the bar is wide", height: 20, visible: true, bar: false },
+                { tag: "as high as the bar is wide", height: 24, visible: true, bar: true },
                 { tag: "hidden", height: 200, visible: false, bar: false },
                 { tag: "open", height: 200, visible: true, bar: true }
             ]

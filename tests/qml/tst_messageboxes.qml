@@ -31,6 +31,7 @@ TestCase {
 
     function init() {
         appController._reset()
+        largeFontSize = 14
         mfBaseScreen.isShowModalWindow = 0
         acceptedSpy.clear()
         rejectedSpy.clear()
@@ -206,6 +207,14 @@ TestCase {
     }
 
     function test_longestMessageFits(data) {
+        // The program's font grows with the screen's height.
+        [14, 18].forEach(function (size) {
+            largeFontSize = size
+            checkMessageFits(data)
+        })
+    }
+
+    function checkMessageFits(data) {
         var box = openBox(data.component, { message: data.message, dialogWidth: data.width, title: "Title" })
         waitForRendering(box.contentItem)
         var text = findChild(box.contentItem, "txtMessage")

@@ -471,6 +471,63 @@ Item {
             scene.isShowModalWindow = 0
         }
 
+        // The guard band field and its unit take the width of the name field:
+        // the field starts where the name field starts, "MHz" ends where it
+        // ends, with a margin between them; the field has a light grey border.
+        function test_guardBandRow() {
+            open("Europe", "Germany", "", "")
+            var nameFrame = find("txtDeviceName").parent
+            var frame = find("recGuardBandFrame")
+            var unit = find("txtGuardBandMHzLabel")
+            var row = frame.parent
+            var nameLeft = nameFrame.mapToItem(row, 0, 0).x
+            compare(frame.x, nameLeft)
+            compare(unit.x + unit.width, nameLeft + nameFrame.width)
+            compare(unit.x - (frame.x + frame.width), win.leftMargin)
+            verify(Qt.colorEqual(frame.border.color, "#eaeaea"))
+        }
+
+        // Import, Export, Apply and Save light up under the pointer; Close
+        // only while a mouse button is held on it; a disabled button never.
+        function test_buttonLighting_data() {
+            return [
+                { tag: "Import", button: "importTVChannelSetting", bg: "bgImportTVChannelSetting", hover: true },
+                { tag: "Export", button: "exportTVChannelSetting", bg: "bgExportTVChannelSetting", hover: true },
+                { tag: "Apply", button: "applyTVChannelSetting", bg: "bgApplyTVChannelSetting", hover: true },
+                { tag: "Save", button: "saveTVChannelSetting", bg: "bgSaveTVChannelSetting", hover: true, checkBox: true },
+                { tag: "Save disabled", button: "saveTVChannelSetting", bg: "bgSaveTVChannelSetting", hover: false },
+                { tag: "Close", button: "closeTVChannelSetting", bg: "bgCloseTVChannelSetting", hover: false,
+                  press: true }
+            ]
+        }
+
+        function test_buttonLighting(data) {
+            open("Europe", "Germany", "", "")
+            if (data.checkBox)
+                win.isCheckBoxChanged = true
+            var button = find(data.button)
+            var bg = find(data.bg)
+            compare(button.background, bg)
+            var lit = function () { return Qt.colorEqual(bg.color, "#536066") }
+            verify(!lit())
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function () { return lit() === data.hover }, 1000, "lit under the pointer: " + data.hover)
+            if (data.press) {
+                var area = null
+                for (var i = 0; i < button.children.length; ++i) {
+                    if (button.children[i].pressed !== undefined)
+                        area = button.children[i]
+                }
+                mousePress(area, area.width / 2, area.height / 2)
+                verify(lit(), "lit while pressed")
+                // Released away from the button: no click.
+                mouseMove(area, -60, -60, -1, Qt.LeftButton)
+                mouseRelease(area, -60, -60)
+            }
+            mouseMove(button, -60, -60)
+            tryVerify(function () { return !lit() })
+        }
+
         // A half-typed guard band reaches the record before a button acts.
         function test_buttonsCommitGuardBand() {
             open("Europe", "Germany", "", "")
