@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Window 2.15
 import QtTest 1.15
 
 // Base of every journey: starts and stops the program and acts on it the way
@@ -152,9 +151,9 @@ TestCase {
 
     // Makes the item's window the active one and gives the item the keyboard.
     function focusOn(item) {
-        var w = item.Window.window
+        var w = program.windowOf(item)
         if (w && !w.active) {
-            w.requestActivate()
+            program.activate(item)
             tryVerify(function () { return w.active }, waitTimeout, "window active")
         }
         click(item)
@@ -186,7 +185,8 @@ TestCase {
             clickText(arguments[i])
     }
 
-    // Drags from one item to another with the mouse (press, moves, release);
+    // Drags from one item to another with the mouse (press, moves, release)
+    // for drags the documents run themselves (Drag, DropArea in one window);
     // x, y: the point in the target (its middle by default).
     function dragTo(source, target, x, y) {
         verify(program.isShown(source), "drag source on screen")
@@ -200,6 +200,20 @@ TestCase {
         for (var i = 1; i <= steps; ++i)
             mouseMove(source, sx + (end.x - sx) * i / steps, sy + (end.y - sy) * i / steps, 20)
         mouseRelease(source, end.x, end.y)
+        wait(50)
+    }
+
+    // A drag that the program runs as a platform drag (a found unit from
+    // Unsynced Devices, a unit row): a held press on source; once the drag
+    // runs, the mouse moves onto (x, y) of target (its middle by default)
+    // and is released there. The drop point must not be covered by another
+    // window.
+    function platformDragTo(source, target, x, y) {
+        verify(program.isShown(source), "drag source on screen")
+        verify(program.isShown(target), "drop target on screen")
+        program.dropOn(target, x === undefined ? target.width / 2 : x, y === undefined ? target.height / 2 : y)
+        mousePress(source, source.width / 2, source.height / 2)
+        tryVerify(function () { return program.dropDone() }, waitTimeout, "dropped")
         wait(50)
     }
 
@@ -217,7 +231,7 @@ TestCase {
         tryVerify(function () { return program.fileDialogShown() }, timeout || waitTimeout, "file dialog shown")
     }
 
-    // Waits for the file dialog, types the path into it and presses Enter.
+    // Waits for the file dialog, types the path into it and accepts it.
     function typeIntoFileDialog(path) {
         waitForFileDialog()
         verify(program.typeIntoFileDialog(path), "typed into the file dialog")

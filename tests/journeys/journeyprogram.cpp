@@ -8,8 +8,11 @@
 #include "communication/discoverycontroller.h"
 #include "journeyemulator.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +25,7 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -185,6 +189,40 @@ void JourneyProgram::stop()
     emit runningChanged();
 }
 
+void JourneyProgram::dropOn(QObject *target, qreal x, qreal y, int timeoutMs)
+{
+    m_dropTarget = target;
+    m_dropPoint = QPointF(x, y);
+    m_dropDone = false;
+    if (!m_dropTimer) {
+        m_dropTimer = new QTimer(this);
+        m_dropTimer->setInterval(20);
+        connect(m_dropTimer, &QTimer::timeout, this, &JourneyProgram::onDropTick);
+    }
+    m_dropTicksLeft = qMax(1, timeoutMs / m_dropTimer->interval());
+    m_dropTimer->start();
+}
+
+void JourneyProgram::onDropTick()
+{
+    auto *item = qobject_cast<QQuickItem *>(m_dropTarget.data());
+    if (!item || !item->window() || --m_dropTicksLeft < 0) {
+        m_dropTimer->stop();
+        return;
+    }
+    // A drag of the program is a QDrag of the controller while it runs.
+    const QList<QDrag *> drags = m_controller ? m_controller->findChildren<QDrag *>() : QList<QDrag *>();
+    if (drags.isEmpty())
+        return;
+    m_dropTimer->stop();
+    QQuickWindow *window = item->window();
+    const QPoint point = item->mapToScene(m_dropPoint).toPoint();
+    QTest::mouseMove(window, point - QPoint(4, 4));
+    QTest::mouseMove(window, point);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+    m_dropDone = true;
+}
+
 bool JourneyProgram::restart(const QStringList &arguments)
 {
     stop();
@@ -239,6 +277,20 @@ QVariantList JourneyProgram::findAllByText(const QString &text, QObject *root, b
             result << QVariant::fromValue(object);
     });
     return result;
+}
+
+QObject *JourneyProgram::windowOf(QObject *item) const
+{
+    if (auto *window = qobject_cast<QQuickWindow *>(item))
+        return window;
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    return quickItem ? quickItem->window() : nullptr;
+}
+
+void JourneyProgram::activate(QObject *item)
+{
+    if (auto *window = qobject_cast<QWindow *>(windowOf(item)))
+        window->requestActivate();
 }
 
 bool JourneyProgram::isShown(QObject *object) const
@@ -323,7 +375,15 @@ bool JourneyProgram::typeIntoFileDialog(const QString &path)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, path);
-    QTest::keyClick(edit, Qt::Key_Return);
+    if (QCompleter *completer = edit->completer()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
+    // On some platforms the dialog takes typed text into its selection only
+    // later (and Enter then opens the folder typed so far): the selection is
+    // set to what was typed before the dialog's Open/Save.
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QString>
@@ -12,6 +13,7 @@ class AppController;
 class ApplicationStartup;
 class JourneyEmulator;
 class QQmlEngine;
+class QTimer;
 
 // The program under test, published to QML as "program". start() runs the
 // program's own start-up in the test's QML engine: a controller as main()
@@ -61,8 +63,21 @@ public:
                                            bool onlyVisible = false) const;
     Q_INVOKABLE QVariantList findAllByText(const QString &text, QObject *root = nullptr,
                                            bool onlyVisible = true) const;
+    // The window an item is shown in (a window: itself).
+    Q_INVOKABLE QObject *windowOf(QObject *item) const;
+    // Makes the item's window the active one (keys go there).
+    Q_INVOKABLE void activate(QObject *item);
     // Whether an item and all its ancestors are visible, in a visible window.
     Q_INVOKABLE bool isShown(QObject *object) const;
+
+    // ---- Drag and drop ----
+    // The program drags with a platform drag, which runs until the mouse is
+    // released. Arms a drop: once the next drag of the program runs, the
+    // mouse moves onto (x, y) of target and is released there. Gives up
+    // after timeoutMs without a drag.
+    Q_INVOKABLE void dropOn(QObject *target, qreal x, qreal y, int timeoutMs = 5000);
+    // Whether the armed drop was carried out (false while it waits).
+    Q_INVOKABLE bool dropDone() const { return m_dropDone; }
 
     // ---- Files: a relative name is taken in the data folder ----
     Q_INVOKABLE QString dataPath(const QString &name) const;
@@ -76,7 +91,7 @@ public:
     // ---- The file dialog (a widget dialog under this application) ----
     Q_INVOKABLE bool fileDialogShown() const;
     Q_INVOKABLE QString fileDialogFolder() const;
-    // Types the path into the open file dialog's name field and presses Enter.
+    // Types the path into the open file dialog's name field and accepts it (Open/Save).
     Q_INVOKABLE bool typeIntoFileDialog(const QString &path);
     Q_INVOKABLE bool cancelFileDialog();
 
@@ -90,6 +105,7 @@ signals:
 
 private:
     void onInitialized();
+    void onDropTick();
     QString resolve(const QString &path) const;
 
     ApplicationStartup *m_application = nullptr;
@@ -101,4 +117,9 @@ private:
     QObject *m_splash = nullptr;
     QStringList m_warnings;
     QList<QRegularExpression> m_allowed;
+    QPointer<QObject> m_dropTarget;
+    QPointF m_dropPoint;
+    QTimer *m_dropTimer = nullptr;
+    int m_dropTicksLeft = 0;
+    bool m_dropDone = false;
 };

@@ -14,7 +14,70 @@
 #include <QQuickStyle>
 #include <QUrl>
 #include <QtQuickTest>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The program drags with platform drags, which the offscreen platform ends at
+// once: journeys run on a virtual X server of their own (the server picks a
+// free display; it takes no network connections).
+pid_t startVirtualDisplay()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        // The server ends with the runner, however the runner ends (a
+        // timeout's kill, a crash).
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() == 1)
+            _exit(1);
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        const QByteArray fd = QByteArray::number(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-nolisten",
+               "tcp", "-nolisten", "local", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid < 0) {
+        close(fds[0]);
+        return -1;
+    }
+    QByteArray display;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        display.append(c);
+    close(fds[0]);
+    if (display.isEmpty()) {
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    qputenv("DISPLAY", ":" + display);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return pid;
+}
+
+void stopVirtualDisplay(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
 
 class Setup : public QObject
 {
@@ -50,7 +113,7 @@ private:
     JourneyEmulator *m_emulator;
 };
 
-int main(int argc, char **argv)
+static int runJourneys(int argc, char **argv)
 {
     // The same control styles as the program, whatever the desktop sets.
     qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
@@ -76,6 +139,19 @@ int main(int argc, char **argv)
         if (!warnings.isEmpty() && result == 0)
             result = 1;
     }
+    return result;
+}
+
+int main(int argc, char **argv)
+{
+    // SPECTRALL_JOURNEY_OFFSCREEN=1: the platform of the environment (no drags).
+    const pid_t display =
+        qEnvironmentVariableIntValue("SPECTRALL_JOURNEY_OFFSCREEN") == 1 ? 0 : startVirtualDisplay();
+    if (display < 0)
+        std::fprintf(stderr, "no virtual X server (Xvfb): drags do not work on %s\n",
+                     qgetenv("QT_QPA_PLATFORM").constData());
+    const int result = runJourneys(argc, argv);
+    stopVirtualDisplay(display);
     return result;
 }
 
