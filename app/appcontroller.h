@@ -1018,8 +1018,9 @@ signals:
     void unmatchDeviceForUserScan();
     void userScanItemSortChanged();
     void userScanItemChanged();
-    void userScanItemFinish(int reason);
-    void userScanItemFinish();
+    // One signal with its form without the reason, so that the documents'
+    // handlers hear the reason.
+    void userScanItemFinish(int reason = 0);
     void userScanStarted();
     void userScanMapChanged();
     void userScanNeedConfirmRepeat();

@@ -8,6 +8,9 @@
 #include "model/walktestresult.h"
 
 #include <QLineSeries>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +32,8 @@ private slots:
     void lockReplyOfOtherAddressIgnored();
     void startLocksTheReceiverOfTheNewRun();
     void noReceiverSendsNothing();
+    void scanEndReachesDocumentsWithItsReason_data();
+    void scanEndReachesDocumentsWithItsReason();
     void seriesSignals();
     void deleteCheck();
 
@@ -170,6 +175,35 @@ void TestWalkTestSlots::noReceiverSendsNothing()
     m_controller->startBodyWalkTesk();
     emit cc->responseRequestUILock(QString(), true, QString());
     QVERIFY(!m_controller->getDataManager()->isWalkTestRunning());
+}
+
+void TestWalkTestSlots::scanEndReachesDocumentsWithItsReason_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::newRow("the end of the band") << 0;
+    QTest::newRow("stopped") << 1;
+}
+
+// A document's handler of the end of an RF scan hears it, with its reason.
+void TestWalkTestSlots::scanEndReachesDocumentsWithItsReason()
+{
+    QFETCH(int, reason);
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("appController"), m_controller);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "QtObject {\n"
+                      "    property var heard: []\n"
+                      "    property Connections c: Connections {\n"
+                      "        target: appController\n"
+                      "        function onUserScanItemFinish(reason) { heard = heard.concat([reason]) }\n"
+                      "    }\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> document(component.create());
+    QVERIFY2(document, qPrintable(component.errorString()));
+    emit m_controller->getDataManager()->userScanItemFinish(reason);
+    QCOMPARE(document->property("heard").toList(), QVariantList{reason});
 }
 
 void TestWalkTestSlots::seriesSignals()

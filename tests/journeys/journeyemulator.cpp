@@ -108,6 +108,11 @@ QString JourneyEmulator::start(const QString &model, const QVariantMap &options)
     config.channelCount = options.value(QStringLiteral("channels"), config.channelCount).toInt();
     config.chargerLabel = options.value(QStringLiteral("label"), config.chargerLabel).toString();
     config.echoNotifications = options.value(QStringLiteral("echo"), false).toBool();
+    config.spectrumIntervalMs =
+        options.value(QStringLiteral("spectrumInterval"), config.spectrumIntervalMs).toInt();
+    config.bodyWalkTest = options.value(QStringLiteral("bodyWalkTest"), config.bodyWalkTest).toBool();
+    config.walkTestIntervalMs =
+        options.value(QStringLiteral("walkTestInterval"), config.walkTestIntervalMs).toInt();
     config.multicastPort = m_notificationPort;
     config.ssdpMode = EmulatorSsdpMode::Multicast;
     config.ssdpPort = m_ssdpPort;

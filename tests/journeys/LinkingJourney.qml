@@ -1,0 +1,55 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// A journey that works with linked units: found units are added to the
+// Device List by a drop on its empty area.
+JourneyCase {
+    // The row of a found unit in Unsynced Devices, by its address.
+    function foundRow(unit) {
+        var rows = findAll("device")
+        for (var i = 0; i < rows.length; ++i) {
+            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
+                return find("maDeviceRow", rows[i])
+        }
+        return null
+    }
+
+    // Waits for the found unit's row and for Unsynced Devices to settle (it
+    // rebuilds its list as the unit's details come in).
+    function waitForFoundRow(unit) {
+        var row = null
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        wait(1500)
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        return row
+    }
+
+    // The Device List row of a unit, by its address.
+    function unitRow(unit) {
+        var rows = findAll("recItemColumnStatusIcon")
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i].parent
+            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
+                row = row.parent
+            if (row && isShown(row) && findText(unit, row) !== null)
+                return row
+        }
+        return null
+    }
+
+    function isLinked(row) {
+        return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
+    }
+
+    // Starts a unit and adds it, linked, to the Device List by a drop on the
+    // list's empty area.
+    function addLinkedUnit(model, options) {
+        clickText("Device List")
+        var unit = startUnit(model, options)
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 20000)
+        // The row is rebuilt while the unit's details come in after a link.
+        wait(1500)
+        return unit
+    }
+}

@@ -1,0 +1,140 @@
+// Looks into what a journey's PDF holds: a singleton "JourneyPdf" in
+// "Spectrall.Journey" 1.0 that renders the pages of a PDF file into images
+// with pdftoppm (poppler-utils) and measures where the pages hold ink.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QObject>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Opaque and darker than light grey: something drawn on a white sheet.
+bool inked(QRgb pixel)
+{
+    return qAlpha(pixel) > 128 && qGray(pixel) < 160;
+}
+
+class JourneyPdf : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Renders every page at the resolution (dots per inch) into PNG files of
+    // a folder of its own; their paths in page order, none when the file
+    // cannot be rendered.
+    Q_INVOKABLE QStringList render(const QString &pdfPath, int dpi)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (tool.isEmpty() || !QFileInfo::exists(pdfPath))
+            return {};
+        auto folder = std::make_unique<QTemporaryDir>();
+        if (!folder->isValid())
+            return {};
+        QProcess process;
+        process.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdfPath,
+                             folder->filePath(QStringLiteral("page"))});
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0)
+            return {};
+        const QFileInfoList pages =
+            QDir(folder->path()).entryInfoList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+        QStringList paths;
+        for (const QFileInfo &page : pages)
+            paths << page.absoluteFilePath();
+        m_folders.push_back(std::move(folder));
+        return paths;
+    }
+
+    // Width and height of an image file; 0 x 0 when it cannot be read.
+    Q_INVOKABLE QSize imageSize(const QString &path) const { return QImage(path).size(); }
+
+    // The share of the image's pixels that hold ink (0 for a white page).
+    Q_INVOKABLE double inkShare(const QString &path) const
+    {
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            return 0;
+        qint64 count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                count += inked(line[x]) ? 1 : 0;
+        }
+        return double(count) / (qint64(image.width()) * image.height());
+    }
+
+    // The bands of consecutive pixel rows with ink between the fractions x0
+    // and x1 of the image width, top to bottom, each as {top, bottom, left,
+    // right} in pixels (left and right: the outermost ink of the band).
+    Q_INVOKABLE QVariantList inkBands(const QString &path, double x0, double x1) const
+    {
+        QVariantList bands;
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            return bands;
+        const int from = qBound(0, int(x0 * image.width()), image.width());
+        const int to = qBound(0, int(x1 * image.width()), image.width());
+        int top = -1;
+        int left = 0;
+        int right = 0;
+        for (int y = 0; y <= image.height(); ++y) {
+            int first = -1;
+            int last = -1;
+            if (y < image.height()) {
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = from; x < to; ++x) {
+                    if (inked(line[x])) {
+                        if (first < 0)
+                            first = x;
+                        last = x;
+                    }
+                }
+            }
+            if (first >= 0) {
+                if (top < 0) {
+                    top = y;
+                    left = first;
+                    right = last;
+                } else {
+                    left = qMin(left, first);
+                    right = qMax(right, last);
+                }
+            } else if (top >= 0) {
+                bands.append(QVariantMap{{QStringLiteral("top"), top},
+                                         {QStringLiteral("bottom"), y - 1},
+                                         {QStringLiteral("left"), left},
+                                         {QStringLiteral("right"), right}});
+                top = -1;
+            }
+        }
+        return bands;
+    }
+
+private:
+    std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
+};
+
+void registerJourneyPdf()
+{
+    qmlRegisterSingletonType<JourneyPdf>(
+        "Spectrall.Journey", 1, 0, "JourneyPdf",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new JourneyPdf; });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerJourneyPdf)
+
+#include "journeypdf.moc"

@@ -1,0 +1,119 @@
+import QtQuick 2.15
+import QtTest 1.15
+import Spectrall.Journey 1.0
+
+// A walk test against an emulated receiver that reports its own samples:
+// each run locks the chosen receiver and records what it reports into the
+// run just started (its chart and its row in the list), Stop stores it, the
+// results go out to a file and come back, and Print writes a PDF.
+LinkingJourney {
+    name: "Walk"
+
+    property string unit: ""
+
+    function item(name) {
+        return find(name, null, true)
+    }
+
+    function caption() {
+        return item("txtStart").text
+    }
+
+    function resultRows() {
+        return item("walkTestChannelContentLV").count
+    }
+
+    // A run of a few seconds, stopped by hand; the samples it showed while
+    // it ran.
+    function run() {
+        var before = emulator.sent(unit, "ruloc").length
+        click(item("startWalkTest"))
+        waitFor(function () { return caption() === "Stop" }, "the run starts")
+        // The unit's panel is locked for its own walk test.
+        waitFor(function () { return emulator.sent(unit, "ruloc").length === before + 1 }, "lock sent")
+        compare(emulator.sent(unit, "ruloc")[before], "1,1")
+        // Its reports reach the chart of the run in progress.
+        var live = []
+        waitFor(function () {
+            live = appController.getListAntennaAOfWalkTest(-1)
+            return live.length >= 3
+        }, "samples of the run in its chart", 15000)
+        // A run may be stopped once it has measured a second.
+        wait(2500)
+        live = appController.getListAntennaAOfWalkTest(-1)
+        live.forEach(function (level) { verify(level >= -69 && level <= -50, "a reported level: " + level) })
+        click(item("startWalkTest"))
+        waitFor(function () { return caption() === "Start" }, "the run stops")
+        waitFor(function () { return emulator.sent(unit, "ruloc").length === before + 2 }, "unlock sent")
+        compare(emulator.sent(unit, "ruloc")[before + 1], "1,0")
+        return live
+    }
+
+    function test_a_runs_record_into_their_own_result() {
+        startProgram()
+        unit = addLinkedUnit("KLV-QD6630", { channels: 1, bodyWalkTest: true, walkTestInterval: 250 })
+        chooseMenu("Tools", "Timed Walk Test")
+        waitForName("startWalkTest")
+        waitForRendering(item("startWalkTest"))
+        wait(500)
+        clickText("Sel RX")
+        // One channel is chosen for a walk test: the unit's channel rows.
+        var shownNamed = function (name) {
+            return findAll(name).filter(function (b) { return isShown(b) })
+        }
+        waitFor(function () { return shownNamed("imgItemDropdownStatus").length === 1 }, "the receiver offered")
+        var dropDown = shownNamed("imgItemDropdownStatus")[0]
+        waitForRendering(dropDown)
+        wait(500)
+        if (shownNamed("maCheckedChannel").length === 0)
+            click(dropDown)
+        waitFor(function () { return shownNamed("maCheckedChannel").length === 1 }, "its channel listed")
+        click(shownNamed("maCheckedChannel")[0])
+        clickName("selectSelectRx")
+        waitFor(function () { return item("startWalkTest").enabled }, "Start enabled")
+
+        var first = run()
+        compare(resultRows(), 1)
+        // The stored run holds what its chart showed.
+        var stored = appController.getListAntennaAOfWalkTest(0)
+        verify(stored.length >= first.length, "the stored run keeps its samples")
+        compare(stored.slice(0, first.length), first)
+
+        // A second run records into the new result, not into the first.
+        var second = run()
+        compare(resultRows(), 2)
+        compare(appController.getListAntennaAOfWalkTest(1), stored)
+        var newest = appController.getListAntennaAOfWalkTest(0)
+        compare(newest.slice(0, second.length), second)
+    }
+
+    function test_b_export_then_import() {
+        var newest = appController.getListAntennaAOfWalkTest(0)
+        var path = program.tempPath("walk.json")
+        click(item("exportWalkTest"))
+        typeIntoFileDialog(path)
+        answerMessage("OK", "Export success!")
+        verify(program.fileExists(path), "the file is written")
+        click(item("importWalkTest"))
+        typeIntoFileDialog(path)
+        // The highlighted (newest) result went out; it joins the list again.
+        waitFor(function () { return resultRows() === 3 }, "imported result listed")
+        var found = false
+        for (var i = 1; i < 3; ++i) {
+            if (String(appController.getListAntennaAOfWalkTest(i)) === String(newest))
+                found = true
+        }
+        verify(found, "the imported copy holds the same samples")
+    }
+
+    function test_c_print() {
+        var pdf = program.tempPath("walk.pdf")
+        click(item("printWalkTest"))
+        typeIntoFileDialog(pdf)
+        waitFor(function () { return program.fileExists(pdf) }, "PDF written", 20000)
+        wait(500)
+        var pages = JourneyPdf.render(pdf, 60)
+        compare(pages.length, 1)
+        verify(JourneyPdf.inkShare(pages[0]) > 0.005, "the page shows the chart")
+    }
+}
