@@ -337,7 +337,8 @@ Rectangle {
                 }
 
                 // The file is chosen first; the open project is cleared only
-                // once the user has chosen a file and confirmed.
+                // once the user has chosen a file and, when the project holds
+                // units, confirmed.
                 CustomMenuItem {
                     id: fileOpenZone
                     objectName: "fileOpenZone"
@@ -360,7 +361,7 @@ Rectangle {
                             var chosen = cmbImport.file
                             var chosenFolder = cmbImport.folder
                             console.log("Open project: " + chosen)
-                            askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, function () {
+                            var open = function () {
                                 settingQML.iDDeviceSettingSelectedArray = ""
                                 settingQML.selectingDeviceIndex = -1
                                 appController.requestNewProject()
@@ -368,7 +369,12 @@ Rectangle {
                                 appController.setBgColorOnlyMonitor()
                                 appController.importProject(chosen)
                                 appController.savePathOfFiles(chosenFolder)
-                            }, null)
+                            }
+                            // Only a project with units is worth the question.
+                            if (appController.numberDeviceOnDeviceList() > 0)
+                                askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, open, null)
+                            else
+                                open()
                         }
                         onRejected: console.log("Canceled")
                     }

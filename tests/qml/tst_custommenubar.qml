@@ -20,7 +20,7 @@ TestCase {
     property var bar: null
 
     // Calls that only read state; left out of the action logs.
-    readonly property var readers: ["checkLimitMode", "checkOnlyMonitor", "isUsingEnglish", "isSimilarModelBand",
+    readonly property var readers: ["checkLimitMode", "numberDeviceOnDeviceList", "checkOnlyMonitor", "isUsingEnglish", "isSimilarModelBand",
         "isDevicesEnable", "getPathOfFileOpenOrSave", "getCurrentScreenIndex", "recalculateScreenGeometry",
         "getPosXOfSelectedScreen", "getPosYOfSelectedScreen", "getWidthOfSelectedScreen",
         "getHeightOfSelectedScreen", "openNewWindows", "removeWindows", "getValidFreqRangeMsg", "getAppVer",
@@ -449,14 +449,15 @@ TestCase {
         return found
     }
 
-    // The file is chosen first; only OK on the question that follows clears
-    // the open project and imports the file. Asked with or without units.
+    // The file is chosen first. With units in the list, only OK on the
+    // question that follows clears the open project and imports the file;
+    // with none, the file is opened at once.
     function test_openProject_data() {
         return [
-            { tag: "units in the list, OK", units: 3, answer: "btnOK", imports: true },
-            { tag: "empty device list, OK", units: 0, answer: "btnOK", imports: true },
-            { tag: "units in the list, Cancel", units: 3, answer: "btnCancel", imports: false },
-            { tag: "file dialog cancelled", units: 3, answer: "", imports: false }
+            { tag: "units in the list, OK", units: 3, answer: "btnOK", asks: true, imports: true },
+            { tag: "empty device list", units: 0, answer: "", asks: false, imports: true },
+            { tag: "units in the list, Cancel", units: 3, answer: "btnCancel", asks: true, imports: false },
+            { tag: "file dialog cancelled", units: 3, answer: "", asks: false, imports: false }
         ]
     }
 
@@ -469,7 +470,7 @@ TestCase {
         verify(dialog !== null)
         compare(dialog.nameFilters, ["Comma Delimited (*.splproj)"])
         compare(dialog.folder.toString(), "file:///tmp")
-        if (data.answer === "") {
+        if (!data.imports && !data.asks) {
             dialog.reject()
             compare(actions(), ["updateStatusNewProject"])
             compare(main.isShowModalWindow, 0)
@@ -477,11 +478,15 @@ TestCase {
         }
         chooseFile(dialog, "file:///tmp/Show.splproj")
         var box = bar.confirmDlObj
-        verify(box !== null && box.visible)
-        compare(box.title, "Close Project")
-        compare(main.isShowModalWindow, 1)
-        compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
-        mouseClick(findChild(box.contentItem, data.answer))
+        if (data.asks) {
+            verify(box !== null && box.visible)
+            compare(box.title, "Close Project")
+            compare(main.isShowModalWindow, 1)
+            compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
+            mouseClick(findChild(box.contentItem, data.answer))
+        } else {
+            verify(box === null || !box.visible, "no question without units")
+        }
         compare(main.isShowModalWindow, 0)
         if (data.imports) {
             compare(actions(), ["updateStatusNewProject", "requestNewProject", "updateOnlyMonitorMode",
