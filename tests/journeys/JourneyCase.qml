@@ -231,7 +231,7 @@ TestCase {
         tryVerify(function () { return program.fileDialogShown() }, timeout || waitTimeout, "file dialog shown")
     }
 
-    // Waits for the file dialog, types the path into it and presses Enter.
+    // Waits for the file dialog, types the path into it and accepts it.
     function typeIntoFileDialog(path) {
         waitForFileDialog()
         verify(program.typeIntoFileDialog(path), "typed into the file dialog")

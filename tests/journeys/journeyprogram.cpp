@@ -8,7 +8,9 @@
 #include "communication/discoverycontroller.h"
 #include "journeyemulator.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QDrag>
 #include <QFile>
@@ -373,7 +375,15 @@ bool JourneyProgram::typeIntoFileDialog(const QString &path)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, path);
-    QTest::keyClick(edit, Qt::Key_Return);
+    if (QCompleter *completer = edit->completer()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
+    // On some platforms the dialog takes typed text into its selection only
+    // later (and Enter then opens the folder typed so far): the selection is
+    // set to what was typed before the dialog's Open/Save.
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
     return true;
 }
 

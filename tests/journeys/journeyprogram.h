@@ -91,7 +91,7 @@ public:
     // ---- The file dialog (a widget dialog under this application) ----
     Q_INVOKABLE bool fileDialogShown() const;
     Q_INVOKABLE QString fileDialogFolder() const;
-    // Types the path into the open file dialog's name field and presses Enter.
+    // Types the path into the open file dialog's name field and accepts it (Open/Save).
     Q_INVOKABLE bool typeIntoFileDialog(const QString &path);
     Q_INVOKABLE bool cancelFileDialog();
 

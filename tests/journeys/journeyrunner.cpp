@@ -16,6 +16,8 @@
 #include <QtQuickTest>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +34,17 @@ pid_t startVirtualDisplay()
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
+        // The server ends with the runner, however the runner ends (a
+        // timeout's kill, a crash).
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() == 1)
+            _exit(1);
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0) {
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
         const QByteArray fd = QByteArray::number(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-nolisten",
                "tcp", "-nolisten", "local", static_cast<char *>(nullptr));
@@ -131,8 +144,10 @@ static int runJourneys(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    const pid_t display = startVirtualDisplay();
-    if (display <= 0)
+    // SPECTRALL_JOURNEY_OFFSCREEN=1: the platform of the environment (no drags).
+    const pid_t display =
+        qEnvironmentVariableIntValue("SPECTRALL_JOURNEY_OFFSCREEN") == 1 ? 0 : startVirtualDisplay();
+    if (display < 0)
         std::fprintf(stderr, "no virtual X server (Xvfb): drags do not work on %s\n",
                      qgetenv("QT_QPA_PLATFORM").constData());
     const int result = runJourneys(argc, argv);
