@@ -76,7 +76,7 @@ Rectangle {
     property bool needApplyNetwork: false
     property bool needApplyGroupChannel: false
     property bool needApplyTx: false
-    // The apply flags the last Apply sent, until a failure of it is reported.
+    // The apply flags the last Apply sent, until the dialog is opened again.
     property var appliedFlags: null
     property bool wasApplyed: false
     property bool flagImport: false
@@ -1172,11 +1172,11 @@ Rectangle {
         function onUpdateFail() {
             console.debug("DLDeviceSetting: update failed")
             if (appliedFlags !== null) {
-                // The last Apply did not reach every unit: nothing is
-                // gathered again, the values typed stay and Apply is offered.
+                // The last Apply did not reach every unit (each silent command
+                // reports it): nothing is gathered again, the values typed
+                // stay and Apply is offered again.
                 var flags = saveApplyFlags()
                 restoreApplyFlags(flags.map(function (pending, i) { return pending || appliedFlags[i] }))
-                appliedFlags = null
                 return
             }
             appController.collectionInfoDeviceSetting(settingQML.iDDeviceSettingSelectedArray)

@@ -180,9 +180,11 @@ DeviceSettingsTestCase {
         appController.updateFail()
         compare(appController.callsTo("collectionInfoDeviceSetting"), [])
         compare(dlg.needApplySystem, true, "Apply is offered again")
-        // The next failure, with no apply of its own, gathers again.
+        // Every silent command of the apply reports it.
+        dlg.needApplySystem = false
         appController.updateFail()
-        compare(appController.callsTo("collectionInfoDeviceSetting").length, 1)
+        compare(appController.callsTo("collectionInfoDeviceSetting"), [])
+        compare(dlg.needApplySystem, true)
     }
 
     // An edited matrix goes with the next apply, also after a question.
