@@ -84,6 +84,8 @@ JourneyCase {
     }
 
     function test_c_open_with_units_asks_first() {
+        // The project opened last settles first.
+        wait(1500)
         chooseMenu("File", "Open Project")
         waitForFileDialog()
         typeIntoFileDialog(program.tempPath("Show.splproj"))
@@ -94,6 +96,7 @@ JourneyCase {
     }
 
     function test_d_closing_with_units_asks() {
+        wait(500)
         chooseMenu("File", "Exit")
         waitForText(closeQuestion)
         clickText("Cancel")
