@@ -20,6 +20,7 @@
 #include "datamanager/alert.h"
 #include "datamanager/monitorlog.h"
 #include "extractcontroller.h"
+#include "model/manufacture.h"
 #include "storage/projectproperties.h"
 
 class ApplicationStartup;
@@ -461,7 +462,18 @@ public slots:
     bool getFilterTagDeviceListSpecial();
     void setAndFilterTags(bool value);
     void removeTagForDevice(int id, int tagID);
+    void removeTagForChannel(int idDevice, int idChannel, int idTag);
     void updateSubnetmask(QString subnetmask);
+    // Sorts by a column of the lists; the documents read the list again on
+    // the signal each emits.
+    void sortChannelOfDeviceList(int id, int nColumnIndex, bool bSortUp);
+    void sortChannelOfUnmatchedDeviceDetected(int id, int nColumnIndex, bool bSortUp);
+    void sortDeviceOfDeviceList(int nColumnIndex, bool sortUp);
+    void sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp);
+    void sortDeviceOfCategoryUnmatchedDeviceDetected(int nColumnIndex, bool sortUp, QString category);
+    void sortDeviceOfCategory(int nColumnIndex, bool sortUp, QString category);
+    // Emits requestSortDeviceOfCategorySignal, which runs sortDeviceOfCategory.
+    void requestSortDeviceOfCategory(int nColumnIndex, bool sortUp, QString category);
     // Device Settings working copy: receivers and the group/channel table.
     void resetRX(int rxNumber);
     void resetGroupChannel();
@@ -744,6 +756,10 @@ public slots:
     double correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
                              bool isFreqStart = true);
     bool checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand = QString());
+    bool isValidFreq(double inFreq, QString strModelBand = QString());
+    // The profile editor's library: a new manufacturer, the whole list replaced.
+    void addNewManufacture(Manufacture *manuFactureObj);
+    void setDeviceLibrary(QList<QObject *> newDeviceLibrary);
     QVariant getPreferenceInfor();
     // Stores the edited preferences, hands the alert-log limits to the file
     // manager, selects the boot-up monitor page; preferenceChanged in every case.

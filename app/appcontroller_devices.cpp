@@ -572,6 +572,58 @@ void AppController::addTagForChannel(int idDevice, int idChannel, int tagID)
         m_currentTab->addTagForChannel(idDevice, idChannel, tagID);
 }
 
+void AppController::removeTagForChannel(int idDevice, int idChannel, int idTag)
+{
+    if (m_currentTab)
+        m_currentTab->removeTagForChannel(idDevice, idChannel, idTag);
+}
+
+void AppController::sortChannelOfDeviceList(int id, int nColumnIndex, bool bSortUp)
+{
+    if (m_currentTab)
+        m_currentTab->sortChannelOfDeviceList(id, nColumnIndex, bSortUp);
+}
+
+void AppController::sortChannelOfUnmatchedDeviceDetected(int id, int nColumnIndex, bool bSortUp)
+{
+    if (m_currentTab)
+        m_currentTab->sortChannelOfUnmatchedDeviceDetected(id, nColumnIndex, bSortUp);
+    emit channelOfUnmatchedDeviceDetectedChanged();
+}
+
+void AppController::sortDeviceOfDeviceList(int nColumnIndex, bool sortUp)
+{
+    if (m_currentTab)
+        m_currentTab->sortDeviceOfDeviceList(nColumnIndex, sortUp);
+    emit deviceOfDeviceListChanged();
+}
+
+void AppController::sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp)
+{
+    if (m_currentTab)
+        m_currentTab->sortDeviceOfUnmatchedDeviceDetected(nColumnIndex, sortUp);
+    emit deviceOfUnmatchedDeviceDetectedChanged();
+}
+
+void AppController::sortDeviceOfCategoryUnmatchedDeviceDetected(int nColumnIndex, bool sortUp,
+                                                                QString category)
+{
+    if (m_currentTab)
+        m_currentTab->sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category);
+    emit sortDeviceOfUnmatchedDeviceDetectedChanged();
+}
+
+void AppController::sortDeviceOfCategory(int nColumnIndex, bool sortUp, QString category)
+{
+    if (m_currentTab)
+        m_currentTab->sortDeviceOfCategory(nColumnIndex, sortUp, category);
+}
+
+void AppController::requestSortDeviceOfCategory(int nColumnIndex, bool sortUp, QString category)
+{
+    emit requestSortDeviceOfCategorySignal(nColumnIndex, sortUp, category);
+}
+
 void AppController::needRefreshTagList()
 {
     emit tagListChanged();

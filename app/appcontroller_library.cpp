@@ -7,6 +7,7 @@
 #include "common/trace.h"
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
+#include "framebase.h"
 #include "model/spacing.h"
 #include "storage/databasemanager.h"
 #include "storage/preferenceinfor.h"
@@ -265,6 +266,23 @@ double AppController::correctFreqByStep(double inFreq, double dStartFreq, double
 bool AppController::checkCorrectInputRange(double inStartFreq, double inEndFreq, QString strModelBand)
 {
     return m_dataManager->checkCorrectInputRange(inStartFreq, inEndFreq, strModelBand);
+}
+
+bool AppController::isValidFreq(double inFreq, QString strModelBand)
+{
+    return m_dataManager->isValidFreq(inFreq, strModelBand);
+}
+
+void AppController::addNewManufacture(Manufacture *manuFactureObj)
+{
+    if (m_currentTab)
+        m_currentTab->addNewManufacture(manuFactureObj);
+}
+
+void AppController::setDeviceLibrary(QList<QObject *> newDeviceLibrary)
+{
+    if (m_currentTab)
+        m_currentTab->setDeviceLibrary(newDeviceLibrary);
 }
 
 // ---- Preferences ---------------------------------------------------------------------------

@@ -224,7 +224,9 @@ void AppController::connectRequestSignals()
             &AppController::executeCalcExecCoordination);
     connect(this, &AppController::requestCalcCheckFrequenciesSignal, this,
             &AppController::executeCalcCheckFrequencies);
-    // C3 comes with the list sorts.
+    // The Device List's category sort, requested from its column headers.
+    connect(this, &AppController::requestSortDeviceOfCategorySignal, this,
+            &AppController::sortDeviceOfCategory);
     // C6 to C11: units, found devices and frequency changes
     connect(this, &AppController::requestChangeChannelNameSignal, this,
             &AppController::executeChangeChannelName);

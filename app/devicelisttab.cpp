@@ -69,6 +69,36 @@ void DeviceListTab::removeTagForDevice(int id, int tagID)
     dataManager()->removeTagForDevice(id, tagID);
 }
 
+void DeviceListTab::removeTagForChannel(int idDevice, int idChannel, int idTag)
+{
+    dataManager()->removeTagForChannel(idDevice, idChannel, idTag);
+}
+
+void DeviceListTab::sortChannelOfDeviceList(int id, int nColumnIndex, bool bSortUp)
+{
+    dataManager()->sortChannelOfDeviceList(id, nColumnIndex, bSortUp);
+}
+
+void DeviceListTab::sortChannelOfUnmatchedDeviceDetected(int id, int nColumnIndex, bool bSortUp)
+{
+    dataManager()->sortChannelOfUnmatchedDeviceDetected(id, nColumnIndex, bSortUp);
+}
+
+void DeviceListTab::sortDeviceOfDeviceList(int nColumnIndex, bool sortUp)
+{
+    dataManager()->sortDeviceOfDeviceList(nColumnIndex, sortUp);
+}
+
+void DeviceListTab::sortDeviceOfCategory(int nColumnIndex, bool sortUp, const QString &category)
+{
+    dataManager()->sortDeviceOfCategory(nColumnIndex, sortUp, category);
+}
+
+void DeviceListTab::sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp)
+{
+    dataManager()->sortDeviceOfUnmatchedDeviceDetected(nColumnIndex, sortUp);
+}
+
 void DeviceListTab::addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
                             const QString &modelName, const QString &bandName, int idInclusion,
                             const QString &nameInclusion, bool backup, int numberActive)
@@ -302,6 +332,11 @@ int DeviceListTab::getMaxManufactureID()
 void DeviceListTab::addNewManufacture(Manufacture *manufacture)
 {
     dataManager()->addNewManufacture(manufacture);
+}
+
+void DeviceListTab::setDeviceLibrary(const QList<QObject *> &manufactures)
+{
+    dataManager()->setDeviceLibrary(manufactures);
 }
 
 QList<QObject *> DeviceListTab::getListModelProfile()

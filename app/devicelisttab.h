@@ -30,6 +30,12 @@ public:
     void selectDeviceOnUnmatchedDeviceDetected(int id) override;
     void setAndFilterTags(bool value) override;
     void removeTagForDevice(int id, int tagID) override;
+    void removeTagForChannel(int idDevice, int idChannel, int idTag) override;
+    void sortChannelOfDeviceList(int id, int nColumnIndex, bool bSortUp) override;
+    void sortChannelOfUnmatchedDeviceDetected(int id, int nColumnIndex, bool bSortUp) override;
+    void sortDeviceOfDeviceList(int nColumnIndex, bool sortUp) override;
+    void sortDeviceOfCategory(int nColumnIndex, bool sortUp, const QString &category) override;
+    void sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp) override;
     void updateSubnetmask(const QString &subnetmask) override;
     void addUnit(int manufactureID, int modelID, int bandID, const QString &manuName,
                  const QString &modelName, const QString &bandName, int idInclusion,
@@ -86,6 +92,7 @@ public:
     int getMaxManufactureID() override;
     void addNewManufacture(Manufacture *manufacture) override;
     QList<QObject *> getListModelProfile() override;
+    void setDeviceLibrary(const QList<QObject *> &manufactures) override;
     QVariant getInterModulationSpacingList() override;
     QList<Device *> getDeviceList() override;
     QVariant getDeviceListMatched(const QString &modelName, const QString &bandName,

@@ -53,6 +53,12 @@ QVariant FrameBase::getTagListWithoutBackup()
     return currentDataManager()->getTagListWithoutBackup();
 }
 
+void FrameBase::sortDeviceOfCategoryUnmatchedDeviceDetected(int nColumnIndex, bool sortUp,
+                                                            const QString &category)
+{
+    currentDataManager()->sortDeviceOfCategoryUnmatchedDeviceDetected(nColumnIndex, sortUp, category);
+}
+
 QVariant FrameBase::deviceListCategory(bool haveSort)
 {
     Q_UNUSED(haveSort)
@@ -556,6 +562,11 @@ void FrameBase::addNewManufacture(Manufacture *manufacture)
     Q_UNUSED(manufacture)
 }
 
+void FrameBase::setDeviceLibrary(const QList<QObject *> &manufactures)
+{
+    Q_UNUSED(manufactures)
+}
+
 QList<QObject *> FrameBase::getListModelProfile()
 {
     return QList<QObject *>();
@@ -1041,6 +1052,46 @@ void FrameBase::removeTagForDevice(int id, int tagID)
 {
     Q_UNUSED(id)
     Q_UNUSED(tagID)
+}
+
+void FrameBase::removeTagForChannel(int idDevice, int idChannel, int idTag)
+{
+    Q_UNUSED(idDevice)
+    Q_UNUSED(idChannel)
+    Q_UNUSED(idTag)
+}
+
+void FrameBase::sortChannelOfDeviceList(int id, int nColumnIndex, bool bSortUp)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(nColumnIndex)
+    Q_UNUSED(bSortUp)
+}
+
+void FrameBase::sortChannelOfUnmatchedDeviceDetected(int id, int nColumnIndex, bool bSortUp)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(nColumnIndex)
+    Q_UNUSED(bSortUp)
+}
+
+void FrameBase::sortDeviceOfDeviceList(int nColumnIndex, bool sortUp)
+{
+    Q_UNUSED(nColumnIndex)
+    Q_UNUSED(sortUp)
+}
+
+void FrameBase::sortDeviceOfCategory(int nColumnIndex, bool sortUp, const QString &category)
+{
+    Q_UNUSED(nColumnIndex)
+    Q_UNUSED(sortUp)
+    Q_UNUSED(category)
+}
+
+void FrameBase::sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp)
+{
+    Q_UNUSED(nColumnIndex)
+    Q_UNUSED(sortUp)
 }
 
 void FrameBase::resetRX(int rxNumber)

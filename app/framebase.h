@@ -40,6 +40,7 @@ public:
     QVariant getPrefernecePageList();
     QVariant getTagList();
     QVariant getTagListWithoutBackup();
+    void sortDeviceOfCategoryUnmatchedDeviceDetected(int nColumnIndex, bool sortUp, const QString &category);
 
     // ---- Tab-dependent operations, replaced by the screens ---------------------------
     virtual QVariant deviceList();
@@ -140,6 +141,7 @@ public:
     virtual int getMaxManufactureID();
     virtual void addNewManufacture(Manufacture *manufacture);
     virtual QList<QObject *> getListModelProfile();
+    virtual void setDeviceLibrary(const QList<QObject *> &manufactures);
     virtual QVariant getInterModulationSpacingList();
     virtual QList<Device *> getDeviceList();
     virtual QVariant getDeviceListMatched(const QString &modelName, const QString &bandName,
@@ -226,6 +228,12 @@ public:
     virtual void selectDeviceOnUnmatchedDeviceDetected(int id);
     virtual void setAndFilterTags(bool value);
     virtual void removeTagForDevice(int id, int tagID);
+    virtual void removeTagForChannel(int idDevice, int idChannel, int idTag);
+    virtual void sortChannelOfDeviceList(int id, int nColumnIndex, bool bSortUp);
+    virtual void sortChannelOfUnmatchedDeviceDetected(int id, int nColumnIndex, bool bSortUp);
+    virtual void sortDeviceOfDeviceList(int nColumnIndex, bool sortUp);
+    virtual void sortDeviceOfCategory(int nColumnIndex, bool sortUp, const QString &category);
+    virtual void sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp);
     // ---- Device Settings working copy ---------------------------------------------------
     virtual void resetRX(int rxNumber);
     virtual void resetGroupChannel();

@@ -411,6 +411,17 @@ void FrequencyCoordinationTab::addTagForChannel(int idDevice, int idChannel, int
     dataManager()->addTagForChannel(idChannel, tagID);
 }
 
+void FrequencyCoordinationTab::removeTagForChannel(int idDevice, int idChannel, int idTag)
+{
+    Q_UNUSED(idDevice)
+    dataManager()->removeTagForChannel(idChannel, idTag);
+}
+
+void FrequencyCoordinationTab::sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp)
+{
+    dataManager()->sortDeviceOfUnmatchedDeviceDetected(nColumnIndex, sortUp);
+}
+
 int FrequencyCoordinationTab::changeMultiPoint(int idDevice, int idChannel, int multiPoint,
                                                const QString &category)
 {

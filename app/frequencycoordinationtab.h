@@ -22,6 +22,8 @@ public:
                  const QString &nameInclusion, bool backup, int numberActive) override;
     bool updateFrequencyValuesForChannelList(int indexHis, int indexHisItem) override;
     void addTagForChannel(int idDevice, int idChannel, int tagID) override;
+    void removeTagForChannel(int idDevice, int idChannel, int idTag) override;
+    void sortDeviceOfUnmatchedDeviceDetected(int nColumnIndex, bool sortUp) override;
     int changeMultiPoint(int idDevice, int idChannel, int multiPoint, const QString &category) override;
     QVariant unmatchedDevice() override;
     void deleteMultiExclusions(const QString &exclusionIDArray) override;

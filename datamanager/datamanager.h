@@ -373,11 +373,14 @@ public:
                                     const QString &bandName) const;
     // Moves inFreq onto the model-band's valid ranges and step grid.
     // isRangeType: the value is a range edge; isFreqStart: its lower edge.
-    double correctFreqByStep(double inFreq, bool isRangeType, bool isFreqStart,
-                             const QString &strModelBand) const;
+    static double correctFreqByStep(double inFreq, bool isRangeType, bool isFreqStart,
+                                    const QString &strModelBand);
+    // The same on the given ranges (ascending, at least one) and step.
+    static double correctFreqOnRanges(double inFreq, const QVector<QPair<double, double>> &ranges,
+                                      double step, bool isRangeType, bool isFreqStart);
     // Moves inFreq onto the grid of dFreqStep strictly inside dStartFreq..dEndFreq.
-    double correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
-                             bool isFreqStart) const;
+    static double correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
+                                    bool isFreqStart);
     // Whether one valid range of the model-band holds the whole input range.
     bool checkCorrectInputRange(double inStartFreq, double inEndFreq, const QString &strModelBand) const;
     QString getValidFreqRangeMsg(const QString &strModelBand) const;

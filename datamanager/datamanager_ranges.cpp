@@ -134,11 +134,18 @@ double DataManager::getFreqEndOfModelProfile(const QString &manuName, const QStr
 }
 
 double DataManager::correctFreqByStep(double inFreq, bool isRangeType, bool isFreqStart,
-                                      const QString &strModelBand) const
+                                      const QString &strModelBand)
 {
     double step = MODEL_BAND_FALLBACK_STEP;
     const QVector<QPair<double, double>> ranges = rangesOf(strModelBand, step);
+    return correctFreqOnRanges(inFreq, ranges, step, isRangeType, isFreqStart);
+}
 
+double DataManager::correctFreqOnRanges(double inFreq, const QVector<QPair<double, double>> &ranges,
+                                        double step, bool isRangeType, bool isFreqStart)
+{
+    if (ranges.isEmpty())
+        return roundToStep(inFreq, step);
     if (inFreq < ranges.first().first)
         return (isRangeType && !isFreqStart) ? ranges.first().second : ranges.first().first;
     if (inFreq > ranges.last().second)
@@ -163,7 +170,7 @@ double DataManager::correctFreqByStep(double inFreq, bool isRangeType, bool isFr
 }
 
 double DataManager::correctFreqByStep(double inFreq, double dStartFreq, double dEndFreq, double dFreqStep,
-                                      bool isFreqStart) const
+                                      bool isFreqStart)
 {
     if (inFreq <= dStartFreq || inFreq >= dEndFreq)
         return isFreqStart ? dStartFreq : dEndFreq;

@@ -12,7 +12,7 @@ import Spectrall.Test 1.0
 //   e.g. deviceError(0), groupRefreshMonitorWindow(0));
 //   openingWindowsChanged is the change signal of the openingWindows property.
 // - Every method records its call in callLog ({name, args}); read it back with
-//   calls(), callsTo(name), clear it with clearCalls(); reset() also drops the
+//   _calls(), _callsTo(name), clear it with _clearCalls(); _reset() also drops the
 //   scripted returns and restores the default state.
 // - A method returns returns[name] when set (a function is called with the
 //   method's arguments), else its default:
@@ -37,7 +37,7 @@ FakeAppControllerBase {
     property var selectedScreen: ({ x: 0, y: 0, width: 1920, height: 1080 })
     property bool finishedInitialization: false
     // Modes of the project (limit mode, monitor-only mode), set through
-    // limitMode/onlyMonitor or setModes(). checkLimitMode()/checkOnlyMonitor()
+    // limitMode/onlyMonitor or _setModes(). checkLimitMode()/checkOnlyMonitor()
     // read a copy kept in place in one object, so that a binding that calls
     // them is not re-evaluated when a test changes a mode: the controller's
     // answers notify nobody either.
@@ -233,19 +233,19 @@ FakeAppControllerBase {
         return defaultValue
     }
 
-    function calls() {
+    function _calls() {
         return callLog.map(function (c) { return c.name })
     }
 
-    function callsTo(name) {
+    function _callsTo(name) {
         return callLog.filter(function (c) { return c.name === name }).map(function (c) { return c.args })
     }
 
-    function clearCalls() {
+    function _clearCalls() {
         callLog.length = 0
     }
 
-    function reset() {
+    function _reset() {
         callLog.length = 0
         returns = ({})
         usingEnglish = true
@@ -254,10 +254,10 @@ FakeAppControllerBase {
         openingWindows = []
         screenIndex = 0
         selectedScreen = ({ x: 0, y: 0, width: 1920, height: 1080 })
-        setModes(false, false)
+        _setModes(false, false)
     }
 
-    function setModes(limit, onlyMonitorMode) {
+    function _setModes(limit, onlyMonitorMode) {
         limitMode = limit
         onlyMonitor = onlyMonitorMode
     }

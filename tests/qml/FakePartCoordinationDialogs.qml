@@ -10,7 +10,7 @@ FakePartMonitorPanels {
     // A history is { name, channels, items: [HistoryItem records] }. fpSaved
     // are the project's histories; frequencyPlanRunningListInitial() copies
     // them into fpWorking and appends a new history of fpNewChannels channels.
-    // A run never ends by itself: fpFinishRun() plays its result; the test
+    // A run never ends by itself: _fpFinishRun() plays its result; the test
     // emits finishedExecuteStopCalc() when it wants it (executeStopCalc()
     // emits it inside the call, as the controller does).
     property var fpSaved: []
@@ -20,7 +20,7 @@ FakePartMonitorPanels {
     property var fpApplied: ({ his: -1, item: -1 })
     property int fpRiskShow: 1
 
-    function fpReset() {
+    function _fpReset() {
         CoordinationDialogsRecords.clear()
         fpSaved = []
         fpWorking = []
@@ -30,17 +30,17 @@ FakePartMonitorPanels {
         fpRiskShow = 1
     }
     // A result record: frequencies is a list of [frequency, risk, lock, model, band, stability].
-    function fpResult(id, concerned, txIm, frequencies) {
+    function _fpResult(id, concerned, txIm, frequencies) {
         var items = (frequencies || [[470.125, 0, false, "KLV-Q7740", "ZA1", 1]]).map(function (f) {
             return CoordinationDialogsRecords.frequencyItem(f[0], f[1], f[2], f[3], f[4], f[5])
         })
         return CoordinationDialogsRecords.historyItem(id, concerned, txIm, items)
     }
     // A history with results numbered 1 … count.
-    function fpHistory(name, channels, count) {
+    function _fpHistory(name, channels, count) {
         var items = []
         for (var i = 0; i < count; ++i)
-            items.push(fpResult(i + 1, i % 3, i % 2, null))
+            items.push(_fpResult(i + 1, i % 3, i % 2, null))
         return { name: name, channels: channels, items: items }
     }
     function _fpValid(h) { return h >= 0 && h < fpWorking.length }
@@ -54,12 +54,12 @@ FakePartMonitorPanels {
     }
     // The end of the running history's run: adds a result unless empty, then
     // reports the result (queued in the controller; here when the test says).
-    function fpFinishRun(withResult) {
+    function _fpFinishRun(withResult) {
         var h = fpRunning
         if (withResult && _fpValid(h)) {
             var maxId = 0
             fpWorking[h].items.forEach(function (item) { maxId = Math.max(maxId, item.id) })
-            fpWorking[h].items.push(fpResult(maxId + 1, 1, 1, null))
+            fpWorking[h].items.push(_fpResult(maxId + 1, 1, 1, null))
         }
         frequencyPlanRunningChanged()
     }
@@ -150,7 +150,7 @@ FakePartMonitorPanels {
     property var exFlags: ({ us: false, tv: false })
     property var exImportResult: []
 
-    function exReset() {
+    function _exReset() {
         mpLibrary = []
         exProject = []
         exDerived = []
@@ -158,7 +158,7 @@ FakePartMonitorPanels {
         exFlags = { us: false, tv: false }
         exImportResult = []
     }
-    function exRow(id, symbolType, name, start, end) {
+    function _exRow(id, symbolType, name, start, end) {
         return CoordinationDialogsRecords.exclusion(id, symbolType, name, 1, start, end, true, false, "")
     }
     function _exCopy(r) {
@@ -237,7 +237,7 @@ FakePartMonitorPanels {
     function addExclusionRunning() {
         _call("addExclusionRunning", arguments, undefined)
         var id = 1 + _exManual().reduce(function (m, r) { return Math.max(m, r.id) }, 0)
-        exWorking.push(exRow(id, "E", "Exclusion" + (id < 10 ? "0" : "") + id, 150.0, 2000.0))
+        exWorking.push(_exRow(id, "E", "Exclusion" + (id < 10 ? "0" : "") + id, 150.0, 2000.0))
         exclusionRunningItemChanged()
     }
     function deleteMultiExclusions(ids) {
@@ -252,7 +252,7 @@ FakePartMonitorPanels {
             errorFromFileManager(4, exImportResult)
             return
         }
-        exWorking = exImportResult.map(function (row, i) { return exRow(i + 1, "E", row[0], row[2], row[3]) })
+        exWorking = exImportResult.map(function (row, i) { return _exRow(i + 1, "E", row[0], row[2], row[3]) })
         exclusionRunningItemChanged()
     }
     function exportOfExclusion(fileName) { return _call("exportOfExclusion", arguments, undefined) }
@@ -268,16 +268,16 @@ FakePartMonitorPanels {
     property var inTVChannels: []
     property var inImportResult: []
 
-    function inReset() {
+    function _inReset() {
         inProject = []
         inWorking = []
         inTVChannels = []
         inImportResult = []
     }
-    function inRow(id, name, start, end) {
+    function _inRow(id, name, start, end) {
         return CoordinationDialogsRecords.inclusion(id, id, name, 1, 0, start, end, true, "")
     }
-    function inTVChannel(tvChNo, start, end, avoided) {
+    function _inTVChannel(tvChNo, start, end, avoided) {
         return CoordinationDialogsRecords.tvChannel(tvChNo, String(tvChNo), start, end, avoided)
     }
     function _inCopy(r) {
@@ -350,7 +350,7 @@ FakePartMonitorPanels {
             errorFromFileManager(5, inImportResult)
             return
         }
-        inWorking = inImportResult.map(function (row, i) { return inRow(i + 1, row[0], row[2], row[3]) })
+        inWorking = inImportResult.map(function (row, i) { return _inRow(i + 1, row[0], row[2], row[3]) })
         inclusionRunningItemChanged()
     }
     function exportOfInclusion(fileName) { return _call("exportOfInclusion", arguments, undefined) }
@@ -393,7 +393,7 @@ FakePartMonitorPanels {
     property var tvAreas: ({})
     property var tvStates: ({})
 
-    function tvReset() {
+    function _tvReset() {
         tvCurrent = CoordinationDialogsRecords.tvChannelSetting()
         tvPresets = {}
         tvAreas = {}
@@ -403,7 +403,7 @@ FakePartMonitorPanels {
         return [tvCurrent.areaNameTVChannel, tvCurrent.countryNameTVChannel, tvCurrent.stateNameTVChannel,
                 tvCurrent.cityNameTVChannel].join("|")
     }
-    function _tvLoad(key) {
+    function _tvLoadKey(key) {
         var preset = tvPresets[key]
         if (!preset)
             return
@@ -414,12 +414,12 @@ FakePartMonitorPanels {
             return CoordinationDialogsRecords.tvChannel(c[0], String(c[0]), c[1], c[2], c[3])
         }))
     }
-    function tvLoad(area, country, state, city) {
+    function _tvLoad(area, country, state, city) {
         tvCurrent.areaNameTVChannel = area
         tvCurrent.countryNameTVChannel = country
         tvCurrent.stateNameTVChannel = state
         tvCurrent.cityNameTVChannel = city
-        _tvLoad(_tvKey())
+        _tvLoadKey(_tvKey())
     }
     function getCurrentTVChannelSetting() { return _call("getCurrentTVChannelSetting", arguments, tvCurrent) }
     function getAreas() { return _call("getAreas", arguments, Object.keys(tvAreas).sort()) }
@@ -432,16 +432,16 @@ FakePartMonitorPanels {
         _call("selectCountry", arguments, undefined)
         if (country !== "" && country !== "U.S.") {
             var area = tvCurrent.areaNameTVChannel
-            _tvLoad(area + "|" + country + "||")
+            _tvLoadKey(area + "|" + country + "||")
         }
     }
     function selectState(state) { tvCurrent.stateNameTVChannel = state; return _call("selectState", arguments, undefined) }
     function selectCity(city) {
         tvCurrent.cityNameTVChannel = city
         _call("selectCity", arguments, undefined)
-        _tvLoad(_tvKey())
+        _tvLoadKey(_tvKey())
     }
-    function resetCurrentTVChannelSetting() { _call("resetCurrentTVChannelSetting", arguments, undefined); if (tvCurrent) _tvLoad(_tvKey()) }
+    function resetCurrentTVChannelSetting() { _call("resetCurrentTVChannelSetting", arguments, undefined); if (tvCurrent) _tvLoadKey(_tvKey()) }
     function isCheckAllFrequencyTVCH() {
         var channels = tvCurrent ? tvCurrent.frequencyListTVChannel : []
         return _call("isCheckAllFrequencyTVCH", arguments, channels.length > 0 && channels.every(function (c) { return c.select }))

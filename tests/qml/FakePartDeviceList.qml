@@ -8,7 +8,7 @@ import Spectrall.Test 1.0
 // with (build them with DeviceListRecords.categories(...)).
 FakePartController {
     property var deviceCategories: []
-    // The project's tags (Tag records, see setTags()), the AND/OR filter
+    // The project's tags (Tag records, see _setTags()), the AND/OR filter
     // flag and the id counter behind getMaxIDOfDeviceList().
     property var tagRecords: []
     property bool andFilter: true
@@ -81,7 +81,7 @@ FakePartController {
     function deleteTagOnTagList(tagID) { _call("deleteTagOnTagList", arguments, undefined); tagRecords = tagRecords.filter(function (t) { return t.tagID !== tagID }); tagListChanged() }
 
     // Tag records from [{ tagID, tagName, tagColor, tagBackup }].
-    function setTags(list) {
+    function _setTags(list) {
         tagRecords = list.map(function (t) {
             return DeviceListRecords.makeTag(t.tagID, t.tagName, t.tagColor === undefined ? "#fab44b" : t.tagColor, t.tagBackup === true)
         })

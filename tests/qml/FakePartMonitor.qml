@@ -11,9 +11,9 @@ FakePartCoordination {
     property var monitorPages: ({})
     property var monitorPagesChecked: []
 
-    function monitorPage(id) { return monitorPages.hasOwnProperty(id) ? monitorPages[id] : null }
+    function _monitorPage(id) { return monitorPages.hasOwnProperty(id) ? monitorPages[id] : null }
     function _monitorLayout(w, h, id) {
-        var page = monitorPage(id)
+        var page = _monitorPage(id)
         if (page) {
             page.realW = w
             page.realH = h
@@ -33,16 +33,16 @@ FakePartCoordination {
     function chgFilterTagsMonitorWindow(idPage) { return _call("chgFilterTagsMonitorWindow", arguments, undefined) }
     function calTemporaryPos(w, h, idPage, orientation) { _monitorLayout(w, h, idPage); return _call("calTemporaryPos", arguments, undefined) }
     function updatePageRealSize(w, h, idPage, orientation) { _monitorLayout(w, h, idPage); return _call("updatePageRealSize", arguments, undefined) }
-    function getPageAreaRealW(idPage) { return _call("getPageAreaRealW", arguments, monitorPage(idPage) ? monitorPage(idPage).realW || 0 : 0) }
-    function getPageAreaRealH(idPage) { return _call("getPageAreaRealH", arguments, monitorPage(idPage) ? monitorPage(idPage).realH || 0 : 0) }
-    function getGroup(idPage) { return _call("getGroup", arguments, monitorPage(idPage) ? monitorPage(idPage).groups : "") }
+    function getPageAreaRealW(idPage) { return _call("getPageAreaRealW", arguments, _monitorPage(idPage) ? _monitorPage(idPage).realW || 0 : 0) }
+    function getPageAreaRealH(idPage) { return _call("getPageAreaRealH", arguments, _monitorPage(idPage) ? _monitorPage(idPage).realH || 0 : 0) }
+    function getGroup(idPage) { return _call("getGroup", arguments, _monitorPage(idPage) ? _monitorPage(idPage).groups : "") }
     function savePositionGroup(idPage) { return _call("savePositionGroup", arguments, undefined) }
     function revertPositionGroup(idPage) { return _call("revertPositionGroup", arguments, undefined) }
     function getPageListChecked() { return _call("getPageListChecked", arguments, monitorPagesChecked) }
-    function getCurrentPageNameOfMonitor(idPage) { return _call("getCurrentPageNameOfMonitor", arguments, monitorPage(idPage) ? monitorPage(idPage).name : "---") }
+    function getCurrentPageNameOfMonitor(idPage) { return _call("getCurrentPageNameOfMonitor", arguments, _monitorPage(idPage) ? _monitorPage(idPage).name : "---") }
     function getBootUpMonitorPageID() { return _call("getBootUpMonitorPageID", arguments, -1) }
     function setCurrentPageIdOfMonitor(idPage) { return _call("setCurrentPageIdOfMonitor", arguments, undefined) }
-    function getAllIDOfMonitorListOffline(idPage) { return _call("getAllIDOfMonitorListOffline", arguments, monitorPage(idPage) ? monitorPage(idPage).groups.map(function (g) { return g.id + ":" }).join("") : "") }
+    function getAllIDOfMonitorListOffline(idPage) { return _call("getAllIDOfMonitorListOffline", arguments, _monitorPage(idPage) ? _monitorPage(idPage).groups.map(function (g) { return g.id + ":" }).join("") : "") }
     function requestChgIdentityDeviceOfMonitorWindow(monitorChannel, ledStatus) { return _call("requestChgIdentityDeviceOfMonitorWindow", arguments, undefined) }
     function signalSelectAllMonitorOffline() { _call("signalSelectAllMonitorOffline", arguments, undefined); executeSelectAllMonitorOffline() }
     function signalDeleteItemOnMonitorWindow() { _call("signalDeleteItemOnMonitorWindow", arguments, undefined); executeDeleteOnMonitorWindow() }
@@ -54,7 +54,7 @@ FakePartCoordination {
     function unGroup(idPage, idGroup) { return _call("unGroup", arguments, undefined) }
     function needCalPosMonitorChannels(code, idPage, isMonitorOnline) { return _call("needCalPosMonitorChannels", arguments, false) }
 
-    function resetMonitor() {
+    function _resetMonitor() {
         monitorPages = ({})
         monitorPagesChecked = []
         tagRecords = []

@@ -4,10 +4,10 @@ import Spectrall.Test 1.0
 // Fake controller slots called by the device profiles editor.
 // One line a slot: function someSlot(a, b) { return _call("someSlot", arguments, 0) }
 //
-// pfUse(library) builds a library of real Manufacture/Model/Band records from
+// _pfUse(library) builds a library of real Manufacture/Model/Band records from
 //   [[manuID, manuName, [[modelID, modelName, [[bandID, bandName, rx, step, tx, type, modulation, rf]]]]]]
 // and routes getManufacture/getModel/getBand to it through `returns` (call it
-// after reset()). The edited profile pfState.edited is { manufacture, tx: [], spec: [] }
+// after _reset()). The edited profile pfState.edited is { manufacture, tx: [], spec: [] }
 // or null; the slots that change it or the library emit their signals inside
 // the call, as the controller does.
 // The frequency checks look the model-band key (trimmed model + "_" + trimmed
@@ -30,7 +30,7 @@ FakePartScanWalk {
     // Channel spacing the library stores: { "m/mo/b": { rfMode: [moreRobust, standard, moreFrequency] } }
     property var pfRfOf: ({})
 
-    function pfUse(library) {
+    function _pfUse(library) {
         ProfilesRecords.clear()
         pfState.edited = null
         pfTxOf = {}
@@ -124,27 +124,10 @@ FakePartScanWalk {
     function _pfModelBand(key) { return pfModelBands[String(key || "").toUpperCase()] }
     function _pfRanges(key) { var e = _pfModelBand(key); return e ? e : { ranges: [[150, 2000]], step: 0.001 } }
     function _pfCorrectFreqByStep(inFreq, isRangeType, isFreqStart, key) {
-        var table = _pfRanges(key), ranges = table.ranges
-        var isRange = isRangeType === undefined ? true : isRangeType
-        var isStart = isFreqStart === undefined ? true : isFreqStart
-        if (inFreq < ranges[0][0])
-            return isRange && !isStart ? ranges[0][1] : ranges[0][0]
-        var last = ranges[ranges.length - 1]
-        if (inFreq > last[1])
-            return isStart ? last[0] : last[1]
-        for (var i = 0; i < ranges.length; ++i) {
-            if (inFreq >= ranges[i][0] && inFreq <= ranges[i][1])
-                return Number((Math.floor((table.step * 0.5 + inFreq) / table.step + 1e-9) * table.step).toFixed(6))
-            var next = ranges[i + 1]
-            if (next && inFreq > ranges[i][1] && inFreq < next[0]) {
-                if (isRange && !isStart)
-                    return ranges[i][1]
-                if (isStart)
-                    return next[0]
-                return inFreq - ranges[i][1] < next[0] - inFreq ? ranges[i][1] : next[0]
-            }
-        }
-        return inFreq
+        var table = _pfRanges(key)
+        return GroupChannelPlans.correctFreqOnRanges(inFreq, table.ranges, table.step,
+                                                     isRangeType === undefined ? true : isRangeType,
+                                                     isFreqStart === undefined ? true : isFreqStart)
     }
     function checkValidValueOfFrequency(idSpecFreq, freqValue, modelBandName) {
         var table = _pfModelBand(modelBandName)

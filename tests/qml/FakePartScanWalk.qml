@@ -17,7 +17,7 @@ FakePartCoordinationDialogs {
     
     
 
-    function resetScanWalk() {
+    function _resetScanWalk() {
         projectDevices = []
         rx.walk = []
         rx.userScan = []
@@ -132,7 +132,7 @@ FakePartCoordinationDialogs {
     readonly property var scan: ({ frequencies: [], levels: [], receivers: [], bands: [], threshold: -85,
                                    step: 0.1, start: 470.0, working: [] })
 
-    function resetUserScan() {
+    function _resetUserScan() {
         scan.frequencies = []
         scan.levels = []
         scan.receivers = []
@@ -143,7 +143,7 @@ FakePartCoordinationDialogs {
         scan.working = []
         scan.importError = 0
     }
-    function setScanPoints(points) {
+    function _setScanPoints(points) {
         scan.frequencies = points.map(function (p) { return p[0] })
         scan.levels = points.map(function (p) { return p[1] })
     }
@@ -214,7 +214,7 @@ FakePartCoordinationDialogs {
             property bool checked: true
         }
     }
-    function makeUserScan(properties) { return userScanRecord.createObject(scanWalk, properties) }
+    function _makeUserScan(properties) { return userScanRecord.createObject(scanWalk, properties) }
 
     function sortUserScanRuningList(nColumnIndex, sortUp) {
         _call("sortUserScanRuningList", arguments, undefined)
@@ -241,7 +241,7 @@ FakePartCoordinationDialogs {
     // Samples per index (-1: the current recording): walk.samples[index] =
     // { a: [...], b: [...], d: [...] }.
     readonly property var walk: ({ samples: {}, results: [] })
-    function resetWalkTest() {
+    function _resetWalkTest() {
         walk.samples = {}
         walk.results = []
         walk.importError = 0

@@ -1,3 +1,5 @@
+#include "fakeappcontrollerbase.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QQmlComponent>
@@ -13,25 +15,6 @@
 namespace {
 QStringList g_qmlWarnings;
 }
-
-// Root type of the fake controller (FakeAppController.qml) for the members a
-// QML document cannot declare: property names that begin with a capital.
-class FakeAppControllerBase : public QObject
-{
-    Q_OBJECT
-    // The running project's properties; the documents read "projectname".
-    Q_PROPERTY(QVariant ProjectPropertiesRunning MEMBER m_projectPropertiesRunning NOTIFY
-                   projectPropertiesRunningChanged)
-
-public:
-    using QObject::QObject;
-
-signals:
-    void projectPropertiesRunningChanged();
-
-private:
-    QVariant m_projectPropertiesRunning;
-};
 
 // Publishes the fake controller (a QML document) to every engine the test
 // runner creates and collects the engine's warnings (reference and type
@@ -77,7 +60,7 @@ int main(int argc, char **argv)
     qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
     QQuickStyle::setStyle(QStringLiteral("Default"));
     QApplication app(argc, argv);
-    qmlRegisterType<FakeAppControllerBase>("Spectrall.Test", 1, 0, "FakeAppControllerBase");
+    FakeAppControllerBase::registerType();
     Setup setup;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &setup, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &setup, "openUrl");

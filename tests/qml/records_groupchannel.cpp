@@ -1,16 +1,18 @@
-// The receiver dialog's group/channel tests place typed frequencies on the
-// real model-band plans: the fake controller's correctFreqByStep is scripted
-// to call GroupChannelPlans.correctFreqByStep, which reads the program's own
-// table of model-bands (findModelBandRange) and its fallback plan.
+// Frequency placement for the fakes, done by the program's own code: the
+// receiver dialog's group/channel tests place typed frequencies on the real
+// model-band plans (the fake controller's correctFreqByStep is scripted to
+// call GroupChannelPlans.correctFreqByStep), and the fake profile library
+// places them on the ranges it was given (correctFreqOnRanges).
 //
 //   import Spectrall.Test 1.0
 //   appController.returns = { correctFreqByStep: GroupChannelPlans.correctFreqByStep }
 
-#include "common/constants.h"
+#include "datamanager/datamanager.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QPair>
+#include <QVariantList>
 #include <QVector>
 #include <QtQml>
 
@@ -23,34 +25,23 @@ class GroupChannelPlans : public QObject
 public:
     using QObject::QObject;
 
-    // inFreq placed on the ranges and step of strModelBand, with the
-    // controller's rules for below, between and above the ranges.
+    // inFreq placed on the ranges and step of strModelBand, as the controller does.
     Q_INVOKABLE double correctFreqByStep(double inFreq, bool isRangeType = true, bool isFreqStart = true,
                                          const QString &strModelBand = QString()) const
     {
-        const ModelBandRange *row = findModelBandRange(strModelBand);
-        QVector<QPair<double, double>> ranges{{MODEL_BAND_FALLBACK_LOWEST, MODEL_BAND_FALLBACK_HIGHEST}};
-        double step = MODEL_BAND_FALLBACK_STEP;
-        if (row && !row->validRanges.isEmpty()) {
-            ranges = row->validRanges;
-            step = row->step;
+        return DataManager::correctFreqByStep(inFreq, isRangeType, isFreqStart, strModelBand);
+    }
+
+    // inFreq placed on ranges ([[low, high], ...] ascending, MHz) and step.
+    Q_INVOKABLE double correctFreqOnRanges(double inFreq, const QVariantList &ranges, double step,
+                                           bool isRangeType = true, bool isFreqStart = true) const
+    {
+        QVector<QPair<double, double>> pairs;
+        for (const QVariant &range : ranges) {
+            const QVariantList edges = range.toList();
+            pairs.append({edges.value(0).toDouble(), edges.value(1).toDouble()});
         }
-        if (inFreq < ranges.first().first)
-            return (isRangeType && !isFreqStart) ? ranges.first().second : ranges.first().first;
-        if (inFreq > ranges.last().second)
-            return isFreqStart ? ranges.last().first : ranges.last().second;
-        for (int i = 0; i + 1 < ranges.size(); ++i) {
-            const double endBelow = ranges.at(i).second;
-            const double startAbove = ranges.at(i + 1).first;
-            if (inFreq > endBelow && inFreq < startAbove) {
-                if (isFreqStart)
-                    return startAbove;
-                if (isRangeType)
-                    return endBelow;
-                return (startAbove - inFreq > inFreq - endBelow) ? endBelow : startAbove;
-            }
-        }
-        return static_cast<qint32>((inFreq + step * 0.5) / step) * step;
+        return DataManager::correctFreqOnRanges(inFreq, pairs, step, isRangeType, isFreqStart);
     }
 };
 

@@ -17,7 +17,7 @@ AddUnitCase {
         host.visible = false
         setting().nameBandSelected = "old"
         setting().idModelSelected = 9
-        appController.clearCalls()
+        appController._clearCalls()
         host.visible = true
         compare([dialog.selectingIndexManufacture, dialog.selectingIndexModel, dialog.selectingIndexBand,
                  dialog.idManufacture, dialog.idModel, dialog.idBand], [-1, -1, -1, -1, -1, -1])
@@ -26,7 +26,7 @@ AddUnitCase {
         compare([s.indexManufactureSelected, s.indexModelSelected, s.indexBandSelected,
                  s.idManufactureSelected, s.idModelSelected, s.idBandSelected], [-1, -1, -1, -1, -1, -1])
         compare([s.nameManufactureSelected, s.nameModelSelected, s.nameBandSelected], ["", "", ""])
-        verify(appController.calls().indexOf("getManufacture") >= 0)
+        verify(appController._calls().indexOf("getManufacture") >= 0)
         compare(item("lvModelList").count, 0)
         compare(item("lvBandList").count, 0)
         compare(item("txtInclusionCombobox").inclusionGroupID, -1)
@@ -78,7 +78,7 @@ AddUnitCase {
         choose(0, 0, 0)
         item("tfieldActiveDevices").text = "2"
         verify(item("addUnit").enabled)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(item("addUnit"))
         verify(item("waitingAddUnit").visible)
         verify(item("waitingAddUnitLockedScreen").visible)

@@ -112,7 +112,7 @@ AddUnitCase {
     function test_profileSavedReloadsMakersOnly() {
         openAddUnit(1)
         choose(0, 0, 0)
-        appController.clearCalls()
+        appController._clearCalls()
         appController.modelProfileChanged()
         compare(calledNames(["getManufacture", "getModel", "getBand"]), ["getManufacture"])
         compare(dialog.selectingIndexBand, 0)
@@ -151,11 +151,11 @@ AddUnitCase {
         from.text = data.presetFrom ? data.presetFrom : ""
         to.text = data.presetTo ? data.presetTo : ""
         choose(0, 0, 0)
-        appController.clearCalls()
+        appController._clearCalls()
         typeInto(data.field === "From" ? from : to, data.text)
         compare(from.text, data.from)
         compare(to.text, data.to)
-        var calls = appController.callsTo("filterDataBaseExclusion")
+        var calls = appController._callsTo("filterDataBaseExclusion")
         if (data.filter === null) {
             compare(calls.length, 0)
         } else {
@@ -170,20 +170,20 @@ AddUnitCase {
     function test_frequencyBlockedWhileMessageUp() {
         openAddUnit(1)
         dialog.isShowingDlg = true
-        appController.clearCalls()
+        appController._clearCalls()
         typeInto(item("txtInputFromFrequency"), "100")
         compare(item("txtInputFromFrequency").text, "100")
         compare(item("txtInputToFrequency").text, "")
-        compare(appController.callsTo("filterDataBaseExclusion").length, 0)
+        compare(appController._callsTo("filterDataBaseExclusion").length, 0)
     }
 
     function test_exclusionTickKeepsChoice() {
         openAddUnit(1)
         choose(0, 0, 0)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(item("checkBoxExclusion"))
         compare(String(item("imgCheckBoxExclusion").source), "qrc:/resource/CheckIcon.png")
-        compare(appController.callsTo("filterDataBaseExclusion"), [[150, 2000, true]])
+        compare(appController._callsTo("filterDataBaseExclusion"), [[150, 2000, true]])
         compare(dialog.selectingIndexBand, 0)
         verify(item("addUnit").enabled)
     }

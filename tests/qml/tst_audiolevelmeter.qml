@@ -40,7 +40,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function test_stripChoice_data() {

@@ -54,7 +54,7 @@ DialogsMain {
 
     function test_new_project_first_page() {
         prepare(channels(3))
-        compare(appController.calls().indexOf("projectpropertiesRunningInitial") >= 0, true)
+        compare(appController._calls().indexOf("projectpropertiesRunningInitial") >= 0, true)
         compare(field("txtProjectName").text, "Project Name")
         compare(field("informations").height, 190)
         compare(field("recPhoneBox").height, 25)

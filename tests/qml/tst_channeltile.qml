@@ -79,7 +79,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
         scope.widthScale = 1
         scope.heightScale = 1
         scope.windowMonitorSetting.bgColor = 0
@@ -140,9 +140,9 @@ TestCase {
     function test_seriesLookedUpAgainAfterModelChange_data() { return both([{ tag: "Wren to Lark" }]) }
     function test_seriesLookedUpAgainAfterModelChange(data) {
         var tile = makeTile(data.doc, { modelName: "KLV-Q7740" })
-        appController.clearCalls()
+        appController._clearCalls()
         tile.modelName = "KLV-QD6630"
-        verify(appController.callsTo("getDeviceSeries").some(function (a) { return a[0] === "KLV-QD6630" }))
+        verify(appController._callsTo("getDeviceSeries").some(function (a) { return a[0] === "KLV-QD6630" }))
         compare(child(tile, "recRFAValue").numBars, 12)
     }
 
@@ -207,7 +207,7 @@ TestCase {
 
     function test_batterySequence(data) {
         if (data.light) {
-            appController.setModes(false, true)
+            appController._setModes(false, true)
             scope.windowMonitorSetting.bgColor = 1
         }
         var tile = makeTile(data.doc, { remainBattery: 1 })
@@ -323,7 +323,7 @@ TestCase {
     }
 
     function test_powerBorder(data) {
-        appController.setModes(false, data.only)
+        appController._setModes(false, data.only)
         scope.windowMonitorSetting.bgColor = data.bg
         var tile = makeTile(data.doc)
         verify(Qt.colorEqual(child(tile, "recSignalStrength").border.color, data.horizontal ? data.h : data.v))
@@ -380,7 +380,7 @@ TestCase {
     }
 
     function test_led(data) {
-        appController.setModes(data.limit, data.light)
+        appController._setModes(data.limit, data.light)
         // The controller reports monitor-only mode together with limit mode; the ring rule is the tile's own.
         if (data.light)
             appController.returns = { checkLimitMode: false }
@@ -398,12 +398,12 @@ TestCase {
 
     function test_ledBackAfterFullMode_data() { return both([{ tag: "limit then full" }]) }
     function test_ledBackAfterFullMode(data) {
-        appController.setModes(true, false)
+        appController._setModes(true, false)
         var tile = makeTile(data.doc, { ledStatus: true })
         ledSpy.target = tile
         mouseClick(child(tile, "btnLED"))
         compare(ledSpy.count, 0)
-        appController.setModes(false, false)
+        appController._setModes(false, false)
         appController.refreshSwitchToFullMode()
         mouseClick(child(tile, "btnLED"))
         compare(ledSpy.count, 1)
@@ -539,7 +539,7 @@ TestCase {
     }
 
     function test_scheme(data) {
-        appController.setModes(false, data.only)
+        appController._setModes(false, data.only)
         scope.windowMonitorSetting.bgColor = data.bg
         var tile = makeTile(data.doc)
         verify(Qt.colorEqual(tile.mainColor, data.main))
@@ -549,7 +549,7 @@ TestCase {
         compare(source(child(tile, "imgMicStatus")), data.mute)
         compare(source(child(tile, "imgMuteReceiverBar")), data.mute === "mute.png" ? "ReceiverMute.png" : "RxMute_WhiteBack.png")
         // A preference change that leaves monitor-only mode returns the tile to the dark scheme.
-        appController.setModes(false, false)
+        appController._setModes(false, false)
         appController.preferenceChanged()
         verify(Qt.colorEqual(tile.mainColor, "#31404C"))
         compare(source(child(tile, "imgMicStatus")), "mute.png")
@@ -629,10 +629,10 @@ TestCase {
     function test_refreshSignals(data) {
         var tile = makeTile(data.doc)
         compare(tile.isLimitMode, false)
-        appController.setModes(true, true)
-        appController.clearCalls()
+        appController._setModes(true, true)
+        appController._clearCalls()
         appController[data.signal]()
-        compare(appController.calls().filter(function (n) { return n.indexOf("check") === 0 }),
+        compare(appController._calls().filter(function (n) { return n.indexOf("check") === 0 }),
                 ["checkLimitMode", "checkOnlyMonitor"])
         compare(tile.isLimitMode, true)
         compare(tile.isOnlyMonitor, true)
@@ -641,10 +641,10 @@ TestCase {
     function test_tagListChangedIgnored_data() { return both([{ tag: "tags" }]) }
     function test_tagListChangedIgnored(data) {
         var tile = makeTile(data.doc)
-        appController.setModes(true, true)
-        appController.clearCalls()
+        appController._setModes(true, true)
+        appController._clearCalls()
         appController.tagListChanged()
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
         compare(tile.isLimitMode, false)
     }
 
@@ -655,7 +655,7 @@ TestCase {
     }
 
     function test_everyPictureLoads(data) {
-        appController.setModes(false, data.light)
+        appController._setModes(false, data.light)
         scope.windowMonitorSetting.bgColor = data.light ? 1 : 0
         var tile = makeTile(data.doc, { pinStatus: true })
         var images = allImages(tile, [])

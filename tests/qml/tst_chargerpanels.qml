@@ -72,7 +72,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
         scope.windowMonitorSetting.bgColor = 0
         ledSpy.clear()
         labelSpy.clear()
@@ -101,7 +101,7 @@ TestCase {
     function test_portState(data) {
         var schemes = [{ only: false, bg: 1, light: false }, { only: true, bg: 0, light: false }, { only: true, bg: 1, light: true }]
         for (var s = 0; s < schemes.length; ++s) {
-            appController.setModes(schemes[s].only, schemes[s].only)
+            appController._setModes(schemes[s].only, schemes[s].only)
             scope.windowMonitorSetting.bgColor = schemes[s].bg
             var port = MonitorPanelsRecords.createPort(3, data.port[0], data.port[1], data.port[2])
             var panel = makePanel(data.doc, { portInfo: [port] })
@@ -173,7 +173,7 @@ TestCase {
     }
 
     function test_schemes(data) {
-        appController.setModes(data.only, data.only)
+        appController._setModes(data.only, data.only)
         scope.windowMonitorSetting.bgColor = data.bg
         var panel = makePanel(data.doc)
         verify(Qt.colorEqual(panel.color, data.main))
@@ -208,7 +208,7 @@ TestCase {
     }
 
     function test_led(data) {
-        appController.setModes(data.limit, false)
+        appController._setModes(data.limit, false)
         var panel = makePanel(data.doc, { ledStatus: data.led })
         ledSpy.target = panel
         var led = child(panel, "btnLED")
@@ -230,12 +230,12 @@ TestCase {
     }
 
     function test_refreshSignals(data) {
-        appController.setModes(true, false)
+        appController._setModes(true, false)
         var panel = makePanel(data.doc)
-        appController.setModes(false, false)
-        appController.clearCalls()
+        appController._setModes(false, false)
+        appController._clearCalls()
         appController[data.signal]()
-        compare(appController.calls().filter(function (n) { return n.indexOf("check") === 0 }),
+        compare(appController._calls().filter(function (n) { return n.indexOf("check") === 0 }),
                 ["checkLimitMode", "checkOnlyMonitor"])
         compare(panel.isLimitMode, false)
         verify(Qt.colorEqual(child(panel, "btnLED").border.color, "#ffffff"))

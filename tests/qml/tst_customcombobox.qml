@@ -58,7 +58,7 @@ Item {
         when: windowShown
 
         function init() {
-            appController.reset()
+            appController._reset()
             var list = []
             var rows = [[0, "None", "transparent"], [3, "MP-A", "#ff0000"], [5, "MP-B", "#00ff00"], [7, "MP-C", "#0000ff"]]
             for (var i = 0; i < rows.length; ++i)
@@ -141,7 +141,7 @@ Item {
             var record = appController.getMpInfoOfMultiPointLstByCode(data.code)
             compare(record.name, data.renamed)
             compare(part("txtDisplay").text, data.renamed)
-            compare(appController.callsTo("sortMultiPointDataLst"), data.sorted ? [[0]] : [])
+            compare(appController._callsTo("sortMultiPointDataLst"), data.sorted ? [[0]] : [])
         }
 
         function test_noRenameWithoutGroup() {

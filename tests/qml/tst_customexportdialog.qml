@@ -31,7 +31,7 @@ Item {
         name: "CustomExportDialog"
 
         function init() {
-            appController.reset()
+            appController._reset()
         }
 
         function test_fileDialog_data() {

@@ -29,7 +29,7 @@ TestCase {
         "getPageAreaRealW", "getPageAreaRealH", "calTemporaryPos", "updatePageRealSize", "getGroup"]
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function cleanup() {
@@ -45,14 +45,14 @@ TestCase {
     }
 
     function makeMain(limit, onlyMonitor, tab) {
-        appController.setModes(limit, onlyMonitor)
+        appController._setModes(limit, onlyMonitor)
         main = createTemporaryObject(mainComponent, testCase)
         verify(main !== null)
         bar = findChild(main, "customMenuBar")
         if (tab !== undefined && tab !== main.tab.currentIndex)
             main.tab.currentIndex = tab
         waitForRendering(main)
-        appController.clearCalls()
+        appController._clearCalls()
         return main
     }
 
@@ -82,7 +82,7 @@ TestCase {
     }
 
     function actions() {
-        return appController.calls().filter(function (n) { return readers.indexOf(n) < 0 })
+        return appController._calls().filter(function (n) { return readers.indexOf(n) < 0 })
     }
 
     function openMenu(headerName) {
@@ -323,7 +323,7 @@ TestCase {
         mouseClick(edit)
         wait(50)
         compare(edit.menu.visible, false)
-        appController.setModes(false, false)
+        appController._setModes(false, false)
         appController.preferenceChanged()
         mouseMove(file, 5, 5)
         mouseMove(edit, 5, 5)
@@ -374,7 +374,7 @@ TestCase {
             { tag: "Device Settings of units not enabled", path: ["systemMenu", "systemDeviceSettings"],
               devices: "4:", returns: { isDevicesEnable: function (s) {
                   // Enabled by the remembered selection, refused once gathered.
-                  return appController.callsTo("collectionInfoDeviceSetting").length === 0 } },
+                  return appController._callsTo("collectionInfoDeviceSetting").length === 0 } },
               log: ["collectionInfoDeviceSetting"] },
             { tag: "Device Settings on another tab", tab: 2, path: ["systemMenu", "systemDeviceSettings"],
               devices: "4:", log: [] },
@@ -402,7 +402,7 @@ TestCase {
         }
         main.windowPreferencesScreen.isClose = true
         main.windowConfirmSaveProject.functionCall = 5
-        appController.clearCalls()
+        appController._clearCalls()
         clickPath(data.path)
         compare(actions(), data.log)
         if (data.check)
@@ -426,8 +426,8 @@ TestCase {
         compare(actions(), ["getPathOfProjectFile"])
         chooseFile(dialog, "file:///tmp/Stage.splproj")
         compare(actions(), ["getPathOfProjectFile", "exportProject", "savePathOfFiles"])
-        compare(appController.callsTo("exportProject")[0][0].toString(), "file:///tmp/Stage.splproj")
-        compare(appController.callsTo("exportProject")[0][1], true)
+        compare(appController._callsTo("exportProject")[0][0].toString(), "file:///tmp/Stage.splproj")
+        compare(appController._callsTo("exportProject")[0][1], true)
     }
 
     // Accepts a file dialog as if the user had chosen the file: the
@@ -491,7 +491,7 @@ TestCase {
         if (data.imports) {
             compare(actions(), ["updateStatusNewProject", "requestNewProject", "updateOnlyMonitorMode",
                                 "setBgColorOnlyMonitor", "importProject", "savePathOfFiles"])
-            compare(appController.callsTo("importProject")[0][0].toString(), "file:///tmp/Show.splproj")
+            compare(appController._callsTo("importProject")[0][0].toString(), "file:///tmp/Show.splproj")
         } else {
             compare(actions(), ["updateStatusNewProject"])
         }
@@ -521,10 +521,10 @@ TestCase {
         dialog.file = "file:///tmp/units.json"
         dialog.accept()
         compare(actions(), [data.call, "savePathOfFiles"])
-        var args = appController.callsTo(data.call)[0]
+        var args = appController._callsTo(data.call)[0]
         compare(args[0].toString(), "file:///tmp/units.json")
         compare(args.slice(1), data.args)
-        appController.clearCalls()
+        appController._clearCalls()
         dialog.reject()
         compare(actions(), [])
     }
@@ -568,8 +568,8 @@ TestCase {
         dialog.accept()
         compare(main.waitingReportPDF.visible, true)
         compare(report.visible, true)
-        tryVerify(function () { return appController.callsTo("printPdf").length === 1 }, 5000, "printPdf is called")
-        var args = appController.callsTo("printPdf")[0]
+        tryVerify(function () { return appController._callsTo("printPdf").length === 1 }, 5000, "printPdf is called")
+        var args = appController._callsTo("printPdf")[0]
         compare(args[0].length, data.pages)
         for (var i = 0; i < data.pages; ++i)
             verify(args[0][i] !== undefined && args[0][i] !== null, "page image " + i)
@@ -579,16 +579,16 @@ TestCase {
         for (var p = 1; p < data.pages; ++p)
             expectedPages.push(p)
         compare(pagesLaidOut, expectedPages, "pages rendered in order")
-        compare(appController.callsTo("savePathOfFiles").length, 1)
+        compare(appController._callsTo("savePathOfFiles").length, 1)
         appController.printPDFReportFinished(true)
         compare(report.visible, false)
         compare(bar.channelImageList, [])
         compare(bar.channelImageGrabList, [])
         // A second report starts from empty lists and page 0.
-        appController.clearCalls()
+        appController._clearCalls()
         dialog.accept()
-        tryVerify(function () { return appController.callsTo("printPdf").length === 1 }, 5000)
-        compare(appController.callsTo("printPdf")[0][0].length, data.pages)
+        tryVerify(function () { return appController._callsTo("printPdf").length === 1 }, 5000)
+        compare(appController._callsTo("printPdf")[0][0].length, data.pages)
         appController.printPDFReportFinished(true)
     }
 
@@ -608,8 +608,8 @@ TestCase {
         dialog.file = data.file
         dialog.accept()
         compare(actions(), ["waitingReportPDF.visible", "exportChannelListReport", "savePathOfFiles"])
-        compare(appController.callsTo("exportChannelListReport")[0][0].toString(), data.written)
-        compare(appController.callsTo("printPdf"), [])
+        compare(appController._callsTo("exportChannelListReport")[0][0].toString(), data.written)
+        compare(appController._callsTo("printPdf"), [])
         // The fake controller ends the CSV report inside the call, as the real one does.
         compare(findChild(bar, "channelListReport").visible, false)
     }
@@ -636,7 +636,7 @@ TestCase {
             compare(box.visible, false)
         }
         compare(main.isShowModalWindow, 0)
-        compare(appController.callsTo("changleLangure"), data.calls)
+        compare(appController._callsTo("changleLangure"), data.calls)
         tryVerify(function () { return bar.confirmDlObj === null }, 2000, "an answered box is destroyed")
     }
 
@@ -676,7 +676,7 @@ TestCase {
         compare(main.isShowModalWindow, 0)
         compare(actions(), data.log)
         var call = data.tab === 1 ? "deleteMultiChannels" : "deleteGroupArr"
-        compare(appController.callsTo(call), data.args)
+        compare(appController._callsTo(call), data.args)
         if (data.channelsAfter !== undefined) {
             compare(main.settingQML.channelArrayId, data.channelsAfter)
             compare(main.settingQML.idChannelSelected, data.channelsAfter === "" ? -1 : 3)
@@ -709,7 +709,7 @@ TestCase {
         if (data.name !== "Unsynced Devices")
             appController.openNewWindows(data.name)
         appController.openNewWindows("Tags")
-        appController.clearCalls()
+        appController._clearCalls()
         var menu = openMenu("windowMenu")
         var names = []
         for (var i = 0; i < menu.count; ++i)

@@ -18,11 +18,11 @@ TestCase {
     property var main: null
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeMain(limit, onlyMonitor) {
-        appController.setModes(limit, onlyMonitor)
+        appController._setModes(limit, onlyMonitor)
         main = createTemporaryObject(mainComponent, testCase)
         verify(main !== null)
         waitForRendering(main)
@@ -49,7 +49,7 @@ TestCase {
     }
 
     function hostActions() {
-        return appController.calls().filter(function (n) { return n.indexOf(".") > 0
+        return appController._calls().filter(function (n) { return n.indexOf(".") > 0
                                                           && n.indexOf("MFFrequency") !== 0
                                                           && n.indexOf("DLChannel") !== 0 })
     }
@@ -77,7 +77,7 @@ TestCase {
     function test_tabSwitch(data) {
         makeMain(false, false)
         compare(main.settingQML.currentTabSelect, 0)
-        compare(appController.callsTo("setCurrentTab"), [[0]], "the start tab reaches the controller")
+        compare(appController._callsTo("setCurrentTab"), [[0]], "the start tab reaches the controller")
         // Every host open, so that hiding one shows in the log.
         var names = ["windowUnmatchedDetectedDevice", "windowDeviceSetting", "windowDeviceProfiles",
                      "windowMonitorSetting", "frequencyPlanWindow", "windowTVChannelSetting", "windowAddChannel",
@@ -87,13 +87,13 @@ TestCase {
         if (data.via !== undefined)
             clickHeader(data.via)
         names.forEach(function (n) { main[n].visible = true })
-        appController.clearCalls()
+        appController._clearCalls()
         clickHeader(data.to)
         compare(main.tab.currentIndex, data.to)
         compare(main.settingQML.currentTabSelect, data.to)
-        compare(appController.callsTo("setCurrentTab"), [[data.to]])
+        compare(appController._callsTo("setCurrentTab"), [[data.to]])
         // The coordination tab's refresh reads the scan trace twice (the tab and its chart).
-        compare(appController.callsTo("getListFrequencyUserScan").length, 2 * data.refresh)
+        compare(appController._callsTo("getListFrequencyUserScan").length, 2 * data.refresh)
         compare(hostActions().filter(function (n) { return n.indexOf(".raise") < 0 }), data.hosts)
         compare(closeTabSpy.count, 1, "closeTab once, when the Device List tab was left")
     }
@@ -113,19 +113,19 @@ TestCase {
         var headers = tabHeaders()
         compare(headers.map(function (h) { return h.children[0].opacity }), [1, 0.3, 1])
         compare(findChild(main.tab, "tabFrequency").enabled, false)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(headers[1])
         compare(main.tab.currentIndex, 0)
-        compare(appController.callsTo("setCurrentTab"), [])
+        compare(appController._callsTo("setCurrentTab"), [])
         // Keyboard: Right from Device List lands on Monitor, Left back on Device List.
         findChild(main.tab, "tabbar").forceActiveFocus()
         keyClick(Qt.Key_Right)
         compare(main.tab.currentIndex, 2)
-        compare(appController.callsTo("setCurrentTab"), [[2]])
-        compare(appController.callsTo("getListFrequencyUserScan"), [])
+        compare(appController._callsTo("setCurrentTab"), [[2]])
+        compare(appController._callsTo("getListFrequencyUserScan"), [])
         keyClick(Qt.Key_Left)
         compare(main.tab.currentIndex, 0)
-        compare(appController.callsTo("setCurrentTab"), [[2], [0]])
+        compare(appController._callsTo("setCurrentTab"), [[2], [0]])
         compare(main.settingQML.currentTabSelect, 0)
     }
 
@@ -206,12 +206,12 @@ TestCase {
         var coordination = ["frequencyPlanWindow", "windowTVChannelSetting", "windowAddChannel",
                             "windowExclusion", "windowInclusions", "userScanWindow"]
         coordination.forEach(function (n) { main[n].visible = true })
-        appController.setModes(data.limit, data.onlyMonitor)
-        appController.clearCalls()
+        appController._setModes(data.limit, data.onlyMonitor)
+        appController._clearCalls()
         appController[data.signal]()
         compare(main.tab.currentIndex, data.index)
         compare(main.settingQML.currentTabSelect, data.index)
-        compare(appController.callsTo("setCurrentTab"), data.setTabs)
+        compare(appController._callsTo("setCurrentTab"), data.setTabs)
         compare(coordination.every(function (n) { return !main[n].visible }), data.hidesCoordination)
         compare(main.isOnlyMonitor, data.onlyMonitorFlag)
     }
@@ -220,10 +220,10 @@ TestCase {
     // preferences; the preferenceChanged handler runs inside that call.
     function test_switchModeNesting() {
         makeMain(false, false)
-        appController.setModes(true, true)
-        appController.clearCalls()
+        appController._setModes(true, true)
+        appController._clearCalls()
         appController.refreshSwitchModeChange()
-        var log = appController.calls()
+        var log = appController._calls()
         var update = log.indexOf("updateOnlyMonitorMode")
         verify(update >= 0)
         verify(log.indexOf("checkOnlyMonitor") > update, "checkOnlyMonitor is read inside the nested handler")
@@ -235,11 +235,11 @@ TestCase {
     // Back to full mode: the headers come back and the tab stays.
     function test_backToFullMode() {
         makeMain(true, true)
-        appController.setModes(false, false)
-        appController.clearCalls()
+        appController._setModes(false, false)
+        appController._clearCalls()
         appController.refreshSwitchToFullMode()
         compare(main.tab.currentIndex, 2)
-        compare(appController.callsTo("setCurrentTab"), [])
+        compare(appController._callsTo("setCurrentTab"), [])
         waitForRendering(main)
         var headers = tabHeaders()
         compare(headers.map(function (h) { return h.implicitWidth }),

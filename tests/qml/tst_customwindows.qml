@@ -32,7 +32,7 @@ TestCase {
     SignalSpy { id: ratioSpy; signalName: "screenPixelRatioChanged" }
 
     function init() {
-        appController.reset()
+        appController._reset()
         appController.selectedScreen = { x: 1920, y: 0, width: 1280, height: 1024 }
         mfBaseScreen.isShowModalWindow = 0
     }
@@ -90,11 +90,11 @@ TestCase {
         win.visible = true
         compare(appController.openingWindows, data.listed)
         compare(mfBaseScreen.isShowModalWindow, data.count)
-        compare(appController.callsTo("openNewWindows"), [[data.name]])
+        compare(appController._callsTo("openNewWindows"), [[data.name]])
         win.visible = false
         compare(appController.openingWindows, [])
         compare(mfBaseScreen.isShowModalWindow, 0)
-        compare(appController.callsTo("removeWindows"), [[data.name]])
+        compare(appController._callsTo("removeWindows"), [[data.name]])
     }
 
     // Centred on the screen that holds the main window, when shown and when hidden.
@@ -103,9 +103,9 @@ TestCase {
         appController.returns = { getCurrentScreenIndex: 1 }
         win.visible = true
         compare([win.x, win.y], [1920 + 640 - 100, 512 - 50])
-        compare(appController.callsTo("getCurrentScreenIndex"), [[100, 800]])
-        compare(appController.callsTo("recalculateScreenGeometry"), [[200, 100]])
-        compare(appController.callsTo("getWidthOfSelectedScreen"), [[1]])
+        compare(appController._callsTo("getCurrentScreenIndex"), [[100, 800]])
+        compare(appController._callsTo("recalculateScreenGeometry"), [[200, 100]])
+        compare(appController._callsTo("getWidthOfSelectedScreen"), [[1]])
         appController.selectedScreen = { x: 0, y: 0, width: 1000, height: 800 }
         win.visible = false
         compare([win.x, win.y], [400, 350])
@@ -117,7 +117,7 @@ TestCase {
         win.y = 40
         win.visible = true
         compare([win.x, win.y], [30, 40])
-        compare(appController.callsTo("getCurrentScreenIndex").length, 0)
+        compare(appController._callsTo("getCurrentScreenIndex").length, 0)
         win.visible = false
     }
 

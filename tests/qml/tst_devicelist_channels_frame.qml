@@ -88,7 +88,7 @@ DeviceListTestCase {
         var h = findIn(rowOf(2), data.header)
         for (var i = 0; i < 3; ++i)
             mouseClick(h, 10, 10)
-        compare(appController.callsTo("sortChannelOfDeviceList"),
+        compare(appController._callsTo("sortChannelOfDeviceList"),
                 [[2, data.column, false], [2, data.column, true], [2, data.column, false]])
         compare(harness.isDropMatchUnit, false)
         compare(harness.settingQML.selectingDeviceIndex, 0)
@@ -100,8 +100,8 @@ DeviceListTestCase {
         var h = findIn(rowOf(2), "headerUnitRxColumn")
         h.typeChannel = 1
         h.funcSort()
-        compare(appController.callsTo("sortChannelOfUnmatchedDeviceDetected"), [[2, 0, false]])
-        compare(appController.callsTo("sortChannelOfDeviceList"), [])
+        compare(appController._callsTo("sortChannelOfUnmatchedDeviceDetected"), [[2, 0, false]])
+        compare(appController._callsTo("sortChannelOfDeviceList"), [])
     }
 
     function test_unsortableHeader() {
@@ -112,7 +112,7 @@ DeviceListTestCase {
         mouseClick(h, 10, 10)
         compare(fired, 1)
         compare(h.sorted, 0)
-        compare(appController.callsTo("sortChannelOfDeviceList"), [])
+        compare(appController._callsTo("sortChannelOfDeviceList"), [])
         compare(harness.settingQML.selectingDeviceIndex, 0)
     }
 
@@ -132,11 +132,11 @@ DeviceListTestCase {
         h.sortHeader.connect(function () { seen = harness.propertyEdit })
         mouseClick(h, 10, 10)
         compare(seen, data.edit)
-        compare(appController.callsTo("sortChannelOfDeviceList"), [])
+        compare(appController._callsTo("sortChannelOfDeviceList"), [])
         compare(harness.propertyEdit, -1)
         compare(tab[data.flag], false)
         mouseClick(h, 10, 10)
-        compare(appController.callsTo("sortChannelOfDeviceList"), [[2, 0, false]])
+        compare(appController._callsTo("sortChannelOfDeviceList"), [[2, 0, false]])
     }
 
     function test_gripMovements() {
@@ -209,6 +209,6 @@ DeviceListTestCase {
         compare(harness.isDropMatchUnit, false)
         compare(harness.settingQML.selectingDeviceIndex, 0)
         compare(tab.editChannelName, true)
-        compare(appController.callsTo("sortChannelOfDeviceList"), [])
+        compare(appController._callsTo("sortChannelOfDeviceList"), [])
     }
 }

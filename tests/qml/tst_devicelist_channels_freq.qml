@@ -63,7 +63,7 @@ DeviceListTestCase {
             tab.lastBox.rejected()
             compare(field().text, "480.000")
         }
-        compare(appController.callsTo("requestChangeChannelFrequencyFromDeviceList"), [])
+        compare(appController._callsTo("requestChangeChannelFrequencyFromDeviceList"), [])
         compare(record().frequency, 480.0)
         compare(tab.isFocusChannelNameOrFreq, false)
         compare(harness.isShowModalWindow, 0)
@@ -91,10 +91,10 @@ DeviceListTestCase {
         typeFrequency("480.12")
         tab.lastBox.accepted()
         if (data.linked) {
-            compare(appController.callsTo("requestChangeChannelFrequencyFromDeviceList"), [[7, 1, 480.125]])
+            compare(appController._callsTo("requestChangeChannelFrequencyFromDeviceList"), [[7, 1, 480.125]])
             compare(record().frequency, 480.0)
         } else {
-            compare(appController.callsTo("requestChangeChannelFrequencyFromDeviceList"), [])
+            compare(appController._callsTo("requestChangeChannelFrequencyFromDeviceList"), [])
             compare(record().frequency, 480.125)
             compare(record().group, "-1")
             compare(record().channel, "-1")
@@ -131,7 +131,7 @@ DeviceListTestCase {
             compare(tab.lastBox.message, "Do you want to update this?")
             tab.lastBox.accepted()
         }
-        compare(appController.callsTo("requestChangeFrequenceOfMp"), data.calls)
+        compare(appController._callsTo("requestChangeFrequenceOfMp"), data.calls)
         compare(record().frequency, data.frequency)
         compare(harness.isShowModalWindow, 0)
         compare(tab.isDlMsgShowing, false)

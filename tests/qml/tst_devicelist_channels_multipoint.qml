@@ -25,9 +25,9 @@ DeviceListTestCase {
         }
         combo().indexChanged(1, 1)
         compare(group.MPfrequence, 480.5)
-        compare(appController.callsTo("changeMultiPoint"), [[5, 1, 1, "Wireless Microphone"]])
-        compare(appController.callsTo("requestChangeFrequenceOfMp"), [[1, 480.5, false]])
-        compare(appController.callsTo("requestSummarizeDeviceByMP"), [["Wireless Microphone"]])
+        compare(appController._callsTo("changeMultiPoint"), [[5, 1, 1, "Wireless Microphone"]])
+        compare(appController._callsTo("requestChangeFrequenceOfMp"), [[1, 480.5, false]])
+        compare(appController._callsTo("requestSummarizeDeviceByMP"), [["Wireless Microphone"]])
         compare(combo().cbbDisplayName, "MP01")
     }
 
@@ -39,8 +39,8 @@ DeviceListTestCase {
             getMpInfoOfMultiPointLstByCode: function (code) { return { MPCode: 0, name: "Select MP", color: "#7f7f7f" } }
         }
         combo().indexChanged(0, 0)
-        compare(appController.callsTo("requestChangeFrequenceOfMp"), [])
-        compare(appController.callsTo("requestSummarizeDeviceByMP"), [["Wireless Microphone"]])
+        compare(appController._callsTo("requestChangeFrequenceOfMp"), [])
+        compare(appController._callsTo("requestSummarizeDeviceByMP"), [["Wireless Microphone"]])
     }
 
     function test_refusals_data() {
@@ -57,7 +57,7 @@ DeviceListTestCase {
         appController.returns = { changeMultiPoint: data.code }
         combo().indexChanged(1, 1)
         compare(record().mp, 0)
-        compare(appController.callsTo("requestSummarizeDeviceByMP"), [])
+        compare(appController._callsTo("requestSummarizeDeviceByMP"), [])
         if (data.message === "") {
             compare(tab.lastBox, null)
             compare(combo().cbbDisplayName, "Select MP")
@@ -77,7 +77,7 @@ DeviceListTestCase {
     function test_openingReloadsAndSelects() {
         makeTab(units())
         combo().openComboboxSignal()
-        compare(appController.callsTo("getMultiPointDataLst").length, 1)
+        compare(appController._callsTo("getMultiPointDataLst").length, 1)
         compare(selection(), "5:")
         compare(tab.idFirstShift, 5)
     }
@@ -91,6 +91,6 @@ DeviceListTestCase {
     function test_reloadOnMultipointChange() {
         makeTab(units())
         appController.multiPointChanged()
-        compare(appController.callsTo("getMultiPointDataLst").length, 1)
+        compare(appController._callsTo("getMultiPointDataLst").length, 1)
     }
 }

@@ -85,7 +85,7 @@ DeviceListTestCase {
             box.accepted()
         else
             box.rejected()
-        compare(appController.callsTo("requesetchangeChannelName"), data.calls)
+        compare(appController._callsTo("requesetchangeChannelName"), data.calls)
         compare(DeviceListRecords.unit(7).channelsList[0].channelName, data.stored)
         compare(harness.isShowModalWindow, 0)
         compare(tab.isDlMsgShowing, false)
@@ -108,7 +108,7 @@ DeviceListTestCase {
         waitForRendering(tab)
         box.accepted()
         if (data.linked)
-            compare(appController.callsTo("requesetchangeChannelName"), [[7, "A", "VOX2"]])
+            compare(appController._callsTo("requesetchangeChannelName"), [[7, "A", "VOX2"]])
         else
             compare(DeviceListRecords.unit(7).channelsList[0].channelName, "VOX2")
         compare(tab.isDlMsgShowing, false)
@@ -122,7 +122,7 @@ DeviceListTestCase {
         findIn(harness, "tabDevice").closeTab()
         compare(field.text, "Vox1")
         compare(tab.lastBox, null)
-        compare(appController.callsTo("requesetchangeChannelName"), [])
+        compare(appController._callsTo("requesetchangeChannelName"), [])
     }
 
     function test_blankNames() {
@@ -184,7 +184,7 @@ DeviceListTestCase {
         typeInto(label(1), "front", Qt.Key_Return)
         compare(tab.lastBox.title, "Change Label Name")
         tab.lastBox.accepted()
-        compare(appController.callsTo("requesetchangeChargeName"), [[3, "FRONT"]])
+        compare(appController._callsTo("requesetchangeChargeName"), [[3, "FRONT"]])
         compare(DeviceListRecords.unit(3).channelsList[0].chargerName, data.stored)
         compare(tab.isDlMsgShowing, false)
         compare(harness.isShowModalWindow, 0)
@@ -210,6 +210,6 @@ DeviceListTestCase {
         // The fold flag still follows the unit.
         DeviceListRecords.unit(3).isSimple = true
         compare(toggle.isCloseToggle, true)
-        compare(appController.callsTo("requesetchangeChargeName"), [])
+        compare(appController._callsTo("requesetchangeChargeName"), [])
     }
 }

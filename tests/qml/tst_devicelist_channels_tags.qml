@@ -19,13 +19,13 @@ DeviceListTestCase {
     function makeTagged(channelTags) {
         makeTab([{ categoryName: "Wireless Microphone", devices: [
                        { id: 5, channels: [ { id: 1, rx: "A", tags: channelTags } ] } ] }])
-        appController.setTags(tags(6).concat([{ tagID: 50, tagName: "Backup", tagBackup: true }]))
+        appController._setTags(tags(6).concat([{ tagID: 50, tagName: "Backup", tagBackup: true }]))
         harness.width = 800
         waitForRendering(tab)
         var flk = findIn(tab, "flkdeviceList")
         flk.contentX = Math.max(0, flk.contentWidth - flk.width)
         waitForRendering(tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return tab
     }
 
@@ -66,7 +66,7 @@ DeviceListTestCase {
         mouseMove(chip, 20, 12)
         verify(findIn(chip, "imgDeleteChannelTags").visible)
         mouseClick(findIn(chip, "maRemoveChannelTag"))
-        compare(appController.callsTo("removeTagForChannel"), [[5, 1, 2]])
+        compare(appController._callsTo("removeTagForChannel"), [[5, 1, 2]])
         tryCompare(findIn(cell(), "rpTagOfChannelList"), "count", 1)
     }
 
@@ -92,7 +92,7 @@ DeviceListTestCase {
         mouseMove(line, 30, 5)
         compare(findIn(line, "imgDeleteDevice").visible, false)
         mouseClick(findIn(line, "maRemoveExtendChannelTag"))
-        compare(appController.callsTo("removeTagForChannel"), [])
+        compare(appController._callsTo("removeTagForChannel"), [])
     }
 
     function test_addMenu() {
@@ -103,7 +103,7 @@ DeviceListTestCase {
         var menu = findIn(cell(), "loaderMenuAddChannelTags").item.menu
         compare(find(menu.contentItem, "lineAddChannelTag_50"), null)
         mouseClick(findIn(menu.contentItem, "lineAddChannelTag_3"))
-        compare(appController.callsTo("addTagForChannel"), [[5, 1, 3]])
+        compare(appController._callsTo("addTagForChannel"), [[5, 1, 3]])
         tryCompare(findIn(cell(), "rpTagOfChannelList"), "count", 2)
     }
 
@@ -116,7 +116,7 @@ DeviceListTestCase {
         wait(50)
         var menu = findIn(cell(), "loaderMenuAddChannelTags").item.menu
         mouseClick(findIn(menu.contentItem, "lineAddChannelTag_2"))
-        compare(appController.callsTo("addTagForChannel"), [])
+        compare(appController._callsTo("addTagForChannel"), [])
         compare(selection(), "5:")
     }
 

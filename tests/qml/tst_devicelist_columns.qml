@@ -76,20 +76,20 @@ DeviceListTestCase {
         makeTab()
         var id = header("Battery Charger", "headerColumnId")
         mouseClick(id, 15, 10)
-        compare(appController.callsTo("requestSortDeviceOfCategory"), [[0, true, "Battery Charger"]])
-        compare(appController.callsTo("deviceListCategory"), [[true]])
+        compare(appController._callsTo("requestSortDeviceOfCategory"), [[0, true, "Battery Charger"]])
+        compare(appController._callsTo("deviceListCategory"), [[true]])
         waitForRendering(tab)
         id = header("Battery Charger", "headerColumnId")
         compare(id.sortDirection, 1)
         mouseClick(id, 15, 10)
-        compare(appController.callsTo("requestSortDeviceOfCategory")[1], [0, false, "Battery Charger"])
+        compare(appController._callsTo("requestSortDeviceOfCategory")[1], [0, false, "Battery Charger"])
         waitForRendering(tab)
         compare(header("Battery Charger", "headerColumnId").sortDirection, 2)
         // Other sections and columns keep their own cycle.
         mouseClick(header("Battery Charger", "headerColumnId"), 15, 10)
         mouseClick(header("Wireless Microphone", "headerColumnModelName"), 15, 10)
         mouseClick(header("Battery Charger", "headerColumnIPAddress"), 15, 10)
-        var sorts = appController.callsTo("requestSortDeviceOfCategory")
+        var sorts = appController._callsTo("requestSortDeviceOfCategory")
         compare(sorts.slice(2), [[0, true, "Battery Charger"], [1, true, "Wireless Microphone"],
                                  [2, true, "Battery Charger"]])
         waitForRendering(tab)
@@ -100,16 +100,16 @@ DeviceListTestCase {
         waitForRendering(tab)
         compare(header("Battery Charger", "headerColumnId").sortDirection, 2)
         compare(header("Battery Charger", "headerColumnIPAddress").sortDirection, 2)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(header("Battery Charger", "headerColumnId"), 15, 10)
-        compare(appController.callsTo("requestSortDeviceOfCategory"), [[0, true, "Battery Charger"]])
+        compare(appController._callsTo("requestSortDeviceOfCategory"), [[0, true, "Battery Charger"]])
     }
 
     function test_statusAndTagsHeadersDoNothing() {
         makeTab()
         mouseClick(header("Battery Charger", "headerColumnStatusIcon"), 10, 10)
         mouseClick(header("Battery Charger", "headerColumnTag"), 10, 10)
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
     }
 
     function colourUnits() {
@@ -157,7 +157,7 @@ DeviceListTestCase {
         makeTab(colourUnits())
         clickRow(4)
         mouseClick(findIn(rowOf(data.id), "maIdentify"))
-        compare(appController.callsTo("requestIdentityDeviceOfDeviceList"), data.calls)
+        compare(appController._callsTo("requestIdentityDeviceOfDeviceList"), data.calls)
         compare(selection(), data.id + ":")
         compare(published(), data.id + ":")
         compare(tab.idFirstShift, data.id)
@@ -182,7 +182,7 @@ DeviceListTestCase {
         compare(String(findIn(row, "recIdentifyRing").border.color), "#69737c")
         // The ring takes no click: it reaches the row below as a row click.
         mouseClick(findIn(row, "maIdentify"))
-        compare(appController.callsTo("requestIdentityDeviceOfDeviceList"), [])
+        compare(appController._callsTo("requestIdentityDeviceOfDeviceList"), [])
         compare(selection(), "2:")
         mouseClick(findIn(row, "maToggle"))
         compare(DeviceListRecords.unit(2).isSimple, false)

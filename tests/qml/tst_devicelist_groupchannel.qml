@@ -116,7 +116,7 @@ DeviceListTestCase {
         compare(record().channel, data.channel)
         compare([groupShown(), channelShown()], data.shown)
         compare(tab.lastBox, null)
-        compare(appController.callsTo("changeChannelFrequencyFollowGroupChannel"), [])
+        compare(appController._callsTo("changeChannelFrequencyFollowGroupChannel"), [])
         compare(frequencyShown(), "470.500")
     }
 
@@ -163,7 +163,7 @@ DeviceListTestCase {
             box.accepted()
         else
             box.rejected()
-        compare(appController.callsTo("changeChannelFrequencyFollowGroupChannel"), data.call)
+        compare(appController._callsTo("changeChannelFrequencyFollowGroupChannel"), data.call)
         compare([record().group, record().channel, record().frequency], data.record)
         compare(channelShown(), record().channel)
         compare(frequencyShown(), record().frequency.toFixed(3))
@@ -191,11 +191,11 @@ DeviceListTestCase {
         compare([groupShown(), channelShown(), frequencyShown()], ["05", "01", "480.250"])
         if (data.yes) {
             tab.lastBox.accepted()
-            compare(appController.callsTo("changeChannelFrequencyFollowGroupChannel"), [[7, 1, "05", "01", 480.25]])
+            compare(appController._callsTo("changeChannelFrequencyFollowGroupChannel"), [[7, 1, "05", "01", 480.25]])
             compare([groupShown(), channelShown()], ["03", "01"])
         } else {
             tab.lastBox.rejected()
-            compare(appController.callsTo("changeChannelFrequencyFollowGroupChannel"), [])
+            compare(appController._callsTo("changeChannelFrequencyFollowGroupChannel"), [])
             // The chosen group stays pending, without a channel.
             compare([groupShown(), channelShown(), frequencyShown()], ["05", "--", "470.500"])
         }
@@ -210,7 +210,7 @@ DeviceListTestCase {
         compare(findIn(cell(), "loaderMenuItemColumnChannel").item, null)
         mouseClick(findIn(openGroupMenu().contentItem, "groupEntry_0"))
         compare(tab.lastBox, null)
-        compare(appController.callsTo("changeChannelFrequency"), [])
+        compare(appController._callsTo("changeChannelFrequency"), [])
         compare([groupShown(), channelShown()], ["01", "--"])
     }
 
@@ -219,8 +219,8 @@ DeviceListTestCase {
         cell().chooseBlankChannel()
         compare(channelShown(), "--")
         tab.lastBox.accepted()
-        compare(appController.callsTo("changeChannelFrequency"), [[7, 1, 470.5]])
-        compare(appController.callsTo("changeChannelFrequencyFollowGroupChannel"), [])
+        compare(appController._callsTo("changeChannelFrequency"), [[7, 1, 470.5]])
+        compare(appController._callsTo("changeChannelFrequencyFollowGroupChannel"), [])
         compare(record().channel, "01")
     }
 
@@ -237,7 +237,7 @@ DeviceListTestCase {
         waitForRendering(tab)
         box.accepted()
         if (data.linked) {
-            compare(appController.callsTo("changeChannelFrequencyFollowGroupChannel"), [[7, 1, "03", "04", 470.75]])
+            compare(appController._callsTo("changeChannelFrequencyFollowGroupChannel"), [[7, 1, "03", "04", 470.75]])
         } else {
             compare([record().channel, record().frequency], ["04", 470.75])
             compare(channelShown(), "04")

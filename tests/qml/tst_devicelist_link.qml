@@ -30,7 +30,7 @@ DeviceListTestCase {
         appController.draggingUnit = found
         appController.previewDeviceChanged()
         harness.settingQML.isMovingDeviceToDevTab = true
-        appController.clearCalls()
+        appController._clearCalls()
         return tab
     }
 
@@ -56,7 +56,7 @@ DeviceListTestCase {
     function test_foreignTextIsIgnored() {
         makeLinkTab()
         compare(tab.rowDrop(rowOf(4), "hello:world", Qt.CopyAction, false), false)
-        compare(appController.calls().filter(function (n) { return n !== "isDraggingDevicePowerON" }), [])
+        compare(appController._calls().filter(function (n) { return n !== "isDraggingDevicePowerON" }), [])
     }
 
     function test_guards_data() {
@@ -73,7 +73,7 @@ DeviceListTestCase {
         harness.settingQML.isMovingDeviceToDevTab = data.moving
         tab.rowDragMove(rowOf(4), data.text)
         compare(tab.rowDrop(rowOf(4), data.text, Qt.CopyAction, false), false)
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
         compare(harness.isDropMatchUnit, false)
         compare(tab.idSelecting, -1)
         compare(delegateOf(4).previewShown, false)
@@ -91,13 +91,13 @@ DeviceListTestCase {
     function test_drop(data) {
         makeLinkTab()
         compare(tab.rowDrop(rowOf(data.unit), matching, Qt.CopyAction, data.preview), true)
-        compare(appController.callsTo("dragAddNewDeviceToDeviceList"), data.add)
+        compare(appController._callsTo("dragAddNewDeviceToDeviceList"), data.add)
         if (data.add.length)
-            compare(appController.callsTo("getMaxIDOfDeviceList").length, 1)
+            compare(appController._callsTo("getMaxIDOfDeviceList").length, 1)
         compare(harness.isDropMatchUnit, data.link)
         compare(tab.idSelecting, data.link ? 4 : -1)
-        compare(appController.callsTo("mfBaseScreen.raise").length, 1)
-        compare(appController.callsTo("mfBaseScreen.requestActivate").length, 1)
+        compare(appController._callsTo("mfBaseScreen.raise").length, 1)
+        compare(appController._callsTo("mfBaseScreen.requestActivate").length, 1)
         if (data.link) {
             var list = findIn(tab, "lvDeviceList_Wireless Microphone")
             compare(list.idDeviceDrag, 9)
@@ -110,8 +110,8 @@ DeviceListTestCase {
     function test_otherActionsAreIgnored() {
         makeLinkTab()
         compare(tab.rowDrop(rowOf(1), matching, Qt.LinkAction, false), false)
-        compare(appController.callsTo("dragAddNewDeviceToDeviceList"), [])
-        compare(appController.callsTo("mfBaseScreen.raise"), [])
+        compare(appController._callsTo("dragAddNewDeviceToDeviceList"), [])
+        compare(appController._callsTo("mfBaseScreen.raise"), [])
     }
 
     function test_offlineDevice() {
@@ -127,7 +127,7 @@ DeviceListTestCase {
         compare(tab.isShowingDlg, false)
         compare(tab.isDlMsgShowing, false)
         compare(harness.isShowModalWindow, 0)
-        compare(appController.callsTo("dragAddNewDeviceToDeviceList"), [])
+        compare(appController._callsTo("dragAddNewDeviceToDeviceList"), [])
     }
 
     function test_moving_data() {
@@ -141,10 +141,10 @@ DeviceListTestCase {
     function test_moving(data) {
         makeLinkTab()
         tab.isAutoMatching = true
-        appController.clearCalls()
+        appController._clearCalls()
         var row = rowOf(data.unit)
         tab.rowDragMove(row, matching)
-        compare(appController.callsTo("changeDragCursorToHand"), data.cursor)
+        compare(appController._callsTo("changeDragCursorToHand"), data.cursor)
         compare(findIn(row, "recHighlightDeviceMain").visible, data.highlight)
         compare(delegateOf(data.unit).previewShown, data.preview)
         compare(tab.isAutoMatching, false)
@@ -188,7 +188,7 @@ DeviceListTestCase {
         var preview = findIn(tab, "devicePreviewInFillBlank")
         tab.blankDragEnter(data.text)
         compare(preview.visible, data.preview)
-        compare(appController.callsTo("changeDragCursorToHand"), data.preview ? [[false]] : [])
+        compare(appController._callsTo("changeDragCursorToHand"), data.preview ? [[false]] : [])
         if (data.preview)
             compare(findIn(preview, "textBlankPreviewModelBand").text, "KLV-PWR6N")
         tab.blankDragExit()
@@ -202,8 +202,8 @@ DeviceListTestCase {
     function test_blankDrop(data) {
         makeLinkTab(data.powered)
         compare(tab.blankDrop(matching, Qt.MoveAction), true)
-        compare(appController.callsTo("dragAddNewDeviceToDeviceList"), data.powered ? [[9, -1]] : [])
-        compare(appController.callsTo("mfBaseScreen.raise").length, 1)
+        compare(appController._callsTo("dragAddNewDeviceToDeviceList"), data.powered ? [[9, -1]] : [])
+        compare(appController._callsTo("mfBaseScreen.raise").length, 1)
         if (!data.powered) {
             compare(tab.isDlMsgShowing, true)
             tab.lastBox.accepted()
@@ -261,13 +261,13 @@ DeviceListTestCase {
         var menu = prepareLink()
         // A reload that arrives while the menu is open waits for it.
         appController.deviceOfDeviceListChanged()
-        compare(appController.callsTo("deviceListCategory"), [])
+        compare(appController._callsTo("deviceListCategory"), [])
         mouseClick(findIn(menu.contentItem, data.control))
         var box = tab.lastBox
         compare(box.title, "Sync Devices")
         compare(box.message, "Are you Sure?")
         box.accepted()
-        compare(appController.callsTo("updateAutoMatchedDevice"), [[4, 9, true, data.choice, false, ""]])
+        compare(appController._callsTo("updateAutoMatchedDevice"), [[4, 9, true, data.choice, false, ""]])
         compare(selection(), "4:")
         compare(tab.idFirstShift, 4)
         compare(tab.idSelecting, -1)
@@ -275,7 +275,7 @@ DeviceListTestCase {
         tryCompare(menu, "visible", false)
         compare(harness.lockUnmatchedDetected, true)
         compare(harness.isShowModalWindow, 0)
-        compare(appController.callsTo("deviceListCategory"), [[false]])
+        compare(appController._callsTo("deviceListCategory"), [[false]])
     }
 
     function test_cancelKeepsTheMenu() {
@@ -285,7 +285,7 @@ DeviceListTestCase {
         tab.lastBox.rejected()
         compare(menu.visible, true)
         compare(findIn(menu.contentItem, "control").checked, true)
-        compare(appController.callsTo("updateAutoMatchedDevice"), [])
+        compare(appController._callsTo("updateAutoMatchedDevice"), [])
         compare(tab.isDlMsgShowing, false)
     }
 
@@ -306,8 +306,8 @@ DeviceListTestCase {
         var menu = tab.tempMenuUserActualSetting
         mouseClick(findIn(menu.contentItem, "control01"))
         tab.lastBox.accepted()
-        compare(appController.callsTo("updateAutoMatchedDevice"), [[4, 9, true, 1, true, "Wireless Microphone"]])
-        compare(appController.callsTo("clearAutoMatchList").length, 1)
+        compare(appController._callsTo("updateAutoMatchedDevice"), [[4, 9, true, 1, true, "Wireless Microphone"]])
+        compare(appController._callsTo("clearAutoMatchList").length, 1)
     }
 
     function test_unlink() {
@@ -318,7 +318,7 @@ DeviceListTestCase {
         verify(menu !== null)
         compare(selection(), "")
         mouseClick(findIn(menu, "btnUnMatchPopup"))
-        compare(appController.callsTo("unmatchDevice"), [[6]])
+        compare(appController._callsTo("unmatchDevice"), [[6]])
         compare(selection(), "6:")
         compare(tab.idFirstShift, 6)
         // An unlinked unit has no such menu.

@@ -47,7 +47,7 @@ DeviceListTestCase {
     function test_signal(data) {
         makeTab()
         select()
-        appController.clearCalls()
+        appController._clearCalls()
         appController[data.emit]()
         compare(reloads(), data.reload)
         compare(selection(), data.reset ? "" : "12:13:21:")
@@ -61,16 +61,16 @@ DeviceListTestCase {
         makeTab()
         select()
         harness.settingQML.currentTabSelect = 1
-        appController.clearCalls()
+        appController._clearCalls()
         appController.unitChanged()
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
         compare(selection(), "12:13:21:")
     }
 
     function test_unitChangedEndsTheAddDialogsWait() {
         makeTab()
         appController.unitChanged()
-        compare(appController.callsTo("windowAddUnit.stopAddUnit").length, 1)
+        compare(appController._callsTo("windowAddUnit.stopAddUnit").length, 1)
     }
 
     function test_deviceListChangedOnAnotherTabUsesTheSpecialGetter() {
@@ -187,9 +187,9 @@ DeviceListTestCase {
         makeTab()
         harness.settingQML.currentTabSelect = data.tab
         harness.windowUnmatchedDetectedDevice.visible = data.shown
-        appController.clearCalls()
+        appController._clearCalls()
         appController.deviceOfUnmatchedDeviceDetectedFromLibraryChanged()
-        compare(appController.calls(), data.calls)
+        compare(appController._calls(), data.calls)
     }
 
     function test_updateSuccessfulShownOnce() {
@@ -261,6 +261,6 @@ DeviceListTestCase {
         compare(tab.needUpdateMultiPointData, !mp)
         compare(tab.devicePreviewUpdate, !preview)
         compare(tab.needUpdateInclusionGroup, !inclusion)
-        compare(appController.callsTo("updateInclusionOfDeviceChannel").length, 1)
+        compare(appController._callsTo("updateInclusionOfDeviceChannel").length, 1)
     }
 }

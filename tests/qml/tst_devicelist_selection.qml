@@ -119,7 +119,7 @@ DeviceListTestCase {
         compare(tab.idFirstShift, data.on)
         compare(tab.idLastUpOrDown, lastBefore)
         compare(menu !== null && menu.visible, data.menu)
-        compare(appController.callsTo("isDevicesEnable").length, data.similar ? 1 : 0)
+        compare(appController._callsTo("isDevicesEnable").length, data.similar ? 1 : 0)
         if (menu)
             menu.close()
         tryVerify(function () { return rowOf(data.on).openMenu === null })
@@ -129,20 +129,20 @@ DeviceListTestCase {
         makeTab(mixed())
         var menu = openMenu(7)
         verify(menu.visible)
-        appController.clearCalls()
+        appController._clearCalls()
         var button = findIn(menu, "btnDeviceSettingPopup")
         mouseClick(button)
         tryVerify(function () { return rowOf(7).openMenu === null })
-        compare(appController.calls(), ["collectionInfoDeviceSetting", "windowDeviceSetting.visible",
+        compare(appController._calls(), ["collectionInfoDeviceSetting", "windowDeviceSetting.visible",
                                         "windowDeviceSetting.raise", "windowDeviceSetting.requestActivate"])
-        compare(appController.callsTo("collectionInfoDeviceSetting"), [["7:"]])
+        compare(appController._callsTo("collectionInfoDeviceSetting"), [["7:"]])
         compare(harness.windowDeviceSetting.deviceSettingIDArray, "7:")
     }
 
     function test_deviceSettingWithEmptySelectionOnlyCloses() {
         makeTab(mixed())
         tab.openDeviceSetting()
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
         compare(harness.windowDeviceSetting.visible, false)
     }
 
@@ -331,12 +331,12 @@ DeviceListTestCase {
         }
         harness.isLimitMode = data.limit
         listFocus()
-        appController.clearCalls()
+        appController._clearCalls()
         keyClick(data.key)
         compare(harness.windowMessage.visible, data.opens)
         if (data.opens) {
             compare(harness.windowMessage.arrayIDDeviceDelete, "12:21:")
-            compare(appController.calls(), ["windowMessage.visible", "windowMessage.raise",
+            compare(appController._calls(), ["windowMessage.visible", "windowMessage.raise",
                                             "windowMessage.requestActivate"])
         }
     }

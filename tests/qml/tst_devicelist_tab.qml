@@ -151,17 +151,17 @@ DeviceListTestCase {
         makeTab()
         tab.deviceSorted = !tab.deviceSorted
         tab.deviceSorted = !tab.deviceSorted
-        compare(appController.callsTo("deviceListCategory"), [[true], [true]])
+        compare(appController._callsTo("deviceListCategory"), [[true], [true]])
     }
 
     function test_autoMatchingEndClearsPendingMatchesOnce() {
         makeTab()
         tab.isAutoMatching = false
-        compare(appController.callsTo("clearAutoMatchList").length, 0)
+        compare(appController._callsTo("clearAutoMatchList").length, 0)
         tab.isAutoMatching = true
-        compare(appController.callsTo("clearAutoMatchList").length, 0)
+        compare(appController._callsTo("clearAutoMatchList").length, 0)
         tab.isAutoMatching = false
-        compare(appController.callsTo("clearAutoMatchList").length, 1)
+        compare(appController._callsTo("clearAutoMatchList").length, 1)
     }
 
     function test_showingTheTab() {

@@ -18,11 +18,11 @@ DeviceListTestCase {
     function makeTagged(unitTags) {
         makeTab([{ categoryName: "Wireless Microphone", devices: [
                        { id: 5, isSimple: true, tags: unitTags === undefined ? [] : unitTags } ] }])
-        appController.setTags(tags(12).concat([{ tagID: 50, tagName: "Backup", tagColor: "#f1bd3f", tagBackup: true }]))
+        appController._setTags(tags(12).concat([{ tagID: 50, tagName: "Backup", tagColor: "#f1bd3f", tagBackup: true }]))
         appController.tagListChanged()
         waitForRendering(tab)
         scrollRight()
-        appController.clearCalls()
+        appController._clearCalls()
         return tab
     }
 
@@ -47,8 +47,8 @@ DeviceListTestCase {
         makeTab()
         findIn(tab, "rbTagsAnd").checked = data.first
         mouseClick(findIn(tab, data.click))
-        compare(appController.callsTo("setAndFilterTags"), [[data.and]])
-        compare(appController.callsTo("deviceListCategory"), [[false]])
+        compare(appController._callsTo("setAndFilterTags"), [[data.and]])
+        compare(appController._callsTo("deviceListCategory"), [[false]])
         compare(findIn(tab, "rbTagsAnd").checked, data.and)
         compare(findIn(tab, "rbTagsOr").checked, !data.and)
     }
@@ -61,11 +61,11 @@ DeviceListTestCase {
         mouseClick(chip)
         compare(appController.tagRecords[2].tagSelected, true)
         compare(dim.visible, true)
-        compare(appController.callsTo("deviceListCategory"), [[false]])
+        compare(appController._callsTo("deviceListCategory"), [[false]])
         mouseClick(chip)
         compare(appController.tagRecords[2].tagSelected, false)
         compare(dim.visible, false)
-        compare(appController.callsTo("deviceListCategory").length, 2)
+        compare(appController._callsTo("deviceListCategory").length, 2)
     }
 
     function test_barStates_data() {
@@ -87,7 +87,7 @@ DeviceListTestCase {
         compare(harness.windowTags.visible, data.button)
         // The radios still change the mode.
         mouseClick(findIn(tab, "maTagsOr"))
-        compare(appController.callsTo("setAndFilterTags"), [[false]])
+        compare(appController._callsTo("setAndFilterTags"), [[false]])
         compare(findIn(tab, "rbTagsOr").checked, true)
     }
 
@@ -95,7 +95,7 @@ DeviceListTestCase {
         makeTagged()
         tab.isAutoMatching = true
         mouseClick(findIn(tab, "selectTag"))
-        compare(appController.calls().filter(function (n) { return n.indexOf("windowTags") === 0 }),
+        compare(appController._calls().filter(function (n) { return n.indexOf("windowTags") === 0 }),
                 ["windowTags.visible", "windowTags.raise", "windowTags.requestActivate"])
         compare(tab.isAutoMatching, false)
     }
@@ -158,10 +158,10 @@ DeviceListTestCase {
         makeTab()
         clickRow(12)
         clickRow(22, Qt.ControlModifier)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(findIn(tab, "maDeleteUnit"))
         compare(harness.windowMessage.arrayIDDeviceDelete, "12:22:")
-        compare(appController.calls(), ["windowMessage.visible", "windowMessage.raise", "windowMessage.requestActivate"])
+        compare(appController._calls(), ["windowMessage.visible", "windowMessage.raise", "windowMessage.requestActivate"])
     }
 
     function test_addClickAddsUnits() {
@@ -171,7 +171,7 @@ DeviceListTestCase {
         mouseMove(area, 5, 5)
         mouseClick(area)
         compare(harness.windowAddUnit.unitOrChannel, 1)
-        compare(appController.calls(), ["windowAddUnit.visible", "windowAddUnit.raise", "windowAddUnit.requestActivate"])
+        compare(appController._calls(), ["windowAddUnit.visible", "windowAddUnit.raise", "windowAddUnit.requestActivate"])
         compare(findIn(tab, "bgAddUnit").activeMouseHovered, false)
     }
 
@@ -234,7 +234,7 @@ DeviceListTestCase {
         mouseMove(line, 30, 5)
         var badge = findIn(line, "maRemoveExtendTag")
         mouseClick(badge)
-        compare(appController.callsTo("removeTagForDevice"), [[5, 5]])
+        compare(appController._callsTo("removeTagForDevice"), [[5, 5]])
     }
 
     function test_chipBadgeRemovesTheTag() {
@@ -244,7 +244,7 @@ DeviceListTestCase {
         var badge = findIn(chip, "imgDeleteDeviceTags")
         verify(badge.visible)
         mouseClick(findIn(badge, "maRemoveUnitTag"))
-        compare(appController.callsTo("removeTagForDevice"), [[5, 2]])
+        compare(appController._callsTo("removeTagForDevice"), [[5, 2]])
         // The fake reloads on deviceOfDeviceListChanged: the chip is gone.
         tryCompare(findIn(rowOf(5), "rpTagOfDeviceList"), "count", 1)
     }
@@ -266,7 +266,7 @@ DeviceListTestCase {
         mouseMove(line, 30, 5)
         compare(findIn(line, "imgDeleteDevice").visible, false)
         mouseClick(findIn(line, "maRemoveExtendTag"))
-        compare(appController.callsTo("removeTagForDevice"), [])
+        compare(appController._callsTo("removeTagForDevice"), [])
     }
 
     function openAddMenu() {
@@ -290,7 +290,7 @@ DeviceListTestCase {
         compare(list.count, 12)
         compare(find(menu.contentItem, "lineAddTag_50"), null)
         mouseClick(findIn(menu.contentItem, "lineAddTag_4"))
-        compare(appController.callsTo("addTagForDevice"), [[5, 4]])
+        compare(appController._callsTo("addTagForDevice"), [[5, 4]])
         compare(findIn(rowOf(5), "loaderMenuAddTags").item, null)
         tryCompare(findIn(rowOf(5), "rpTagOfDeviceList"), "count", 2)
     }
@@ -302,7 +302,7 @@ DeviceListTestCase {
         makeTagged(many)
         var menu = openAddMenu()
         mouseClick(findIn(menu.contentItem, "lineAddTag_3"))
-        compare(appController.callsTo("addTagForDevice"), [])
+        compare(appController._callsTo("addTagForDevice"), [])
         compare(selection(), "5:")
     }
 

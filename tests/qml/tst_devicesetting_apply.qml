@@ -23,7 +23,7 @@ DeviceSettingsTestCase {
         openScene([device], "5:", scripted)
         if (tab !== 0)
             clickTab(tab)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function clickApply() {
@@ -146,7 +146,7 @@ DeviceSettingsTestCase {
         dlg.needApplySystem = true
         dlg.isChangeModeOrPin = data.modeOrPin
         clickApply()
-        compare(appController.callsTo("checkFreqBeforeApplyDeviceSetting"), [["5:", 0, -1, false, false]])
+        compare(appController._callsTo("checkFreqBeforeApplyDeviceSetting"), [["5:", 0, -1, false, false]])
         for (var i = 0; i < data.titles.length; ++i) {
             compare(boxes().length, 1)
             compare(lastBox().title, data.titles[i])
@@ -202,7 +202,7 @@ DeviceSettingsTestCase {
         dlg.flagEditGroupChannel = true
         dlg.indexRXReset = 1
         clickApply()
-        compare(appController.callsTo("applyGroupChannelFromScreen").length, 1)
+        compare(appController._callsTo("applyGroupChannelFromScreen").length, 1)
         if (data.modeOrPin)
             answer(true)
         compare(applyCalls(), [["5:", 0, 1, true, false, false, false]])
@@ -258,7 +258,7 @@ DeviceSettingsTestCase {
     function test_resetThenApply() {
         openOnTab(wren(), 2, {})
         mouseClick(find("resetBtn"))
-        compare(appController.calls(), ["resetGroupChannel"])
+        compare(appController._calls(), ["resetGroupChannel"])
         verify(dlg.flagResetGroupChannel)
         verify(find("recApplyBtn").enabled)
         clickApply()
@@ -298,12 +298,12 @@ DeviceSettingsTestCase {
         compare(String(fileDialog.folder), "file:///tmp")
         fileDialog.file = "file:///tmp/table.csv"
         fileDialog.accept()
-        var names = appController.calls().filter(function (n) {
+        var names = appController._calls().filter(function (n) {
             return n === "getPreDataBeforeImportGroupChannel" || n === "importGroupChannelFromCSV"
                     || n === "savePathOfFiles"
         })
         compare(names, ["getPreDataBeforeImportGroupChannel", "importGroupChannelFromCSV", "savePathOfFiles"])
-        compare(appController.callsTo("importGroupChannelFromCSV"), [["file:///tmp/table.csv", false]])
+        compare(appController._callsTo("importGroupChannelFromCSV"), [["file:///tmp/table.csv", false]])
         compare(dlg.flagImport, data.marked)
         compare(dlg.isImportGroupChannel, data.marked)
         compare(dlg.needApplyGroupChannel, data.marked)
@@ -336,7 +336,7 @@ DeviceSettingsTestCase {
         var before = flags()
         fileDialog.file = "file:///tmp/out.csv"
         fileDialog.accept()
-        compare(appController.callsTo("exportGroupChannelToCSV"), [["file:///tmp/out.csv"]])
+        compare(appController._callsTo("exportGroupChannelToCSV"), [["file:///tmp/out.csv"]])
         compare(flags(), before)
         compare([dlg.flagImport, dlg.isImportGroupChannel], [false, false])
     }
@@ -353,6 +353,6 @@ DeviceSettingsTestCase {
         dlg.isDlgMsgShowing = true
         compare(find(data.button).enabled, false)
         mouseClick(find(data.button))
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
     }
 }

@@ -38,7 +38,7 @@ DeviceSettingsTestCase {
         makeScene(devices, ids || "5:", scripted)
         host.deviceSettingIDArray = ids || "5:"
         scene.open()
-        appController.clearCalls()
+        appController._clearCalls()
         return dlg
     }
 
@@ -70,7 +70,7 @@ DeviceSettingsTestCase {
     }
 
     function matchChecks() {
-        return appController.callsTo("checkExistsMatchingItemInDeviceSetting").length
+        return appController._callsTo("checkExistsMatchingItemInDeviceSetting").length
     }
 
     // ---- Opening ----
@@ -133,7 +133,7 @@ DeviceSettingsTestCase {
     function test_hiddenDialogLoadsNothing() {
         makeScene([charger("DOCK A")], "5:", {})
         dlg.loadPage()
-        compare(appController.callsTo("getDeviceSetting").length, 0)
+        compare(appController._callsTo("getDeviceSetting").length, 0)
         compare(find("rpDeviceSettingSystem").count, 0)
     }
 
@@ -199,7 +199,7 @@ DeviceSettingsTestCase {
         }
         compare(boxes().length, 0)
         tryVerify(function () { return box === null || box.title === undefined }, 2000, "question destroyed")
-        compare(appController.callsTo("applyDeviceSettingRequest").length, 0, "closing writes nothing")
+        compare(appController._callsTo("applyDeviceSettingRequest").length, 0, "closing writes nothing")
     }
 
     // While a box of the apply is open a click on Close does nothing; its
@@ -247,7 +247,7 @@ DeviceSettingsTestCase {
         mouseClick(find("networkTabButton"))
         dlg.indexNotification = data.off ? 1 : 0
         dlg.needApplyNetwork = true
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(find("recApplyBtn"))
         if (data.off) {
             compare(boxes().length, 1, "the notice comes first")
@@ -309,7 +309,7 @@ DeviceSettingsTestCase {
         pick(find("cbbNotificationN"), data.index)
         verify(applyEnabled())
         compare(dlg.indexNotification, data.index)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(find("recApplyBtn"))
         if (data.notice) {
             compare(lastBox().title, "Warning status of Notification")

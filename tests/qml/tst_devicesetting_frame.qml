@@ -11,9 +11,9 @@ DeviceSettingsTestCase {
 
     function test_loadPageOnHiddenDialogCallsNothing() {
         makeScene([lark()], "5:", {})
-        appController.clearCalls()
+        appController._clearCalls()
         dlg.loadPage()
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
     }
 
     function test_opening_data() {
@@ -26,9 +26,9 @@ DeviceSettingsTestCase {
     function test_opening(data) {
         var device = data.device === "lark" ? lark() : wren()
         makeScene([device], "5:", {})
-        appController.clearCalls()
+        appController._clearCalls()
         scene.open()
-        var names = appController.calls()
+        var names = appController._calls()
         compare(names.slice(0, 4), ["getIDOfLastDevice", "getModelNameOfDevice", "getBandNameOfDevice",
                                     "getDeviceSeries"])
         // The defaults ask the series twice more (output range and HPF list) before the last step.
@@ -77,7 +77,7 @@ DeviceSettingsTestCase {
         clickTab(2)
         dlg.flagImport = true
         setFlags(data.values)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(find(data.way))
         if (data.ok === null) {
             compare(boxes().length, 0)
@@ -85,7 +85,7 @@ DeviceSettingsTestCase {
             compare(dlg.isDlgMsgShowing, false)
             compare(find("bar").currentIndex, 0)
             compare(host.isCheckOnClosing, false)
-            compare(appController.callsTo("checkInfoGroupChannelOfDevices").length, 0)
+            compare(appController._callsTo("checkInfoGroupChannelOfDevices").length, 0)
             return
         }
         compare(boxes().length, 1)
@@ -104,14 +104,14 @@ DeviceSettingsTestCase {
             compare(find("bar").currentIndex, 0)
             compare(flags(), [false, false, false, false])
             compare(dlg.flagImport, false)
-            compare(appController.callsTo("checkInfoGroupChannelOfDevices"), [["5:"]])
+            compare(appController._callsTo("checkInfoGroupChannelOfDevices"), [["5:"]])
             // flagImport was cleared before the tab went back: the table was not handed over.
-            compare(appController.callsTo("collectGroupChannelTableOfDeviceSetting").length, 0)
+            compare(appController._callsTo("collectGroupChannelTableOfDeviceSetting").length, 0)
         } else {
             verify(host.visible)
             compare(find("bar").currentIndex, 2)
             compare(flags(), data.values)
-            compare(appController.callsTo("checkInfoGroupChannelOfDevices").length, 0)
+            compare(appController._callsTo("checkInfoGroupChannelOfDevices").length, 0)
         }
         compare(scene.isShowModalWindow, data.ok ? 0 : 1)
     }
@@ -121,12 +121,12 @@ DeviceSettingsTestCase {
         clickTab(2)
         dlg.flagImport = true
         clickTab(3)
-        var sent = appController.callsTo("collectGroupChannelTableOfDeviceSetting")
+        var sent = appController._callsTo("collectGroupChannelTableOfDeviceSetting")
         compare(sent.length, 1)
         compare(sent[0], ["5:", "--", "--", -1, "--", "--", -1, "--", "--", -1, "--", "--", -1])
         clickTab(2)
         clickTab(1)
-        compare(appController.callsTo("collectGroupChannelTableOfDeviceSetting").length, 1)
+        compare(appController._callsTo("collectGroupChannelTableOfDeviceSetting").length, 1)
     }
 
     function test_tabSwitchAfterGroupChannelApply() {
@@ -137,13 +137,13 @@ DeviceSettingsTestCase {
         verify(dlg.wasApplyed)
         clickTab(3)
         clickTab(1)
-        compare(appController.callsTo("updateIndexGroupChannelUsing").length, 0)
+        compare(appController._callsTo("updateIndexGroupChannelUsing").length, 0)
         clickTab(0)
-        compare(appController.callsTo("updateIndexGroupChannelUsing").length, 1)
+        compare(appController._callsTo("updateIndexGroupChannelUsing").length, 1)
         compare(dlg.wasApplyed, false)
         clickTab(3)
         clickTab(0)
-        compare(appController.callsTo("updateIndexGroupChannelUsing").length, 1)
+        compare(appController._callsTo("updateIndexGroupChannelUsing").length, 1)
     }
 
     function test_networkButton_data() {
@@ -248,7 +248,7 @@ DeviceSettingsTestCase {
             }
         })
         dlg.applyGroupChannelMatrix()
-        compare(appController.callsTo("applyGroupChannelFromScreen"),
+        compare(appController._callsTo("applyGroupChannelFromScreen"),
                 [[["520.125", "606.500"], [2, 0], [5, 7]]])
     }
 
@@ -371,9 +371,9 @@ DeviceSettingsTestCase {
         var charger = makeDevice("KLV-PWR6N", "", [], { deviceType: "Battery Charger" })
         records = [charger]
         var pulses = [dlg.isChangeInfoSystem, dlg.isChangeInfoNetwork, dlg.isChangeIndexGroupChannel]
-        appController.clearCalls()
+        appController._clearCalls()
         appController[data.signal]()
-        compare(appController.calls(), ["getDeviceSetting"])
+        compare(appController._calls(), ["getDeviceSetting"])
         compare(find("rpTXContent").itemAt(0), before)
         compare([dlg.isChangeInfoSystem, dlg.isChangeInfoNetwork, dlg.isChangeIndexGroupChannel], pulses)
     }
@@ -451,9 +451,9 @@ DeviceSettingsTestCase {
     function test_updateFailGathersAgain() {
         openScene([wren()], "4:5:", {})
         appController.updateFail()
-        compare(appController.calls()[0], "collectionInfoDeviceSetting")
-        compare(appController.callsTo("collectionInfoDeviceSetting"), [["4:5:"]])
-        compare(appController.callsTo("getDeviceSetting").length >= 3, true)
+        compare(appController._calls()[0], "collectionInfoDeviceSetting")
+        compare(appController._callsTo("collectionInfoDeviceSetting"), [["4:5:"]])
+        compare(appController._callsTo("getDeviceSetting").length >= 3, true)
     }
 
     function test_texts() {

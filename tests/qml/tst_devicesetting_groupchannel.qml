@@ -37,7 +37,7 @@ DeviceSettingsTestCase {
             }
         })
         clickTab(2)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function openWren(cells, enabled) {
@@ -88,7 +88,7 @@ DeviceSettingsTestCase {
     }
 
     function frequencyCalls() {
-        return appController.callsTo("setFrequencyValueForGroupChannel")
+        return appController._callsTo("setFrequencyValueForGroupChannel")
     }
 
     function dragEdge(header, movements) {
@@ -234,7 +234,7 @@ DeviceSettingsTestCase {
         dlg.isImportGroupChannel = data.imported === true
         for (var i = 0; i < data.clicks; ++i)
             mouseClick(area)
-        compare(appController.callsTo("setEnableValueChannel"), data.sent)
+        compare(appController._callsTo("setEnableValueChannel"), data.sent)
         compare(String(find("imgGroupChannelValue" + name).source), data.mark ? "qrc:/resource/CheckIcon.png" : "")
         verify(dlg.needApplyGroupChannel)
         // The marks never change whether the next apply sends the working table's frequencies.
@@ -245,7 +245,7 @@ DeviceSettingsTestCase {
         openWren({ "2:4": "520.000" })
         typeInto(4, 3, "530")
         mouseClick(find("maGroupChannelValue05"))
-        compare(appController.calls().filter(function (n) {
+        compare(appController._calls().filter(function (n) {
             return n === "setFrequencyValueForGroupChannel" || n === "setEnableValueChannel"
         }), ["setFrequencyValueForGroupChannel", "setEnableValueChannel"])
         compare(frequencyCalls(), [[2, 4, 530]])
@@ -379,7 +379,7 @@ DeviceSettingsTestCase {
         verify(dlg.flagEditGroupChannel)
         verify(dlg.needApplyGroupChannel)
         // Committing the corrected text again changes nothing.
-        appController.clearCalls()
+        appController._clearCalls()
         typeInto(4, 3, data.shown)
         keyClick(Qt.Key_Return)
         compare(frequencyCalls(), [])
@@ -562,7 +562,7 @@ DeviceSettingsTestCase {
         clickCell(5, 3)
         mouseClick(find("maGroupChannelValue08"))
         verify(dlg.activeFocus)
-        appController.clearCalls()
+        appController._clearCalls()
         dlg.flagEditGroupChannel = false
         dlg.needApplyGroupChannel = false
         keyClick(Qt.Key_Delete)
@@ -603,7 +603,7 @@ DeviceSettingsTestCase {
         var c = cell(5, 3)
         clickTab(0)
         dlg.forceActiveFocus()
-        appController.clearCalls()
+        appController._clearCalls()
         keyClick(Qt.Key_Delete)
         compare(frequencyCalls(), [])
         compare(modelCell(5, 3).text, "520.000")

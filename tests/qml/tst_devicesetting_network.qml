@@ -12,7 +12,7 @@ DeviceSettingsTestCase {
     function openNetwork(device, ids) {
         openScene([device], ids || "5:", {})
         clickTab(1)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function test_rowPositions() {

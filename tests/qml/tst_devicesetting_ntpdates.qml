@@ -19,7 +19,7 @@ DeviceSettingsTestCase {
     function openNetwork(device) {
         openScene([device], "5:", { checkExistsMatchingItemInDeviceSetting: false })
         clickTab(1)
-        appController.clearCalls()
+        appController._clearCalls()
         return device
     }
 

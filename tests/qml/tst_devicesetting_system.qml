@@ -189,7 +189,7 @@ DeviceSettingsTestCase {
         keyClick(Qt.Key_Return)
         compare(field.text, "75")
         compare(channel(0).frequency, 520.125)
-        compare(appController.callsTo("correctFreqByStep").length, 0)
+        compare(appController._callsTo("correctFreqByStep").length, 0)
     }
 
     // ---- Group selector ----
@@ -229,7 +229,7 @@ DeviceSettingsTestCase {
         tryVerify(function () { return menu.opened })
         var list = findNth("lvGroupSPopup", 0)
         tryVerify(function () { return list.itemAtIndex(data.row) !== null })
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(list.itemAtIndex(data.row))
         tryVerify(function () { return !menu.visible })
         compare(findNth("txtGroupSChoosen", 0).text, data.face)
@@ -239,7 +239,7 @@ DeviceSettingsTestCase {
         compare(findNth("btnChannelS", 0).enabled, data.channelEnabled)
         compare(channel(0).frequency, before)
         if (data.listAsked >= 0)
-            compare(appController.callsTo("getListChannelOfGroup")[0], [data.listAsked])
+            compare(appController._callsTo("getListChannelOfGroup")[0], [data.listAsked])
         else
             compare(findNth("lvChannelSPopup", 0).model, ["--"])
         verify(dlg.needApplySystem)
@@ -252,11 +252,11 @@ DeviceSettingsTestCase {
         button.forceActiveFocus()
         // Stepping starts from the group the face shows.
         compare(findNth("lvGroupSPopup", 0).currentIndex, 2)
-        appController.clearCalls()
+        appController._clearCalls()
         keyClick(Qt.Key_Down)
         compare(findNth("txtGroupSChoosen", 0).text, "10")
         compare(channelFace.text, "01")
-        compare(appController.callsTo("getValueFrequencyOfGroupChannel")[0], [9, 0])
+        compare(appController._callsTo("getValueFrequencyOfGroupChannel")[0], [9, 0])
         compare(findNth("txtInFrequencyS", 0).text, "560.000")
         compare([channel(0).group, channel(0).channel, channel(0).frequency], ["10", "01", 560])
         // At the end of the list nothing is chosen.

@@ -12,7 +12,7 @@ DeviceSettingsTestCase {
     function openTx(device) {
         openScene([device], "5:", {})
         clickTab(3)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function channel(n) {

@@ -53,7 +53,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
         copy.isAutoCheckVersion = 1
         copy.directorSaveKLVSPL = "/srv/old"
         copy.passString = "hash"
@@ -79,9 +79,9 @@ TestCase {
 
     function test_openingRefreshesTheCopy() {
         prefs.isChanged = true
-        appController.clearCalls()
+        appController._clearCalls()
         open()
-        verify(appController.calls().indexOf("getPreferenceInfor") >= 0)
+        verify(appController._calls().indexOf("getPreferenceInfor") >= 0)
         verify(!prefs.isChanged)
         compare(child("txtInSavePath").text, "/srv/old")
         verify(!child("applyBtn").enabled)
@@ -184,7 +184,7 @@ TestCase {
         open()
         mouseClick(child("rbUpdateManual"))
         mouseClick(child("applyBtn"))
-        compare(appController.callsTo("savePreferenceInfo").length, 1)
+        compare(appController._callsTo("savePreferenceInfo").length, 1)
         compare(prefs.isChanged, !data.result)
         compare(prefs.confirmDlObj !== null, !data.result)
     }
@@ -206,7 +206,7 @@ TestCase {
             compare(prefs.confirmDlObj.message, "Do you want to close window without applying?")
             prefs.confirmDlObj[data.answer]()
         }
-        compare(appController.callsTo("windowPreferencesScreen.close").length, data.closed ? 1 : 0)
+        compare(appController._callsTo("windowPreferencesScreen.close").length, data.closed ? 1 : 0)
         compare(scope.windowPreferencesScreen.visible, !data.closed)
         compare(prefs.isChanged, data.change && !data.closed)
         if (data.closed)

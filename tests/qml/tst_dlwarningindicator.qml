@@ -62,7 +62,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
         scope.windowDLWarningIndicator.visible = false
         scope.windowDLWarningIndicator.isCheckOnClosing = true
         alert = scope.create("DLWarningIndicator")

@@ -24,13 +24,13 @@ Item {
         property var host: null
 
         function init() {
-            appController.reset()
-            appController.exReset()
-            appController.exProject = [appController.exRow(1, "E", "Alpha", 470, 480),
-                                       appController.exRow(2, "E", "Beta", 500, 510),
-                                       appController.exRow(3, "E", "Gamma", 600, 610)]
-            appController.exDerived = [appController.exRow(1, "T", "TV 21", 470, 476),
-                                       appController.exRow(1, "S", "Scan", 520, 530)]
+            appController._reset()
+            appController._exReset()
+            appController.exProject = [appController._exRow(1, "E", "Alpha", 470, 480),
+                                       appController._exRow(2, "E", "Beta", 500, 510),
+                                       appController._exRow(3, "E", "Gamma", 600, 610)]
+            appController.exDerived = [appController._exRow(1, "T", "TV 21", 470, 476),
+                                       appController._exRow(1, "S", "Scan", 520, 530)]
             scene = createTemporaryObject(sceneComponent, root)
             win = scene.exclusion
             host = scene.windowExclusion
@@ -87,7 +87,7 @@ Item {
         }
 
         function test_opening() {
-            compare(appController.callsTo("exclusionListRunningInitial").length, 1)
+            compare(appController._callsTo("exclusionListRunningInitial").length, 1)
             compare(records().length, 3, "the derived rows stay hidden while the switches are off")
             compare(win.needApply, false)
             compare(win.numberOfCurrExclusion, 3)
@@ -100,7 +100,7 @@ Item {
             click(findChild(row(2), "imBox"))
             typeInto(cell(0, "tfChannelStart"), "490")
             click(find("applyExclusion"))
-            compare(appController.callsTo("saveToExclusion"), [[false]])
+            compare(appController._callsTo("saveToExclusion"), [[false]])
             compare([appController.exProject[0].freqStart, appController.exProject[0].freqEnd], [480, 490])
             compare(win.needApply, false)
         }
@@ -122,7 +122,7 @@ Item {
                 switchOn("cbShowUserScanResult")
                 commit(cell(1, "tfChannelNote"), "moved")
             }
-            appController.clearCalls()
+            appController._clearCalls()
             click(find("imgMonitorSettingCloseButton"))
             if (data.answer !== null) {
                 var box = win.confirmDlObj
@@ -139,8 +139,8 @@ Item {
             if (data.answer === true) {
                 compare([win.inclusionTV, win.inclusionUS], [true, false])
                 compare(String(find("imgShowUserScanResult").source), "")
-                compare(appController.callsTo("updateCheckUserScan_TVChannel_Global"), [[false, true]])
-                compare(appController.callsTo("exclusionListRunningInitial").length, 1)
+                compare(appController._callsTo("updateCheckUserScan_TVChannel_Global"), [[false, true]])
+                compare(appController._callsTo("exclusionListRunningInitial").length, 1)
                 compare(win.exclusionIDArray, "2:", "the selection keeps ids of the project list")
                 compare(win.idExclusionChoosen, -1)
                 compare(win.needApply, false)
@@ -302,11 +302,11 @@ Item {
             }
             compare(record.exclusionName, data.stored)
             if (data.sorts !== undefined) {
-                compare(appController.callsTo("sortExclusionRunningList").length, data.sorts)
+                compare(appController._callsTo("sortExclusionRunningList").length, data.sorts)
                 compare(win.needApply, data.sorts === 1)
             }
             if (data.sorts === 1)
-                compare(appController.callsTo("sortExclusionRunningList")[0], [1, true])
+                compare(appController._callsTo("sortExclusionRunningList")[0], [1, true])
         }
 
         function test_longNameFromRecordSetBack() {
@@ -332,14 +332,14 @@ Item {
         function test_switches() {
             switchOn("cbShowTVChannelSetting")
             compare(records().map(function (r) { return r.symbolType + r.id }), ["E1", "E2", "E3", "T1"])
-            compare(appController.callsTo("updateCheckUserScan_TVChannel_Global"), [[false, true]])
+            compare(appController._callsTo("updateCheckUserScan_TVChannel_Global"), [[false, true]])
             compare(win.numberOfCurrExclusion, 4)
             compare(win.needApply, true)
             switchOn("cbShowUserScanResult")
             compare(records().length, 5)
             switchOn("cbShowTVChannelSetting")
             compare(records().map(function (r) { return r.symbolType + r.id }), ["E1", "E2", "E3", "S1"])
-            compare(appController.callsTo("updateCheckUserScan_TVChannel_Global")[2], [true, false])
+            compare(appController._callsTo("updateCheckUserScan_TVChannel_Global")[2], [true, false])
             // A project refresh turns both off, here and in the controller.
             appController.refreshProjectChanged()
             compare(records().length, 3)
@@ -358,7 +358,7 @@ Item {
         function test_addLimit(data) {
             var rows = []
             for (var i = 0; i < data.rows; ++i)
-                rows.push(appController.exRow(i + 1, "E", "Row" + i, 470, 480))
+                rows.push(appController._exRow(i + 1, "E", "Row" + i, 470, 480))
             appController.exProject = rows
             host.visible = false
             host.visible = true
@@ -382,7 +382,7 @@ Item {
             click(find("btnDeleteExclusion"))
             compare([win.confirmDlObj.title, win.confirmDlObj.message], ["Delete exclusion", "Are you sure to delete this item?"])
             win.confirmDlObj.accepted()
-            compare(appController.callsTo("deleteMultiExclusions"), [["1:"]])
+            compare(appController._callsTo("deleteMultiExclusions"), [["1:"]])
             compare(records().length, 1)
             compare(win.exclusionIDArray, "")
             compare(find("deleteExclusionRunning").enabled, false)
@@ -406,15 +406,15 @@ Item {
                 compare([win.pendingBox.title, win.pendingBox.message], ["Error", data.message])
                 win.pendingBox.accepted()
                 compare(win.pendingBox, null)
-                compare(appController.callsTo("exportOfExclusion"), [])
+                compare(appController._callsTo("exportOfExclusion"), [])
                 return
             }
             dialog.close()
             dialog.file = "file:///tmp/plan"
             dialog.folder = "file:///tmp"
             dialog.accepted()
-            compare(appController.callsTo("exportOfExclusion"), [["file:///tmp/plan.json"]])
-            compare(appController.callsTo("savePathOfFiles"), [["file:///tmp"]])
+            compare(appController._callsTo("exportOfExclusion"), [["file:///tmp/plan.json"]])
+            compare(appController._callsTo("savePathOfFiles"), [["file:///tmp"]])
         }
 
         function test_import_data() {
@@ -431,8 +431,8 @@ Item {
             dialog.files = ["file:///tmp/PLAN.JSON"]
             dialog.folder = "file:///tmp"
             dialog.accepted()
-            compare(appController.callsTo("importOfExclusion"), [["file:///tmp/PLAN.JSON"]])
-            compare(appController.callsTo("savePathOfFiles"), [["file:///tmp"]])
+            compare(appController._callsTo("importOfExclusion"), [["file:///tmp/PLAN.JSON"]])
+            compare(appController._callsTo("savePathOfFiles"), [["file:///tmp"]])
             compare(win.needApply, data.needApply)
             if (data.message === "") {
                 compare(records().map(function (r) { return r.exclusionName }), ["Imported"])
@@ -490,7 +490,7 @@ Item {
             wait(50)
             mouseClick(header, 10, header.height / 2)
             mouseClick(find("headerColumnName"), 10, header.height / 2)
-            compare(appController.callsTo("sortExclusionRunningList"), [[3, false], [3, true], [1, false]])
+            compare(appController._callsTo("sortExclusionRunningList"), [[3, false], [3, true], [1, false]])
         }
 
         function test_rollUp() {
@@ -583,7 +583,7 @@ Item {
             mouseClick(root, 5, root.height - 5)
             click(find("applyExclusion"))
             verify(find("menuSelectModelProfile").opened)
-            compare(appController.callsTo("saveToExclusion"), [])
+            compare(appController._callsTo("saveToExclusion"), [])
             click(find("cancelSelectModelProfile"))
             tryVerify(function () { return !find("menuSelectModelProfile").visible })
             compare(records()[0].modelProfile, "Generic Device")

@@ -20,7 +20,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
         received = []
     }
 
@@ -36,11 +36,11 @@ TestCase {
         appController.correctFreqByStep(470.1, true, true)
         appController.correctFreqByStep(500)
         appController.resetRX(4)
-        compare(appController.calls(), ["getAppVer", "correctFreqByStep", "correctFreqByStep", "resetRX"])
-        compare(appController.callsTo("correctFreqByStep"), [[470.1, true, true], [500]])
+        compare(appController._calls(), ["getAppVer", "correctFreqByStep", "correctFreqByStep", "resetRX"])
+        compare(appController._callsTo("correctFreqByStep"), [[470.1, true, true], [500]])
         compare(appController.callLog[0].name, "getAppVer")
-        appController.clearCalls()
-        compare(appController.calls(), [])
+        appController._clearCalls()
+        compare(appController._calls(), [])
     }
 
     function test_returns_data() {
@@ -57,7 +57,7 @@ TestCase {
     function test_returns(data) {
         appController.returns = data.returns
         fuzzyCompare(appController.getCorrectFreqByNormalStep.apply(null, data.args), data.result, 1e-12)
-        appController.reset()
+        appController._reset()
         compare(appController.getMultiPointChecked(), true)
     }
 

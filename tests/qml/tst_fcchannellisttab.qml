@@ -40,7 +40,7 @@ Item {
         property var table: null
 
         function init() {
-            appController.reset()
+            appController._reset()
             CoordinationDialogsRecords.clear()
             txtFooterHintText1.text = ""
             table = createTemporaryObject(tableComponent, root)
@@ -140,7 +140,7 @@ Item {
             mouseClick(header, 10, header.height / 2)
             mouseClick(findChild(table, "headerColumnConcerned"), 10, 5)
             mouseClick(header, 10, header.height / 2)
-            var sorts = appController.callsTo("sortFrequencyPlanRunningList")
+            var sorts = appController._callsTo("sortFrequencyPlanRunningList")
             compare(sorts[0], [data.code, true, 2, 1])
             compare(sorts[2], [data.code, data.code === 3 ? true : false, 2, 1])
             compare(table.indexPropertiesSort, data.code)
@@ -182,9 +182,9 @@ Item {
         }
 
         function test_controllerSignals() {
-            appController.clearCalls()
+            appController._clearCalls()
             appController.unitChanged()
-            compare(appController.calls(), ["windowAddUnit.stopAddUnit"])
+            compare(appController._calls(), ["windowAddUnit.stopAddUnit"])
             var header = findChild(table, "headerColumnFrequency")
             header.text = ""
             appController.languageChanged()

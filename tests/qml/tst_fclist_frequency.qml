@@ -20,7 +20,7 @@ TestCase {
     property var channels: []
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeChannels(count, props) {
@@ -46,7 +46,7 @@ TestCase {
         list.height = 600
         host.settingQML.currentTabSelect = 1
         waitForRendering(host.tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return list
     }
 
@@ -129,7 +129,7 @@ TestCase {
         appController.returns.channelList = channels
         appController.infoChannelOfChanged()
         waitForRendering(list)
-        appController.clearCalls()
+        appController._clearCalls()
         return find(row(0), "txtInFrequencyChannel")
     }
 
@@ -230,7 +230,7 @@ TestCase {
         })
         host.tab.isShowingDlg = true
         typeFrequency(field, "520")
-        compare(appController.callsTo("chkNeedApplyFreqToAllMultiPoint"), [[-1, 5]])
+        compare(appController._callsTo("chkNeedApplyFreqToAllMultiPoint"), [[-1, 5]])
         var messages = []
         data.answers.forEach(function (answer) {
             var box = list.frequencyQuestion
@@ -240,7 +240,7 @@ TestCase {
         compare(messages[0], "Do you want to change frequencies of all the devices in the Multipoint group?")
         if (messages.length > 1)
             compare(messages[1], "Do you want to update this?")
-        compare(appController.callsTo("requestChangeFrequenceOfMp"), data.written ? [[3, "520.000"]] : [])
+        compare(appController._callsTo("requestChangeFrequenceOfMp"), data.written ? [[3, "520.000"]] : [])
         compare(group.MPfrequence, data.written ? 520 : 500)
         compare(channels[0].frequency, data.written ? 520 : 500)
         compare(field.text, data.written ? "520.000" : "500.000")
@@ -285,6 +285,6 @@ TestCase {
         typeFrequency(field, "500")
         var header = find(list, "headerColumnFrequency")
         mouseClick(header, 20, header.height / 2)
-        compare(appController.callsTo("sortChannelList").length, 1)
+        compare(appController._callsTo("sortChannelList").length, 1)
     }
 }

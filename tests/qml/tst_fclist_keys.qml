@@ -20,7 +20,7 @@ TestCase {
     property var channels: []
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeChannels(count, props) {
@@ -46,7 +46,7 @@ TestCase {
         list.height = 600
         host.settingQML.currentTabSelect = 1
         waitForRendering(host.tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return list
     }
 
@@ -163,7 +163,7 @@ TestCase {
         clickRow(0)
         withShift([Qt.Key_Down, Qt.Key_Down, Qt.Key_Down])
         compare(host.settingQML.channelArrayId, "2:5:9:", "stops at the last row shown")
-        compare(appController.callsTo("getAllIDOfChanelInChannelList"), [])
+        compare(appController._callsTo("getAllIDOfChanelInChannelList"), [])
     }
 
     // ---- Deletion ----
@@ -195,7 +195,7 @@ TestCase {
         appController.channelOfChannelListChanged()
         compare(host.settingQML.channelArrayId, "")
         box[data.answer]()
-        compare(appController.callsTo("deleteMultiChannels"), data.answer === "accepted" ? [["2:4:"]] : [])
+        compare(appController._callsTo("deleteMultiChannels"), data.answer === "accepted" ? [["2:4:"]] : [])
         compare(list.isDlgMsgShowing, false)
         compare(host.isShowModalWindow, 1, "the modal count is back where it was")
         tryVerify(function () { return list.deleteConfirmation === null }, 1000, "the answered box is destroyed")
@@ -230,16 +230,16 @@ TestCase {
         makeHost(3)
         host.windowAddUnit.unitOrChannel = 1
         host.windowAddChannel.currentTab_index = 2
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(find(list, "maAddChannel"))
-        compare(appController.calls(), ["windowAddUnit.visible", "windowAddUnit.raise", "windowAddUnit.requestActivate"])
+        compare(appController._calls(), ["windowAddUnit.visible", "windowAddUnit.raise", "windowAddUnit.requestActivate"])
         compare(host.windowAddUnit.unitOrChannel, 2)
         compare(find(list, "recAddChannelCircle").activeMouseHovered, false, "the veil goes off on a click")
-        appController.clearCalls()
+        appController._clearCalls()
         var tabAtShow = -1
         host.windowAddChannel.visibleChanged.connect(function () { tabAtShow = host.windowAddChannel.currentTab_index })
         mouseClick(find(list, "maImportChannel"))
-        compare(appController.calls(), ["windowAddChannel.visible", "windowAddChannel.raise",
+        compare(appController._calls(), ["windowAddChannel.visible", "windowAddChannel.raise",
                                          "windowAddChannel.requestActivate"])
         compare(tabAtShow, 1, "the tab is set before the window shows")
     }
@@ -256,7 +256,7 @@ TestCase {
         compare(find(list, "recImportCircle").opacity, 0.3)
         mouseClick(find(list, "maAddChannel"))
         mouseClick(find(list, "maImportChannel"))
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
         list.flagEdittingFreq = false
         list.isDlgMsgShowing = false
         compare(find(list, "recAddChannelCircle").opacity, 1)

@@ -20,7 +20,7 @@ TestCase {
     property var channels: []
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeChannels(count, props) {
@@ -46,7 +46,7 @@ TestCase {
         list.height = 600
         host.settingQML.currentTabSelect = 1
         waitForRendering(host.tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return list
     }
 
@@ -145,7 +145,7 @@ TestCase {
         makeHost(3)
         var menu = openMenu(data.kind, 1)
         choose(menu, data.kind, data.position)
-        compare(appController.callsTo(data.call), [["2:", data.value]])
+        compare(appController._callsTo(data.call), [["2:", data.value]])
         compare(list.menuConfirmation, null, "one channel: no confirmation")
         compare(data.kind === "Stability" ? channels[1].stability : channels[1].priority, data.value,
                 "the row's channel takes the value at once")
@@ -170,7 +170,7 @@ TestCase {
         // A reload while the box is open resets the selection; the answer keeps what was asked.
         appController.channelOfChannelListChanged()
         box[data.answer]()
-        compare(appController.callsTo("changeStabilityForSelectedItems"),
+        compare(appController._callsTo("changeStabilityForSelectedItems"),
                 data.answer === "accepted" ? [["2:3:4:", 2]] : [])
         compare(channels[2].stability, data.answer === "accepted" ? 2 : 1)
         compare([channels[1].stability, channels[3].stability], [1, 1], "other rows untouched by the panel")
@@ -225,11 +225,11 @@ TestCase {
         makeHost(3, { inclusionList: inclusions })
         compare(find(row(0), "txtDisplayItemColumnInclusionGroup").text, "--")
         var menu = openMenu("InclusionGroup", 0)
-        compare(appController.callsTo("inclusionList").length, 1, "read again when the menu opens")
+        compare(appController._callsTo("inclusionList").length, 1, "read again when the menu opens")
         var choices = inclusionChoices(menu)
         compare(choices.rows.length, 2)
         mouseClick(choices.rows[1])
-        compare(appController.callsTo("changeInclusionForSelectedItems"), [["1:", 12, "Foyer"]])
+        compare(appController._callsTo("changeInclusionForSelectedItems"), [["1:", 12, "Foyer"]])
         compare([channels[0].inclusionGroupID, channels[0].inclusionGroup], [12, "Foyer"])
         compare(find(row(0), "txtDisplayItemColumnInclusionGroup").text, "Foyer")
         // An inclusion added meanwhile is listed at the next opening; the blank entry clears.
@@ -238,7 +238,7 @@ TestCase {
         choices = inclusionChoices(menu)
         compare(choices.rows.length, 3)
         mouseClick(choices.blank)
-        compare(appController.callsTo("changeInclusionForSelectedItems")[1], ["1:", 0, "-1"])
+        compare(appController._callsTo("changeInclusionForSelectedItems")[1], ["1:", 0, "-1"])
         compare([channels[0].inclusionGroupID, channels[0].inclusionGroup], [0, "-1"])
     }
 
@@ -253,6 +253,6 @@ TestCase {
         compare([box.title, box.message], ["Change Inclusion", "Do you want to change inclusion for all selected items?"])
         box.rejected()
         compare([channels[1].inclusionGroupID, channels[1].inclusionGroup], [0, "-1"])
-        compare(appController.callsTo("changeInclusionForSelectedItems"), [])
+        compare(appController._callsTo("changeInclusionForSelectedItems"), [])
     }
 }

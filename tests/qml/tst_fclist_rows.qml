@@ -21,7 +21,7 @@ TestCase {
     property var channels: []
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeChannels(count, props) {
@@ -47,7 +47,7 @@ TestCase {
         list.height = 600
         host.settingQML.currentTabSelect = 1
         waitForRendering(host.tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return list
     }
 
@@ -122,23 +122,23 @@ TestCase {
         clickRow(1)
         compare(host.settingQML.channelArrayId, "2:")
         var flag = list.needUpdateChannelInfo
-        appController.clearCalls()
+        appController._clearCalls()
         appController[data.signal]()
-        compare(appController.callsTo("channelList").length, data.reload ? 1 : 0, "list reloaded")
-        compare(appController.callsTo("isCheckChanelList").length, data.check, "channel flag read")
+        compare(appController._callsTo("channelList").length, data.reload ? 1 : 0, "list reloaded")
+        compare(appController._callsTo("isCheckChanelList").length, data.check, "channel flag read")
         compare(host.settingQML.channelArrayId, data.reset ? "" : "2:", "selection")
         compare(list.idFirstShift, data.reset ? -1 : 2, "anchor id")
         if (data.signal === "unitChanged")
             compare(list.needUpdateChannelInfo, data.tab === 1 ? !flag : flag)
         if (data.signal === "inclusionItemChanged")
-            compare(appController.calls()[0], "updateInclusionOfChannelList")
+            compare(appController._calls()[0], "updateInclusionOfChannelList")
     }
 
     function test_anchorFoundAgain() {
         makeHost(3, { getIndexChannelFromChannelID: function (id) { return id === 2 ? 0 : -1 } })
         clickRow(1)
         appController.deviceOfUnmatchedDeviceDetectedChanged()
-        compare(appController.callsTo("getIndexChannelFromChannelID"), [[2]])
+        compare(appController._callsTo("getIndexChannelFromChannelID"), [[2]])
         compare(list.indexFirstShift, 0)
         compare(host.settingQML.channelArrayId, "2:")
     }
@@ -298,7 +298,7 @@ TestCase {
         mouseClick(find(list, "headerColumnId") === header ? find(list, "headerColumnRx") : find(list, "headerColumnId"),
                    10, 5)
         mouseClick(header, 20, header.height / 2)
-        var own = appController.callsTo("sortChannelList").filter(function (a) { return a[0] === data.index })
+        var own = appController._callsTo("sortChannelList").filter(function (a) { return a[0] === data.index })
         compare(own, [[data.index, true], [data.index, false]])
     }
 
@@ -307,10 +307,10 @@ TestCase {
         list.editFrequency = true
         var header = find(list, "headerColumnFrequency")
         mouseClick(header, 20, header.height / 2)
-        compare(appController.callsTo("sortChannelList"), [])
+        compare(appController._callsTo("sortChannelList"), [])
         compare(list.editFrequency, false)
         mouseClick(header, 20, header.height / 2)
-        compare(appController.callsTo("sortChannelList"), [[2, false]])
+        compare(appController._callsTo("sortChannelList"), [[2, false]])
     }
 
     function test_headersWithoutSort() {
@@ -320,7 +320,7 @@ TestCase {
             var header = find(list, name)
             mouseClick(header, 20, header.height / 2)
         })
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
     }
 
     function test_multiPointHidden() {
@@ -400,7 +400,7 @@ TestCase {
         clickRow(0)
         clickRow(2, Qt.ShiftModifier)
         compare(host.settingQML.channelArrayId, "2:5:9:")
-        compare(appController.callsTo("getListShiftChannelId"), [])
+        compare(appController._callsTo("getListShiftChannelId"), [])
     }
 
     // ---- Tag bar ----
@@ -414,17 +414,17 @@ TestCase {
         compare(findAll(list, "recTagItemBackground").map(function (v) { return v.visible }), [true, false])
         mouseClick(chips[0])
         compare(tags[0].tagSelectedChannel, true)
-        compare(appController.calls(), ["channelList"])
-        appController.clearCalls()
+        compare(appController._calls(), ["channelList"])
+        appController._clearCalls()
         mouseClick(find(list, "rbTagsOr"))
-        compare(appController.calls(), ["setAndFilterTagsChannelList", "channelList"])
-        compare(appController.callsTo("setAndFilterTagsChannelList"), [[false]])
-        appController.clearCalls()
+        compare(appController._calls(), ["setAndFilterTagsChannelList", "channelList"])
+        compare(appController._callsTo("setAndFilterTagsChannelList"), [[false]])
+        appController._clearCalls()
         mouseClick(find(list, "rbTagsAnd"))
-        compare(appController.callsTo("setAndFilterTagsChannelList"), [[true]])
-        appController.clearCalls()
+        compare(appController._callsTo("setAndFilterTagsChannelList"), [[true]])
+        appController._clearCalls()
         mouseClick(find(list, "btnAddTag"))
-        compare(appController.calls(), ["windowTags.visible", "windowTags.raise", "windowTags.requestActivate"])
+        compare(appController._calls(), ["windowTags.visible", "windowTags.raise", "windowTags.requestActivate"])
         appController.returns.getTagList = [tags[0]]
         appController.tagListChanged()
         compare(findAll(list, "btnTagItem").length, 1)

@@ -20,7 +20,7 @@ TestCase {
     property var channels: []
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeChannels(count, props) {
@@ -46,7 +46,7 @@ TestCase {
         list.height = 600
         host.settingQML.currentTabSelect = 1
         waitForRendering(host.tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return list
     }
 
@@ -178,7 +178,7 @@ TestCase {
             return r.visible })
         mouseClick(rows[0])
         tryCompare(menu, "visible", false)
-        compare(appController.calls().filter(function (n) { return n.indexOf("Tag") >= 0 }), [])
+        compare(appController._calls().filter(function (n) { return n.indexOf("Tag") >= 0 }), [])
         compare(channels[0].tags.length, 4)
     }
 

@@ -21,7 +21,7 @@ TestCase {
     property var chart: null
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeHost(returns, hostWidth) {
@@ -31,7 +31,7 @@ TestCase {
         tab = host.tab
         chart = find(tab, "frequencyDisplayMain")
         waitForRendering(tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return host
     }
 
@@ -461,11 +461,11 @@ TestCase {
         compare(canvas.visible, false)
         tab.refreshProject()
         wait(50)
-        compare(appController.callsTo("getUserScanStep").length, 1, "only the chart read the step: no trace drawn")
+        compare(appController._callsTo("getUserScanStep").length, 1, "only the chart read the step: no trace drawn")
         appController.returns = { getListFrequencyUserScan: [470e6, 470.1e6], getListANTUserScan: [-80, -70] }
         appController.userScanMapChanged()
         compare(canvas.visible, true)
-        tryVerify(function () { return appController.callsTo("getUserScanStep").length === 2 }, 2000,
+        tryVerify(function () { return appController._callsTo("getUserScanStep").length === 2 }, 2000,
                   "the trace is drawn after a scan change")
         compare(CoordinationRecords.seriesPoints(chart.lineSeriesChart), [470, -80, 470.1, -70])
     }

@@ -27,7 +27,7 @@ TestCase {
         "isChangeListThreshold", "isChangeListFrequencyPlan"]
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeHost(returns) {
@@ -36,7 +36,7 @@ TestCase {
         verify(host !== null)
         tab = host.tab
         waitForRendering(tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return host
     }
 
@@ -59,7 +59,7 @@ TestCase {
     }
 
     function getterCalls() {
-        return appController.calls().filter(function (n) { return listGetters.indexOf(n) >= 0 })
+        return appController._calls().filter(function (n) { return listGetters.indexOf(n) >= 0 })
     }
 
     function flags() {
@@ -203,7 +203,7 @@ TestCase {
             compare(footer.text, "", name + " shows no hint")
             mouseClick(button)
         })
-        compare(appController.calls().filter(function (n) { return n.indexOf("Check") >= 0 || n.indexOf(".") > 0
+        compare(appController._calls().filter(function (n) { return n.indexOf("Check") >= 0 || n.indexOf(".") > 0
                                                                || n === "requestSendFrequencyToRealDevice" }), [])
         compare(find(tab, "btnTVChannelSetting").opacity, 1)
     }
@@ -223,9 +223,9 @@ TestCase {
         makeHost({ isCheckChanelList: true })
         mouseClick(find(tab, data.button))
         var expected = (data.first || []).concat([data.host + ".visible", data.host + ".raise", data.host + ".requestActivate"])
-        compare(appController.calls(), expected)
+        compare(appController._calls(), expected)
         if (data.first)
-            compare(appController.callsTo("frequencyPlanWindow.indexUse"), [[1]])
+            compare(appController._callsTo("frequencyPlanWindow.indexUse"), [[1]])
     }
 
     function test_clickGate_data() {
@@ -247,7 +247,7 @@ TestCase {
                 verify(footer.text !== "", name + " still shows its hint")
                 mouseClick(button)
             })
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
     }
 
     function test_hoverHint_data() {
@@ -286,9 +286,9 @@ TestCase {
         var indicator = find(tab, "freqCheck_waitingImage")
         host.isShowModalWindow = 2
         mouseClick(find(tab, "freqCheck"))
-        compare(appController.calls(), ["updateStopCalFromQuickCheckVariable", "requestCalcCheckFrequencies"])
-        compare(appController.callsTo("updateStopCalFromQuickCheckVariable"), [[true]])
-        compare(appController.callsTo("requestCalcCheckFrequencies"), [[false]])
+        compare(appController._calls(), ["updateStopCalFromQuickCheckVariable", "requestCalcCheckFrequencies"])
+        compare(appController._callsTo("updateStopCalFromQuickCheckVariable"), [[true]])
+        compare(appController._callsTo("requestCalcCheckFrequencies"), [[false]])
         compare(indicator.visible, true)
         compare(host.isShowModalWindow, 3)
         appController.finishedExecuteStopCalcForQuickcheck()
@@ -308,7 +308,7 @@ TestCase {
         makeHost({ isCheckChanelList: true,
                    requestCalcCheckFrequencies: function () { appController.finishedExecuteStopCalcForQuickcheck() } })
         mouseClick(find(tab, "freqCheck"))
-        compare(appController.callsTo("requestCalcCheckFrequencies").length, 1)
+        compare(appController._callsTo("requestCalcCheckFrequencies").length, 1)
         compare(find(tab, "freqCheck_waitingImage").visible, false)
         compare(host.isShowModalWindow, 0)
     }
@@ -318,7 +318,7 @@ TestCase {
     function test_deployClick() {
         makeHost({ isCheckChanelList: true })
         mouseClick(find(tab, "send"))
-        compare(appController.calls(), ["requestSendFrequencyToRealDevice"])
+        compare(appController._calls(), ["requestSendFrequencyToRealDevice"])
     }
 
     // Results arrive in order; "ok" presses OK on the open box. Lists the

@@ -20,7 +20,7 @@ TestCase {
     property var tab: null
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function makeHost(returns) {
@@ -29,7 +29,7 @@ TestCase {
         verify(host !== null)
         tab = host.tab
         waitForRendering(tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return host
     }
 
@@ -94,7 +94,7 @@ TestCase {
             compare(find(tab, "frequencyDisplayMain")[data.flag], false, "the chart's copy follows")
         mouseClick(mark)
         compare(tab[data.flag], true)
-        compare(appController.calls(), [], "no controller call")
+        compare(appController._calls(), [], "no controller call")
     }
 
     // ---- Sections ----
@@ -275,7 +275,7 @@ TestCase {
         var freqSwatch = findAll(tab, "recModelBandFreContentColor")[0]
         mouseClick(freqSwatch)
         compare(records[0].colorFrequency, "#ffffff", "white is written back as #ffffff")
-        compare(appController.calls(), ["windowColor.visible", "windowColor.raise", "windowColor.requestActivate"])
+        compare(appController._calls(), ["windowColor.visible", "windowColor.raise", "windowColor.requestActivate"])
         compare([picker.registerWindow, picker.indexOfWindow], [2, 0])
         host.windowColor.close()
         compare(picker.registerWindow, 0, "closing the colour window clears the registration")

@@ -25,8 +25,8 @@ Item {
         property var host: null
 
         function init() {
-            appController.reset()
-            appController.fpReset()
+            appController._reset()
+            appController._fpReset()
             appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
             scene = createTemporaryObject(sceneComponent, root)
             verify(scene !== null)
@@ -54,11 +54,11 @@ Item {
         // Shows the window in a mode with saved histories (a list of
         // [name, channels, results]) and the new history's channel count.
         function open(indexUse, saved, newChannels) {
-            appController.fpSaved = (saved || []).map(function (h) { return appController.fpHistory(h[0], h[1], h[2]) })
+            appController.fpSaved = (saved || []).map(function (h) { return appController._fpHistory(h[0], h[1], h[2]) })
             appController.fpNewChannels = newChannels === undefined ? 3 : newChannels
             host.indexUse = indexUse
             host.visible = true
-            appController.clearCalls()
+            appController._clearCalls()
         }
 
         function reopen(indexUse) {
@@ -66,7 +66,7 @@ Item {
             host.visible = true
         }
 
-        function runs() { return appController.callsTo("executeCalcExecCoordinationHistory") }
+        function runs() { return appController._callsTo("executeCalcExecCoordinationHistory") }
         function caption() { return find("txtBtnFrequencyPlanCalculate").text }
 
         function answer(accept) {
@@ -115,7 +115,7 @@ Item {
         }
 
         function test_opening(data) {
-            appController.fpSaved = data.saved.map(function (h) { return appController.fpHistory(h[0], h[1], h[2]) })
+            appController.fpSaved = data.saved.map(function (h) { return appController._fpHistory(h[0], h[1], h[2]) })
             appController.fpNewChannels = data.channels
             host.indexUse = data.indexUse
             host.visible = true
@@ -131,7 +131,7 @@ Item {
             // A run locks the history selector.
             compare(find("history").enabled, data.runs === 0)
             compare(plan.isCalculating, data.runs === 1)
-            compare(appController.callsTo("setIndexHistoryCalculateOfRunning"), [[data.indexHis]])
+            compare(appController._callsTo("setIndexHistoryCalculateOfRunning"), [[data.indexHis]])
         }
 
         // One automatic run per opening in start-calculation mode.
@@ -140,13 +140,13 @@ Item {
             reopen(0)
             reopen(0)
             compare(runs().length, 1, "showing again while shown starts nothing")
-            appController.fpFinishRun(true)
+            appController._fpFinishRun(true)
             appController.finishedExecuteStopCalc()
             host.visible = false
             reopen(0)
             compare(runs().length, 2)
             // The plan mode never runs.
-            appController.fpFinishRun(true)
+            appController._fpFinishRun(true)
             appController.finishedExecuteStopCalc()
             host.visible = false
             reopen(1)
@@ -201,7 +201,7 @@ Item {
             compare(caption(), "Stop")
             if (data.finishedFirst)
                 appController.finishedExecuteStopCalc()
-            appController.fpFinishRun(data.withResult)
+            appController._fpFinishRun(data.withResult)
             if (!data.finishedFirst)
                 appController.finishedExecuteStopCalc()
             compare(plan.isCalculating, false)
@@ -261,9 +261,9 @@ Item {
             compare(plan.isCalculating, true)
             compare(find("history").enabled, false)
             compare(find("closeFrequencyPlan").enabled, true)
-            var stops = appController.callsTo("executeStopCalc").length
+            var stops = appController._callsTo("executeStopCalc").length
             clickNamed("maCalculate")
-            compare(appController.callsTo("executeStopCalc").length, stops + 1)
+            compare(appController._callsTo("executeStopCalc").length, stops + 1)
             compare(runs().length, data.late ? 2 : 1, "the click stopped instead of starting")
         }
 
@@ -271,7 +271,7 @@ Item {
             open(1, [], 3)
             clickNamed("maCalculate")
             host.visible = false
-            appController.fpFinishRun(true)
+            appController._fpFinishRun(true)
             compare(plan.indexHisItem, -1)
             compare(plan.needSave, false)
             compare(find("lvConcernedChannelList").count, 0)
@@ -282,9 +282,9 @@ Item {
         function test_closeDuringRun() {
             open(1, [], 3)
             clickNamed("maCalculate")
-            appController.clearCalls()
+            appController._clearCalls()
             clickNamed("maClose")
-            compare(appController.calls()[0], "executeStopCalc")
+            compare(appController._calls()[0], "executeStopCalc")
             compare(host.visible, false)
             reopen(1)
             compare(plan.isCalculating, false)
@@ -315,11 +315,11 @@ Item {
             open(1, [], 3)
             host.isCheckOnClosing = true
             clickNamed("maCalculate")
-            appController.fpFinishRun(true)
+            appController._fpFinishRun(true)
             appController.finishedExecuteStopCalc()
             if (data.applied)
                 clickNamed("maApply")
-            appController.clearCalls()
+            appController._clearCalls()
             clickNamed(data.via)
             if (data.applyAnswer !== null) {
                 compare(plan.pendingBox.message, "Do you want to close window without applying?")
@@ -336,7 +336,7 @@ Item {
             compare(plan.isLockScreen, false)
             compare(scene.isShowModalWindow, 0, "every box gave back its modal count")
             compare(host.visible, data.visible)
-            var calls = appController.calls()
+            var calls = appController._calls()
             compare(calls.indexOf("saveListHistory") >= 0, data.saved)
             if (data.saved)
                 verify(calls.indexOf("executeResetAlgorithm") > calls.indexOf("saveListHistory"))
@@ -351,7 +351,7 @@ Item {
             clickNamed("maClose")
             compare(plan.pendingBox, null)
             compare(host.visible, false)
-            compare(appController.callsTo("saveListHistory").length, 0)
+            compare(appController._callsTo("saveListHistory").length, 0)
         }
 
         // The limit counts the histories that a save keeps: those with results.
@@ -370,13 +370,13 @@ Item {
             if (data.runOn !== plan.indexHis)
                 chooseHistoryRow(data.runOn)
             clickNamed("maCalculate")
-            appController.fpFinishRun(true)
+            appController._fpFinishRun(true)
             appController.finishedExecuteStopCalc()
             clickNamed("maApply")
             clickNamed("maClose")
             answer(true)
             if (!data.limited) {
-                compare(appController.callsTo("saveListHistory").length, 1)
+                compare(appController._callsTo("saveListHistory").length, 1)
                 compare(host.visible, false)
                 return
             }
@@ -384,7 +384,7 @@ Item {
             compare(plan.pendingBox.title, "Limit of histories")
             compare(host.visible, true)
             answer(true)
-            compare(appController.callsTo("saveListHistory").length, 0)
+            compare(appController._callsTo("saveListHistory").length, 0)
             compare(host.visible, true)
             compare(plan.isLockScreen, false)
             clickNamed("maClose")
@@ -404,14 +404,14 @@ Item {
         function test_chooseHistory(data) {
             open(1, [["Saved", 2, 3]], 3)
             clickNamed("maCalculate")
-            appController.fpFinishRun(true)
+            appController._fpFinishRun(true)
             appController.finishedExecuteStopCalc()
             compare(find("applyFrequencyPlan").enabled, true)
-            appController.clearCalls()
+            appController._clearCalls()
             chooseHistoryRow(data.row)
             compare(plan.indexHis, data.row)
-            compare(appController.callsTo("executeResetAlgorithm").length, data.reset)
-            compare(appController.callsTo("setIndexHistoryCalculateOfRunning"), data.reset ? [[data.row]] : [])
+            compare(appController._callsTo("executeResetAlgorithm").length, data.reset)
+            compare(appController._callsTo("setIndexHistoryCalculateOfRunning"), data.reset ? [[data.row]] : [])
             compare(find("lvConcernedChannelList").count, data.row === 0 ? 3 : 1)
             compare(find("lvChannelList").count, 0)
             compare(plan.idFPChoosen, -1)
@@ -437,7 +437,7 @@ Item {
             open(1, [], 3)
             compare(find("applyFrequencyPlan").enabled, false)
             rename("Stage left")
-            compare(appController.callsTo("updateHistoryName"), [[0, "Stage left"]])
+            compare(appController._callsTo("updateHistoryName"), [[0, "Stage left"]])
             compare(find("applyFrequencyPlan").enabled, true)
             compare(plan.needApply, true)
             compare(find("lvHistoryPopup").model, ["Stage left"])
@@ -458,10 +458,10 @@ Item {
             rename(" Alpha ")
             compare(plan.pendingBox.message, "Same name already in use")
             compare(plan.pendingBox.title, "Duplicate Name")
-            compare(appController.callsTo("updateHistoryName"), [])
+            compare(appController._callsTo("updateHistoryName"), [])
             answer(data.accept)
             compare(find("txtHistoryChoosen").text, data.text)
-            compare(appController.callsTo("updateHistoryName"), data.stored)
+            compare(appController._callsTo("updateHistoryName"), data.stored)
         }
 
         function test_deleteHistory_data() {
@@ -482,11 +482,11 @@ Item {
             answer(data.accept)
             find("menuHistoryPopup").close()
             if (!data.accept) {
-                compare(appController.callsTo("deleteHistory"), [])
+                compare(appController._callsTo("deleteHistory"), [])
                 compare(plan.indexHis, 2)
                 return
             }
-            compare(appController.callsTo("deleteHistory"), [[1]])
+            compare(appController._callsTo("deleteHistory"), [[1]])
             compare(plan.indexHis, 0)
             compare(find("txtHistoryChoosen").text, "First")
             compare(plan.indexHisItem, 0)
@@ -510,12 +510,12 @@ Item {
             chooseHistoryRow(0)
             click(resultRow(0))
             var chosenId = appController.fpWorking[0].items[0].id
-            appController.clearCalls()
+            appController._clearCalls()
             clickNamed(data.header)
-            compare(appController.callsTo("sortFrequencyPlanRunningList"), [[data.code, true, 0, 0]])
+            compare(appController._callsTo("sortFrequencyPlanRunningList"), [[data.code, true, 0, 0]])
             var chosen = plan.indexHisItem
             clickNamed(data.header)
-            compare(appController.callsTo("sortFrequencyPlanRunningList")[1], [data.code, false, 0, chosen])
+            compare(appController._callsTo("sortFrequencyPlanRunningList")[1], [data.code, false, 0, chosen])
             var list = find("lvConcernedChannelList")
             compare(list.model[plan.indexHisItem].id, chosenId)
             compare(list.currentIndex, plan.indexHisItem)
@@ -551,10 +551,10 @@ Item {
             open(1, [["Saved", 2, 2]], 3)
             chooseHistoryRow(0)
             click(resultRow(1))
-            appController.clearCalls()
+            appController._clearCalls()
             clickNamed("maApply")
-            compare(appController.calls(), ["updateChannelListFromFrequencyPlan", "updateCalculateConditions"])
-            compare(appController.callsTo("updateChannelListFromFrequencyPlan"), [[0, 1]])
+            compare(appController._calls(), ["updateChannelListFromFrequencyPlan", "updateCalculateConditions"])
+            compare(appController._callsTo("updateChannelListFromFrequencyPlan"), [[0, 1]])
             compare(find("applyFrequencyPlan").enabled, false)
         }
 

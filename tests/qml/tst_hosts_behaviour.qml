@@ -152,7 +152,7 @@ DialogsMain {
                   c.flagStart = true
                   c.timeStart = 5
               },
-              ran: function () { return appController.callsTo("stopBodyWalkTesk").length === 1 } },
+              ran: function () { return appController._callsTo("stopBodyWalkTesk").length === 1 } },
             { tag: "max channels", host: "windowQuickCheck", content: "idDLQuickCheck",
               pend: function (c, t) { t.obj("txtCalculate", c).text = qsTr("Stop") },
               box: function (c, t) { return t.findChild(c, "interruptBox") },
@@ -161,7 +161,7 @@ DialogsMain {
               pend: function (c) { c.isDelete = true }, box: function (c) { return c.pendingBox },
               answer: function (b) { b.accepted() } },
             { tag: "updates", host: "windowSpectrallUpdates", content: "idDLSpectrallUpdates",
-              ran: function () { return appController.callsTo("cancelCheckVersion").length === 1 } },
+              ran: function () { return appController._callsTo("cancelCheckVersion").length === 1 } },
             { tag: "preferences", host: "windowPreferencesScreen", content: "idDLPrefrecesScreen",
               pend: function (c) { c.isChanged = true }, box: function (c) { return c.confirmDlObj },
               answer: function (b) { b.accepted() } },
@@ -206,7 +206,7 @@ DialogsMain {
         verify(host.isCheckOnClosing)
         if (data.pend)
             data.pend(content, this)
-        appController.clearCalls()
+        appController._clearCalls()
         host.close()
         verify(contentAsked(data, content), "the close is handed to the content")
         if (data.ran) {
@@ -227,7 +227,7 @@ DialogsMain {
         verify(host.isCheckOnClosing)
         if (data.pend)
             data.pend(content, this)
-        appController.clearCalls()
+        appController._clearCalls()
         host.isCheckOnClosing = false
         host.close()
         verify(!host.visible, "a cleared check lets the close through")
@@ -265,10 +265,10 @@ DialogsMain {
     function test_exitClosesWithoutAsking() {
         var names = ["frequencyPlanWindow", "windowProjectProperties", "windowDeviceProfiles", "walkTestWindow"]
         names.forEach(function (n) { obj(n).visible = true })
-        appController.clearCalls()
+        appController._clearCalls()
         main.closeDialogWindows()
         names.forEach(function (n) { verify(!obj(n).visible, n) })
-        verify(appController.calls().every(function (c) { return c.indexOf("onClosing") < 0 }))
+        verify(appController._calls().every(function (c) { return c.indexOf("onClosing") < 0 }))
         compare(main.isShowModalWindow, 0)
     }
 
@@ -302,7 +302,7 @@ DialogsMain {
         var question = obj("windowConfirmSaveProject")
         question.functionCall = 0
         question.visible = true
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(obj("btnCancel", question))
         verify(!question.visible)
         compare(calledNames(["requestNewProject", "refreshNewProjectChanged", "importProject"]), [])
@@ -375,18 +375,18 @@ DialogsMain {
         refits.forEach(function (r) { before[r.host] = [obj(r.host).x, obj(r.host).y] })
         var exclusionHeight = obj("windowExclusion").height
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 400 }
-        appController.clearCalls()
+        appController._clearCalls()
         main.mainScreenChanged()
         refits.forEach(function (r) {
             var host = obj(r.host)
             if (obj(r.content).finish !== undefined) {
-                compare(appController.callsTo(r.fn).filter(function (a) { return a[0] === false }).length >= 1, true, r.fn)
+                compare(appController._callsTo(r.fn).filter(function (a) { return a[0] === false }).length >= 1, true, r.fn)
             } else {
                 compare(host.height, 400, r.host + " fits the screen")
                 compare([host.x, host.y], before[r.host], r.host + " stays in place")
             }
         })
-        compare(appController.callsTo("FCExclusion.updateWindowsSize"), [])
+        compare(appController._callsTo("FCExclusion.updateWindowsSize"), [])
         compare(obj("windowExclusion").height, exclusionHeight)
     }
 
@@ -415,17 +415,17 @@ DialogsMain {
         host.visible = true
         // Unapplied edits: the content asks before closing.
         obj("idDLPrefrecesScreen").isChanged = true
-        appController.clearCalls()
+        appController._clearCalls()
         host.close()
         verify(host.visible)
-        compare(appController.callsTo("signalChangeIsFocusOnMonitor").length, 1)
+        compare(appController._callsTo("signalChangeIsFocusOnMonitor").length, 1)
     }
 
     function test_alertCloseCleansUp() {
         var host = obj("windowDLWarningIndicator")
         main.showPopupWarning()
         verify(!host.dl.isWrite)
-        appController.clearCalls()
+        appController._clearCalls()
         host.close()
         // The alert list's closing step: hidden, and new alerts let in again.
         verify(!host.visible)

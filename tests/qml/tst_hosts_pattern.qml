@@ -50,19 +50,19 @@ DialogsMain {
             appController.returns = { getDeviceSetting: gathered(data.devices) }
         var host = obj(data.host)
         var before = main.isShowModalWindow
-        appController.clearCalls()
+        appController._clearCalls()
         host.visible = true
         host.visible = true
         compare(main.isShowModalWindow, before + data.counts)
         compare(obj("modalLockLayer").visible, main.isShowModalWindow !== 0)
-        var opened = appController.callsTo("openNewWindows").filter(function (a) { return a[0] !== "" })
+        var opened = appController._callsTo("openNewWindows").filter(function (a) { return a[0] !== "" })
         compare(opened, data.caption === "" ? [] : [[data.caption]])
         compare(appController.openingWindows, data.caption === "" ? [] : [data.caption])
         host.visible = false
         compare(main.isShowModalWindow, before)
         compare(appController.openingWindows, [])
         if (data.caption !== "")
-            compare(appController.callsTo("removeWindows").filter(function (a) { return a[0] !== "" }), [[data.caption]])
+            compare(appController._callsTo("removeWindows").filter(function (a) { return a[0] !== "" }), [[data.caption]])
     }
 
     // Centred on the available area of the main window's screen.

@@ -50,7 +50,7 @@ DialogsMain {
         host = obj("windowAddChannel")
         host.currentTab_index = target
         host.currentPage = 7
-        appController.clearCalls()
+        appController._clearCalls()
         showHost(host)
         win = obj("acAddChannel", host)
         appController.tagListChanged()
@@ -82,8 +82,8 @@ DialogsMain {
         names = names.slice(names.indexOf("selectAllDevices"))
         compare(names.slice(0, 4), ["selectAllDevices", "getMultiPointDataLst", "deviceListImportChannel",
                                     "getCurrentScreenIndex"])
-        compare(appController.callsTo("selectAllDevices")[0], [false])
-        compare(appController.callsTo("deviceListImportChannel")[0], [""])
+        compare(appController._callsTo("selectAllDevices")[0], [false])
+        compare(appController._callsTo("deviceListImportChannel")[0], [""])
         tryCompare(host, "height", 626)
         tryCompare(host, "x", 1920 / 2 - 432 / 2)
         tryCompare(host, "y", 1040 / 2 - 626 / 2)
@@ -94,14 +94,14 @@ DialogsMain {
     function test_tag_chip() {
         open(1, 1)
         field("btnSelectAllDevice").isSelected = true
-        appController.clearCalls()
+        appController._clearCalls()
         var chip = field("tagChip1")
         verify(findChild(chip, "recTagItemBackground").visible)
         mouseClick(chip)
         verify(tags[1].tagSelectImportChannel)
         verify(!findChild(chip, "recTagItemBackground").visible)
-        compare(appController.callsTo("deviceListImportChannel").length, 1)
-        compare(appController.callsTo("selectAllDevices"), [[false]])
+        compare(appController._callsTo("deviceListImportChannel").length, 1)
+        compare(appController._callsTo("selectAllDevices"), [[false]])
         verify(!field("btnSelectAllDevice").isSelected)
     }
 
@@ -112,12 +112,12 @@ DialogsMain {
         verify(chip.visible)
         var dim = findChild(chip, "recMultiPointItemBackground")
         verify(dim.visible)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(chip)
         verify(groups[2].selectedInSWImportChannel)
         verify(!dim.visible)
-        compare(appController.callsTo("deviceListImportChannel"), [[""]])
-        compare(appController.callsTo("selectAllDevices"), [[false]])
+        compare(appController._callsTo("deviceListImportChannel"), [[""]])
+        compare(appController._callsTo("selectAllDevices"), [[false]])
         mouseClick(chip)
         verify(!groups[2].selectedInSWImportChannel)
         verify(dim.visible)
@@ -180,7 +180,7 @@ DialogsMain {
         mouseClick(findChild(row, "imgItemSelected"))
         verify(devices[0].selected)
         compare(String(findChild(row, "deviceTick").source), "qrc:/resource/CheckIcon.png")
-        compare(appController.callsTo("selectAllChannelOfDevice"), [[1, true]])
+        compare(appController._callsTo("selectAllChannelOfDevice"), [[1, true]])
         mouseClick(findChild(row, "imgItemDropdownStatus"))
         waitForItemPolished(field("channel"))
         var channelRow = findChild(findChild(row, "lvDeviceListDetailRow2"), "channelRow1")
@@ -198,32 +198,32 @@ DialogsMain {
     // ticks what is listed and nothing else.
     function test_select_all_listed_only() {
         open(1, 1, [0, 1, 2])
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(field("btnSelectAllDevice"))
         verify(field("btnSelectAllDevice").isSelected)
-        compare(appController.callsTo("selectAllChannelOfDevice"), [[1, true], [2, true]])
-        compare(appController.callsTo("selectAllDevices").length, 0)
+        compare(appController._callsTo("selectAllChannelOfDevice"), [[1, true], [2, true]])
+        compare(appController._callsTo("selectAllDevices").length, 0)
         verify(devices[0].selected && devices[1].selected)
         verify(!devices[2].selected)
         verify(!devices[3].selected)
         mouseClick(field("btnSelectAllDevice"))
-        compare(appController.callsTo("selectAllChannelOfDevice").slice(2), [[1, false], [2, false]])
+        compare(appController._callsTo("selectAllChannelOfDevice").slice(2), [[1, false], [2, false]])
         verify(!devices[0].selected)
     }
 
     function test_sort() {
         open(1, 1)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(field("headerColumnId"))
         mouseClick(field("headerColumnId"))
         mouseClick(field("headerColumnIPAddress"))
-        compare(appController.callsTo("sortDeviceOfImportChannel"), [[0, true], [0, false], [2, true]])
+        compare(appController._callsTo("sortDeviceOfImportChannel"), [[0, true], [0, false], [2, true]])
         compare(field("headerColumnIPAddress").sortDirection, 1)
         compare(field("headerColumnId").sortDirection, 2)
         // Every sort reloads the rows.
-        compare(appController.callsTo("deviceListImportChannel").length, 3)
+        compare(appController._callsTo("deviceListImportChannel").length, 3)
         mouseClick(field("headerColumnModelName"))
-        compare(appController.callsTo("sortDeviceOfImportChannel")[3], [1, true])
+        compare(appController._callsTo("sortDeviceOfImportChannel")[3], [1, true])
     }
 
     function test_resize_data() {
@@ -261,7 +261,7 @@ DialogsMain {
         var imports = calledNames(["importChannelToChannelList", "importChannelToMonitorList"])
         if (data.call) {
             compare(imports, [data.call])
-            compare(appController.callsTo(data.call)[0], data.args)
+            compare(appController._callsTo(data.call)[0], data.args)
         } else {
             compare(imports, [])
         }
@@ -279,9 +279,9 @@ DialogsMain {
     function test_reloads(data) {
         open(1, 1)
         obj("settingQML").currentTabSelect = data.tab
-        appController.clearCalls()
+        appController._clearCalls()
         appController[data.signal]()
-        compare(appController.callsTo("deviceListImportChannel").length, data.reloads)
+        compare(appController._callsTo("deviceListImportChannel").length, data.reloads)
     }
 
     function test_fold_and_close() {
@@ -293,10 +293,10 @@ DialogsMain {
         mouseClick(field("imgToogleAddChannel"))
         tryCompare(host, "height", 626)
         verify(field("closeBtn").visible)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(field("closeBtn"))
         verify(!host.visible)
-        compare(appController.callsTo("selectAllDevices"), [[false]])
+        compare(appController._callsTo("selectAllDevices"), [[false]])
     }
 
     // A change of the main window's screen refits the height and keeps the place.
@@ -306,7 +306,7 @@ DialogsMain {
         host.y = 50
         tryCompare(host, "x", 100)
         appController.selectedScreen = { x: 0, y: 0, width: 1366, height: 500 }
-        appController.clearCalls()
+        appController._clearCalls()
         main.mainScreenChanged()
         tryCompare(host, "height", 500)
         wait(50)

@@ -24,14 +24,14 @@ Item {
         property var host: null
 
         function init() {
-            appController.reset()
-            appController.inReset()
-            appController.inProject = [appController.inRow(1, "Stage", 470, 480),
-                                       appController.inRow(2, "Foyer", 500, 510),
-                                       appController.inRow(3, "Bar", 600, 610)]
-            appController.inTVChannels = [appController.inTVChannel(21, 470.0, 476.0, false),
-                                          appController.inTVChannel(22, 476.0, 482.0, true),
-                                          appController.inTVChannel(23, 482.0, 488.0, false)]
+            appController._reset()
+            appController._inReset()
+            appController.inProject = [appController._inRow(1, "Stage", 470, 480),
+                                       appController._inRow(2, "Foyer", 500, 510),
+                                       appController._inRow(3, "Bar", 600, 610)]
+            appController.inTVChannels = [appController._inTVChannel(21, 470.0, 476.0, false),
+                                          appController._inTVChannel(22, 476.0, 482.0, true),
+                                          appController._inTVChannel(23, 482.0, 488.0, false)]
             appController.inclusionListRunningInitial()
             scene = createTemporaryObject(sceneComponent, root)
             scene.settingQML.inclusionHadChange = false
@@ -39,7 +39,7 @@ Item {
             host = scene.windowInclusions
             host.visible = true
             waitForRendering(win)
-            appController.clearCalls()
+            appController._clearCalls()
         }
 
         function cleanup() {
@@ -87,7 +87,7 @@ Item {
             records()[0].note = "unapplied"
             host.visible = false
             host.visible = true
-            compare(appController.callsTo("inclusionListRunningInitial"), [])
+            compare(appController._callsTo("inclusionListRunningInitial"), [])
             compare(cell(0, "tfChannelNote").text, "unapplied")
             compare(cell(2, "txtSharp").text, "3")
         }
@@ -231,7 +231,7 @@ Item {
         function test_checkAllOutOfView() {
             var rows = []
             for (var i = 0; i < 30; ++i)
-                rows.push(appController.inRow(i + 1, "Row" + i, 470, 480))
+                rows.push(appController._inRow(i + 1, "Row" + i, 470, 480))
             appController.inWorking = rows
             host.visible = false
             host.visible = true
@@ -248,7 +248,7 @@ Item {
             mouseClick(header, 10, header.height / 2)
             wait(50)
             mouseClick(header, 10, header.height / 2)
-            compare(appController.callsTo("sortInclusionList"), [[3, false], [3, true]])
+            compare(appController._callsTo("sortInclusionList"), [[3, false], [3, true]])
             compare(win.hadChange, false)
         }
 
@@ -282,7 +282,7 @@ Item {
             dialog.folder = "file:///tmp"
             scene.settingQML.inclusionHadChange = false
             dialog.accepted()
-            compare(appController.callsTo("importOfInclusion"), [["file:///tmp/in.json"]])
+            compare(appController._callsTo("importOfInclusion"), [["file:///tmp/in.json"]])
             compare(win.hadChange, false, "a rejected import changes nothing")
             compare(win.pendingBox.message, "Data is empty!")
             win.pendingBox.accepted()

@@ -26,10 +26,10 @@ DialogsMain {
     function test_openingEmptiesField() {
         typePassword("abc")
         host.visible = false
-        appController.clearCalls()
+        appController._clearCalls()
         host.visible = true
         compare(obj("txtInputPassword", host).text, "")
-        compare(appController.callsTo("getLimitFunctionPassword"), [])
+        compare(appController._callsTo("getLimitFunctionPassword"), [])
         compare(obj("txtInputPWDHeaderTitle", host).text, "Input Password")
         compare(obj("lblInputPWDLabel", host).text, "Please input password")
     }
@@ -37,17 +37,17 @@ DialogsMain {
     function test_rightPassword() {
         appController.returns = { verifyEditLockPassword: true }
         typePassword("Ab12")
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(obj("okInputPWDBtn", host))
-        compare(appController.callsTo("verifyEditLockPassword"), [["Ab12"]])
+        compare(appController._callsTo("verifyEditLockPassword"), [["Ab12"]])
         verify(!host.visible)
-        compare(appController.callsTo("switchToFullMode"), [])
+        compare(appController._callsTo("switchToFullMode"), [])
     }
 
     function test_wrongPassword() {
         var field = typePassword("wrong")
         mouseClick(obj("okInputPWDBtn", host))
-        compare(appController.callsTo("verifyEditLockPassword"), [["wrong"]])
+        compare(appController._callsTo("verifyEditLockPassword"), [["wrong"]])
         var box = obj("wrongPasswordBox", host)
         compare(box.title, "Error !")
         compare(box.message, "Your password is not correct")
@@ -72,7 +72,7 @@ DialogsMain {
     function test_enterDoesNotSubmit() {
         typePassword("abcd")
         keyClick(Qt.Key_Return)
-        compare(appController.callsTo("verifyEditLockPassword"), [])
+        compare(appController._callsTo("verifyEditLockPassword"), [])
         verify(host.visible)
     }
 
@@ -84,7 +84,7 @@ DialogsMain {
         typePassword("abcd")
         mouseClick(obj(data.button, host))
         verify(!host.visible)
-        compare(appController.callsTo("verifyEditLockPassword"), [])
+        compare(appController._callsTo("verifyEditLockPassword"), [])
         host.visible = true
         compare(obj("txtInputPassword", host).text, "")
     }

@@ -15,7 +15,7 @@ TestCase {
     property var main: null
 
     function init() {
-        appController.reset()
+        appController._reset()
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
         var component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())
@@ -71,10 +71,10 @@ TestCase {
         compare(main.height, data.h)
         compare(main.x, data.x)
         compare(main.y, data.y)
-        verify(appController.callsTo("recalculateScreenGeometry").length > 0)
+        verify(appController._callsTo("recalculateScreenGeometry").length > 0)
         compare(findObject(main, "txtZoneName").text, " - New Project")
         compare(main.title, "Spectrall - New Project")
-        verify(appController.calls().indexOf("getCurrentScreenIndex") >= 0)
+        verify(appController._calls().indexOf("getCurrentScreenIndex") >= 0)
     }
 
     function test_sizesAndMinimum() {
@@ -99,13 +99,13 @@ TestCase {
         var about = findObject(main, "windowAbout")
         tags.visible = true
         about.visible = true
-        appController.clearCalls()
+        appController._clearCalls()
         main.close()
         verify(main.visible, "the first close request is refused")
         verify(confirm.visible)
         verify(main.isClose)
         compare(confirm.functionCall, 0)
-        compare(appController.calls().indexOf("saveTagList") >= 0, true)
+        compare(appController._calls().indexOf("saveTagList") >= 0, true)
         verify(tags.visible && about.visible, "nothing is closed before the answer")
         mouseClick(findObject(confirm, data.button))
         verify(!confirm.visible)
@@ -366,10 +366,10 @@ TestCase {
         appController.isLatestVersionAuto()
         verify(notice.visible)
         waitForRendering(main.contentItem)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(findObject(main, data.target))
         verify(!notice.visible)
-        compare(appController.callsTo("handleAutoUpdateAppVersion").length, 1)
+        compare(appController._callsTo("handleAutoUpdateAppVersion").length, 1)
         compare(findObject(main, "windowSpectrallUpdates").visible, data.opens)
     }
 
@@ -424,13 +424,13 @@ TestCase {
         var question = findObject(main, "windowConfirmSaveProject")
         question.functionCall = data.functionCall
         question.visible = true
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(findObject(question, "btnOK"))
         verify(!question.visible)
         compare(settingQML().selectingDeviceIndex, -1)
         var dialog = findObject(main, "cusImportProjectConfirm")
         if (data.functionCall === 1) {
-            compare(appController.calls().indexOf("requestNewProject"), -1, "nothing is cleared before a file is chosen")
+            compare(appController._calls().indexOf("requestNewProject"), -1, "nothing is cleared before a file is chosen")
             if (data.accept) {
                 // The selection of an open dialog is what acceptance reads.
                 dialog.currentFile = "file:///tmp/show.splproj"
@@ -442,9 +442,9 @@ TestCase {
         }
         var names = ["getPathOfFileOpenOrSave", "requestNewProject", "refreshNewProjectChanged",
                      "updateOnlyMonitorMode", "setBgColorOnlyMonitor", "importProject", "savePathOfFiles"]
-        compare(appController.calls().filter(function (n) { return names.indexOf(n) >= 0 }), data.calls)
+        compare(appController._calls().filter(function (n) { return names.indexOf(n) >= 0 }), data.calls)
         if (data.accept)
-            compare(appController.callsTo("importProject")[0], ["file:///tmp/show.splproj"])
+            compare(appController._callsTo("importProject")[0], ["file:///tmp/show.splproj"])
         compare(findObject(main, "txtZoneName").text, data.functionCall === 0 ? " - New Project" : " - Old")
     }
 
@@ -461,7 +461,7 @@ TestCase {
         question.visible = true
         mouseClick(findObject(question, data.button))
         verify(!question.visible)
-        compare(appController.callsTo("deleteMultiUnit"), data.deletes ? [["3:5:"]] : [])
+        compare(appController._callsTo("deleteMultiUnit"), data.deletes ? [["3:5:"]] : [])
         compare(settingQML().arrayDeviceIDDelete, data.deletes ? "" : "3:5:")
         compare(settingQML().iDDeviceSettingSelectedArray, data.deletes ? "" : "3:5:")
     }
@@ -470,13 +470,13 @@ TestCase {
     // a reset and new scripted returns re-run them without a binding loop.
     function test_fakeResetWhileBound() {
         show()
-        appController.reset()
+        appController._reset()
         appController.returns = { getAppVer: "9.9" }
         compare(settingQML().applicationVersion, "ver.9.9")
-        appController.clearCalls()
+        appController._clearCalls()
         appController.returns = { getAppVer: "9.8" }
         compare(settingQML().applicationVersion, "ver.9.8")
-        verify(appController.calls().indexOf("getAppVer") >= 0)
+        verify(appController._calls().indexOf("getAppVer") >= 0)
     }
 
     function test_startsEmpty() {

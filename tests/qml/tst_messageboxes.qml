@@ -30,7 +30,7 @@ TestCase {
     SignalSpy { id: rejectedSpy; signalName: "rejected" }
 
     function init() {
-        appController.reset()
+        appController._reset()
         mfBaseScreen.isShowModalWindow = 0
         acceptedSpy.clear()
         rejectedSpy.clear()

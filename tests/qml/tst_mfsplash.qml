@@ -12,7 +12,7 @@ TestCase {
     property var splashRoot: null
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function cleanup() {
@@ -54,7 +54,7 @@ TestCase {
     }
 
     function startChain(names) {
-        return appController.calls().filter(function (n) { return names.indexOf(n) >= 0 })
+        return appController._calls().filter(function (n) { return names.indexOf(n) >= 0 })
     }
 
     function test_scale_data() {
@@ -122,7 +122,7 @@ TestCase {
         verify(root.stopdotanimation)
 
         // A second announcement loads nothing and calls nothing.
-        appController.clearCalls()
+        appController._clearCalls()
         appController.initializationFinished()
         compare(startChain(["getFinishedInitialization", "startDisplayMainwindow"]), [])
         compare(root.mainWindow(), main)
@@ -132,7 +132,7 @@ TestCase {
     function test_notFinishedLoadsNothing() {
         appController.returns = { getFinishedInitialization: false }
         var root = createSplash(false)
-        tryVerify(function () { return appController.calls().indexOf("initAppcontroller") >= 0 }, 5000)
+        tryVerify(function () { return appController._calls().indexOf("initAppcontroller") >= 0 }, 5000)
         compare(findObject(root, "loader").status, Loader.Null)
         verify(!root.startapp)
         verify(findObject(root, "splash").visible)

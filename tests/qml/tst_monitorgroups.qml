@@ -22,8 +22,8 @@ TestCase {
     readonly property int page: 7
 
     function init() {
-        appController.reset()
-        appController.resetMonitor()
+        appController._reset()
+        appController._resetMonitor()
         for (var k in script)
             delete script[k]
         appController.returns = {
@@ -61,9 +61,9 @@ TestCase {
         view = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: false, isOnlyMonitor: false })
         view.currentPageID = page
         waitForRendering(scope)
-        tryVerify(function () { return appController.callsTo("getGroup").length > 0 })
+        tryVerify(function () { return appController._callsTo("getGroup").length > 0 })
         wait(20)
-        appController.clearCalls()
+        appController._clearCalls()
         return view
     }
 
@@ -199,14 +199,14 @@ TestCase {
     }
 
     function test_receiverLed(data) {
-        appController.setModes(data.limit, false)
+        appController._setModes(data.limit, false)
         scope.isLimitMode = data.limit
         var t = tile({ ledStatus: true })
         makeView([group(1, [t])])
         o(panel(1), "idVerticalChannel").clickLed()
-        compare(appController.callsTo("requestChgIdentityDeviceOfMonitorWindow").length, data.identify)
+        compare(appController._callsTo("requestChgIdentityDeviceOfMonitorWindow").length, data.identify)
         if (data.identify)
-            compare(appController.callsTo("requestChgIdentityDeviceOfMonitorWindow")[0][1], true)
+            compare(appController._callsTo("requestChgIdentityDeviceOfMonitorWindow")[0][1], true)
         compare(scope.settingQML.monitorArrayId, data.selection)
     }
 
@@ -215,7 +215,7 @@ TestCase {
         makeView([group(1, [t])])
         var charger = o(panel(1), "idBatterycharge")
         charger.clickLed()
-        compare(appController.callsTo("requestChgIdentityDeviceOfMonitorWindow").length, 1)
+        compare(appController._callsTo("requestChgIdentityDeviceOfMonitorWindow").length, 1)
         compare(scope.settingQML.monitorArrayId, "", "the charger LED leaves the selection")
         charger.popupStatus = true
         verify(panel(1).isShowIp)
@@ -288,7 +288,7 @@ TestCase {
     }
 
     function test_rightClick(data) {
-        appController.setModes(data.limit === true, false)
+        appController._setModes(data.limit === true, false)
         scope.isLimitMode = data.limit === true
         makeView([group(3, [tile({})]), group(7, [tile({})]),
                   group(9, [tile({}), tile({})], { yTmpPos: 300 })])
@@ -305,7 +305,7 @@ TestCase {
     }
 
     function test_settingMenu() {
-        appController.setModes(true, false)
+        appController._setModes(true, false)
         scope.isLimitMode = true
         var g = group(3, [tile({})])
         makeView([g])
@@ -317,7 +317,7 @@ TestCase {
         mouseClick(o(panel(3), "simpleEntry"))
         verify(g.isSimple)
         verify(!menu.visible)
-        compare(appController.callsTo("signalChangeIsFocusOnMonitor").length, 1)
+        compare(appController._callsTo("signalChangeIsFocusOnMonitor").length, 1)
         compare(scope.settingQML.monitorArrayId, "", "one tile: the follow-up clears the selection")
     }
 
@@ -403,7 +403,7 @@ TestCase {
         menu.visible = true
         tryVerify(function () { return menu.opened })
         mouseClick(o(panel(3), "preferencesEntry"))
-        compare(appController.calls().filter(function (n) { return n.indexOf("windowPreferencesScreen.") === 0 }),
+        compare(appController._calls().filter(function (n) { return n.indexOf("windowPreferencesScreen.") === 0 }),
                 ["windowPreferencesScreen.visible", "windowPreferencesScreen.raise",
                  "windowPreferencesScreen.requestActivate"])
         verify(!menu.visible)

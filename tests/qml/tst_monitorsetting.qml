@@ -91,7 +91,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
         appController.pageRecordFactory = function (id, name, checked) { return MonitorTabRecords.page(id, name, checked) }
         makePages([1, 2, 3])
         scope.isShowModalWindow = 0
@@ -138,7 +138,7 @@ TestCase {
         compare(child("imgDeleteBgImage").visible, data.file !== "")
         compare(child("btnRevert").enabled, data.revert)
         compare(String(child("txtBtnRevert").color), data.revert ? "#ffffff" : "#7b8184")
-        compare(appController.callsTo("getRevertStatus").pop()[0], data.page)
+        compare(appController._callsTo("getRevertStatus").pop()[0], data.page)
         compare(String(child("recOrientationVerOut").border.color), data.verBorder)
         compare(String(child("recOrientationVerIn").border.color), data.verBorder)
         compare(String(child("recOrientationHorOut").border.color), data.horBorder)
@@ -162,18 +162,18 @@ TestCase {
         verify(!child("btnRevert").enabled)
         // A disabled Revert takes no click.
         mouseClick(child("btnRevert"))
-        compare(appController.callsTo("windowMonitorSetting.isRevert").length, 0)
+        compare(appController._callsTo("windowMonitorSetting.isRevert").length, 0)
 
         mouseClick(child("btnSave"))
         mouseClick(child("btnSave"))
-        compare(appController.callsTo("windowMonitorSetting.isSave"), [[true], [false]])
+        compare(appController._callsTo("windowMonitorSetting.isSave"), [[true], [false]])
         verify(child("btnRevert").enabled)
 
         // Entering and leaving Revert reads the status again.
         revertStatus = true
         mouseMove(child("btnRevert"), 5, 5)
         mouseClick(child("btnRevert"))
-        compare(appController.callsTo("windowMonitorSetting.isRevert"), [[true]])
+        compare(appController._callsTo("windowMonitorSetting.isRevert"), [[true]])
         revertStatus = false
         mouseMove(dlg, 5, 200)
         verify(!child("btnRevert").enabled)
@@ -286,12 +286,12 @@ TestCase {
         open()
         var box = child("recCheckBoxAllCheck")
         mouseClick(box)
-        compare(appController.callsTo("checkChange"), [[false, 1], [false, 2], [false, 3]])
+        compare(appController._callsTo("checkChange"), [[false, 1], [false, 2], [false, 3]])
         compare(dlg.numChecked, 0)
         verify(appController.settingPages.every(function (p) { return !p.checked }))
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(box)
-        compare(appController.callsTo("checkChange"), [[true, 1], [true, 2], [true, 3]])
+        compare(appController._callsTo("checkChange"), [[true, 1], [true, 2], [true, 3]])
         compare(dlg.numChecked, 3)
     }
 
@@ -315,9 +315,9 @@ TestCase {
             for (var k = 0; k < 3; ++k)
                 appController.settingPages[k].checked = data.checked[k]
         }
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(findChild(row(data.click), "rowCheckBox"))
-        compare(appController.callsTo("checkChange"), data.calls)
+        compare(appController._callsTo("checkChange"), data.calls)
         compare(String(child("imgCheckedAllState").source) !== "", data.tick)
     }
 
@@ -343,10 +343,10 @@ TestCase {
         field.insert(0, data.typed)
         keyClick(Qt.Key_Return)
         if (data.call !== undefined) {
-            compare(appController.callsTo("editPage"), [[1, data.call]])
+            compare(appController._callsTo("editPage"), [[1, data.call]])
             compare(appController.settingPages[0].pageName, data.call)
         } else {
-            compare(appController.callsTo("editPage").length, 0)
+            compare(appController._callsTo("editPage").length, 0)
             compare(dlg.confirmDlObj.title, data.message)
             compare(field.text, data.shown)
             if (data.width)
@@ -381,10 +381,10 @@ TestCase {
         compare(dlg.confirmDlObj.title, "Delete monitor")
         answer(false)
         compare(dlg.monitorPageIDArray, "3:7:")
-        compare(appController.callsTo("deleteMonitorPages").length, 0)
+        compare(appController._callsTo("deleteMonitorPages").length, 0)
         mouseClick(child("btnDeleteMonitor"))
         answer(true)
-        compare(appController.callsTo("deleteMonitorPages"), [["3:7:"]])
+        compare(appController._callsTo("deleteMonitorPages"), [["3:7:"]])
         compare(dlg.monitorPageIDArray, "")
         compare(list().count, 1)
         verify(!dlg.isLockScreen)
@@ -399,7 +399,7 @@ TestCase {
         compare(dlg.confirmDlObj.title, "Add monitor")
         compare(dlg.confirmDlObj.dialogWidth, 400)
         answer(true)
-        compare(appController.callsTo("deleteMonitorPages").length, 0)
+        compare(appController._callsTo("deleteMonitorPages").length, 0)
         compare(dlg.monitorPageIDArray, "1:")
     }
 
@@ -453,7 +453,7 @@ TestCase {
         if (data.added) {
             verify(!child("menuAddMonitorPopup").visible)
             verify(!dlg.isLockScreen)
-            compare(appController.callsTo("addPage"), [[data.added]])
+            compare(appController._callsTo("addPage"), [[data.added]])
             compare(dlg.numPages, 4)
             compare(dlg.numChecked, 4)
             return
@@ -466,7 +466,7 @@ TestCase {
         dlg.confirmAdd({ key: Qt.Key_Tab })
         mouseClick(child("imgCloseAddMonitorWindow"))
         verify(child("menuAddMonitorPopup").visible)
-        compare(appController.callsTo("addPage").length, 0)
+        compare(appController._callsTo("addPage").length, 0)
         answer(true)
         verify(input.enabled)
         compare(input.text, data.typed)
@@ -479,12 +479,12 @@ TestCase {
         input.forceActiveFocus()
         keyClick(Qt.Key_Enter)
         verify(child("menuAddMonitorPopup").visible)
-        compare(appController.callsTo("addPage").length, 0)
+        compare(appController._callsTo("addPage").length, 0)
         input.forceActiveFocus()
         keyClick(Qt.Key_Tab)
         verify(child("btnOK").activeFocus)
         mouseClick(child("btnOK"))
-        compare(appController.callsTo("addPage"), [["Monitor 04"]])
+        compare(appController._callsTo("addPage"), [["Monitor 04"]])
     }
 
     // ---- Look ----
@@ -500,16 +500,16 @@ TestCase {
 
     function test_imageChosen(data) {
         open()
-        appController.clearCalls()
+        appController._clearCalls()
         dlg.imageChosen(data.file, "file:///srv/pics")
         if (data.accepted) {
             compare(host.bgUrl, data.file)
-            compare(appController.callsTo("savePathOfFiles"), [["file:///srv/pics"]])
-            compare(appController.callsTo("setBgImgOfMonitor"), [[data.file]])
+            compare(appController._callsTo("savePathOfFiles"), [["file:///srv/pics"]])
+            compare(appController._callsTo("setBgImgOfMonitor"), [[data.file]])
             compare(child("txtFileUrl").text, data.shown)
             verify(child("imgDeleteBgImage").visible)
         } else {
-            compare(appController.callsTo("setBgImgOfMonitor").length, 0)
+            compare(appController._callsTo("setBgImgOfMonitor").length, 0)
             compare(host.bgUrl, "")
             compare(dlg.confirmDlObj.message, "Only PNG or JPEG files on this computer can be the background image.")
             answer(true)
@@ -521,7 +521,7 @@ TestCase {
         open()
         verify(child("imgDeleteBgImage").visible)
         mouseClick(child("imgDeleteBgImage"))
-        compare(appController.callsTo("setBgImgOfMonitor"), [[""]])
+        compare(appController._callsTo("setBgImgOfMonitor"), [[""]])
         compare(child("txtFileUrl").text, "")
         verify(!child("imgDeleteBgImage").visible)
     }
@@ -539,7 +539,7 @@ TestCase {
         tryVerify(function () { return findChild(styles.contentItem, "styleRow" + data.index) !== null })
         var rowItem = findChild(styles.contentItem, "styleRow" + data.index)
         mouseClick(rowItem)
-        compare(appController.callsTo("setTypeDisplayBgImgOfMonitor"), [[data.index]])
+        compare(appController._callsTo("setTypeDisplayBgImgOfMonitor"), [[data.index]])
         compare(host.typeDisplayBgImg, data.index)
         compare(child("txtBgStyleCombobox").text, data.tag)
         tryVerify(function () { return !menu.visible })
@@ -556,7 +556,7 @@ TestCase {
         appController.returns = { getOrientationOfMonitor: true }
         open()
         mouseClick(child(data.box))
-        compare(appController.callsTo("setOrientationOfMonitor"), [[data.value]])
+        compare(appController._callsTo("setOrientationOfMonitor"), [[data.value]])
         compare(host.orientation, data.value)
         compare(String(child("recOrientationVerOut").border.color), data.ver)
         compare(String(child("recOrientationVerIn").border.color), data.ver)

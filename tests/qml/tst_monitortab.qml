@@ -19,21 +19,21 @@ TestCase {
     property var tab: null
 
     function init() {
-        appController.reset()
-        appController.resetMonitor()
+        appController._reset()
+        appController._resetMonitor()
         scope = createTemporaryObject(scopeComponent, testCase)
         scope.settingQML.monitorArrayId = ""
     }
 
     function makeTab(onlyMonitor, props) {
-        appController.setModes(onlyMonitor, onlyMonitor)
+        appController._setModes(onlyMonitor, onlyMonitor)
         var p = props || {}
         p.width = scope.width
         p.height = scope.height
         tab = scope.make("MFMonitorTab.qml", p)
         verify(tab !== null)
         waitForRendering(scope)
-        appController.clearCalls()
+        appController._clearCalls()
         return tab
     }
 
@@ -62,7 +62,7 @@ TestCase {
 
     function test_preferenceSwitchesMode() {
         makeTab(false)
-        appController.setModes(true, true)
+        appController._setModes(true, true)
         appController.preferenceChanged()
         verify(tab.singleMonitorWindow.visible)
         verify(!tab.customeMonitorTabViewid.visible)
@@ -112,7 +112,7 @@ TestCase {
         view.currentIndex = data.tab
         view.forceActiveFocus()
         verify(view.activeFocus)
-        appController.clearCalls()
+        appController._clearCalls()
         switch (data.keys) {
         case "ctrlA":
             keyPress(Qt.Key_Control)
@@ -149,8 +149,8 @@ TestCase {
             keyRelease(Qt.Key_Control)
             break
         }
-        compare(appController.callsTo("signalSelectAllMonitorOffline").length, data.select)
-        compare(appController.callsTo("signalDeleteItemOnMonitorWindow").length, data.del)
+        compare(appController._callsTo("signalSelectAllMonitorOffline").length, data.select)
+        compare(appController._callsTo("signalDeleteItemOnMonitorWindow").length, data.del)
     }
 
     function test_controlReleaseResetsKeyTemp() {
@@ -232,7 +232,7 @@ TestCase {
     function test_logFileRelay() {
         makeTab(false)
         appController.writeStrToLogFileExecuted("Dec 17 10:00:00, RX, CH1, Low battery, [NOTICE]")
-        compare(appController.callsTo("writeStrToLogFile").length, 0)
+        compare(appController._callsTo("writeStrToLogFile").length, 0)
         appController.logInfoChanged(1, "")
         compare(tab.logModel.count, 1)
         compare(tab.logModel.get(0).message, "")

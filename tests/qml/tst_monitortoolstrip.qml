@@ -22,8 +22,8 @@ TestCase {
     readonly property int page: 7
 
     function init() {
-        appController.reset()
-        appController.resetMonitor()
+        appController._reset()
+        appController._resetMonitor()
         for (var k in script)
             delete script[k]
         appController.returns = {
@@ -60,9 +60,9 @@ TestCase {
         view = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: false, isOnlyMonitor: false })
         view.currentPageID = page
         waitForRendering(scope)
-        tryVerify(function () { return appController.callsTo("getGroup").length > 0 })
+        tryVerify(function () { return appController._callsTo("getGroup").length > 0 })
         wait(20)
-        appController.clearCalls()
+        appController._clearCalls()
         return view
     }
 
@@ -82,7 +82,7 @@ TestCase {
         compare(o(view, "ftInputG").text, "Drums")
         o(view, "ftInputG").text = "  Kit  "
         mouseClick(o(view, "btnOKG"))
-        compare(appController.callsTo("editGroup"), [[page, 3, "Kit", "#ff8800"]])
+        compare(appController._callsTo("editGroup"), [[page, 3, "Kit", "#ff8800"]])
         compare(scope.isShowModalWindow, 0)
         verify(o(view, "recMonitorListArea").activeFocus)
     }
@@ -93,7 +93,7 @@ TestCase {
         view.prepareEditGroup(g)
         o(view, "ftInputG").text = "   "
         mouseClick(o(view, "btnOKG"))
-        compare(appController.callsTo("editGroup").length, 0)
+        compare(appController._callsTo("editGroup").length, 0)
         view.prepareEditGroup(g)
         compare(scope.isShowModalWindow, 1)
         scope.colorWindowTags.colorMain = "#00ff00"
@@ -101,7 +101,7 @@ TestCase {
         verify(o(view, "menuEditGroupPopup").opened, "Escape keeps it open")
         view.closeEditPopup()
         compare(scope.isShowModalWindow, 0)
-        compare(appController.callsTo("editGroup").length, 0)
+        compare(appController._callsTo("editGroup").length, 0)
         compare(g.groupColor, "#335566")
     }
 
@@ -170,7 +170,7 @@ TestCase {
         compare(String(scope.colorWindowTags.colorMain), data.colour)
         o(view, "ftInputG").text = "N"
         mouseClick(o(view, "btnOKG"))
-        compare(appController.callsTo("groupChannelArr"), [[page, "5:7:9:", "N", data.colour]])
+        compare(appController._callsTo("groupChannelArr"), [[page, "5:7:9:", "N", data.colour]])
         compare(scope.settingQML.monitorArrayId, "")
         compare(scope.isShowModalWindow, 0)
     }
@@ -181,7 +181,7 @@ TestCase {
         view.prepareCreateGroup(true)
         scope.settingQML.monitorArrayId = "5:"
         mouseClick(o(view, "btnOKG"))
-        compare(appController.callsTo("groupChannelArr").length, 0)
+        compare(appController._callsTo("groupChannelArr").length, 0)
     }
 
     function test_groupButtonLimited() {
@@ -199,7 +199,7 @@ TestCase {
         compare(view.currentGroupID, 5)
         compare(view.currentGroupName, "Pair")
         compare(scope.settingQML.monitorArrayId, "")
-        compare(appController.callsTo("unGroup"), [[page, 5]])
+        compare(appController._callsTo("unGroup"), [[page, 5]])
     }
 
     // ---- Page menu ----
@@ -231,10 +231,10 @@ TestCase {
         var list = o(view, "lvMonitorPopup")
         tryVerify(function () { return list.itemAtIndex(1) !== null })
         mouseClick(list.itemAtIndex(1))
-        var calls = appController.calls()
+        var calls = appController._calls()
         compare(calls.slice(0, 3), ["needCalPosMonitorChannels", "setCurrentPageIdOfMonitor", data.layout])
-        compare(appController.callsTo("needCalPosMonitorChannels"), [[0, 8, false]])
-        compare(appController.callsTo("setCurrentPageIdOfMonitor"), [[8]])
+        compare(appController._callsTo("needCalPosMonitorChannels"), [[0, 8, false]])
+        compare(appController._callsTo("setCurrentPageIdOfMonitor"), [[8]])
         compare(o(view, "txtMonitorChoosen").text, "Foyer")
         compare(view.currentPageID, 8)
         compare(scope.settingQML.monitorArrayId, "")
@@ -252,17 +252,17 @@ TestCase {
     function test_sort() {
         makeView([group(5, 1)])
         view.chooseSortKey(3, "Frequency")
-        compare(appController.callsTo("sortMonitorChannel"), [[page, 3, true]])
+        compare(appController._callsTo("sortMonitorChannel"), [[page, 3, true]])
         compare(scope.isShowModalWindow, 0)
         view.chooseSortKey(3, "Frequency")
-        compare(appController.callsTo("sortMonitorChannel").length, 1, "same key: no sort")
+        compare(appController._callsTo("sortMonitorChannel").length, 1, "same key: no sort")
         compare(o(view, "txtSortChoosen").text, "Frequency")
         mouseClick(o(view, "imgAscendingArea"))
         verify(o(view, "monitorSort_waitingImage").visible)
         compare(scope.isShowModalWindow, 1)
         tryVerify(function () { return !o(view, "monitorSort_waitingImage").visible })
         compare(view.isAscending, false)
-        compare(appController.callsTo("sortMonitorChannel")[1], [page, 3, false])
+        compare(appController._callsTo("sortMonitorChannel")[1], [page, 3, false])
         compare(scope.isShowModalWindow, 0)
         appController.refreshProjectChanged()
         compare(o(view, "txtSortChoosen").text, "Frequency", "kept over a project reload")
@@ -277,7 +277,7 @@ TestCase {
         tryVerify(function () { return view.isAscending === false })
         tryVerify(function () { return !o(view, "monitorSort_waitingImage").visible })
         compare(scope.isShowModalWindow, 0)
-        compare(appController.callsTo("sortMonitorChannel").length, 0)
+        compare(appController._callsTo("sortMonitorChannel").length, 0)
     }
 
     function test_sortLimited() {
@@ -295,16 +295,16 @@ TestCase {
         mouseClick(o(view, "tagChip1"))
         verify(tags[1].tagSelectedMonitorWindow)
         verify(!o(o(view, "tagChip1"), "recTagItemBackground").visible)
-        compare(appController.calls().filter(function (n) { return n !== "getPageAreaRealW" && n !== "getPageAreaRealH" }),
+        compare(appController._calls().filter(function (n) { return n !== "getPageAreaRealW" && n !== "getPageAreaRealH" }),
                 ["getFirstTagSelected", "chgFilterTagsMonitorWindow", "calTemporaryPos", "getGroup"])
         compare(scope.settingQML.monitorArrayId, "")
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(o(view, "rbTagsOr"))
-        compare(appController.callsTo("setAndFilterTagsMonitorWindow"), [[false]])
-        compare(appController.callsTo("chgFilterTagsMonitorWindow").length, 1)
+        compare(appController._callsTo("setAndFilterTagsMonitorWindow"), [[false]])
+        compare(appController._callsTo("chgFilterTagsMonitorWindow").length, 1)
         verify(!view.andFilterTag)
         mouseClick(o(view, "rbTagsOr"))
-        compare(appController.callsTo("chgFilterTagsMonitorWindow").length, 2, "a click on the checked one filters again")
+        compare(appController._callsTo("chgFilterTagsMonitorWindow").length, 2, "a click on the checked one filters again")
     }
 
     function test_addTag_data() {
@@ -315,7 +315,7 @@ TestCase {
         scope.isLimitMode = data.limit
         makeView([])
         mouseClick(o(view, "selectTag"))
-        compare(appController.calls().filter(function (n) { return n.indexOf("windowTags.") === 0 }),
+        compare(appController._calls().filter(function (n) { return n.indexOf("windowTags.") === 0 }),
                 data.opened ? ["windowTags.visible", "windowTags.raise", "windowTags.requestActivate"] : [])
     }
 
@@ -371,7 +371,7 @@ TestCase {
         mouseClick(o(view, "deleteChannelArea"))
         scope.settingQML.monitorArrayId = "9:"
         view.deleteQuestion.accepted()
-        compare(appController.callsTo("deleteGroupArr"), [[page, "3:7:"]])
+        compare(appController._callsTo("deleteGroupArr"), [[page, "3:7:"]])
         compare(scope.settingQML.monitorArrayId, "")
         compare(scope.isShowModalWindow, 0)
     }
@@ -381,7 +381,7 @@ TestCase {
         mouseClick(o(view, "addChannelArea"))
         compare(scope.windowAddChannel.currentPage, page)
         compare(scope.windowAddChannel.currentTab_index, 2)
-        compare(appController.calls().filter(function (n) { return n.indexOf("windowAddChannel.") === 0 }),
+        compare(appController._calls().filter(function (n) { return n.indexOf("windowAddChannel.") === 0 }),
                 ["windowAddChannel.visible", "windowAddChannel.raise", "windowAddChannel.requestActivate"])
     }
 
@@ -405,10 +405,10 @@ TestCase {
         appController.alertWarningChanged("x")
         verify(o(view, "recAlertText").visible)
         mouseClick(o(view, "alertArea"))
-        compare(appController.callsTo("showPopupWarning").length, 1)
+        compare(appController._callsTo("showPopupWarning").length, 1)
         verify(!o(view, "recAlertText").visible)
         mouseClick(o(view, "alertArea"))
-        compare(appController.callsTo("showPopupWarning").length, 1, "nothing waiting: nothing opens")
+        compare(appController._callsTo("showPopupWarning").length, 1, "nothing waiting: nothing opens")
     }
 
     function test_alertHover() {
@@ -431,7 +431,7 @@ TestCase {
         scope.isLimitMode = data.limit
         makeView([])
         mouseClick(o(view, "monitorSettingArea"))
-        compare(appController.calls().filter(function (n) { return n.indexOf("windowMonitorSetting.") === 0 }),
+        compare(appController._calls().filter(function (n) { return n.indexOf("windowMonitorSetting.") === 0 }),
                 data.opens ? ["windowMonitorSetting.visible", "windowMonitorSetting.raise",
                               "windowMonitorSetting.requestActivate"] : [])
         if (data.opens)

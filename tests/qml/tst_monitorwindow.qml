@@ -28,8 +28,8 @@ TestCase {
     readonly property int fullPage: 22
 
     function init() {
-        appController.reset()
-        appController.resetMonitor()
+        appController._reset()
+        appController._resetMonitor()
         for (var k in script)
             delete script[k]
         appController.returns = {
@@ -70,7 +70,7 @@ TestCase {
 
     // Both views, with their own pages; onlyMonitor picks the active one.
     function makeViews(onlyMonitor) {
-        appController.setModes(onlyMonitor, onlyMonitor)
+        appController._setModes(onlyMonitor, onlyMonitor)
         addPage(singlePage, [group(1, [tile({})])])
         addPage(fullPage, [group(2, [tile({})]), group(3, [tile({})])])
         single = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: true, visible: onlyMonitor })
@@ -84,7 +84,7 @@ TestCase {
         full.currentPageID = fullPage
         waitForRendering(scope)
         wait(20)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function active() {
@@ -114,12 +114,12 @@ TestCase {
         var view = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: data.mode, isOnlyMonitor: data.only })
         view.currentPageID = 5
         wait(20)
-        appController.clearCalls()
+        appController._clearCalls()
         compare(view.isActiveView(), data.isActive)
         view.refreshMonitorPageby(view.cmd_reset)
-        compare(appController.callsTo("calTemporaryPos").length, data.isActive ? 1 : 0)
+        compare(appController._callsTo("calTemporaryPos").length, data.isActive ? 1 : 0)
         view.refreshMonitorPageby(view.cmd_sort)
-        compare(appController.callsTo("sortMonitorChannel").length, data.isActive ? 1 : 0)
+        compare(appController._callsTo("sortMonitorChannel").length, data.isActive ? 1 : 0)
     }
 
     function test_modeSignals_data() {
@@ -136,7 +136,7 @@ TestCase {
     // After the mode signals exactly the visible view is active.
     function test_modeSignals(data) {
         makeViews(!data.only)
-        appController.setModes(data.only, data.only)
+        appController._setModes(data.only, data.only)
         single.visible = data.only
         full.visible = !data.only
         appController[data.signal]()
@@ -145,7 +145,7 @@ TestCase {
         compare(scope.isLimitMode, data.only)
         single.currentPageID = singlePage
         full.currentPageID = fullPage
-        appController.clearCalls()
+        appController._clearCalls()
         appController.groupRefreshMonitorWindow(1)
         compare(callsFor(singlePage).indexOf("updatePageRealSize") >= 0, data.only)
         compare(callsFor(fullPage).indexOf("updatePageRealSize") >= 0, !data.only)
@@ -187,24 +187,24 @@ TestCase {
         if (data.screenH !== undefined)
             view.screenH = data.screenH
         appController.monitorPages[fullPage].realW = data.realW !== undefined ? data.realW : 0
-        appController.clearCalls()
+        appController._clearCalls()
         var before = view.isDataGroupList
         script.first = "Vocals;#ff0000"
         view.refreshMonitorPageby(data.cmd)
-        compare(appController.calls(), data.calls)
+        compare(appController._calls(), data.calls)
         compare(view.isDataGroupList, before !== data.flip)
         if (data.cmd === 2) {
-            compare(appController.callsTo("sortMonitorChannel"), [[fullPage, 0, true]])
+            compare(appController._callsTo("sortMonitorChannel"), [[fullPage, 0, true]])
             verify(!o(view, "monitorSort_waitingImage").visible)
         }
         if (data.cmd === 3) {
-            compare(appController.callsTo("getFirstTagSelected"), [[0]])
+            compare(appController._callsTo("getFirstTagSelected"), [[0]])
             compare(view.firstTagSelected, "Vocals;#ff0000")
             compare(scope.settingQML.monitorArrayId, "")
-            compare(appController.callsTo("chgFilterTagsMonitorWindow"), [[fullPage]])
+            compare(appController._callsTo("chgFilterTagsMonitorWindow"), [[fullPage]])
         }
         if (data.calls.indexOf("calTemporaryPos") >= 0)
-            compare(appController.callsTo("calTemporaryPos"), [[view.screenW, view.screenH, fullPage, true]])
+            compare(appController._callsTo("calTemporaryPos"), [[view.screenW, view.screenH, fullPage, true]])
         if (data.calls.indexOf("getGroup") >= 0) {
             compare(o(view, "flowMonitorList").width, view.screenW)
             compare(o(view, "flowMonitorList").height, view.screenH)
@@ -217,16 +217,16 @@ TestCase {
         scope.width = 900
         scope.width = 800
         scope.height = 500
-        tryVerify(function () { return appController.callsTo("getGroup").length > 0 }, 500)
+        tryVerify(function () { return appController._callsTo("getGroup").length > 0 }, 500)
         wait(30)
-        compare(appController.callsTo("calTemporaryPos").length + appController.callsTo("updatePageRealSize").length,
+        compare(appController._callsTo("calTemporaryPos").length + appController._callsTo("updatePageRealSize").length,
                 1, "one layout for the burst")
         compare(single.isActiveView(), false)
         compare(callsFor(singlePage), [], "the inactive view stays quiet")
-        appController.clearCalls()
+        appController._clearCalls()
         scope.width = 700
-        tryVerify(function () { return appController.callsTo("updatePageRealSize").length === 1 }, 500)
-        compare(appController.callsTo("calTemporaryPos").length, 0, "a laid-out page keeps its places")
+        tryVerify(function () { return appController._callsTo("updatePageRealSize").length === 1 }, 500)
+        compare(appController._callsTo("calTemporaryPos").length, 0, "a laid-out page keeps its places")
     }
 
     function test_groupChangedBurst() {
@@ -235,40 +235,40 @@ TestCase {
         appController.groupChanged()
         appController.groupChanged()
         appController.groupChanged()
-        tryVerify(function () { return appController.callsTo("getGroup").length > 0 }, 500)
+        tryVerify(function () { return appController._callsTo("getGroup").length > 0 }, 500)
         wait(30)
-        compare(appController.calls().filter(function (n) { return n !== "getPageAreaRealW" && n !== "getPageAreaRealH" }),
+        compare(appController._calls().filter(function (n) { return n !== "getPageAreaRealW" && n !== "getPageAreaRealH" }),
                 ["sortMonitorChannel", "chgFilterTagsMonitorWindow", "calTemporaryPos", "getGroup"])
-        compare(appController.callsTo("sortMonitorChannel"), [[fullPage, 0, true]])
+        compare(appController._callsTo("sortMonitorChannel"), [[fullPage, 0, true]])
         compare(scope.settingQML.monitorArrayId, "")
         full.currentPageID = 0
-        appController.clearCalls()
+        appController._clearCalls()
         appController.groupChanged()
         tryVerify(function () { return o(full, "rpGetGroupList").count === 0 }, 500)
-        compare(appController.callsTo("sortMonitorChannel").length, 0)
+        compare(appController._callsTo("sortMonitorChannel").length, 0)
     }
 
     // ---- Own properties ----
     function test_sortProperties() {
         makeViews(false)
         full.currentSortID = 3
-        compare(appController.callsTo("sortMonitorChannel"), [[fullPage, 3, true]])
+        compare(appController._callsTo("sortMonitorChannel"), [[fullPage, 3, true]])
         full.isAscending = false
-        compare(appController.callsTo("sortMonitorChannel")[1], [fullPage, 3, false])
+        compare(appController._callsTo("sortMonitorChannel")[1], [fullPage, 3, false])
         compare(callsFor(singlePage), [])
     }
 
     function test_saveRevert() {
         makeViews(false)
         scope.windowMonitorSetting.isSave = true
-        compare(appController.callsTo("savePositionGroup"), [[fullPage]], "only the view on screen saves")
+        compare(appController._callsTo("savePositionGroup"), [[fullPage]], "only the view on screen saves")
         scope.windowMonitorSetting.isSave = false
-        compare(appController.callsTo("savePositionGroup").length, 2)
-        appController.clearCalls()
+        compare(appController._callsTo("savePositionGroup").length, 2)
+        appController._clearCalls()
         var before = full.isDataGroupList
         scope.windowMonitorSetting.isRevert = true
-        compare(appController.calls(), ["revertPositionGroup", "getGroup"])
-        compare(appController.callsTo("revertPositionGroup"), [[fullPage]])
+        compare(appController._calls(), ["revertPositionGroup", "getGroup"])
+        compare(appController._callsTo("revertPositionGroup"), [[fullPage]])
         compare(full.isDataGroupList, !before)
     }
 
@@ -298,7 +298,7 @@ TestCase {
         compare(callsFor(singlePage), data.single, "monitor-only view")
         compare(callsFor(fullPage), data.full, "tab view")
         if (data.fullCalls)
-            verify(appController.calls().indexOf(data.fullCalls[0]) >= 0)
+            verify(appController._calls().indexOf(data.fullCalls[0]) >= 0)
         if (data.flip)
             compare(full.isDataGroupList, !flip)
     }
@@ -324,7 +324,7 @@ TestCase {
         compare(scope.settingQML.monitorArrayId, "")
         // The tiles re-read their own modes and device series; the view's calls are checked here.
         var tileReads = ["checkLimitMode", "getMultiPointChecked", "checkOnlyMonitor", "getDeviceSeries"]
-        compare(appController.calls().filter(function (n) { return tileReads.indexOf(n) < 0 }),
+        compare(appController._calls().filter(function (n) { return tileReads.indexOf(n) < 0 }),
                 ["getCurrentPageIdOfMonitor", "getCurrentPageNameOfMonitor", "getTagList", "getPageListChecked",
                  "getAndFilterTagsMonitorWindow", "getGroup", "getBgImgOfMonitor", "getTypeDisplayBgImgOfMonitor",
                  "getOrientationOfMonitor", "getBgColorOfMonitor", "clearAllAlertList", "hiddenPopupWarning"])
@@ -347,11 +347,11 @@ TestCase {
         full.isDisplayIconWarning = true
         var flip = full.isDataGroupList
         appController.preferenceChanged()
-        compare(appController.callsTo("getGroup").length, data.getGroup)
+        compare(appController._callsTo("getGroup").length, data.getGroup)
         compare(full.isDataGroupList, !flip)
         compare(full.currentPageID, data.page)
-        compare(appController.callsTo("clearAllAlertList").length, 0)
-        compare(appController.callsTo("hiddenPopupWarning").length, 0)
+        compare(appController._callsTo("clearAllAlertList").length, 0)
+        compare(appController._callsTo("hiddenPopupWarning").length, 0)
         verify(full.isDisplayIconWarning)
     }
 
@@ -366,8 +366,8 @@ TestCase {
         makeViews(false)
         script.first = data.first
         appController.tagListChanged()
-        compare(appController.callsTo("getTagList").length, 1, "only the active view reads the tags")
-        compare(appController.callsTo("chgFilterTagsMonitorWindow").length, data.filter)
+        compare(appController._callsTo("getTagList").length, 1, "only the active view reads the tags")
+        compare(appController._callsTo("chgFilterTagsMonitorWindow").length, data.filter)
         compare(full.firstTagSelected, data.first)
     }
 
@@ -381,12 +381,12 @@ TestCase {
         compare(scope.settingQML.monitorArrayId, "2:")
         scope.isShowModalWindow = 2
         scope.windowMonitorSetting.visible = true
-        appController.clearCalls()
+        appController._clearCalls()
         appController.tabChanged(0)
         verify(!o(full, "menuEditGroupPopup").opened)
         compare(scope.isShowModalWindow, 1, "lowered once, for the pop-up that raised it")
         compare(scope.settingQML.monitorArrayId, "")
-        compare(appController.calls().filter(function (n) { return n === "windowMonitorSetting.close" }).length, 1)
+        compare(appController._calls().filter(function (n) { return n === "windowMonitorSetting.close" }).length, 1)
         verify(!scope.windowMonitorSetting.visible)
     }
 
@@ -408,7 +408,7 @@ TestCase {
     function test_autoMatch(data) {
         makeViews(data.only)
         appController.autoMatchDeviceSignal(3, 7, "Wireless Microphone")
-        compare(appController.callsTo("updateAutoMatchedDevice"), data.calls)
+        compare(appController._callsTo("updateAutoMatchedDevice"), data.calls)
     }
 
     function test_deleteRequest_data() {
@@ -438,7 +438,7 @@ TestCase {
         compare(full.deleteQuestion, dialog, "one question at a time")
         scope.settingQML.monitorArrayId = "2:3:"
         dialog.accepted()
-        compare(appController.callsTo("deleteGroupArr"), [[fullPage, "2:"]], "what was selected when asked")
+        compare(appController._callsTo("deleteGroupArr"), [[fullPage, "2:"]], "what was selected when asked")
         compare(scope.settingQML.monitorArrayId, "")
         compare(scope.isShowModalWindow, 0)
         compare(full.deleteQuestion, null)
@@ -455,9 +455,9 @@ TestCase {
         appController.bootUpMonitorPageIDChanged()
         compare(emitted, 1, "the nested emission is ignored")
         compare(full.currentPageID, 33)
-        compare(appController.callsTo("setCurrentPageIdOfMonitor"), [[33]])
+        compare(appController._callsTo("setCurrentPageIdOfMonitor"), [[33]])
         appController.bootUpMonitorPageIDChanged()
-        compare(appController.callsTo("setCurrentPageIdOfMonitor").length, 2, "once per outside emission")
+        compare(appController._callsTo("setCurrentPageIdOfMonitor").length, 2, "once per outside emission")
     }
 
     function test_minimisedDropsLabelQuestion() {

@@ -99,11 +99,11 @@ TestCase {
         appController.returns = returns
         view = scope.create("CustomOnlineDeviceMonitor")
         verify(view !== null)
-        tryVerify(function () { return appController.callsTo("calTemporaryPos").length > 0 }, 2000)
+        tryVerify(function () { return appController._callsTo("calTemporaryPos").length > 0 }, 2000)
         // Both reload timers started at creation have run before a case begins.
         var timers = [child(view, "timerReloadMonitorPage"), child(view, "timerReloadMonitorPageChangeW")]
         tryVerify(function () { return !timers[0].running && !timers[1].running }, 2000)
-        appController.clearCalls()
+        appController._clearCalls()
         return view
     }
 
@@ -112,7 +112,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
         scope.isShowModalWindow = 0
         scope.confirmDialogs.length = 0
         scope.colorWindowTags.colorMain = "white"
@@ -145,12 +145,12 @@ TestCase {
         makeView([], data.realW !== undefined ? { getPageAreaRealW: data.realW } : {})
         var flag = view.isDataGroupList
         view.refreshMonitorPageby(data.cmd)
-        compare(appController.calls(), data.calls)
+        compare(appController._calls(), data.calls)
         compare(view.isDataGroupList, flag !== data.flips)
-        var layout = appController.callsTo("calTemporaryPos")
+        var layout = appController._callsTo("calTemporaryPos")
         if (layout.length > 0)
             compare(layout[0], [view.screenW, view.screenH, 0, true, true])
-        appController.callsTo("getGroup").forEach(function (a) { compare(a, [0, true]) })
+        appController._callsTo("getGroup").forEach(function (a) { compare(a, [0, true]) })
     }
 
     function test_layoutInputs() {
@@ -158,21 +158,21 @@ TestCase {
         compare(view.screenW, child(view, "recMonitorListArea").width)
         child(view, "recMonitorListArea").height = 0
         compare(view.screenH, 722)
-        appController.clearCalls()
+        appController._clearCalls()
         view.refreshMonitorPageby(1)
-        compare(appController.callsTo("calTemporaryPos")[0][1], 722)
+        compare(appController._callsTo("calTemporaryPos")[0][1], 722)
         view.screenW = 0
-        appController.clearCalls()
+        appController._clearCalls()
         view.refreshMonitorPageby(4)
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
     }
 
     function test_noPage() {
         makeView([])
         view.currentPageID = -1
-        appController.clearCalls()
+        appController._clearCalls()
         view.onGroupChangedCompleted()
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
         compare(child(view, "rpGetGroupList").count, 0)
     }
 
@@ -184,13 +184,13 @@ TestCase {
         // that a loaded machine cannot stretch the gap past the timer).
         appController.groupOnlineChanged()
         appController.groupOnlineChanged()
-        tryVerify(function () { return appController.callsTo("calTemporaryPos").length > 0 }, 2000)
+        tryVerify(function () { return appController._callsTo("calTemporaryPos").length > 0 }, 2000)
         wait(30)
-        compare(appController.callsTo("calTemporaryPos").length, 1)
+        compare(appController._callsTo("calTemporaryPos").length, 1)
         appController.groupOnlineChanged()
-        tryVerify(function () { return appController.callsTo("calTemporaryPos").length > 1 }, 2000)
+        tryVerify(function () { return appController._callsTo("calTemporaryPos").length > 1 }, 2000)
         wait(30)
-        compare(appController.callsTo("calTemporaryPos").length, 2)
+        compare(appController._callsTo("calTemporaryPos").length, 2)
     }
 
     function test_burstOfResizesGivesOneCommand() {
@@ -199,20 +199,20 @@ TestCase {
         area.width = 700
         area.width = 710
         area.height = 500
-        tryVerify(function () { return appController.callsTo("updatePageRealSize").length > 0 }, 2000)
+        tryVerify(function () { return appController._callsTo("updatePageRealSize").length > 0 }, 2000)
         wait(30)
-        compare(appController.callsTo("updatePageRealSize").length, 1)
-        compare(appController.callsTo("updatePageRealSize")[0], [710, 500, 0, true, true])
+        compare(appController._callsTo("updatePageRealSize").length, 1)
+        compare(appController._callsTo("updatePageRealSize")[0], [710, 500, 0, true, true])
     }
 
     function test_directPathAndOtherCodes() {
         makeView([])
         appController.groupRefreshMonitorOnlineWindow(1)
-        compare(appController.callsTo("updatePageRealSize").length, 1)
-        appController.clearCalls()
+        compare(appController._callsTo("updatePageRealSize").length, 1)
+        appController._clearCalls()
         appController.groupRefreshMonitorOnlineWindow(0)
         wait(30)
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
     }
 
     // ---- Selection ----
@@ -298,7 +298,7 @@ TestCase {
 
     function test_rightClickMenus(data) {
         makeView()
-        appController.setModes(data.limit, false)
+        appController._setModes(data.limit, false)
         view.groupIDArray = data.sel
         mouseClick(groupItem(data.id), 5, 5, Qt.RightButton)
         var group = findChild(groupItem(data.id), "mnuGroup")
@@ -315,7 +315,7 @@ TestCase {
         var button = child(groupItem(3), "btnUnGroupPopup")
         tryVerify(function () { return button.visible })
         mouseClick(button)
-        compare(appController.callsTo("unGroup"), [[0, 3, true]])
+        compare(appController._callsTo("unGroup"), [[0, 3, true]])
         compare(view.groupIDArray, "")
     }
 
@@ -403,8 +403,8 @@ TestCase {
         tryVerify(function () { return popup.opened })
         verify(!view.isCreateGroup)
         mouseClick(child(view, "btnOKG"))
-        compare(appController.callsTo("groupChannel").length, 0)
-        compare(appController.callsTo("editGroup").length, 1)
+        compare(appController._callsTo("groupChannel").length, 0)
+        compare(appController._callsTo("editGroup").length, 1)
     }
 
     function test_nameByteLimit_data() {
@@ -434,7 +434,7 @@ TestCase {
         verify(Qt.colorEqual(child(view, "recClolor").color, "#336699"))
         mouseClick(child(view, "recClolor"))
         verify(scope.windowColor.visible)
-        compare(appController.calls().filter(function (n) { return n.indexOf("windowColor.") === 0 }),
+        compare(appController._calls().filter(function (n) { return n.indexOf("windowColor.") === 0 }),
                 ["windowColor.raise", "windowColor.requestActivate"])
         child(view, "menuEditGroupPopup").close()
     }
@@ -606,7 +606,7 @@ TestCase {
         var rx = receiver("a", { ledStatus: true })
         makeView([group(3, [rx], 0, 0)])
         mouseClick(child(groupItem(3), "btnLED"))
-        var sent = appController.callsTo("requestChgIdentityDeviceOfMonitorWindow")
+        var sent = appController._callsTo("requestChgIdentityDeviceOfMonitorWindow")
         compare(sent.length, 1)
         verify(sent[0][0] === rx)
         compare(sent[0][1], true)
@@ -698,7 +698,7 @@ TestCase {
         verify(!dialog.visible)
         verify(!view.isDisplayDlgConfirm)
         compare(child(panel, "txtUserDefine").text, "Rack A")
-        compare(appController.calls().filter(function (n) { return n.indexOf("Charger") >= 0 || n.indexOf("Label") >= 0 }), [])
+        compare(appController._calls().filter(function (n) { return n.indexOf("Charger") >= 0 || n.indexOf("Label") >= 0 }), [])
     }
 
     // ---- Texts ----
@@ -717,15 +717,15 @@ TestCase {
 
     function test_modeSignalsWriteTheTabs() {
         makeView([])
-        appController.setModes(true, true)
+        appController._setModes(true, true)
         appController.refreshOpenProjectChanged()
         verify(scope.isLimitMode)
         verify(scope.isOnlyMonitor)
-        appController.clearCalls()
+        appController._clearCalls()
         appController.tagListChanged()
         appController.refreshProjectChanged()
         wait(20)
-        compare(appController.calls().filter(function (n) {
+        compare(appController._calls().filter(function (n) {
             return ["calTemporaryPos", "updatePageRealSize", "getGroup", "checkLimitMode"].indexOf(n) >= 0
         }), [])
     }

@@ -26,7 +26,7 @@ Item {
             verify(!host.visible)
             compare(ed.pendingBox, null)
             verify(!ed.dataChanged && !ed.isDelete && !ed.isNewModel && !ed.isShowingDlg)
-            compare(appController.calls().pop(), "cancelModelProfile")
+            compare(appController._calls().pop(), "cancelModelProfile")
             compare([ed.selectingIndexManufacture, ed.idBand], [-1, -1])
         }
 
@@ -75,9 +75,9 @@ Item {
             compare(ed.pendingBox.title, "Save")
             compare(ed.pendingBox.message, setting.confirmSure)
             answer(true)
-            compare(appController.callsTo("saveModelProfile"), [data.args])
+            compare(appController._callsTo("saveModelProfile"), [data.args])
             verify(!ed.dataChanged && !ed.newTempModel && !ed.isNewModel && !ed.isDelete && !ed.isShowingDlg)
-            compare(appController.callsTo("getManufacture").length > 0, true)
+            compare(appController._callsTo("getManufacture").length > 0, true)
         }
 
         function test_save_cancelled_ends_composing() {
@@ -88,7 +88,7 @@ Item {
             answer(false)
             verify(!ed.newTempModel)
             verify(ed.dataChanged)
-            compare(appController.callsTo("saveModelProfile"), [])
+            compare(appController._callsTo("saveModelProfile"), [])
         }
 
         function test_clear() {
@@ -101,7 +101,7 @@ Item {
             compare([ed.selectingIndexManufacture, ed.selectingIndexModel, ed.selectingIndexBand], [-1, -1, -1])
             verify(ed.dataChanged)
             verify(!ed.isNewModel)
-            compare(appController.calls().pop(), "cancelModelProfile")
+            compare(appController._calls().pop(), "cancelModelProfile")
             compare(field("txtInManuDetail"), "")
         }
 
@@ -113,7 +113,7 @@ Item {
             compare(field("txtInModelDetail"), "New Model")
             compare(field("txtInBandDetail"), "New Band")
             compare(ed.selectingIndexManufacture, -1)
-            var order = appController.calls().filter(function (n) { return ["cancelModelProfile", "newModel"].indexOf(n) >= 0 })
+            var order = appController._calls().filter(function (n) { return ["cancelModelProfile", "newModel"].indexOf(n) >= 0 })
             compare(order.slice(-2), ["cancelModelProfile", "newModel"])
             verify(find("saveBtn").enabled)
         }
@@ -124,11 +124,11 @@ Item {
             clickName("deleteBtn")
             compare(ed.pendingBox.title, "Delete model")
             compare(ed.pendingBox.message, setting.mtValidDeleteItemMsg)
-            appController.clearCalls()
+            appController._clearCalls()
             answer(true)
-            compare(appController.calls().filter(function (n) { return ["cancelModelProfile", "deleteDeviceInModelProfile"].indexOf(n) >= 0 }).slice(0, 2),
+            compare(appController._calls().filter(function (n) { return ["cancelModelProfile", "deleteDeviceInModelProfile"].indexOf(n) >= 0 }).slice(0, 2),
                     ["cancelModelProfile", "deleteDeviceInModelProfile"])
-            compare(appController.callsTo("deleteDeviceInModelProfile"), [[20, 1, 1]])
+            compare(appController._callsTo("deleteDeviceInModelProfile"), [[20, 1, 1]])
             verify(ed.isDelete)
             compare(find("specFreqItem").idSpec, -1)
             verify(!ed.isShowingDlg)
@@ -139,23 +139,23 @@ Item {
             ed.dataChanged = true
             ed.isDelete = false
             appController.returns.importModelProfile = function () { appController.errorFromFileManager(0, 5) }
-            appController.clearCalls()
+            appController._clearCalls()
             ed.importAccepted("file:///tmp/p.json", "file:///tmp")
             compare(ed.pendingBox.title, setting.ttFileError)
             compare(ed.pendingBox.message, setting.msWrongDataImport)
             compare([ed.selectingIndexManufacture, ed.idBand], [1, 1])
             compare(field("txtInBandDetail"), "A1")
-            compare(appController.calls().filter(function (n) { return ["importModelProfile", "savePathOfFiles", "cancelModelProfile", "getManufacture"].indexOf(n) >= 0 }),
+            compare(appController._calls().filter(function (n) { return ["importModelProfile", "savePathOfFiles", "cancelModelProfile", "getManufacture"].indexOf(n) >= 0 }),
                     ["importModelProfile", "savePathOfFiles"])
         }
 
         function test_import_success_clears_editor() {
             openBand()
             ed.importAccepted("file:///tmp/p.json", "file:///tmp")
-            compare(appController.callsTo("importModelProfile"), [["file:///tmp/p.json", false]])
+            compare(appController._callsTo("importModelProfile"), [["file:///tmp/p.json", false]])
             compare(ed.selectingIndexManufacture, -1)
             verify(ed.dataChanged)
-            compare(appController.callsTo("savePathOfFiles"), [["file:///tmp"]])
+            compare(appController._callsTo("savePathOfFiles"), [["file:///tmp"]])
         }
 
         function test_import_asks_first_when_save_enabled() {
@@ -184,8 +184,8 @@ Item {
             dialog.files = [data.file]
             dialog.folder = "file:///tmp"
             dialog.accepted()
-            compare(appController.callsTo("exportModelProfile"), [data.args])
-            compare(appController.callsTo("savePathOfFiles"), [["file:///tmp"]])
+            compare(appController._callsTo("exportModelProfile"), [data.args])
+            compare(appController._callsTo("savePathOfFiles"), [["file:///tmp"]])
         }
 
         function test_file_reports_data() {

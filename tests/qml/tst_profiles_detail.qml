@@ -82,7 +82,7 @@ Item {
             typeInto("txtInBandDetail", "B2")
             keyClick(Qt.Key_Return)
             verify(ed.dataChanged)
-            compare(appController.callsTo("saveDetailProfilesInfo").pop(),
+            compare(appController._callsTo("saveDetailProfilesInfo").pop(),
                     ["Birch Sound", "KLV-QD6630", 0, 50, "B2", "1", "Wireless Microphone"])
         }
 
@@ -92,7 +92,7 @@ Item {
             find("txtDeviceTypeCombobox").text = "Drahtlosmikrofon"
             find("txtInModelDetail").forceActiveFocus()
             ed.funcChangeData()
-            compare(appController.callsTo("saveDetailProfilesInfo").pop()[6], "Wireless Microphone")
+            compare(appController._callsTo("saveDetailProfilesInfo").pop()[6], "Wireless Microphone")
         }
 
         function test_unchanged_edit_still_stores() {
@@ -100,7 +100,7 @@ Item {
             find("txtInModelDetail").forceActiveFocus()
             ed.funcChangeData()
             verify(!ed.dataChanged)
-            compare(appController.callsTo("saveDetailProfilesInfo").length, 1)
+            compare(appController._callsTo("saveDetailProfilesInfo").length, 1)
         }
 
         function test_rx_and_step_wait_while_a_box_is_open_data() {
@@ -115,7 +115,7 @@ Item {
             ed.isShowingDlg = true
             typeInto(data.field, data.typed)
             ed.funcChangeData()
-            compare(appController.callsTo("saveDetailProfilesInfo"), [])
+            compare(appController._callsTo("saveDetailProfilesInfo"), [])
             verify(!ed.dataChanged)
         }
 
@@ -140,13 +140,13 @@ Item {
         function test_long_or_foreign_names_kept(data) {
             var library = lib.library.slice()
             library[1] = [20, data.name, lib.library[1][2]]
-            appController.pfUse(library)
+            appController._pfUse(library)
             remember(1, 0, 0, library)
             open()
             compare(field("txtInManuDetail"), data.name)
             typeInto("txtInBandDetail", "B9")
             keyClick(Qt.Key_Return)
-            compare(appController.callsTo("saveDetailProfilesInfo").pop()[0], data.name)
+            compare(appController._callsTo("saveDetailProfilesInfo").pop()[0], data.name)
             compare(field("txtInManuDetail"), data.name)
         }
 
@@ -255,17 +255,17 @@ Item {
             else
                 click(row("lvDeviceList", 1))
             find("txtInStepSizeDetail").text = "25"
-            appController.clearCalls()
+            appController._clearCalls()
             var flag = ed.deviceTypeUpdate
             choose("recDeviceTypeDetail", "menuDeviceType", "deviceTypeChoice1")
-            var calls = appController.calls().filter(function (n) {
+            var calls = appController._calls().filter(function (n) {
                 return ["getDeviceMaster", "deleteAllTxPower", "deleteAllSpecificFrequency", "saveDetailProfilesInfo"].indexOf(n) >= 0
             })
             compare(calls, data.deletes ? ["getDeviceMaster", "deleteAllTxPower", "deleteAllSpecificFrequency", "saveDetailProfilesInfo"]
                                         : ["getDeviceMaster", "saveDetailProfilesInfo"])
             compare(field("txtDeviceTypeCombobox"), "Battery Charger")
             compare(field("txtInStepSizeDetail"), data.deletes ? "" : "25")
-            compare(appController.callsTo("saveDetailProfilesInfo")[0][6], "Battery Charger")
+            compare(appController._callsTo("saveDetailProfilesInfo")[0][6], "Battery Charger")
             compare([ed.moreRobustStart, ed.moreRobustEnd, ed.standardStart, ed.standardEnd, ed.moreFrequencyStart, ed.moreFrequencyEnd],
                     [-7, 7, -8, 8, -9, 9])
             compare(ed.deviceTypeUpdate, !flag)

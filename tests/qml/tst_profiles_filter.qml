@@ -211,11 +211,11 @@ Item {
             band.filterStart.moreRobust = 3
             var start = inBlock("txtInMoreRobustStart").text
             edit(inBlock("txtInChannelMoreRobust"), ["9"], true)
-            appController.clearCalls()
+            appController._clearCalls()
             find("txtRfModeCombobox").rfModevalue = data.mode
             ed.rfMode = !ed.rfMode
             compare(band.rfMode, data.mode)
-            compare(appController.callsTo("getRfModeInfo"), [[ed.idManufacture, ed.idModel, ed.idBand, data.mode]])
+            compare(appController._callsTo("getRfModeInfo"), [[ed.idManufacture, ed.idModel, ed.idBand, data.mode]])
             compare([inBlock("txtInChannelMoreRobust").text, inBlock("txtInChannelStandard").text,
                      inBlock("txtInChannelMoreFrequency").text], data.shown)
             compare([band.channelSpacing.moreRobust, band.channelSpacing.standard, band.channelSpacing.moreFrequency],

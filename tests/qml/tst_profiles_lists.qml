@@ -33,9 +33,9 @@ Item {
             open()
             ed.dataChanged = true
             ed.moreRobustStart = 5
-            appController.clearCalls()
+            appController._clearCalls()
             click(row("lvDeviceList", data.index))
-            var order = appController.calls().filter(function (n) {
+            var order = appController._calls().filter(function (n) {
                 return ["cancelModelProfile", "getModel", "newModel", "getSpecificFrequencyModelProfiles", "getModelProfile", "getTXPowerList"].indexOf(n) >= 0
             })
             compare(order, ["cancelModelProfile", "getModel", "newModel", "getSpecificFrequencyModelProfiles", "getModelProfile", "getTXPowerList"])
@@ -84,12 +84,12 @@ Item {
             remember(1, 0, 0)
             open()
             ed.dataChanged = true
-            appController.clearCalls()
+            appController._clearCalls()
             click(row("lvBandList", 0))
-            compare(appController.callsTo("collectionInfoOfModelProfile"), [])
+            compare(appController._callsTo("collectionInfoOfModelProfile"), [])
             verify(ed.dataChanged)
             click(row("lvBandList", 1))
-            compare(appController.callsTo("collectionInfoOfModelProfile"), [[20, 1, 2]])
+            compare(appController._callsTo("collectionInfoOfModelProfile"), [[20, 1, 2]])
             verify(!ed.dataChanged)
             compare(find("bandRow1").children[0].text, "---")
         }
@@ -117,7 +117,7 @@ Item {
             compare(field("txtInManuDetail"), "Birch Sound")
             compare(field("txtInModelDetail"), "KLV-QD6630")
             compare(find("lvBandList").count, 1)
-            compare(appController.callsTo("collectionInfoOfModelProfile").pop(), [20, 1, 2])
+            compare(appController._callsTo("collectionInfoOfModelProfile").pop(), [20, 1, 2])
             // The remembered band is gone: it takes the editor's choice.
             compare(remembered(), [1, 20, "Birch Sound", 0, 1, "KLV-QD6630", 0, 2, ""])
         }
@@ -142,13 +142,13 @@ Item {
             compare([ed.idManufacture, ed.idModel, ed.idBand], [10, 5, 3])
             compare(find("lvDeviceList").count, 1)
             compare(field("txtInBandDetail"), "B3")
-            compare(appController.callsTo("collectionInfoOfModelProfile").pop(), [10, 5, 3])
+            compare(appController._callsTo("collectionInfoOfModelProfile").pop(), [10, 5, 3])
             compare(remembered(), [0, 10, "Alder Audio", 0, 5, "BX-100", 0, 3, "B3"])
         }
 
         function test_delete_last_manufacturer_clears_everything() {
             var solo = [[30, "Solo", [[1, "S1", [[1, "x", "1", 0.025, 10, "Wireless Microphone", 0, 0]]]]]]
-            appController.pfUse(solo)
+            appController._pfUse(solo)
             remember(0, 0, 0, solo)
             open()
             deleteChosenBand()
@@ -170,10 +170,10 @@ Item {
         function test_save_refills_manufacturers_only() {
             remember(1, 0, 0)
             open()
-            appController.clearCalls()
+            appController._clearCalls()
             appController.modelProfileChanged()
-            compare(appController.callsTo("getManufacture").length, 1)
-            compare(appController.callsTo("getModel").length, 0)
+            compare(appController._callsTo("getManufacture").length, 1)
+            compare(appController._callsTo("getModel").length, 0)
             compare(ed.selectingIndexManufacture, 1)
         }
 

@@ -47,7 +47,7 @@ Item {
             find("specFreqItem").model = []
             appController.pfState.edited.spec = []
             clickName("btnAddSpecFreq")
-            compare(appController.callsTo("addSpecificFrequency"), [[-1, -1, -1, -1]])
+            compare(appController._callsTo("addSpecificFrequency"), [[-1, -1, -1, -1]])
             compare(find("specFreqItem").count, 1)
             compare(find("specFreqItem").idSpec, 1)
             verify(find("deleteSpecFreq").enabled)
@@ -106,7 +106,7 @@ Item {
             compare(ed.pendingBox.title, "Frequency Range")
             verify(!ed.isAddRow)
             ed.addSpecificClicked()
-            compare(appController.callsTo("addSpecificFrequency"), [], "no row while a refusal is pending")
+            compare(appController._callsTo("addSpecificFrequency"), [], "no row while a refusal is pending")
             answer(true)
             compare(field.text, data.back)
             compare([records()[0].freqStart, records()[1].freqStart, records()[1].freqEnd], before)
@@ -156,7 +156,7 @@ Item {
             compare(ed.pendingBox, null)
             compare(field.text, data.shown)
             compare(appController.pfState.edited.spec[0].freqStart, Number(data.shown))
-            compare(appController.callsTo("correctFreqByStep")[0][3], "BX-100_B3")
+            compare(appController._callsTo("correctFreqByStep")[0][3], "BX-100_B3")
         }
 
         function test_emptied_start_keeps_end() {
@@ -180,7 +180,7 @@ Item {
             compare(records()[0].freqStart, 500)
             compare(ed.pendingBox.title, "Delete specific frequency")
             answer(true)
-            compare(appController.callsTo("deleteSpecificFrequency"), [[1]])
+            compare(appController._callsTo("deleteSpecificFrequency"), [[1]])
             compare(find("specFreqItem").count, 1)
             compare([find("specFreqItem").idSpec, find("specFreqItem").currentIndex], [-1, -1])
             verify(!find("deleteSpecFreq").enabled)

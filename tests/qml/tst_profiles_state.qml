@@ -31,7 +31,7 @@ Item {
             compare([ed.idManufacture, ed.idModel, ed.idBand], [20, 1, data.bandId])
             compare(find("lvModelList").count, 1)
             compare(find("lvBandList").count, 2)
-            var loads = appController.calls().filter(function (n) {
+            var loads = appController._calls().filter(function (n) {
                 return ["cancelModelProfile", "collectionInfoOfModelProfile", "getSpecificFrequencyModelProfiles",
                         "getModelProfile", "getTXPowerList"].indexOf(n) >= 0
             })
@@ -39,7 +39,7 @@ Item {
             // once a band is selected, until the editor first hands it one.
             compare(loads, ["getModelProfile", "cancelModelProfile", "collectionInfoOfModelProfile",
                             "getSpecificFrequencyModelProfiles", "getModelProfile", "getTXPowerList"])
-            compare(appController.callsTo("collectionInfoOfModelProfile"), [[20, 1, data.bandId]])
+            compare(appController._callsTo("collectionInfoOfModelProfile"), [[20, 1, data.bandId]])
             compare(field("txtInManuDetail"), "Birch Sound")
             compare(field("txtInModelDetail"), "KLV-QD6630")
             compare(field("txtInBandDetail"), data.bandText)
@@ -69,21 +69,21 @@ Item {
             remember(1, 0, 0)
             var changed = lib.library.slice()
             changed.unshift([30, "Cedar Labs", [[7, "CX", [[1, "C1", "1", 0.025, 10, "Wireless Microphone", 0, 0]]]]])
-            appController.pfUse(changed)
+            appController._pfUse(changed)
             open()
             compare([ed.selectingIndexManufacture, ed.selectingIndexModel, ed.selectingIndexBand], [2, 0, 0])
-            compare(appController.callsTo("collectionInfoOfModelProfile"), [[20, 1, 1]])
+            compare(appController._callsTo("collectionInfoOfModelProfile"), [[20, 1, 1]])
             compare(field("txtInManuDetail"), "Birch Sound")
         }
 
         function test_opening_forgets_vanished_entry() {
             remember(1, 0, 0)
-            appController.pfUse([lib.library[0]])
+            appController._pfUse([lib.library[0]])
             open()
             compare([ed.selectingIndexManufacture, ed.selectingIndexModel, ed.selectingIndexBand], [-1, -1, -1])
             compare([ed.idManufacture, ed.idModel, ed.idBand], [-1, -1, -1])
             compare(field("txtInManuDetail"), "")
-            compare(appController.callsTo("collectionInfoOfModelProfile"), [])
+            compare(appController._callsTo("collectionInfoOfModelProfile"), [])
         }
 
         function test_opening_ends_composing_left_from_last_time() {
@@ -258,12 +258,12 @@ Item {
             scene.windowAddUnit_DeviceProfiles.visible = false
             open(scene.menuEditor)
             var addUnitBand = scene.addUnitEditor.idBand
-            appController.clearCalls()
+            appController._clearCalls()
             // The visible editor deletes the band; only it refills.
             ed.deleteClicked()
             answer(true)
-            compare(appController.callsTo("getBand").length, 1)
-            compare(appController.callsTo("collectionInfoOfModelProfile").pop(), [20, 1, 2])
+            compare(appController._callsTo("getBand").length, 1)
+            compare(appController._callsTo("collectionInfoOfModelProfile").pop(), [20, 1, 2])
             compare(scene.addUnitEditor.idBand, addUnitBand)
             // The hidden one catches up when it opens.
             scene.windowDeviceProfiles.visible = false

@@ -101,7 +101,7 @@ Item {
             compare(ed.pendingBox.title, "Delete TXPower")
             compare(ed.pendingBox.message, setting.mtValidDeleteItemMsg)
             answer(data.ok)
-            compare(appController.callsTo("deleteTxPower"), data.ok ? [[4]] : [])
+            compare(appController._callsTo("deleteTxPower"), data.ok ? [[4]] : [])
             compare(find("lvTXPower").count, data.count)
             compare(find("lvTXPower").idTxPowerChoosen, data.id)
             compare(find("lvTXPower").currentIndex, data.index)

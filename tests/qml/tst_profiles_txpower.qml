@@ -40,7 +40,7 @@ Item {
             verify(!popup().visible)
             verify(!ed.isShowingDlg)
             compare(scene.isShowModalWindow, 0)
-            compare(appController.callsTo("addTxPower"), [])
+            compare(appController._callsTo("addTxPower"), [])
         }
 
         function test_open_refused_while_a_box_is_open() {
@@ -88,7 +88,7 @@ Item {
             for (var i = 0; i < data.clicks; ++i)
                 clickName("imgIntermodSourceMenu")
             clickName("btnOKAddTXPower")
-            compare(appController.callsTo("addTxPower"), data.args)
+            compare(appController._callsTo("addTxPower"), data.args)
             compare(ed.dataChanged, data.args.length > 0 || data.clicks > 0)
             verify(!popup().visible)
             verify(!ed.isShowingDlg)
@@ -150,7 +150,7 @@ Item {
             verify(find("recLockScreen").visible)
             type("40")
             clickName("btnOKAddTXPower")
-            compare(appController.callsTo("addTxPower"), [["40", false]])
+            compare(appController._callsTo("addTxPower"), [["40", false]])
         }
     }
 }

@@ -22,7 +22,7 @@ ProjPropsCase {
         verify(!child("applyBtn").enabled)
         compare(String(child("txtApply").color), "#69737c")
         mouseClick(child("applyBtn"))
-        compare(appController.callsTo("savePreferenceInfo"), [])
+        compare(appController._callsTo("savePreferenceInfo"), [])
     }
 
     function test_applyPasswordCheck_data() {
@@ -40,17 +40,17 @@ ProjPropsCase {
         var field = child("txtPasswordSetting")
         field.text = data.typed
         dialog.isChanged = true
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(child("applyBtn"))
         if (data.passes) {
-            compare(appController.callsTo("savePreferenceInfo").length, 1)
+            compare(appController._callsTo("savePreferenceInfo").length, 1)
             return
         }
         var warning = box("passwordLengthBox")
         compare(warning.title, "Error !")
         compare(warning.message, "Password must have from 4 to 8 characters")
         verify(!warning.btnCancelVisible)
-        compare(appController.callsTo("savePreferenceInfo"), [])
+        compare(appController._callsTo("savePreferenceInfo"), [])
         verify(dialog.isChanged)
         mouseClick(child("btnOK", warning))
         verify(!dialog.isLockScreen)
@@ -60,12 +60,12 @@ ProjPropsCase {
     function test_applyOrder() {
         openWith({})
         dialog.isChanged = true
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(child("applyBtn"))
         var wanted = ["setBgColorOfMonitor", "savePreferenceInfo", "saveProjectProperties", "getMultiPointChecked",
                       "refreshUILimitMode"]
-        compare(appController.calls().filter(function (n) { return wanted.indexOf(n) >= 0 }), wanted)
-        compare(appController.callsTo("saveProjectProperties"), [[false]])
+        compare(appController._calls().filter(function (n) { return wanted.indexOf(n) >= 0 }), wanted)
+        compare(appController._callsTo("saveProjectProperties"), [[false]])
         compare(scope.settingQML.projectName, " - Stage A")
         verify(!dialog.isChanged)
         // Full editing keeps the dialog open.
@@ -84,14 +84,14 @@ ProjPropsCase {
         scope.script({ savePreferenceInfo: false })
         openWith({})
         dialog.isChanged = true
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(child("applyBtn"))
         var failure = box("updateFailBox")
         compare(failure.message, "Update failed")
         compare(failure.title, "Error !")
         verify(dialog.isChanged)
-        compare(appController.callsTo("saveProjectProperties"), [])
-        compare(appController.callsTo("refreshUILimitMode"), [])
+        compare(appController._callsTo("saveProjectProperties"), [])
+        compare(appController._callsTo("refreshUILimitMode"), [])
         mouseClick(child("btnOK", failure))
         verify(scope.windowProjectProperties.visible)
     }
@@ -119,9 +119,9 @@ ProjPropsCase {
         verify(dialog.isChanged)
         mouseClick(child("closeBtn"))
         question = box("confirmCloseBox")
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(child("btnOK", question))
-        compare(appController.callsTo("projectpropertiesRunningInitial").length, 1)
+        compare(appController._callsTo("projectpropertiesRunningInitial").length, 1)
         verify(!scope.windowProjectProperties.visible)
         verify(!dialog.isChanged)
         compare(scope.isShowModalWindow, 0)
@@ -197,7 +197,7 @@ ProjPropsCase {
         compare(scope.isShowModalWindow, 1)
         compare(field.text, "ab")
         tryVerify(function () { return field.activeFocus }, 2000)
-        compare(appController.callsTo("setEditLockPassword"), [])
+        compare(appController._callsTo("setEditLockPassword"), [])
     }
 
     function test_passwordHandedToController() {
@@ -205,12 +205,12 @@ ProjPropsCase {
         var field = child("txtPasswordSetting")
         typeInto(field, "abcd")
         keyClick(Qt.Key_Return)
-        compare(appController.callsTo("setEditLockPassword"), [["abcd"]])
+        compare(appController._callsTo("setEditLockPassword"), [["abcd"]])
         verify(dialog.isChanged)
         // Nothing more on a second finish of the same text.
         field.forceActiveFocus()
         keyClick(Qt.Key_Return)
-        compare(appController.callsTo("setEditLockPassword").length, 1)
+        compare(appController._callsTo("setEditLockPassword").length, 1)
         // Reopened: the field is empty and nothing yields the stored value.
         mouseClick(child("closeBtn"))
         mouseClick(child("btnOK", box("confirmCloseBox")))
@@ -233,12 +233,12 @@ ProjPropsCase {
     // ---- Background and start-up page
     function test_whiteBackground() {
         openWith({ editFunction: 0, deviceList: 0, monitor: 1 })
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(child("rbBGWhite"))
         compare(scope.editPrefs.bgColor, 1)
         verify(dialog.isChanged)
         verify(dialog.isAndRadio)
-        compare(appController.callsTo("setBgColorOfMonitor"), [])
+        compare(appController._callsTo("setBgColorOfMonitor"), [])
         // Device List on: back to Black.
         mouseClick(child("checkBoxUnitList"))
         verify(child("rbBGBlack").checked)

@@ -13,10 +13,10 @@ ProjPropsCase {
         scope.runningPrefs.monitor = 1
         scope.runningPrefs.bgColor = 1
         make()
-        compare(appController.callsTo("setBgColorOfMonitor"), [[true]])
+        compare(appController._callsTo("setBgColorOfMonitor"), [[true]])
         compare(scope.windowMonitorSetting.bgColor, 1)
-        verify(appController.calls().indexOf("updateOnlyMonitorMode") >= 0)
-        var order = appController.calls().filter(function (n) {
+        verify(appController._calls().indexOf("updateOnlyMonitorMode") >= 0)
+        var order = appController._calls().filter(function (n) {
             return n === "getBootUpChecked" || n === "getBootUpMonitorPageID"
         })
         compare(order, ["getBootUpChecked", "getBootUpMonitorPageID"])
@@ -39,13 +39,13 @@ ProjPropsCase {
         scope.runningPrefs.monitorPageID = data.pageId
         scope.script({ getCurrentPageNameOfMonitor: function (id) { return id === 2 ? "Backstage" : "---" } })
         make()
-        appController.clearCalls()
+        appController._clearCalls()
         open()
         compare(child("txtBootUpSelectedItem").text, data.text)
-        var calls = appController.calls()
+        var calls = appController._calls()
         verify(calls.indexOf("getPreferenceInfor") >= 0)
         verify(calls.indexOf("projectpropertiesRunningInitial") >= 0)
-        compare(appController.callsTo("getCurrentPageNameOfMonitor").length, data.pageId === -1 ? 0 : 1)
+        compare(appController._callsTo("getCurrentPageNameOfMonitor").length, data.pageId === -1 ? 0 : 1)
         verify(!dialog.isChanged)
     }
 
@@ -181,9 +181,9 @@ ProjPropsCase {
         open()
         scope.savedProject.projectname = "Opened Show"
         dialog.isChanged = true
-        appController.clearCalls()
+        appController._clearCalls()
         appController.refreshProjectChanged()
-        compare(appController.callsTo("getPrefernecePageList").length, 2)
+        compare(appController._callsTo("getPrefernecePageList").length, 2)
         verify(!dialog.isChanged)
         compare(scope.settingQML.projectName, " - Opened Show")
         compare(child("txtBootUpSelectedItem").text, "")
@@ -198,12 +198,12 @@ ProjPropsCase {
         open()
         // Closed through Close: the password box is cleared on the way out.
         mouseClick(child("closeBtn"))
-        appController.clearCalls()
+        appController._clearCalls()
         appController.refreshSwitchToFullMode()
-        var calls = appController.calls()
+        var calls = appController._calls()
         var fresh = calls.indexOf("getPreferenceInfor")
         verify(fresh >= 0 && fresh < calls.indexOf("savePreferenceInfo"))
-        compare(appController.callsTo("setBgColorOfMonitor"), [[false]])
+        compare(appController._callsTo("setBgColorOfMonitor"), [[false]])
         verify(calls.indexOf("refreshUILimitMode") > calls.indexOf("savePreferenceInfo"))
         compare(scope.editPrefs.password, 1)
         compare([scope.editPrefs.editFunction, scope.editPrefs.deviceList, scope.editPrefs.monitor,
@@ -225,7 +225,7 @@ ProjPropsCase {
         dialog.modelData.deviceList = data.f[1]
         dialog.modelData.monitor = data.f[2]
         dialog.modelData.bgColor = 1
-        appController.setModes(true, false)
+        appController._setModes(true, false)
         appController.refreshSwitchModeChange()
         verify(dialog.isLimitMode)
         compare(dialog.modelData.bgColor, data.bg)

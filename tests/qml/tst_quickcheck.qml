@@ -92,7 +92,7 @@ DialogsMain {
     }
 
     function test_opening() {
-        compare(appController.callsTo("getManufactureQuickcheck").length, 1)
+        compare(appController._callsTo("getManufactureQuickcheck").length, 1)
         compare(field("lvDeviceList").count, 2)
         compare(field("lvModelList").count, 0)
         compare(field("txtFreqFrom").text, "")
@@ -120,9 +120,9 @@ DialogsMain {
         compare(field("calculate").enabled, data.calculate)
         compare(field("checkBoxModelBand").enabled, data.box)
         verifyLocked(data.locked === true)
-        compare(appController.callsTo("getModelQuickcheck").pop(), [1])
+        compare(appController._callsTo("getModelQuickcheck").pop(), [1])
         if (data.steps.length > 1)
-            compare(appController.callsTo("getBandQuickcheck").pop(), [1, data.steps[1] === 1 ? 12 : 11])
+            compare(appController._callsTo("getBandQuickcheck").pop(), [1, data.steps[1] === 1 ? 12 : 11])
         if (data.locked)
             compare(String(field("checkBoxModelBand").border.color), "#69737c")
     }
@@ -197,20 +197,20 @@ DialogsMain {
         typeInto("txtFreqTo", "500")
         compare(field("txtFreqFrom").text, "500.000")
         compare(field("txtFreqTo").text, "600.000")
-        compare(appController.callsTo("correctFreqByStep").pop().slice(1), [true, false])
+        compare(appController._callsTo("correctFreqByStep").pop().slice(1), [true, false])
     }
 
     function test_to_filled_without_profile() {
         typeInto("txtFreqFrom", "500")
         compare(field("txtFreqFrom").text, "500.000")
         compare(field("txtFreqTo").text, "2000.000")
-        compare(appController.callsTo("getFreqEndValid").pop(), [-1, -1, -1])
+        compare(appController._callsTo("getFreqEndValid").pop(), [-1, -1, -1])
     }
 
     function test_run_and_result() {
         choose(0, 0, 0)
         mouseClick(field("calculate"))
-        compare(appController.callsTo("requestCalcMaximumNumberOfChannel"), [[1, 11, 101, 470, 608]])
+        compare(appController._callsTo("requestCalcMaximumNumberOfChannel"), [[1, 11, 101, 470, 608]])
         compare(field("txtCalculate").text, "Stop")
         verify(field("waitingImage").visible)
         verifyLocked(true)
@@ -239,7 +239,7 @@ DialogsMain {
         mouseClick(field("calculate"))
         if (data.stop) {
             mouseClick(field("calculate"))
-            compare(appController.callsTo("requestStopCalc").length, 1)
+            compare(appController._callsTo("requestStopCalc").length, 1)
             compare(field("txtCalculate").text, "Calculate")
             // Locked until the stopped run reports.
             verifyLocked(true)
@@ -257,8 +257,8 @@ DialogsMain {
         compare(field("txtCalculate").text, "Calculate")
         verify(!field("waitingImage").visible)
         mouseClick(field("calculate"))
-        compare(appController.callsTo("requestCalcMaximumNumberOfChannel").length, 0)
-        compare(appController.callsTo("requestStopCalc").length, 0)
+        compare(appController._callsTo("requestCalcMaximumNumberOfChannel").length, 0)
+        compare(appController._callsTo("requestStopCalc").length, 0)
     }
 
     function test_frequency_check_end_data() {
@@ -312,14 +312,14 @@ DialogsMain {
         mouseClick(obj(data.ok ? "btnOK" : "btnCancel", box))
         verify(!obj("lockOverlay", tool).visible)
         if (data.ok) {
-            compare(appController.callsTo("requestStopCalc").length, 1)
+            compare(appController._callsTo("requestStopCalc").length, 1)
             verify(!host.visible)
             appController.maxChannelResultSignal(20)
             library()
             showHost(host)
             compare(field("txtInputMaximumChannels").text, "")
         } else {
-            compare(appController.callsTo("requestStopCalc").length, 0)
+            compare(appController._callsTo("requestStopCalc").length, 0)
             verify(host.visible)
             verify(field("waitingImage").visible)
             compare(field("txtCalculate").text, "Stop")

@@ -20,18 +20,18 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetUserScan()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetUserScan()
+        appController._resetScanWalk()
         appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 608000000 }]
-        appController.setScanPoints([[470000000, -80]])
-        appController.scan.working = [appController.makeUserScan({ id: 1, bandName: "B1" })]
+        appController._setScanPoints([[470000000, -80]])
+        appController.scan.working = [appController._makeUserScan({ id: 1, bandName: "B1" })]
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.userScanWindow.visible = true
         scene.userScanWindow.isSelectedRxForAFScan = true
         waitForRendering(win)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function cleanup() {
@@ -65,7 +65,7 @@ TestCase {
         win.openSpectrumFile()
         win.openExport()
         compare(win.openBoxes.length, 0)
-        compare(appController.callsTo("isCheckToExportUserScanList").length, 0)
+        compare(appController._callsTo("isCheckToExportUserScanList").length, 0)
     }
 
     function test_exportEnabled_data() {
@@ -77,7 +77,7 @@ TestCase {
     }
     function test_exportEnabled(data) {
         if (!data.points)
-            appController.setScanPoints([])
+            appController._setScanPoints([])
         win.flagExport = appController.isCheckToExportUserScanList()
         if (data.running)
             appController.userScanStarted()
@@ -101,8 +101,8 @@ TestCase {
     }
     function test_exportName(data) {
         accept("fcusExport", data.file, "file:///tmp/out")
-        compare(appController.callsTo("exportUserScanRunning"), [[data.sent]])
-        compare(appController.callsTo("savePathOfFiles"), [["file:///tmp/out"]])
+        compare(appController._callsTo("exportUserScanRunning"), [[data.sent]])
+        compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/out"]])
     }
 
     function test_import_data() {
@@ -115,11 +115,11 @@ TestCase {
         appController.scan.importError = data.error
         find("userChannelContentLV").itemAtIndex(0) // the row exists
         appController.scan.working[0].bandName = "edited"
-        appController.clearCalls()
+        appController._clearCalls()
         accept("fcusImport", "file:///tmp/in/a b%231.json", "file:///tmp/in")
-        var log = appController.calls()
+        var log = appController._calls()
         compare(log[0], "importUserScanRunning")
-        compare(appController.callsTo("importUserScanRunning"), [["file:///tmp/in/a b%231.json"]])
+        compare(appController._callsTo("importUserScanRunning"), [["file:///tmp/in/a b%231.json"]])
         if (data.error === 0) {
             var order = ["importUserScanRunning", "userScanListRunningReceiverInitial", "getListFrequencyUserScan",
                          "getListANTUserScan", "userScanListRunningResult", "savePathOfFiles"]
@@ -128,9 +128,9 @@ TestCase {
                 verify(at[i] > at[i - 1], order[i] + " after " + order[i - 1])
             compare(win.openBoxes.length, 0)
         } else {
-            compare(appController.callsTo("userScanListRunningReceiverInitial").length, 0)
+            compare(appController._callsTo("userScanListRunningReceiverInitial").length, 0)
             compare(appController.scan.working[0].bandName, "edited")
-            compare(appController.callsTo("savePathOfFiles").length, 1)
+            compare(appController._callsTo("savePathOfFiles").length, 1)
             compare(onlyBox().message, "Data maybe wrong!")
         }
     }
@@ -144,7 +144,7 @@ TestCase {
     function test_spectrumFile(data) {
         appController.scan.importError = data.error
         accept("fcusRFExplorer", "file:///tmp/in/trace.csv", "file:///tmp/in")
-        var log = appController.calls()
+        var log = appController._calls()
         verify(log.indexOf("importGraphOnUserScan") < log.indexOf("userScanListRunningReceiverInitial"))
         verify(log.indexOf("userScanListRunningReceiverInitial") < log.indexOf("savePathOfFiles"))
         verify(log.lastIndexOf("isCheckToExportUserScanList") > log.indexOf("savePathOfFiles"))
@@ -179,7 +179,7 @@ TestCase {
         find("userChannelContentLV").currentIndex = 0
         mouseClick(find("applyUserScan"))
         verify(!win.needApply)
-        compare(appController.callsTo("saveToUserScan"), [[true]])
+        compare(appController._callsTo("saveToUserScan"), [[true]])
         compare(find("userChannelContentLV").currentIndex, -1)
         compare(String(find("applyUserScan").border.color), "#69737c")
         mouseClick(find("checkBoxRepeatScan"))

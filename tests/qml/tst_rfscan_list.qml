@@ -19,9 +19,9 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetUserScan()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetUserScan()
+        appController._resetScanWalk()
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
     }
@@ -40,11 +40,11 @@ TestCase {
             var p = { id: i + 1, bandName: "B" + (i + 1), type: 0, freqStart: 470000000 + i * 1000000, freqEnd: -1 }
             for (var k in r)
                 p[k] = r[k]
-            return appController.makeUserScan(p)
+            return appController._makeUserScan(p)
         })
         scene.userScanWindow.visible = true
         waitForRendering(win)
-        appController.clearCalls()
+        appController._clearCalls()
     }
     function find(item, name) { return scene.find(item, name) }
     function list() { return find(win, "userChannelContentLV") }
@@ -79,12 +79,12 @@ TestCase {
         clickHeader("typeHeader")
         clickHeader("idHeader")
         clickHeader("checkBoxHeader")
-        compare(appController.callsTo("sortUserScanRuningList"), [[1, true], [1, false], [2, true], [0, true]])
+        compare(appController._callsTo("sortUserScanRuningList"), [[1, true], [1, false], [2, true], [0, true]])
         list().currentIndex = 1
-        appController.clearCalls()
+        appController._clearCalls()
         appController.userScanItemSortChanged()
         compare(list().currentIndex, -1)
-        compare(appController.calls().slice(0, 2), ["userScanListRunningResult", "isCheckToExportUserScanList"])
+        compare(appController._calls().slice(0, 2), ["userScanListRunningResult", "isCheckToExportUserScanList"])
     }
 
     function test_columnResize_data() {
@@ -129,16 +129,16 @@ TestCase {
         verify(!appController.scan.working[1].checked)
         compare(String(cell(1, "imgCheckedState").source), "")
         verify(win.needApply)
-        compare(appController.calls().indexOf("isCheckToExportUserScanList") >= 0, true)
+        compare(appController._calls().indexOf("isCheckToExportUserScanList") >= 0, true)
         // The check-all box does not follow single rows.
         compare(String(find(win, "imgCheckAllChannel").source), "qrc:/resource/CheckIcon.png")
         win.needApply = false
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(cell(2, "imBox"))
         verify(appController.scan.working[2].im)
         verify(win.needApply)
         compare(list().currentIndex, 2)
-        compare(appController.callsTo("isCheckToExportUserScanList").length, 0)
+        compare(appController._callsTo("isCheckToExportUserScanList").length, 0)
     }
 
     function test_checkAll_data() {
@@ -153,7 +153,7 @@ TestCase {
             rows.push({ checked: i !== 1 })
         load(rows)
         mouseClick(find(win, "btnSelectAllChannel"))
-        compare(appController.callsTo("setCheckBoxAllUserScan"), [[false]])
+        compare(appController._callsTo("setCheckBoxAllUserScan"), [[false]])
         compare(win.needApply, data.pending)
         compare(appController.scan.working.map(function (r) { return r.checked }), rows.map(function () { return false }))
         mouseClick(find(win, "btnSelectAllChannel"))

@@ -20,16 +20,16 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetUserScan()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetUserScan()
+        appController._resetScanWalk()
         appController.mpLibrary = [
             { manufactureID: 1, manufactureName: "M", models: [{ modelID: 11, modelName: "Mod", bands: ["B", "C"] },
                                                                 { modelID: 12, modelName: "Empty", bands: [] }] },
             { manufactureID: 2, manufactureName: "N", models: [] }
         ]
-        appController.scan.working = [appController.makeUserScan({ id: 1, modelProfile: "Generic Device" }),
-                                      appController.makeUserScan({ id: 2, modelProfile: "Generic Device" })]
+        appController.scan.working = [appController._makeUserScan({ id: 1, modelProfile: "Generic Device" }),
+                                      appController._makeUserScan({ id: 2, modelProfile: "Generic Device" })]
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.userScanWindow.visible = true

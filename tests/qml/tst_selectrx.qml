@@ -23,7 +23,7 @@ TestCase {
     property var chooser: null
 
     function init() {
-        appController.reset()
+        appController._reset()
         fx.build()
     }
 
@@ -55,7 +55,7 @@ TestCase {
         chooser = scene.chooser
         closeSpy.target = chooser
         closeSpy.clear()
-        appController.clearCalls()
+        appController._clearCalls()
         scene.host.visible = true
         return chooser
     }
@@ -112,7 +112,7 @@ TestCase {
         for (var i = 0; i < rowCount(); ++i)
             verify(!repeater().itemAt(i).expanded)
         compare(chooser.arrStatusDropDownDevice.length, 3)
-        compare(appController.callsTo("storeTempRxDeviceForWalkTest").length, 1)
+        compare(appController._callsTo("storeTempRxDeviceForWalkTest").length, 1)
         verify(chooser.flagCheckedChanel)
         // The receiver box exists only where several channels can be chosen.
         compare(receiverBox(fx.d.d1).visible, data.fatherType !== 1)
@@ -127,7 +127,7 @@ TestCase {
         compare(chooser.arrStatusDropDownDevice.length, 0)
         verify(find(chooser, "selectSelectRx").enabled)
         mouseClick(find(chooser, "selectSelectRx"))
-        compare(appController.callsTo("addWalkTestReceiver").length, 1)
+        compare(appController._callsTo("addWalkTestReceiver").length, 1)
         compare(closeSpy.count, 1)
         verify(!scene.host.visible)
     }
@@ -162,8 +162,8 @@ TestCase {
         compare(flags(allChannels(), "selectRx"), before)
         verify(fx.d.d1.selectedRx)
         compare(closeSpy.count, 1)
-        compare(appController.calls().filter(function (n) { return n === "windowWalkTest_selectRxWindow.close" }).length, 1)
-        compare(appController.callsTo("addWalkTestReceiver").length, 0)
+        compare(appController._calls().filter(function (n) { return n === "windowWalkTest_selectRxWindow.close" }).length, 1)
+        compare(appController._callsTo("addWalkTestReceiver").length, 0)
     }
 
     function test_selectCommitsWalkTestChoice_data() {
@@ -177,12 +177,12 @@ TestCase {
         expand(fx.d.d1)
         clickChannel(fx.d.d1, 1)
         mouseClick(find(chooser, "selectSelectRx"))
-        var log = appController.calls()
+        var log = appController._calls()
         var add = log.indexOf("addWalkTestReceiver")
         verify(add >= 0)
         verify(log.indexOf("windowWalkTest_selectRxWindow.close") > add)
         compare(closeSpy.count, 1)
-        compare(appController.callsTo("addUserScanReceiver").length, 0)
+        compare(appController._callsTo("addUserScanReceiver").length, 0)
         verify(fx.c.c12.selectRx)
         verify(scene.walkTestWindow.checkAddSelRx)
     }
@@ -217,7 +217,7 @@ TestCase {
         expand(fx.d.d5)
         var header = find(chooser, data.header)
         mouseClick(header, 20, header.height / 2)
-        compare(appController.callsTo("sortDeviceOfSelectRx").pop(), [data.column, true])
+        compare(appController._callsTo("sortDeviceOfSelectRx").pop(), [data.column, true])
         compare(find(header, "imgButtonSorted").source, "qrc:/resource/SortUpIcon_UnSelected.png")
         if (data.column !== 1)
             compare(listedIds(), data.up)
@@ -227,7 +227,7 @@ TestCase {
         verify(rowOf(fx.d.d5).expanded)
         verify(!rowOf(fx.d.d1).expanded)
         mouseClick(header, 20, header.height / 2)
-        compare(appController.callsTo("sortDeviceOfSelectRx").pop(), [data.column, false])
+        compare(appController._callsTo("sortDeviceOfSelectRx").pop(), [data.column, false])
         compare(find(header, "imgButtonSorted").source, "qrc:/resource/SortDownIcon_Unselected.png")
         if (data.column !== 1)
             compare(listedIds(), data.down)
@@ -274,9 +274,9 @@ TestCase {
         verify(!fx.c.c21.selectRx)
         verify(!chooser.flagCheckedChanel)
         verify(channelBox(fx.d.d1, 0).enabled)
-        appController.clearCalls()
+        appController._clearCalls()
         clickChannel(fx.d.d1, 1)
-        compare(appController.calls(), ["clearAllSelectedRx", "isSelectedRx"])
+        compare(appController._calls(), ["clearAllSelectedRx", "isSelectedRx"])
         verify(fx.c.c12.selectRx)
         verify(chooser.flagCheckedChanel)
         verify(!channelBox(fx.d.d1, 0).enabled)
@@ -376,9 +376,9 @@ TestCase {
         if (!data.open)
             scene.host.visible = false
         fx.d.d5.matchedStatus = false
-        appController.clearCalls()
+        appController._clearCalls()
         appController[data.signal]()
-        var log = appController.calls()
+        var log = appController._calls()
         if (data.reload === "")
             compare(log.filter(function (n) { return n.indexOf("select") === 0 || n.indexOf("get") === 0 }), [])
         else
@@ -401,7 +401,7 @@ TestCase {
         scene.host.visible = false
         appController.refreshProjectChanged()
         verify(!fx.c.c11.selectRx)
-        verify(appController.calls().indexOf("clearAllSelectedRx") >= 0)
+        verify(appController._calls().indexOf("clearAllSelectedRx") >= 0)
         verify(!chooser.flagCheckedChanel)
     }
 

@@ -27,7 +27,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
     }
 
     function test_values_data() {
@@ -112,14 +112,14 @@ TestCase {
         appController.returns = { getMultiPointChecked: data.after }
         appController[data.signal]()
         compare(setting.isMultiPointEnable, data.after)
-        compare(appController.callsTo("resetAllMultiPointOfChannels").length, data.resets)
+        compare(appController._callsTo("resetAllMultiPointOfChannels").length, data.resets)
     }
 
     function test_languageChangeRereadsRangeMessage() {
         appController.returns = { getValidFreqRangeMsg: "Frequency have to from 470 to 700" }
         appController.languageChanged()
         compare(settingQML.mtValidFreqRangeMsg, "Frequency have to from 470 to 700")
-        compare(appController.callsTo("getValidFreqRangeMsg").pop(), [])
+        compare(appController._callsTo("getValidFreqRangeMsg").pop(), [])
     }
 
     function test_formatStrFrequency_data() {
@@ -152,7 +152,7 @@ TestCase {
     function test_formatFrequencyWithStep25KHz(data) {
         var result = settingQML.formatFrequencyWithStep25KHz(data.input)
         fuzzyCompare(result, data.freq, 1e-9)
-        var args = appController.callsTo("correctFreqByStep")
+        var args = appController._callsTo("correctFreqByStep")
         compare(args.length, 1)
         fuzzyCompare(args[0][0], data.freq, 1e-9)
         compare([args[0][1], args[0][2]], [true, true])

@@ -50,7 +50,7 @@ Item {
         when: windowShown
 
         function init() {
-            appController.reset()
+            appController._reset()
             root.isDropMatchUnit = true
             root.propertyEdit = -1
             root.settingQML.selectingDeviceIndex = -1
@@ -115,8 +115,8 @@ Item {
             mouseClick(header, 20, header.height / 2)
             mouseClick(header, 20, header.height / 2)
             mouseClick(header, 20, header.height / 2)
-            compare(appController.callsTo(data.slot), [[7, 2, false], [7, 2, true], [7, 2, false]])
-            compare(appController.callsTo(data.other), [])
+            compare(appController._callsTo(data.slot), [[7, 2, false], [7, 2, true], [7, 2, false]])
+            compare(appController._callsTo(data.other), [])
             compare(sortSpy.count, 3)
             // Only a click in the device list chooses the unit and ends a drop match.
             compare(root.isDropMatchUnit, data.typeChannel !== 0)
@@ -137,7 +137,7 @@ Item {
             var header = makeHeader()
             root.propertyEdit = data.edit
             mouseClick(header, 20, header.height / 2)
-            compare(appController.callsTo("sortChannelOfDeviceList").length, data.sorts)
+            compare(appController._callsTo("sortChannelOfDeviceList").length, data.sorts)
             compare(root.propertyEdit, -1)
         }
 
@@ -145,16 +145,16 @@ Item {
             var header = makeHeader()
             header.buttonIndex = -1
             mouseClick(header, 20, header.height / 2)
-            compare(appController.callsTo("sortChannelOfDeviceList"), [])
+            compare(appController._callsTo("sortChannelOfDeviceList"), [])
             compare(header.sorted, 0)
         }
 
         function test_header_sort_request() {
             var header = makeHeader()
             header.needSort = 1
-            compare(appController.callsTo("sortChannelOfDeviceList"), [[7, 2, false]])
+            compare(appController._callsTo("sortChannelOfDeviceList"), [[7, 2, false]])
             header.needSort = -1
-            compare(appController.callsTo("sortChannelOfDeviceList").length, 1, "the reset asks for nothing")
+            compare(appController._callsTo("sortChannelOfDeviceList").length, 1, "the reset asks for nothing")
             compare(sortSpy.count, 0)
         }
 
@@ -166,7 +166,7 @@ Item {
             mouseRelease(grip, 32, grip.height / 2)
             verify(moveSpy.count >= 1)
             compare(moveSpy.signalArguments[moveSpy.count - 1][0], 30)
-            compare(appController.callsTo("sortChannelOfDeviceList"), [], "a drag does not sort")
+            compare(appController._callsTo("sortChannelOfDeviceList"), [], "a drag does not sort")
             header.resizable = false
             verify(!findChild(header, "separator").visible)
         }

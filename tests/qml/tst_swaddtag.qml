@@ -12,7 +12,7 @@ DeviceListTestCase {
 
     function makePanel(tagList) {
         makeTab([])
-        appController.setTags(tagList === undefined ? [
+        appController._setTags(tagList === undefined ? [
             { tagID: 1, tagName: "Stage", tagColor: "#ff0000" },
             { tagID: 2, tagName: "Drums", tagColor: "#00ff00" },
             { tagID: 3, tagName: "Backup", tagColor: "#f1bd3f", tagBackup: true },
@@ -24,7 +24,7 @@ DeviceListTestCase {
         panel.height = 450
         panel.parentWindow = harness.windowTags
         waitForRendering(panel)
-        appController.clearCalls()
+        appController._clearCalls()
         return panel
     }
 
@@ -88,7 +88,7 @@ DeviceListTestCase {
         field().text = " Keys "
         findIn(panel, "colorWindowTags").colorMain = "#123456"
         mouseClick(findIn(panel, "addTag"))
-        compare(appController.callsTo("addTagToTagList"), [[" Keys ", "#123456"]])
+        compare(appController._callsTo("addTagToTagList"), [[" Keys ", "#123456"]])
         compare(appController.tagRecords.length, 5)
         compare(appController.tagRecords[4].tagName, "Keys")
         compare(field().text, "")
@@ -119,7 +119,7 @@ DeviceListTestCase {
         mouseClick(chip(2))
         field().text = "Stage"
         mouseClick(findIn(panel, "okTag"))
-        compare(appController.callsTo("editTagOnTagList"), [[2, "Stage", "#00ff00"]])
+        compare(appController._callsTo("editTagOnTagList"), [[2, "Stage", "#00ff00"]])
         verify(panel.lastBox !== null)
         compare(panel.tagChoosen, 1)
         compare(panel.idTag, 2)
@@ -138,7 +138,7 @@ DeviceListTestCase {
         compare(field().text, "Vocals")
         findIn(panel, "colorWindowTags").colorMain = "#abcdef"
         mouseClick(findIn(panel, "okTag"))
-        compare(appController.callsTo("editTagOnTagList"), [[4, "Vocals", "#abcdef"]])
+        compare(appController._callsTo("editTagOnTagList"), [[4, "Vocals", "#abcdef"]])
         compare(appController.tagRecords[3].tagColor, "#abcdef")
         compare(panel.tagChoosen, -1)
         compare(panel.idTag, -1)
@@ -149,7 +149,7 @@ DeviceListTestCase {
         makePanel()
         mouseClick(chip(2))
         mouseClick(findIn(panel, "deleteTag"))
-        compare(appController.callsTo("deleteTagOnTagList"), [[2]])
+        compare(appController._callsTo("deleteTagOnTagList"), [[2]])
         compare(panel.tagChoosen, -1)
         compare(panel.idTag, -1)
         compare(field().text, "")
@@ -165,7 +165,7 @@ DeviceListTestCase {
         field().text = "One more"
         compare(findIn(panel, "addTag").enabled, false)
         mouseClick(findIn(panel, "addTag"))
-        compare(appController.callsTo("addTagToTagList"), [])
+        compare(appController._callsTo("addTagToTagList"), [])
         compare(field().text, "One more")
     }
 

@@ -63,7 +63,7 @@ Item {
         when: windowShown
 
         function init() {
-            appController.reset()
+            appController._reset()
             picker = createTemporaryObject(pickerComponent, host)
             verify(picker !== null)
             closeSpy.target = picker
@@ -176,7 +176,7 @@ Item {
         function test_square(data) {
             var square = part("colorPicker")
             mouseClick(square, data.x, data.y)
-            compare(appController.callsTo("convertColor"), [[78, data.s, data.v]])
+            compare(appController._callsTo("convertColor"), [[78, data.s, data.v]])
             verify(sameColor(picker.colorMain, Qt.hsva(78 / 360, data.s / 255, data.v / 255, 1).toString()))
         }
 
@@ -206,7 +206,7 @@ Item {
             verify(sameColor(part("rectMain").endColor, Qt.hsva(200 / 360, 1, 1, 1)))
             verify(sameColor(picker.colorMain, "#fab44b"))
             mouseClick(part("colorPicker"), 200, 55)
-            compare(appController.callsTo("convertColor")[0][0], 200)
+            compare(appController._callsTo("convertColor")[0][0], 200)
         }
 
         function test_markerStaysInsideTheSquare() {

@@ -26,7 +26,7 @@ DeviceListTestCase {
         harness.settingQML.iDDeviceSettingSelectedArray = "3:7:12:"
         harness.settingQML.selectingDeviceIndex = 2
         openBox()
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function test_returnOnOkDeletes() {
@@ -34,8 +34,8 @@ DeviceListTestCase {
         var ok = findIn(box, "ok")
         ok.forceActiveFocus()
         keyClick(Qt.Key_Return)
-        compare(appController.calls(), ["windowMessage.visible", "deleteMultiUnit"])
-        compare(appController.callsTo("deleteMultiUnit"), [["3:7:12:"]])
+        compare(appController._calls(), ["windowMessage.visible", "deleteMultiUnit"])
+        compare(appController._callsTo("deleteMultiUnit"), [["3:7:12:"]])
         compare(harness.windowMessage.visible, false)
         compare(selection(), "")
         compare(published(), "")
@@ -46,7 +46,7 @@ DeviceListTestCase {
         makeBox()
         findIn(box, "cancel").forceActiveFocus()
         keyClick(Qt.Key_Return)
-        compare(appController.callsTo("deleteMultiUnit"), [])
+        compare(appController._callsTo("deleteMultiUnit"), [])
         compare(harness.windowMessage.visible, false)
         compare(selection(), "3:7:12:")
         compare(published(), "3:7:12:")
@@ -64,18 +64,18 @@ DeviceListTestCase {
         makeBox()
         findIn(box, "ok").forceActiveFocus()
         keyClick(data.key)
-        compare(appController.calls(), [])
+        compare(appController._calls(), [])
         compare(harness.windowMessage.visible, true)
     }
 
     function test_clicks() {
         makeBox()
         mouseClick(findIn(box, "ok"))
-        compare(appController.callsTo("deleteMultiUnit"), [["3:7:12:"]])
+        compare(appController._callsTo("deleteMultiUnit"), [["3:7:12:"]])
         openBox()
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(findIn(box, "cancel"))
-        compare(appController.calls(), ["windowMessage.visible"])
+        compare(appController._calls(), ["windowMessage.visible"])
     }
 
     function test_textsOfTheLanguageAtOpening() {

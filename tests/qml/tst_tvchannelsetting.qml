@@ -31,8 +31,8 @@ Item {
         }
 
         function init() {
-            appController.reset()
-            appController.tvReset()
+            appController._reset()
+            appController._tvReset()
             appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1080 }
             appController.tvAreas = { "Europe": ["Germany"], "North America": ["Canada", "U.S."] }
             appController.tvStates = { "CA": ["LOS ANGELES", "SAN DIEGO", "SAN JOSE"], "NY": [] }
@@ -53,7 +53,7 @@ Item {
         }
 
         function open(area, country, state, city) {
-            appController.tvLoad(area, country, state, city)
+            appController._tvLoad(area, country, state, city)
             host.visible = true
             waitForRendering(win)
         }
@@ -99,12 +99,12 @@ Item {
         }
 
         function test_loading(data) {
-            appController.tvLoad(data.load[0], data.load[1], data.load[2], data.load[3])
-            appController.clearCalls()
+            appController._tvLoad(data.load[0], data.load[1], data.load[2], data.load[3])
+            appController._clearCalls()
             host.visible = true
             compare([find("recCountry").enabled, find("recState").enabled, find("recCity").enabled], data.enabled)
             compare(list().count, data.rows)
-            compare(appController.calls().filter(function (n) { return n.indexOf("select") === 0 }), data.selects)
+            compare(appController._calls().filter(function (n) { return n.indexOf("select") === 0 }), data.selects)
             compare(win.isChanged, true)
             if (data.load[1] === "Germany")
                 compare(find("txtGuardBand").text, "6")
@@ -152,7 +152,7 @@ Item {
             win.isFreqChanged = data.flags[1]
             win.isCheckBoxChanged = data.flags[2]
             host.isCheckOnClosing = true
-            appController.clearCalls()
+            appController._clearCalls()
             click(find("imgCloseNavi"))
             if (data.message !== "") {
                 compare([win.pendingBox.title, win.pendingBox.message], ["Close TV Channel setting", data.message])
@@ -170,10 +170,10 @@ Item {
                 compare(flags.slice(1), expected.slice(1))
             else
                 compare(flags, expected)
-            compare(appController.callsTo("resetCurrentTVChannelSetting").length, closed && data.message !== "" ? 1 : 0)
+            compare(appController._callsTo("resetCurrentTVChannelSetting").length, closed && data.message !== "" ? 1 : 0)
             if (closed) {
                 compare(host.isCheckOnClosing, false)
-                compare(appController.calls().indexOf("windowTVChannelSetting.close") >= 0, true)
+                compare(appController._calls().indexOf("windowTVChannelSetting.close") >= 0, true)
             }
         }
 
@@ -182,7 +182,7 @@ Item {
             compare(find("applyTVChannelSetting").enabled, true)
             win.isFreqChanged = true
             click(find("applyTVChannelSetting"))
-            compare(appController.calls().filter(function (n) { return n.indexOf("update") === 0 }),
+            compare(appController._calls().filter(function (n) { return n.indexOf("update") === 0 }),
                     ["updateDataForListTVCH", "updateTVChannelData"])
             compare([win.isChanged, win.isFreqChanged], [false, true])
         }
@@ -205,8 +205,8 @@ Item {
                 saveProject: function () { if (data.error) appController.errorFromFileManager(10, 1) }
             }
             click(find("saveTVChannelSetting"))
-            compare(appController.callsTo("updateDataForListTVCH").length, 1)
-            compare(appController.callsTo("saveProject").length, data.saves)
+            compare(appController._callsTo("updateDataForListTVCH").length, 1)
+            compare(appController._callsTo("saveProject").length, data.saves)
             compare(win.isCheckBoxChanged, !data.cleared)
             if (data.path === "") {
                 var dialog = find("fctvSaveProject")
@@ -223,12 +223,12 @@ Item {
             importDialog.files = ["file:///tmp/tv.json"]
             importDialog.folder = "file:///tmp"
             importDialog.accepted()
-            compare(appController.callsTo("importTVChannelSettingList"), [["file:///tmp/tv.json"]])
-            compare(appController.callsTo("savePathOfFiles"), [["file:///tmp"]])
+            compare(appController._callsTo("importTVChannelSettingList"), [["file:///tmp/tv.json"]])
+            compare(appController._callsTo("savePathOfFiles"), [["file:///tmp"]])
             var exportDialog = find("fctvExport")
             exportDialog.files = ["file:///tmp/out"]
             exportDialog.accepted()
-            compare(appController.callsTo("exportTVChannelSettingList"), [["file:///tmp/out.json", 1]])
+            compare(appController._callsTo("exportTVChannelSettingList"), [["file:///tmp/out.json", 1]])
         }
 
         function test_fileResults_data() {
@@ -287,9 +287,9 @@ Item {
         }
 
         function test_nameFromRecordKept() {
-            appController.tvLoad("Europe", "Germany", "", "")
+            appController._tvLoad("Europe", "Germany", "", "")
             appController.tvPresets["Europe|Germany||"].name = "ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ"
-            appController.tvLoad("Europe", "Germany", "", "")
+            appController._tvLoad("Europe", "Germany", "", "")
             host.visible = true
             compare(find("txtDeviceName").text, "ÄÖÜÄÖÜÄÖÜÄÖÜÄÖÜ")
             win.forceReleaseFocus()
@@ -301,16 +301,16 @@ Item {
             choose("menuArea", "lvComboboxPopupArea", 0)
             compare(find("txtAreaCombobox").text, "Europe")
             compare([find("recCountry").enabled, find("recState").enabled, find("recCity").enabled], [true, false, false])
-            appController.clearCalls()
+            appController._clearCalls()
             choose("menuCountry", "lvComboboxPopupCountry", 0)
-            compare(appController.calls().filter(function (n) { return n === "resetCurrentTVChannelSetting" || n === "selectCountry" }),
+            compare(appController._calls().filter(function (n) { return n === "resetCurrentTVChannelSetting" || n === "selectCountry" }),
                     ["resetCurrentTVChannelSetting", "selectCountry"])
             compare(list().count, 4)
             // Choosing the area shown changes nothing but the controller's choice.
-            appController.clearCalls()
+            appController._clearCalls()
             choose("menuArea", "lvComboboxPopupArea", 0)
             compare(list().count, 4)
-            compare(appController.callsTo("selectArea"), [["Europe"]])
+            compare(appController._callsTo("selectArea"), [["Europe"]])
             choose("menuArea", "lvComboboxPopupArea", 1)
             compare(list().count, 0)
             choose("menuCountry", "lvComboboxPopupCountry", 1)
@@ -465,7 +465,7 @@ Item {
             compare(appController.tvCurrent.guardBandDoubleValue, "6.0")
             click(find("applyTVChannelSetting"))
             compare(appController.tvCurrent.guardBandDoubleValue, "8.0")
-            compare(appController.callsTo("updateTVChannelData").length, 1)
+            compare(appController._callsTo("updateTVChannelData").length, 1)
         }
 
         function test_nameField_data() {
@@ -494,7 +494,7 @@ Item {
             wait(50)
             mouseClick(header, 10, header.height / 2)
             mouseClick(find("headerColumnTVChannel"), 10, header.height / 2)
-            compare(appController.callsTo("sortTVChannelSettingList"), [[1, true, 2], [1, false, 2], [0, true, 2]])
+            compare(appController._callsTo("sortTVChannelSettingList"), [[1, true, 2], [1, false, 2], [0, true, 2]])
         }
 
         function test_spaceOnExport() {

@@ -67,16 +67,16 @@ UnsyncedTestCase {
         appController.deviceOfUnmatchedDeviceDetectedChanged()
         tryVerify(function () { return inRow(80, "channel").visible })
         compare(String(inRow(80, "imgItemDropdownStatus").source), "qrc:/resource/Open_Unit.png")
-        compare(appController.callsTo("selectDeviceOnUnmatchedDeviceDetected"), [])
-        compare(appController.callsTo("changeDragCursor"), [])
+        compare(appController._callsTo("selectDeviceOnUnmatchedDeviceDetected"), [])
+        compare(appController._callsTo("changeDragCursor"), [])
     }
 
     function test_identify() {
         makeWindow()
         var ring = inRow(81, "recIdentify")
         mouseClick(ring, ring.width / 2, ring.height / 2)
-        compare(appController.calls(), ["requestIdentityDeviceOfUnmatchedDevice"])
-        compare(appController.callsTo("requestIdentityDeviceOfUnmatchedDevice"), [[81]])
+        compare(appController._calls(), ["requestIdentityDeviceOfUnmatchedDevice"])
+        compare(appController._callsTo("requestIdentityDeviceOfUnmatchedDevice"), [[81]])
         compare(String(inRow(81, "recIdentifyLed").color), "#00000000")
         DeviceListRecords.unit(81).ledSignal = true
         compare(String(inRow(81, "recIdentifyLed").color), "#ffee58")
@@ -95,10 +95,10 @@ UnsyncedTestCase {
         mouseClick(cell, 10, cell.height / 2)
         cell = findIn(category("Wireless Microphone"), data.cell)
         mouseClick(cell, 10, cell.height / 2)
-        compare(appController.callsTo("sortDeviceOfCategoryUnmatchedDeviceDetected"),
+        compare(appController._callsTo("sortDeviceOfCategoryUnmatchedDeviceDetected"),
                 [[data.column, true, "Wireless Microphone"], [data.column, false, "Wireless Microphone"]])
         // Every sort reloads with the records kept.
-        compare(appController.callsTo("unmatchedDeviceCategory"), [[true], [true]])
+        compare(appController._callsTo("unmatchedDeviceCategory"), [[true], [true]])
     }
 
     function test_unsortable_cells_send_nothing_data() {
@@ -108,7 +108,7 @@ UnsyncedTestCase {
         makeWindow()
         var cell = findIn(category("Wireless Microphone"), data.cell)
         mouseClick(cell, 10, cell.height / 2)
-        compare(appController.callsTo("sortDeviceOfCategoryUnmatchedDeviceDetected"), [])
+        compare(appController._callsTo("sortDeviceOfCategoryUnmatchedDeviceDetected"), [])
     }
 
     function test_column_resize_data() {
@@ -137,8 +137,8 @@ UnsyncedTestCase {
         harness.settingQML.isMovingDeviceToDevTab = false
         var row = inRow(80, "device")
         mouseClick(row, 200, row.height / 2)
-        compare(appController.calls(), ["selectDeviceOnUnmatchedDeviceDetected"])
-        compare(appController.callsTo("selectDeviceOnUnmatchedDeviceDetected"), [[80]])
+        compare(appController._calls(), ["selectDeviceOnUnmatchedDeviceDetected"])
+        compare(appController._callsTo("selectDeviceOnUnmatchedDeviceDetected"), [[80]])
         // A click does not arm the tab's drop areas for foreign drags.
         verify(!harness.settingQML.isMovingDeviceToDevTab)
         verify(!udd.isMatchMoving)
@@ -156,19 +156,19 @@ UnsyncedTestCase {
         var row = inRow(80, "device")
         mousePress(row, 200, row.height / 2)
         // Held until the hold has fired: a loaded machine may run the hold timer late.
-        tryVerify(function () { return appController.callsTo("changeDragCursor").length > 0 }, 2000)
+        tryVerify(function () { return appController._callsTo("changeDragCursor").length > 0 }, 2000)
         mouseRelease(row, 200, row.height / 2)
         compare(callNames(["selectDevice", "windowUnmatched", "changeDragCursor", "unmatchedDeviceCategory"]),
                 ["selectDeviceOnUnmatchedDeviceDetected", "windowUnmatchedDetectedDevice.requestActivate",
                  "changeDragCursor", "unmatchedDeviceCategory"])
-        compare(appController.callsTo("changeDragCursor"),
+        compare(appController._callsTo("changeDragCursor"),
                 [[true, 80, "R1(A)", "192.168.10.1", "Wireless Microphone", "aa-80", 3]])
         compare(during, { flag: true, moving: true })
         verify(!harness.settingQML.isMovingDeviceToDevTab)
         verify(!udd.isMatchMoving)
-        compare(appController.callsTo("unmatchedDeviceCategory"), [[false]])
+        compare(appController._callsTo("unmatchedDeviceCategory"), [[false]])
         // The release after the drag is no click.
-        compare(appController.callsTo("selectDeviceOnUnmatchedDeviceDetected").length, 1)
+        compare(appController._callsTo("selectDeviceOnUnmatchedDeviceDetected").length, 1)
     }
 
     function test_held_press_on_a_charger_sends_the_model_alone() {
@@ -176,9 +176,9 @@ UnsyncedTestCase {
         var row = inRow(70, "device")
         mousePress(row, 200, row.height / 2)
         // Held until the hold has fired: a loaded machine may run the hold timer late.
-        tryVerify(function () { return appController.callsTo("changeDragCursor").length > 0 }, 2000)
+        tryVerify(function () { return appController._callsTo("changeDragCursor").length > 0 }, 2000)
         mouseRelease(row, 200, row.height / 2)
-        compare(appController.callsTo("changeDragCursor"),
+        compare(appController._callsTo("changeDragCursor"),
                 [[true, 70, "KLV-PWR6N", "192.168.0.70", "Battery Charger", "m70", 7]])
     }
 

@@ -14,7 +14,7 @@ UnsyncedTestCase {
         appController.selectedScreen = { x: 100, y: 20, width: 1600, height: 900 }
         var flick = findIn(udd, "flkdeviceList")
         host.visible = true
-        compare(appController.callsTo("unmatchedDeviceCategory"), [[false]])
+        compare(appController._callsTo("unmatchedDeviceCategory"), [[false]])
         compare(host.x, 100 + 800 - 300)
         compare(host.y, 20 + 450 - 350)
         compare(String(findIn(udd, "imgUnmatchedDetectedDeviceToggle").source), "qrc:/resource/Double_Up.png")
@@ -37,8 +37,8 @@ UnsyncedTestCase {
         var refresh = findIn(udd, "imgRefresh")
         mousePress(refresh, refresh.width / 2, refresh.height / 2)
         compare(refresh.opacity, 0)
-        compare(appController.calls(), ["startWaitGetDataOnUDDScreen", "requestRefreshUnmatchedDevice"])
-        compare(appController.callsTo("startWaitGetDataOnUDDScreen"), [[true]])
+        compare(appController._calls(), ["startWaitGetDataOnUDDScreen", "requestRefreshUnmatchedDevice"])
+        compare(appController._callsTo("startWaitGetDataOnUDDScreen"), [[true]])
         mouseRelease(refresh, refresh.width / 2, refresh.height / 2)
         compare(refresh.opacity, 1)
         compare(harness.isShowModalWindow, 1)
@@ -51,10 +51,10 @@ UnsyncedTestCase {
         verify(host.visible)
         mousePress(refresh, refresh.width / 2, refresh.height / 2)
         mouseRelease(refresh, refresh.width / 2, refresh.height / 2)
-        compare(appController.callsTo("requestRefreshUnmatchedDevice").length, 1)
+        compare(appController._callsTo("requestRefreshUnmatchedDevice").length, 1)
 
         tryCompare(udd, "waitGetDataOnUDDScreen", 0, 2000)
-        compare(appController.callsTo("startWaitGetDataOnUDDScreen"), [[true], [false]])
+        compare(appController._callsTo("startWaitGetDataOnUDDScreen"), [[true], [false]])
         compare(harness.isShowModalWindow, 0)
         verify(!findIn(udd, "waitingGetDataLockedScreen").visible)
     }
@@ -91,7 +91,7 @@ UnsyncedTestCase {
         harness.settingQML.currentTabSelect = data.tabIndex
         udd.isMatchMoving = data.moving
         appController[data.signal]()
-        compare(appController.callsTo("unmatchedDeviceCategory"), data.reloads)
+        compare(appController._callsTo("unmatchedDeviceCategory"), data.reloads)
         harness.settingQML.currentTabSelect = 0
     }
 
@@ -111,7 +111,7 @@ UnsyncedTestCase {
         if (data.reported)
             appController.deviceOfUnmatchedDeviceDetectedFromLibraryChanged()
         harness.settingQML.currentTabSelect = 0
-        appController.clearCalls()
+        appController._clearCalls()
         appController.deviceOfUnmatchedDeviceDetectedChanged()
         var pops = callNames(["windowUnmatchedDetectedDevice."])
         compare(pops, data.pops ? ["windowUnmatchedDetectedDevice.visible", "windowUnmatchedDetectedDevice.raise",
@@ -124,7 +124,7 @@ UnsyncedTestCase {
         verify(udd.isSignalFromLibrary)
         host.visible = false
         verify(!udd.isSignalFromLibrary)
-        appController.clearCalls()
+        appController._clearCalls()
         appController.deviceOfUnmatchedDeviceDetectedChanged()
         verify(!host.visible)
     }
@@ -208,7 +208,7 @@ UnsyncedTestCase {
         harness.lockUnmatchedDetected = false
         var row = inRow(81, "device")
         mouseClick(row, 200, row.height / 2)
-        compare(appController.callsTo("selectDeviceOnUnmatchedDeviceDetected"), [])
+        compare(appController._callsTo("selectDeviceOnUnmatchedDeviceDetected"), [])
         var close = findIn(udd, "closeUDDBtn")
         mouseClick(close, close.width / 2, close.height / 2)
         verify(!host.visible)

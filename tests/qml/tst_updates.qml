@@ -102,7 +102,7 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
+        appController._reset()
         scope.isShowModalWindow = 0
         host.visible = false
         host.isCheckOnClosing = true
@@ -130,10 +130,10 @@ TestCase {
     function test_opening(data) {
         appController.returns = { lastVersionCheckFailed: data.failed === true }
         run(data.before)
-        appController.clearCalls()
+        appController._clearCalls()
         open()
         compare(upd.status, data.status)
-        compare(appController.callsTo("startCheckLatestVersion").length, data.checks)
+        compare(appController._callsTo("startCheckLatestVersion").length, data.checks)
         compareView(testCase[data.view])
     }
 
@@ -162,7 +162,7 @@ TestCase {
     function test_events(data) {
         appController.returns = { lastVersionCheckFailed: data.failed === true, canRunUpdater: data.canRun === true }
         open()
-        appController.clearCalls()
+        appController._clearCalls()
         run(data.steps)
         compare(upd.status, data.status)
         compareView(testCase[data.view])
@@ -176,7 +176,7 @@ TestCase {
             verify(notice === null, "unexpected notice")
         }
         if (data.calls) {
-            var made = appController.calls().filter(function (n) {
+            var made = appController._calls().filter(function (n) {
                 return n.indexOf("start") === 0 || n.indexOf("cancel") === 0 || n === "runUpdateApplication"
             })
             compare(made, data.calls)
@@ -216,19 +216,19 @@ TestCase {
         var beforeLast = data.steps.slice(0, -1)
         if (last === "ok" || last === "no") {
             run(data.steps.slice(0, -2))
-            appController.clearCalls()
+            appController._clearCalls()
             step(data.steps[data.steps.length - 2])
             verify(upd.confirmDlObj !== null)
             compare(upd.confirmDlObj.title, data.title)
             step(last)
         } else {
             run(data.steps.slice(0, data.steps.indexOf("cancel") >= 0 ? data.steps.indexOf("cancel") : data.steps.indexOf("closeIcon")))
-            appController.clearCalls()
+            appController._clearCalls()
             run(data.steps.slice(data.steps.indexOf("cancel") >= 0 ? data.steps.indexOf("cancel") : data.steps.indexOf("closeIcon")))
         }
         compare(upd.status, data.status)
         compareView(testCase[data.view])
-        var made = appController.calls().filter(function (n) {
+        var made = appController._calls().filter(function (n) {
             return n.indexOf("cancel") === 0 || n.indexOf("windowSpectrallUpdates") === 0
         })
         compare(made, data.calls)
@@ -261,10 +261,10 @@ TestCase {
         compareView(testCase[data.view])
         compare(text("txtHeaderTitle"), "Spectrall Updates")
         // The cancel button still does what its caption says.
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(child("cancelBtn"))
         if (testCase[data.view].cancel === "Close")
-            compare(appController.callsTo("windowSpectrallUpdates.close").length, 1)
+            compare(appController._callsTo("windowSpectrallUpdates.close").length, 1)
         else
             verify(upd.confirmDlObj !== null && upd.confirmDlObj.visible)
     }
@@ -282,14 +282,14 @@ TestCase {
         open()
         run(["latest", "download", "fd|/d/a.zip|1", "unzip|/home/u/Downloads"])
         compareView(ready)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(child("handleBtn"))
         // The Close Project question comes first.
         compare(upd.confirmDlObj.title, "Close Project")
-        compare(appController.callsTo("runUpdateApplication").length, 0)
+        compare(appController._callsTo("runUpdateApplication").length, 0)
         step(data.answer)
-        compare(appController.callsTo("runUpdateApplication").length, data.runs)
-        compare(appController.callsTo("windowSpectrallUpdates.close").length, data.closed)
+        compare(appController._callsTo("runUpdateApplication").length, data.runs)
+        compare(appController._callsTo("windowSpectrallUpdates.close").length, data.closed)
         compare(upd.status, data.status)
         compareView(testCase[data.view])
         if (data.message) {
@@ -311,7 +311,7 @@ TestCase {
         // A second modal window locks the window: clicks do nothing.
         scope.isShowModalWindow = 2
         verify(child("lockLayer").visible)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(child("cancelBtn"))
         verify(upd.confirmDlObj === null)
         scope.isShowModalWindow = 0

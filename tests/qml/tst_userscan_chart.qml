@@ -21,9 +21,9 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetUserScan()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetUserScan()
+        appController._resetScanWalk()
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.userScanWindow.visible = true
@@ -120,7 +120,7 @@ TestCase {
 
     function test_curve() {
         appController.scan.step = 0.1
-        appController.setScanPoints([[470000000, -80], [470100000, -90], [470400000, -70]])
+        appController._setScanPoints([[470000000, -80], [470100000, -90], [470400000, -70]])
         win.refreshUserScan()
         var s = chart().lineSeriesChart
         var got = []
@@ -291,7 +291,7 @@ TestCase {
         var points = []
         for (var i = 0; i < 4000; ++i)
             points.push([470000000 + i * 100000, -60 - (i % 40)])
-        appController.setScanPoints(points)
+        appController._setScanPoints(points)
         win.readPoints()
         var canvas = find("canvasFrequency")
         var started = Date.now()

@@ -20,9 +20,9 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetUserScan()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetUserScan()
+        appController._resetScanWalk()
         appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 608000000 }]
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
@@ -51,7 +51,7 @@ TestCase {
     function open() {
         scene.userScanWindow.visible = true
         scene.userScanWindow.isSelectedRxForAFScan = true
-        appController.clearCalls()
+        appController._clearCalls()
     }
     function find(name) { return scene.find(win, name) }
     function click(name) {
@@ -59,7 +59,7 @@ TestCase {
         verify(item, name)
         mouseClick(item)
     }
-    function count(name) { return appController.callsTo(name).length }
+    function count(name) { return appController._callsTo(name).length }
     function startRunning() {
         click("startUserScan")
         appController.userScanStarted()
@@ -80,11 +80,11 @@ TestCase {
         if (data.receivers === 0)
             appController.scan.receivers = []
         if (data.data)
-            appController.setScanPoints([[470000000, -80]])
+            appController._setScanPoints([[470000000, -80]])
         open()
         if (data.repeat)
             click("checkBoxRepeatScan")
-        appController.clearCalls()
+        appController._clearCalls()
         click("startUserScan")
         compare(boxes().length, data.question ? 1 : 0)
         if (data.question) {
@@ -97,9 +97,9 @@ TestCase {
         }
         compare(count("startScanUserScan"), data.started)
         if (data.started)
-            compare(appController.callsTo("startScanUserScan")[0], [data.repeat === true])
+            compare(appController._callsTo("startScanUserScan")[0], [data.repeat === true])
         if (data.question && data.started)
-            verify(appController.calls().indexOf("userScanListRunningResult") > appController.calls().indexOf("startScanUserScan"))
+            verify(appController._calls().indexOf("userScanListRunningResult") > appController._calls().indexOf("startScanUserScan"))
         // The caption turns only when the controller reports the start.
         compare(find("txtStart").text, "Start")
         verify(win.isStopScan)
@@ -125,7 +125,7 @@ TestCase {
     function test_pointsArriveCheaply() {
         open()
         startRunning()
-        appController.clearCalls()
+        appController._clearCalls()
         for (var i = 0; i < 500; ++i)
             appController.userScanItemChanged()
         verify(win.needApply)
@@ -148,7 +148,7 @@ TestCase {
         open()
         win.needRepeat = data.repeat
         startRunning()
-        appController.clearCalls()
+        appController._clearCalls()
         appController.userScanItemFinish(0)
         verify(win.needApply, "the rebuilt list is pending")
         if (data.repeat) {
@@ -183,7 +183,7 @@ TestCase {
         verify(win.isStopScan)
         compare(find("txtStart").text, "Start")
         // The receivers' answers redraw but show nothing more.
-        appController.clearCalls()
+        appController._clearCalls()
         appController.userScanItemFinish(1)
         appController.userScanItemFinish(1)
         appController.userScanItemFinish(1)
@@ -261,7 +261,7 @@ TestCase {
         appController.userScanItemChanged()
         verify(find("applyUserScan").enabled)
         click("applyUserScan")
-        compare(appController.callsTo("saveToUserScan"), [[true]])
+        compare(appController._callsTo("saveToUserScan"), [[true]])
         verify(!win.needApply)
     }
 
@@ -360,7 +360,7 @@ TestCase {
         open()
         win.checkAll = false
         appController.scan.threshold = -70
-        appController.clearCalls()
+        appController._clearCalls()
         appController.refreshProjectChanged()
         verify(win.checkAll)
         compare(scene.settingQML.thresholdValue, -70)

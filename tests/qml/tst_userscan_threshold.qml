@@ -19,14 +19,14 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetUserScan()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetUserScan()
+        appController._resetScanWalk()
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.userScanWindow.visible = true
         waitForRendering(win)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function cleanup() {
@@ -73,8 +73,8 @@ TestCase {
             mouseMove(area, 10, target, -1, Qt.LeftButton)
         }
         mouseRelease(area, 10, target)
-        compare(appController.callsTo("updateUserScanThreshold"), [[data.stored]])
-        var log = appController.calls()
+        compare(appController._callsTo("updateUserScanThreshold"), [[data.stored]])
+        var log = appController._calls()
         var store = log.indexOf("updateUserScanThreshold")
         compare(log[store + 1], "updateUserScanFollowRSSI")
         verify(log.lastIndexOf("userScanListRunningResult") > store, "the window re-reads its list")
@@ -94,7 +94,7 @@ TestCase {
     function test_typing(data) {
         appController.updateUserScanThreshold(-50)
         line().refreshSquelch()
-        appController.clearCalls()
+        appController._clearCalls()
         var field = find("tfinputReceiverSquelch")
         field.forceActiveFocus()
         field.selectAll()
@@ -105,11 +105,11 @@ TestCase {
                 keyClick(data.text[i])
         keyClick(Qt.Key_Return)
         if (data.stored) {
-            compare(appController.calls().slice(0, 2), ["updateUserScanThreshold", "updateUserScanFollowRSSI"])
-            compare(appController.callsTo("updateUserScanThreshold")[0], [Number(data.text)])
+            compare(appController._calls().slice(0, 2), ["updateUserScanThreshold", "updateUserScanFollowRSSI"])
+            compare(appController._callsTo("updateUserScanThreshold")[0], [Number(data.text)])
             fuzzyCompare(levelOfLine(), Number(data.text), 0.01)
         } else {
-            compare(appController.callsTo("updateUserScanThreshold").length, 0)
+            compare(appController._callsTo("updateUserScanThreshold").length, 0)
             fuzzyCompare(levelOfLine(), -50, 0.01)
         }
     }
@@ -130,7 +130,7 @@ TestCase {
         mousePress(area, 10, area.height / 2)
         mouseMove(area, 10, -500, -1, Qt.LeftButton)
         mouseRelease(area, 10, -500)
-        compare(appController.callsTo("updateUserScanThreshold").length, 0)
+        compare(appController._callsTo("updateUserScanThreshold").length, 0)
         fuzzyCompare(levelOfLine(), -85, 0.01)
     }
 }

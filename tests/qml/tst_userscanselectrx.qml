@@ -22,7 +22,7 @@ TestCase {
     property var chooser: null
 
     function init() {
-        appController.reset()
+        appController._reset()
         fx.build()
     }
 
@@ -56,7 +56,7 @@ TestCase {
         chooser = scene.chooser
         closeSpy.target = chooser
         closeSpy.clear()
-        appController.clearCalls()
+        appController._clearCalls()
         scene.host.visible = true
         return chooser
     }
@@ -105,17 +105,17 @@ TestCase {
             fx.d.d1.selectedRxUserScan = true
         open()
         compare(listedIds(), [1, 2, 5])
-        compare(appController.callsTo("storeTempRxDeviceForUserScan").length, 1)
+        compare(appController._callsTo("storeTempRxDeviceForUserScan").length, 1)
         compare(chooser.selectedBandName, data.key)
         compare(chooser.flagSelectedItem, data.select)
         compare(selectButton().enabled, data.select)
         compare(selectButton().opacity, data.select ? 1 : 0.3)
         verify(receiverBox(fx.d.d1).visible)
         expand(fx.d.d2)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(channelBox(fx.d.d2, 0))
         mouseClick(receiverBox(fx.d.d2))
-        var reached = appController.calls().filter(function (n) { return n.indexOf("select") === 0 }).length > 0
+        var reached = appController._calls().filter(function (n) { return n.indexOf("select") === 0 }).length > 0
         compare(reached, data.otherKeyClickable)
     }
 
@@ -126,7 +126,7 @@ TestCase {
         verify(!selectButton().enabled)
         compare(selectButton().opacity, 0.3)
         mouseClick(selectButton())
-        compare(appController.callsTo("addUserScanReceiver").length, 0)
+        compare(appController._callsTo("addUserScanReceiver").length, 0)
     }
 
     function test_closePutsBack_data() {
@@ -149,7 +149,7 @@ TestCase {
         compare(closeSpy.count, 1)
         verify(!scene.host.visible)
         verify(scene.userScanWindow.isSelectedRxForAFScan)
-        compare(appController.callsTo("revertTempRxDeviceForUserScan").length, 1)
+        compare(appController._callsTo("revertTempRxDeviceForUserScan").length, 1)
     }
 
     function test_selectAccepted() {
@@ -157,7 +157,7 @@ TestCase {
         expand(fx.d.d1)
         mouseClick(channelBox(fx.d.d1, 0))
         mouseClick(selectButton())
-        compare(appController.callsTo("addUserScanReceiver").length, 1)
+        compare(appController._callsTo("addUserScanReceiver").length, 1)
         compare(closeSpy.count, 1)
         verify(!scene.host.visible)
         verify(scene.userScanWindow.isSelectedRxForAFScan)
@@ -183,7 +183,7 @@ TestCase {
         open()
         var chosenBefore = appController.rx.userScan.map(function (d) { return flags(d.channelsList) })
         mouseClick(selectButton())
-        compare(appController.callsTo("addUserScanReceiver").length, 1)
+        compare(appController._callsTo("addUserScanReceiver").length, 1)
         var box = chooser.refusalMessage
         verify(box !== null)
         compare(box.message, data.text)
@@ -196,7 +196,7 @@ TestCase {
         verify(find(chooser, "recInputLock").visible)
         // The lock swallows a second Select.
         mouseClick(selectButton())
-        compare(appController.callsTo("addUserScanReceiver").length, 1)
+        compare(appController._callsTo("addUserScanReceiver").length, 1)
         mouseClick(find(box.contentItem, "btnOK"))
         verify(!find(chooser, "recInputLock").visible)
         compare(chooser.refusalMessage, null)
@@ -208,23 +208,23 @@ TestCase {
         expand(fx.d.d1)
         expand(fx.d.d5)
         mouseClick(channelBox(fx.d.d1, 1))
-        compare(appController.callsTo("selectChannelForUserScan").pop(), [0, 1, true, 0])
+        compare(appController._callsTo("selectChannelForUserScan").pop(), [0, 1, true, 0])
         compare(chooser.selectedBands, 1)
         verify(chooser.flagSelectedItem)
         compare(chooser.selectedBandName, "M1(B1)")
         compare(checkMark(fx.d.d1), "")
         // A second channel of the receiver checks its box.
         mouseClick(channelBox(fx.d.d1, 0))
-        compare(appController.callsTo("selectChannelForUserScan").pop(), [0, 0, true, 1])
+        compare(appController._callsTo("selectChannelForUserScan").pop(), [0, 0, true, 1])
         compare(chooser.selectedBands, 2)
         compare(checkMark(fx.d.d1), "qrc:/resource/CheckIcon.png")
         // The other receiver of the key: position 2 in the list.
         mouseClick(channelBox(fx.d.d5, 0))
-        compare(appController.callsTo("selectChannelForUserScan").pop(), [2, 0, true, 2])
+        compare(appController._callsTo("selectChannelForUserScan").pop(), [2, 0, true, 2])
         compare(chooser.selectedBands, 3)
         // Receiver box: all its channels off through the controller.
         mouseClick(receiverBox(fx.d.d1))
-        compare(appController.callsTo("selectDeviceForUserScan").pop(), [0, false, 3])
+        compare(appController._callsTo("selectDeviceForUserScan").pop(), [0, false, 3])
         compare(flags([fx.c.c11, fx.c.c12]), [false, false])
         compare(chooser.selectedBands, 1)
         compare(chooser.selectedBandName, "M1(B1)")
@@ -235,7 +235,7 @@ TestCase {
         compare(chooser.selectedBandName, "")
         verify(!selectButton().enabled)
         mouseClick(receiverBox(fx.d.d2))
-        compare(appController.callsTo("selectDeviceForUserScan").pop(), [1, true, 0])
+        compare(appController._callsTo("selectDeviceForUserScan").pop(), [1, true, 0])
         compare(flags([fx.c.c21, fx.c.c22]), [true, true])
         compare(chooser.selectedBands, 2)
         compare(chooser.selectedBandName, "M2(B2)")
@@ -272,9 +272,9 @@ TestCase {
         if (!data.open)
             scene.host.visible = false
         scene.userScanWindow.isSelectedRxForAFScan = false
-        appController.clearCalls()
+        appController._clearCalls()
         appController[data.signal]()
-        var log = appController.calls()
+        var log = appController._calls()
         if (data.reload === "")
             compare(log.filter(function (n) { return n.indexOf("select") === 0 || n.indexOf("get") === 0 }), [])
         else

@@ -19,8 +19,8 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetWalkTest()
+        appController._reset()
+        appController._resetWalkTest()
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.walkTestWindow.visible = true
@@ -273,12 +273,12 @@ TestCase {
 
     function test_deleteNote() {
         win.arrComments = [{ comment: "a", x: 10, y: -50 }, { comment: "b", x: 20, y: -50 }, { comment: "c", x: 30, y: -50 }]
-        appController.clearCalls()
+        appController._clearCalls()
         var second = notes()[1]
         var image = scene.find(second, "imgDeleteCommentTags")
         image.visible = true
         mouseClick(image)
-        compare(appController.callsTo("refreshModelComment").length, 1)
+        compare(appController._callsTo("refreshModelComment").length, 1)
         compare(win.arrComments.map(function (n) { return n.comment }), ["a", "c"])
         compare(notes().map(function (n) { return scene.find(n, "txtmenuCommentItem").text }), ["a", "c"])
     }

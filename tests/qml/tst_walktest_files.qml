@@ -20,9 +20,9 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetWalkTest()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetWalkTest()
+        appController._resetScanWalk()
         appController.walk.results = [ScanWalkRecords.walkTestResult({ id: 1, modelName: "M", band: "B", timeScan: 30 }),
                                       ScanWalkRecords.walkTestResult({ id: 2, modelName: "M", band: "B", timeScan: 40 })]
         appController.walk.samples = { "-1": { a: [], b: [], d: [] }, "0": { a: [-70, -71], b: [-80, -81], d: [-70, -71] } }
@@ -30,7 +30,7 @@ TestCase {
         win = scene.window
         scene.walkTestWindow.visible = true
         waitForRendering(win)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function cleanup() {
@@ -73,7 +73,7 @@ TestCase {
         verify(win.deleteQuestion !== null)
         win.deleteQuestion.accepted()
         compare(appController.walk.results.length, 1)
-        compare(appController.callsTo("clearWalkTestResult").length, 1)
+        compare(appController._callsTo("clearWalkTestResult").length, 1)
     }
 
     function test_exportWithoutSelection() {
@@ -93,17 +93,17 @@ TestCase {
     }
     function test_exportName(data) {
         accept("dlwtExport", data.file, "file:///tmp/w")
-        compare(appController.callsTo("exportOfWalkTest"), [[data.sent]])
-        compare(appController.callsTo("savePathOfFiles"), [["file:///tmp/w"]])
+        compare(appController._callsTo("exportOfWalkTest"), [[data.sent]])
+        compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/w"]])
     }
 
     function test_import() {
         accept("dlwtImport", "file:///tmp/w/a b%231.json", "file:///tmp/w")
-        var log = appController.calls()
-        compare(appController.callsTo("importWalkTest"), [["file:///tmp/w/a b%231.json"]])
+        var log = appController._calls()
+        compare(appController._callsTo("importWalkTest"), [["file:///tmp/w/a b%231.json"]])
         verify(log.indexOf("walkTestListResult") > log.indexOf("importWalkTest"))
-        compare(appController.callsTo("clearAllSelectedItemInList"), [[0]])
-        compare(appController.callsTo("getListAntennaAOfWalkTest"), [[0]])
+        compare(appController._callsTo("clearAllSelectedItemInList"), [[0]])
+        compare(appController._callsTo("getListAntennaAOfWalkTest"), [[0]])
         compare(win.arrANTA, [-70, -71])
         verify(log.indexOf("savePathOfFiles") > log.indexOf("isSelectedRx"))
     }

@@ -19,9 +19,9 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetWalkTest()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetWalkTest()
+        appController._resetScanWalk()
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
     }
@@ -76,17 +76,17 @@ TestCase {
 
     function test_opening() {
         appController.walk.samples = { "-1": { a: [-70, -71, -72], b: [-80, -81, -82], d: [-60, -61, -62] } }
-        appController.clearCalls()
+        appController._clearCalls()
         scene.walkTestWindow.visible = true
-        var log = appController.calls().filter(function (n) {
+        var log = appController._calls().filter(function (n) {
             return ["getListAntennaAOfWalkTest", "getListAntennaBOfWalkTest", "getListDiversityOfWalkTest",
                     "clearAllSelectedItemInList", "walkTestListResult", "isCheckToExportWalkTestList",
                     "isSelectedRx"].indexOf(n) >= 0
         })
         compare(log, ["getListAntennaAOfWalkTest", "getListAntennaBOfWalkTest", "getListDiversityOfWalkTest",
                       "clearAllSelectedItemInList", "walkTestListResult", "isCheckToExportWalkTestList", "isSelectedRx"])
-        compare(appController.callsTo("getListAntennaAOfWalkTest"), [[-1]])
-        compare(appController.callsTo("clearAllSelectedItemInList"), [[-1]])
+        compare(appController._callsTo("getListAntennaAOfWalkTest"), [[-1]])
+        compare(appController._callsTo("clearAllSelectedItemInList"), [[-1]])
         compare(win.currentChartXRangeShader, 2)
         compare(find("walkTestChannelContentLV").currentIndex, -1)
         verify(find("lineReceiverSquelch").visible)
@@ -125,12 +125,12 @@ TestCase {
             find("txtInputTimeMinute").text = "00"
             find("txtInputTimeSecond").text = "12"
         }
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(find("imgCloseWalkTestTitle"))
         var geometry = /Screen|ScreenGeometry|removeWindows|openNewWindows/
-        var log = appController.calls().filter(function (n) { return !geometry.test(n) })
+        var log = appController._calls().filter(function (n) { return !geometry.test(n) })
         compare(scene.walkTestWindow.visible, !data.closed)
-        compare(appController.callsTo("addWalkTestReceiverToList"), data.stored)
+        compare(appController._callsTo("addWalkTestReceiverToList"), data.stored)
         if (data.closed) {
             verify(!scene.walkTestWindow.isCheckOnClosing)
             if (data.running) {

@@ -21,9 +21,9 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetWalkTest()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetWalkTest()
+        appController._resetScanWalk()
     }
 
     function cleanup() {
@@ -48,7 +48,7 @@ TestCase {
         win = scene.window
         scene.walkTestWindow.visible = true
         waitForRendering(win)
-        appController.clearCalls()
+        appController._clearCalls()
         return results
     }
     function find(name) { return scene.find(win, name) }
@@ -75,8 +75,8 @@ TestCase {
         load(3)
         mouseClick(cell(2, "cellChannelName"))
         compare(list().currentIndex, 2)
-        compare(appController.callsTo("clearAllSelectedItemInList"), [[2]])
-        compare(appController.callsTo("getListAntennaAOfWalkTest"), [[2]])
+        compare(appController._callsTo("clearAllSelectedItemInList"), [[2]])
+        compare(appController._callsTo("getListAntennaAOfWalkTest"), [[2]])
         compare(win.arrANTA, [-72, -73])
         verify(cell(2, "recChannelListRowItem").visible)
     }
@@ -103,7 +103,7 @@ TestCase {
         mouseClick(cell(0, "tickBox"))
         verify(results[0].select)
         verify(win.flagDeleteButton)
-        compare(appController.callsTo("checkDelete").length, 1)
+        compare(appController._callsTo("checkDelete").length, 1)
         var note = cell(1, "txtCommentOfWT")
         note.forceActiveFocus()
         note.text = "  ok  "
@@ -117,7 +117,7 @@ TestCase {
         var results = load(60)
         mouseClick(find("btnSelectAllChannel"))
         verify(results.every(function (r) { return r.select }))
-        compare(appController.callsTo("checkDelete").length, 1)
+        compare(appController._callsTo("checkDelete").length, 1)
         results[50].select = true
         mouseClick(find("btnSelectAllChannel"))
         verify(results.every(function (r) { return !r.select }))
@@ -133,7 +133,7 @@ TestCase {
         mouseClick(cell(1, "cellChannelName"), 20, 5, Qt.RightButton)
         var menu = scene.find(row(1), "menuDeleteItem")
         tryVerify(function () { return menu.opened })
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(scene.find(menu.contentItem, "btnDeleteItemPopup"))
         compare(scene.isShowModalWindow, 1, "the question is up")
         var question = win.deleteQuestion
@@ -141,12 +141,12 @@ TestCase {
         compare(question.title, "Delete")
         question[data.answer]()
         if (data.answer === "rejected") {
-            compare(appController.callsTo("clearWalkTestResult").length, 0)
+            compare(appController._callsTo("clearWalkTestResult").length, 0)
             compare(appController.walk.results.length, 3)
         } else {
-            compare(appController.callsTo("clearWalkTestResult").length, 1)
+            compare(appController._callsTo("clearWalkTestResult").length, 1)
             compare(appController.walk.results.length, 2)
-            compare(appController.callsTo("clearAllSelectedItemInList").pop(), [0])
+            compare(appController._callsTo("clearAllSelectedItemInList").pop(), [0])
             verify(!win.flagDeleteButton)
         }
         compare(win.deleteQuestion, null)
@@ -168,10 +168,10 @@ TestCase {
         click("txPWRHeader")
         click("commentsHeader")
         click("checkBoxHeader")
-        compare(appController.callsTo("sortWalkTestListResult"),
+        compare(appController._callsTo("sortWalkTestListResult"),
                 [[0, true], [0, false], [5, true], [1, true], [2, true], [3, true], [4, true]])
         // A sorted list is reloaded with the newest result shown.
-        compare(appController.callsTo("clearAllSelectedItemInList").pop(), [0])
+        compare(appController._callsTo("clearAllSelectedItemInList").pop(), [0])
     }
 
     function test_notesResize() {

@@ -19,8 +19,8 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetWalkTest()
+        appController._reset()
+        appController._resetWalkTest()
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.walkTestWindow.visible = true

@@ -31,22 +31,22 @@ TestCase {
     }
 
     function init() {
-        appController.reset()
-        appController.resetWalkTest()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetWalkTest()
+        appController._resetScanWalk()
         appController.walk.results = [ScanWalkRecords.walkTestResult({ id: 1, modelName: "M", band: "B", timeScan: 30 })]
         appController.walk.samples = { "-1": { a: [], b: [], d: [] } }
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.walkTestWindow.visible = true
         waitForRendering(win)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function cleanup() {
         // A grab started by a test answers before the window goes.
-        if (win.printRunning && appController.callsTo("printPdf").length === 0)
-            tryVerify(function () { return appController.callsTo("printPdf").length > 0 || !win.printRunning })
+        if (win.printRunning && appController._callsTo("printPdf").length === 0)
+            tryVerify(function () { return appController._callsTo("printPdf").length > 0 || !win.printRunning })
         if (win.fileMessage)
             win.fileMessage.accepted()
         find("dlwtPrint").close()
@@ -78,7 +78,7 @@ TestCase {
     }
     function startPrint() {
         accept("file:///tmp/w/r.pdf", "file:///tmp/w")
-        tryVerify(function () { return appController.callsTo("printPdf").length === 1 })
+        tryVerify(function () { return appController._callsTo("printPdf").length === 1 })
     }
 
     // ---- The report chart's window ----
@@ -174,11 +174,11 @@ TestCase {
         verify(win.printWaitBox.visible)
         compare(win.flagPrint, true)
         compare(find("shaderRootWalkTest").live, true)
-        compare(appController.callsTo("savePathOfFiles"), [["file:///tmp/w"]])
+        compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/w"]])
         // The list shows its print look while the report is taken.
         compare(find("checkBoxHeader").visible, false)
-        tryVerify(function () { return appController.callsTo("printPdf").length === 1 })
-        var call = appController.callsTo("printPdf")[0]
+        tryVerify(function () { return appController._callsTo("printPdf").length === 1 })
+        var call = appController._callsTo("printPdf")[0]
         compare([call.length, call[1], call[2]], [3, data.path, true])
         var size = WalkTestPrintProbe.imageSize(call[0])
         compare([size.width, size.height], [890, 760])
@@ -206,11 +206,11 @@ TestCase {
         tryVerify(function () { return waitBoxes() === 0 })
         compare([win.fileMessage.title, win.fileMessage.message, win.fileMessage.dialogWidth, win.fileMessage.btnCancelVisible],
                 ["Error", "Invalid format. Please choose a correct format", 450, false])
-        compare(appController.callsTo("savePathOfFiles"), [["file:///tmp/w"]])
+        compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/w"]])
         win.fileMessage.accepted()
         compare(win.fileMessage, null)
         tryVerify(function () { return find("dlwtPrint").visible })
-        compare(appController.callsTo("printPdf"), [])
+        compare(appController._callsTo("printPdf"), [])
         compare(scene.isShowModalWindow, 0)
     }
 
@@ -252,7 +252,7 @@ TestCase {
         compare([win.printRunning, win.flagPrint, find("shaderRootWalkTest").live], [false, false, false])
         tryVerify(function () { return waitBoxes() === 0 })
         compare([win.fileMessage.title, win.fileMessage.message], ["File Error", "Can't open file!"])
-        compare(appController.callsTo("printPdf"), [])
+        compare(appController._callsTo("printPdf"), [])
     }
 
     function test_grabNeverAnswers() {
@@ -264,7 +264,7 @@ TestCase {
         // A late grab starts no job.
         waitForRendering(win)
         wait(100)
-        compare(appController.callsTo("printPdf"), [])
+        compare(appController._callsTo("printPdf"), [])
     }
 
     // ---- Wait box and snapshot ----
@@ -293,7 +293,7 @@ TestCase {
         verify(copy.mapToItem(win, 0, 0).x >= win.width)
         showRecording(90)
         startPrint()
-        var image = appController.callsTo("printPdf")[0][0]
+        var image = appController._callsTo("printPdf")[0][0]
         // Drawn title bar, window background, and the horizontal scroll bar
         // with its thumb over the whole bar (the live thumb stands at the left).
         compare(WalkTestPrintProbe.pixel(image, 200, 5), "#202a32")

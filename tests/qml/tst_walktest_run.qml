@@ -20,15 +20,15 @@ TestCase {
     property var win: null
 
     function init() {
-        appController.reset()
-        appController.resetWalkTest()
-        appController.resetScanWalk()
+        appController._reset()
+        appController._resetWalkTest()
+        appController._resetScanWalk()
         scene = createTemporaryObject(sceneComponent, testCase)
         win = scene.window
         scene.walkTestWindow.visible = true
         scene.walkTestWindow.checkAddSelRx = true
         waitForRendering(win)
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function cleanup() {
@@ -57,7 +57,7 @@ TestCase {
         setFields("01", "30")
         start()
         compare(find("txtStart").text, "Stop")
-        compare(appController.callsTo("startBodyWalkTesk").length, 1)
+        compare(appController._callsTo("startBodyWalkTesk").length, 1)
         ticks(1)
         compare(fields(), ["01", "30"])
         ticks(30)
@@ -66,14 +66,14 @@ TestCase {
         compare(fields(), ["00", "59"])
         ticks(59)
         compare(fields(), ["00", "00"])
-        var samples = appController.callsTo("addDataWalkTest").length
-        appController.clearCalls()
+        var samples = appController._callsTo("addDataWalkTest").length
+        appController._clearCalls()
         ticks(1)
-        var log = appController.calls()
-        compare(appController.callsTo("addWalkTestReceiverToList"), [[90]])
+        var log = appController._calls()
+        compare(appController._callsTo("addWalkTestReceiverToList"), [[90]])
         verify(log.indexOf("stopBodyWalkTesk") > log.indexOf("addWalkTestReceiverToList"))
         verify(log.indexOf("executeStopBodyWalkTesk") > log.indexOf("stopBodyWalkTesk"))
-        compare(appController.callsTo("addDataWalkTest").length, 0, "no sample on the ending tick")
+        compare(appController._callsTo("addDataWalkTest").length, 0, "no sample on the ending tick")
         compare(samples, 91)
         compare(find("txtStart").text, "Start")
         compare(fields(), ["00", "00"])
@@ -98,7 +98,7 @@ TestCase {
             ticks(1)
             ++n
         }
-        compare(appController.callsTo("addWalkTestReceiverToList"), [[data.stored]])
+        compare(appController._callsTo("addWalkTestReceiverToList"), [[data.stored]])
     }
 
     function test_notificationOff() {
@@ -108,7 +108,7 @@ TestCase {
         verify(!win.flagStart)
         compare(find("txtStart").text, "Start")
         compare(fields(), ["02", "15"])
-        compare(appController.callsTo("startBodyWalkTesk").length, 0)
+        compare(appController._callsTo("startBodyWalkTesk").length, 0)
         compare(scene.isShowModalWindow, 1, "the warning box is up")
     }
 
@@ -132,12 +132,12 @@ TestCase {
     function test_stop(data) {
         start()
         ticks(data.ticks)
-        appController.clearCalls()
+        appController._clearCalls()
         mouseClick(find("startWalkTest"))
-        compare(appController.callsTo("addWalkTestReceiverToList"), data.stored)
+        compare(appController._callsTo("addWalkTestReceiverToList"), data.stored)
         compare(win.flagStart, data.running)
         if (!data.running) {
-            var log = appController.calls()
+            var log = appController._calls()
             verify(log.indexOf("stopBodyWalkTesk") > log.indexOf("addWalkTestReceiverToList"))
             compare(log.indexOf("executeStopBodyWalkTesk"), -1)
             compare(fields(), ["00", "30"])
@@ -169,7 +169,7 @@ TestCase {
         blink.triggered()
         // Stop while paused: the blink ends transparent, the time excludes the pause.
         mouseClick(find("startWalkTest"))
-        compare(appController.callsTo("addWalkTestReceiverToList"), [[19]])
+        compare(appController._callsTo("addWalkTestReceiverToList"), [[19]])
         compare(String(find("bgStopUserScan").color), "#00000000")
         verify(!win.isPause)
     }
@@ -192,17 +192,17 @@ TestCase {
 
     function test_listChanged() {
         appController.walkTestListChanged()
-        var log = appController.calls().filter(function (n) {
+        var log = appController._calls().filter(function (n) {
             return ["walkTestListResult", "clearAllSelectedItemInList", "checkDelete", "isCheckToExportWalkTestList",
                     "getListAntennaAOfWalkTest", "isSelectedRx"].indexOf(n) >= 0
         })
         compare(log, ["walkTestListResult", "clearAllSelectedItemInList", "checkDelete", "isCheckToExportWalkTestList",
                       "getListAntennaAOfWalkTest", "isSelectedRx"])
-        compare(appController.callsTo("clearAllSelectedItemInList"), [[0]])
-        compare(appController.callsTo("getListAntennaAOfWalkTest"), [[-1]])
-        appController.clearCalls()
+        compare(appController._callsTo("clearAllSelectedItemInList"), [[0]])
+        compare(appController._callsTo("getListAntennaAOfWalkTest"), [[-1]])
+        appController._clearCalls()
         appController.signalStopBodyWalkTesk()
-        compare(appController.callsTo("getListAntennaAOfWalkTest"), [[0]])
+        compare(appController._callsTo("getListAntennaAOfWalkTest"), [[0]])
     }
 
     function test_newProjectDuringRun() {
@@ -210,11 +210,11 @@ TestCase {
         ticks(5)
         win.diversityValue = true
         win.antennaAValue = false
-        appController.clearCalls()
+        appController._clearCalls()
         appController.refreshProjectWhenNewProject()
         verify(!find("timeWalkTest").running)
-        compare(appController.callsTo("stopBodyWalkTesk").length, 1)
-        compare(appController.callsTo("addWalkTestReceiverToList").length, 0)
+        compare(appController._callsTo("stopBodyWalkTesk").length, 1)
+        compare(appController._callsTo("addWalkTestReceiverToList").length, 0)
         compare(fields(), ["01", "30"])
         compare([win.diversityValue, win.antennaAValue, win.antennaBValue, win.commentsValue], [false, true, true, true])
         compare(find("txtStart").text, "Start")

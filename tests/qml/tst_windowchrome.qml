@@ -18,7 +18,7 @@ TestCase {
     SignalSpy { id: screenChangedSpy; signalName: "mainScreenChanged" }
 
     function init() {
-        appController.reset()
+        appController._reset()
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
         appController.maxWidthOfAllScreens = 3200
         var component = Qt.createComponent("qrc:/main.qml")
@@ -32,7 +32,7 @@ TestCase {
         compare(main.y, 20)
         screenChangedSpy.target = main
         screenChangedSpy.clear()
-        appController.clearCalls()
+        appController._clearCalls()
     }
 
     function cleanup() {
@@ -76,7 +76,7 @@ TestCase {
         compare(findObject(main, "titleBar").isMousePressing, false)
         if (data.moves) {
             // The controller follows the bar's centre point.
-            var points = appController.callsTo("recalculateScreenGeometry")
+            var points = appController._callsTo("recalculateScreenGeometry")
             verify(points.length >= 3)
             compare(points[points.length - 1], [370 + 640, 50 + 25])
         }
@@ -169,7 +169,7 @@ TestCase {
         main.x = main.x + 1
         compare(bar.currentScreenAvailableHeightNew, 700)
         verify(screenChangedSpy.count >= 1)
-        verify(appController.callsTo("recalculateScreenGeometry").length >= 1)
+        verify(appController._callsTo("recalculateScreenGeometry").length >= 1)
     }
 
     function test_maximiseAndRestore() {

@@ -87,7 +87,7 @@ DialogsMain {
             mouseClick(row("band", bandIndex))
     }
 
-    function addRequests() { return appController.callsTo("addUnitRequest") }
+    function addRequests() { return appController._callsTo("addUnitRequest") }
 
     Connections {
         target: appController

@@ -40,7 +40,7 @@ TestCase {
 
     // Makes the harness with the categories loaded as a reload would.
     function makeTab(description) {
-        appController.reset()
+        appController._reset()
         appController.tagRecords = []
         appController.andFilter = true
         appController.maxIdCounter = 1
@@ -52,7 +52,7 @@ TestCase {
         tab = harness.tab
         tab.loadCategoryModel(false, false)
         waitForRendering(tab)
-        appController.clearCalls()
+        appController._clearCalls()
         return tab
     }
 

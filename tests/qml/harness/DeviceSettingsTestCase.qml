@@ -43,7 +43,7 @@ TestCase {
     // A scene with `devices` gathered for ids `ids`; `returns` adds scripted
     // answers of the fake controller. Does not open the dialog.
     function makeScene(devices, ids, returns) {
-        appController.reset()
+        appController._reset()
         records = devices
         var scripted = {
             getDeviceSetting: function () { return base.records },
@@ -64,7 +64,7 @@ TestCase {
     function openScene(devices, ids, returns) {
         makeScene(devices, ids, returns)
         scene.open()
-        appController.clearCalls()
+        appController._clearCalls()
         return scene
     }
 
@@ -152,7 +152,7 @@ TestCase {
     }
 
     function applyCalls() {
-        return appController.callsTo("applyDeviceSettingRequest")
+        return appController._callsTo("applyDeviceSettingRequest")
     }
 
     function flags() {

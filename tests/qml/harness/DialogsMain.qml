@@ -11,7 +11,7 @@ TestCase {
     property var main: null
 
     function createMain() {
-        appController.reset()
+        appController._reset()
         // The previous main window is gone: its gathered devices go too.
         DeviceSettingsRecords.clear()
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
@@ -68,6 +68,6 @@ TestCase {
     }
 
     function calledNames(names) {
-        return appController.calls().filter(function (n) { return names.indexOf(n) >= 0 })
+        return appController._calls().filter(function (n) { return names.indexOf(n) >= 0 })
     }
 }

@@ -16,11 +16,11 @@ FrequencyPlanScene {
     }
 
     function showPlan() {
-        appController.fpReset()
+        appController._fpReset()
         var first = { name: "Main stage", channels: 4, items: [] }
         for (var i = 0; i < 3; ++i)
-            first.items.push(appController.fpResult(i + 1, i, i % 2, frequencies()))
-        appController.fpSaved = [first, appController.fpHistory("Side stage", 2, 1)]
+            first.items.push(appController._fpResult(i + 1, i, i % 2, frequencies()))
+        appController.fpSaved = [first, appController._fpHistory("Side stage", 2, 1)]
         appController.fpNewChannels = 4
         frequencyPlanWindow.indexUse = 1
         frequencyPlanWindow.visible = true

@@ -17,8 +17,8 @@ TestCase {
     property ProfilesLibrary lib: ProfilesLibrary { }
 
     function init() {
-        appController.reset()
-        appController.pfUse(lib.library)
+        appController._reset()
+        appController._pfUse(lib.library)
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1080 }
         scene = createTemporaryObject(sceneComponent, testCase.parent)
         ed = scene.menuEditor
@@ -51,7 +51,7 @@ TestCase {
 
     function open(editor) {
         var target = editor || ed
-        appController.clearCalls()
+        appController._clearCalls()
         if (target === scene.menuEditor)
             scene.windowDeviceProfiles.visible = true
         else

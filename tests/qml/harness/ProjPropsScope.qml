@@ -61,7 +61,7 @@ Rectangle {
     // Fresh records and a fake controller that fills its copies from them;
     // `extra` adds scripted answers.
     function setUp(extra) {
-        appController.reset()
+        appController._reset()
         ProjPropsRecords.clear()
         runningPrefs = ProjPropsRecords.preference()
         editPrefs = ProjPropsRecords.preference()

@@ -49,7 +49,7 @@ QtObject {
         d.d5 = makeDevice({ id: 5, deviceID: 20, modelName: "M1", bandName: "B1", ipAddress: "10.0.0.20",
                             matchedStatus: true, deviceType: "Receiver" },
                           [{ id: 51, rx: "1", channelName: "Solo", frequency: 470.1 }])
-        appController.resetScanWalk()
+        appController._resetScanWalk()
         appController.projectDevices = [d.d1, d.d2, d.d3, d.d4, d.d5]
         return this
     }

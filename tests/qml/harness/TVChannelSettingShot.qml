@@ -24,7 +24,7 @@ TVChannelSettingScene {
     }
 
     function showSetting(area, country, state, city) {
-        appController.tvReset()
+        appController._tvReset()
         appController.tvAreas = { "Europe": ["Germany", "Netherlands"], "North America": ["Canada", "U.S."] }
         appController.tvStates = { "CA": ["LOS ANGELES", "SAN DIEGO", "SAN JOSE"],
                                    "NY": ["ALBANY", "BUFFALO", "NEW YORK", "ROCHESTER", "SYRACUSE"] }
@@ -33,7 +33,7 @@ TVChannelSettingScene {
             "North America|U.S.|CA|SAN DIEGO": { name: "San Diego", comment: "Stadium", guard: "6.5",
                                                  channels: channels(14, 12, [0, 3, 4]) }
         }
-        appController.tvLoad(area, country, state, city)
+        appController._tvLoad(area, country, state, city)
         windowTVChannelSetting.visible = true
     }
 }

@@ -44,7 +44,7 @@ DeviceListTestCase {
             host.visible = true
             waitForRendering(udd)
         }
-        appController.clearCalls()
+        appController._clearCalls()
         return udd
     }
 
@@ -63,7 +63,7 @@ DeviceListTestCase {
     function category(name) { return findIn(udd, "categoryItem_" + name) }
 
     function callNames(prefixes) {
-        return appController.calls().filter(function (n) {
+        return appController._calls().filter(function (n) {
             return prefixes.some(function (p) { return n.indexOf(p) === 0 })
         })
     }

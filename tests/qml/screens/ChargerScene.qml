@@ -18,7 +18,7 @@ Item {
     height: 840
 
     function openWith(returns) {
-        appController.reset()
+        appController._reset()
         DeviceSettingsRecords.clear()
         var device = DeviceSettingsRecords.device(
                     { deviceType: "Battery Charger", modelName: "KLV-PWR6N", deviceMCUVer: "1.07",

@@ -108,7 +108,7 @@ Item {
     Component { id: hostComponent; CoordinationHost {} }
 
     function show() {
-        appController.reset()
+        appController._reset()
         prepare()
         host = hostComponent.createObject(scene)
         tab.refreshProject()

@@ -23,7 +23,7 @@ Item {
     height: 840
 
     function openWith(model, returns) {
-        appController.reset()
+        appController._reset()
         DeviceSettingsRecords.clear()
         var device = DeviceSettingsRecords.device(
                     { deviceType: "Receiver", modelName: model, bandName: "QX5", deviceFWVer: "2.04",

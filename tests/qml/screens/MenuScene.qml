@@ -17,7 +17,7 @@ MainWindowScene {
     property var windows: []
 
     function show() {
-        appController.setModes(limit, onlyMonitor)
+        appController._setModes(limit, onlyMonitor)
         showMain()
         find(main, "tab").currentIndex = tab
         for (var i = 0; i < windows.length; ++i)

@@ -19,7 +19,7 @@ MonitorTestScope {
     color: monitorOnly ? settingQML.backGroundColor[background].body : "#212c33"
 
     Component.onCompleted: {
-        appController.setModes(monitorOnly, monitorOnly)
+        appController._setModes(monitorOnly, monitorOnly)
         windowMonitorSetting.bgColor = background
         var ports = [MonitorPanelsRecords.createPort(1, 1, 0, 0), MonitorPanelsRecords.createPort(2, 1, 0, 1),
                      MonitorPanelsRecords.createPort(3, 1, 1, 0), MonitorPanelsRecords.createPort(4, 0, 0, 0)]

@@ -49,7 +49,7 @@ Item {
     }
 
     function show() {
-        appController.setModes(limited || onlyMonitor, onlyMonitor)
+        appController._setModes(limited || onlyMonitor, onlyMonitor)
         scope.isLimitMode = limited || onlyMonitor
         scope.windowMonitorSetting.bgColor = bgColor
         var tags = [MonitorTabRecords.tag(1, "Vocals", "#e53935"), MonitorTabRecords.tag(2, "Drums", "#43a047"),

@@ -29,7 +29,7 @@ MonitorTestScope {
     }
 
     Component.onCompleted: {
-        appController.setModes(false, monitorOnly)
+        appController._setModes(false, monitorOnly)
         windowMonitorSetting.bgColor = background
         var props = Object.assign(liveValues(), values)
         var later = { toneEnable: 1, toneDataEnable: 1, remainBattery: props.remainBattery !== undefined ? props.remainBattery : 3,

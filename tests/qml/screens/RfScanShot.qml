@@ -8,7 +8,7 @@ UserScanScene {
     property Item shotItem: window
 
     function loadScan() {
-        appController.resetUserScan()
+        appController._resetUserScan()
         appController.scan.step = 0.1
         appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 608000000 },
                                         { freqStart: 606000000, freqEnd: 714000000 }]
@@ -25,7 +25,7 @@ UserScanScene {
                 level = -78 + 5 * noise()
             points.push([Math.round(f * 10) * 100000, Math.round(level)])
         }
-        appController.setScanPoints(points)
+        appController._setScanPoints(points)
         var rows = [
             { bandName: "Stage A", type: 0, freqStart: 520300000, freqEnd: -1, modelProfile: "Generic Device" },
             { bandName: "Stage B", type: 1, freqStart: 588000000, freqEnd: 592000000, modelProfile: "Generic Device" },
@@ -40,7 +40,7 @@ UserScanScene {
         ]
         appController.scan.working = rows.map(function (r, i) {
             r.id = i + 1
-            return appController.makeUserScan(r)
+            return appController._makeUserScan(r)
         })
         appController.mpLibrary = [
             { manufactureID: 1, manufactureName: "Brand", models: [{ modelID: 11, modelName: "Model", bands: ["Band 1", "Band 2"] }] },

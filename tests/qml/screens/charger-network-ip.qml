@@ -14,7 +14,7 @@ Item {
     height: 840
 
     function show() {
-        appController.reset()
+        appController._reset()
         DeviceSettingsRecords.clear()
         var charger = DeviceSettingsRecords.device({
             deviceType: "Battery Charger", deviceID: 3, ipMode: 1, ipAddress: "192.168.0.20", ipSubnetMask: "255.255.255.0",

@@ -6,7 +6,7 @@ DeviceListScene {
         var categories = sampleCategories()
         categories[1].devices[0].tags = sampleTags().slice(0, 2)
         load(categories)
-        appController.setTags(sampleTags())
+        appController._setTags(sampleTags())
         appController.tagListChanged()
         var cell = find(find(tab, "deviceMain_3"), "recItemColumnTag")
         tab.selectAlone(3)

@@ -8,7 +8,7 @@ DeviceListScene {
         var categories = sampleCategories()
         categories[1].devices[0].tags = sampleTags().slice(0, 2)
         load(categories)
-        appController.setTags(sampleTags())
+        appController._setTags(sampleTags())
         appController.tagListChanged()
         tab.rowLeftClick(3, 0, Qt.NoModifier)
     }

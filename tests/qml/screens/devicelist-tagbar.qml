@@ -5,7 +5,7 @@ import QtQuick 2.15
 DeviceListScene {
     function show() {
         load(sampleCategories())
-        appController.setTags(sampleTags())
+        appController._setTags(sampleTags())
         appController.tagRecords[1].tagSelected = true
         appController.tagRecords[4].tagSelected = true
         appController.tagListChanged()

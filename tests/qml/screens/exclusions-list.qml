@@ -16,13 +16,13 @@ ExclusionsScene {
     }
 
     function show() {
-        appController.exReset()
-        appController.exProject = [appController.exRow(1, "E", "Studio A", 470.125, 478.5),
-                                   appController.exRow(2, "E", "Intercom", 520.0, 520.0),
-                                   appController.exRow(3, "E", "Broadcast van", 606.25, 614.0)]
+        appController._exReset()
+        appController.exProject = [appController._exRow(1, "E", "Studio A", 470.125, 478.5),
+                                   appController._exRow(2, "E", "Intercom", 520.0, 520.0),
+                                   appController._exRow(3, "E", "Broadcast van", 606.25, 614.0)]
         appController.exProject[1].frequencyType = 0
-        appController.exDerived = [appController.exRow(21, "T", "TV Ch 21", 470.0, 476.0),
-                                   appController.exRow(2, "S", "Scan 2", 550.0, 552.5)]
+        appController.exDerived = [appController._exRow(21, "T", "TV Ch 21", 470.0, 476.0),
+                                   appController._exRow(2, "S", "Scan 2", 550.0, 552.5)]
         windowExclusion.visible = true
         exclusion.switchClicked(find(exclusion, "imgShowTVChannelSetting"))
         exclusion.switchClicked(find(exclusion, "imgShowUserScanResult"))

@@ -17,15 +17,15 @@ ExclusionsScene {
     }
 
     function show() {
-        appController.exReset()
+        appController._exReset()
         appController.mpLibrary = [
             { manufactureID: 1, manufactureName: "Brennick", models: [
                 { modelID: 11, modelName: "KLV-Q7740", bands: ["ZA1", "ZB2", "ZC3"] },
                 { modelID: 12, modelName: "KLV-QD6630", bands: ["JB", "KB"] }] },
             { manufactureID: 2, manufactureName: "Generic", models: [
                 { modelID: 21, modelName: "Device", bands: ["UHF"] }] }]
-        appController.exProject = [appController.exRow(1, "E", "Studio A", 470.125, 478.5),
-                                   appController.exRow(2, "E", "Intercom", 520.0, 528.0)]
+        appController.exProject = [appController._exRow(1, "E", "Studio A", 470.125, 478.5),
+                                   appController._exRow(2, "E", "Intercom", 520.0, 528.0)]
         windowExclusion.visible = true
         var detail = find(exclusion, "menuExclusionObjectDetail")
         for (var i = 0; i < detail.data.length; ++i) {

@@ -7,7 +7,7 @@ FrequencyPlanShot {
     function show() {
         showPlan()
         plan.calculateClicked()
-        appController.fpFinishRun(true)
+        appController._fpFinishRun(true)
         appController.finishedExecuteStopCalc()
         plan.applyClicked()
         plan.closeRequested(false)

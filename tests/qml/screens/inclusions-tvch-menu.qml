@@ -16,12 +16,12 @@ InclusionsScene {
     }
 
     function show() {
-        appController.inReset()
-        appController.inProject = [appController.inRow(1, "Stage", 470.125, 478.5),
-                                   appController.inRow(2, "Foyer", 500.0, 510.0)]
+        appController._inReset()
+        appController.inProject = [appController._inRow(1, "Stage", 470.125, 478.5),
+                                   appController._inRow(2, "Foyer", 500.0, 510.0)]
         var channels = []
         for (var ch = 21; ch <= 28; ++ch)
-            channels.push(appController.inTVChannel(ch, 470 + (ch - 21) * 6, 476 + (ch - 21) * 6, ch === 23))
+            channels.push(appController._inTVChannel(ch, 470 + (ch - 21) * 6, 476 + (ch - 21) * 6, ch === 23))
         appController.inTVChannels = channels
         appController.inclusionListRunningInitial()
         windowInclusions.visible = true

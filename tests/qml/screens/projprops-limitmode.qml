@@ -8,7 +8,7 @@ ProjPropsScene {
         s.runningPrefs.editFunction = 0
         s.runningPrefs.deviceList = 1
         s.runningPrefs.monitor = 1
-        appController.setModes(true, false)
+        appController._setModes(true, false)
     }
     afterOpen: function (s) { s.dialog.isLimitMode = true }
 }

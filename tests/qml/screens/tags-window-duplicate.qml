@@ -6,7 +6,7 @@ DeviceListScene {
     shotItem: harness.side && harness.side.lastBox ? harness.side.lastBox.contentItem : null
     function show() {
         load(sampleCategories())
-        appController.setTags(sampleTags())
+        appController._setTags(sampleTags())
         var panel = showSide("qrc:/SWAddTag.qml", 420, 450)
         panel.parentWindow = harness.windowTags
         find(panel, "textInput").text = "Drums"

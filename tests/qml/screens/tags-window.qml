@@ -5,7 +5,7 @@ DeviceListScene {
     shotItem: harness.side
     function show() {
         load(sampleCategories())
-        appController.setTags(sampleTags())
+        appController._setTags(sampleTags())
         var panel = showSide("qrc:/SWAddTag.qml", 420, 450)
         panel.parentWindow = harness.windowTags
         panel.chooseTag(2, appController.tagRecords[2])
