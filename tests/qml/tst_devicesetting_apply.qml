@@ -176,14 +176,14 @@ DeviceSettingsTestCase {
         clickApply()
         compare(applyCalls().length, 1)
         compare(dlg.needApplySystem, false)
-        appController.clearCalls()
+        appController._clearCalls()
         appController.updateFail()
-        compare(appController.callsTo("collectionInfoDeviceSetting"), [])
+        compare(appController._callsTo("collectionInfoDeviceSetting"), [])
         compare(dlg.needApplySystem, true, "Apply is offered again")
         // Every silent command of the apply reports it.
         dlg.needApplySystem = false
         appController.updateFail()
-        compare(appController.callsTo("collectionInfoDeviceSetting"), [])
+        compare(appController._callsTo("collectionInfoDeviceSetting"), [])
         compare(dlg.needApplySystem, true)
     }
 
