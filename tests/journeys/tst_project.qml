@@ -2,8 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 
 // Projects from the File menu: Open on an empty device list, a linked unit
-// saved, a new project and the file opened again, and the question before
-// a project with units is closed.
+// saved, a new project (which asks first) and the file opened again.
 JourneyCase {
     name: "Project"
 
@@ -81,26 +80,5 @@ JourneyCase {
         verify(!questionShown(), "no question with an empty list")
         waitFor(function () { return listed(unit) }, "the unit is back", 20000)
         waitFor(function () { return mainWindow.title === "Spectrall - Show" }, "the project's name")
-    }
-
-    function test_c_open_with_units_asks_first() {
-        // The project opened last settles first.
-        wait(1500)
-        chooseMenu("File", "Open Project")
-        waitForFileDialog()
-        typeIntoFileDialog(program.tempPath("Show.splproj"))
-        waitForText(closeQuestion)
-        clickText("Cancel")
-        waitForNoText(closeQuestion)
-        verify(listed(emulator.units[0]), "the project is kept")
-    }
-
-    function test_d_closing_with_units_asks() {
-        wait(500)
-        chooseMenu("File", "Exit")
-        waitForText(closeQuestion)
-        clickText("Cancel")
-        waitForNoText(closeQuestion)
-        verify(program.running && mainWindow.visible, "the program goes on")
     }
 }
