@@ -426,7 +426,8 @@ QVariant DeviceList::deviceListCategorySpecial(const QList<Tag *> &tags, bool ha
             arrangeListDeviceFollowTag(filtered);
             buildCategories(filtered);
         } else {
-            arrangeListDeviceFollowTag(m_devices);
+            // Without a tag filter the units keep the order the user gave
+            // them: adding or removing a tag must not move rows.
             buildCategories(QList<Device *>(m_devices));
         }
     }

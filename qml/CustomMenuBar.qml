@@ -363,7 +363,8 @@ Rectangle {
                 }
 
                 // The file is chosen first; the open project is cleared only
-                // once the user has chosen a file and confirmed.
+                // once the user has chosen a file and, when the project holds
+                // units, confirmed.
                 CustomMenuItem {
                     id: fileOpenZone
                     objectName: "fileOpenZone"
@@ -395,7 +396,8 @@ Rectangle {
                                 appController.importProject(chosen)
                                 appController.savePathOfFiles(chosenFolder)
                             }
-                            if (appController.isProjectChanged())
+                            // Only a changed project with units is worth the question.
+                            if (appController.numberDeviceOnDeviceList() > 0 && appController.isProjectChanged())
                                 askCloseProject(openChosen)
                             else
                                 openChosen()

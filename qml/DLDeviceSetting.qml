@@ -76,6 +76,8 @@ Rectangle {
     property bool needApplyNetwork: false
     property bool needApplyGroupChannel: false
     property bool needApplyTx: false
+    // The apply flags the last Apply sent, until the dialog is opened again.
+    property var appliedFlags: null
     property bool wasApplyed: false
     property bool flagImport: false
     property bool isImportGroupChannel: false
@@ -208,6 +210,7 @@ Rectangle {
             return
         // Marks of the previous opening's table edits describe nothing any more.
         resetApplyMarks()
+        appliedFlags = null
         reloadPage()
     }
 
@@ -738,6 +741,9 @@ Rectangle {
         var p = pendingApply
         if (p === null)
             return
+        // Kept until the units answer: a unit that has gone leaves the
+        // user's values in the dialog, ready to be applied again.
+        appliedFlags = saveApplyFlags()
         if (needChgFreOfMp === undefined)
             appController.applyDeviceSettingRequest(p.ids, p.tab, p.indexRXReset, p.isImport, p.isReset,
                                                     isRebootDevice)
@@ -1154,6 +1160,14 @@ Rectangle {
 
         function onUpdateFail() {
             console.debug("DLDeviceSetting: update failed")
+            if (appliedFlags !== null) {
+                // The last Apply did not reach every unit (each silent command
+                // reports it): nothing is gathered again, the values typed
+                // stay and Apply is offered again.
+                var flags = saveApplyFlags()
+                restoreApplyFlags(flags.map(function (pending, i) { return pending || appliedFlags[i] }))
+                return
+            }
             appController.collectionInfoDeviceSetting(settingQML.iDDeviceSettingSelectedArray)
             reloadPage()
         }

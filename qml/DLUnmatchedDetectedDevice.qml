@@ -229,7 +229,9 @@ Rectangle {
         appController.changeDragCursor(true, idDevice, modelBand, ipAddress, categoryName, macAddress, deviceID)
         isMatchMoving = false
         settingQML.isMovingDeviceToDevTab = false
-        reloadCategories(false)
+        // Once the pressed row's handler has returned: the reload destroys
+        // that row.
+        Qt.callLater(reloadCategories, false)
     }
 
     // The platform moves or resizes the window where it can; elsewhere the

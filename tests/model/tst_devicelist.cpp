@@ -438,15 +438,16 @@ void TestDeviceList::categoriesInOrderWithTagBuckets()
     devices.at(3)->addTag(tag());
     devices.at(6)->addTag(tag());
 
-    // No tag selected: the list itself is rearranged.
+    // No tag selected: tags move no unit; the list and its sections keep the
+    // units' own order.
     const QVariant categories = list.deviceListCategorySpecial({tag()}, false);
-    QCOMPARE(idsOf(list.getDevices()), (QList<int>{7, 5, 6, 3, 4, 2, 1}));
+    QCOMPARE(idsOf(list.getDevices()), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(categoryNames(categories),
              (QStringList{CATEGORY_BATTERY_CHARGER, CATEGORY_IN_EAR_MONITOR, CATEGORY_WIRELESS_MICROPHONE}));
     const QList<CategoryDevice *> records = list.getCategoryList();
-    QCOMPARE(idsOf(records.at(0)->subDevice()), (QList<int>{7, 5}));
+    QCOMPARE(idsOf(records.at(0)->subDevice()), (QList<int>{5, 7}));
     QCOMPARE(idsOf(records.at(1)->subDevice()), QList<int>{6});
-    QCOMPARE(idsOf(records.at(2)->subDevice()), (QList<int>{3, 4, 2, 1}));
+    QCOMPARE(idsOf(records.at(2)->subDevice()), (QList<int>{1, 2, 3, 4}));
 
     // haveSort keeps the current categories.
     list.addDevice(makeDevice(8, QStringLiteral("Another Type")));
@@ -467,7 +468,7 @@ void TestDeviceList::categoriesInOrderWithTagBuckets()
     selected->setTagSelected(true);
     list.setAndFilterTags(false);
     const QVariant filtered = list.deviceListCategorySpecial({selected}, false);
-    QCOMPARE(idsOf(list.getDevices()), (QList<int>{7, 5, 6, 3, 4, 2, 1, 8}));
+    QCOMPARE(idsOf(list.getDevices()), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     QCOMPARE(categoryNames(filtered), (QStringList{CATEGORY_BATTERY_CHARGER, CATEGORY_WIRELESS_MICROPHONE}));
     QCOMPARE(idsOf(list.getCategoryList().at(0)->subDevice()), (QList<int>{7, 5}));
     QCOMPARE(idsOf(list.getCategoryList().at(1)->subDevice()), (QList<int>{3, 4, 2}));

@@ -21,7 +21,7 @@ TestCase {
     property var bar: null
 
     // Calls that only read state; left out of the action logs.
-    readonly property var readers: ["checkLimitMode", "checkOnlyMonitor", "isUsingEnglish", "isSimilarModelBand",
+    readonly property var readers: ["checkLimitMode", "numberDeviceOnDeviceList", "checkOnlyMonitor", "isUsingEnglish", "isSimilarModelBand",
         "isDevicesEnable", "getPathOfFileOpenOrSave", "getCurrentScreenIndex", "recalculateScreenGeometry",
         "getPosXOfSelectedScreen", "getPosYOfSelectedScreen", "getWidthOfSelectedScreen",
         "getHeightOfSelectedScreen", "openNewWindows", "removeWindows", "getValidFreqRangeMsg", "getAppVer",
@@ -459,15 +459,16 @@ TestCase {
         return found
     }
 
-    // The file is chosen first; only OK on the question that follows clears
-    // the open project and imports the file. Asked with or without units.
+    // The file is chosen first. With units in the list, only OK on the
+    // question that follows clears the open project and imports the file;
+    // with none, the file is opened at once.
     function test_openProject_data() {
         return [
-            { tag: "units in the list, OK", units: 3, answer: "btnOK", imports: true },
-            { tag: "unchanged project: no question", units: 3, unchanged: true, imports: true },
-            { tag: "empty device list, OK", units: 0, answer: "btnOK", imports: true },
-            { tag: "units in the list, Cancel", units: 3, answer: "btnCancel", imports: false },
-            { tag: "file dialog cancelled", units: 3, answer: "", imports: false }
+            { tag: "units in the list, OK", units: 3, answer: "btnOK", asks: true, imports: true },
+            { tag: "unchanged project: no question", units: 3, unchanged: true, answer: "", asks: false, imports: true },
+            { tag: "empty device list", units: 0, answer: "", asks: false, imports: true },
+            { tag: "units in the list, Cancel", units: 3, answer: "btnCancel", asks: true, imports: false },
+            { tag: "file dialog cancelled", units: 3, answer: "", asks: false, imports: false }
         ]
     }
 
@@ -480,15 +481,15 @@ TestCase {
         verify(dialog !== null)
         compare(dialog.nameFilters, ["Spectrall Project (*.splproj)"])
         compare(dialog.folder.toString(), "file:///tmp")
-        if (data.answer === "") {
+        if (!data.imports && !data.asks) {
             dialog.reject()
             compare(actions(), ["updateStatusNewProject"])
             compare(main.isShowModalWindow, 0)
             return
         }
         chooseFile(dialog, "file:///tmp/Show.splproj")
-        if (data.unchanged !== true) {
-            var box = bar.confirmDlObj
+        var box = bar.confirmDlObj
+        if (data.asks) {
             verify(box !== null && box.visible)
             compare(box.title, "Close Project")
             compare([box.width, box.height], [400, 250], "the one size of the question")
@@ -496,7 +497,7 @@ TestCase {
             compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
             mouseClick(findChild(box.contentItem, data.answer))
         } else {
-            verify(bar.confirmDlObj === null || !bar.confirmDlObj.visible, "nothing to lose: no question")
+            verify(box === null || !box.visible, "no question when nothing would be lost")
         }
         compare(main.isShowModalWindow, 0)
         if (data.imports) {

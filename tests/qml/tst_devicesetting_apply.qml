@@ -167,6 +167,26 @@ DeviceSettingsTestCase {
             compare(dlg.isChangeModeOrPin, false)
     }
 
+    // An apply that did not reach every unit (one went silent): the dialog
+    // keeps what the user typed, ready to be applied again, and gathers
+    // nothing from the units.
+    function test_failedApplyKeepsTheEdit() {
+        openOnTab(wren(), 0, {})
+        dlg.needApplySystem = true
+        clickApply()
+        compare(applyCalls().length, 1)
+        compare(dlg.needApplySystem, false)
+        appController._clearCalls()
+        appController.updateFail()
+        compare(appController._callsTo("collectionInfoDeviceSetting"), [])
+        compare(dlg.needApplySystem, true, "Apply is offered again")
+        // Every silent command of the apply reports it.
+        dlg.needApplySystem = false
+        appController.updateFail()
+        compare(appController._callsTo("collectionInfoDeviceSetting"), [])
+        compare(dlg.needApplySystem, true)
+    }
+
     // An edited matrix goes with the next apply, also after a question.
     function test_matrixEditCarriedBySystemApply_data() {
         return [

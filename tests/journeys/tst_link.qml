@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Linking found units to the Device List: a drop on the empty area adds a
+// linked unit; a drop on the unit's own row, once unlinked, links it again in
+// each "Retain Settings Of" mode; a refused write is told to the user and the
+// unit stays linked; a drop on a unit of another model adds a unit.
+JourneyCase {
+    name: "Link"
+
+    // The row of a found unit in Unsynced Devices, by its address.
+    function foundRow(unit) {
+        var rows = findAll("device")
+        for (var i = 0; i < rows.length; ++i) {
+            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
+                return find("maDeviceRow", rows[i])
+        }
+        return null
+    }
+
+    // Waits for the found unit's row and for Unsynced Devices to settle (it
+    // rebuilds its list as the unit's details come in).
+    function waitForFoundRow(unit) {
+        var row = null
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        wait(1500)
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        return row
+    }
+
+    // The Device List row of a unit, by its address.
+    function unitRow(unit) {
+        var rows = findAll("recItemColumnStatusIcon")
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i].parent
+            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
+                row = row.parent
+            if (row && isShown(row) && findText(unit, row) !== null)
+                return row
+        }
+        return null
+    }
+
+    function waitForUnitRow(unit) {
+        var row = null
+        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
+        return row
+    }
+
+    function isLinked(row) {
+        return String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
+    }
+
+    // Adds the found unit to the Device List by a drop on its empty area.
+    function addByDrop(unit) {
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        var row = waitForUnitRow(unit)
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 20000)
+        return row
+    }
+
+    function unlink(unit) {
+        // The row is rebuilt while the unit's details come in after a link.
+        wait(1500)
+        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
+    }
+
+    function test_a0_drop_on_the_empty_area_adds_a_linked_unit() {
+        startProgram()
+        var unit = startUnit("KLV-QD6630")
+        addByDrop(unit)
+    }
+
+    // A found unit of another model dropped on a unit's row is added as a
+    // unit of its own, without a script error.
+    function test_a_drop_on_another_models_row_adds_a_unit() {
+        if (!program.running)
+            startProgram()
+        var lark = emulator.units[0]
+        var charger = startUnit("KLV-PWR6N")
+        platformDragTo(waitForFoundRow(charger), unitRow(lark))
+        waitForUnitRow(charger)
+        verify(unitRow(lark) !== null, "the unit dropped on stays")
+    }
+
+    // Opens Device Settings for the unit and closes it without a change: the
+    // dialog marks the groups the unit's table does not hold with "--".
+    function openAndCloseDeviceSettings(unit) {
+        click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
+        chooseMenu("System", "Device Settings")
+        clickName("closeBtn", null, 20000)
+        waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
+    }
+
+    function test_b_drop_on_its_own_row_data() {
+        return [
+            { tag: "Device", choice: "control" },
+            { tag: "Software (Exclude Network Settings)", choice: "control01" },
+            { tag: "Device (Exclude Frequency Settings)", choice: "control02" }
+        ]
+    }
+
+    // The unit of the first test, unlinked, is dropped on its own row.
+    function test_b_drop_on_its_own_row(data) {
+        var unit = emulator.units[0]
+        openAndCloseDeviceSettings(unit)
+        unlink(unit)
+        // The user asks Unsynced Devices to look again.
+        clickName("maRefresh")
+        emulator.clearReceived(unit)
+        platformDragTo(waitForFoundRow(unit), unitRow(unit))
+        var menu = waitForName("linkMenuContent")
+        waitForText("Retain Settings Of :", menu)
+        clickName(data.choice, menu)
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked again", 20000)
+        if (data.choice === "control01") {
+            waitFor(function () { return emulator.count(unit, "sprcm") === 1 }, "settings written", 20000)
+            var lines = emulator.sent(unit, "sprrx").concat(emulator.sent(unit, "sprch"))
+            verify(lines.length > 0, "channel settings written")
+            for (var i = 0; i < lines.length; ++i)
+                verify(lines[i].indexOf("--") < 0, "no display marker in " + lines[i])
+            compare(emulator.sent(unit, "sprrx")[0].split(",")[1], emulator.frequency(unit, 1))
+        }
+        // Each channel's frequency written back is confirmed to the user.
+        if (data.choice === "control02")
+            answerMessage("OK", "Update successful")
+        // Nothing was refused: no failure, and the unit stays linked.
+        wait(1500)
+        verify(findText("Update failed") === null, "no failure shown")
+        verify(isLinked(unitRow(unit)), "still linked")
+    }
+
+    // The unit refuses the settings written when it is linked with the
+    // software's settings: the user is told, and the unit stays linked.
+    function test_c_refused_write_is_told() {
+        var unit = emulator.units[0]
+        openAndCloseDeviceSettings(unit)
+        unlink(unit)
+        clickName("maRefresh")
+        emulator.refuseWrites(unit, true, 4)
+        platformDragTo(waitForFoundRow(unit), unitRow(unit))
+        clickName("control01", waitForName("linkMenuContent"))
+        answerMessage("OK", "Are you Sure?")
+        var box = waitForName("windowDLMessageUpdateFail", null, 20000)
+        compare(box.title, "Update failed")
+        waitForText("Input parameters are invalid")
+        verify(emulator.count(unit, "sprrx") > 0, "the write was tried")
+        clickText("OK", box)
+        emulator.refuseWrites(unit, false)
+        // The query after the write has come back: still linked.
+        waitFor(function () { return emulator.count(unit, "gilog") > 0 }, "read again", 20000)
+        wait(1000)
+        verify(isLinked(unitRow(unit)), "still linked")
+        verify(find("linkMenuContent", null, true) === null, "no new proposal")
+    }
+}

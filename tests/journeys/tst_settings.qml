@@ -1,0 +1,119 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Device Settings of a linked unit: a channel name applied reaches the unit;
+// Close without a change leaves the Device List as it was; Apply to a unit
+// that has gone tells the user and keeps the name typed.
+JourneyCase {
+    name: "Settings"
+
+    function foundRow(unit) {
+        var rows = findAll("device")
+        for (var i = 0; i < rows.length; ++i) {
+            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
+                return find("maDeviceRow", rows[i])
+        }
+        return null
+    }
+
+    function waitForFoundRow(unit) {
+        var row = null
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
+        wait(1500)
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
+        return row
+    }
+
+    function unitRow(unit) {
+        var rows = findAll("recItemColumnStatusIcon")
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows[i].parent
+            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
+                row = row.parent
+            if (row && isShown(row) && findText(unit, row) !== null)
+                return row
+        }
+        return null
+    }
+
+    // The texts of the unit's group and channel boxes, channel by channel.
+    function groupCells(unit) {
+        var row = unitRow(unit)
+        var groups = findAll("txtDisplayItemColumnGroup", row)
+        var channels = findAll("txtDisplayItemColumnChannel", row)
+        var texts = []
+        for (var i = 0; i < groups.length; ++i)
+            texts.push(groups[i].text + "/" + (channels[i] ? channels[i].text : ""))
+        return texts.join(" ")
+    }
+
+    function openDeviceSettings(unit) {
+        click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
+        chooseMenu("System", "Device Settings")
+        return waitForName("txtInChannelNameS", null, 20000)
+    }
+
+    // Clears the field with the keyboard and types the text.
+    function retype(field, text) {
+        focusOn(field)
+        pressKey(Qt.Key_End)
+        for (var i = 0; i < 8; ++i)
+            pressKey(Qt.Key_Backspace)
+        typeInto(field, text)
+    }
+
+    function closeDeviceSettings() {
+        clickName("closeBtn")
+        waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
+    }
+
+    function test_a_close_without_a_change_leaves_the_list_as_it_was_data() {
+        return [
+            { tag: "Lark receiver", model: "KLV-QD6630" },
+            { tag: "Wren receiver", model: "KLV-Q7740" }
+        ]
+    }
+
+    function test_a_close_without_a_change_leaves_the_list_as_it_was(data) {
+        if (!program.running)
+            startProgram()
+        var unit = startUnit(data.model)
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 20000)
+        wait(1500)
+        var before = groupCells(unit)
+        verify(before !== "", "group boxes shown")
+        openDeviceSettings(unit)
+        closeDeviceSettings()
+        wait(500)
+        compare(groupCells(unit), before)
+    }
+
+    function test_b_channel_name_applied() {
+        var unit = emulator.units[0]
+        var field = openDeviceSettings(unit)
+        retype(field, "VOCAL1")
+        clickName("recApplyBtn")
+        waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the unit holds the name", 20000)
+        wait(1000)
+        closeDeviceSettings()
+        field = openDeviceSettings(unit)
+        compare(field.text, "VOCAL1")
+        closeDeviceSettings()
+    }
+
+    // The unit stops answering; the name typed is applied.
+    function test_c_apply_to_a_unit_that_has_gone() {
+        var unit = emulator.units[0]
+        var field = openDeviceSettings(unit)
+        emulator.stop(unit)
+        retype(field, "GUITAR2")
+        clickName("recApplyBtn")
+        var box = waitForName("windowDLMessageUpdateFailDV", null, 30000)
+        compare(box.title, "Update failed")
+        wait(3000)
+        compare(find("txtInChannelNameS", null, true).text, "GUITAR2")
+        clickText("OK", box)
+        emulator.restart(unit)
+    }
+}
