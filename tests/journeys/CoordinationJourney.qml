@@ -126,8 +126,11 @@ JourneyCase {
             typeInto(find("tfChannelStart", row), String(startMhz), true)
             pressKey(Qt.Key_Return)
         }
+        // The range as the row shows it (kHz).
+        var shown = [Checker.khz(find("tfChannelStart", row).text), Checker.khz(find("tfChannelEnd", row).text)]
         clickName("applyExclusion")
         clickName("closeExclusion")
         waitFor(function () { return !isShown(list) }, "the Exclusions window closes")
+        return shown
     }
 }

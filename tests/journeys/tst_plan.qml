@@ -17,6 +17,8 @@ CoordinationJourney {
               units: 20, channels: 40, txIm: true },
             { tag: "Wren ZA1, 40 channels", manufacturer: "Brennick", model: "KLV-Q7740", band: "ZA1",
               units: 20, channels: 40, txIm: false },
+            { tag: "Wren ZA1, 16 channels, TX-TX IM, an exclusion", manufacturer: "Brennick", model: "KLV-Q7740",
+              band: "ZA1", units: 8, channels: 16, txIm: true, exclusion: [470.5, 476.5] },
             { tag: "Analog UHF, 16 channels, TX-TX IM", manufacturer: "Generic", model: "Analog UHF", band: "470 608",
               units: 16, channels: 16, txIm: true },
             { tag: "Analog UHF, 40 channels, TX-TX IM", manufacturer: "Generic", model: "Analog UHF", band: "470 608",
@@ -27,6 +29,12 @@ CoordinationJourney {
     function test_a_plan(data) {
         newProject()
         addUnits(data.manufacturer, data.model, data.band, data.units, data.channels)
+        var forbidden = []
+        if (data.exclusion) {
+            var range = addExclusion(data.exclusion[0], data.exclusion[1])
+            compare(range, [Math.round(data.exclusion[0] * 1000), Math.round(data.exclusion[1] * 1000)])
+            forbidden.push(range)
+        }
 
         var plan = openPlan()
         setTxIm(plan, data.txIm)
@@ -47,7 +55,7 @@ CoordinationJourney {
         }
         listed.sort(function (a, b) { return a - b })
         compare(chartPlan(), listed, "the chart shows the channel list's frequencies")
-        var found = Checker.conflicts(carriers, [], data.txIm)
+        var found = Checker.conflicts(carriers, forbidden, data.txIm)
         console.log("PLAN " + data.tag + ": " + carriers.length + " placed, " + found.length + " conflicts")
         compare(found.slice(0, 10), [], "conflicts")
     }
