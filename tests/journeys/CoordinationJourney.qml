@@ -126,8 +126,48 @@ JourneyCase {
             typeInto(find("tfChannelStart", row), String(startMhz), true)
             pressKey(Qt.Key_Return)
         }
+        // The range as the row shows it (kHz).
+        var shown = [Checker.khz(find("tfChannelStart", row).text), Checker.khz(find("tfChannelEnd", row).text)]
         clickName("applyExclusion")
         clickName("closeExclusion")
         waitFor(function () { return !isShown(list) }, "the Exclusions window closes")
+        return shown
+    }
+
+    // One case of a plan journey: units added, an exclusion when asked for,
+    // Calculate with or without TX-TX IM checking, Apply, Close; the channel
+    // list and the chart agree and the plain checker finds no conflict.
+    function planCase(data) {
+        newProject()
+        addUnits(data.manufacturer, data.model, data.band, data.units, data.channels)
+        var forbidden = []
+        if (data.exclusion) {
+            var range = addExclusion(data.exclusion[0], data.exclusion[1])
+            compare(range, [Math.round(data.exclusion[0] * 1000), Math.round(data.exclusion[1] * 1000)])
+            forbidden.push(range)
+        }
+
+        var plan = openPlan()
+        setTxIm(plan, data.txIm)
+        var row = calculate(plan, 0)
+        compare(find("txtResultChannelNum", row).text, String(data.channels), "every channel placed")
+        clickName("maApply", plan)
+        closePlan(plan, true)
+
+        var profile = profileOf(data.model, data.band)
+        var carriers = []
+        var listed = []
+        var rows = channelRows()
+        for (var i = 0; i < rows.length; ++i) {
+            verify(rows[i].frequency > 0, "channel " + i + " has a frequency")
+            var f = Math.round(rows[i].frequency * 1000)
+            listed.push(f)
+            carriers.push({ f: f, rule: Checker.ruleOf(profile, rows[i].stability), name: "channel " + (i + 1) })
+        }
+        listed.sort(function (a, b) { return a - b })
+        compare(chartPlan(), listed, "the chart shows the channel list's frequencies")
+        var found = Checker.conflicts(carriers, forbidden, data.txIm)
+        console.log("PLAN " + data.tag + ": " + carriers.length + " placed, " + found.length + " conflicts")
+        compare(found.slice(0, 10), [], "conflicts")
     }
 }
