@@ -64,7 +64,13 @@
 namespace {
 
 QElapsedTimer g_sinceStart;
-const char *const kBase = "127.0.77.";
+// The units' addresses: kBase + 1, 2, ... (--subnet picks the third octet).
+QString kBase = QStringLiteral("127.0.77.");
+
+QStringList subnetArguments()
+{
+    return {QStringLiteral("--subnet"), kBase.split(QLatin1Char('.')).value(2)};
+}
 
 // ---- Process figures ----------------------------------------------------------------
 
@@ -183,7 +189,7 @@ QList<UnitPlan> unitPlan(int receivers, int chargers)
             unit.model = QStringLiteral("KLV-Q7740");
             unit.band = QStringLiteral("ZA1");
         }
-        unit.address = QLatin1String(kBase) + QString::number(i + 1);
+        unit.address = kBase + QString::number(i + 1);
         unit.mac = QStringLiteral("02-5B-77-00-%1-%2")
                        .arg((i + 1) / 256, 2, 16, QLatin1Char('0'))
                        .arg((i + 1) % 256, 2, 16, QLatin1Char('0'))
@@ -298,7 +304,7 @@ bool runChild(const QStringList &arguments, int timeoutMs = 600000)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(QCoreApplication::applicationFilePath(), arguments + subnetArguments());
     if (!child.waitForFinished(timeoutMs) || child.exitCode() != 0) {
         std::fprintf(stderr, "child %s failed\n", qPrintable(arguments.join(QLatin1Char(' '))));
         return false;
@@ -410,7 +416,7 @@ int foundUnits(DataManager *data)
 {
     int found = 0;
     for (const Device *device : data->detectedDeviceList()->getDevices())
-        found += device->ipAddress().startsWith(QLatin1String(kBase)) ? 1 : 0;
+        found += device->ipAddress().startsWith(kBase) ? 1 : 0;
     return found;
 }
 
@@ -441,8 +447,9 @@ int devicesRun(int devices, int monitorSeconds)
     QProcess units;
     units.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     units.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--play"), QString::number(receivers), QString::number(chargers),
-                 searchTarget(), QString::number(notifyPort)});
+                QStringList{QStringLiteral("--play"), QString::number(receivers), QString::number(chargers),
+                            searchTarget(), QString::number(notifyPort)} +
+                    subnetArguments());
     if (!units.waitForReadyRead(60000) || units.readLine().trimmed() != "ready") {
         std::fprintf(stderr, "the units did not start\n");
         return 1;
@@ -480,6 +487,20 @@ int devicesRun(int devices, int monitorSeconds)
         idle(1000);
     }
     figure(QStringLiteral("queued links"), queued(), "");
+    // Signals on which the lists reload, counted while linking.
+    QHash<QString, int> reloads;
+    const auto countSignal = [&](const char *name, void (AppController::*signal)()) {
+        return QObject::connect(program.controller(), signal,
+                                [&reloads, name] { ++reloads[QLatin1String(name)]; });
+    };
+    const QList<QMetaObject::Connection> counters{
+        countSignal("deviceOfDeviceListChanged", &AppController::deviceOfDeviceListChanged),
+        countSignal("infoDeviceChanged", &AppController::infoDeviceChanged),
+        countSignal("unitChanged", &AppController::unitChanged),
+        countSignal("deviceOfUnmatchedDeviceDetectedChanged",
+                    &AppController::deviceOfUnmatchedDeviceDetectedChanged),
+        countSignal("dataOfUnmatchedDeviceDetectedChanged",
+                    &AppController::dataOfUnmatchedDeviceDetectedChanged)};
     const int linesBefore = unitLines();
     LatenessProbe linkProbe;
     linkProbe.start();
@@ -523,6 +544,10 @@ int devicesRun(int devices, int monitorSeconds)
     figure(QStringLiteral("linked"), matched, "units");
     figure(QStringLiteral("link lines received by units"), unitLines() - linesBefore, "");
     figure(QStringLiteral("link worst lateness"), linkProbe.worst(), "ms");
+    for (const QMetaObject::Connection &counter : counters)
+        QObject::disconnect(counter);
+    for (auto it = reloads.cbegin(); it != reloads.cend(); ++it)
+        std::fprintf(stderr, "while linking: %d x %s\n", it.value(), qPrintable(it.key()));
     // A second proposal round would need a second confirmation.
     figure(QStringLiteral("links still queued"), queued(), "");
     idle(2000);
@@ -643,7 +668,7 @@ QHash<QString, double> collect(const QStringList &arguments, const QProcessEnvir
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.start(QCoreApplication::applicationFilePath(), arguments + subnetArguments());
     child.waitForFinished(-1);
     QHash<QString, double> figures;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
@@ -721,6 +746,8 @@ int main(int argc, char *argv[])
         return arguments.contains(QLatin1String(option));
     };
 
+    if (has("--subnet"))
+        kBase = QStringLiteral("127.0.%1.").arg(value("--subnet").toInt());
     if (has("--play") || has("--write-project")) {
         QCoreApplication app(argc, argv);
         qInstallMessageHandler(quietHandler);
