@@ -356,10 +356,22 @@ public:
         QObject *window = mainWindow();
         return window ? window->findChild<QObject *>(name) : nullptr;
     }
+    // Items of that name in the main window's item tree (list delegates have
+    // no object parent, only a parent item).
     QList<QObject *> findAll(const QString &name) const
     {
-        QObject *window = mainWindow();
-        return window ? window->findChildren<QObject *>(name) : QList<QObject *>();
+        QList<QObject *> found;
+        auto *window = qobject_cast<QQuickWindow *>(mainWindow());
+        if (!window)
+            return found;
+        QList<QQuickItem *> pending{window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (item->objectName() == name)
+                found << item;
+            pending += item->childItems();
+        }
+        return found;
     }
 
     AppController *controller() const { return m_controller; }
@@ -624,6 +636,7 @@ int filesRun(const QList<int> &sizes)
             waitFor([&] { return program.data()->deviceList()->count() == size && program.builtRows() > 0; },
                     120000, 1);
         const qint64 openMs = clock.elapsed();
+        idle(50); // the probe's first tick after the work
         ok = ok && shown;
         figure(QStringLiteral("open %1 units").arg(size), openMs, shown ? "ms" : "ms TIMEOUT");
         figure(QStringLiteral("open %1 worst lateness").arg(size), probe.worst(), "ms");
@@ -637,8 +650,9 @@ int filesRun(const QList<int> &sizes)
         clock.restart();
         if (!program.save())
             return 1;
-        idle(0);
-        figure(QStringLiteral("save %1 units").arg(size), clock.elapsed(), "ms");
+        const qint64 saveMs = clock.elapsed();
+        idle(50);
+        figure(QStringLiteral("save %1 units").arg(size), saveMs, "ms");
         figure(QStringLiteral("save %1 worst lateness").arg(size), probe.worst(), "ms");
         idle(500);
     }
