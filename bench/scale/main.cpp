@@ -434,11 +434,60 @@ int foundUnits(DataManager *data)
 
 // ---- Runs ---------------------------------------------------------------------------
 
+// Times of the start's log lines (the splash's own console lines).
+QMap<QString, qint64> g_startMarks;
+
+void startMarkHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    for (const char *mark :
+         {"Started init appcontroller", "onInitializationFinished", "Start to display - MainWindow"}) {
+        if (message.contains(QLatin1String(mark)) && !g_startMarks.contains(QLatin1String(mark)))
+            g_startMarks.insert(QLatin1String(mark), g_sinceStart.elapsed());
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int startRun()
 {
+    qInstallMessageHandler(startMarkHandler);
+    const qint64 beforeEngine = g_sinceStart.elapsed();
     Program program;
-    if (!program.waitUsable())
+    const qint64 splashLoaded = g_sinceStart.elapsed();
+    // The steps of the start, as the splash drives them.
+    qint64 splashShown = -1;
+    qint64 backendReady = -1;
+    qint64 mainLoaded = -1;
+    QObject::connect(program.controller(), &AppController::initializationFinished, [&] {
+        if (backendReady < 0)
+            backendReady = g_sinceStart.elapsed();
+    });
+    const bool usable = waitFor(
+        [&] {
+            QObject *splash = program.splash();
+            if (splashShown < 0 && splash && splash->property("readytodisplaysplash").toBool())
+                splashShown = g_sinceStart.elapsed();
+            if (mainLoaded < 0 && program.mainWindow())
+                mainLoaded = g_sinceStart.elapsed();
+            QObject *window = program.mainWindow();
+            return window && window->property("visible").toBool() && splash &&
+                   splash->property("startapp").toBool();
+        },
+        60000, 1);
+    if (!usable)
         return 1;
+    std::fprintf(
+        stderr,
+        "start steps: application %lld, splash document %lld, splash shown %lld, backend asked %lld, "
+        "backend ready %lld, main window built %lld, shown %lld ms\n",
+        static_cast<long long>(beforeEngine), static_cast<long long>(splashLoaded),
+        static_cast<long long>(splashShown),
+        static_cast<long long>(g_startMarks.value(QStringLiteral("Started init appcontroller"), -1)),
+        static_cast<long long>(g_startMarks.value(QStringLiteral("onInitializationFinished"), -1)),
+        static_cast<long long>(g_startMarks.value(QStringLiteral("Start to display - MainWindow"), -1)),
+        static_cast<long long>(g_sinceStart.elapsed()));
+    Q_UNUSED(backendReady)
+    Q_UNUSED(mainLoaded)
     figure(QStringLiteral("start to usable window"), g_sinceStart.elapsed(), "ms");
     figure(QStringLiteral("start RSS"), residentMb(), "MB");
     return 0;
