@@ -307,7 +307,18 @@ void KtDeviceFinderWorker::fetchWaiting()
 
 void KtDeviceFinderWorker::handleByebye(const Headers &headers, const QHostAddress &sender)
 {
-    const QString key = findKnown(udnFromUsn(headers.value("usn")), QString());
+    const QString udn = udnFromUsn(headers.value("usn"));
+    // A device that leaves while waiting for its fetch is not fetched (only
+    // the device itself may announce that).
+    for (auto it = m_waiting.begin(); !udn.isEmpty() && it != m_waiting.end();) {
+        if (udnFromUsn(it->headers.value("usn")) == udn && it->sender == sender) {
+            m_waitingOrder.removeOne(it.key());
+            it = m_waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const QString key = findKnown(udn, QString());
     if (key.isEmpty())
         return;
     // Only the device itself may announce its departure.

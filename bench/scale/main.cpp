@@ -650,6 +650,23 @@ int devicesRun(int devices, int monitorSeconds)
     figure(QStringLiteral("RSS monitoring"), residentMb(), "MB");
     figure(QStringLiteral("RSS peak"), peakResidentMb(), "MB");
 
+    // Switching between the Monitor tab's two sub-tabs and back.
+    const QList<QObject *> subTabs = program.findAll(QStringLiteral("customeMonitorTabViewid"));
+    if (!subTabs.isEmpty()) {
+        QList<double> switches;
+        for (int i = 0; i < 6; ++i) {
+            QElapsedTimer switching;
+            switching.start();
+            subTabs.first()->setProperty("currentIndex", (i + 1) % 2);
+            QCoreApplication::processEvents();
+            switches << double(switching.elapsed());
+            idle(300);
+        }
+        std::sort(switches.begin(), switches.end());
+        figure(QStringLiteral("sub-tab switch median"), switches.at(switches.size() / 2), "ms");
+        figure(QStringLiteral("sub-tab switch worst"), switches.last(), "ms");
+    }
+
     units.closeWriteChannel();
     if (!units.waitForFinished(10000))
         units.kill();
