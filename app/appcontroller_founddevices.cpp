@@ -131,8 +131,17 @@ void AppController::updateAutoMatchedDevice(int idReceive, int idDrag, bool stat
 
 void AppController::autoMatchDevice(int idSrc, int idDes, QString destype)
 {
+    // A unit is proposed once: a later report for it (the found device was
+    // queried again) replaces the earlier entry, keeping its place.
+    const QString destination = QString::number(idDes);
+    const int queued = m_autoMatchDestinations.indexOf(destination);
+    if (queued >= 0) {
+        m_autoMatchSources[queued] = QString::number(idSrc);
+        m_autoMatchTypes[queued] = destype;
+        return;
+    }
     m_autoMatchSources.append(QString::number(idSrc));
-    m_autoMatchDestinations.append(QString::number(idDes));
+    m_autoMatchDestinations.append(destination);
     m_autoMatchTypes.append(destype);
     SPL_TRACE << "##########################################autoMatchDevice "
               << m_autoMatchDestinations.first();

@@ -44,9 +44,18 @@ file(CONFIGURE OUTPUT ${qrc_file}
 # Compiled straight into every executable that links it (an object library),
 # so no Q_INIT_RESOURCE is needed.
 # (qt5_add_resources makes rcc depend on every listed file, the .qm outputs included.)
-qt5_add_resources(spectrall_rcc_sources ${qrc_file})
+# The QML documents and scripts are compiled ahead of time (the Qt Quick
+# compiler): the program starts without compiling them, and a document with
+# a syntax error fails the build.
+option(SPECTRALL_QML_AHEAD_OF_TIME "Compile the QML documents at build time" ON)
+find_package(Qt5QuickCompiler QUIET)
+if(SPECTRALL_QML_AHEAD_OF_TIME AND Qt5QuickCompiler_FOUND)
+    qtquick_compiler_add_resources(spectrall_rcc_sources ${qrc_file})
+else()
+    qt5_add_resources(spectrall_rcc_sources ${qrc_file})
+endif()
 add_library(spectrall_resources OBJECT ${spectrall_rcc_sources})
-target_link_libraries(spectrall_resources PUBLIC Qt5::Core)
+target_link_libraries(spectrall_resources PUBLIC Qt5::Core Qt5::Qml)
 set_target_properties(spectrall_resources PROPERTIES AUTOMOC OFF)
 
 # Every QML document and JavaScript file of ours, for the lint test.

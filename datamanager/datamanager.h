@@ -401,8 +401,11 @@ public:
     // reply or on the communication layer's time-out for that address.
 
     // ---- Found devices and matching helpers (datamanager_founddevices.cpp) -----------
-    // Found devices probed at the same time (one per address).
+    // Found devices probed at the same time (one per address); further ones
+    // wait (at most MaxWaitingProbes) and are probed as running probes end.
     static constexpr int MaxConcurrentProbes = 64;
+    static constexpr int MaxWaitingProbes = 1000;
+    int waitingProbes() const { return m_waitingProbes.size(); }
     // The "Brennick" maker test (case-insensitive).
     static bool isMakerDevice(const Device *device);
     // Newly found addresses: each held once; they drive the "Device Detection" alert.
@@ -1176,6 +1179,10 @@ private:
     // IP addresses of devices found since they were last handled.
     QStringList m_newlyFoundAddresses;
     QSet<QString> m_probingAddresses;
+    // Found devices waiting for a probe slot, in arrival order (the finder
+    // reports a device once, so none may be dropped).
+    QList<DetectedDevice::DetectedDeviceDetail> m_waitingProbes;
+    void probeWaitingDevices();
     struct AlertBurst
     {
         qint64 windowStartMs = 0;

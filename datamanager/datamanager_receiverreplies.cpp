@@ -20,6 +20,8 @@
 #include "networkreplyfields.h"
 #include "storage/databasemanager.h"
 
+#include <algorithm>
+
 namespace {
 using Reply = DeviceReplyRouter::Reply;
 constexpr int NoNumber = 999999;
@@ -115,17 +117,34 @@ void DataManager::onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDet
         return;
     }
     // One probe per address at a time, and a bounded number in all: a host
-    // announcing endless devices cannot fill the queues.
+    // announcing endless devices cannot fill the queues. A device beyond them
+    // waits for its turn (the latest report of an address replacing an older one).
     const QString probeAddress = detail.ipAddress.trimmed();
-    if (m_probingAddresses.contains(probeAddress) || m_probingAddresses.size() >= MaxConcurrentProbes) {
-        SPL_TRACE << "onUpdateDetectedDevice: probe of " << probeAddress << " deferred";
+    if (m_probingAddresses.contains(probeAddress)) {
+        SPL_TRACE << "onUpdateDetectedDevice: " << probeAddress << " is being probed";
+        return;
+    }
+    if (m_probingAddresses.size() >= MaxConcurrentProbes) {
+        auto waiting = std::find_if(m_waitingProbes.begin(), m_waitingProbes.end(),
+                                    [&probeAddress](const DetectedDevice::DetectedDeviceDetail &queued) {
+                                        return queued.ipAddress.trimmed() == probeAddress;
+                                    });
+        if (waiting != m_waitingProbes.end())
+            *waiting = detail;
+        else if (m_waitingProbes.size() < MaxWaitingProbes)
+            m_waitingProbes.append(detail);
+        else
+            SPL_TRACE << "onUpdateDetectedDevice: probe of " << probeAddress << " dropped, too many waiting";
         return;
     }
     m_probingAddresses.insert(probeAddress);
     Device *probe = deviceFromDetail(detail);
     const QString ip = probe->ipAddress().trimmed();
-    connect(probe, &QObject::destroyed, this,
-            [this, probeAddress] { m_probingAddresses.remove(probeAddress); });
+    connect(probe, &QObject::destroyed, this, [this, probeAddress] {
+        m_probingAddresses.remove(probeAddress);
+        if (!m_waitingProbes.isEmpty())
+            QMetaObject::invokeMethod(this, &DataManager::probeWaitingDevices, Qt::QueuedConnection);
+    });
     replyRouter()->expect(
         ip, QStringLiteral("gprmi"), QString(), probe,
         [this, probe, detail](const Reply &reply) {
@@ -147,6 +166,17 @@ void DataManager::onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDet
         },
         [probe] { probe->deleteLater(); });
     m_connectionController->getModelParameterInfo(ip);
+}
+
+void DataManager::probeWaitingDevices()
+{
+    for (int i = 0; i < m_waitingProbes.size() && m_probingAddresses.size() < MaxConcurrentProbes;) {
+        if (m_probingAddresses.contains(m_waitingProbes.at(i).ipAddress.trimmed())) {
+            ++i;
+            continue;
+        }
+        onUpdateDetectedDevice(m_waitingProbes.takeAt(i));
+    }
 }
 
 void DataManager::refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details)
@@ -203,6 +233,11 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
         return;
     }
     const QString ip = detail.ipAddress.trimmed().toLower();
+    m_waitingProbes.erase(std::remove_if(m_waitingProbes.begin(), m_waitingProbes.end(),
+                                         [&ip](const DetectedDevice::DetectedDeviceDetail &waiting) {
+                                             return waiting.ipAddress.trimmed().toLower() == ip;
+                                         }),
+                          m_waitingProbes.end());
     for (Device *unit : m_deviceList->getDevices()) {
         if (unit->ipAddress().trimmed().toLower() == ip) {
             if (unit->matchedStatus())

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QXmlStreamReader>
@@ -106,6 +107,8 @@ void KtDeviceFinderWorker::shutdown()
 {
     m_running = false;
     m_fetchLocations.clear();
+    m_waiting.clear();
+    m_waitingOrder.clear();
     const QList<QNetworkReply *> replies = m_fetches.keys();
     for (QNetworkReply *reply : replies) {
         Fetch fetch = m_fetches.take(reply);
@@ -266,8 +269,16 @@ void KtDeviceFinderWorker::handlePresence(const Headers &headers, const QHostAdd
         m_knownCapTraced = true;
         return;
     }
-    if (m_fetches.size() >= m_settings.maxConcurrentFetches)
-        return; // announced again later, or found by the next search
+    if (m_fetches.size() >= m_settings.maxConcurrentFetches) {
+        // Fetched as soon as a slot frees; bounded like the devices kept.
+        if (!m_waiting.contains(locationText)) {
+            if (m_waiting.size() >= m_settings.maxKnownDevices)
+                return; // announced again later, or found by the next search
+            m_waitingOrder.append(locationText);
+        }
+        m_waiting.insert(locationText, Waiting{headers, sender, target});
+        return;
+    }
 
     // The description must come from the host that answered, over plain http.
     const QUrl location(locationText, QUrl::StrictMode);
@@ -282,9 +293,32 @@ void KtDeviceFinderWorker::handlePresence(const Headers &headers, const QHostAdd
     fetchDescription(location, sender, usn, target, maxAge);
 }
 
+void KtDeviceFinderWorker::fetchWaiting()
+{
+    while (m_running && !m_waitingOrder.isEmpty() && m_fetches.size() < m_settings.maxConcurrentFetches) {
+        const Waiting waiting = m_waiting.take(m_waitingOrder.takeFirst());
+        try {
+            handlePresence(waiting.headers, waiting.sender, waiting.target);
+        } catch (const KtException &error) {
+            fail(error);
+        }
+    }
+}
+
 void KtDeviceFinderWorker::handleByebye(const Headers &headers, const QHostAddress &sender)
 {
-    const QString key = findKnown(udnFromUsn(headers.value("usn")), QString());
+    const QString udn = udnFromUsn(headers.value("usn"));
+    // A device that leaves while waiting for its fetch is not fetched (only
+    // the device itself may announce that).
+    for (auto it = m_waiting.begin(); !udn.isEmpty() && it != m_waiting.end();) {
+        if (udnFromUsn(it->headers.value("usn")) == udn && it->sender == sender) {
+            m_waitingOrder.removeOne(it.key());
+            it = m_waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const QString key = findKnown(udn, QString());
     if (key.isEmpty())
         return;
     // Only the device itself may announce its departure.
@@ -368,6 +402,8 @@ void KtDeviceFinderWorker::onReplyFinished(QNetworkReply *reply)
     m_fetchLocations.remove(fetch.location.toString());
     delete fetch.timer;
     reply->deleteLater();
+    // The next waiting presence once this one's outcome is known.
+    const auto next = qScopeGuard([this] { fetchWaiting(); });
     try {
         if (!fetch.abortReason.isEmpty())
             throw KtException(fetch.abortReason + QStringLiteral(": ") + fetch.location.toString());

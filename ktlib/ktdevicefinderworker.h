@@ -54,12 +54,20 @@ private:
         QTimer *timer = nullptr;
     };
     using Headers = QHash<QByteArray, QString>;
+    // An answer or announcement waiting for a free fetch slot.
+    struct Waiting
+    {
+        Headers headers;
+        QHostAddress sender;
+        QString target;
+    };
 
     void sendSearchCopy(int remaining);
     void readDatagrams(QUdpSocket *socket);
     void handleDatagram(const QByteArray &datagram, const QHostAddress &sender);
     void handlePresence(const Headers &headers, const QHostAddress &sender, const QString &target);
     void handleByebye(const Headers &headers, const QHostAddress &sender);
+    void fetchWaiting();
     void fetchDescription(const QUrl &location, const QHostAddress &sender, const QString &usn,
                           const QString &target, int maxAgeSeconds);
     void onReplyReadyRead(QNetworkReply *reply);
@@ -89,6 +97,10 @@ private:
     QHash<QString, QString> m_knownByLocation; // location -> key of m_known
     QHash<QNetworkReply *, Fetch> m_fetches;
     QSet<QString> m_fetchLocations; // locations of m_fetches
+    // Presences that came while every fetch slot was taken, in arrival order;
+    // the newest presence of a location replaces an older one.
+    QList<QString> m_waitingOrder;
+    QHash<QString, Waiting> m_waiting; // location -> presence
     bool m_knownCapTraced = false;
     QSet<QString> m_doneThisCycle; // locations refused or ignored since the last search
     bool m_running = false;

@@ -79,7 +79,25 @@ Rectangle {
     // The categories from the controller; haveSort keeps the records (and
     // with them the fold and sort state) after a column sort.
     function reloadCategories(haveSort) {
+        reloadGathered = false
         lvUDDCategory.model = appController.unmatchedDeviceCategory(haveSort)
+    }
+
+    // Found devices arrive one by one: the first change reloads at once,
+    // the changes of the next moment are gathered into one reload after it.
+    property bool reloadGathered: false
+    property bool popUpGathered: false
+
+    function reloadGathering(popUp) {
+        if (reloadGatherTimer.running) {
+            reloadGathered = true
+            popUpGathered = popUpGathered || popUp
+            return
+        }
+        reloadCategories(false)
+        if (popUp)
+            applyPopUpRule()
+        reloadGatherTimer.start()
     }
 
     function showWindowContent() {
@@ -118,15 +136,14 @@ Rectangle {
             timerDisplayDLUDD.start()
         if (isMatchMoving)
             return
-        reloadCategories(false)
-        applyPopUpRule()
+        reloadGathering(true)
     }
 
     function deviceDataChanged() {
         if (isMatchMoving)
             return
         if (settingQML.currentTabSelect === 0)
-            reloadCategories(false)
+            reloadGathering(false)
     }
 
     function refreshPressed() {
@@ -264,6 +281,22 @@ Rectangle {
         onTriggered: {
             if (lvUDDCategory.count > 0)
                 controlNavi.showSelf()
+        }
+    }
+
+    Timer {
+        id: reloadGatherTimer
+        objectName: "reloadGatherTimer"
+        interval: 150
+        repeat: false
+        onTriggered: {
+            var popUp = controlNavi.popUpGathered
+            controlNavi.popUpGathered = false
+            if (!controlNavi.reloadGathered)
+                return
+            controlNavi.reloadGathered = false
+            if (!controlNavi.isMatchMoving && settingQML.currentTabSelect === 0)
+                controlNavi.reloadGathering(popUp)
         }
     }
 

@@ -1979,6 +1979,7 @@ Rectangle {
                     id: categoryItem
                     objectName: "categoryItem_" + categoryName
                     property string categoryName: modelData.categoryName
+                    readonly property bool placed: y > 0 || index === 0
                     property string categoryDrag: ""
 
                     width: widthContent
@@ -2266,11 +2267,18 @@ Rectangle {
                                                                     + flkdeviceList.getCategoryHeaderHeight(categoryItem.categoryName)
                                                                     + deviceMainParentRec.y
 
+                                    // A row (and its category) is created at y 0 and
+                                    // placed by its list afterwards: only a placed row
+                                    // asks whether it is on screen.
+                                    readonly property bool placed: (deviceMainParentRec.y > 0 || index === 0)
+                                                                   && categoryItem.placed
+
                                     Loader {
                                         id: deviceMainLoader
                                         objectName: "deviceMainLoader"
                                         anchors.fill: parent
-                                        sourceComponent: rowLoadWanted(deviceMainItem.itemYInFlickable, deviceMainItem.height,
+                                        sourceComponent: deviceMainItem.placed
+                                                         && rowLoadWanted(deviceMainItem.itemYInFlickable, deviceMainItem.height,
                                                                        categoryItem.categoryName, modelData.id,
                                                                        flkdeviceList.contentY, flkdeviceList.height)
                                                          ? deviceMainComponent : undefined

@@ -82,6 +82,8 @@ private slots:
 
     void ownAlgorithms();
     void autoMatchQueue();
+    void autoMatchQueueHoldsEachUnitOnce_data();
+    void autoMatchQueueHoldsEachUnitOnce();
     void mergeByMode_data();
     void mergeByMode();
     void chargerMerge();
@@ -245,6 +247,39 @@ void TestAppControllerDevices::autoMatchQueue()
     m_dm->updateMatchedDeviceAndNotify(found->id(), unit->id(), 0);
     QVERIFY(unit->matchedStatus());
     QCOMPARE(unit->macAddress(), QString("00-1B-66-00-00-45"));
+}
+
+void TestAppControllerDevices::autoMatchQueueHoldsEachUnitOnce_data()
+{
+    // Reports "source>destination:type" in arrival order; the queue as
+    // "source>destination:type" entries after them.
+    QTest::addColumn<QStringList>("reports");
+    QTest::addColumn<QStringList>("queue");
+    QTest::newRow("distinct units") << QStringList{"1>10:a", "2>11:b"} << QStringList{"1>10:a", "2>11:b"};
+    QTest::newRow("the same report twice")
+        << QStringList{"1>10:a", "2>11:a", "1>10:a", "2>11:a"} << QStringList{"1>10:a", "2>11:a"};
+    QTest::newRow("a unit reported again by a newer found device")
+        << QStringList{"1>10:a", "2>11:a", "3>10:b"} << QStringList{"3>10:b", "2>11:a"};
+    QTest::newRow("one found device for two units")
+        << QStringList{"1>10:a", "1>11:a"} << QStringList{"1>10:a", "1>11:a"};
+}
+
+void TestAppControllerDevices::autoMatchQueueHoldsEachUnitOnce()
+{
+    QFETCH(QStringList, reports);
+    QFETCH(QStringList, queue);
+    m_controller->clearAutoMatchList();
+    for (const QString &report : reports) {
+        const QStringList parts = report.split(QRegularExpression("[>:]"));
+        emit m_dm->autoMatchAddDevice(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2));
+    }
+    QStringList queued;
+    for (int i = 0; i < m_controller->autoMatchDestinations().size(); ++i)
+        queued << QString("%1>%2:%3")
+                      .arg(m_controller->autoMatchSources().at(i),
+                           m_controller->autoMatchDestinations().at(i), m_controller->autoMatchTypes().at(i));
+    QCOMPARE(queued, queue);
+    m_controller->clearAutoMatchList();
 }
 
 void TestAppControllerDevices::mergeByMode_data()

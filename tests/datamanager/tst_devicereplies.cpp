@@ -104,6 +104,8 @@ private slots:
     void chargerUnitRules();
     void foreignAndLateRepliesAreIgnored();
     void groupOutOfRangeIsIgnored();
+    void devicesBeyondTheProbeSlotsWaitTheirTurn_data();
+    void devicesBeyondTheProbeSlotsWaitTheirTurn();
 
 private:
     int responseConnections() const;
@@ -185,6 +187,39 @@ Device *TestDeviceReplies::runReceiver(const QString &ip, const QString &model, 
     if (!listed.wait(8000))
         return nullptr;
     return m_dm->detectedDeviceList()->findDeviceByIpAddress(ip);
+}
+
+void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn_data()
+{
+    // Discovery reports each device once: those reported while every probe
+    // slot is taken are probed as slots free, none is dropped.
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<int>("reportsEach");
+    QTest::newRow("slots + 6") << DataManager::MaxConcurrentProbes + 6 << 1;
+    QTest::newRow("slots + 6, each reported twice") << DataManager::MaxConcurrentProbes + 6 << 2;
+}
+
+void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn()
+{
+    QFETCH(int, devices);
+    QFETCH(int, reportsEach);
+    std::vector<std::unique_ptr<DeviceEmulator>> units;
+    for (int i = 1; i <= devices; ++i) {
+        EmulatorConfig config;
+        config.address = QString("127.0.93.%1").arg(i);
+        config.modelName = MODEL_NAME_WREN_RX;
+        config.band = QStringLiteral("RB1");
+        config.channelCount = 1;
+        units.push_back(start(config));
+        QVERIFY(units.back());
+    }
+    for (int report = 0; report < reportsEach; ++report) {
+        for (int i = 1; i <= devices; ++i)
+            m_dm->onUpdateDetectedDevice(detail(QString("127.0.93.%1").arg(i), MODEL_NAME_WREN_RX, "RB1"));
+    }
+    QCOMPARE(m_dm->waitingProbes(), devices - DataManager::MaxConcurrentProbes);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->detectedDeviceList()->count(), devices, 30000);
+    QCOMPARE(m_dm->waitingProbes(), 0);
 }
 
 void TestDeviceReplies::receiverChain_data()

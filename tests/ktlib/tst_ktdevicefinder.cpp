@@ -62,6 +62,8 @@ private slots:
     void multicastSearchOnLoopback();
     void stopIsSafeTwice();
     void announcementFloodIsBounded();
+    void burstBeyondTheFetchSlotsIsFetchedInTurn_data();
+    void burstBeyondTheFetchSlotsIsFetchedInTurn();
 };
 
 void TestKtDeviceFinder::init()
@@ -361,6 +363,49 @@ void TestKtDeviceFinder::announcementFloodIsBounded()
     stopping.start();
     finder.stop();
     QVERIFY(stopping.elapsed() < qint64(KtDeviceFinder::StopLimitMs));
+}
+
+void TestKtDeviceFinder::burstBeyondTheFetchSlotsIsFetchedInTurn_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<int>("fetchSlots");
+    QTest::addColumn<int>("copies"); // each announcement sent this many times in the burst
+    QTest::newRow("40 on 4 slots") << 40 << 4 << 1;
+    QTest::newRow("100 on 16 slots, repeated") << 100 << 16 << 3;
+    QTest::newRow("one slot") << 12 << 1 << 2;
+}
+
+void TestKtDeviceFinder::burstBeyondTheFetchSlotsIsFetchedInTurn()
+{
+    // Announcements arriving while every fetch slot is taken wait for a slot:
+    // each device is reported within the burst, without a later search, and
+    // each description is fetched once however often it was announced.
+    QFETCH(int, devices);
+    QFETCH(int, fetchSlots);
+    QFETCH(int, copies);
+    auto emulator = startEmulator(QStringLiteral("127.0.61.15"), QStringLiteral("KLV-Q7740"),
+                                  EmulatorDescription::ManyDevices);
+    KtDeviceFinderSettings settings = unicastSettings(*emulator);
+    settings.maxConcurrentFetches = fetchSlots;
+    settings.searchCopies = 1;
+    KtDeviceFinder finder(settings);
+    QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
+    finder.start();
+    QVERIFY(added.wait(3000)); // the emulator's own device
+    QTest::qWait(200);
+    const int before = emulator->descriptionRequests();
+
+    for (int copy = 0; copy < copies; ++copy)
+        emulator->sendAliveFlood(1, devices);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), devices + 1, 5000);
+    QTest::qWait(300);
+    QCOMPARE(added.count(), devices + 1);
+    QCOMPARE(emulator->descriptionRequests() - before, devices);
+    QSet<QString> udns;
+    for (const QList<QVariant> &signal : qAsConst(added))
+        udns.insert(signal.first().value<KtDiscoveredDevice>().udn);
+    QCOMPARE(udns.size(), devices + 1);
+    QVERIFY(finder.lastError().isEmpty());
 }
 
 void TestKtDeviceFinder::stopIsSafeTwice()

@@ -95,6 +95,30 @@ UnsyncedTestCase {
         harness.settingQML.currentTabSelect = 0
     }
 
+    function test_reloads_of_a_burst_are_gathered_data() {
+        // steps: controller signals in a row; reloads: the reloads at once,
+        // then all of them once the moment is over.
+        return [
+            { tag: "one change", steps: ["deviceOfUnmatchedDeviceDetectedChanged"], now: [[false]], later: [[false]] },
+            { tag: "a burst of changes", steps: ["deviceOfUnmatchedDeviceDetectedChanged", "dataOfUnmatchedDeviceDetectedChanged",
+                                                 "deviceOfUnmatchedDeviceDetectedChanged", "dataOfUnmatchedDeviceDetectedChanged"],
+              now: [[false]], later: [[false], [false]] },
+            { tag: "a sort after changes stays the last reload",
+              steps: ["deviceOfUnmatchedDeviceDetectedChanged", "dataOfUnmatchedDeviceDetectedChanged",
+                      "sortDeviceOfUnmatchedDeviceDetectedChanged"],
+              now: [[false], [true]], later: [[false], [true]] }
+        ]
+    }
+    function test_reloads_of_a_burst_are_gathered(data) {
+        makeWindow()
+        appController.clearCalls()
+        for (var i = 0; i < data.steps.length; ++i)
+            appController[data.steps[i]]()
+        compare(appController.callsTo("unmatchedDeviceCategory"), data.now)
+        wait(400)
+        compare(appController.callsTo("unmatchedDeviceCategory"), data.later)
+    }
+
     function test_pop_up_rule_data() {
         return [
             { tag: "all hold", devices: true, shown: false, reported: true, pops: true },
