@@ -111,12 +111,12 @@ UnsyncedTestCase {
     }
     function test_reloads_of_a_burst_are_gathered(data) {
         makeWindow()
-        appController.clearCalls()
+        appController._clearCalls()
         for (var i = 0; i < data.steps.length; ++i)
             appController[data.steps[i]]()
-        compare(appController.callsTo("unmatchedDeviceCategory"), data.now)
+        compare(appController._callsTo("unmatchedDeviceCategory"), data.now)
         wait(400)
-        compare(appController.callsTo("unmatchedDeviceCategory"), data.later)
+        compare(appController._callsTo("unmatchedDeviceCategory"), data.later)
     }
 
     function test_pop_up_rule_data() {
