@@ -274,10 +274,11 @@ bool scansCase(DataManager &manager, const QString &folder, int bands)
     const QString path = folder + QStringLiteral("/scan.json");
     if (!writeJson(path, QJsonObject{{"user_scan", QJsonObject{{"threshold", -85}, {"ex_band_list", list}}}}))
         return false;
-    const int before = manager.userSettingFrequency()->getListUserScanRunning().size();
     bool ok = false;
     const qint64 ms = timedWithPostedDeletes([&] { return manager.importUserScanRunning(path); }, ok);
-    ok = ok && manager.userSettingFrequency()->getListUserScanRunning().size() == before + bands;
+    // The file's bands become the scan's entries and the working list.
+    ok = ok && manager.userSettingFrequency()->getListUserScanRunning().size() == bands &&
+         manager.userSettingFrequency()->getListUserScan().size() == bands;
     return report("RF-scan first import", ms, QFileInfo(path).size(), ok);
 }
 

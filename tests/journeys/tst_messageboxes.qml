@@ -3,8 +3,9 @@ import QtTest 1.15
 
 // The program's questions as the user meets them: the message is shown
 // whole inside its box, and the "Close Project" question has the same size
-// whether File > Exit or a language change asks it.
-JourneyCase {
+// whether File > Exit or a language change asks it. The question comes only
+// when something would be lost: a unit is linked first.
+LinkingJourney {
     name: "MessageBoxes"
 
     readonly property string closeMessage: "Are you sure to close current project without saving?"
@@ -30,6 +31,7 @@ JourneyCase {
 
     function test_a_close_question_from_exit() {
         startProgram()
+        addLinkedUnit("KLV-Q7740")
         chooseMenu("File", "Exit")
         var box = boxShowing(closeMessage)
         var size = [box.width, box.height]

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtTest 1.15
 
 // Projects from the File menu: Open on an empty device list, a linked unit
-// saved, a new project (which asks first) and the file opened again.
+// saved (a new project asks first only while changes are unsaved) and the
+// file opened again.
 JourneyCase {
     name: "Project"
 
@@ -59,6 +60,12 @@ JourneyCase {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitFor(function () { return listed(unit) }, "listed: " + unit, 20000)
 
+        // Unsaved changes: New Project asks, and Cancel keeps the project.
+        chooseMenu("File", "New Project")
+        answerMessage("Cancel", closeQuestion)
+        wait(300)
+        verify(listed(unit), "Cancel keeps the unit")
+
         var path = program.tempPath("Show.splproj")
         chooseMenu("File", "Save As")
         typeIntoFileDialog(path)
@@ -66,9 +73,10 @@ JourneyCase {
         verify(program.readFile(path).indexOf(unit) >= 0, "the file holds the unit's address")
         waitFor(function () { return mainWindow.title === "Spectrall - Show" }, "named after the file")
 
+        // Saved: nothing would be lost, so New Project asks nothing.
         chooseMenu("File", "New Project")
-        answerMessage("OK", closeQuestion)
         waitFor(function () { return !listed(unit) }, "the new project has no unit")
+        verify(!questionShown(), "no question for a saved project")
         waitFor(function () { return mainWindow.title === "Spectrall - New Project" }, "a new project")
 
         // The list is empty again: the file dialog at once, no question.

@@ -65,8 +65,8 @@ JourneyCase {
         var named = program.tempPath("named.splproj")
         program.writeFile(named, JSON.stringify(project))
         chooseMenu("File", "Open Project")
+        // The project was just saved and holds no unit: nothing to ask.
         typeIntoFileDialog(named)
-        answerMessage("OK", "Are you sure to close current project without saving?")
         waitFor(function () {
             var list = appController.channelListForReport()
             return list.length === channelCount && list[channelCount - 1].channelName === nameOf(channelCount - 1)
