@@ -115,6 +115,9 @@ public:
     // Longest wait without traffic for an update-service request.
     static void setUpdateTimeoutMs(int ms);
     static int updateTimeoutMs();
+    // Largest version answer (bytes) and most files it may list; 0: the
+    // defaults (1 MiB, 100 files). A larger answer fails the check.
+    static void setUpdateAnswerLimits(qint64 maxBytes, int maxFiles);
     QString latestVersion() const { return m_latestVersion; }
     QList<FileUpdateApp *> updateFiles() const { return m_updateFiles; }
     enum UpdaterStartResult
@@ -604,6 +607,9 @@ public slots:
     // The current project file, trimmed; empty for a project never saved or opened.
     QString getPathOfProjectFile() const;
     bool getStatusNewProject() const;
+    // Whether the project changed since it was made new, opened or saved:
+    // closing it then asks first.
+    bool isProjectChanged() const;
     void updateStatusNewProject(bool value);
     void refreshNewProjectChanged();
     void exportOfExclusion(QString fileName);
@@ -942,8 +948,9 @@ signals:
     // The controller's signals in their declared order; documents and the
     // start-up wiring rely on this order. New signals go after the last one.
     void deviceBusy();
-    void deviceError(int a);
-    void deviceError();
+    // One signal that may also be emitted and connected without its code; as
+    // two separate overloads, documents would hear only the one without it.
+    void deviceError(int a = 0);
     void multipointApplied();
     void initializationFinished();
     void printPDFReportFinished(bool bResult);
@@ -1119,6 +1126,10 @@ signals:
     void addFailedBecauseOfMaxDeviceReached();
     void waitGetDataOnUDDScreenChanged(bool reqStatus);
     void writeStrToLogFileExecuted(QString content);
+    // An opened or imported file named more units than the device list holds.
+    void devicesLeftOut(int count);
+    // An opened or imported file named tags the full tag list could not take.
+    void tagsNotAdded(QString tagNames);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
@@ -1149,6 +1160,9 @@ private:
     void connectDataManagerSignalsSecond(); // rows B24 to B39
     void connectUpdateSignals();            // table D
     void openStartupProject();
+    // Starts the first pending update file; files refused at once are taken
+    // one after the other in a loop.
+    void startNextDownload();
 
     // ---- Writes to matched devices (appcontroller_devicewrites.cpp) --------------------
     void updateDeviceParametersToRealDevice(Device *unit);
@@ -1191,6 +1205,9 @@ private:
     // and their folder.
     QList<FileUpdateApp *> m_pendingDownloads;
     QString m_downloadFolder;
+    // startNextDownload is running; a file ended meanwhile and asked for the next.
+    bool m_startingDownloads = false;
+    bool m_nextDownloadAsked = false;
     // Every file of the running package arrived whole; the package was
     // cancelled; the last version check failed.
     bool m_packageComplete = true;

@@ -23,6 +23,7 @@
 #include "model/cellelement.h"
 #include "model/channel.h"
 #include "model/device.h"
+#include "model/devicesettingssummary.h"
 #include "model/groupchannel.h"
 #include "model/multipointdata.h"
 
@@ -31,12 +32,6 @@ constexpr int GroupCount = 10;
 constexpr int GroupPositions = 60;
 const QString NoGroup = QStringLiteral("-1");
 
-void markUnmatched(Device *unit)
-{
-    unit->setMatchedStatus(false);
-    unit->setMacAddress(QString());
-}
-
 // The channel name as the channel command carries it: padded on the left to
 // eight characters, never cut, between double quotes.
 QString quotedChannelName(const QString &name)
@@ -44,13 +39,22 @@ QString quotedChannelName(const QString &name)
     return QLatin1Char('"') + name.rightJustified(8, QLatin1Char(' '), false) + QLatin1Char('"');
 }
 
-// Backup group or channel of the channel command.
+// A group or channel text that names one: none ("-1", blank) and the "--"
+// shown for a group or channel gone from the unit's table never go out.
+bool names(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed != NoGroup && trimmed != NONE_DISPLAY_STRING;
+}
+
+// Backup group or channel of the channel command; value is already in the
+// form the device takes.
 QString backupCell(const Channel *channel, const QString &value)
 {
-    const bool bothSet = channel->groupBackup() != NoGroup && channel->channelBackup() != NoGroup;
+    const bool bothSet = names(channel->groupBackup()) && names(channel->channelBackup());
     if (FrequencyUnits::isSet(channel->frequencyBackup()))
         return bothSet ? value.trimmed() : QString();
-    return value == NoGroup ? QString() : value.trimmed();
+    return names(value) ? value.trimmed() : QString();
 }
 } // namespace
 
@@ -84,12 +88,13 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
     const QString ip = unit->ipAddress();
     SPL_TRACE << "ipAddress: " << ip;
     const QPointer<Device> guard(unit);
-    // A failed write leaves the unit unmatched; the trace names the write.
+    // A refused write is told to the user by the device's refusal
+    // (deviceError); the unit stays linked to its device, and the query that
+    // follows the write shows what the device holds. The trace names the write.
     auto failureHandler = [guard](const char *text) {
         return [guard, text](bool success, const QString &code) {
             if (success || !guard)
                 return;
-            markUnmatched(guard);
             SPL_TRACE << text << code;
         };
     };
@@ -124,9 +129,11 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
         if (FrequencyUnits::isSet(channel->frequency())) {
             expectWriteReply(ip, QStringLiteral("sprrx"), unit,
                              failureHandler("Appcontroller: Error of changeReceivingParametersSetting: "));
-            if (channel->group() != NoGroup && channel->channel() != NoGroup)
-                cc->changeReceivingParametersSetting(ip, channel->rx(), QString(), channel->group(),
-                                                     channel->channel());
+            if (names(channel->group()) && names(channel->channel()))
+                cc->changeReceivingParametersSetting(
+                    ip, channel->rx(), QString(),
+                    DeviceSettingsSummary::groupTextForCommand(unit->modelName(), channel->group()),
+                    channel->channel().trimmed());
             else
                 cc->changeReceivingParametersSetting(ip, channel->rx(),
                                                      FrequencyUnits::mhzToHzText(channel->frequency()),
@@ -144,7 +151,8 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
             FrequencyUnits::isSet(channel->frequencyBackup())
                 ? FrequencyUnits::mhzToHzText(channel->frequencyBackup())
                 : QString(),
-            backupCell(channel, channel->groupBackup()),
+            backupCell(channel,
+                       DeviceSettingsSummary::groupTextForCommand(unit->modelName(), channel->groupBackup())),
             backupCell(channel, channel->channelBackup()),
             QString::number(channel->afMeter())};
         expectWriteReply(ip, QStringLiteral("sprch"), unit,
@@ -178,7 +186,6 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
     expectWriteReply(ip, QStringLiteral("sprcm"), unit, [guard, self](bool success, const QString &code) {
         if (success || !guard)
             return;
-        markUnmatched(guard);
         if (self)
             QTimer::singleShot(3, self, [self] { emit self->deviceOfDeviceListChanged(); });
         SPL_TRACE << "Error of changeCommonParameterSettings: " << code;
@@ -198,7 +205,6 @@ void AppController::writeChargerLabelNameToDevice(Device *unit)
         if (success || !guard)
             return;
         SPL_TRACE << "Error of changeChargerLabelName: " << code;
-        markUnmatched(guard);
     });
     m_connectionController->changeChargerLabelName(ip, unit->chargerLabelName());
 }
@@ -229,8 +235,9 @@ void AppController::changeChannelFrequency(int deviceID, int channelID, double f
             emit self->changedChannelFrequencyEmitted(true);
             return;
         }
-        if (changeByMatching)
-            markUnmatched(unitGuard);
+        // Refused, by the user's change or while linking: the device's refusal
+        // tells the user; the channel shows its stored value again and a
+        // linked unit stays linked.
         channelGuard->emitChannelChanged();
         emit self->deviceOfDeviceListChanged();
         SPL_TRACE << "Error from changeChannelFrequency is: " << code;

@@ -79,6 +79,11 @@ bool AppController::getStatusNewProject() const
     return s_statusNewProject;
 }
 
+bool AppController::isProjectChanged() const
+{
+    return m_dataManager && m_dataManager->isProjectChanged();
+}
+
 void AppController::updateStatusNewProject(bool value)
 {
     SPL_TRACE << "updateStatusNewProject = " << value;

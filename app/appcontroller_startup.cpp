@@ -72,6 +72,8 @@ void AppController::initAppcontroller()
             Qt::QueuedConnection);
     }
 
+    // What start-up loaded is the unchanged new project.
+    m_dataManager->markProjectUnchanged();
     // Set before the emission: the start-up document asks for it in its handler.
     m_finishedInitialization = true;
     emit initializationFinished();
@@ -189,6 +191,8 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::updateFail, this, &AppController::updateFail);
     connect(dm, &DataManager::addFailedBecauseOfMaxDeviceReached, this,
             &AppController::addFailedBecauseOfMaxDeviceReached);
+    connect(dm, &DataManager::devicesLeftOut, this, &AppController::devicesLeftOut);
+    connect(dm, &DataManager::tagsNotAdded, this, &AppController::tagsNotAdded);
 }
 
 void AppController::applyAlertLogLimits()

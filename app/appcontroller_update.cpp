@@ -25,6 +25,9 @@ const QString AppVersion = QStringLiteral("0.96.0");
 const QString AppCopyrights = QStringLiteral("Copyright (C) Brennick. All rights reserved.");
 const QString VersionPath = QStringLiteral("/api/applications/spltool-win-x86/versions/latest");
 constexpr int DefaultUpdateTimeoutMs = 30000;
+// A version answer larger than this, or listing more files, is refused.
+constexpr qint64 DefaultMaxAnswerBytes = 1024 * 1024;
+constexpr int DefaultMaxAnswerFiles = 100;
 
 QString &hostSetting()
 {
@@ -37,7 +40,48 @@ int &timeoutSetting()
     static int ms = DefaultUpdateTimeoutMs;
     return ms;
 }
+
+struct AnswerLimits
+{
+    qint64 bytes = DefaultMaxAnswerBytes;
+    int files = DefaultMaxAnswerFiles;
+};
+
+AnswerLimits &answerLimits()
+{
+    static AnswerLimits limits;
+    return limits;
+}
+
+// The body of a version answer read so far, kept on the reply; a reply past
+// the byte limit is aborted and marked.
+const char *const AnswerBodyProperty = "splAnswerBody";
+const char *const AnswerTooLongProperty = "splAnswerTooLong";
+
+void readAnswerPart(QNetworkReply *reply)
+{
+    if (reply->property(AnswerTooLongProperty).toBool())
+        return;
+    QByteArray body = reply->property(AnswerBodyProperty).toByteArray();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if ((length.isValid() && length.toLongLong() > answerLimits().bytes) ||
+        body.size() + reply->bytesAvailable() > answerLimits().bytes) {
+        SPL_TRACE << "Check version failed: the answer is too long";
+        reply->setProperty(AnswerTooLongProperty, true);
+        reply->setProperty(AnswerBodyProperty, QByteArray());
+        reply->abort();
+        return;
+    }
+    body.append(reply->readAll());
+    reply->setProperty(AnswerBodyProperty, body);
+}
 } // namespace
+
+void AppController::setUpdateAnswerLimits(qint64 maxBytes, int maxFiles)
+{
+    answerLimits().bytes = maxBytes > 0 ? maxBytes : DefaultMaxAnswerBytes;
+    answerLimits().files = maxFiles > 0 ? maxFiles : DefaultMaxAnswerFiles;
+}
 
 void AppController::setUpdateHost(const QString &host)
 {
@@ -110,6 +154,8 @@ void AppController::requestVersionApiUpdateApp(QByteArray token)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(updateTimeoutMs());
     QNetworkReply *reply = network->get(request);
+    reply->setReadBufferSize(64 * 1024);
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] { readAnswerPart(reply); });
     connect(reply, &QObject::destroyed, network, &QObject::deleteLater);
     connect(this, &AppController::cancelCheckVersionSignal, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::sslErrors, reply, [](const QList<QSslError> &errors) {
@@ -126,14 +172,25 @@ void AppController::reponseVersionUpdateApp(QNetworkReply *reponse)
         return;
     reponse->deleteLater();
     disconnect(this, &AppController::cancelCheckVersionSignal, reponse, nullptr);
+    if (reponse->error() == QNetworkReply::NoError)
+        readAnswerPart(reponse);
     const int status = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reponse->error() != QNetworkReply::NoError || status != 200) {
+    if (reponse->property(AnswerTooLongProperty).toBool() || reponse->error() != QNetworkReply::NoError ||
+        status != 200) {
         SPL_TRACE << "Check version failed" << reponse->errorString() << " status " << status;
         reponseVersion();
         return;
     }
-    const QJsonObject answer = QJsonDocument::fromJson(reponse->readAll()).object();
+    const QJsonObject answer =
+        QJsonDocument::fromJson(reponse->property(AnswerBodyProperty).toByteArray()).object();
+    reponse->setProperty(AnswerBodyProperty, QByteArray());
     const QJsonObject data = answer.value(QStringLiteral("data")).toObject();
+    const int fileCount = data.value(QStringLiteral("files")).toArray().size();
+    if (fileCount > answerLimits().files) {
+        SPL_TRACE << "Check version failed: the answer lists " << fileCount << " files";
+        reponseVersion();
+        return;
+    }
     if (answer.value(QStringLiteral("success")).toBool(false)) {
         m_lastVersionCheckFailed = false;
         m_latestVersion = data.value(QStringLiteral("version")).toString();
@@ -242,9 +299,28 @@ void AppController::runDownloadUpdater()
         emit finishDownload(QString(), 0);
         return;
     }
-    FileUpdateApp *file = m_pendingDownloads.first();
-    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum,
-                               file->signature);
+    startNextDownload();
+}
+
+void AppController::startNextDownload()
+{
+    // A file refused at once answers from inside execute; that answer asks
+    // for the next file again, which this loop (not a nested call) starts.
+    if (m_startingDownloads) {
+        m_nextDownloadAsked = true;
+        return;
+    }
+    m_startingDownloads = true;
+    do {
+        m_nextDownloadAsked = false;
+        if (m_pendingDownloads.isEmpty() || !m_downloadManager)
+            break;
+        const FileUpdateApp *file = m_pendingDownloads.first();
+        m_downloadManager->execute(file->url, m_downloadFolder, file->name,
+                                   DownloadManager::announcedSize(file->size), file->checksum,
+                                   file->signature);
+    } while (m_nextDownloadAsked);
+    m_startingDownloads = false;
 }
 
 void AppController::downloadFinished(QString strDownloadFile, int resultReponse)
@@ -265,11 +341,7 @@ void AppController::downloadFinished(QString strDownloadFile, int resultReponse)
     emit finishDownload(strDownloadFile, resultReponse);
     m_packageAwaitingExtract = false;
     // The next file, one after the other in the order of the answer.
-    if (m_pendingDownloads.isEmpty() || !m_downloadManager)
-        return;
-    FileUpdateApp *file = m_pendingDownloads.first();
-    m_downloadManager->execute(file->url, m_downloadFolder, file->name, qint64(file->size), file->checksum,
-                               file->signature);
+    startNextDownload();
 }
 
 void AppController::cancelDownload()

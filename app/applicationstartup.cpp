@@ -4,7 +4,9 @@
 
 ApplicationStartup::ApplicationStartup(int &argc, char **argv)
     : QApplication(argc, argv)
-{}
+{
+    installEventFilter(&m_fileDialogHygiene);
+}
 
 ApplicationStartup::~ApplicationStartup() = default;
 

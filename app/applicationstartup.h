@@ -1,11 +1,14 @@
 #pragma once
 
+#include "filedialoghygiene.h"
+
 #include <QApplication>
 #include <QString>
 
 // The application object. It remembers the path of the latest file-open event
 // (a project opened through the desktop), which the controller imports once
-// it has started, when the command line named no project.
+// it has started, when the command line named no project. It also keeps the
+// file dialogs tidy between openings (FileDialogHygiene).
 class ApplicationStartup : public QApplication
 {
     Q_OBJECT
@@ -21,4 +24,5 @@ protected:
 
 private:
     QString m_fileOpenPath;
+    FileDialogHygiene m_fileDialogHygiene;
 };

@@ -10,6 +10,9 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <cmath>
+#include <utility>
+
 #include "common/trace.h"
 #include "updatesignature.h"
 
@@ -28,11 +31,20 @@ DownloadManager::DownloadManager(QObject *parent)
 
 QString DownloadManager::safeFileName(const QString &name)
 {
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._-]*$"));
+    static const QRegularExpression allowed(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_][A-Za-z0-9._-]*")));
     const QString base = QFileInfo(name).fileName();
     if (base.isEmpty() || base.contains(QLatin1String("..")) || !allowed.match(base).hasMatch())
         return QString();
     return base;
+}
+
+qint64 DownloadManager::announcedSize(double size)
+{
+    // Compared as a double first: converting a value out of range is undefined.
+    if (!(size >= 0.0 && size <= double(MaxFileBytes)) || size != std::floor(size))
+        return -1;
+    return qint64(size);
 }
 
 void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileName, qint64 expectedSize,
@@ -49,6 +61,8 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
     m_expectedSha256 = expectedSha256.trimmed().toLower();
     m_signature = UpdateSignature::decodeSignature(signatureBase64);
     m_cancelled = false;
+    m_tooLong = false;
+    m_data.clear();
 
     const QUrl url(strUrl, QUrl::StrictMode);
     const QUrl allowed(QStringLiteral("https://") + m_allowedHost, QUrl::StrictMode);
@@ -59,7 +73,7 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
     // With a key, a file that carries no well-formed signature is not fetched at all.
     const bool signatureOk = m_publicKey.isEmpty() || !m_signature.isEmpty();
     if (!urlOk || m_fileName.isEmpty() || !sha256.match(m_expectedSha256).hasMatch() || expectedSize < 0 ||
-        !signatureOk) {
+        expectedSize > MaxFileBytes || !signatureOk) {
         SPL_TRACE
             << "DownloadManager: download refused (address, name, checksum or signature not acceptable)";
         emit finishDownload(QString(), ResultFailed);
@@ -69,6 +83,10 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_timeoutMs);
     m_reply = m_network->get(request);
+    // Read as it arrives, with a small buffer: a body longer than announced
+    // is cut off, not taken whole.
+    m_reply->setReadBufferSize(64 * 1024);
+    connect(m_reply, &QNetworkReply::readyRead, this, &DownloadManager::readArrived);
     connect(m_reply, &QNetworkReply::sslErrors, this, [](const QList<QSslError> &errors) {
         for (const QSslError &error : errors)
             SPL_TRACE << "SSL error: " << error.errorString();
@@ -84,6 +102,22 @@ void DownloadManager::handleCancelDownload()
     m_reply->abort();
 }
 
+void DownloadManager::readArrived()
+{
+    if (!m_reply || m_tooLong)
+        return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 room = m_expectedSize - m_data.size();
+    if ((length.isValid() && length.toLongLong() != m_expectedSize) || m_reply->bytesAvailable() > room) {
+        SPL_TRACE << "DownloadManager: the file is longer than announced";
+        m_tooLong = true;
+        m_data.clear();
+        m_reply->abort();
+        return;
+    }
+    m_data.append(m_reply->readAll());
+}
+
 void DownloadManager::finish(const QString &path, int result)
 {
     emit finishDownload(path, result);
@@ -94,9 +128,16 @@ void DownloadManager::downloadFinished()
     QNetworkReply *reply = m_reply;
     if (!reply)
         return;
+    if (reply->error() == QNetworkReply::NoError)
+        readArrived();
+    const QByteArray data = std::exchange(m_data, QByteArray());
     m_reply.clear();
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_tooLong) {
+        finish(QString(), ResultFailed);
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError || status != 200) {
         // A stall ends as an abort by the transfer time-out; the user's cancel is marked.
         const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError && !m_cancelled;
@@ -104,7 +145,6 @@ void DownloadManager::downloadFinished()
         finish(QString(), timedOut ? ResultTimeout : ResultFailed);
         return;
     }
-    const QByteArray data = reply->readAll();
     const QString digest =
         QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
     if (data.size() != m_expectedSize || digest != m_expectedSha256) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtGlobal>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -29,8 +30,16 @@ public:
     bool isBusy() const { return !m_reply.isNull(); }
 
     // A file name the save folder can take: the last path item, letters,
-    // digits, ".", "_" and "-" only, not starting with "."; empty otherwise.
+    // digits, ".", "_" and "-" only (the whole name, so no control
+    // character), not starting with "."; empty otherwise.
     static QString safeFileName(const QString &name);
+
+    // Largest update file that is fetched; the file is held in memory until
+    // it has been checked.
+    static constexpr qint64 MaxFileBytes = qint64(1) << 30;
+    // The announced size as a byte count: -1 unless it is a whole number
+    // from 0 to MaxFileBytes.
+    static qint64 announcedSize(double size);
 
 signals:
     void finishDownload(QString filename, int resultReponse);
@@ -44,6 +53,9 @@ public slots:
 
 private:
     void downloadFinished();
+    // Takes what has arrived; stops the transfer once it passes the
+    // announced size.
+    void readArrived();
     void finish(const QString &path, int result);
 
     QNetworkAccessManager *m_network = nullptr;
@@ -57,4 +69,7 @@ private:
     QByteArray m_publicKey;
     int m_timeoutMs = 30000;
     bool m_cancelled = false;
+    // The body so far; whether the transfer ran past the announced size.
+    QByteArray m_data;
+    bool m_tooLong = false;
 };

@@ -56,8 +56,23 @@ void PrinterManager::removePngNamesake() const
 
 void PrinterManager::printPdf()
 {
-    const int pages = qMin(m_numberOfPage, m_imageList.size());
+    const int pages = m_numberOfPage;
     SPL_TRACE << "PrinterManager::printPdf pages " << m_numberOfPage << " images " << m_imageList.size();
+    // A report is written only when every page holds its rendered image;
+    // otherwise nothing is written (an older file of the name stays).
+    bool complete = pages > 0 && m_imageList.size() >= pages;
+    for (int i = 0; i < pages && complete; ++i) {
+        const QImage image = toImage(m_imageList.at(i));
+        if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+            SPL_TRACE << "PrinterManager::printPdf: page " << i + 1 << " has no image";
+            complete = false;
+        }
+    }
+    if (!complete) {
+        removePngNamesake();
+        emit printFinish(false);
+        return;
+    }
     QPrinter printer(QPrinter::ScreenResolution);
     setUpPdf(printer, m_outputPath);
     QPainter painter;
@@ -74,17 +89,14 @@ void PrinterManager::printPdf()
             const QImage image = toImage(m_imageList.at(i));
             SPL_TRACE << "PrinterManager::printPdf page " << i + 1 << " image " << image.width() << "x"
                       << image.height();
-            if (image.isNull() || image.width() <= 0 || image.height() <= 0 || width <= 0 || height <= 0)
-                continue; // a blank page
-            // The image fills the page width; what does not fit below the
-            // page goes on to further pages.
-            const qreal scale = qreal(width) / image.width();
-            const int scaledHeight = qMax(1, qRound(image.height() * scale));
-            for (int top = 0; top < scaledHeight && ok; top += height) {
-                if (top > 0)
-                    ok = printer.newPage();
-                painter.drawImage(QRect(0, -top, width, scaledHeight), image);
-            }
+            if (width <= 0 || height <= 0)
+                continue;
+            // One sheet per page image: it fills the page width, or the page
+            // height when it is relatively taller than the sheet.
+            const qreal scale = qMin(qreal(width) / image.width(), qreal(height) / image.height());
+            const int drawnWidth = qMax(1, qRound(image.width() * scale));
+            const int drawnHeight = qMax(1, qRound(image.height() * scale));
+            painter.drawImage(QRect((width - drawnWidth) / 2, 0, drawnWidth, drawnHeight), image);
         }
         ok = painter.end() && ok;
     } else {

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -291,7 +292,14 @@ const Band *CalcSnapshotBuilder::findBand(const QString &manufactureName, const 
     return nullptr;
 }
 
-bool CalcSnapshotBuilder::bandProfileById(int idManu, int idModel, int idBand,
+void CalcSnapshotBuilder::openFilter(ktcalc::BandProfile &profile)
+{
+    profile.filterType = -1;
+    std::fill(std::begin(profile.filterStartKhz), std::end(profile.filterStartKhz), 0);
+    std::fill(std::begin(profile.filterEndKhz), std::end(profile.filterEndKhz), 0);
+}
+
+bool CalcSnapshotBuilder::bandProfileById(int idManu, int idModel, int idBand, bool txIm,
                                           ktcalc::BandProfile &profile) const
 {
     if (!m_library)
@@ -306,6 +314,8 @@ bool CalcSnapshotBuilder::bandProfileById(int idManu, int idModel, int idBand,
             for (const Band *band : model->bands()) {
                 if (band && band->bandID() == idBand) {
                     profile = bandProfile(manufacture->manufactureName(), model->modelName(), band);
+                    if (txIm)
+                        openFilter(profile);
                     return true;
                 }
             }
@@ -369,6 +379,8 @@ ktcalc::CalcInput CalcSnapshotBuilder::build(const QList<Channel *> &channels, c
             if (it == profileOfBand.constEnd()) {
                 it = profileOfBand.insert(band, static_cast<int>(input.profiles.size()));
                 input.profiles.push_back(bandProfile(manufactureName, modelName, band));
+                if (txIm)
+                    openFilter(input.profiles.back());
             }
             entry.profile = it.value();
         }

@@ -48,6 +48,18 @@ void HistoryItem::setConcernedChannel(int value)
     emit historyItemChanged();
 }
 
+int HistoryItem::placedChannel() const
+{
+    return static_cast<int>(
+        std::count_if(m_frequencyItems.cbegin(), m_frequencyItems.cend(),
+                      [](const FrequencyItem *item) { return item->frequency() >= 0.0; }));
+}
+
+int HistoryItem::unplacedChannel() const
+{
+    return m_frequencyItems.size() - placedChannel();
+}
+
 QVariant HistoryItem::frequencyItemsVariant() const
 {
     QList<QObject *> objects;

@@ -17,6 +17,8 @@ class HistoryItem : public QObject
     Q_PROPERTY(int txImCheck READ txImCheck WRITE setTxImCheck NOTIFY historyItemChanged)
     Q_PROPERTY(int numberChannel READ numberChannel WRITE setNumberChannel NOTIFY historyItemChanged)
     Q_PROPERTY(int concernedChannel READ concernedChannel WRITE setConcernedChannel NOTIFY historyItemChanged)
+    Q_PROPERTY(int placedChannel READ placedChannel NOTIFY historyItemChanged)
+    Q_PROPERTY(int unplacedChannel READ unplacedChannel NOTIFY historyItemChanged)
 
 public:
     explicit HistoryItem(QObject *parent = nullptr);
@@ -33,6 +35,10 @@ public:
     // Channels flagged with a risk.
     int concernedChannel() const { return m_concernedChannel; }
     void setConcernedChannel(int value);
+
+    // Items with a frequency, and items the run left without one.
+    int placedChannel() const;
+    int unplacedChannel() const;
 
     QList<FrequencyItem *> frequencyItems() const { return m_frequencyItems; }
     QVariant frequencyItemsVariant() const;

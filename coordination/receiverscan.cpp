@@ -60,6 +60,13 @@ void ReceiverScan::setIsScanning(bool value)
     emit receiverScanChanged();
 }
 
+bool ReceiverScan::isLastPoint(double hz) const
+{
+    if (hz >= m_freqEnd)
+        return true;
+    return m_freqStep > 0 && hz + m_freqStep > m_freqEnd;
+}
+
 void ReceiverScan::copyFrom(const ReceiverScan *other)
 {
     if (!other || other == this)

@@ -36,6 +36,9 @@ public:
     void setFreqStep(int value);
     bool isScanning() const { return m_isScanning; }
     void setIsScanning(bool value);
+    // Whether a point at hz is the last one of the sweep: the end itself, or
+    // the last step before it when the end lies between two steps.
+    bool isLastPoint(double hz) const;
 
     // Copies every field of other (no signal); a null other changes nothing.
     void copyFrom(const ReceiverScan *other);

@@ -154,7 +154,7 @@ void TVChannelSetting::setFrequencyList(const QList<FrequencyTVChannel *> &chann
         return;
     for (FrequencyTVChannel *old : qAsConst(m_channels)) {
         if (!newList.contains(old))
-            old->deleteLater();
+            releaseChannel(old);
     }
     for (FrequencyTVChannel *channel : qAsConst(newList))
         channel->setParent(this);
@@ -280,9 +280,19 @@ QJsonObject TVChannelSetting::convertToJsonObject() const
     return object;
 }
 
+void TVChannelSetting::releaseChannel(FrequencyTVChannel *channel)
+{
+    // Screens may still hold the channel until the event loop runs; it leaves
+    // this setting at once, so that deleting the setting meanwhile does not
+    // delete it with a deletion still posted (each such deletion searches
+    // the whole queue of posted events).
+    channel->setParent(nullptr);
+    channel->deleteLater();
+}
+
 void TVChannelSetting::clearChannels()
 {
     for (FrequencyTVChannel *channel : qAsConst(m_channels))
-        channel->deleteLater();
+        releaseChannel(channel);
     m_channels.clear();
 }

@@ -103,6 +103,7 @@ signals:
 
 private:
     void clearChannels();
+    static void releaseChannel(FrequencyTVChannel *channel);
 
     int m_tvIDChannel = 0;
     int m_countryIDTVChannel = 0;

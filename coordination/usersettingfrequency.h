@@ -189,6 +189,13 @@ public:
     void addUserScan(UserScan *scan);
     void insertUserScanSingle(const QString &bandName, int type, bool im, const QString &modelProfile,
                               bool checked, double freqStart, double freqEnd, bool freqBandType);
+    // insertUserScanSingle for each of scans (band name, type, im, checked,
+    // start and end taken from it; generic model profile, a band), the ids
+    // following the largest held: one pass over the list, not one per scan.
+    void insertUserScans(const QList<UserScan *> &scans);
+    // The scan's entries become these (taken over) and the working list a
+    // copy of them, in one pass.
+    void replaceUserScans(const QList<UserScan *> &scans);
     void addUserScanSingle(double freqStart);
     void clearListThresholdOfUserScan();
     void addUserScanData(const QString &ip, const QString &rx, int step, double frequency, int level);
@@ -322,6 +329,9 @@ private:
     // Deletes (later) the records that no list holds any more.
     void releaseExclusions(const QList<Exclusion *> &candidates);
     void releaseInclusions(const QList<Inclusion *> &candidates);
+    void appendUserScanRunning(int id, const QString &bandName, int type, bool im,
+                               const QString &modelProfile, bool checked, double freqStart, double freqEnd,
+                               bool freqBandType);
     void adoptExclusion(Exclusion *exclusion);
     void adoptInclusion(Inclusion *inclusion);
     static void renumberAfterDelete(QList<Inclusion *> &list, int idInclusion);

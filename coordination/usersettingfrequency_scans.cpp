@@ -115,8 +115,40 @@ void UserSettingFrequency::insertUserScanSingle(const QString &bandName, int typ
     int maxId = 0;
     for (const UserScan *scan : qAsConst(m_listUserScanRunning))
         maxId = qMax(maxId, scan->id());
+    appendUserScanRunning(maxId + 1, bandName, type, im, modelProfile, checked, freqStart, freqEnd,
+                          freqBandType);
+}
+
+void UserSettingFrequency::insertUserScans(const QList<UserScan *> &scans)
+{
+    int maxId = 0;
+    for (const UserScan *scan : qAsConst(m_listUserScanRunning))
+        maxId = qMax(maxId, scan->id());
+    m_listUserScanRunning.reserve(m_listUserScanRunning.size() + scans.size());
+    for (const UserScan *scan : scans) {
+        appendUserScanRunning(++maxId, scan->bandName(), scan->type(), scan->im(), GenericDevice,
+                              scan->checked(), scan->freqStart(), scan->freqEnd(), true);
+    }
+}
+
+void UserSettingFrequency::replaceUserScans(const QList<UserScan *> &scans)
+{
+    clearUserScanList(m_listUserScan);
+    m_listUserScan.reserve(scans.size());
+    for (UserScan *scan : scans) {
+        scan->setParent(this);
+        scan->setId(m_listUserScan.size() + 1);
+        m_listUserScan.append(scan);
+    }
+    userScanListRunningReceiverInitial();
+}
+
+void UserSettingFrequency::appendUserScanRunning(int id, const QString &bandName, int type, bool im,
+                                                 const QString &modelProfile, bool checked, double freqStart,
+                                                 double freqEnd, bool freqBandType)
+{
     auto *scan = new UserScan(this);
-    scan->setId(maxId + 1);
+    scan->setId(id);
     scan->setBandName(bandName);
     scan->setType(type);
     scan->setIm(im);

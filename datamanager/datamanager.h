@@ -220,6 +220,11 @@ public:
     // open project is replaced only when the whole file was read, otherwise
     // it stays as it was and the failure is reported (file id 10).
     bool importProject(const QString &fileName);
+    // Whether the project differs from what it was when it was last made new,
+    // opened or saved (its file contents, the saving date and time aside).
+    bool isProjectChanged() const;
+    // Takes the project as it is now as the unchanged one.
+    void markProjectUnchanged();
     bool getAndFilterTagsMonitorWindow() const { return m_andFilterTagsMonitor; }
     void setAndFilterTagsMonitorWindow(bool value) { m_andFilterTagsMonitor = value; }
     // Copies the eighteen texts through the setters of target.
@@ -248,6 +253,9 @@ public:
     // read whole; the tags it names join the tag list. On a failure nothing
     // changes (errorFromFileManager(2, 5) after a passed check).
     bool importDeviceListInfo(const QString &fileName);
+    // Units read from a file join the device list in order; those past its
+    // limit are deleted and counted once (devicesLeftOut), not one by one.
+    void addDevicesFromFile(const QList<Device *> &devices);
     // A group/channel CSV file (file id 8) into the table of the Device
     // Settings dialog's template unit; isLark: the Lark layout.
     bool importGroupChannelFromCSV(const QString &fileName, bool isLark);
@@ -1036,6 +1044,10 @@ signals:
     void updateFail();
     void deviceError(int a = 0);
     void addFailedBecauseOfMaxDeviceReached();
+    // A file named more units than the device list holds: count were left out.
+    void devicesLeftOut(int count);
+    // A file named tags that the full tag list could not take (names joined by ", ").
+    void tagsNotAdded(const QString &tagNames);
     // Device traffic: a restart notification asks, once per delay, for the
     // found devices to be refreshed (the controller's requestRefreshUnmatchedDevice).
     void refreshUnmatchedDeviceRequested();
@@ -1139,6 +1151,8 @@ private:
     bool m_scanOrWalkTestRunning = false;
     ConnectionController *m_connectionController = nullptr;
     bool m_andFilterTagsMonitor = true;
+    // Digest of the project's contents when it was last made new, opened or saved.
+    QByteArray m_unchangedProjectDigest;
     bool m_andFilterTagsMonitorOnline = true;
     QList<Alert *> m_alertList;
     // The alert of every line of the Alert window's list, oldest first.
@@ -1239,4 +1253,6 @@ private:
     QList<ReceiverScan *> m_receiverBandEntries;
     mutable QVector<int> m_frequencyChannelValues;
     bool m_walkTestRunning = false;
+    // The run in progress has samples reported by its unit.
+    bool m_walkTestReportedSamples = false;
 };

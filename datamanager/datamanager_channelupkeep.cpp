@@ -104,7 +104,11 @@ bool DataManager::updateFrequencyValuesForChannelList(int indexHis, int indexHis
 bool DataManager::updateCalculateConditions(int indexHis)
 {
     SPL_TRACE << "updateCalculateConditions " << indexHis;
-    m_userSettingFrequency->updateTagAndChannelFromHistory(indexHis, m_tagList, m_channelList);
+    // Only the history's tags come back. Its stored channel list holds the
+    // frequencies from before the calculation; the channel list already is
+    // the applied result's (updateChannelListFromFrequencyPlan), which carries
+    // the same channels with the plan's frequencies.
+    m_userSettingFrequency->updateTagAndChannelFromHistory(indexHis, m_tagList, nullptr);
     return m_userSettingFrequency->updateCalculateConditionsFromHistory(indexHis);
 }
 

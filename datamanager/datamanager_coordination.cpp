@@ -133,6 +133,7 @@ void DataManager::applyExecCoordinationResult(std::vector<ktcalc::AllocatedFrequ
     }
 
     int numberWithResult = 0;
+    int numberPlaced = 0;
     int numberConcerned = 0;
     for (const Channel *channel : channels) {
         FrequencyItem item;
@@ -174,11 +175,14 @@ void DataManager::applyExecCoordinationResult(std::vector<ktcalc::AllocatedFrequ
             }
             SPL_TRACE << "channel " << channel->id() << ": " << mhz << " MHz, risk " << found->risk;
             ++numberWithResult;
+            if (mhz >= 0.0)
+                ++numberPlaced;
         }
         result.addFrequencyItem(&item);
     }
 
-    if (numberWithResult > 0) {
+    // A run that gave no channel a frequency has nothing to apply.
+    if (numberPlaced > 0) {
         result.setConcernedChannel(numberConcerned);
         result.setNumberChannel(numberWithResult);
         result.createSpacingList();

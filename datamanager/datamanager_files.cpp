@@ -20,6 +20,9 @@
 #include "storage/preferenceinfor.h"
 #include "storage/projectproperties.h"
 
+#include <QCryptographicHash>
+#include <QJsonDocument>
+
 #include <utility>
 
 void DataManager::copyProjectProperties(ProjectProperties *target, const ProjectProperties *source)
@@ -79,6 +82,27 @@ void DataManager::newProject()
     m_multiPointLst->resetAllMultiPoint();
 
     g_CurrentProjectFile.clear();
+    markProjectUnchanged();
+}
+
+namespace {
+QByteArray projectDigest(QJsonObject project)
+{
+    for (const char *key : {"date", "time", "app_ver"})
+        project.remove(QLatin1String(key));
+    return QCryptographicHash::hash(QJsonDocument(project).toJson(QJsonDocument::Compact),
+                                    QCryptographicHash::Sha256);
+}
+} // namespace
+
+bool DataManager::isProjectChanged() const
+{
+    return projectDigest(convertProjectToJson()) != m_unchangedProjectDigest;
+}
+
+void DataManager::markProjectUnchanged()
+{
+    m_unchangedProjectDigest = projectDigest(convertProjectToJson());
 }
 
 QJsonArray DataManager::convertTagListToJson() const
@@ -111,6 +135,7 @@ bool DataManager::exportProject(const QString &fileName)
         return false;
     }
     g_CurrentProjectFile = fileName;
+    markProjectUnchanged();
     return true;
 }
 
@@ -172,12 +197,7 @@ bool DataManager::importProject(const QString &fileName)
     for (Tag *tag : contents.tagList->tags())
         projectTags.append(tag);
     m_tagList->setTagList(projectTags);
-    for (Device *device : std::exchange(contents.devices, {})) {
-        updateDeviceInfoForChannel(device);
-        m_deviceList->addDevice(device);
-        if (device->parent() != m_deviceList)
-            delete device; // beyond the device list's limit
-    }
+    addDevicesFromFile(std::exchange(contents.devices, {}));
 
     // After the devices, so that each channel finds its unit.
     addChannelFromProject(std::exchange(contents.channels, {}));
@@ -188,5 +208,9 @@ bool DataManager::importProject(const QString &fileName)
     updateMultiPointOfChannels();
 
     g_CurrentProjectFile = fileName;
+    markProjectUnchanged();
+    const QStringList notAdded = m_fileManager->tagsNotAdded();
+    if (!notAdded.isEmpty())
+        emit tagsNotAdded(notAdded.join(QStringLiteral(", ")));
     return true;
 }

@@ -292,11 +292,15 @@ bool DataManager::importUserScanRunning(const QString &fileName)
         return false;
     }
     USER_SCAN_THRESHOLD = threshold;
+    // The file's rows become the scan's entries, which the RF Scan window
+    // copies into its working list; the working list gets the same copy here.
     for (UserScan *scan : qAsConst(scans)) {
-        m_userSettingFrequency->insertUserScanSingle(scan->bandName(), scan->type(), scan->im(),
-                                                     UserSettingFrequency::GenericDevice, scan->checked(),
-                                                     scan->freqStart(), scan->freqEnd(), true);
+        scan->setChecked(m_userSettingFrequency->getCheckBoxAllUserScan());
+        scan->setModelProfile(UserSettingFrequency::GenericDevice);
+        scan->setFreqBandType(true);
     }
+    m_userSettingFrequency->replaceUserScans(scans);
+    scans.clear();
     if (!points.isEmpty()) {
         m_userSettingFrequency->clearDataOfListUserScanResultTCP();
         for (const ScanData *point : qAsConst(points))
@@ -446,13 +450,31 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
     // The units leave by the one path that also drops every reference to them.
     while (!m_deviceList->getDevices().isEmpty())
         removeUnitAt(m_deviceList->getDevices().size() - 1);
-    for (Device *device : qAsConst(devices)) {
+    addDevicesFromFile(devices);
+    const QStringList notAdded = m_fileManager->tagsNotAdded();
+    if (!notAdded.isEmpty())
+        emit tagsNotAdded(notAdded.join(QStringLiteral(", ")));
+    return true;
+}
+
+void DataManager::addDevicesFromFile(const QList<Device *> &devices)
+{
+    int leftOut = 0;
+    for (Device *device : devices) {
+        if (m_deviceList->getDevices().size() >= DeviceList::MaxDevices) {
+            delete device;
+            ++leftOut;
+            continue;
+        }
         updateDeviceInfoForChannel(device);
         m_deviceList->addDevice(device);
         if (device->parent() != m_deviceList)
-            delete device; // beyond the device list's limit
+            delete device;
     }
-    return true;
+    if (leftOut > 0) {
+        SPL_TRACE << "device list full: " << leftOut << " units left out";
+        emit devicesLeftOut(leftOut);
+    }
 }
 
 bool DataManager::importGroupChannelFromCSV(const QString &fileName, bool isLark)

@@ -107,7 +107,7 @@ void DataManager::requestStartScanOfReceiver(ReceiverScan *receiver)
                             m_userSettingFrequency->addUserScanData(receiver->ipAddress(), receiver->rx(),
                                                                     receiver->freqStep(), frequency, level);
                             emit userScanItemChanged();
-                            if (frequency < receiver->freqEnd())
+                            if (!receiver->isLastPoint(frequency))
                                 return;
                             releaseScanData(receiver);
                             receiver->setIsScanning(false);

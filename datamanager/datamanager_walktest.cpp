@@ -112,6 +112,10 @@ void DataManager::addWalkTestReceiver()
 
 void DataManager::addDataWalkTest()
 {
+    // A run whose unit reports its own samples takes no samples of the level
+    // notifications besides.
+    if (m_walkTestReportedSamples)
+        return;
     Plot *plot = m_userSettingFrequency->addDataWalkTest(m_walkTestPlotCounter, m_walkTestCounter);
     m_currentWalkTestResult->addPlot(plot);
     ++m_walkTestPlotCounter;
@@ -125,24 +129,31 @@ void DataManager::addWalkTestData(const QString &strAddress, const QString &strM
     Q_UNUSED(strUnitNo)
     Q_UNUSED(strCH)
     SPL_TRACE << "Receiver data: -----------------------";
-    if (m_walkTestResults.isEmpty())
-        return;
-    WalkTestResult *head = m_walkTestResults.first();
-    if (!head->isReceiver() || head->isPause() ||
-        head->ipAddress().trimmed().toLower() != strAddress.trimmed().toLower())
+    // The reports belong to the run in progress, from the confirmed lock on.
+    WalkTestResult *run = m_currentWalkTestResult;
+    if (!m_walkTestRunning || !run->isReceiver() || run->isPause() ||
+        run->ipAddress().trimmed().toLower() != strAddress.trimmed().toLower())
         return;
     int antennaA = 0;
     int antennaB = 0;
     int time = 0;
     if (!readInt(strANTAResult, &antennaA) || !readInt(strANTBResult, &antennaB) || !readInt(strTime, &time))
         return;
+    if (!m_walkTestReportedSamples) {
+        // The unit's own samples replace those taken from the level
+        // notifications so far.
+        m_walkTestReportedSamples = true;
+        m_currentWalkTestResult = withoutSamples(run);
+        run->deleteLater();
+        run = m_currentWalkTestResult;
+    }
     auto *plot = new Plot();
     plot->setAntennaA(antennaA);
     plot->setAntennaB(antennaB);
     plot->setTime(time);
-    head->increasePlotCount();
-    plot->setId(head->plotCount() + 1);
-    head->addPlot(plot);
+    run->increasePlotCount();
+    plot->setId(run->plotCount() + 1);
+    run->addPlot(plot);
 }
 
 void DataManager::addWalkTestReceiverToList(int totalTimeScan)
@@ -156,6 +167,8 @@ void DataManager::addWalkTestReceiverToList(int totalTimeScan)
     // hold the old object until they re-read it.
     WalkTestResult *previous = m_currentWalkTestResult;
     m_currentWalkTestResult = withoutSamples(previous);
+    m_currentWalkTestResult->resetPlotCount();
+    m_walkTestReportedSamples = false;
     previous->deleteLater();
 
     if (!m_walkTestResults.isEmpty()) {
@@ -169,8 +182,9 @@ void DataManager::addWalkTestReceiverToList(int totalTimeScan)
 
 QString DataManager::getIPWalkTestReceiver() const
 {
-    if (!m_walkTestResults.isEmpty() && m_walkTestResults.first()->isReceiver())
-        return m_walkTestResults.first()->ipAddress();
+    // The unit of the run prepared from the chosen receiver channel.
+    if (m_currentWalkTestResult->isReceiver())
+        return m_currentWalkTestResult->ipAddress();
     return QString();
 }
 
@@ -250,8 +264,6 @@ WalkTestResult *DataManager::walkTestSeriesSource(int walkTestID) const
 QVector<int> DataManager::getListAntennaAOfWalkTest(int walkTestID) const
 {
     QVector<int> values;
-    if (m_walkTestResults.isEmpty())
-        return values;
     if (const WalkTestResult *result = walkTestSeriesSource(walkTestID)) {
         for (const Plot *plot : result->getPlotList())
             values.append(plot->antennaA());
@@ -262,8 +274,6 @@ QVector<int> DataManager::getListAntennaAOfWalkTest(int walkTestID) const
 QVector<int> DataManager::getListAntennaBOfWalkTest(int walkTestID) const
 {
     QVector<int> values;
-    if (m_walkTestResults.isEmpty())
-        return values;
     if (const WalkTestResult *result = walkTestSeriesSource(walkTestID)) {
         for (const Plot *plot : result->getPlotList())
             values.append(plot->antennaB());
@@ -274,8 +284,6 @@ QVector<int> DataManager::getListAntennaBOfWalkTest(int walkTestID) const
 QVector<int> DataManager::getListDiversityOfWalkTest(int walkTestID) const
 {
     QVector<int> values;
-    if (m_walkTestResults.isEmpty())
-        return values;
     if (const WalkTestResult *result = walkTestSeriesSource(walkTestID)) {
         for (const Plot *plot : result->getPlotList())
             values.append(qMax(plot->antennaA(), plot->antennaB()));

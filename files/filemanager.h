@@ -252,6 +252,9 @@ public:
     // readDeviceSettings: also read each device's "device_settings".
     bool importDeviceList(const QJsonObject &root, QList<Device *> &devices, TagList *tagList,
                           bool readDeviceSettings);
+    // Names of the tags that the last importDeviceList could not add because
+    // the tag list was full (the holders were read without them).
+    QStringList tagsNotAdded() const { return m_tagsNotAdded; }
     // The device-list file (id idDeviceListmenu), read without device settings.
     bool importDeviceListFile(const QString &fileName, QList<Device *> &devices, TagList *tagList);
     // "device_settings"."system" of one device; modelName chooses the series limits.
@@ -352,6 +355,7 @@ private:
     void closeLog();
 
     DeviceLibrary *m_deviceLibrary = nullptr;
+    QStringList m_tagsNotAdded;
     QFile *m_logFile = nullptr;
     QString m_logFilePath;
     int m_logMaxDays = DefaultLogMaxDays;

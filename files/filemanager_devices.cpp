@@ -132,10 +132,11 @@ namespace {
 class DeviceSectionReader
 {
 public:
-    DeviceSectionReader(FileManager *files, TagList *tags, bool readSettings)
+    DeviceSectionReader(FileManager *files, TagList *tags, bool readSettings, QStringList *notAdded)
         : m_files(files)
         , m_tags(tags)
         , m_readSettings(readSettings)
+        , m_notAdded(notAdded)
     {}
 
     bool readDevice(const QJsonObject &object, int index, std::unique_ptr<Device> &out);
@@ -149,7 +150,15 @@ private:
     FileManager *m_files;
     TagList *m_tags;
     bool m_readSettings;
+    // Names of tags that a full tag list could not take.
+    QStringList *m_notAdded;
 };
+
+void noteNotAdded(QStringList *names, const QString &name)
+{
+    if (names && !names->contains(name))
+        names->append(name);
+}
 
 bool DeviceSectionReader::readTags(const QJsonValue &array, int limit, int device, int channel,
                                    QObject *holder)
@@ -165,6 +174,12 @@ bool DeviceSectionReader::readTags(const QJsonValue &array, int limit, int devic
         if (!tag)
             return failAt(channel < 0 ? QStringLiteral("dev_tag_list") : QStringLiteral("ch_tag_list"),
                           device, channel);
+        if (tag->tagID() < 0) {
+            // A new name past the tag list's limit: the holder goes without it.
+            noteNotAdded(m_notAdded, tag->tagName());
+            delete tag;
+            continue;
+        }
         tag->setParent(holder);
         auto *asDevice = qobject_cast<Device *>(holder);
         auto *asChannel = qobject_cast<Channel *>(holder);
@@ -431,6 +446,8 @@ bool DeviceSectionReader::readDevice(const QJsonObject &object, int index, std::
 bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &devices, TagList *tagList,
                                    bool readDeviceSettings)
 {
+    m_tagsNotAdded.clear();
+    QStringList notAdded;
     const QJsonObject section = JsonReader::objectOf(root, QStringLiteral("device_list_info"));
     if (!section.contains(QStringLiteral("device_list")))
         return fail(QStringLiteral("MISSING KEY device_list"));
@@ -458,7 +475,18 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
                 return fail(QStringLiteral("wrong tag_list name"));
             if (!tag.value(QStringLiteral("rgb")).isString())
                 return fail(QStringLiteral("wrong tag_list rgb"));
+            if (staging.count() >= TagList::MaxTags && !staging.findTagByName(name))
+                noteNotAdded(&notAdded, name.trimmed());
             staging.addTag(name, tag.value(QStringLiteral("rgb")).toString());
+        }
+        // Entries past the list's size are not read, but named to the user
+        // when they are new.
+        for (int i = MaxTagElements; i < tags.size(); ++i) {
+            QString name;
+            if (JsonReader::readText(elementObject(tags.at(i)), QStringLiteral("name"), TagNameMaxLength,
+                                     name) &&
+                !staging.findTagByName(name))
+                noteNotAdded(&notAdded, name.trimmed());
         }
     }
 
@@ -467,7 +495,7 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
         return fail(QStringLiteral("wrong device_list"));
     std::vector<std::unique_ptr<Device>> read;
     QSet<int> ids;
-    DeviceSectionReader reader(this, &staging, readDeviceSettings);
+    DeviceSectionReader reader(this, &staging, readDeviceSettings, &notAdded);
     for (int i = 0; i < elements.size(); ++i) {
         std::unique_ptr<Device> device;
         if (!reader.readDevice(elementObject(elements.at(i)), i, device))
@@ -482,12 +510,24 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
     // the devices' and channels' tags take the ids the list gives them.
     if (tagList) {
         QHash<int, int> newIds;
+        QSet<int> dropped;
         for (const Tag *tag : staging.tags()) {
-            const Tag *existing = tagList->findTagByName(tag->tagName());
-            const int id =
-                existing ? existing->tagID() : tagList->findOrAddTag(tag->tagName(), tag->tagColor());
-            if (id != tag->tagID())
+            const int id = tagList->findOrAddTag(tag->tagName(), tag->tagColor());
+            if (id < 0) {
+                dropped.insert(tag->tagID());
+                noteNotAdded(&notAdded, tag->tagName());
+            } else if (id != tag->tagID()) {
                 newIds.insert(tag->tagID(), id);
+            }
+        }
+        // Tags the list could not take leave their holders first, so that a
+        // new id never meets an old one on the same holder.
+        for (const auto &device : read) {
+            for (const int id : qAsConst(dropped)) {
+                device->removeTag(id);
+                for (Channel *channel : device->getChannels())
+                    channel->removeTag(id);
+            }
         }
         if (!newIds.isEmpty()) {
             for (const auto &device : read) {
@@ -500,6 +540,10 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
             }
         }
     }
+    m_tagsNotAdded = notAdded;
+    if (!notAdded.isEmpty())
+        SPL_TRACE << "importDeviceList: the tag list is full, not added: "
+                  << notAdded.join(QStringLiteral(", "));
     for (auto &device : read)
         devices.append(device.release());
     SPL_TRACE << "importDeviceList success: " << elements.size() << " devices";

@@ -113,10 +113,7 @@ QString flag(bool value)
 
 QString groupForDevice(const QString &modelName, const QString &group)
 {
-    const QString text = group.trimmed();
-    if (modelName == MODEL_NAME_LARK_RX && LARK_GROUP_LIST.contains(text))
-        return Device::indexLabel(DeviceSettingsSummary::groupIndexOfText(modelName, text));
-    return text;
+    return DeviceSettingsSummary::groupTextForCommand(modelName, group);
 }
 
 QString quotedChannelName(const QString &name)

@@ -334,6 +334,14 @@ int DeviceSettingsSummary::groupIndexOfText(const QString &modelName, const QStr
     return number - 1;
 }
 
+QString DeviceSettingsSummary::groupTextForCommand(const QString &modelName, const QString &groupText)
+{
+    const QString text = groupText.trimmed();
+    if (modelName == MODEL_NAME_LARK_RX && LARK_GROUP_LIST.contains(text))
+        return Device::indexLabel(groupIndexOfText(modelName, text));
+    return text;
+}
+
 Device *DeviceSettingsSummary::newSummaryRecord()
 {
     return new Device(m_owner);

@@ -77,6 +77,9 @@ public:
     // is its position in LARK_GROUP_LIST, any other model's "01".."10" is the
     // number minus one. -1 when the text names no group.
     static int groupIndexOfText(const QString &modelName, const QString &groupText);
+    // A group text as the receiving and channel commands carry it: a Lark
+    // code becomes its two-digit number, any other text goes out trimmed.
+    static QString groupTextForCommand(const QString &modelName, const QString &groupText);
 
     // The ids of an identifier string, in string order.
     static QList<int> parseIds(const QString &ids);

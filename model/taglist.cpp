@@ -44,23 +44,23 @@ bool TagList::addTag(const QString &name, const QString &color)
 
 int TagList::findOrAddTag(const QString &name, const QString &color)
 {
-    if (m_tags.size() >= MaxTags)
-        return -1;
     for (const Tag *tag : qAsConst(m_tags)) {
         if (tag->tagName() == name)
             return tag->tagID();
     }
+    if (m_tags.size() >= MaxTags)
+        return -1;
     return createTag(name, color, false)->tagID();
 }
 
 Tag *TagList::findOrAddBackupTag(const QString &name, const QString &color)
 {
-    if (m_tags.size() >= MaxTags)
-        return nullptr;
     for (Tag *tag : qAsConst(m_tags)) {
         if (tag->tagName() == name)
             return tag;
     }
+    if (m_tags.size() >= MaxTags)
+        return nullptr;
     return createTag(name, color, true);
 }
 

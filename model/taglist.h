@@ -32,11 +32,12 @@ public:
     // False when the list is full or a tag already has exactly this
     // (untrimmed) name; true when the tag was added.
     bool addTag(const QString &name, const QString &color);
-    // Id of the first tag named exactly name, else of a new tag made as in
-    // addTag; -1 when the list is full (even if the name exists).
+    // Id of the first tag named exactly name, whatever the count, else of a
+    // new tag made as in addTag; -1 when the name is new and the list full.
     int findOrAddTag(const QString &name, const QString &color);
     // The first tag named exactly name, else a new tag made as in addTag but
-    // always marked as the backup tag; null when the list is full.
+    // always marked as the backup tag; null when the name is new and the
+    // list full.
     Tag *findOrAddBackupTag(const QString &name, const QString &color);
     // Appends tag (not taken over) when fewer than 99 tags are held.
     void appendTag(Tag *tag);

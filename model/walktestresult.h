@@ -79,6 +79,8 @@ public:
     int plotCount() const { return m_plotCount; }
     // plotCount + 1; no signal.
     void increasePlotCount() { ++m_plotCount; }
+    // Back to 0 for a new recording; no signal.
+    void resetPlotCount() { m_plotCount = 0; }
 
     // Copies every value of other without signals; its samples are appended
     // as new Plot objects owned by this result. A null other changes nothing.

@@ -234,8 +234,12 @@ Rectangle {
                             anchors.left: btnLED.right
                             anchors.leftMargin: 5 * widthScale
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - btnLED.width - 5 * widthScale
+                            // Ends 5 short of the header's right edge; a long name is set smaller, then elided.
+                            width: recModelName.width - (btnLED.x + btnLED.width + 5 * widthScale) - 5 * widthScale
                             clip: true
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: smallFontSize
+                            elide: Text.ElideRight
                             verticalAlignment: Text.AlignVCenter
                             font.pixelSize: middleFontSize
                             color: recMonitorBatteryCharger.getTextColor()

@@ -23,6 +23,9 @@ Rectangle {
     property var confirmDlObj: null
     // Local path of the PDF being made, chosen when the save dialog is accepted.
     property string reportPdfPath: ""
+    // A channel list report of this menu bar is being written; its end
+    // (printPDFReportFinished) tells the user when it failed.
+    property bool reportRunning: false
     // The address of the online user manual.
     readonly property string userManualUrl: "https://www.spectrall.app/manual/Spectrall_UserManual.pdf"
     // Page images are rendered at this multiple of the report page size.
@@ -69,6 +72,13 @@ Rectangle {
             if (onRejected)
                 onRejected()
         })
+        return box
+    }
+
+    function askCloseProject(onAccepted) {
+        var box = askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, onAccepted, null)
+        box.dialogWidth = settingQML.closeProjectBoxWidth * widthScale
+        box.dialogHeight = settingQML.closeProjectBoxHeight * heightScale
         return box
     }
 
@@ -125,9 +135,10 @@ Rectangle {
     function changeLanguage(language) {
         var languageBox = askConfirmation(settingQML.ttChangeLanguage, settingQML.msConfirmChangeLanguage,
                                           function () {
-                                              askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject,
-                                                              function () { appController.changleLangure(language) },
-                                                              null)
+                                              if (!appController.isProjectChanged())
+                                                  appController.changleLangure(language)
+                                              else
+                                                  askCloseProject(function () { appController.changleLangure(language) })
                                           }, null)
         languageBox.dialogWidth = 400 * widthScale
     }
@@ -218,6 +229,7 @@ Rectangle {
 
     function startChannelListReport() {
         waitingReportPDF.visible = true
+        reportRunning = true
         var fileName = reportFileName()
         console.log("Channel list report: " + fileName)
         if (fileName.substring(fileName.length - 3).toLowerCase() === "pdf") {
@@ -238,11 +250,16 @@ Rectangle {
     // A page that cannot be rendered ends the report: the busy state goes
     // away and the user is told.
     function failChannelListReport() {
-        console.warn("Channel list report: page " + channelListReport.currentPage + " could not be rendered")
+        console.log("Channel list report: page " + channelListReport.currentPage + " could not be rendered")
         waitingReportPDF.visible = false
         channelListReport.visible = false
         channelImageList = []
         channelImageGrabList = []
+        tellReportFailed()
+    }
+
+    function tellReportFailed() {
+        reportRunning = false
         var box = askConfirmation(settingQML.ttFileError, settingQML.msCantOpenFile, null, null)
         box.btnCancelVisible = false
     }
@@ -283,6 +300,12 @@ Rectangle {
             console.log("Menu bar: report finished " + bResult)
             rootManuMain.channelImageList = []
             rootManuMain.channelImageGrabList = []
+            if (!rootManuMain.reportRunning)
+                return
+            if (bResult)
+                rootManuMain.reportRunning = false
+            else
+                rootManuMain.tellReportFailed()
         }
     }
 
@@ -332,7 +355,10 @@ Rectangle {
                         windowPreferencesScreen.close()
                         windowProjectProperties.close()
                         windowConfirmSaveProject.functionCall = 0
-                        openHost(windowConfirmSaveProject)
+                        if (appController.isProjectChanged())
+                            openHost(windowConfirmSaveProject)
+                        else
+                            windowConfirmSaveProject.accepted()
                     }
                 }
 
@@ -354,13 +380,13 @@ Rectangle {
                         id: cmbImport
                         objectName: "cmbImport"
                         exportType: false
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             var chosen = cmbImport.file
                             var chosenFolder = cmbImport.folder
                             console.log("Open project: " + chosen)
-                            askConfirmation(settingQML.ttCloseProject, settingQML.msgCloseProject, function () {
+                            var openChosen = function () {
                                 settingQML.iDDeviceSettingSelectedArray = ""
                                 settingQML.selectingDeviceIndex = -1
                                 appController.requestNewProject()
@@ -368,7 +394,11 @@ Rectangle {
                                 appController.setBgColorOnlyMonitor()
                                 appController.importProject(chosen)
                                 appController.savePathOfFiles(chosenFolder)
-                            }, null)
+                            }
+                            if (appController.isProjectChanged())
+                                askCloseProject(openChosen)
+                            else
+                                openChosen()
                         }
                         onRejected: console.log("Canceled")
                     }
@@ -393,7 +423,7 @@ Rectangle {
                     CustomExportDialog {
                         id: cusSaveProject
                         objectName: "cusSaveProject"
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             console.log("Save project: " + cusSaveProject.file)
@@ -418,7 +448,7 @@ Rectangle {
                     CustomExportDialog {
                         id: cusSaveAs
                         objectName: "cusSaveAs"
-                        nameFilters: ["Comma Delimited (*.splproj)"]
+                        nameFilters: [settingQML.strProjectFileFilter]
                         folder: folderUrl(appController.getPathOfFileOpenOrSave())
                         onAccepted: {
                             console.log("Save project as: " + cusSaveAs.file)
@@ -587,7 +617,7 @@ Rectangle {
                             // comes back asynchronously.
                             function prepareImagePage() {
                                 console.log("Report: rendering page " + channelListReport.currentPage)
-                                var started = channelListReport.grabToImage(function (result) {
+                                var started = channelListReport.grabPage(function (result) {
                                     rootManuMain.onReportPageGrabbed(result)
                                 }, Qt.size(channelListReport.width * reportImageScale,
                                            channelListReport.height * reportImageScale))
@@ -639,7 +669,10 @@ Rectangle {
                         menuFileItem.close()
                         appController.saveTagList()
                         windowConfirmSaveWhenNewProject.functionCall = 0
-                        openHost(windowConfirmSaveWhenNewProject)
+                        if (appController.isProjectChanged())
+                            openHost(windowConfirmSaveWhenNewProject)
+                        else
+                            windowConfirmSaveWhenNewProject.accepted()
                     }
                 }
             }

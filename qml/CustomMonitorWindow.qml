@@ -2443,37 +2443,41 @@ Rectangle {
         }
     }
 
+    // The "Alert" badge stands on the tool strip above the alert button,
+    // pointing down at it and clear of the settings button, so that it never
+    // covers the panels of the page below the strip.
     Rectangle {
         id: recAlertText
         objectName: "recAlertText"
         z: 10
         width: 75 * widthScale
         height: 30 * heightScale
-        x: recAlertBtn.x + (recAlertBtn.width - width) / 2
-        y: recAlertBtn.y + recAlertBtn.height
+        x: Math.min(recAlertBtn.x + (recAlertBtn.width - width) / 2, recMonitorSetting.x - width - 2 * widthScale)
+        y: Math.max(0, recAlertBtn.y - height)
         color: "transparent"
-        visible: isDisplayIconWarning
+        // The label is not offered while the page is edit-locked.
+        visible: !isLimitMode && isDisplayIconWarning
 
         Canvas {
             id: alertPointer
             width: 10 * widthScale
             height: 6 * heightScale
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: recAlertBtn.x + recAlertBtn.width / 2 - recAlertText.x - width / 2
+            anchors.bottom: parent.bottom
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.reset()
                 ctx.fillStyle = "#e53935"
                 ctx.beginPath()
-                ctx.moveTo(0, height)
-                ctx.lineTo(width / 2, 0)
-                ctx.lineTo(width, height)
+                ctx.moveTo(0, 0)
+                ctx.lineTo(width / 2, height)
+                ctx.lineTo(width, 0)
                 ctx.closePath()
                 ctx.fill()
             }
         }
 
         Rectangle {
-            y: alertPointer.height
             width: parent.width
             height: parent.height - alertPointer.height
             radius: 3 * widthScale

@@ -1,7 +1,10 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 // The header cell of a list column: the column name, an optional sort arrow
-// and a drag handle at the right edge for resizing the column.
+// and a drag handle at the right edge for resizing the column. A name too
+// long for the column ends in "…" before the separator and shows in full
+// as a tooltip.
 Rectangle {
     id: recResizableHeader
 
@@ -16,6 +19,10 @@ Rectangle {
     property real textLeftMargin: widthScale * 10
     property color colorText: "#969696"
     property real fontSizeHeader: normalFontSize
+
+    // The room the sort arrow takes right of the name.
+    readonly property real sortImageRoom: haveSortImage ? imgButtonSorted.width + widthScale * 5 : 0
+    readonly property bool textElided: txtHeaderName.truncated
 
     signal seperatorMoved(real movement)
     signal headerClick()
@@ -33,8 +40,12 @@ Rectangle {
 
         Text {
             id: txtHeaderName
+            objectName: "txtHeaderName"
             x: 0
+            width: Math.max(0, Math.min(implicitWidth, recResizableHeader.width - recResizableHeader.textLeftMargin
+                                        - recResizableHeader.sortImageRoom - widthScale * 5))
             height: parent.height
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: recResizableHeader.colorText
             font.pixelSize: recResizableHeader.fontSizeHeader
@@ -85,9 +96,14 @@ Rectangle {
 
     MouseArea {
         id: maHeaderClick
+        objectName: "maHeaderClick"
         anchors.left: parent.left
         height: parent.height
         width: parent.width - widthScale * 5
+        hoverEnabled: recResizableHeader.textElided
+        ToolTip.visible: recResizableHeader.textElided && containsMouse
+        ToolTip.delay: 500
+        ToolTip.text: recResizableHeader.text
         onClicked: {
             recResizableHeader.sorted = !recResizableHeader.sorted
             if (recResizableHeader.haveSortImage)

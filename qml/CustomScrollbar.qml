@@ -50,7 +50,9 @@ Item {
     anchors.right: flickable ? flickable.right : undefined
     anchors.bottom: flickable ? flickable.bottom : undefined
     width: widthScale * (handleSize + 2 * (borderWidth + widthScale))
-    visible: flickable ? flickable.visibleArea.heightRatio < 1 : false
+    // A view folded away (or too low to hold the two arrows) shows no bar.
+    visible: flickable ? flickable.visible && flickable.height >= 2 * width && flickable.visibleArea.heightRatio < 1
+                       : false
 
     Connections {
         target: scrollbar.flickable

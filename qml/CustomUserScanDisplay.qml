@@ -157,7 +157,8 @@ Rectangle {
                 max: 2000
                 tickCount: 5
                 labelFormat: "%.3f"
-                labelsColor: "white"
+                // The chart keeps room for the labels; frequencyLabels draws them.
+                labelsColor: "transparent"
                 labelsFont.family: "Arial"
                 labelsFont.pixelSize: normalFontSize
                 gridLineColor: "#4c4e50"
@@ -213,6 +214,27 @@ Rectangle {
         }
     }
 
+    // The frequency labels under the plot. The chart is wider than the view,
+    // so a label that the view's edge would cut is left out.
+    Repeater {
+        id: frequencyLabels
+        objectName: "frequencyLabels"
+        model: chartValueAxisX.tickCount
+        delegate: Text {
+            objectName: "frequencyLabel"
+            readonly property real tickX: recChartView.x + chartFrequency.x + chartFrequency.plotArea.x
+                                          + index * chartFrequency.plotArea.width / Math.max(1, chartValueAxisX.tickCount - 1)
+            x: tickX - width / 2
+            y: plotTop + chartFrequency.plotArea.height + 4 * heightScale
+            visible: x >= 0 && x + width <= rootFrequencyDispaly.width
+            color: "white"
+            font.family: "Arial"
+            font.pixelSize: normalFontSize
+            text: (chartValueAxisX.min + index * (chartValueAxisX.max - chartValueAxisX.min)
+                   / Math.max(1, chartValueAxisX.tickCount - 1)).toFixed(3)
+        }
+    }
+
     Rectangle {
         id: recVerticalAxis
         objectName: "recVerticalAxis"
@@ -230,7 +252,8 @@ Rectangle {
             delegate: Text {
                 objectName: "levelLabel"
                 y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
-                x: -(width + 2 * widthScale)
+                // Right-aligned on the axis, but never past the chart's left edge.
+                x: Math.max(-recVerticalAxis.x, -(width + 2 * widthScale))
                 visible: index % 2 === 0
                 color: "white"
                 font.family: "Arial"
@@ -418,7 +441,12 @@ Rectangle {
                     z: 1
                     x: currentChartXRatio * (modelData.freqStart / settingQML.million_freq - valueMinX)
                     width: currentChartXRatio * (modelData.freqEnd - modelData.freqStart) / settingQML.million_freq
-                    y: recSubItems.height / 2
+                    // One line per receiver, as the coordination chart does, so
+                    // that the labels of neighbouring bands do not print over
+                    // each other; the lines repeat where the chart runs out.
+                    readonly property real lineStep: height + 4 * heightScale
+                    readonly property int lines: Math.max(1, Math.floor(recSubItems.height / 2 / lineStep))
+                    y: recSubItems.height / 2 + (index % lines) * lineStep
                     height: 22 * heightScale
                     radius: height / 2
                     color: "#9464f4"

@@ -32,6 +32,12 @@ Rectangle {
     color: "#ffffff"
     opacity: 0
 
+    // Renders the page as laid out for currentPage into an image of the given
+    // size; the callback gets the grab result. False when no grab started.
+    function grabPage(callback, size) {
+        return reportSheet.grabToImage(callback, size)
+    }
+
     function changeTranslator() {
         txtProjectName.text = qsTr("Project Name")
         txtProjectInformation.text = qsTr("Project Information")
@@ -118,640 +124,35 @@ Rectangle {
         function onLanguageChanged() { channelListReport.changeTranslator() }
     }
 
+    // The sheet that is grabbed: white and opaque whatever the root's own
+    // opacity, which keeps the page off the screen.
     Rectangle {
-        id: recContents
-        objectName: "recContents"
-        x: 30
-        y: 30
-        width: channelListReport.width - 2 * x
-        height: channelList.y + channelList.height
-        color: "transparent"
+        id: reportSheet
+        objectName: "reportSheet"
+        width: channelListReport.width
+        height: channelListReport.height
+        color: "#ffffff"
 
         Rectangle {
-            id: projectName
-            objectName: "projectName"
-            width: parent.width
-            height: 35
-            color: "#808080"
-            visible: channelListReport.currentPage === 0
-
-            Text {
-                id: txtProjectName
-                objectName: "txtProjectName"
-                anchors.centerIn: parent
-                color: "#ffffff"
-                font.bold: true
-                font.pixelSize: channelListReport.fontLarge
-            }
-        }
-
-        Rectangle {
-            id: informations
-            objectName: "informations"
-            y: projectName.y + projectName.height + 20
-            width: parent.width
-            height: informationContent.height
+            id: recContents
+            objectName: "recContents"
+            x: 30
+            y: 30
+            width: channelListReport.width - 2 * x
+            height: channelList.y + channelList.height
             color: "transparent"
-            visible: channelListReport.currentPage === 0
 
             Rectangle {
-                id: informationContent
-                objectName: "informationContent"
+                id: projectName
+                objectName: "projectName"
                 width: parent.width
-                height: childrenRect.height
-                color: "transparent"
-                clip: true
-
-                Rectangle {
-                    id: recInfomationHeaderBox
-                    width: parent.width
-                    height: childrenRect.height
-                    color: "white"
-
-                    Rectangle {
-                        id: recHeaderProjectInformation
-                        width: parent.width / 2
-                        height: 40
-                        color: "transparent"
-
-                        Text {
-                            id: txtProjectInformation
-                            y: (parent.height - height) / 2
-                            color: "#000000"
-                            font.bold: true
-                            font.pixelSize: channelListReport.fontMid
-                        }
-                    }
-
-                    Rectangle {
-                        id: recHeaderCustomerInformation
-                        x: recHeaderProjectInformation.x + recHeaderProjectInformation.width
-                        width: parent.width / 2
-                        height: 40
-                        color: "transparent"
-
-                        Text {
-                            id: txtCustomInformation
-                            y: (parent.height - height) / 2
-                            color: "#000000"
-                            font.bold: true
-                            font.pixelSize: channelListReport.fontMid
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: recVenueBox
-                    objectName: "recVenueBox"
-                    property real venueBaseY: txtVenue.y
-                    y: recInfomationHeaderBox.y + recInfomationHeaderBox.height
-                    width: parent.width
-                    height: childrenRect.height
-                    color: "white"
-
-                    Rectangle {
-                        id: recVenueParent
-                        objectName: "recVenueParent"
-                        width: recVenueBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recVenue
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtVenue
-                                objectName: "txtVenue"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recVenueValue
-                            x: recVenue.x + recVenue.width
-                            y: recVenueBox.venueBaseY
-                            width: parent.width * 2 / 3 - 5
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtVenueValue
-                                objectName: "txtVenueValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("venuename")
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: recCustomerVenueParent
-                        objectName: "recCustomerVenueParent"
-                        x: recVenueParent.width
-                        width: recVenueBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recPointOfContact
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtPointOfContact
-                                objectName: "txtPointOfContact"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recPointOfContactValue
-                            x: recPointOfContact.x + recPointOfContact.width
-                            y: recVenueBox.venueBaseY
-                            width: parent.width * 2 / 3
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtPointOfContactValue
-                                objectName: "txtPointOfContactValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("pocname")
-                            }
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: recAddressBox
-                    objectName: "recAddressBox"
-                    property real addressBaseY: txtAddress.y
-                    y: recVenueBox.y + recVenueBox.height
-                    width: parent.width
-                    height: childrenRect.height
-                    color: "white"
-
-                    Rectangle {
-                        id: recAddressParent
-                        objectName: "recAddressParent"
-                        width: recAddressBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recAddress
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtAddress
-                                objectName: "txtAddress"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recAddressValue
-                            x: recAddress.x + recAddress.width
-                            y: recAddressBox.addressBaseY
-                            width: parent.width * 2 / 3 - 5
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtAddressValue
-                                objectName: "txtAddressValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("venuestreetaddress")
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: recCustomerAddressParent
-                        objectName: "recCustomerAddressParent"
-                        x: recAddressParent.width
-                        width: recAddressBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recAddressCustomer
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtAddressCustomer
-                                objectName: "txtAddressCustomer"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recAddressCustomerValue
-                            x: recAddressCustomer.x + recAddressCustomer.width
-                            y: recAddressBox.addressBaseY
-                            width: parent.width * 2 / 3
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtAddressCustomerValue
-                                objectName: "txtAddressCustomerValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("pocaddress")
-                            }
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: recPhoneBox
-                    objectName: "recPhoneBox"
-                    property real phoneBaseY: txtPhone.y
-                    y: recAddressBox.y + recAddressBox.height
-                    width: parent.width
-                    height: childrenRect.height
-                    color: "white"
-
-                    Rectangle {
-                        id: recPhoneParent
-                        objectName: "recPhoneParent"
-                        width: recPhoneBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recPhone
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtPhone
-                                objectName: "txtPhone"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recPhoneValue
-                            x: recPhone.x + recPhone.width
-                            y: recPhoneBox.phoneBaseY
-                            width: parent.width * 2 / 3 - 5
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtPhoneValue
-                                objectName: "txtPhoneValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("venuephone")
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: recCustomerPhoneParent
-                        objectName: "recCustomerPhoneParent"
-                        x: recPhoneParent.width
-                        width: recPhoneBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recPhoneCustomer
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtPhoneCustomer
-                                objectName: "txtPhoneCustomer"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recPhoneCustomerValue
-                            x: recPhoneCustomer.x + recPhoneCustomer.width
-                            y: recPhoneBox.phoneBaseY
-                            width: parent.width * 2 / 3
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtPhoneCustomerValue
-                                objectName: "txtPhoneCustomerValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.contactPhone()
-                            }
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: recFaxBox
-                    objectName: "recFaxBox"
-                    property real faxBaseY: txtFax.y
-                    y: recPhoneBox.y + recPhoneBox.height
-                    width: parent.width
-                    height: childrenRect.height
-                    color: "white"
-
-                    Rectangle {
-                        id: recFaxParent
-                        objectName: "recFaxParent"
-                        width: recFaxBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recFax
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtFax
-                                objectName: "txtFax"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recFaxValue
-                            x: recFax.x + recFax.width
-                            y: recFaxBox.faxBaseY
-                            width: parent.width * 2 / 3 - 5
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtFaxValue
-                                objectName: "txtFaxValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("venuefax")
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: recCustomerFaxParent
-                        objectName: "recCustomerFaxParent"
-                        x: recFaxParent.width
-                        width: recFaxBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recFaxCustomer
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtFaxCustomer
-                                objectName: "txtFaxCustomer"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recFaxCustomerValue
-                            x: recFaxCustomer.x + recFaxCustomer.width
-                            y: recFaxBox.faxBaseY
-                            width: parent.width * 2 / 3
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtFaxCustomerValue
-                                objectName: "txtFaxCustomerValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("pocfax")
-                            }
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: recEmailBox
-                    objectName: "recEmailBox"
-                    property real emailBaseY: txtEmail.y
-                    y: recFaxBox.y + recFaxBox.height
-                    width: parent.width
-                    height: childrenRect.height
-                    color: "white"
-
-                    Rectangle {
-                        id: recEmailParent
-                        objectName: "recEmailParent"
-                        width: recEmailBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recEmail
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtEmail
-                                objectName: "txtEmail"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recEmailValue
-                            x: recEmail.x + recEmail.width
-                            y: recEmailBox.emailBaseY
-                            width: parent.width * 2 / 3 - 5
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtEmailValue
-                                objectName: "txtEmailValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("venueemail")
-                            }
-                        }
-                    }
-
-                    Rectangle {
-                        id: recCustomerEmailParent
-                        objectName: "recCustomerEmailParent"
-                        x: recEmailParent.width
-                        width: recEmailBox.width / 2
-                        height: childrenRect.height
-                        color: "transparent"
-
-                        Rectangle {
-                            id: recEmailCustomer
-                            width: parent.width / 3
-                            height: channelListReport.heightRow
-                            color: "transparent"
-
-                            Text {
-                                id: txtEmailCustomer
-                                objectName: "txtEmailCustomer"
-                                y: (parent.height - height) / 2
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-                        }
-
-                        Rectangle {
-                            id: recEmailCustomerValue
-                            x: recEmailCustomer.x + recEmailCustomer.width
-                            y: recEmailBox.emailBaseY
-                            width: parent.width * 2 / 3
-                            height: childrenRect.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtEmailCustomerValue
-                                objectName: "txtEmailCustomerValue"
-                                width: parent.width
-                                height: contentHeight
-                                wrapMode: Text.Wrap
-                                color: "#000000"
-                                font.pixelSize: channelListReport.fontNormal
-                                text: channelListReport.field("pocemail")
-                            }
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: recNotesParent
-                    objectName: "recNotesParent"
-                    property real noteBaseY: txtNotes.y
-                    y: recEmailBox.y + recEmailBox.height
-                    width: parent.width / 2
-                    height: childrenRect.height
-                    color: "transparent"
-
-                    Rectangle {
-                        id: recNotes
-                        width: parent.width / 3
-                        height: channelListReport.heightRow
-                        color: "transparent"
-
-                        Text {
-                            id: txtNotes
-                            y: (parent.height - height) / 2
-                            color: "#000000"
-                            font.pixelSize: channelListReport.fontNormal
-                        }
-                    }
-
-                    Rectangle {
-                        id: recNotesValue
-                        x: recNotes.x + recNotes.width
-                        y: recNotesParent.noteBaseY
-                        width: parent.width * 2 / 3 - 5
-                        height: txtNotesValue.contentHeight
-                        color: "transparent"
-
-                        Text {
-                            id: txtNotesValue
-                            objectName: "txtNotesValue"
-                            width: parent.width
-                            height: contentHeight
-                            wrapMode: Text.Wrap
-                            color: "#000000"
-                            font.pixelSize: channelListReport.fontNormal
-                            text: channelListReport.field("notes")
-                        }
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            id: channelList
-            objectName: "channelList"
-            y: channelListReport.currentPage === 0 ? informations.y + informations.height + 40 : 0
-            width: parent.width
-            height: channelListReportHeader.height + channelListReportContentFather.height
-            color: "transparent"
-            // A first page without room for a row holds the information only.
-            visible: channelListReport.currentPage !== 0 || channelListReport.rowOnFirstPage > 0
-
-            Rectangle {
-                id: channelListReportHeader
-                objectName: "channelListReportHeader"
-                width: parent.width
-                height: channelListReport.currentPage === 0 ? 35 : 0
-                visible: channelListReport.currentPage === 0
+                height: 35
                 color: "#808080"
+                visible: channelListReport.currentPage === 0
 
                 Text {
-                    id: txtChannelListReport
-                    objectName: "txtChannelListReport"
+                    id: txtProjectName
+                    objectName: "txtProjectName"
                     anchors.centerIn: parent
                     color: "#ffffff"
                     font.bold: true
@@ -760,343 +161,958 @@ Rectangle {
             }
 
             Rectangle {
-                id: channelListReportContentFather
-                y: channelListReportHeader.y + channelListReportHeader.height
+                id: informations
+                objectName: "informations"
+                y: projectName.y + projectName.height + 20
                 width: parent.width
-                height: channelListReportContent.height + 2 * border.width
+                height: informationContent.height
                 color: "transparent"
-                border.width: 1
-                border.color: "#000000"
+                visible: channelListReport.currentPage === 0
 
                 Rectangle {
-                    id: channelListReportContent
-                    x: parent.border.width
-                    y: parent.border.width
-                    width: parent.width - 2 * parent.border.width
-                    height: rowChannelListReportContentHeader.height + lvChannelListReport.height
+                    id: informationContent
+                    objectName: "informationContent"
+                    width: parent.width
+                    height: childrenRect.height
                     color: "transparent"
+                    clip: true
 
-                    Row {
-                        id: rowChannelListReportContentHeader
-                        objectName: "rowChannelListReportContentHeader"
+                    Rectangle {
+                        id: recInfomationHeaderBox
                         width: parent.width
-                        height: channelListReport.currentPage === 0 ? channelListReport.heightRow : 0
-                        visible: channelListReport.currentPage === 0
-                        clip: true
+                        height: childrenRect.height
+                        color: "white"
 
                         Rectangle {
-                            id: reportHeaderModelBand
-                            width: 123
-                            height: parent.height
-                            color: "#808080"
+                            id: recHeaderProjectInformation
+                            width: parent.width / 2
+                            height: 40
+                            color: "transparent"
 
                             Text {
-                                id: txtReportHeaderModelBand
-                                objectName: "txtReportHeaderModelBand"
-                                anchors.centerIn: parent
-                                color: "#ffffff"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-
-                            Rectangle {
-                                z: 1
-                                anchors.right: parent.right
-                                width: 1
-                                height: parent.height
+                                id: txtProjectInformation
+                                y: (parent.height - height) / 2
                                 color: "#000000"
+                                font.bold: true
+                                font.pixelSize: channelListReport.fontMid
                             }
                         }
 
                         Rectangle {
-                            id: reportHeaderDeviceID
-                            width: 70
-                            height: parent.height
-                            color: "#808080"
+                            id: recHeaderCustomerInformation
+                            x: recHeaderProjectInformation.x + recHeaderProjectInformation.width
+                            width: parent.width / 2
+                            height: 40
+                            color: "transparent"
 
                             Text {
-                                id: txtReportHeaderDeviceID
-                                objectName: "txtReportHeaderDeviceID"
-                                anchors.centerIn: parent
-                                color: "#ffffff"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-
-                            Rectangle {
-                                z: 1
-                                anchors.right: parent.right
-                                width: 1
-                                height: parent.height
+                                id: txtCustomInformation
+                                y: (parent.height - height) / 2
                                 color: "#000000"
-                            }
-                        }
-
-                        Rectangle {
-                            id: reportHeaderChannelName
-                            width: 120
-                            height: parent.height
-                            color: "#808080"
-
-                            Text {
-                                id: txtReportHeaderChannelName
-                                objectName: "txtReportHeaderChannelName"
-                                anchors.centerIn: parent
-                                color: "#ffffff"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-
-                            Rectangle {
-                                z: 1
-                                anchors.right: parent.right
-                                width: 1
-                                height: parent.height
-                                color: "#000000"
-                            }
-                        }
-
-                        Rectangle {
-                            id: reportHeaderFrequency
-                            width: 105
-                            height: parent.height
-                            color: "#808080"
-
-                            Text {
-                                id: txtReportHeaderFrequency
-                                objectName: "txtReportHeaderFrequency"
-                                anchors.centerIn: parent
-                                color: "#ffffff"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-
-                            Rectangle {
-                                z: 1
-                                anchors.right: parent.right
-                                width: 1
-                                height: parent.height
-                                color: "#000000"
-                            }
-                        }
-
-                        Rectangle {
-                            id: reportHeaderGrCh
-                            width: 70
-                            height: parent.height
-                            color: "#808080"
-
-                            Text {
-                                id: txtReportHeaderGrCh
-                                objectName: "txtReportHeaderGrCh"
-                                anchors.centerIn: parent
-                                color: "#ffffff"
-                                font.pixelSize: channelListReport.fontNormal
-                            }
-
-                            Rectangle {
-                                z: 1
-                                anchors.right: parent.right
-                                width: 1
-                                height: parent.height
-                                color: "#000000"
-                            }
-                        }
-
-                        Rectangle {
-                            id: reportHeaderInclusionGroup
-                            width: parent.width - 488
-                            height: parent.height
-                            color: "#808080"
-
-                            Text {
-                                id: txtReportHeaderInclusionGroup
-                                objectName: "txtReportHeaderInclusionGroup"
-                                anchors.centerIn: parent
-                                color: "#ffffff"
-                                font.pixelSize: channelListReport.fontNormal
+                                font.bold: true
+                                font.pixelSize: channelListReport.fontMid
                             }
                         }
                     }
 
                     Rectangle {
-                        z: 1
-                        y: rowChannelListReportContentHeader.height
+                        id: recVenueBox
+                        objectName: "recVenueBox"
+                        property real venueBaseY: txtVenue.y
+                        y: recInfomationHeaderBox.y + recInfomationHeaderBox.height
                         width: parent.width
-                        height: 1
-                        color: "#000000"
-                        visible: channelListReport.currentPage === 0
+                        height: childrenRect.height
+                        color: "white"
+
+                        Rectangle {
+                            id: recVenueParent
+                            objectName: "recVenueParent"
+                            width: recVenueBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recVenue
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtVenue
+                                    objectName: "txtVenue"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recVenueValue
+                                x: recVenue.x + recVenue.width
+                                y: recVenueBox.venueBaseY
+                                width: parent.width * 2 / 3 - 5
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtVenueValue
+                                    objectName: "txtVenueValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("venuename")
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recCustomerVenueParent
+                            objectName: "recCustomerVenueParent"
+                            x: recVenueParent.width
+                            width: recVenueBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recPointOfContact
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtPointOfContact
+                                    objectName: "txtPointOfContact"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recPointOfContactValue
+                                x: recPointOfContact.x + recPointOfContact.width
+                                y: recVenueBox.venueBaseY
+                                width: parent.width * 2 / 3
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtPointOfContactValue
+                                    objectName: "txtPointOfContactValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("pocname")
+                                }
+                            }
+                        }
                     }
 
-                    ListView {
-                        id: lvChannelListReport
-                        objectName: "lvChannelListReport"
-                        y: rowChannelListReportContentHeader.height
+                    Rectangle {
+                        id: recAddressBox
+                        objectName: "recAddressBox"
+                        property real addressBaseY: txtAddress.y
+                        y: recVenueBox.y + recVenueBox.height
                         width: parent.width
-                        height: channelListReport.rowsOnPage * channelListReport.heightRow
-                        contentY: channelListReport.firstRowOnPage * channelListReport.heightRow
-                        interactive: false
-                        clip: true
-                        currentIndex: -1
-                        model: appController.channelListForReport()
+                        height: childrenRect.height
+                        color: "white"
 
-                        delegate: Rectangle {
-                            objectName: "reportRow" + index
-                            width: lvChannelListReport.width
+                        Rectangle {
+                            id: recAddressParent
+                            objectName: "recAddressParent"
+                            width: recAddressBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recAddress
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtAddress
+                                    objectName: "txtAddress"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recAddressValue
+                                x: recAddress.x + recAddress.width
+                                y: recAddressBox.addressBaseY
+                                width: parent.width * 2 / 3 - 5
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtAddressValue
+                                    objectName: "txtAddressValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("venuestreetaddress")
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recCustomerAddressParent
+                            objectName: "recCustomerAddressParent"
+                            x: recAddressParent.width
+                            width: recAddressBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recAddressCustomer
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtAddressCustomer
+                                    objectName: "txtAddressCustomer"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recAddressCustomerValue
+                                x: recAddressCustomer.x + recAddressCustomer.width
+                                y: recAddressBox.addressBaseY
+                                width: parent.width * 2 / 3
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtAddressCustomerValue
+                                    objectName: "txtAddressCustomerValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("pocaddress")
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recPhoneBox
+                        objectName: "recPhoneBox"
+                        property real phoneBaseY: txtPhone.y
+                        y: recAddressBox.y + recAddressBox.height
+                        width: parent.width
+                        height: childrenRect.height
+                        color: "white"
+
+                        Rectangle {
+                            id: recPhoneParent
+                            objectName: "recPhoneParent"
+                            width: recPhoneBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recPhone
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtPhone
+                                    objectName: "txtPhone"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recPhoneValue
+                                x: recPhone.x + recPhone.width
+                                y: recPhoneBox.phoneBaseY
+                                width: parent.width * 2 / 3 - 5
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtPhoneValue
+                                    objectName: "txtPhoneValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("venuephone")
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recCustomerPhoneParent
+                            objectName: "recCustomerPhoneParent"
+                            x: recPhoneParent.width
+                            width: recPhoneBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recPhoneCustomer
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtPhoneCustomer
+                                    objectName: "txtPhoneCustomer"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recPhoneCustomerValue
+                                x: recPhoneCustomer.x + recPhoneCustomer.width
+                                y: recPhoneBox.phoneBaseY
+                                width: parent.width * 2 / 3
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtPhoneCustomerValue
+                                    objectName: "txtPhoneCustomerValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.contactPhone()
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recFaxBox
+                        objectName: "recFaxBox"
+                        property real faxBaseY: txtFax.y
+                        y: recPhoneBox.y + recPhoneBox.height
+                        width: parent.width
+                        height: childrenRect.height
+                        color: "white"
+
+                        Rectangle {
+                            id: recFaxParent
+                            objectName: "recFaxParent"
+                            width: recFaxBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recFax
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtFax
+                                    objectName: "txtFax"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFaxValue
+                                x: recFax.x + recFax.width
+                                y: recFaxBox.faxBaseY
+                                width: parent.width * 2 / 3 - 5
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtFaxValue
+                                    objectName: "txtFaxValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("venuefax")
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recCustomerFaxParent
+                            objectName: "recCustomerFaxParent"
+                            x: recFaxParent.width
+                            width: recFaxBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recFaxCustomer
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtFaxCustomer
+                                    objectName: "txtFaxCustomer"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recFaxCustomerValue
+                                x: recFaxCustomer.x + recFaxCustomer.width
+                                y: recFaxBox.faxBaseY
+                                width: parent.width * 2 / 3
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtFaxCustomerValue
+                                    objectName: "txtFaxCustomerValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("pocfax")
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recEmailBox
+                        objectName: "recEmailBox"
+                        property real emailBaseY: txtEmail.y
+                        y: recFaxBox.y + recFaxBox.height
+                        width: parent.width
+                        height: childrenRect.height
+                        color: "white"
+
+                        Rectangle {
+                            id: recEmailParent
+                            objectName: "recEmailParent"
+                            width: recEmailBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recEmail
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtEmail
+                                    objectName: "txtEmail"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recEmailValue
+                                x: recEmail.x + recEmail.width
+                                y: recEmailBox.emailBaseY
+                                width: parent.width * 2 / 3 - 5
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtEmailValue
+                                    objectName: "txtEmailValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("venueemail")
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recCustomerEmailParent
+                            objectName: "recCustomerEmailParent"
+                            x: recEmailParent.width
+                            width: recEmailBox.width / 2
+                            height: childrenRect.height
+                            color: "transparent"
+
+                            Rectangle {
+                                id: recEmailCustomer
+                                width: parent.width / 3
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Text {
+                                    id: txtEmailCustomer
+                                    objectName: "txtEmailCustomer"
+                                    y: (parent.height - height) / 2
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+
+                            Rectangle {
+                                id: recEmailCustomerValue
+                                x: recEmailCustomer.x + recEmailCustomer.width
+                                y: recEmailBox.emailBaseY
+                                width: parent.width * 2 / 3
+                                height: childrenRect.height
+                                color: "transparent"
+
+                                Text {
+                                    id: txtEmailCustomerValue
+                                    objectName: "txtEmailCustomerValue"
+                                    width: parent.width
+                                    height: contentHeight
+                                    wrapMode: Text.Wrap
+                                    color: "#000000"
+                                    font.pixelSize: channelListReport.fontNormal
+                                    text: channelListReport.field("pocemail")
+                                }
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        id: recNotesParent
+                        objectName: "recNotesParent"
+                        property real noteBaseY: txtNotes.y
+                        y: recEmailBox.y + recEmailBox.height
+                        width: parent.width / 2
+                        height: childrenRect.height
+                        color: "transparent"
+
+                        Rectangle {
+                            id: recNotes
+                            width: parent.width / 3
                             height: channelListReport.heightRow
                             color: "transparent"
 
-                            Row {
-                                anchors.fill: parent
-                                clip: true
+                            Text {
+                                id: txtNotes
+                                y: (parent.height - height) / 2
+                                color: "#000000"
+                                font.pixelSize: channelListReport.fontNormal
+                            }
+                        }
 
-                                Rectangle {
-                                    id: recLVModelBand
-                                    width: reportHeaderModelBand.width
-                                    height: parent.height
-                                    color: "transparent"
-                                    clip: true
+                        Rectangle {
+                            id: recNotesValue
+                            x: recNotes.x + recNotes.width
+                            y: recNotesParent.noteBaseY
+                            width: parent.width * 2 / 3 - 5
+                            height: txtNotesValue.contentHeight
+                            color: "transparent"
 
-                                    Text {
-                                        objectName: "txtLVModelBand"
-                                        x: 10
-                                        width: parent.width - 10
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: "#000000"
-                                        font.pixelSize: channelListReport.fontNormal
-                                        text: channelListReport.textOf(modelData.modelName) + "(" + channelListReport.textOf(modelData.bandName) + ")"
-                                    }
+                            Text {
+                                id: txtNotesValue
+                                objectName: "txtNotesValue"
+                                width: parent.width
+                                height: contentHeight
+                                wrapMode: Text.Wrap
+                                color: "#000000"
+                                font.pixelSize: channelListReport.fontNormal
+                                text: channelListReport.field("notes")
+                            }
+                        }
+                    }
+                }
+            }
 
-                                    Rectangle {
-                                        z: 1
-                                        anchors.right: parent.right
-                                        width: 1
-                                        height: parent.height
-                                        color: "#000000"
-                                    }
+            Rectangle {
+                id: channelList
+                objectName: "channelList"
+                y: channelListReport.currentPage === 0 ? informations.y + informations.height + 40 : 0
+                width: parent.width
+                height: channelListReportHeader.height + channelListReportContentFather.height
+                color: "transparent"
+                // A first page without room for a row holds the information only.
+                visible: channelListReport.currentPage !== 0 || channelListReport.rowOnFirstPage > 0
+
+                Rectangle {
+                    id: channelListReportHeader
+                    objectName: "channelListReportHeader"
+                    width: parent.width
+                    height: channelListReport.currentPage === 0 ? 35 : 0
+                    visible: channelListReport.currentPage === 0
+                    color: "#808080"
+
+                    Text {
+                        id: txtChannelListReport
+                        objectName: "txtChannelListReport"
+                        anchors.centerIn: parent
+                        color: "#ffffff"
+                        font.bold: true
+                        font.pixelSize: channelListReport.fontLarge
+                    }
+                }
+
+                Rectangle {
+                    id: channelListReportContentFather
+                    y: channelListReportHeader.y + channelListReportHeader.height
+                    width: parent.width
+                    height: channelListReportContent.height + 2 * border.width
+                    color: "transparent"
+                    border.width: 1
+                    border.color: "#000000"
+
+                    Rectangle {
+                        id: channelListReportContent
+                        x: parent.border.width
+                        y: parent.border.width
+                        width: parent.width - 2 * parent.border.width
+                        height: rowChannelListReportContentHeader.height + lvChannelListReport.height
+                        color: "transparent"
+
+                        Row {
+                            id: rowChannelListReportContentHeader
+                            objectName: "rowChannelListReportContentHeader"
+                            width: parent.width
+                            height: channelListReport.currentPage === 0 ? channelListReport.heightRow : 0
+                            visible: channelListReport.currentPage === 0
+                            clip: true
+
+                            Rectangle {
+                                id: reportHeaderModelBand
+                                width: 123
+                                height: parent.height
+                                color: "#808080"
+
+                                Text {
+                                    id: txtReportHeaderModelBand
+                                    objectName: "txtReportHeaderModelBand"
+                                    anchors.centerIn: parent
+                                    color: "#ffffff"
+                                    font.pixelSize: channelListReport.fontNormal
                                 }
 
                                 Rectangle {
-                                    id: recLVDeviceID
-                                    width: reportHeaderDeviceID.width
+                                    z: 1
+                                    anchors.right: parent.right
+                                    width: 1
                                     height: parent.height
-                                    color: "transparent"
-                                    clip: true
+                                    color: "#000000"
+                                }
+                            }
 
-                                    Text {
-                                        objectName: "txtLVDeviceID"
-                                        x: 10
-                                        width: parent.width - 10
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: "#000000"
-                                        font.pixelSize: channelListReport.fontNormal
-                                        text: channelListReport.textOf(modelData.networkDeviceID)
-                                    }
+                            Rectangle {
+                                id: reportHeaderDeviceID
+                                width: 70
+                                height: parent.height
+                                color: "#808080"
 
-                                    Rectangle {
-                                        z: 1
-                                        anchors.right: parent.right
-                                        width: 1
-                                        height: parent.height
-                                        color: "#000000"
-                                    }
+                                Text {
+                                    id: txtReportHeaderDeviceID
+                                    objectName: "txtReportHeaderDeviceID"
+                                    anchors.centerIn: parent
+                                    color: "#ffffff"
+                                    font.pixelSize: channelListReport.fontNormal
                                 }
 
                                 Rectangle {
-                                    id: recLVChannelName
-                                    width: reportHeaderChannelName.width
+                                    z: 1
+                                    anchors.right: parent.right
+                                    width: 1
                                     height: parent.height
-                                    color: "transparent"
-                                    clip: true
+                                    color: "#000000"
+                                }
+                            }
 
-                                    Text {
-                                        objectName: "txtLVChannelName"
-                                        x: 10
-                                        width: parent.width - 10
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: "#000000"
-                                        font.pixelSize: channelListReport.fontNormal
-                                        text: channelListReport.textOf(modelData.channelName)
-                                    }
+                            Rectangle {
+                                id: reportHeaderChannelName
+                                width: 120
+                                height: parent.height
+                                color: "#808080"
 
-                                    Rectangle {
-                                        z: 1
-                                        anchors.right: parent.right
-                                        width: 1
-                                        height: parent.height
-                                        color: "#000000"
-                                    }
+                                Text {
+                                    id: txtReportHeaderChannelName
+                                    objectName: "txtReportHeaderChannelName"
+                                    anchors.centerIn: parent
+                                    color: "#ffffff"
+                                    font.pixelSize: channelListReport.fontNormal
                                 }
 
                                 Rectangle {
-                                    id: recLVFrequency
-                                    width: reportHeaderFrequency.width
+                                    z: 1
+                                    anchors.right: parent.right
+                                    width: 1
                                     height: parent.height
-                                    color: "transparent"
-                                    clip: true
+                                    color: "#000000"
+                                }
+                            }
 
-                                    Text {
-                                        objectName: "txtLVFrequency"
-                                        x: 10
-                                        width: parent.width - 10
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: "#000000"
-                                        font.pixelSize: channelListReport.fontNormal
-                                        text: channelListReport.frequencyText(modelData.frequency)
-                                    }
+                            Rectangle {
+                                id: reportHeaderFrequency
+                                width: 105
+                                height: parent.height
+                                color: "#808080"
 
-                                    Rectangle {
-                                        z: 1
-                                        anchors.right: parent.right
-                                        width: 1
-                                        height: parent.height
-                                        color: "#000000"
-                                    }
+                                Text {
+                                    id: txtReportHeaderFrequency
+                                    objectName: "txtReportHeaderFrequency"
+                                    anchors.centerIn: parent
+                                    color: "#ffffff"
+                                    font.pixelSize: channelListReport.fontNormal
                                 }
 
                                 Rectangle {
-                                    id: recLVGrCh
-                                    width: reportHeaderGrCh.width
+                                    z: 1
+                                    anchors.right: parent.right
+                                    width: 1
                                     height: parent.height
-                                    color: "transparent"
-                                    clip: true
+                                    color: "#000000"
+                                }
+                            }
 
-                                    Text {
-                                        objectName: "txtLVGrCh"
-                                        x: 10
-                                        width: parent.width - 10
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: "#000000"
-                                        font.pixelSize: channelListReport.fontNormal
-                                        text: channelListReport.groupChannelText(modelData.modelName, modelData.group, modelData.channel)
-                                    }
+                            Rectangle {
+                                id: reportHeaderGrCh
+                                width: 70
+                                height: parent.height
+                                color: "#808080"
 
-                                    Rectangle {
-                                        z: 1
-                                        anchors.right: parent.right
-                                        width: 1
-                                        height: parent.height
-                                        color: "#000000"
-                                    }
+                                Text {
+                                    id: txtReportHeaderGrCh
+                                    objectName: "txtReportHeaderGrCh"
+                                    anchors.centerIn: parent
+                                    color: "#ffffff"
+                                    font.pixelSize: channelListReport.fontNormal
                                 }
 
                                 Rectangle {
-                                    id: recLVInclusionGroup
-                                    width: reportHeaderInclusionGroup.width
+                                    z: 1
+                                    anchors.right: parent.right
+                                    width: 1
                                     height: parent.height
-                                    color: "transparent"
+                                    color: "#000000"
+                                }
+                            }
+
+                            Rectangle {
+                                id: reportHeaderInclusionGroup
+                                width: parent.width - 488
+                                height: parent.height
+                                color: "#808080"
+
+                                Text {
+                                    id: txtReportHeaderInclusionGroup
+                                    objectName: "txtReportHeaderInclusionGroup"
+                                    anchors.centerIn: parent
+                                    color: "#ffffff"
+                                    font.pixelSize: channelListReport.fontNormal
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            z: 1
+                            y: rowChannelListReportContentHeader.height
+                            width: parent.width
+                            height: 1
+                            color: "#000000"
+                            visible: channelListReport.currentPage === 0
+                        }
+
+                        ListView {
+                            id: lvChannelListReport
+                            objectName: "lvChannelListReport"
+                            y: rowChannelListReportContentHeader.height
+                            width: parent.width
+                            height: channelListReport.rowsOnPage * channelListReport.heightRow
+                            contentY: channelListReport.firstRowOnPage * channelListReport.heightRow
+                            interactive: false
+                            clip: true
+                            currentIndex: -1
+                            model: appController.channelListForReport()
+
+                            delegate: Rectangle {
+                                objectName: "reportRow" + index
+                                width: lvChannelListReport.width
+                                height: channelListReport.heightRow
+                                color: "transparent"
+
+                                Row {
+                                    anchors.fill: parent
                                     clip: true
 
-                                    Text {
-                                        objectName: "txtLVInclusionGroup"
-                                        x: 10
-                                        width: parent.width - 10
+                                    Rectangle {
+                                        id: recLVModelBand
+                                        width: reportHeaderModelBand.width
                                         height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: "#000000"
-                                        font.pixelSize: channelListReport.fontNormal
-                                        text: channelListReport.inclusionText(modelData.inclusionGroup)
+                                        color: "transparent"
+                                        clip: true
+
+                                        Text {
+                                            objectName: "txtLVModelBand"
+                                            x: 10
+                                            width: parent.width - 10
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: "#000000"
+                                            font.pixelSize: channelListReport.fontNormal
+                                            text: channelListReport.textOf(modelData.modelName) + "(" + channelListReport.textOf(modelData.bandName) + ")"
+                                        }
+
+                                        Rectangle {
+                                            z: 1
+                                            anchors.right: parent.right
+                                            width: 1
+                                            height: parent.height
+                                            color: "#000000"
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        id: recLVDeviceID
+                                        width: reportHeaderDeviceID.width
+                                        height: parent.height
+                                        color: "transparent"
+                                        clip: true
+
+                                        Text {
+                                            objectName: "txtLVDeviceID"
+                                            x: 10
+                                            width: parent.width - 10
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: "#000000"
+                                            font.pixelSize: channelListReport.fontNormal
+                                            text: channelListReport.textOf(modelData.networkDeviceID)
+                                        }
+
+                                        Rectangle {
+                                            z: 1
+                                            anchors.right: parent.right
+                                            width: 1
+                                            height: parent.height
+                                            color: "#000000"
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        id: recLVChannelName
+                                        width: reportHeaderChannelName.width
+                                        height: parent.height
+                                        color: "transparent"
+                                        clip: true
+
+                                        Text {
+                                            objectName: "txtLVChannelName"
+                                            x: 10
+                                            width: parent.width - 10
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: "#000000"
+                                            font.pixelSize: channelListReport.fontNormal
+                                            text: channelListReport.textOf(modelData.channelName)
+                                        }
+
+                                        Rectangle {
+                                            z: 1
+                                            anchors.right: parent.right
+                                            width: 1
+                                            height: parent.height
+                                            color: "#000000"
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        id: recLVFrequency
+                                        width: reportHeaderFrequency.width
+                                        height: parent.height
+                                        color: "transparent"
+                                        clip: true
+
+                                        Text {
+                                            objectName: "txtLVFrequency"
+                                            x: 10
+                                            width: parent.width - 10
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: "#000000"
+                                            font.pixelSize: channelListReport.fontNormal
+                                            text: channelListReport.frequencyText(modelData.frequency)
+                                        }
+
+                                        Rectangle {
+                                            z: 1
+                                            anchors.right: parent.right
+                                            width: 1
+                                            height: parent.height
+                                            color: "#000000"
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        id: recLVGrCh
+                                        width: reportHeaderGrCh.width
+                                        height: parent.height
+                                        color: "transparent"
+                                        clip: true
+
+                                        Text {
+                                            objectName: "txtLVGrCh"
+                                            x: 10
+                                            width: parent.width - 10
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: "#000000"
+                                            font.pixelSize: channelListReport.fontNormal
+                                            text: channelListReport.groupChannelText(modelData.modelName, modelData.group, modelData.channel)
+                                        }
+
+                                        Rectangle {
+                                            z: 1
+                                            anchors.right: parent.right
+                                            width: 1
+                                            height: parent.height
+                                            color: "#000000"
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        id: recLVInclusionGroup
+                                        width: reportHeaderInclusionGroup.width
+                                        height: parent.height
+                                        color: "transparent"
+                                        clip: true
+
+                                        Text {
+                                            objectName: "txtLVInclusionGroup"
+                                            x: 10
+                                            width: parent.width - 10
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            color: "#000000"
+                                            font.pixelSize: channelListReport.fontNormal
+                                            text: channelListReport.inclusionText(modelData.inclusionGroup)
+                                        }
                                     }
                                 }
                             }

@@ -17,13 +17,20 @@ CustomModalWindow {
     property bool warningIconVisible: true
     property real dialogScreenPixelRatio: Screen.devicePixelRatio
 
+    // The message wraps inside the box; the box grows taller than
+    // dialogHeight when the wrapped text needs the room, never narrower or
+    // lower than the owner's size.
+    readonly property real textSideMargin: 10 * widthScale
+    readonly property real buttonBand: (24 + 12 + 6) * heightScale
+    readonly property real boxHeight: Math.max(dialogHeight, recTitleBar.height + rowMessage.height + 2 * buttonBand)
+
     signal accepted()
     signal rejected()
 
     visible: true
     color: "transparent"
     width: dialogWidth
-    height: dialogHeight
+    height: boxHeight
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal
     // Blocks the rest of the program while the box is open.
     modality: Qt.ApplicationModal
@@ -43,9 +50,9 @@ CustomModalWindow {
         if (Qt.platform.os !== "windows")
             return
         width = dialogWidth
-        height = dialogHeight
+        height = boxHeight
         width = Qt.binding(function () { return dialogWidth })
-        height = Qt.binding(function () { return dialogHeight })
+        height = Qt.binding(function () { return boxHeight })
     }
 
     MouseArea {
@@ -56,7 +63,7 @@ CustomModalWindow {
     Rectangle {
         id: recFrame
         width: dialogWidth
-        height: dialogHeight
+        height: boxHeight
         anchors.centerIn: parent
         color: "#E74C3C"
         radius: 5
@@ -106,16 +113,18 @@ CustomModalWindow {
 
             Item {
                 id: rowMessage
+                objectName: "rowMessage"
                 anchors.centerIn: parent
-                height: 24 * heightScale
-                width: txtMessage.x + txtMessage.implicitWidth
+                height: Math.max(24 * heightScale, txtMessage.implicitHeight)
+                width: txtMessage.x + txtMessage.width
 
                 Image {
                     id: imgIcon
                     source: "qrc:/resource/WarningIcon.png"
                     visible: warningIconVisible
                     width: (warningIconVisible ? 30 : 0) * widthScale
-                    height: parent.height
+                    height: 24 * heightScale
+                    anchors.verticalCenter: parent.verticalCenter
                     fillMode: Image.PreserveAspectFit
                 }
 
@@ -125,8 +134,10 @@ CustomModalWindow {
                     text: recConfirmDialog.message
                     color: "black"
                     x: imgIcon.width + 5 * widthScale
+                    width: Math.min(implicitWidth, dialogWidth - 2 * textSideMargin - x)
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     font.pixelSize: largeFontSize
                 }
             }

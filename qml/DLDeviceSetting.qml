@@ -90,10 +90,6 @@ Rectangle {
     // What an Apply press sends: taken when Apply is pressed, so that an
     // answer given later sends the edits that were there at the press.
     property var pendingApply: null
-    // A group/channel import is running: an error reported meanwhile means
-    // the table was not replaced.
-    property bool importRunning: false
-    property bool importFailed: false
 
     // ---- Written by the other tabs ----
     property bool needApply: false
@@ -1007,19 +1003,14 @@ Rectangle {
     }
 
     function importGroupChannelFile(fileUrl) {
+        flagImport = true
         appController.getPreDataBeforeImportGroupChannel(strGroup1, strChannel1, dFrequency1,
                                                          strGroup2, strChannel2, dFrequency2,
                                                          strGroupBK1, strChannelBK1, dFrequencyBK1,
                                                          strGroupBK2, strChannelBK2, dFrequencyBK2)
-        importFailed = false
-        importRunning = true
         appController.importGroupChannelFromCSV(fileUrl, false)
-        importRunning = false
         appController.savePathOfFiles(fdlgImport.folder)
-        // A file the controller refused has not replaced the table.
-        if (importFailed)
-            return
-        flagImport = true
+        // Marked whatever the file held: a refused file is reported by the controller.
         isImportGroupChannel = true
         needApplyGroupChannel = true
     }
@@ -1069,8 +1060,6 @@ Rectangle {
         function onErrorFromFileManager(idScreenCapt, codeError) {
             var message = ""
             if (idScreenCapt === settingQML.idGroupChannel) {
-                if (importRunning)
-                    importFailed = true
                 if (codeError === settingQML.fileErrorOpen)
                     message = settingQML.msCantOpenFile
                 if (codeError === settingQML.fileErrorEmpty)
@@ -3085,6 +3074,8 @@ Rectangle {
                                                         dotColor = valInfoAutoThreshold ? "#ffffff" : "#606569"
                                                     }
 
+                                                    // Ends 4 short of the field right of it.
+                                                    width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
                                                     height: heightItem
                                                     enabled: false
                                                     checked: false
@@ -3123,6 +3114,10 @@ Rectangle {
                                                         z: 1
                                                         text: rbAutoThreshold.text
                                                         font: rbAutoThreshold.font
+                                                        // Stops short of the field right of it; a long label is set smaller.
+                                                        fontSizeMode: Text.HorizontalFit
+                                                        minimumPixelSize: Math.round(normalFontSize * 0.75)
+                                                        elide: Text.ElideRight
                                                         color: baseTextColor
                                                         opacity: rbAutoThreshold.enabled ? 1.0 : 0.3
                                                         leftPadding: rbAutoThreshold.indicator.width + rbAutoThreshold.spacing
@@ -3146,6 +3141,8 @@ Rectangle {
                                                         dotColor = valInfoManualThreshold ? "#ffffff" : "#606569"
                                                     }
 
+                                                    // Ends 4 short of the field right of it.
+                                                    width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
                                                     height: heightItem
                                                     enabled: valInfoManualThreshold
                                                     checked: !rbAutoThreshold.checked
@@ -3188,6 +3185,10 @@ Rectangle {
                                                         z: 1
                                                         text: rbManualThreshold.text
                                                         font: rbManualThreshold.font
+                                                        // Stops short of the field right of it; a long label is set smaller.
+                                                        fontSizeMode: Text.HorizontalFit
+                                                        minimumPixelSize: Math.round(normalFontSize * 0.75)
+                                                        elide: Text.ElideRight
                                                         color: baseTextColor
                                                         opacity: rbManualThreshold.enabled ? 1.0 : 0.3
                                                         leftPadding: rbManualThreshold.indicator.width + rbManualThreshold.spacing
@@ -3448,6 +3449,11 @@ Rectangle {
                                             objectName: "txtGainThresholdManual"
                                             x: recGainThresholdManual.x + recGainThresholdManual.width + 2 * widthScale
                                             y: recGainThresholdManual.y + recGainThresholdManual.height - height
+                                            // Ends clear of the page's scroll bar; a long reading is set smaller.
+                                            width: Math.max(0, rxContentItem.width - x - 16 * widthScale)
+                                            fontSizeMode: Text.HorizontalFit
+                                            minimumPixelSize: Math.round(normalFontSize * 0.75)
+                                            elide: Text.ElideRight
                                             color: "white"
                                             font.pixelSize: normalFontSize
                                             text: rxContentItem.readoutOf(txtInManualThresholdS.text)

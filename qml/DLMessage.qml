@@ -11,13 +11,20 @@ CustomModalWindow {
     property real dialogWidth: widthScale * 380
     property real dialogHeight: heightScale * 200
 
+    // The message wraps inside the box; the box grows taller than
+    // dialogHeight when the wrapped text needs the room, never narrower or
+    // lower than the owner's size.
+    readonly property real textSideMargin: 10 * widthScale
+    readonly property real buttonBand: (24 + 12 + 6) * heightScale
+    readonly property real boxHeight: Math.max(dialogHeight, recTitleBar.height + rowMessage.height + 2 * buttonBand)
+
     signal accepted()
     signal rejected()
 
     visible: true
     color: "transparent"
     width: dialogWidth
-    height: dialogHeight
+    height: boxHeight
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal
     // Blocks the rest of the program while the box is open.
     modality: Qt.ApplicationModal
@@ -30,7 +37,7 @@ CustomModalWindow {
     Rectangle {
         id: recFrame
         width: dialogWidth
-        height: dialogHeight
+        height: boxHeight
         anchors.centerIn: parent
         color: "#E74C3C"
         radius: 5
@@ -78,16 +85,17 @@ CustomModalWindow {
 
             Item {
                 id: rowMessage
+                objectName: "rowMessage"
                 anchors.centerIn: parent
-                height: 24 * heightScale
-                width: imgIcon.width + txtMessage.implicitWidth
+                height: Math.max(24 * heightScale, txtMessage.implicitHeight)
+                width: Math.min(imgIcon.width + txtMessage.implicitWidth, dialogWidth - 2 * textSideMargin)
 
                 Image {
                     id: imgIcon
                     source: "qrc:/resource/WarningIcon.png"
                     visible: false
                     width: 30 * widthScale
-                    height: parent.height
+                    height: 24 * heightScale
                     fillMode: Image.PreserveAspectFit
                 }
 
@@ -97,9 +105,11 @@ CustomModalWindow {
                     text: recMessageDialog.message
                     color: "black"
                     x: 3 * widthScale
+                    width: Math.min(implicitWidth, parent.width - x)
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     font.pixelSize: largeFontSize
                 }
             }

@@ -442,7 +442,7 @@ Rectangle {
         projectPropertiesRunning = appController.ProjectPropertiesRunning
         initialization()
         // The title shows the project just loaded.
-        settingQML.projectName = " - " + appController.ProjectPropertiesRunning.projectname
+        settingQML.projectName = settingQML.projectTitle(appController.ProjectPropertiesRunning.projectname)
         isChanged = false
     }
 
@@ -536,7 +536,7 @@ Rectangle {
             return
         }
         appController.saveProjectProperties(false)
-        settingQML.projectName = " - " + projectPropertiesRunning.projectname
+        settingQML.projectName = settingQML.projectTitle(projectPropertiesRunning.projectname)
         isChanged = false
         settingQML.isMultiPointEnable = appController.getMultiPointChecked()
         appController.refreshUILimitMode()

@@ -100,6 +100,7 @@ Rectangle {
         })
         box.rejected.connect(function () { box.visible = false })
         box.visible = true
+        return box
     }
 
     function cancleCheckVersion() {
@@ -166,7 +167,13 @@ Rectangle {
             appController.startDownloadUpdater()
             console.log("End!!!")
         } else if (status === 3) {
-            ask(settingQML.ttCloseProject, settingQML.msgCloseProject, 400 * widthScale, true, runUpdater)
+            if (appController.isProjectChanged()) {
+                var box = ask(settingQML.ttCloseProject, settingQML.msgCloseProject,
+                              settingQML.closeProjectBoxWidth * widthScale, true, runUpdater)
+                box.dialogHeight = settingQML.closeProjectBoxHeight * heightScale
+            } else {
+                runUpdater()
+            }
         }
     }
 

@@ -159,12 +159,15 @@ Rectangle {
                             color: baseTextColor
                             font.pixelSize: normalFontSize * 1.3
                             text: message
-                            // The list is as wide as its widest line so far.
-                            Component.onCompleted: {
+                            // The list is as wide as its widest line so far, also
+                            // when a line is laid out again later (fonts, language).
+                            function widenList() {
                                 var wanted = implicitWidth + widthScale * 20
                                 if (flickAlertContent.contentWidth < wanted)
                                     flickAlertContent.contentWidth = wanted
                             }
+                            onImplicitWidthChanged: widenList()
+                            Component.onCompleted: widenList()
                         }
                     }
                 }

@@ -340,17 +340,13 @@ Rectangle {
                     state === 0 ? settingQML.msCheckItemToExport : settingQML.msDontExistExclusion, null, null)
     }
 
-    // The import marks the list changed only when the controller replaced it.
+    // An accepted import marks the list as to be applied whatever the file
+    // held; a refused file is reported by the controller.
     function importAccepted(url) {
         isImport = true
-        var changes = 0
-        var count = function () { ++changes }
-        appController.exclusionRunningItemChanged.connect(count)
         appController.importOfExclusion(String(url))
-        appController.exclusionRunningItemChanged.disconnect(count)
         appController.savePathOfFiles(String(fdlgImport.folder))
-        if (changes > 0)
-            needApply = true
+        needApply = true
     }
 
     function exportAccepted(url) {

@@ -16,6 +16,8 @@ Rectangle {
     readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property int maxSavedHistories: 10
     readonly property int rowsBeforeScroll: 15
+    // Counts of a result that leaves channels without a frequency.
+    readonly property color colorUnplaced: "#ff5252"
 
     property int indexHis: -1
     property int indexHisItem: -1
@@ -28,6 +30,8 @@ Rectangle {
     property int indexPropertiesSort: -1
     property int idHisItemSelect: -1
     property bool isMinimized: false
+    // Results of the running history when the run started (-1: no run).
+    property int resultCountAtRunStart: -1
 
     property real minWidthColumnNo: 30 * widthScale
     property real widthColumnNo: 30 * widthScale
@@ -187,6 +191,7 @@ Rectangle {
         txtBtnFrequencyPlanCalculate.text = qsTr("Stop")
         isCalculating = true
         var n = appController.numHistoryItemOfHistory(indexHis)
+        resultCountAtRunStart = n
         if (n > rowsBeforeScroll) {
             lvConcernedChannelList.contentHeight = lvConcernedChannelList.contentHeight + baseRowHeight
             csConcernedChannelList.scrollMaxDown()
@@ -280,8 +285,25 @@ Rectangle {
         idFPChoosen = indexHisItem
         fcChannelListTabInstant.indexHisItem = indexHisItem
         loadChosenResult()
-        if (indexHisItem > -1)
-            setApplyUsable(true)
+        // With no result at all there is nothing to apply.
+        setApplyUsable(indexHisItem > -1)
+        var results = lvConcernedChannelList.model
+        var count = results ? results.length : 0
+        if (resultCountAtRunStart >= 0 && count <= resultCountAtRunStart)
+            tellNoResult()
+        resultCountAtRunStart = -1
+    }
+
+    // A run that gave no channel a frequency leaves no result behind.
+    function tellNoResult() {
+        console.debug("FCFrequencyPlan: the run gave no channel a frequency")
+        isLockScreen = true
+        var notice = messageDialogFP.createObject(frequencyPlanWindow)
+        notice.message = qsTr("The calculation gave no channel a frequency: there is no new result to apply.")
+        notice.title = settingQML.windowName_FrequencyPlan
+        notice.accepted.connect(function () { finishBox(notice) })
+        notice.rejected.connect(function () { finishBox(notice) })
+        pendingBox = notice
     }
 
     function resultsSorted() {
@@ -338,6 +360,18 @@ Rectangle {
         console.debug("FCFrequencyPlan: apply " + indexHis + "/" + indexHisItem)
         if (indexHis === -1 || indexHisItem === -1)
             return
+        var results = lvConcernedChannelList.model
+        var chosen = results && indexHisItem < results.length ? results[indexHisItem] : null
+        if (chosen && chosen.unplacedChannel > 0) {
+            askQuestion(qsTr("%1 of the %2 channels have no frequency in this result. Applying it leaves them without a frequency.")
+                        .arg(chosen.unplacedChannel).arg(chosen.placedChannel + chosen.unplacedChannel),
+                        qsTr("Apply"), applyChosenResult, function () {})
+            return
+        }
+        applyChosenResult()
+    }
+
+    function applyChosenResult() {
         appController.updateChannelListFromFrequencyPlan(indexHis, indexHisItem)
         appController.updateCalculateConditions(indexHis)
         bgApplyFrequencyPlan.border.color = colorUnusable
@@ -1025,13 +1059,18 @@ Rectangle {
                                             width: widthColumnChannelNum
                                             height: parent.height
                                             Text {
+                                                objectName: "txtResultChannelNum"
                                                 x: 10 * widthScale
                                                 width: parent.width
                                                 height: parent.height
                                                 verticalAlignment: Text.AlignVCenter
-                                                color: baseTextColor
+                                                color: modelData.unplacedChannel > 0 ? colorUnplaced : baseTextColor
                                                 font.pixelSize: normalFontSize
-                                                text: modelData.numberChannel
+                                                // "placed of all" when the result leaves channels without a frequency
+                                                text: modelData.unplacedChannel > 0
+                                                      ? qsTr("%1 of %2").arg(modelData.placedChannel)
+                                                        .arg(modelData.placedChannel + modelData.unplacedChannel)
+                                                      : modelData.numberChannel
                                             }
                                         }
                                         Rectangle {

@@ -290,8 +290,8 @@ Rectangle {
         }, null)
     }
 
+    // Leaves the focus where it is: a cell being edited stays in its editor.
     function exportClicked() {
-        funcApplyInclusion()
         var state = appController.isChecktoExportInclusionList()
         if (state === 1)
             fdlgExport.open()
@@ -300,17 +300,13 @@ Rectangle {
                     state === 0 ? settingQML.msCheckItemToExport : settingQML.msDontExistInclusion, null, null)
     }
 
-    // The import marks the list changed only when the controller replaced it.
+    // An accepted import marks the list as changed whatever the file held;
+    // a refused file is reported by the controller.
     function importAccepted(url) {
-        var changes = 0
-        var count = function () { ++changes }
-        appController.inclusionRunningItemChanged.connect(count)
         appController.importOfInclusion(String(url))
-        appController.inclusionRunningItemChanged.disconnect(count)
         appController.savePathOfFiles(String(fdlgImportInClusion.folder))
         isImport = true
-        if (changes > 0)
-            setHadChange(true)
+        setHadChange(true)
     }
 
     function exportAccepted(url) {

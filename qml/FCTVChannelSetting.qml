@@ -1072,6 +1072,7 @@ Rectangle {
                             height: baseSmallButtonHeight
 
                             Text {
+                                id: txtGuardBandLabel
                                 height: parent.height
                                 verticalAlignment: Text.AlignVCenter
                                 color: baseTextColor
@@ -1079,12 +1080,16 @@ Rectangle {
                                 text: subGuardBand
                             }
 
+                            // The field and its unit share the width of the other fields.
                             Rectangle {
-                                x: parent.width - textFieldWidth
-                                width: 60 * widthScale
+                                id: recGuardBandFrame
+                                objectName: "recGuardBandFrame"
+                                x: txtGuardBandMHzLabel.x - leftMargin - width
+                                width: textFieldWidth - txtGuardBandMHzLabel.width - leftMargin
                                 height: parent.height
                                 color: "transparent"
-                                border.color: baseTextColor
+                                clip: true
+                                border.color: "#eaeaea"
                                 border.width: 1 * widthScale
                                 radius: 3 * widthScale
 
@@ -1108,7 +1113,9 @@ Rectangle {
                             }
 
                             Text {
-                                x: parent.width - textFieldWidth + 65 * widthScale
+                                id: txtGuardBandMHzLabel
+                                objectName: "txtGuardBandMHzLabel"
+                                anchors.right: parent.right
                                 height: parent.height
                                 verticalAlignment: Text.AlignVCenter
                                 color: baseTextColor
@@ -1265,12 +1272,13 @@ Rectangle {
                                     width: widthColumnTVChannel
                                     height: parent.height
                                     Text {
+                                        objectName: "txtTvCh_No"
                                         x: 5 * widthScale
                                         height: parent.height
                                         verticalAlignment: Text.AlignVCenter
                                         color: baseTextColor
                                         font.pixelSize: normalFontSize
-                                        text: channel ? channel.tvChannel : ""
+                                        text: channel ? String(channel.tvChNo) : ""
                                     }
                                 }
 
@@ -1416,6 +1424,8 @@ Rectangle {
                 height: baseSmallButtonHeight
                 padding: 0
                 background: Rectangle {
+                    id: bgImportTVChannelSetting
+                    objectName: "bgImportTVChannelSetting"
                     color: maImport.containsMouse ? "#536066" : "transparent"
                     radius: 3 * widthScale
                     border.width: 1 * widthScale
@@ -1444,6 +1454,8 @@ Rectangle {
                 height: baseSmallButtonHeight
                 padding: 0
                 background: Rectangle {
+                    id: bgExportTVChannelSetting
+                    objectName: "bgExportTVChannelSetting"
                     color: maExport.containsMouse ? "#536066" : "transparent"
                     radius: 3 * widthScale
                     border.width: 1 * widthScale
@@ -1481,8 +1493,11 @@ Rectangle {
                 width: buttonWidth
                 height: baseSmallButtonHeight
                 padding: 0
+                // Lit only while a mouse button is held on it: its area does not track hovering.
                 background: Rectangle {
-                    color: "transparent"
+                    id: bgCloseTVChannelSetting
+                    objectName: "bgCloseTVChannelSetting"
+                    color: maClose.pressed ? "#536066" : "transparent"
                     radius: 3 * widthScale
                     border.width: 1 * widthScale
                     border.color: baseTextColor
@@ -1513,7 +1528,9 @@ Rectangle {
                 padding: 0
                 enabled: isChanged
                 background: Rectangle {
-                    color: "transparent"
+                    id: bgApplyTVChannelSetting
+                    objectName: "bgApplyTVChannelSetting"
+                    color: maApply.containsMouse ? "#536066" : "transparent"
                     radius: 3 * widthScale
                     border.width: 1 * widthScale
                     border.color: isChanged ? baseTextColor : "#69737c"
@@ -1528,6 +1545,7 @@ Rectangle {
                 MouseArea {
                     id: maApply
                     anchors.fill: parent
+                    hoverEnabled: true
                     onClicked: {
                         maApply.forceActiveFocus()
                         applyClicked()
@@ -1543,7 +1561,9 @@ Rectangle {
                 padding: 0
                 enabled: isFreqChanged || isCheckBoxChanged
                 background: Rectangle {
-                    color: "transparent"
+                    id: bgSaveTVChannelSetting
+                    objectName: "bgSaveTVChannelSetting"
+                    color: maSave.containsMouse ? "#536066" : "transparent"
                     radius: 3 * widthScale
                     border.width: 1 * widthScale
                     border.color: saveTVChannelSetting.enabled ? baseTextColor : "#69737c"
@@ -1558,6 +1578,7 @@ Rectangle {
                 MouseArea {
                     id: maSave
                     anchors.fill: parent
+                    hoverEnabled: true
                     onClicked: {
                         maSave.forceActiveFocus()
                         saveClicked()

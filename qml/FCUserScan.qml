@@ -1703,9 +1703,10 @@ Rectangle {
                         id: menuClickModelProfile
                         objectName: "menuClickModelProfile"
                         readonly property real widthRCItem: columnModelProfileWidth
-                        x: recChannelListColumnModelProfile.x
+                        // Under the cell, moved left as far as needed to stay inside the list.
+                        x: Math.max(0, Math.min(recChannelListColumnModelProfile.x, recChannelItem.width - width))
                         y: recChannelListColumnModelProfile.height
-                        width: widthRCItem
+                        width: Math.min(widthRCItem, recChannelItem.width)
                         height: 2 * baseSmallRowHeight
                         padding: 0
                         background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }

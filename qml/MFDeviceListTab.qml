@@ -500,12 +500,18 @@ Rectangle {
 
     // The group box: a name for the smaller series, the number for the
     // larger one, "--" without a group.
+    // A channel's group as its box shows it. The Device Settings dialog marks a
+    // group gone from the unit's table with "--"; the smaller series shows its
+    // group codes, whether the channel holds the number or the code.
     function groupText(group, modelName) {
-        if (group === settingQML.strBlank || group === "")
+        if (group === settingQML.strBlank || group === "" || group === settingQML.defaultBlankSymbol)
             return settingQML.defaultBlankSymbol
-        if (modelName === settingQML.modelNameSeriesLark)
-            return settingQML.funcConvertIndexLarkToGroupName(group * 1 - 1)
-        return group
+        if (modelName !== settingQML.modelNameSeriesLark)
+            return group
+        if (settingQML.arrayGroupOfSeriLark.indexOf(group) >= 0)
+            return group
+        var name = settingQML.funcConvertIndexLarkToGroupName(group * 1 - 1)
+        return name === undefined ? settingQML.defaultBlankSymbol : name
     }
 
     function groupEntryText(indexGroup, modelName) {
@@ -1177,6 +1183,18 @@ Rectangle {
         box.accepted.connect(function () { box.visible = false })
     }
 
+    // A file named more units or tags than the project holds: one message each.
+    function onDevicesLeftOut(count) {
+        var text = settingQML.msDevicesLeftOut.arg(count).arg(appController.maxNUMBEROFDEVICE())
+        var box = showMessage(settingQML.ttError, text)
+        box.accepted.connect(function () { box.visible = false })
+    }
+
+    function onTagsNotAdded(tagNames) {
+        var box = showMessage(settingQML.ttError, settingQML.msTagsNotAdded.arg(tagNames))
+        box.accepted.connect(function () { box.visible = false })
+    }
+
     // ---- Boxes ----
     // A confirmation box of the tab, shown at once. The caller connects
     // accepted (and rejected) and hides the box there; the box then frees
@@ -1316,6 +1334,8 @@ Rectangle {
         }
         function onLanguageChanged() { recContent.changeTranslator() }
         function onAddFailedBecauseOfMaxDeviceReached() { recContent.onDeviceLimitReached() }
+        function onDevicesLeftOut(count) { recContent.onDevicesLeftOut(count) }
+        function onTagsNotAdded(tagNames) { recContent.onTagsNotAdded(tagNames) }
         function onAutoMatchDeviceSignal(idSrc, idDes, desType) { recContent.onAutoMatchProposed(idSrc, idDes, desType) }
         function onDeviceOfUnmatchedDeviceDetectedFromLibraryChanged() { recContent.onDeviceDiscovered() }
     }
@@ -1443,6 +1463,9 @@ Rectangle {
         if (action !== Qt.MoveAction && action !== Qt.CopyAction)
             return false
         var facts = row.dropFacts()
+        // Before any call that adds a unit: the list is rebuilt then, and the
+        // row with it.
+        row.raiseMainWindow()
         if (facts.categoryName !== f.category) {
             isAddNewDevice = true
             appController.dragAddNewDeviceToDeviceList(f.id, -1)
@@ -1457,7 +1480,6 @@ Rectangle {
             list.idDeviceDrag = f.id
             list.idDeviceDragReceive = facts.unitId
         }
-        row.raiseMainWindow()
         return true
     }
 
@@ -2700,12 +2722,25 @@ Rectangle {
 
                                                     Row {
                                                         anchors.fill: parent
+                                                        clip: true
                                                         Item {
+                                                            objectName: "previewToggleCell"
                                                             width: widthColumnToggle
                                                             height: parent.height
+                                                            Image {
+                                                                id: imgItemLedToogleTempInside
+                                                                objectName: "imgItemLedToogleTempInside"
+                                                                height: parent.height * 2 / 3
+                                                                anchors.left: parent.left
+                                                                anchors.leftMargin: 10 * widthScale
+                                                                anchors.verticalCenter: parent.verticalCenter
+                                                                fillMode: Image.PreserveAspectFit
+                                                                source: "qrc:/resource/Close_Unit.png"
+                                                            }
                                                         }
                                                         Item {
-                                                            width: widthColumnIdentify * 1.2
+                                                            objectName: "previewIdentifyCell"
+                                                            width: widthColumnIdentify
                                                             height: parent.height
                                                             Rectangle {
                                                                 height: parent.height * 3 / 5
@@ -2715,6 +2750,14 @@ Rectangle {
                                                                 color: "transparent"
                                                                 border.width: 2 * widthScale
                                                                 border.color: "#ffffff"
+                                                                Rectangle {
+                                                                    width: parent.width - parent.border.width
+                                                                    height: parent.height - parent.border.width
+                                                                    radius: height / 2
+                                                                    x: parent.width / 2 - width / 2
+                                                                    y: parent.height / 2 - height / 2
+                                                                    color: "transparent"
+                                                                }
                                                             }
                                                         }
                                                         Item {
@@ -2737,7 +2780,7 @@ Rectangle {
                                                             leftPadding: 10 * widthScale
                                                             verticalAlignment: Text.AlignVCenter
                                                             color: baseTextColor
-                                                            font.pixelSize: normalFontSize
+                                                            font.pixelSize: normalFontSize * 1.2
                                                             text: devicePreview.draggingDevice ? devicePreview.draggingDevice.modelName + "("
                                                                                                  + devicePreview.draggingDevice.bandName + ")" : ""
                                                         }
@@ -3826,6 +3869,9 @@ Rectangle {
                                                                             objectName: "itemColumnChannelName"
                                                                             property bool startEdit: false
                                                                             property bool isShowDialog: false
+                                                                            // The user typed since the last finish: only then may a
+                                                                            // name that differs (a longer or padded stored one) ask.
+                                                                            property bool userEdited: false
                                                                             property string nameBackup: shownName(modelData.channelName)
                                                                             property string varTemp: shownName(modelData.channelName)
                                                                             signal keyPressed(var event)
@@ -3852,10 +3898,11 @@ Rectangle {
                                                                                 var strText = text.trim().toUpperCase()
                                                                                 text = strText
                                                                                 varTemp = text.trim()
-                                                                                if (!isShowDialog && nameBackup.toUpperCase() !== strText) {
+                                                                                if (!isShowDialog && userEdited && nameBackup.toUpperCase() !== strText) {
                                                                                     isShowDialog = true
                                                                                     askChannelName(itemColumnChannelName, strText)
                                                                                 }
+                                                                                userEdited = false
                                                                             }
 
                                                                             function plainValues() {
@@ -3870,6 +3917,7 @@ Rectangle {
                                                                             function restoreStored() {
                                                                                 text = shownName(modelData.channelName)
                                                                                 varTemp = text.trim()
+                                                                                userEdited = false
                                                                             }
 
                                                                             function updateData() {
@@ -3906,6 +3954,7 @@ Rectangle {
                                                                                     editChannelName = true
                                                                                 }
                                                                             }
+                                                                            onTextEdited: userEdited = true
                                                                             onKeyPressed: {
                                                                                 if (event.key !== settingQML.valueOfKeyEnter && event.key !== settingQML.valueOfKeyTab)
                                                                                     return
@@ -3925,6 +3974,7 @@ Rectangle {
                                                                                 function onCloseTab() {
                                                                                     itemColumnChannelName.varTemp = itemColumnChannelName.text.trim()
                                                                                     itemColumnChannelName.text = shownName(modelData.channelName)
+                                                                                    itemColumnChannelName.userEdited = false
                                                                                     itemColumnChannelName.startEdit = false
                                                                                     isFocusTextInput = false
                                                                                     itemColumnChannelName.updateData()

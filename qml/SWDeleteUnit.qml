@@ -96,23 +96,27 @@ Rectangle {
         Rectangle {
             id: recMessage
             anchors.centerIn: parent
-            height: 24 * heightScale
-            width: imgMessageIcon.width + 3 * widthScale + txtMessageContent.implicitWidth
+            height: Math.max(24 * heightScale, txtMessageContent.implicitHeight)
+            width: txtMessageContent.x + txtMessageContent.width
             color: "transparent"
 
             Image {
                 id: imgMessageIcon
                 width: 30 * widthScale
                 height: 24 * heightScale
+                anchors.verticalCenter: parent.verticalCenter
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/resource/WarningIcon.png"
             }
 
+            // Wraps inside the box, clear of its sides.
             Text {
                 id: txtMessageContent
                 objectName: "txtMessageContent"
                 x: imgMessageIcon.width + 3 * widthScale
+                width: Math.min(implicitWidth, message.width - 20 * widthScale - x)
                 height: parent.height
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 verticalAlignment: Text.AlignVCenter
                 color: "black"
                 font.pixelSize: largeFontSize

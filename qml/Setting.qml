@@ -138,8 +138,13 @@ Item {
     property string ttChangePriority: qsTr("Change Priority")
     property string msChangePriority: qsTr("Do you want to change priority for all selected items?")
     property string ttCloseProject: qsTr("Close Project")
+    property string strProjectFileFilter: qsTr("Spectrall Project (*.splproj)")
     property string msgCloseProject: qsTr("Are you sure to close current project without saving?")
     property string strOverLimitAddedDevice: qsTr("It passed over the max number of devices.")
+    // %1: units left out, %2: the most a project holds.
+    property string msDevicesLeftOut: qsTr("%1 units were left out: a project holds at most %2 units.")
+    // %1: the tag names.
+    property string msTagsNotAdded: qsTr("The tag list is full (at most 100 tags). These tags were not added: %1")
     property string ttNoticeNotificationOff: qsTr("Warning status of Notification")
     property string noticeNotificationOffMsg: qsTr("If you turn Notification OFF, \nyou cannot see the latest status of the device.")
     property string ttConfirmApplySystemTab: qsTr("Apply on System Table")
@@ -258,6 +263,10 @@ Item {
     property real maxMidFreqValueSeriWren: 590
     property real million_freq: 1000000
     property real maxNumberOfDevice: 1000
+    // The "Close Project" question has one size wherever it is asked (base
+    // units, times the window's scale).
+    readonly property int closeProjectBoxWidth: 400
+    readonly property int closeProjectBoxHeight: 250
     readonly property int maxNumberOfSpecificFreq: 100
     readonly property int maxNumberOfTXPower: 100
     property int minPort: 1
@@ -415,7 +424,13 @@ Item {
     // State that screens hand to each other.
     property bool displayMainwindows: false
     property int currentTabSelect: 0
-    property string projectName: " - New Project"
+    property string projectName: qsTr(" - New Project")
+
+    // The title's project part for a project name: a project nobody has named
+    // yet carries the default name, shown in the interface language.
+    function projectTitle(name) {
+        return name === "New Project" ? qsTr(" - New Project") : " - " + name
+    }
     property string naviDefault: ""
     property string iDDeviceSettingSelectedArray: ""
     property string arrayDeviceIDDelete: ""

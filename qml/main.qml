@@ -100,6 +100,11 @@ Window {
         console.log("btnCloseMainWindow")
         appController.saveTagList()
         windowConfirmSaveWhenNewProject.functionCall = 0
+        // Nothing to lose: the window closes without asking.
+        if (!appController.isProjectChanged()) {
+            windowConfirmSaveWhenNewProject.accepted()
+            return
+        }
         windowConfirmSaveWhenNewProject.visible = true
         windowConfirmSaveWhenNewProject.raise()
         windowConfirmSaveWhenNewProject.requestActivate()
@@ -291,7 +296,7 @@ Window {
                     windowDLMessageUpdateFail.visible = false
             }
             function onProjectPropertiesChanged() {
-                settingQML.projectName = " - " + appController.ProjectPropertiesRunning.projectname
+                settingQML.projectName = settingQML.projectTitle(appController.ProjectPropertiesRunning.projectname)
             }
             function onProcessSuccess(idScreenCapt, codeSuccess) {
                 var text = ""
@@ -935,8 +940,8 @@ Window {
         objectName: "windowConfirmSaveWhenNewProject"
         property int functionCall: 0
         visible: false
-        dialogWidth: 400 * widthScale
-        dialogHeight: 150 * heightScale
+        dialogWidth: settingQML.closeProjectBoxWidth * widthScale
+        dialogHeight: settingQML.closeProjectBoxHeight * heightScale
         defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
@@ -962,8 +967,8 @@ Window {
         objectName: "windowConfirmSaveProject"
         property int functionCall: 0
         visible: false
-        dialogWidth: 400 * widthScale
-        dialogHeight: 250 * heightScale
+        dialogWidth: settingQML.closeProjectBoxWidth * widthScale
+        dialogHeight: settingQML.closeProjectBoxHeight * heightScale
         defaultFocusOK: false
         title: settingQML.ttCloseProject
         message: settingQML.msgCloseProject
@@ -978,9 +983,8 @@ Window {
                 appController.updateOnlyMonitorMode()
                 appController.setBgColorOnlyMonitor()
             } else if (functionCall === 1) {
-                // The project is replaced only once a file has been chosen.
-                var path = String(appController.getPathOfFileOpenOrSave())
-                cusImportProjectConfirm.folder = path.indexOf("file:") === 0 ? path : "file://" + path
+                // The project is replaced only once a file has been chosen; the
+                // dialog starts in the remembered folder by itself.
                 cusImportProjectConfirm.open()
             }
         }

@@ -113,10 +113,12 @@ def band(manufacturer, model, name, device_type, start, end, rx, step, power, po
     }
     if powers:
         detail["tx_power_list"] = [{"power": p, "imd_source": s} for p, s in powers]
-    if specific:
-        detail["specific_freq_list"] = [
-            {"turning_type": 1, "start": khz(a), "end": khz(b)} for a, b in specific
-        ]
+    # The range rows are what gives a band its usable range (the chart, the
+    # legend, the tag filter, linked units and the maximum channel count read
+    # them): a band without blocks of its own is one block from edge to edge.
+    detail["specific_freq_list"] = [
+        {"turning_type": 1, "start": khz(a), "end": khz(b)} for a, b in (specific or [(start, end)])
+    ]
     return {"detail_profiles": detail, "spacing_info": info}
 
 
@@ -139,11 +141,13 @@ def catalogue():
 
     # Larger series: 25 kHz tuning in every band, the ranges of the receiver's
     # valid-range table; analogue FM.
+    # Each band's range rows are the receiver's valid ranges, the same as the
+    # application's table of valid ranges for that model and band.
     q7740 = [
         # (band, start, end, specific ranges, default power, reason)
-        ("ZA1", 470.125, 699.875, None, 50),  # full UHF TV band; 50 mW is the common default
+        ("ZA1", 470.125, 699.875, None, 50),  # full UHF TV band, one block; 50 mW is the common default
         ("VO1V", 470.125, 699.875, None, 50),  # same range, other regional variant
-        ("VA1", 700.125, 819.875, None, 50),  # upper UHF variant
+        ("VA1", 700.125, 819.875, None, 50),  # upper UHF variant, one block
         # Two usable blocks: the 608-657 MHz gap is reassigned spectrum.
         ("RA1", 470.125, 662.900, [(470.125, 607.875), (657.100, 662.900)], 50),
     ]

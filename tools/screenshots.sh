@@ -2,15 +2,24 @@
 # Renders named states of the real QML documents into PNG files, under Xvfb
 # (1920 x 1080), for a look at the screens.
 #
-#   tools/screenshots.sh --list                 the states it knows
-#   tools/screenshots.sh OUTDIR [STATE...]      render all states, or the named ones, into OUTDIR
+#   tools/screenshots.sh --list                      the states it knows
+#   tools/screenshots.sh [--check] OUTDIR [STATE...] render all states, or the named ones, into OUTDIR
+#
+# Every state leaves OUTDIR/<state>.png and OUTDIR/<state>.log (what the
+# runner printed while rendering it). Without --check the exit status says
+# whether every picture was written; with --check a state also fails when its
+# log holds a QML warning or a failed check.
 #
 # Every scene tests/qml/screens/<state>.qml whose name begins with a lower-case
 # letter is a state (capitalised files there are shared pieces of scenes): an
 # Item that the Quick Test runner shows with the fake controller through
-# tests/qml/harness/ScreenshotDriver.qml; see there what a scene provides.
-# Adding a scene needs no edit here. The state "program" starts the real
-# program (loopback only, empty data folder) and grabs the whole screen.
+# tests/qml/harness/ScreenshotDriver.qml; see there what a scene provides and
+# when it counts as ready. Adding a scene needs no edit here. Scenes are
+# rendered in batches (SPECTRALL_SCREENSHOT_BATCH scenes per runner start,
+# default 12), SPECTRALL_SCREENSHOT_JOBS batches at a time (default 2).
+# The state "program" starts the real program (loopback only, empty data
+# folder) and grabs the whole screen once its main window is shown and the
+# picture has stopped changing.
 #
 # Builds with tools/build.sh first unless SPECTRALL_SKIP_BUILD=1;
 # SPECTRALL_BUILD_DIR selects the build folder (default build/).
@@ -20,6 +29,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SPECTRALL_BUILD_DIR:-$root/build}"
 screens="$root/tests/qml/screens"
 screen_spec="-screen 0 1920x1080x24"
+batch_size="${SPECTRALL_SCREENSHOT_BATCH:-12}"
+jobs="${SPECTRALL_SCREENSHOT_JOBS:-2}"
 
 states() {
   for f in "$screens"/[a-z]*.qml; do
@@ -32,8 +43,13 @@ if [ "${1:-}" = "--list" ]; then
   states
   exit 0
 fi
+check=0
+if [ "${1:-}" = "--check" ]; then
+  check=1
+  shift
+fi
 if [ $# -lt 1 ] || [ "${1:0:1}" = "-" ]; then
-  echo "usage: $0 --list | OUTDIR [STATE...]" >&2
+  echo "usage: $0 --list | [--check] OUTDIR [STATE...]" >&2
   exit 2
 fi
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
@@ -44,47 +60,105 @@ wanted=("$@")
 if [ "${SPECTRALL_SKIP_BUILD:-0}" != 1 ]; then
   SPECTRALL_BUILD_DIR="$build" bash "$root/tools/build.sh" >/dev/null
 fi
-# The whole-screen grab of the real program uses ImageMagick's import.
-if printf '%s\n' "${wanted[@]}" | grep -qx program && ! command -v import >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends imagemagick >/dev/null ||
-    { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends imagemagick >/dev/null; }
-fi
 runner="$build/tests/qml/spectrall_quicktest"
 program="$build/app/spectrall"
 
 failed=0
+scenes=()
 for state in "${wanted[@]}"; do
-  rm -f "$out/$state.png"
+  rm -f "$out/$state.png" "$out/$state.log"
+  [ "$state" = program ] && continue
+  if [ ! -f "$screens/$state.qml" ]; then
+    echo "unknown state: $state (see --list)" >&2
+    failed=1
+    continue
+  fi
+  scenes+=("$state")
+done
+
+# One runner start renders a batch of scenes; its log is split per state on
+# the driver's "=== state NAME" lines.
+render_batch() {
+  local log="$1"
+  shift
+  local files="" s
+  for s in "$@"; do
+    files+="file://$screens/$s.qml;"
+  done
+  SPECTRALL_SCREENSHOT_SCENE="$files" SPECTRALL_SCREENSHOT_DIR="$out" \
+    QT_QUICK_BACKEND=software SPECTRALL_LOOPBACK_ONLY=1 QT_LOGGING_RULES="qt.qpa.*=false" \
+    xvfb-run -a -s "$screen_spec" "$runner" -maxwarnings 0 \
+    -input "$root/tests/qml/harness/ScreenshotDriver.qml" >"$log" 2>&1 || true
+  awk -v dir="$out" '
+    /=== state / { name = $0; sub(/.*=== state /, "", name); file = dir "/" name ".log" }
+    /^Totals:/ { file = "" }
+    file != "" { print > file }
+  ' "$log"
+}
+
+batch_logs=()
+running=0
+for ((i = 0; i < ${#scenes[@]}; i += batch_size)); do
+  log="$out/.batch-$i.log"
+  batch_logs+=("$log")
+  render_batch "$log" "${scenes[@]:i:batch_size}" &
+  running=$((running + 1))
+  # xvfb-run -a picks a free display; a pause keeps two starts apart.
+  sleep 1
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+
+for state in "${wanted[@]}"; do
   if [ "$state" = program ]; then
     data="$(mktemp -d)"
-    # The program quits by itself; the grab comes once the main window is up.
+    # The grab comes once the main window is shown and two grabs half a
+    # second apart are the same; the program quits by itself.
     SPECTRALL_LOOPBACK_ONLY=1 xvfb-run -a -s "$screen_spec" bash -c '
-      "$1" --data-dir "$2" --loopback-only --quit-after 8000 >"$2/program.log" 2>&1 &
+      "$1" --data-dir "$2" --loopback-only --quit-after 60000 >"$2/program.log" 2>&1 &
       pid=$!
-      sleep 6
-      import -window root "$3"
+      shown=0
+      for _ in $(seq 1 120); do
+        if xwininfo -root -tree 2>/dev/null | grep -q "\"Spectrall - "; then shown=1; break; fi
+        sleep 0.25
+      done
+      if [ $shown = 1 ]; then
+        import -window root "$2/a.png"
+        for _ in $(seq 1 40); do
+          sleep 0.5
+          import -window root "$2/b.png"
+          if cmp -s "$2/a.png" "$2/b.png"; then cp "$2/b.png" "$3"; break; fi
+          mv "$2/b.png" "$2/a.png"
+        done
+      else
+        echo "the main window was not shown" >>"$2/program.log"
+      fi
+      kill $pid 2>/dev/null
       wait $pid' _ "$program" "$data" "$out/program.png" || true
+    cp "$data/program.log" "$out/program.log" 2>/dev/null || true
     rm -rf "$data"
-  else
-    scene="$screens/$state.qml"
-    if [ ! -f "$scene" ]; then
-      echo "unknown state: $state (see --list)" >&2
-      failed=1
-      continue
-    fi
-    SPECTRALL_SCREENSHOT_SCENE="file://$scene" SPECTRALL_SCREENSHOT_DIR="$out" \
-      QT_QUICK_BACKEND=software SPECTRALL_LOOPBACK_ONLY=1 QT_LOGGING_RULES="qt.qpa.*=false" \
-      xvfb-run -a -s "$screen_spec" "$runner" -input "$root/tests/qml/harness/ScreenshotDriver.qml" \
-      >"$out/$state.log" 2>&1 || true
   fi
-  if [ -s "$out/$state.png" ]; then
+  ok=1
+  [ -s "$out/$state.png" ] || ok=0
+  if [ "$state" != program ]; then
+    if [ ! -f "$out/$state.log" ]; then
+      echo "the runner stopped before this state (see the batch logs in $out)" >"$out/$state.log"
+      ok=0
+    elif [ $check = 1 ] && grep -qE '^(FAIL!|QWARN|QCRITICAL)|QML warning' "$out/$state.log"; then
+      ok=0
+    fi
+  elif [ $check = 1 ] && grep -qE '\.qml:[0-9]+|TypeError|ReferenceError' "$out/program.log" 2>/dev/null; then
+    ok=0
+  fi
+  if [ $ok = 1 ]; then
     echo "$out/$state.png"
-    rm -f "$out/$state.log"
   else
     echo "FAILED: $state (see $out/$state.log)" >&2
     failed=1
   fi
 done
+[ $failed = 1 ] || rm -f "${batch_logs[@]}"
 exit $failed

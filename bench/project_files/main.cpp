@@ -6,10 +6,16 @@
 //   project_files --pages 2000          monitor pages, open + save + open + save
 //   project_files --inclusions 50000    an inclusions file imported into an empty list
 //   project_files --spectrum 1000000    spectrum text lines
+//   project_files --tv 64000            a TV channel setting of that many channels, imported
+//                                       and then imported again (the re-import is timed)
+//   project_files --scans 100000        an RF-scan file of that many bands imported into an
+//                                       empty list
 //   project_files --smoke               small sizes of every mode (CTest)
 
 #include "common/runtimeenvironment.h"
 #include "coordination/coordinationglobals.h"
+#include "coordination/tvchannelsetting.h"
+#include "coordination/userscan.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
 #include "files/filemanager.h"
@@ -35,6 +41,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -203,6 +210,77 @@ bool spectrumCase(DataManager &manager, const QString &folder, int lines)
     return report("spectrum text import", timer.elapsed(), QFileInfo(path).size(), ok);
 }
 
+bool writeJson(const QString &path, const QJsonObject &root)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(root).toJson()) > 0;
+}
+
+// The time of the import and of the deletions it left to the event loop.
+qint64 timedWithPostedDeletes(const std::function<bool()> &step, bool &ok)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ok = step();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return timer.elapsed();
+}
+
+bool tvCase(DataManager &manager, const QString &folder, int rows)
+{
+    QJsonArray channels;
+    for (int i = 0; i < rows; ++i) {
+        channels.append(QJsonObject{{"exclude", 0},
+                                    {"freq_range", QJsonObject{{"start", -1}, {"end", -1}}},
+                                    {"imd_source", 1},
+                                    {"region", "Region Object"},
+                                    {"tvch_no", 1 + i % 99},
+                                    {"zip_code", 1}});
+    }
+    const QJsonObject setting{
+        {"name", "Bench"},       {"comment", ""},        {"area", "Bench Area"}, {"region", "Bench Region"},
+        {"state", "Bench"},      {"city", "Bench City"}, {"zip_code", 1},        {"guard_band", 1},
+        {"tv_ch_list", channels}};
+    const QString path = folder + QStringLiteral("/tv.json");
+    if (!writeJson(path, QJsonObject{{"tv_channel_setting", QJsonArray{setting}}}))
+        return false;
+    bool ok = false;
+    const qint64 first =
+        timedWithPostedDeletes([&] { return manager.importTVChannelSetting(path, false); }, ok);
+    report("TV setting import", first, QFileInfo(path).size(), ok);
+    bool again = false;
+    const qint64 second =
+        timedWithPostedDeletes([&] { return manager.importTVChannelSetting(path, false); }, again);
+    int held = -1;
+    for (const TVChannelSetting *listed : manager.userSettingFrequency()->getListTVChannelSetting()) {
+        if (listed->cityNameTVChannel() == QLatin1String("Bench City"))
+            held = listed->frequencyListTVChannel().size();
+    }
+    again = again && held == rows;
+    return report("TV setting re-import", second, QFileInfo(path).size(), again) && ok;
+}
+
+bool scansCase(DataManager &manager, const QString &folder, int bands)
+{
+    QJsonArray list;
+    for (int i = 0; i < bands; ++i) {
+        const int khz = 470000 + (i % 200000);
+        list.append(QJsonObject{{"name", QStringLiteral("B%1").arg(i)},
+                                {"enabled", 1},
+                                {"turning_type", 1},
+                                {"imd_source", 0},
+                                {"freq_range", QJsonObject{{"start", khz}, {"end", khz + 1}}}});
+    }
+    const QString path = folder + QStringLiteral("/scan.json");
+    if (!writeJson(path, QJsonObject{{"user_scan", QJsonObject{{"threshold", -85}, {"ex_band_list", list}}}}))
+        return false;
+    manager.userSettingFrequency()->clearUserScanRunning();
+    bool ok = false;
+    const qint64 ms = timedWithPostedDeletes([&] { return manager.importUserScanRunning(path); }, ok);
+    ok = ok && manager.userSettingFrequency()->getListUserScanRunning().size() == bands;
+    return report("RF-scan first import", ms, QFileInfo(path).size(), ok);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -221,10 +299,14 @@ int main(int argc, char **argv)
                                               QStringLiteral("n"));
     const QCommandLineOption spectrumOption(QStringLiteral("spectrum"), QStringLiteral("spectrum text lines"),
                                             QStringLiteral("n"));
+    const QCommandLineOption tvOption(QStringLiteral("tv"), QStringLiteral("TV channels of one setting"),
+                                      QStringLiteral("n"));
+    const QCommandLineOption scansOption(QStringLiteral("scans"), QStringLiteral("RF-scan bands"),
+                                         QStringLiteral("n"));
     const QCommandLineOption smokeOption(QStringLiteral("smoke"),
                                          QStringLiteral("small sizes of every mode"));
-    parser.addOptions(
-        {unitsOption, channelsOption, pagesOption, inclusionsOption, spectrumOption, smokeOption});
+    parser.addOptions({unitsOption, channelsOption, pagesOption, inclusionsOption, spectrumOption, tvOption,
+                       scansOption, smokeOption});
     parser.process(app);
 
     QTemporaryDir folder;
@@ -244,6 +326,12 @@ int main(int argc, char **argv)
         ok = pagesCase(manager, folder.path(), 5) && ok;
         ok = inclusionsCase(manager, folder.path(), 50) && ok;
         ok = spectrumCase(manager, folder.path(), 100) && ok;
+        ok = tvCase(manager, folder.path(), 50) && ok;
+        ok = scansCase(manager, folder.path(), 50) && ok;
+    } else if (parser.isSet(tvOption)) {
+        ok = tvCase(manager, folder.path(), parser.value(tvOption).toInt());
+    } else if (parser.isSet(scansOption)) {
+        ok = scansCase(manager, folder.path(), parser.value(scansOption).toInt());
     } else if (parser.isSet(pagesOption)) {
         ok = pagesCase(manager, folder.path(), parser.value(pagesOption).toInt());
     } else if (parser.isSet(inclusionsOption)) {

@@ -89,8 +89,10 @@ private slots:
     void silentUnitIsPoweredOff();
     void removalReportedByDiscovery();
     void matchWritesUnitSettings();
-    void failedWritesUnmatch_data();
-    void failedWritesUnmatch();
+    void matchWriteSendsNoDisplayMarker_data();
+    void matchWriteSendsNoDisplayMarker();
+    void failedWritesAreReported_data();
+    void failedWritesAreReported();
     void frequencyChanges_data();
     void frequencyChanges();
     void matchModeTwoWritesEveryChannel();
@@ -485,7 +487,83 @@ void TestAppControllerDevices::matchWritesUnitSettings()
     QVERIFY(!unit->macAddress().isEmpty());
 }
 
-void TestAppControllerDevices::failedWritesUnmatch_data()
+// What a channel holds as its group and channel (and backup) after the
+// Device Settings dialog checked them against the unit's table: "--" marks a
+// group or channel that is gone; the device is sent the frequency instead.
+void TestAppControllerDevices::matchWriteSendsNoDisplayMarker_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<double>("backup");
+    QTest::addColumn<QString>("backupGroup");
+    QTest::addColumn<QString>("backupChannel");
+    QTest::addColumn<QString>("receiving");
+    QTest::addColumn<QString>("backupFields"); // fields 8 to 10 of the channel command
+    QTest::newRow("group and channel gone") << MODEL_NAME_LARK_RX << "--"
+                                            << "--" << -1.0 << "--"
+                                            << "--"
+                                            << "1,512100000,,"
+                                            << ",,";
+    QTest::newRow("channel gone") << MODEL_NAME_WREN_RX << "03"
+                                  << "--" << -1.0 << "-1"
+                                  << "-1"
+                                  << "1,512100000,,"
+                                  << ",,";
+    QTest::newRow("group and channel held") << MODEL_NAME_WREN_RX << "03"
+                                            << "05" << -1.0 << "-1"
+                                            << "-1"
+                                            << "1,,03,05"
+                                            << ",,";
+    QTest::newRow("group code of the smaller series") << MODEL_NAME_LARK_RX << "BC"
+                                                      << "05" << -1.0 << "-1"
+                                                      << "-1"
+                                                      << "1,,03,05"
+                                                      << ",,";
+    QTest::newRow("backup group gone, backup frequency set") << MODEL_NAME_LARK_RX << "-1"
+                                                             << "-1" << 530.0 << "--"
+                                                             << "--"
+                                                             << "1,512100000,,"
+                                                             << "530000000,,";
+    QTest::newRow("backup channel gone, no backup frequency") << MODEL_NAME_WREN_RX << "-1"
+                                                              << "-1" << -1.0 << "02"
+                                                              << "--"
+                                                              << "1,512100000,,"
+                                                              << ",02,";
+}
+
+void TestAppControllerDevices::matchWriteSendsNoDisplayMarker()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, group);
+    QFETCH(QString, channel);
+    QFETCH(double, backup);
+    QFETCH(QString, backupGroup);
+    QFETCH(QString, backupChannel);
+    QFETCH(QString, receiving);
+    QFETCH(QString, backupFields);
+    const QString ip = model == MODEL_NAME_LARK_RX ? kLarkIp : kWrenIp;
+    QVERIFY(startEmulator(ip, model));
+    Device *unit = addUnit(receiver(model, "127.0.92.73", QString()));
+    Channel *first = receiverChannel(1, "1", 512.1, "one");
+    first->setGroup(group);
+    first->setChannel(channel);
+    first->setFrequencyBackup(backup);
+    first->setGroupBackup(backupGroup);
+    first->setChannelBackup(backupChannel);
+    unit->addChannel(first);
+    Device *found = addFound(receiver(model, ip, "00-1B-66-00-00-73"));
+
+    m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
+    QVERIFY(m_emulator->waitForLines(1, "sprcm", 8000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(ip), 0, 8000);
+    QCOMPARE(requests(*m_emulator, "sprrx"), QStringList{receiving});
+    QCOMPARE(requests(*m_emulator, "sprch").value(0).section(',', 7, 9), backupFields);
+    // The device took every command.
+    QVERIFY(unit->matchedStatus());
+}
+
+void TestAppControllerDevices::failedWritesAreReported_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("secondLevel");
@@ -502,7 +580,7 @@ void TestAppControllerDevices::failedWritesUnmatch_data()
                                        << "2,0,1,30";
 }
 
-void TestAppControllerDevices::failedWritesUnmatch()
+void TestAppControllerDevices::failedWritesAreReported()
 {
     QFETCH(QString, model);
     QFETCH(int, secondLevel);
@@ -516,14 +594,20 @@ void TestAppControllerDevices::failedWritesUnmatch()
     unit->addChannel(second);
     Device *found = addFound(receiver(model, kLarkIp, "00-1B-66-00-00-71"));
 
+    QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
     m_controller->updateMatchedDevice(unit->id(), found->id(), true, 1, false);
     QVERIFY(m_emulator->waitForLines(1, "sprcm", 8000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_emulator->receivedCount("gilog") == 1, 8000);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(kLarkIp), 0, 8000);
     QCOMPARE(m_emulator->receivedCount("sprgr"), model == MODEL_NAME_LARK_RX ? 0 : 10);
     QCOMPARE(requests(*m_emulator, "sprad").value(1), expectedAudio);
+    // A refusal is told to the user; the unit stays linked to its device.
     const bool refused = QTest::currentDataTag() != QLatin1String("all accepted");
-    QCOMPARE(unit->matchedStatus(), !refused);
-    // (The query that follows the write gives the unit the device's MAC address again.)
+    QCOMPARE(errors.size(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(errors.first(), QList<QVariant>{4});
+    QVERIFY(unit->matchedStatus());
+    QVERIFY(!unit->macAddress().isEmpty());
     if (QTest::currentDataTag() == QLatin1String("long name refused"))
         QCOMPARE(requests(*m_emulator, "sprch").value(1).section(',', 1, 1), QString("\"abcdefghij\""));
 }
@@ -542,8 +626,9 @@ void TestAppControllerDevices::frequencyChanges_data()
     QTest::newRow("H1 accepted") << 1 << false << false << "1,512100000,," << 512.1 << "-1" << true << 1 << 0;
     QTest::newRow("H1 refused by user")
         << 1 << false << true << "1,512100000,," << 500.0 << "3" << true << 0 << 0;
+    // Refused while linking: reported by the device's refusal, the link stays.
     QTest::newRow("H1 refused by matching")
-        << 1 << true << true << "1,512100000,," << 500.0 << "3" << false << 0 << 0;
+        << 1 << true << true << "1,512100000,," << 500.0 << "3" << true << 0 << 0;
     QTest::newRow("H2 accepted") << 2 << false << false << "1,,5,2" << 512.1 << "05" << true << 1 << 0;
     QTest::newRow("H2 refused") << 2 << false << true << "1,,5,2" << 500.0 << "3" << true << 0 << 0;
     QTest::newRow("H3 accepted") << 3 << false << false << "1,512100000,," << 512.1 << "-1" << true << 1 << 0;

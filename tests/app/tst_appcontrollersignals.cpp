@@ -54,6 +54,8 @@ void TestAppControllerSignals::declaredOrder_data()
         {156, "finishHandleToken(QByteArray)"},
         {162, "finishDownload(QString,int)"},
         {175, "writeStrToLogFileExecuted(QString)"},
+        {176, "devicesLeftOut(int)"},
+        {177, "tagsNotAdded(QString)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -74,7 +76,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 176);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 178);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

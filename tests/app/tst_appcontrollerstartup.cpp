@@ -1,7 +1,11 @@
 #include <QFileOpenEvent>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "app/applicationstartup.h"
 #include "app/devicelisttab.h"
@@ -26,6 +30,8 @@ private slots:
     void onlyMonitor();
     void relays_data();
     void relays();
+    void documentsHearTheRelayedCode_data();
+    void documentsHearTheRelayedCode();
     void rejectedMultipointFileReportedLater();
     void startupProject_data();
     void startupProject();
@@ -250,6 +256,46 @@ void TestAppControllerStartup::relays()
         QVERIFY(spy.wait(1000));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0), arguments);
+}
+
+// A document's handler of a relayed signal that also comes without its
+// argument still receives the value the backend reported.
+void TestAppControllerStartup::documentsHearTheRelayedCode_data()
+{
+    QTest::addColumn<Emitter>("emitter");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QVariant>("heard");
+    QTest::newRow("device refusal, invalid parameters")
+        << Emitter([](AppController *c) { emit c->getConnectionController()->deviceError(4); })
+        << "onDeviceError" << QVariant(4);
+    QTest::newRow("silent device") << Emitter([](AppController *c) {
+        emit c->getDataManager()->deviceError(0);
+    }) << "onDeviceError" << QVariant(0);
+}
+
+void TestAppControllerStartup::documentsHearTheRelayedCode()
+{
+    QFETCH(Emitter, emitter);
+    QFETCH(QString, handler);
+    QFETCH(QVariant, heard);
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller);
+    QQmlComponent component(&engine);
+    component.setData(QStringLiteral("import QtQml 2.15\n"
+                                     "Connections {\n"
+                                     "    property var heard: []\n"
+                                     "    target: appController\n"
+                                     "    function %1(a) { heard = heard.concat([a]) }\n"
+                                     "}\n")
+                          .arg(handler)
+                          .toUtf8(),
+                      QUrl());
+    std::unique_ptr<QObject> document(component.create());
+    QVERIFY2(document, qPrintable(component.errorString()));
+    emitter(controller);
+    QCOMPARE(document->property("heard").toList(), QVariantList{heard});
 }
 
 void TestAppControllerStartup::rejectedMultipointFileReportedLater()

@@ -85,12 +85,23 @@ void TestPdfReport::pages_data()
     const QVariant a4 = QVariant::fromValue(filled(794, 1123));
     QTest::newRow("three A4 pages") << QVariantList{a4, a4, a4} << 3 << false << true << 3;
     QTest::newRow("five images, three pages") << QVariantList{a4, a4, a4, a4, a4} << 3 << false << true << 3;
-    QTest::newRow("null page 2 stays blank") << QVariantList{a4, QVariant(), a4} << 3 << false << true << 3;
+    // A page without its rendered image: no report is written.
+    QTest::newRow("null page 2") << QVariantList{a4, QVariant(), a4} << 3 << false << false << -1;
+    QTest::newRow("empty image on page 1")
+        << QVariantList{QVariant::fromValue(QImage()), a4, a4} << 3 << false << false << -1;
+    QTest::newRow("zero-sized image on page 3")
+        << QVariantList{a4, a4, QVariant::fromValue(QImage(0, 0, QImage::Format_ARGB32))} << 3 << false
+        << false << -1;
     QTest::newRow("narrower than the page")
         << QVariantList{QVariant::fromValue(filled(100, 80))} << 1 << false << true << 1;
-    QTest::newRow("taller than the page goes on")
-        << QVariantList{QVariant::fromValue(filled(794, 3000))} << 1 << false << true << 3;
-    QTest::newRow("fewer images than pages") << QVariantList{a4} << 3 << false << true << 1;
+    // Each page image is one sheet, however tall: the report keeps its page count.
+    QTest::newRow("taller than the page fits one sheet")
+        << QVariantList{QVariant::fromValue(filled(794, 3000))} << 1 << false << true << 1;
+    QTest::newRow("report pages, a little taller than A4")
+        << QVariantList{QVariant::fromValue(filled(1600, 2300)), QVariant::fromValue(filled(1600, 2300))} << 2
+        << false << true << 2;
+    QTest::newRow("fewer images than pages") << QVariantList{a4} << 3 << false << false << -1;
+    QTest::newRow("no page") << QVariantList{} << 0 << false << false << -1;
     QTest::newRow("missing folder") << QVariantList{a4} << 1 << true << false << -1;
 }
 

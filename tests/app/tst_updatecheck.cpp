@@ -20,7 +20,8 @@
 
 namespace {
 // A local HTTPS server on 127.0.0.1: each request answers with the files
-// "status", "body" and "delay" of its folder as they are at that moment.
+// "status", "body", "delay" and "pad" of its folder (for "/files/NAME":
+// "files/NAME", "files/NAME.status", ...) as they are at that moment.
 const char *ServerScript = R"(
 import http.server, ssl, sys, time, os
 root = sys.argv[1]
@@ -33,18 +34,35 @@ class H(http.server.BaseHTTPRequestHandler):
         with open(os.path.join(root, 'seen'), 'ab') as f:
             f.write((self.path + ' ' + str(self.headers.get('Authorization')) + '\n').encode())
         if self.path.startswith('/files/'):
-            name = 'files/' + os.path.basename(self.path)
-            time.sleep(float(part(name + '.delay', b'0')))
-            body = part(name, b'')
-            status = int(part(name + '.status', b'200'))
+            base = 'files/' + os.path.basename(self.path)
+            key = lambda suffix: base + '.' + suffix
+            body = part(base, b'')
         else:
-            time.sleep(float(part('delay', b'0')))
+            key = lambda suffix: suffix
             body = part('body', b'')
-            status = int(part('status', b'200'))
+        time.sleep(float(part(key('delay'), b'0')))
+        status = int(part(key('status'), b'200'))
+        # "pad": that many blanks before the body's last byte, streamed
+        # without a length; the bytes sent then go to "sent".
+        pad = int(part(key('pad'), b'0'))
         self.send_response(status)
-        self.send_header('Content-Length', str(len(body)))
+        if not pad:
+            self.send_header('Content-Length', str(len(body)))
         self.end_headers()
-        self.wfile.write(body)
+        if not pad:
+            self.wfile.write(body)
+            return
+        sent = 0
+        try:
+            self.wfile.write(body[:-1]); sent += len(body) - 1
+            chunk = b' ' * 65536
+            while sent < len(body) - 1 + pad:
+                n = min(len(chunk), len(body) - 1 + pad - sent)
+                self.wfile.write(chunk[:n]); sent += n
+            self.wfile.write(body[-1:]); sent += 1
+        except OSError:
+            pass
+        with open(os.path.join(root, key('sent')), 'w') as f: f.write(str(sent))
     def do_POST(self):
         n = int(self.headers.get('Content-Length', '0'))
         data = self.rfile.read(n)
@@ -90,6 +108,8 @@ struct Served
     qint64 size;     // size announced
     QByteArray sha;  // checksum announced (empty: the body's)
     QString urlForm; // "%1" is the server's host
+    // The "size" of the answer when it is not size itself.
+    QJsonValue announced = QJsonValue(QJsonValue::Undefined);
 };
 Q_DECLARE_METATYPE(QList<Served>)
 
@@ -108,6 +128,9 @@ private slots:
     void timeoutAndCancel();
     void downloads_data();
     void downloads();
+    void boundedBodies_data();
+    void boundedBodies();
+    void refusedFilesDoNotNest();
     void userCancelGoesOn();
     void packageEnd_data();
     void packageEnd();
@@ -214,6 +237,7 @@ void TestUpdateCheck::init()
     AppController::setUpdateTimeoutMs(0);
     AppController::setUpdatePublicKey(QByteArray());
     AppController::setUpdateExtractLimits(0, 0);
+    AppController::setUpdateAnswerLimits(0, 0);
     QFile::remove(m_dir.filePath("seen"));
 }
 
@@ -268,6 +292,17 @@ void TestUpdateCheck::versionAnswers_data()
     QTest::newRow("server error") << 500 << QByteArray("{}") << "" << 0 << true;
     QTest::newRow("redirect not followed") << 302 << QByteArray() << "" << 0 << true;
     // Whole version parts: 1.100.0 is newer than 0.96.0 and 2.0.0 newer still.
+    QJsonArray manyFiles;
+    for (int i = 0; i < 101; ++i)
+        manyFiles.append(QJsonObject{{"name", QStringLiteral("f%1.zip").arg(i)},
+                                     {"size", 1},
+                                     {"url", "https://h/f.zip"},
+                                     {"checksum", "x"},
+                                     {"modified", "m"}});
+    const QJsonObject manyData{{"version", "0.97.0"}, {"files", manyFiles}};
+    QTest::newRow("more files than a version lists")
+        << 200 << QJsonDocument(QJsonObject{{"success", true}, {"data", manyData}}).toJson() << "" << 0
+        << true;
     QTest::newRow("minor of 100") << 200
                                   << QByteArray(R"({"success":true,"data":{"version":"0.100.0","files":[]}})")
                                   << "0.100.0" << 0 << false;
@@ -346,11 +381,12 @@ QByteArray TestUpdateCheck::versionAnswer(const QList<Served> &files) const
     for (const Served &f : files) {
         const QByteArray sha =
             f.sha.isEmpty() ? QCryptographicHash::hash(f.body, QCryptographicHash::Sha256).toHex() : f.sha;
-        list.append(QJsonObject{{"name", f.name},
-                                {"size", double(f.size)},
-                                {"url", f.urlForm.arg(m_host)},
-                                {"checksum", QString::fromLatin1(sha)},
-                                {"modified", "2026-01-01"}});
+        list.append(
+            QJsonObject{{"name", f.name},
+                        {"size", f.announced.isUndefined() ? QJsonValue(double(f.size)) : f.announced},
+                        {"url", f.urlForm.arg(m_host)},
+                        {"checksum", QString::fromLatin1(sha)},
+                        {"modified", "2026-01-01"}});
     }
     const QJsonObject data{{"version", "0.97.0"}, {"files", list}};
     return QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson();
@@ -419,6 +455,21 @@ void TestUpdateCheck::downloads_data()
         << QList<Served>{{"../h.zip", a, 200, a.size(), {}, ok + "h.zip"}} << "save" << QList<int>{1};
     QTest::newRow("unsafe name refused")
         << QList<Served>{{"x y?.zip", a, 200, a.size(), {}, ok + "j.zip"}} << "save" << QList<int>{0};
+    const QList<QPair<const char *, QJsonValue>> badSizes = {
+        {"size 1e300", 1e300}, {"size -1", -1}, {"size 5.5", 5.5}, {"size past 1 GiB", 2147483648.0}};
+    for (int i = 0; i < badSizes.size(); ++i) {
+        const QString name = QStringLiteral("k%1.zip").arg(i);
+        QTest::newRow(badSizes.at(i).first)
+            << QList<Served>{{name, a, 200, a.size(), {}, ok + name, badSizes.at(i).second}} << "save"
+            << QList<int>{0};
+    }
+    QTest::newRow("name with a final line feed")
+        << QList<Served>{{"n6.zip\n", a, 200, a.size(), {}, ok + "n6.zip"}} << "save" << QList<int>{0};
+    QTest::newRow("name with a carriage return")
+        << QList<Served>{{"n7\r.zip", a, 200, a.size(), {}, ok + "n7.zip"}} << "save" << QList<int>{0};
+    QTest::newRow("name with a NUL")
+        << QList<Served>{{QString("n8.zip") + QChar(0) + "x", a, 200, a.size(), {}, ok + "n8.zip"}} << "save"
+        << QList<int>{0};
     QTest::newRow("save folder unusable: Downloads")
         << QList<Served>{{"i.zip", a, 200, a.size(), {}, ok + "i.zip"}} << "missing" << QList<int>{1};
 }
@@ -453,6 +504,88 @@ void TestUpdateCheck::downloads()
         }
     }
     QVERIFY(!QFile::exists(m_dir.filePath("h.zip")));
+}
+
+void TestUpdateCheck::boundedBodies_data()
+{
+    QTest::addColumn<bool>("versionAnswer"); // else an update file
+    QTest::addColumn<qint64>("padding");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("version answer of 64 MiB") << true << qint64(64) * 1024 * 1024 << false;
+    QTest::newRow("version answer of 2 MiB") << true << qint64(2) * 1024 * 1024 << false;
+    QTest::newRow("version answer of 100 KiB") << true << qint64(100) * 1024 << true;
+    QTest::newRow("file of 10 bytes sending 64 MiB") << false << qint64(64) * 1024 * 1024 << false;
+    QTest::newRow("file of 10 bytes sending 11") << false << qint64(1) << false;
+}
+
+// A body longer than announced (a file) or than an answer may be is cut off
+// soon: the server does not get to send it whole.
+void TestUpdateCheck::boundedBodies()
+{
+    QFETCH(bool, versionAnswer);
+    QFETCH(qint64, padding);
+    QFETCH(bool, accepted);
+    const QString sent = m_dir.filePath(versionAnswer ? "sent" : "files/long.zip.sent");
+    QFile::remove(sent);
+    const auto writeFile = [this](const QString &name, const QByteArray &content) {
+        QFile file(m_dir.filePath(name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    };
+    if (versionAnswer) {
+        setAnswer(200, R"({"success":true,"data":{"version":"9.0.0","files":[]}})");
+        QVERIFY(writeFile("pad", QByteArray::number(padding)));
+        QSignalSpy latest(m_controller, &AppController::isLatestVersionSignal);
+        QSignalSpy notLatest(m_controller, &AppController::isNotLatestVersionSignal);
+        m_controller->requestVersionApiUpdateApp();
+        const bool answered = waitForAnswer(latest, notLatest);
+        QFile::remove(m_dir.filePath("pad"));
+        QVERIFY(answered);
+        QCOMPARE(latest.count(), accepted ? 1 : 0);
+        QCOMPARE(m_controller->lastVersionCheckFailed(), !accepted);
+    } else {
+        const QByteArray body = "0123456789";
+        const QList<Served> files{{"long.zip", body, 200, body.size(), {}, "https://%1/files/long.zip"}};
+        QVERIFY(serve(files));
+        QVERIFY(writeFile("files/long.zip.pad", QByteArray::number(padding)));
+        QVERIFY(offer(files));
+        QSignalSpy done(m_controller, &AppController::finishDownload);
+        m_controller->startDownloadUpdater();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QFile::remove(m_dir.filePath("files/long.zip.pad"));
+        QCOMPARE(done.first().at(1).toInt(), accepted ? 1 : 0);
+        QVERIFY(!QFile::exists(m_dir.filePath("save/long.zip")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(sent), 20000);
+    QFile count(sent);
+    QVERIFY(count.open(QIODevice::ReadOnly));
+    const qint64 bytes = count.readAll().toLongLong();
+    if (padding > qint64(16) * 1024 * 1024)
+        QVERIFY2(bytes < qint64(16) * 1024 * 1024, qPrintable(QString::number(bytes)));
+}
+
+// Many files refused at once (bad names) end one after the other, each with
+// its answer, without the calls nesting (which would overflow the stack).
+void TestUpdateCheck::refusedFilesDoNotNest()
+{
+    const int count = 60000;
+    AppController::setUpdateAnswerLimits(qint64(64) * 1024 * 1024, count);
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(QJsonObject{{"name", "bad name?"},
+                                {"size", 1},
+                                {"url", QStringLiteral("https://%1/files/x").arg(m_host)},
+                                {"checksum", QString(64, 'a')},
+                                {"modified", "m"}});
+    const QJsonObject data{{"version", "0.97.0"}, {"files", list}};
+    const bool offered = announce(QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson());
+    AppController::setUpdateAnswerLimits(0, 0);
+    QVERIFY(offered);
+    QCOMPARE(m_controller->updateFiles().size(), count);
+    QSignalSpy done(m_controller, &AppController::finishDownload);
+    m_controller->startDownloadUpdater();
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), count, 20000);
+    for (const QList<QVariant> &args : qAsConst(done))
+        QCOMPARE(args.at(1).toInt(), 0);
 }
 
 void TestUpdateCheck::userCancelGoesOn()

@@ -27,6 +27,7 @@ private slots:
     void chartCurve();
     void chartSeriesUnchangedForUnequalLists();
     void lockReplyOfOtherAddressIgnored();
+    void startLocksTheReceiverOfTheNewRun();
     void noReceiverSendsNothing();
     void seriesSignals();
     void deleteCheck();
@@ -137,6 +138,30 @@ void TestWalkTestSlots::lockReplyOfOtherAddressIgnored()
     // The release reply starts nothing.
     emit cc->responseRequestUILock(QStringLiteral("127.0.0.9"), true, QString());
     QVERIFY(!dm->isWalkTestRunning());
+}
+
+void TestWalkTestSlots::startLocksTheReceiverOfTheNewRun()
+{
+    DataManager *dm = m_controller->getDataManager();
+    ConnectionController *cc = m_controller->getConnectionController();
+    // Runs prepared one after the other, each started before it is stored:
+    // the first one of the session and one after a stored run elsewhere.
+    for (const QString &address : {QStringLiteral("127.0.0.11"), QStringLiteral("127.0.0.12")}) {
+        dm->currentWalkTestResult()->setIpAddress(address);
+        dm->currentWalkTestResult()->setIsReceiver(true);
+        QCOMPARE(m_controller->getIPWalkTestReceiver(), address);
+        m_controller->startBodyWalkTesk();
+        emit cc->responseRequestUILock(QStringLiteral("127.0.0.11") == address ? QStringLiteral("127.0.0.12")
+                                                                               : QStringLiteral("127.0.0.11"),
+                                       true, QString());
+        QVERIFY(!dm->isWalkTestRunning());
+        emit cc->responseRequestUILock(address, true, QString());
+        QVERIFY(dm->isWalkTestRunning());
+        m_controller->addWalkTestReceiverToList(3);
+        m_controller->stopBodyWalkTesk();
+        QVERIFY(!dm->isWalkTestRunning());
+        emit cc->responseRequestUILock(address, true, QString());
+    }
 }
 
 void TestWalkTestSlots::noReceiverSendsNothing()

@@ -181,6 +181,8 @@ private slots:
     // The calculation at manager level, from real model objects.
     void thirdOrderAvoidance_data();
     void thirdOrderAvoidance();
+    void receiverFilterLeavesTransmitterProducts_data();
+    void receiverFilterLeavesTransmitterProducts();
     void externalImSource_data();
     void externalImSource();
     void tvGuardBandFollowsSwitch_data();
@@ -336,6 +338,50 @@ void TestCalculationManager::thirdOrderAvoidance()
     for (const ktcalc::AllocatedFrequency &entry : result)
         QCOMPARE(entry.risk, 0);
     QCOMPARE(m_recorder->events, QStringList({"exec", "finished"}));
+}
+
+// Locked carriers at 500.000 and 503.000 MHz make third-order products at
+// 497.000 and 506.000 MHz, each 3 MHz or more from one of its transmitters. A
+// receiver filter of +-1 MHz does not keep transmitter products out: with
+// TX-TX checking 497.000 is avoided whether the band has that filter or not.
+void TestCalculationManager::receiverFilterLeavesTransmitterProducts_data()
+{
+    QTest::addColumn<int>("filterType");
+    QTest::addColumn<bool>("txIm");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("tracking filter, TX-TX on") << 1 << true << 504000;
+    QTest::newRow("no filter, TX-TX on") << -1 << true << 504000;
+    QTest::newRow("tracking filter, TX-TX off") << 1 << false << 497000;
+}
+
+void TestCalculationManager::receiverFilterLeavesTransmitterProducts()
+{
+    QFETCH(int, filterType);
+    QFETCH(bool, txIm);
+    QFETCH(int, expected);
+
+    Library library;
+    Band *band =
+        library.addBand(QStringLiteral("BAND"), 496.0, 505.0, 25, 250, 50, 50, {497.0, 500.0, 503.0, 504.0});
+    band->setFilterType(filterType);
+    Spacing edge;
+    Library::setColumns(edge, -1.0);
+    band->setFilterStart(&edge);
+    Library::setColumns(edge, 1.0);
+    band->setFilterEnd(&edge);
+    Channels channels;
+    channels.add(1, 500.0, true);
+    channels.add(2, 503.0, true);
+    channels.add(3);
+    UserSettingFrequency settings;
+
+    const Results result = runToEnd(CalculationManager::prepareExecCoordination(
+        &channels.list, &channels.tags, &library.library, txIm, &settings));
+    QCOMPARE(int(result.size()), 3);
+    QCOMPARE(result[2].channelId, 3);
+    QCOMPARE(result[2].frequency, expected);
+    QCOMPARE(result[2].risk, 0);
 }
 
 // An exclusion at 600.000 MHz that is an IM source, with a locked carrier at

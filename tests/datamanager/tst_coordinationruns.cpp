@@ -179,6 +179,9 @@ void TestCoordinationRuns::resultSetCountsAndRisks()
     QVERIFY(result);
     QCOMPARE(result->numberChannel(), 4);
     QCOMPARE(result->concernedChannel(), 2);
+    // Channels 4 and 5 are left without a frequency.
+    QCOMPARE(result->placedChannel(), 3);
+    QCOMPARE(result->unplacedChannel(), 2);
     QCOMPARE(result->txImCheck(), 1);
     const QList<FrequencyItem *> items = result->frequencyItems();
     QCOMPARE(items.size(), 5);
@@ -220,20 +223,23 @@ void TestCoordinationRuns::resultWithoutChannelsStoresNothing_data()
 {
     QTest::addColumn<int>("historyIndex");
     QTest::addColumn<int>("allocatedChannel");
-    QTest::newRow("index out of range") << 7 << 1;
-    QTest::newRow("no channel of the history") << 0 << 42;
+    QTest::addColumn<int>("allocatedKhz");
+    QTest::newRow("index out of range") << 7 << 1 << 500000;
+    QTest::newRow("no channel of the history") << 0 << 42 << 500000;
+    QTest::newRow("no channel given a frequency") << 0 << 1 << -1;
 }
 
 void TestCoordinationRuns::resultWithoutChannelsStoresNothing()
 {
     QFETCH(int, historyIndex);
     QFETCH(int, allocatedChannel);
+    QFETCH(int, allocatedKhz);
     listChannel(m_manager->channelList(), 1);
     const int index = startHistory();
     m_manager->userSettingFrequency()->setIndexHistory(historyIndex);
 
     QSignalSpy changed(m_manager.get(), &DataManager::frequencyPlanRunningChanged);
-    m_manager->applyExecCoordinationResult({allocation(allocatedChannel, 500000, 0)});
+    m_manager->applyExecCoordinationResult({allocation(allocatedChannel, allocatedKhz, 0)});
     QCOMPARE(changed.size(), 1);
     QVERIFY(!lastResult(index));
 }

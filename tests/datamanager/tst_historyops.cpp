@@ -1,6 +1,7 @@
 // Frequency plan histories: names and lists of the running plan, the applied
 // result set and the delete of a history.
 
+#include "coordination/exclusion.h"
 #include "coordination/frequencyitem.h"
 #include "coordination/history.h"
 #include "coordination/historyitem.h"
@@ -27,6 +28,7 @@ private slots:
 
     void namesAndOutOfRange();
     void appliedResultAndDelete();
+    void applyKeepsThePlanAndRestoresConditions();
 
 private:
     // A new history of one channel with one result set; returns its index.
@@ -106,6 +108,32 @@ void TestHistoryOps::appliedResultAndDelete()
     QVERIFY(!settings->hasFinalHistoryItemApply());
     QCOMPARE(m_manager->getChannelNameOfHistoryItem(id), QString());
     QVERIFY(!m_manager->deleteHistory(5));
+}
+
+// Applying a result and then restoring the conditions of its history, as the
+// Apply button does: the channel list keeps the result's frequencies, the
+// exclusions come back.
+void TestHistoryOps::applyKeepsThePlanAndRestoresConditions()
+{
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    m_manager->channelList()->channels().first()->setFrequency(470.125);
+    settings->addExclusion(QStringLiteral("Stage"), 1, 480.0, 481.0, false, QString(), true);
+    const int index = historyWithResult();
+    // The user takes the exclusion out afterwards.
+    settings->exclusionListRunningInitial();
+    settings->clearExclusionRunning();
+    settings->saveToExclusion();
+    QVERIFY(settings->getListExclusion().isEmpty());
+
+    QVERIFY(m_manager->updateChannelListFromFrequencyPlan(index, 0));
+    QVERIFY(m_manager->updateCalculateConditions(index));
+
+    const QList<Channel *> channels = m_manager->channelList()->channels();
+    QCOMPARE(channels.size(), 1);
+    QCOMPARE(channels.first()->id(), 1);
+    QCOMPARE(channels.first()->frequency(), 500.0);
+    QCOMPARE(settings->getListExclusion().size(), 1);
+    QCOMPARE(settings->getListExclusion().first()->exclusionName(), QStringLiteral("Stage"));
 }
 
 QTEST_MAIN(TestHistoryOps)

@@ -65,6 +65,8 @@ private slots:
     void cleanup();
 
     void twoReceiversFinishOnce();
+    void finishesOnTheLastStep_data();
+    void finishesOnTheLastStep();
     void spectrumData_data();
     void spectrumData();
     void stopChain();
@@ -168,6 +170,43 @@ void TestScanReplies::twoReceiversFinishOnce()
     QCOMPARE(requests(*first), QStringList({"ruloc 1,1", "rspan 1,470000000,470475000,25000,1"}));
     QCOMPARE(requests(*second), QStringList({"ruloc 1,1", "rspan 1,470000000,470725000,25000,1"}));
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    QCOMPARE(m_controller->dataReceivers(), m_baseline);
+}
+
+void TestScanReplies::finishesOnTheLastStep_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("points");
+    QTest::newRow("end on a step") << 470000000 << 470100000 << 25000 << 5;
+    QTest::newRow("end between steps") << 470125000 << 470875000 << 100000 << 8;
+    QTest::newRow("end one Hz past a step") << 470000000 << 470100001 << 25000 << 5;
+    QTest::newRow("end one Hz short of a step") << 470000000 << 470099999 << 25000 << 4;
+    QTest::newRow("a single point") << 470000000 << 470000000 << 25000 << 1;
+}
+
+void TestScanReplies::finishesOnTheLastStep()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, step);
+    QFETCH(int, points);
+    QVERIFY(startEmulator(kFirstIp, 5));
+    ReceiverScan scan;
+    scan.setIpAddress(kFirstIp);
+    scan.setRx(QStringLiteral("1"));
+    scan.setFreqStart(start);
+    scan.setFreqEnd(end);
+    scan.setFreqStep(step);
+    QVERIFY(m_dm->userSettingFrequency()->addUserScanReceiver({&scan}));
+    QSignalSpy finished(m_dm.get(), &DataManager::userScanItemFinish);
+
+    m_dm->startScanUserScan();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.first().at(0).toInt(), 0);
+    QCOMPARE(m_dm->userSettingFrequency()->getListDataUserScanResult().size(), points);
+    QVERIFY(!receiver(0)->isScanning());
     QCOMPARE(m_controller->dataReceivers(), m_baseline);
 }
 

@@ -35,6 +35,8 @@ private slots:
     void cleanup();
     void exclusionsAndInclusions();
     void userScanAndTvSetting();
+    void userScanRoundTripKeepsTheRows_data();
+    void userScanRoundTripKeepsTheRows();
     void badContentChangesNothing_data();
     void badContentChangesNothing();
     void walkTest();
@@ -135,6 +137,72 @@ void TestSingleFileImports::userScanAndTvSetting()
     for (const ScanData *point : settings->getListDataUserScanResult())
         levels.append(point->amplitude());
     QCOMPARE(levels, (QList<int>{-85, -70, -60, -61}));
+}
+
+void TestSingleFileImports::userScanRoundTripKeepsTheRows_data()
+{
+    QTest::addColumn<bool>("appliedBefore");
+    QTest::addColumn<bool>("checkAll");
+    QTest::newRow("rows of a scan not yet applied") << false << true;
+    QTest::newRow("other rows applied before") << true << true;
+    QTest::newRow("check-all box cleared") << false << false;
+}
+
+void TestSingleFileImports::userScanRoundTripKeepsTheRows()
+{
+    QFETCH(bool, appliedBefore);
+    QFETCH(bool, checkAll);
+    UserSettingFrequency *settings = m_manager->userSettingFrequency();
+    USER_SCAN_THRESHOLD = -85;
+    if (appliedBefore) {
+        // The entries of an earlier scan are the coordination's; a new scan
+        // has emptied the working list.
+        settings->addDataUserScanResult(600000000.0, -40);
+        settings->updateUserScanFollowRSSI();
+        settings->clearDataOfListUserScanResultTCP();
+        settings->clearListThresholdOfUserScan();
+        QCOMPARE(settings->getListUserScan().size(), 1);
+        QCOMPARE(settings->getListUserScanRunning().size(), 0);
+    }
+    // Two runs above the threshold as a receiver reports them: a range of
+    // three points and a single point.
+    const QList<QPair<int, int>> points = {{470000000, -90}, {470100000, -60}, {470200000, -55},
+                                           {470300000, -70}, {470400000, -95}, {470500000, -50},
+                                           {470600000, -99}};
+    for (const auto &point : points) {
+        settings->addDataUserScanResult(point.first, point.second);
+        settings->addUserScanData("127.0.0.1", "1", 100000, point.first, point.second);
+    }
+    // What a row shows: its name, a single frequency or a range.
+    const auto shown = [](const UserScan *row) {
+        return row->type() == 1 ? QString("%1 %2-%3")
+                                      .arg(row->bandName())
+                                      .arg(row->freqStart(), 0, 'f', 0)
+                                      .arg(row->freqEnd(), 0, 'f', 0)
+                                : QString("%1 %2").arg(row->bandName()).arg(row->freqStart(), 0, 'f', 0);
+    };
+    QStringList before;
+    for (const UserScan *row : settings->getListUserScanRunning())
+        before << shown(row);
+    QCOMPARE(before, QStringList({"Band Name 01 470100000-470300000", "Band Name 02 470500000"}));
+
+    const QString path = m_fixture->filePath("rows.json");
+    m_manager->exportUserScanRunning(path);
+    settings->setCheckBoxAllUserScan(checkAll);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QVERIFY(m_manager->importUserScanRunning(path));
+    // What the RF Scan window does after a successful import.
+    settings->userScanListRunningReceiverInitial();
+
+    QStringList after;
+    for (const UserScan *row : settings->getListUserScanRunning()) {
+        after << shown(row);
+        QCOMPARE(row->modelProfile(), UserSettingFrequency::GenericDevice);
+        QCOMPARE(row->checked(), checkAll);
+    }
+    QCOMPARE(after, before);
+    QCOMPARE(settings->getListDataUserScanResult().size(), points.size());
+    QCOMPARE(errors.count(), 0);
 }
 
 void TestSingleFileImports::badContentChangesNothing_data()

@@ -82,9 +82,13 @@ void TestTagsOps::addAndFind()
 
 void TestTagsOps::hundredTagCap()
 {
-    for (int i = 0; i < 100; ++i)
-        QVERIFY(m_manager->AddTagAndGetTagID(QStringLiteral("T%1").arg(i), QStringLiteral("#000000")) > 0);
-    QCOMPARE(m_manager->AddTagAndGetTagID(QStringLiteral("T5"), QStringLiteral("#000000")), -1);
+    QList<int> ids;
+    for (int i = 0; i < 100; ++i) {
+        ids << m_manager->AddTagAndGetTagID(QStringLiteral("T%1").arg(i), QStringLiteral("#000000"));
+        QVERIFY(ids.last() > 0);
+    }
+    // A full list still finds the tags it holds; only a new name is refused.
+    QCOMPARE(m_manager->AddTagAndGetTagID(QStringLiteral("T5"), QStringLiteral("#000000")), ids.at(5));
     QCOMPARE(m_manager->AddTagAndGetTagID(QStringLiteral("new"), QStringLiteral("#000000")), -1);
     QVERIFY(!m_manager->addTagToTagList(QStringLiteral("new"), QStringLiteral("#000000")));
     QCOMPARE(m_manager->tagList()->count(), 100);

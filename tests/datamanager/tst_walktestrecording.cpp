@@ -30,6 +30,8 @@ private slots:
     void generatedSamplesAndClose();
     void bodyReports_data();
     void bodyReports();
+    void eachRunRecordsItsOwnReports();
+    void reportsReplaceGeneratedSamples();
     void listMaintenance();
     void chartSeries_data();
     void chartSeries();
@@ -187,32 +189,38 @@ void TestWalkTestRecording::generatedSamplesAndClose()
 void TestWalkTestRecording::bodyReports_data()
 {
     QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("started");
     QTest::addColumn<bool>("paused");
     QTest::addColumn<QString>("antennaA");
     QTest::addColumn<int>("expectedPlots");
-    QTest::newRow("same address") << "127.0.100.55" << false << "-70" << 2;
-    QTest::newRow("case and blanks") << " 127.0.100.55 " << false << " -70 " << 2;
-    QTest::newRow("other address") << "127.0.100.56" << false << "-70" << 0;
-    QTest::newRow("paused") << "127.0.100.55" << true << "-70" << 0;
-    QTest::newRow("not a number") << "127.0.100.55" << false << "x" << 0;
+    QTest::newRow("same address") << "127.0.100.55" << true << false << "-70" << 2;
+    QTest::newRow("case and blanks") << " 127.0.100.55 " << true << false << " -70 " << 2;
+    QTest::newRow("other address") << "127.0.100.56" << true << false << "-70" << 0;
+    QTest::newRow("paused") << "127.0.100.55" << true << true << "-70" << 0;
+    QTest::newRow("not a number") << "127.0.100.55" << true << false << "x" << 0;
+    QTest::newRow("lock not confirmed") << "127.0.100.55" << false << false << "-70" << 0;
 }
 
 void TestWalkTestRecording::bodyReports()
 {
     QFETCH(QString, address);
+    QFETCH(bool, started);
     QFETCH(bool, paused);
     QFETCH(QString, antennaA);
     QFETCH(int, expectedPlots);
+    // Before any run nothing records.
     m_manager->addWalkTestData(address, {}, {}, {}, "1", "-70", "-71");
     Device *device = receiver(MODEL_NAME_WREN_RX, QStringLiteral("127.0.100.55"), 0);
     m_manager->setSelectedWalkTestDevices({device});
     m_manager->addWalkTestReceiver();
-    m_manager->addWalkTestReceiverToList(0);
-    WalkTestResult *head = m_manager->walkTestResults().first();
-    head->setIsPause(paused);
+    QCOMPARE(m_manager->getIPWalkTestReceiver(), QStringLiteral("127.0.100.55"));
+    if (started)
+        m_manager->startBodyWalkTesk();
+    m_manager->currentWalkTestResult()->setIsPause(paused);
     m_manager->addWalkTestData(address, {}, {}, {}, "3", antennaA, "-71");
     m_manager->addWalkTestData(address, {}, {}, {}, "4", antennaA, "-72");
-    const QList<Plot *> plots = head->getPlotList();
+    m_manager->addWalkTestReceiverToList(4);
+    const QList<Plot *> plots = m_manager->walkTestResults().first()->getPlotList();
     QCOMPARE(plots.size(), expectedPlots);
     if (expectedPlots) {
         QCOMPARE(plots.at(0)->id(), 2);
@@ -220,6 +228,67 @@ void TestWalkTestRecording::bodyReports()
         QCOMPARE(plots.at(1)->time(), 4);
         QCOMPARE(plots.at(1)->antennaB(), -72);
     }
+}
+
+void TestWalkTestRecording::eachRunRecordsItsOwnReports()
+{
+    const QString first = QStringLiteral("127.0.100.57");
+    const QString second = QStringLiteral("127.0.100.58");
+    m_manager->setSelectedWalkTestDevices({receiver(MODEL_NAME_WREN_RX, first, 0)});
+    m_manager->addWalkTestReceiver();
+    m_manager->startBodyWalkTesk();
+    m_manager->addWalkTestData(first, {}, {}, {}, "1", "-60", "-61");
+    // What the chart of the run in progress shows.
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60}));
+    m_manager->stopBodyWalkTesk();
+    m_manager->addWalkTestReceiverToList(1);
+    // A report that comes after the stop belongs to no run.
+    m_manager->addWalkTestData(first, {}, {}, {}, "2", "-62", "-63");
+
+    m_manager->setSelectedWalkTestDevices({receiver(MODEL_NAME_LARK_RX, second, 1)});
+    m_manager->addWalkTestReceiver();
+    QCOMPARE(m_manager->getIPWalkTestReceiver(), second);
+    m_manager->startBodyWalkTesk();
+    m_manager->addWalkTestData(second, {}, {}, {}, "1", "-50", "-51");
+    m_manager->addWalkTestData(second, {}, {}, {}, "2", "-52", "-53");
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-50, -52}));
+    m_manager->stopBodyWalkTesk();
+    m_manager->addWalkTestReceiverToList(2);
+
+    const QList<WalkTestResult *> results = m_manager->walkTestResults();
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(results.at(0)->ipAddress(), second);
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(0), QVector<int>({-50, -52}));
+    QCOMPARE(results.at(0)->getPlotList().first()->id(), 2);
+    QCOMPARE(results.at(1)->ipAddress(), first);
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(1), QVector<int>({-60}));
+}
+
+void TestWalkTestRecording::reportsReplaceGeneratedSamples()
+{
+    const QString address = QStringLiteral("127.0.100.59");
+    m_manager->setSelectedWalkTestDevices({receiver(MODEL_NAME_WREN_RX, address, 0)});
+    m_manager->addWalkTestReceiver();
+    m_manager->startBodyWalkTesk();
+    // A second of the run before the unit's first report: a generated sample.
+    m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1).size(), 1);
+    // The unit's own samples take over: one sample per report, none per second.
+    m_manager->addWalkTestData(address, {}, {}, {}, "1", "-60", "-61");
+    m_manager->userSettingFrequency()->appendWalkTestDump(-40, -40);
+    m_manager->addDataWalkTest();
+    m_manager->addWalkTestData(address, {}, {}, {}, "2", "-62", "-63");
+    m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-60, -62}));
+    QCOMPARE(m_manager->getListAntennaBOfWalkTest(-1), QVector<int>({-61, -63}));
+    m_manager->stopBodyWalkTesk();
+    m_manager->addWalkTestReceiverToList(2);
+
+    // The next run without reports records its generated samples again.
+    m_manager->startBodyWalkTesk();
+    m_manager->userSettingFrequency()->appendWalkTestDump(-45, -46);
+    m_manager->addDataWalkTest();
+    QCOMPARE(m_manager->getListAntennaAOfWalkTest(-1), QVector<int>({-45}));
 }
 
 void TestWalkTestRecording::listMaintenance()

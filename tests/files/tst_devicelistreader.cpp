@@ -30,6 +30,8 @@ private slots:
     void failingDeviceChangesNothing();
     void duplicateDeviceIdsAreRefused();
     void tagsAreMergedOnSuccessOnly();
+    void tagsAtTheLimit_data();
+    void tagsAtTheLimit();
     void settingsOnlyInProjectMode();
     void projectRoundTrip();
     void deviceListFileReadsWithoutSettings();
@@ -284,6 +286,97 @@ void TestDeviceListReader::tagsAreMergedOnSuccessOnly()
     device.insert("dev_tag_list", QJsonArray{QJsonObject{{"name", QString(31, 'T')}, {"rgb", "#fff"}}});
     QVERIFY(!m_files->importDeviceList(root({device}), devices, &tags, false));
     QCOMPARE(tags.count(), 3);
+}
+
+namespace {
+QStringList names(const QString &prefix, int from, int to)
+{
+    QStringList list;
+    for (int i = from; i < to; ++i)
+        list << prefix + QString::number(i);
+    return list;
+}
+
+QJsonArray tagArray(const QStringList &tagNames)
+{
+    QJsonArray array;
+    for (const QString &name : tagNames)
+        array.append(QJsonObject{{"name", name}, {"rgb", "#123456"}});
+    return array;
+}
+
+QStringList tagNames(const QList<Tag *> &tags)
+{
+    QStringList list;
+    for (const Tag *tag : tags)
+        list << tag->tagName();
+    return list;
+}
+} // namespace
+
+void TestDeviceListReader::tagsAtTheLimit_data()
+{
+    QTest::addColumn<QStringList>("held");     // the list before the read
+    QTest::addColumn<QStringList>("fileTags"); // "tag_list"
+    QTest::addColumn<QStringList>("unitTags");
+    QTest::addColumn<QStringList>("channelTags");
+    QTest::addColumn<QStringList>("unitKeeps");
+    QTest::addColumn<QStringList>("channelKeeps");
+    QTest::addColumn<QStringList>("notAdded");
+    QTest::newRow("full list, every name known")
+        << QStringList() << names("T", 0, 100) << QStringList{"T8", "T9"} << QStringList{"T5", "T6", "T7"}
+        << QStringList{"T8", "T9"} << QStringList{"T5", "T6", "T7"} << QStringList();
+    QTest::newRow("150 in the file, a channel with 30")
+        << QStringList() << names("T", 0, 150) << QStringList{"T0"} << names("T", 90, 120)
+        << QStringList{"T0"} << names("T", 90, 100) << names("T", 100, 150);
+    QTest::newRow("held list full, one new name")
+        << names("H", 0, 100) << QStringList() << QStringList{"H5", "New"} << QStringList{"H99"}
+        << QStringList{"H5"} << QStringList{"H99"} << QStringList{"New"};
+    QTest::newRow("room for two of three")
+        << names("H", 0, 98) << QStringList() << QStringList{"A", "B", "C"} << QStringList{"C", "H0"}
+        << QStringList{"A", "B"} << QStringList{"H0"} << QStringList{"C"};
+    QTest::newRow("under the limit") << names("H", 0, 10) << QStringList{"F"} << QStringList{"F", "G"}
+                                     << QStringList{"H3"} << QStringList{"F", "G"} << QStringList{"H3"}
+                                     << QStringList();
+}
+
+// Names the list holds are found however full it is; only new names past
+// the limit stay out, and they are named.
+void TestDeviceListReader::tagsAtTheLimit()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, fileTags);
+    QFETCH(QStringList, unitTags);
+    QFETCH(QStringList, channelTags);
+    QFETCH(QStringList, unitKeeps);
+    QFETCH(QStringList, channelKeeps);
+    QFETCH(QStringList, notAdded);
+    TagList tags;
+    for (const QString &name : held)
+        QVERIFY(tags.addTag(name, "#654321"));
+    QJsonObject device = receiver();
+    device.insert("dev_tag_list", tagArray(unitTags));
+    QJsonArray channels = device.value("channel_list").toArray();
+    QJsonObject channel = channels.at(0).toObject();
+    channel.insert("ch_tag_list", tagArray(channelTags));
+    channels[0] = channel;
+    device.insert("channel_list", channels);
+
+    QList<Device *> devices;
+    QVERIFY(m_files->importDeviceList(root({device}, tagArray(fileTags)), devices, &tags, false));
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(tagNames(devices.first()->getTags()), unitKeeps);
+    QCOMPARE(tagNames(devices.first()->getChannels().first()->getTags()), channelKeeps);
+    QCOMPARE(m_files->tagsNotAdded(), notAdded);
+    QVERIFY(tags.count() <= TagList::MaxTags);
+    // Every kept tag carries the id its name has in the list.
+    QList<Tag *> kept = devices.first()->getTags() + devices.first()->getChannels().first()->getTags();
+    for (const Tag *tag : kept) {
+        const Tag *listed = tags.findTagByName(tag->tagName());
+        QVERIFY2(listed, qPrintable(tag->tagName()));
+        QCOMPARE(tag->tagID(), listed->tagID());
+    }
+    qDeleteAll(devices);
 }
 
 void TestDeviceListReader::settingsOnlyInProjectMode()

@@ -1,9 +1,11 @@
 #include "band.h"
+#include "common/constants.h"
 #include "filemanager.h"
 #include "fixture_files.h"
 #include "manufacture.h"
 #include "model.h"
 #include "spacing.h"
+#include "specificfrequency.h"
 #include "txpowerlist.h"
 
 #include <QJsonArray>
@@ -25,6 +27,8 @@ private slots:
     void rejectedElements();
     void unreadableFileIsAFailure();
     void builtInCatalogue();
+    void builtInBandsCarryTheirRanges_data();
+    void builtInBandsCarryTheirRanges();
 
 private:
     static QJsonObject element(const QString &manufacturer, const QString &model, const QString &band);
@@ -211,6 +215,57 @@ void TestModelProfileFile::builtInCatalogue()
                             "KLV-Q7740_RA1", "KLV-PWR6N_"})
         QVERIFY2(keys.contains(key), key);
     qDeleteAll(read);
+}
+
+// Every radio band of the catalogue has specific-frequency range rows: the
+// application's valid ranges for the model-bands of its table, else the band's
+// edges; the band's edges enclose them.
+void TestModelProfileFile::builtInBandsCarryTheirRanges_data()
+{
+    QTest::addColumn<QList<QPointF>>("rows");
+    QTest::addColumn<QList<QPointF>>("expected");
+    QTest::addColumn<QPointF>("edges");
+
+    FileManager manager;
+    QList<Manufacture *> read;
+    QVERIFY(manager.importModelProfile(":/data/Model Profile.json", read, 1));
+    for (const Manufacture *m : read) {
+        for (const Model *model : m->models()) {
+            for (const Band *band : model->bands()) {
+                if (band->deviceType() == CATEGORY_BATTERY_CHARGER)
+                    continue;
+                QList<QPointF> rows;
+                for (QObject *object : band->getListSpecificFrequency()) {
+                    const auto *row = qobject_cast<const SpecificFrequency *>(object);
+                    rows << (row->type() == SpecificFrequency::TypeRange
+                                 ? QPointF(row->freqStart(), row->freqEnd())
+                                 : QPointF(-1.0, -1.0));
+                }
+                const QString key = model->modelName() + "_" + band->bandName();
+                QList<QPointF> expected;
+                if (const ModelBandRange *table = findModelBandRange(key)) {
+                    for (const auto &range : table->validRanges)
+                        expected << QPointF(range.first, range.second);
+                } else {
+                    expected << QPointF(band->freqStart(), band->freqEnd());
+                }
+                QTest::newRow(qPrintable(m->manufactureName() + " " + key))
+                    << rows << expected << QPointF(band->freqStart(), band->freqEnd());
+            }
+        }
+    }
+    qDeleteAll(read);
+}
+
+void TestModelProfileFile::builtInBandsCarryTheirRanges()
+{
+    QFETCH(QList<QPointF>, rows);
+    QFETCH(QList<QPointF>, expected);
+    QFETCH(QPointF, edges);
+
+    QCOMPARE(rows, expected);
+    QCOMPARE(rows.first().x(), edges.x());
+    QCOMPARE(rows.last().y(), edges.y());
 }
 
 QTEST_GUILESS_MAIN(TestModelProfileFile)

@@ -16,15 +16,20 @@
 #include <QtQuickTest>
 #include <csignal>
 #include <cstdio>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 // The program drags with platform drags, which the offscreen platform ends at
-// once: journeys run on a virtual X server of their own (the server picks a
-// free display; it takes no network connections).
-pid_t startVirtualDisplay()
+// once: journeys run on a virtual X server of their own (no network
+// connections). The display number is chosen here: a server left to pick one
+// itself takes no lock, so journeys run side by side would share a display.
+// A number whose lock another server holds makes the server quit at once, and
+// the next number is tried. The server ends with the runner, also when the
+// runner is killed.
+pid_t startServerOn(int number, QByteArray &display)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -32,9 +37,11 @@ pid_t startVirtualDisplay()
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const QByteArray name = ":" + QByteArray::number(number);
         const QByteArray fd = QByteArray::number(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-nolisten",
-               "tcp", "-nolisten", "local", static_cast<char *>(nullptr));
+        execlp("Xvfb", "Xvfb", name.constData(), "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24",
+               "-nolisten", "tcp", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(fds[1]);
@@ -42,18 +49,34 @@ pid_t startVirtualDisplay()
         close(fds[0]);
         return -1;
     }
-    QByteArray display;
+    display.clear();
     char c = 0;
     while (read(fds[0], &c, 1) == 1 && c != '\n')
         display.append(c);
     close(fds[0]);
     if (display.isEmpty()) {
         waitpid(pid, nullptr, 0);
-        return -1;
+        return 0;
     }
-    qputenv("DISPLAY", ":" + display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
     return pid;
+}
+
+pid_t startVirtualDisplay()
+{
+    // Far from the numbers desktops and xvfb-run use; spread by process id.
+    const int first = 300 + static_cast<int>(getpid() % 500);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        QByteArray display;
+        const pid_t pid = startServerOn(first + attempt, display);
+        if (pid < 0)
+            return -1;
+        if (pid > 0) {
+            qputenv("DISPLAY", ":" + display);
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            return pid;
+        }
+    }
+    return -1;
 }
 
 void stopVirtualDisplay(pid_t pid)

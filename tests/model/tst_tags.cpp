@@ -19,7 +19,8 @@ private slots:
     void addTagTrimsAndMarksBackup_data();
     void addTagTrimsAndMarksBackup();
     void addTagDuplicates();
-    void fullListRefusesEveryCreation();
+    void fullListFindsButDoesNotCreate_data();
+    void fullListFindsButDoesNotCreate();
     void appendTagStopsAt99();
     void findOrAddBackupTag();
     void idsFollowTheLargest();
@@ -152,16 +153,31 @@ void TstTags::addTagDuplicates()
     QVERIFY(list.checkExistTag(QStringLiteral("Vocals "), -1));
 }
 
-void TstTags::fullListRefusesEveryCreation()
+void TstTags::fullListFindsButDoesNotCreate_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expectedId"); // -1: refused
+    QTest::newRow("first name") << QStringLiteral("T0") << 1;
+    QTest::newRow("last name") << QStringLiteral("T99") << 100;
+    QTest::newRow("middle name") << QStringLiteral("T57") << 58;
+    QTest::newRow("new name") << QStringLiteral("One more") << -1;
+    QTest::newRow("new backup name") << QStringLiteral("Backup") << -1;
+}
+
+// A full list still finds every name it holds; only a new name is refused.
+void TstTags::fullListFindsButDoesNotCreate()
+{
+    QFETCH(QString, name);
+    QFETCH(int, expectedId);
     TagList list;
     for (int i = 0; i < TagList::MaxTags; ++i)
         QVERIFY(list.addTag(QStringLiteral("T%1").arg(i), QStringLiteral("#fff")));
     QCOMPARE(list.count(), 100);
 
-    QVERIFY(!list.addTag(QStringLiteral("One more"), QStringLiteral("#fff")));
-    QCOMPARE(list.findOrAddTag(QStringLiteral("T0"), QStringLiteral("#fff")), -1); // even an existing name
-    QCOMPARE(list.findOrAddBackupTag(QStringLiteral("Backup"), QStringLiteral("#f1bd3f")), nullptr);
+    QVERIFY(!list.addTag(name, QStringLiteral("#fff")));
+    QCOMPARE(list.findOrAddTag(name, QStringLiteral("#fff")), expectedId);
+    Tag *backup = list.findOrAddBackupTag(name, QStringLiteral("#f1bd3f"));
+    QCOMPARE(backup ? backup->tagID() : -1, expectedId);
     QCOMPARE(list.count(), 100);
 }
 

@@ -217,6 +217,8 @@ FakeAppControllerBase {
     signal changeIsFocusOnMonitor()
     signal updateFail()
     signal addFailedBecauseOfMaxDeviceReached()
+    signal devicesLeftOut(int count)
+    signal tagsNotAdded(string tagNames)
     signal waitGetDataOnUDDScreenChanged(bool reqStatus)
     signal writeStrToLogFileExecuted(string content)
 
@@ -322,6 +324,8 @@ FakeAppControllerBase {
         return _call("convertUrlToLocalFile", arguments, text.indexOf("file://") === 0 ? text.substring(7) : text)
     }
     function getPathOfProjectFile() { return _call("getPathOfProjectFile", arguments, "") }
+    // Changed unless a test scripts otherwise, so that closing asks.
+    function isProjectChanged() { return _call("isProjectChanged", arguments, true) }
     function importProject(fileName) { return _call("importProject", arguments, undefined) }
     function exportProject(fileName, bSaveAs) { return _call("exportProject", arguments, undefined) }
     function saveProject() { return _call("saveProject", arguments, undefined) }
@@ -330,9 +334,10 @@ FakeAppControllerBase {
     function importModelProfile(fileName, isFromMenu) { return _call("importModelProfile", arguments, undefined) }
     function exportDeviceList(fileName, flag) { return _call("exportDeviceList", arguments, undefined) }
     function exportModelProfile(fileName, isNewModel, isFromMenu) { return _call("exportModelProfile", arguments, undefined) }
+    // Ends the report inside the call, as the controller does; scripting
+    // the call false makes it a report that could not be written.
     function exportChannelListReport(fileName) {
-        _call("exportChannelListReport", arguments, undefined)
-        printPDFReportFinished(true)
+        printPDFReportFinished(_call("exportChannelListReport", arguments, true) !== false)
     }
     function channelListForReport() { return _call("channelListForReport", arguments, []) }
     function printPdf(aImageList, pathOutput, flagWT, numberOfPage) { return _call("printPdf", arguments, undefined) }

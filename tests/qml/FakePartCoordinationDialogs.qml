@@ -278,7 +278,7 @@ FakePartMonitorPanels {
         return CoordinationDialogsRecords.inclusion(id, id, name, 1, 0, start, end, true, "")
     }
     function inTVChannel(tvChNo, start, end, avoided) {
-        return CoordinationDialogsRecords.tvChannel(tvChNo, String(tvChNo), start, end, avoided)
+        return CoordinationDialogsRecords.tvChannel(tvChNo, "Canada_" + (tvChNo - 14), start, end, avoided)
     }
     function _inCopy(r) {
         return CoordinationDialogsRecords.inclusion(r.id, r.inclusionNumber, r.name, r.freqType, r.tvCh, r.freqStart,
@@ -410,8 +410,10 @@ FakePartMonitorPanels {
         tvCurrent.nameTVChannel = preset.name
         tvCurrent.commentTVChannel = preset.comment
         tvCurrent.guardBandDoubleValue = preset.guard
-        CoordinationDialogsRecords.setTVChannels(tvCurrent, preset.channels.map(function (c) {
-            return CoordinationDialogsRecords.tvChannel(c[0], String(c[0]), c[1], c[2], c[3])
+        // Each channel's key is the preset's own ("Germany_0", "Germany_1", ...),
+        // as the stored presets name them; only tvChNo is the channel number.
+        CoordinationDialogsRecords.setTVChannels(tvCurrent, preset.channels.map(function (c, i) {
+            return CoordinationDialogsRecords.tvChannel(c[0], preset.name + "_" + i, c[1], c[2], c[3])
         }))
     }
     function tvLoad(area, country, state, city) {

@@ -1,3 +1,4 @@
+#include "screenshotstage.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QQmlComponent>
@@ -53,17 +54,14 @@ public slots:
             for (const QQmlError &w : warnings)
                 g_qmlWarnings << w.toString();
         });
-        QQmlComponent component(engine, QUrl::fromLocalFile(QStringLiteral(SPECTRALL_FAKE_CONTROLLER_QML)));
-        QObject *controller = component.create();
-        if (!controller) {
-            std::fprintf(stderr, "FAIL! the fake controller does not load: %s\n",
-                         qPrintable(component.errorString()));
+        auto *stage = new ScreenshotStage(engine, QStringLiteral(SPECTRALL_FAKE_CONTROLLER_QML), engine);
+        QObject *controller = stage->createController();
+        if (!controller)
             std::exit(1);
-        }
-        controller->setParent(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
-        // The scene that tools/screenshots.sh renders and the folder of its
-        // picture; both empty in test runs.
+        engine->rootContext()->setContextProperty(QStringLiteral("screenshotStage"), stage);
+        // The scenes that tools/screenshots.sh renders (";"-separated) and the
+        // folder of their pictures; both empty in test runs.
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotScene"),
                                                   qEnvironmentVariable("SPECTRALL_SCREENSHOT_SCENE"));
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDir"),

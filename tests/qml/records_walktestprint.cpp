@@ -53,6 +53,33 @@ public:
         return n;
     }
 
+    // Bands of consecutive pixel rows that hold, between x0 and x1
+    // (exclusive), an opaque pixel darker than light grey: on a white sheet,
+    // one band per line of text drawn there. Each band as [first, last].
+    Q_INVOKABLE QVariantList inkBands(const QVariant &image, int x0, int x1) const
+    {
+        QVariantList bands;
+        if (!image.canConvert<QImage>())
+            return bands;
+        const QImage picture = image.value<QImage>().convertToFormat(QImage::Format_ARGB32);
+        int first = -1;
+        for (int y = 0; y <= picture.height(); ++y) {
+            bool inked = false;
+            if (y < picture.height()) {
+                const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+                for (int x = qMax(0, x0); x < qMin(x1, picture.width()) && !inked; ++x)
+                    inked = qAlpha(line[x]) > 128 && qGray(line[x]) < 160;
+            }
+            if (inked && first < 0) {
+                first = y;
+            } else if (!inked && first >= 0) {
+                bands.append(QVariant(QVariantList{first, y - 1}));
+                first = -1;
+            }
+        }
+        return bands;
+    }
+
     Q_INVOKABLE bool workingFileExists(const QString &name) const
     {
         return QFileInfo::exists(QDir::current().filePath(name));

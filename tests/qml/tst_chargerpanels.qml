@@ -146,6 +146,27 @@ TestCase {
         compare(child(panel, "txtUserDefine").text, "Rack A")
     }
 
+    // The model name stands whole inside its header, clear of the LED; a
+    // name too long even when set smaller ends in "…" inside it.
+    function test_headerNameInside_data() {
+        return both([
+            { tag: "model name", model: "KLV-PWR6N", whole: true },
+            { tag: "long model name", model: "KLV-PWR6N-EXTENDED-RACK-UNIT", whole: false }
+        ])
+    }
+
+    function test_headerNameInside(data) {
+        var panel = makePanel(data.doc, { isPrimaryCharger: true, modelName: data.model })
+        waitForRendering(panel)
+        var name = child(panel, "txtModelName")
+        var header = name.parent
+        var led = child(panel, "btnLED")
+        var left = name.mapToItem(header, 0, 0).x
+        verify(left >= led.x + led.width, "name starts at " + left)
+        verify(left + name.paintedWidth <= header.width, "name ends at " + (left + name.paintedWidth) + " of " + header.width)
+        compare(name.truncated, !data.whole)
+    }
+
     function test_notificationsOffGreyTexts_data() { return both([{ tag: "off" }]) }
     function test_notificationsOffGreyTexts(data) {
         var port = MonitorPanelsRecords.createPort(1, 1, 0, 0)

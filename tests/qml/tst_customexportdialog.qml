@@ -8,13 +8,8 @@ import "qrc:/"
 Item {
     id: root
 
-    // The shared texts the dialogs read.
-    QtObject {
-        id: settingQML
-        property string msgChooseFileExport: "Please choose a file to export"
-        property string msgChooseFileImport: "Please choose a file to import"
-        property string contentChooseFolder: "Please choose a folder"
-    }
+    // The shared texts and helpers the dialogs read.
+    Setting { id: settingQML }
 
     Component {
         id: fileDialogComponent
@@ -51,6 +46,29 @@ Item {
             dialog.title = "other"
             appController.languageChanged()
             compare(dialog.title, data.title)
+        }
+
+        // Each opening starts in the folder the controller remembers at that
+        // moment (with none remembered, where the platform dialog starts).
+        function test_startsInRememberedFolder_data() {
+            return [
+                { tag: "local path", remembered: ["/usr", "/tmp"], folders: ["file:///usr", "file:///tmp"] },
+                { tag: "folder URL", remembered: ["file:///tmp", "file:///usr"], folders: ["file:///tmp", "file:///usr"] },
+                { tag: "nothing remembered yet", remembered: ["", "/usr"], folders: [null, "file:///usr"] }
+            ]
+        }
+
+        function test_startsInRememberedFolder(data) {
+            var dialog = createTemporaryObject(fileDialogComponent, root, { exportType: false })
+            for (var i = 0; i < data.remembered.length; ++i) {
+                appController.returns = { getPathOfFileOpenOrSave: data.remembered[i] }
+                dialog.open()
+                tryVerify(function () { return dialog.visible })
+                if (data.folders[i] !== null)
+                    compare(dialog.folder.toString(), data.folders[i])
+                dialog.close()
+                tryVerify(function () { return !dialog.visible })
+            }
         }
 
         function test_folderDialog() {

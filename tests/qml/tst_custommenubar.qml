@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import Spectrall.Test 1.0
 import "harness"
 
 // The menu bar inside a stand-in main window, driven with the mouse: which
@@ -26,7 +27,8 @@ TestCase {
         "getHeightOfSelectedScreen", "openNewWindows", "removeWindows", "getValidFreqRangeMsg", "getAppVer",
         "getAppCopyrights", "getMultiPointChecked", "resetAllMultiPointOfChannels",
         // the Monitor tab's page views lay their page out when shown or resized
-        "getPageAreaRealW", "getPageAreaRealH", "calTemporaryPos", "updatePageRealSize", "getGroup"]
+        "getPageAreaRealW", "getPageAreaRealH", "calTemporaryPos", "updatePageRealSize", "getGroup",
+        "isProjectChanged"]
 
     function init() {
         appController.reset()
@@ -345,10 +347,18 @@ TestCase {
                 "windowTVChannelSetting.close", "windowMonitorSetting.close", "windowPreferencesScreen.close",
                 "windowProjectProperties.close"].concat(open("windowConfirmSaveProject")),
               check: function () { return main.windowConfirmSaveProject.functionCall === 0 } },
+            { tag: "New Project, nothing changed", path: ["fileMenu", "fileNewZone"],
+              returns: { isProjectChanged: false }, log: ["updateStatusNewProject",
+                "windowDeviceProfiles.close", "windowDeviceSetting.close", "windowInclusions.close",
+                "windowExclusion.close", "frequencyPlanWindow.close", "windowTags.close",
+                "windowTVChannelSetting.close", "windowMonitorSetting.close", "windowPreferencesScreen.close",
+                "windowProjectProperties.close", "windowConfirmSaveProject.accepted"] },
             { tag: "Project Properties", path: ["fileMenu", "fileProperties"], log: open("windowProjectProperties") },
             { tag: "Exit", path: ["fileMenu", "fileExit"], log: ["saveTagList"].concat(
                 open("windowConfirmSaveWhenNewProject")),
               check: function () { return main.isClose === true } },
+            { tag: "Exit, nothing changed", path: ["fileMenu", "fileExit"], returns: { isProjectChanged: false },
+              log: ["saveTagList", "windowConfirmSaveWhenNewProject.accepted"] },
             { tag: "Save with a project file", path: ["fileMenu", "fileSave"],
               returns: { getPathOfProjectFile: "/tmp/a.splproj" }, log: ["getPathOfProjectFile", "saveProject"] },
             { tag: "Device Add", path: ["editMenu", "cusDevice", "editDeviceAdd"], log: open("windowAddUnit"),
@@ -454,6 +464,7 @@ TestCase {
     function test_openProject_data() {
         return [
             { tag: "units in the list, OK", units: 3, answer: "btnOK", imports: true },
+            { tag: "unchanged project: no question", units: 3, unchanged: true, imports: true },
             { tag: "empty device list, OK", units: 0, answer: "btnOK", imports: true },
             { tag: "units in the list, Cancel", units: 3, answer: "btnCancel", imports: false },
             { tag: "file dialog cancelled", units: 3, answer: "", imports: false }
@@ -461,13 +472,13 @@ TestCase {
     }
 
     function test_openProject(data) {
-        appController.returns = { numberDeviceOnDeviceList: data.units }
+        appController.returns = { numberDeviceOnDeviceList: data.units, isProjectChanged: data.unchanged !== true }
         makeMain(false, false, 0)
         clickPath(["fileMenu", "fileOpenZone"])
         compare(actions(), ["updateStatusNewProject"])
         var dialog = dialogOf(header("fileMenu").menu, "fileOpenZone", "cmbImport")
         verify(dialog !== null)
-        compare(dialog.nameFilters, ["Comma Delimited (*.splproj)"])
+        compare(dialog.nameFilters, ["Spectrall Project (*.splproj)"])
         compare(dialog.folder.toString(), "file:///tmp")
         if (data.answer === "") {
             dialog.reject()
@@ -476,12 +487,17 @@ TestCase {
             return
         }
         chooseFile(dialog, "file:///tmp/Show.splproj")
-        var box = bar.confirmDlObj
-        verify(box !== null && box.visible)
-        compare(box.title, "Close Project")
-        compare(main.isShowModalWindow, 1)
-        compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
-        mouseClick(findChild(box.contentItem, data.answer))
+        if (data.unchanged !== true) {
+            var box = bar.confirmDlObj
+            verify(box !== null && box.visible)
+            compare(box.title, "Close Project")
+            compare([box.width, box.height], [400, 250], "the one size of the question")
+            compare(main.isShowModalWindow, 1)
+            compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
+            mouseClick(findChild(box.contentItem, data.answer))
+        } else {
+            verify(bar.confirmDlObj === null || !bar.confirmDlObj.visible, "nothing to lose: no question")
+        }
         compare(main.isShowModalWindow, 0)
         if (data.imports) {
             compare(actions(), ["updateStatusNewProject", "requestNewProject", "updateOnlyMonitorMode",
@@ -587,6 +603,51 @@ TestCase {
         appController.printPDFReportFinished(true)
     }
 
+    // Every page image of a report is the page as laid out for it: the full
+    // page size, on a white sheet, with one line of text per row the page
+    // holds, in the order of the list.
+    function test_reportPdfPageImages() {
+        var list = []
+        for (var i = 0; i < 60; ++i)
+            list.push({ modelName: "KLV-Q7740", bandName: "ZA1", networkDeviceID: i + 1, channelName: "CH" + i,
+                        frequency: 470.125 + i, group: "1", channel: String(i + 1), inclusionGroup: "-1" })
+        appController.returns = { channelListForReport: list }
+        makeMain(false, false, 1)
+        var dialog = reportDialog()
+        var report = findChild(bar, "channelListReport")
+        dialog.file = "file:///tmp/pages.pdf"
+        dialog.accept()
+        tryVerify(function () { return appController.callsTo("printPdf").length === 1 }, 5000, "printPdf is called")
+        var images = appController.callsTo("printPdf")[0][0]
+        var pages = report.numberOfPage
+        var first = report.rowOnFirstPage
+        verify(pages >= 2, "more than one page")
+        compare(images.length, pages)
+        var scale = bar.reportImageScale
+        // The Device ID column: the numbers 1, 2, ... one per row.
+        var x0 = (30 + 1 + 123 + 10) * scale
+        var x1 = (30 + 1 + 123 + 70 - 2) * scale
+        for (var p = 0; p < pages; ++p) {
+            var size = WalkTestPrintProbe.imageSize(images[p])
+            compare(size.width, report.width * scale, "page " + (p + 1) + " width")
+            compare(size.height, report.height * scale, "page " + (p + 1) + " height")
+            compare(WalkTestPrintProbe.pixel(images[p], 2, 2), "#ffffff", "page " + (p + 1) + " is a white sheet")
+            var held = p === 0 ? first : Math.min(42, list.length - first - 42 * (p - 1))
+            // Text only: the table frame's horizontal lines are thin.
+            var bands = WalkTestPrintProbe.inkBands(images[p], x0, x1).filter(function (band) {
+                return band[1] - band[0] > 2 * scale
+            })
+            if (p === 0)
+                verify(bands.length >= held, "page 1 shows its " + held + " rows")
+            else
+                compare(bands.length, held, "page " + (p + 1) + " shows its rows")
+            // The rows follow each other one row height apart.
+            for (var b = 1; b < bands.length && p > 0; ++b)
+                compare(bands[b][0] - bands[b - 1][0], report.heightRow * scale, "page " + (p + 1) + " row " + b)
+        }
+        appController.printPDFReportFinished(true)
+    }
+
     function test_reportCsv_data() {
         return [
             { tag: "csv name", file: "file:///tmp/report.csv", filter: 0, written: "file:///tmp/report.csv" },
@@ -609,23 +670,67 @@ TestCase {
         compare(findChild(bar, "channelListReport").visible, false)
     }
 
+    // A report that is not written is reported to the user; the end of
+    // another window's print is not the menu bar's to report.
+    function test_reportFailure_data() {
+        return [
+            { tag: "PDF not written", file: "file:///tmp/no/report.pdf", own: true },
+            { tag: "CSV not written", file: "file:///tmp/no/report.csv", own: true },
+            { tag: "another window's print", file: "", own: false }
+        ]
+    }
+
+    function test_reportFailure(data) {
+        appController.returns = { channelListForReport: rows(3), exportChannelListReport: false }
+        makeMain(false, false, 1)
+        if (data.own) {
+            var dialog = reportDialog()
+            dialog.file = data.file
+            dialog.accept()
+            if (data.file.indexOf(".pdf") > 0) {
+                tryVerify(function () { return appController.callsTo("printPdf").length === 1 }, 5000)
+                appController.printPDFReportFinished(false)
+            }
+        } else {
+            appController.printPDFReportFinished(false)
+        }
+        var box = bar.confirmDlObj
+        if (!data.own) {
+            verify(box === null || !box.visible, "no message")
+            return
+        }
+        verify(box !== null && box.visible, "the failure is shown")
+        compare(box.title, "File Error")
+        compare(box.message, "Can't open file!")
+        mouseClick(findChild(box.contentItem, "btnOK"))
+        // A later report that is written shows nothing.
+        appController.returns = { channelListForReport: rows(3) }
+        reportDialog().file = "file:///tmp/report.csv"
+        reportDialog().accept()
+        verify(!bar.confirmDlObj || !bar.confirmDlObj.visible, "no second message")
+    }
+
     // ---- (h) Language ----
 
     function test_changeLanguage_data() {
         return [
             { tag: "OK, OK", answers: ["btnOK", "btnOK"], calls: [["JP"]] },
             { tag: "Cancel", answers: ["btnCancel"], calls: [] },
-            { tag: "OK, then Cancel on closing the project", answers: ["btnOK", "btnCancel"], calls: [] }
+            { tag: "OK, then Cancel on closing the project", answers: ["btnOK", "btnCancel"], calls: [] },
+            { tag: "unchanged project: OK", unchanged: true, answers: ["btnOK"], calls: [["JP"]] }
         ]
     }
 
     function test_changeLanguage(data) {
+        appController.returns = { isProjectChanged: data.unchanged !== true }
         makeMain(false, false, 0)
         clickPath(["systemMenu", "systemLanguage", "japaneseLanguage"])
         for (var i = 0; i < data.answers.length; ++i) {
             var box = bar.confirmDlObj
             verify(box !== null && box.visible, "question " + i)
             compare(box.title, i === 0 ? "Language Changes" : "Close Project")
+            if (i === 1)
+                compare([box.width, box.height], [400, 250], "the one size of the close question")
             compare(main.isShowModalWindow, 1, "one open box counts once")
             mouseClick(findChild(box.contentItem, data.answers[i]))
             compare(box.visible, false)

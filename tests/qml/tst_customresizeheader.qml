@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/"
 
@@ -101,6 +102,39 @@ Item {
             mouseClick(header, 117, 15)
             compare(clickSpy.count, 0)
             compare(header.sorted, false)
+        }
+
+        // A name wider than its column ends in "…" left of the separator and
+        // sort arrow and shows in full as a tooltip; a name that fits does not.
+        function test_longNameElided_data() {
+            return [
+                { tag: "fits", width: 120, text: "Start", sortImage: false, elided: false },
+                { tag: "too long", width: 90, text: "Concerned Channel", sortImage: false, elided: true },
+                { tag: "too long with sort arrow", width: 110, text: "Model Name (Band)", sortImage: true, elided: true },
+                { tag: "short column", width: 40, text: "Group/Channel", sortImage: false, elided: true }
+            ]
+        }
+
+        function test_longNameElided(data) {
+            var header = makeHeader({ width: data.width, text: data.text, haveSortImage: data.sortImage })
+            waitForRendering(header)
+            var name = findChild(header, "txtHeaderName")
+            compare(name.truncated, data.elided)
+            var nameRight = name.mapToItem(header, name.width, 0).x
+            var separatorLeft = findChild(header, "recSeparator").x
+            verify(nameRight <= separatorLeft, "name ends at " + nameRight + ", separator at " + separatorLeft)
+            if (data.sortImage) {
+                var arrow = findChild(header, "imgButtonSorted")
+                var arrowLeft = arrow.mapToItem(header, 0, 0).x
+                verify(nameRight <= arrowLeft && arrowLeft + arrow.width <= separatorLeft,
+                       "arrow from " + arrowLeft + " to " + (arrowLeft + arrow.width))
+            }
+            var area = findChild(header, "maHeaderClick")
+            mouseMove(area, 30, 15)
+            tryVerify(function () { return area.ToolTip.visible === data.elided }, 2000)
+            if (data.elided)
+                compare(area.ToolTip.text, data.text)
+            mouseMove(root, 399, 199)
         }
 
         function test_dragReportsMovementSincePress() {

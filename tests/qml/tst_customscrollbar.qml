@@ -93,6 +93,26 @@ Item {
             compare(shortBar.visible, false)
         }
 
+        // A view folded under a title bar, hidden, or too low for the two
+        // arrows shows no bar; its bar returns when the view is unfolded.
+        function test_foldedViewHasNoBar_data() {
+            return [
+                { tag: "folded to nothing", height: 0, visible: true, bar: false },
+                { tag: "lower than the two arrows", height: 40, visible: true, bar: false },
+                { tag: "hidden", height: 200, visible: false, bar: false },
+                { tag: "open", height: 200, visible: true, bar: true }
+            ]
+        }
+
+        function test_foldedViewHasNoBar(data) {
+            view.height = data.height
+            view.visible = data.visible
+            compare(bar.visible, data.bar)
+            view.height = 200
+            view.visible = true
+            compare(bar.visible, true)
+        }
+
         function test_arrowButtons_data() {
             return [
                 { tag: "up at the top stays at 0", start: 0, button: "btnUp", end: 0 },

@@ -114,6 +114,46 @@ DeviceListTestCase {
         compare(tab.isDlMsgShowing, false)
     }
 
+    // A stored name the field cannot show as it is (longer than 8, padded)
+    // asks nothing until the user types.
+    function test_noQuestionWithoutAnEdit_data() {
+        return [
+            { tag: "long name, focus and leave", name: "RECEIVER12", action: "leave", box: false },
+            { tag: "long name, Return", name: "RECEIVER12", action: "return", box: false },
+            { tag: "long name, fold", name: "RECEIVER12", action: "fold", box: false },
+            { tag: "long name, tab switch", name: "RECEIVER12", action: "tabs", box: false },
+            { tag: "padded name, focus and leave", name: " VOX ", action: "leave", box: false },
+            { tag: "long name, typed", name: "RECEIVER12", action: "type", box: true }
+        ]
+    }
+
+    function test_noQuestionWithoutAnEdit(data) {
+        makeTab([{ categoryName: "Wireless Microphone", devices: [
+                       { id: 7, channels: [ { id: 1, rx: "A", channelName: data.name } ] },
+                       { id: 8, channels: 8 } ] }])
+        var field = editor(7, 1)
+        if (data.action === "fold") {
+            mouseClick(findIn(rowOf(7), "maToggle"))
+        } else if (data.action === "type") {
+            typeInto(field, "vox2", Qt.Key_Return)
+        } else {
+            field.forceActiveFocus()
+            if (data.action === "return")
+                keyClick(Qt.Key_Return)
+            else if (data.action === "tabs") {
+                harness.settingQML.currentTabSelect = 1
+                findIn(harness, "tabDevice").closeTab()
+                harness.settingQML.currentTabSelect = 0
+            }
+            clickRow(8)
+        }
+        compare(tab.lastBox !== null, data.box)
+        if (data.box)
+            tab.lastBox.rejected()
+        compare(DeviceListRecords.unit(7).channelsList[0].channelName, data.name)
+        compare(appController.callsTo("requesetchangeChannelName"), [])
+    }
+
     function test_leavingTheTabDiscardsTheEdit() {
         makeTab(units())
         var field = editor(7, 1)

@@ -67,7 +67,11 @@ DeviceListTestCase {
             { tag: "smaller series", model: "KLV-QD6630", group: "03", channel: "07", groupText: "BC", channelText: "07", enabled: true },
             { tag: "larger series", model: "R1", group: "03", channel: "07", groupText: "03", channelText: "07", enabled: true },
             { tag: "no group", model: "R1", group: "-1", channel: "-1", groupText: "--", channelText: "--", enabled: false },
-            { tag: "no channel", model: "KLV-QD6630", group: "12", channel: "-1", groupText: "B1", channelText: "--", enabled: true }
+            { tag: "no channel", model: "KLV-QD6630", group: "12", channel: "-1", groupText: "B1", channelText: "--", enabled: true },
+            // Marked by the Device Settings dialog as gone from the unit's table.
+            { tag: "gone, smaller series", model: "KLV-QD6630", group: "--", channel: "--", groupText: "--", channelText: "--", enabled: false },
+            { tag: "gone, larger series", model: "R1", group: "--", channel: "--", groupText: "--", channelText: "--", enabled: false },
+            { tag: "group code, smaller series", model: "KLV-QD6630", group: "BC", channel: "07", groupText: "BC", channelText: "07", enabled: true }
         ]
     }
 

@@ -176,6 +176,21 @@ DeviceListTestCase {
         compare(findIn(preview, "textPreviewIPAddress").text, "")
     }
 
+    // The preview looks like a folded device line: the fold picture, an
+    // identify cell as wide as its column, the model text in the line's size.
+    function test_rowPreviewCells() {
+        makeLinkTab()
+        tab.rowDragMove(rowOf(8), matching)
+        var preview = findIn(rowOf(8), "devicePreview")
+        var toggle = findIn(preview, "imgItemLedToogleTempInside")
+        compare(String(toggle.source), "qrc:/resource/Close_Unit.png")
+        compare(toggle.status, Image.Ready)
+        verify(toggle.visible && toggle.paintedWidth > 0)
+        compare(findIn(preview, "previewIdentifyCell").width, tab.widthColumnIdentify)
+        compare(findIn(preview, "textPreviewModelBand").font.pixelSize,
+                findIn(rowOf(8), "textItemColumnModelBand").font.pixelSize)
+    }
+
     function test_blankStrip_data() {
         return [
             { tag: "new", text: matching, preview: true },

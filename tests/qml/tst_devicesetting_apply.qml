@@ -252,10 +252,10 @@ DeviceSettingsTestCase {
 
     function test_import_data() {
         return [
-            { tag: "read", error: null, marked: true },
-            { tag: "refused file", error: 5, marked: false },
-            { tag: "cannot open", error: 1, marked: false },
-            { tag: "wrong extension", error: 4, marked: false }
+            { tag: "read", error: null, boxes: 0 },
+            { tag: "refused file", error: 5, boxes: 1 },
+            { tag: "cannot open", error: 1, boxes: 1 },
+            { tag: "wrong extension", error: 4, boxes: 0 }
         ]
     }
 
@@ -284,9 +284,9 @@ DeviceSettingsTestCase {
         })
         compare(names, ["getPreDataBeforeImportGroupChannel", "importGroupChannelFromCSV", "savePathOfFiles"])
         compare(appController.callsTo("importGroupChannelFromCSV"), [["file:///tmp/table.csv", false]])
-        compare(dlg.flagImport, data.marked)
-        compare(dlg.isImportGroupChannel, data.marked)
-        compare(dlg.needApplyGroupChannel, data.marked)
+        // Marked whatever the outcome; a refused file is only reported.
+        compare([dlg.flagImport, dlg.isImportGroupChannel, dlg.needApplyGroupChannel], [true, true, true])
+        compare(boxes().length, data.boxes)
         while (boxes().length > 0)
             answer(true)
     }

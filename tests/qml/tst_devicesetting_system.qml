@@ -458,6 +458,38 @@ DeviceSettingsTestCase {
         compare(findNth("recComboboxAutoThresholdS", 0).enabled, false)
     }
 
+    // In both receiver columns the squelch texts stand whole in their place:
+    // the manual radio's label ends before its field, the dBm reading before
+    // the page's scroll bar.
+    function test_squelchTextsInside_data() {
+        return [
+            { tag: "RX1", column: 0 },
+            { tag: "RX2", column: 1 }
+        ]
+    }
+
+    function test_squelchTextsInside(data) {
+        openSystem(wren([{ frequency: 520.125, manualThresholdLevel: 1 }, { frequency: 530, manualThresholdLevel: 1 }]))
+        var page = findNth("flkSystemTab", 0)
+        var bar = null
+        for (var i = 0; i < page.parent.children.length; ++i) {
+            if (page.parent.children[i].flickable === page)
+                bar = page.parent.children[i]
+        }
+        verify(bar !== null && bar.visible, "the page scrolls")
+        var radio = findNth("rbManualThreshold", data.column)
+        var label = radio.contentItem
+        var field = findNth("recManualThresholdS", data.column)
+        var labelEnd = label.mapToItem(page, label.leftPadding + label.paintedWidth, 0).x
+        verify(labelEnd <= field.mapToItem(page, 0, 0).x, "label ends at " + labelEnd + ", field at " + field.mapToItem(page, 0, 0).x)
+        compare(label.truncated, false)
+        var reading = findNth("txtGainThresholdManual", data.column)
+        compare(reading.text, "-96dBm")
+        var readingEnd = reading.mapToItem(page, reading.paintedWidth, 0).x
+        verify(readingEnd <= bar.mapToItem(page, 0, 0).x, "reading ends at " + readingEnd + ", scroll bar at " + bar.mapToItem(page, 0, 0).x)
+        compare(reading.truncated, false)
+    }
+
     function test_squelchSteps_data() {
         return [
             { tag: "up from OFF", level: 0, up: true, text: "01", stored: 1, value: 1, auto: false },

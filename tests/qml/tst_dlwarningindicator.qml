@@ -141,6 +141,40 @@ TestCase {
         compare(fick.contentWidth, wide)
     }
 
+    // Scrolled to its right end the list shows the end of every line, also
+    // of a line whose text was laid out again after it was listed.
+    function test_linesEndInView_data() {
+        return [
+            { tag: "as listed", relaid: false },
+            { tag: "a line laid out again, wider", relaid: true }
+        ]
+    }
+
+    function test_linesEndInView(data) {
+        appController.alertWarningChanged("2026/12/17 17:02:11 Vocal 1 (KLV-Q7740) Remaining battery is 1 bar or less")
+        appController.alertWarningChanged("2026/12/17 17:05:17 Rack A (KLV-PWR6N) Port 03: charging error")
+        var model = findChild(alert, "templogModel")
+        if (data.relaid)
+            model.setProperty(1, "message", new Array(8).join("Remaining battery is 1 bar or less "))
+        var fick = findChild(alert, "fick")
+        tryVerify(function () { return fick.contentWidth > fick.width })
+        fick.contentX = fick.contentWidth - fick.width
+        waitForRendering(fick)
+        var lines = []
+        var collect = function (item) {
+            if (item.objectName === "txtLogMessage")
+                lines.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(fick)
+        compare(lines.length, 2)
+        lines.forEach(function (line) {
+            var right = line.mapToItem(fick, line.implicitWidth, 0).x
+            verify(right <= fick.width, line.text.length + " characters end at " + right + " of " + fick.width)
+        })
+    }
+
     function test_texts() {
         compare(findChild(alert, "txtAlertTitle").text, "Alert")
         compare(findChild(alert, "txtBtnOk").text, "Ok")

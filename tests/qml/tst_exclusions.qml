@@ -420,8 +420,8 @@ Item {
         function test_import_data() {
             return [
                 { tag: "accepted", result: [["Imported", 1, 700, 710]], needApply: true, message: "" },
-                { tag: "rejected", result: 5, needApply: false, message: "Data maybe wrong!" },
-                { tag: "wrong extension", result: 4, needApply: false, message: "Can't open file!" }
+                { tag: "rejected", result: 5, needApply: true, message: "Data maybe wrong!" },
+                { tag: "wrong extension", result: 4, needApply: true, message: "Can't open file!" }
             ]
         }
 

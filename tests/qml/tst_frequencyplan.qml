@@ -558,6 +558,69 @@ Item {
             compare(find("applyFrequencyPlan").enabled, false)
         }
 
+        // A result that leaves channels without a frequency says so in its row
+        // and asks before it is applied; one that gives every channel a
+        // frequency is applied at once.
+        function test_applyResultWithUnplacedChannels_data() {
+            return [
+                { tag: "two of three unplaced, applied", frequencies: [470.125, -1, -1], shown: "1 of 3",
+                  message: "2 of the 3 channels", accept: true, applied: [[0, 0]] },
+                { tag: "one unplaced, cancelled", frequencies: [470.125, 470.5, -1], shown: "2 of 3",
+                  message: "1 of the 3 channels", accept: false, applied: [] },
+                { tag: "every channel placed", frequencies: [470.125, 470.5, 471.0], shown: "3", message: "",
+                  accept: true, applied: [[0, 0]] }
+            ]
+        }
+
+        function test_applyResultWithUnplacedChannels(data) {
+            var result = appController.fpResult(1, 0, 1, data.frequencies.map(function (f) {
+                return [f, 0, false, "KLV-QD6630", "VE1", 1]
+            }))
+            appController.fpSaved = [{ name: "Crowded", channels: 3, items: [result] }]
+            host.indexUse = 1
+            host.visible = true
+            chooseHistoryRow(0)
+            click(resultRow(0))
+            compare(findChild(resultRow(0), "txtResultChannelNum").text, data.shown)
+            appController.clearCalls()
+            clickNamed("maApply")
+            if (data.message !== "") {
+                verify(plan.pendingBox !== null, "Apply asks first")
+                verify(plan.pendingBox.message.indexOf(data.message) >= 0, plan.pendingBox.message)
+                compare(appController.callsTo("updateChannelListFromFrequencyPlan"), [])
+                answer(data.accept)
+            } else {
+                compare(plan.pendingBox, null)
+            }
+            compare(appController.callsTo("updateChannelListFromFrequencyPlan"), data.applied)
+            compare(find("applyFrequencyPlan").enabled, !data.accept)
+        }
+
+        // A run that gave no channel a frequency adds no result: the window
+        // says so.
+        function test_runWithoutResultIsReported_data() {
+            return [
+                { tag: "no result added", saved: [["Saved", 3, 1]], withResult: false, told: true, apply: true },
+                { tag: "a result added", saved: [["Saved", 3, 1]], withResult: true, told: false, apply: true },
+                { tag: "no result at all", saved: [], withResult: false, told: true, apply: false }
+            ]
+        }
+
+        function test_runWithoutResultIsReported(data) {
+            open(1, data.saved, 3)
+            chooseHistoryRow(0)
+            clickNamed("maCalculate")
+            appController.fpFinishRun(data.withResult)
+            appController.finishedExecuteStopCalc()
+            compare(find("applyFrequencyPlan").enabled, data.apply)
+            compare(plan.pendingBox !== null, data.told)
+            if (data.told) {
+                verify(plan.pendingBox.message.indexOf("no channel a frequency") >= 0, plan.pendingBox.message)
+                answer(true)
+                compare(plan.pendingBox, null)
+            }
+        }
+
         function drag(header, dx) {
             var grip = findChild(header, "maResize")
             mousePress(grip, 2, grip.height / 2)

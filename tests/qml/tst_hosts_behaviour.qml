@@ -288,8 +288,7 @@ DialogsMain {
     function test_exitQuestionOK() {
         main.close()
         var confirm = obj("windowConfirmSaveWhenNewProject")
-        compare(confirm.width, 400)
-        compare(confirm.height, 150)
+        compare([confirm.width, confirm.height], [400, 250], "the one size of the close question")
         mouseClick(obj("btnOK", confirm))
         verify(!main.isNeedCheckOnClose)
         verify(main.isClosingChoosen)

@@ -159,6 +159,75 @@ TestCase {
             compare(cancel.parent.width - (cancel.x + cancel.width), 6)
     }
 
+    // The longest message each owner puts into its box, at the width the
+    // owner gives it: the text wraps inside the frame (icon included), stays
+    // clear of the title bar and the buttons, and the box is never smaller
+    // than the owner's size.
+    function test_longestMessageFits_data() {
+        var s = settingQML
+        return [
+            { tag: "device list: multipoint frequencies", component: confirmComponent, width: 550,
+              message: s.msChangeFreqRelateMultipoint },
+            { tag: "channel list: multipoint frequencies", component: confirmComponent, width: 300,
+              message: s.msChangeFreqRelateMultipoint },
+            { tag: "channel list: stability", component: confirmComponent, width: 300, message: s.msChangeStability },
+            { tag: "walk test: notification off", component: messageComponent, width: 380,
+              message: s.msSetOffNotification },
+            { tag: "walk test: print format", component: confirmComponent, width: 450, message: s.msPrintWalkTest },
+            { tag: "profiles: print format", component: messageComponent, width: 380, message: s.msPrintWalkTest },
+            { tag: "profiles: close without saving", component: confirmComponent, width: 300,
+              message: s.mtConfirmSavingMsg },
+            { tag: "menu bar: close project", component: confirmComponent, width: s.closeProjectBoxWidth,
+              message: s.msgCloseProject },
+            { tag: "menu bar: language", component: confirmComponent, width: 400,
+              message: s.msConfirmChangeLanguage },
+            { tag: "RF scan: new scan", component: confirmComponent, width: 400, message: s.msStartNewScan },
+            { tag: "RF scan: receiver stopped", component: messageComponent, width: 380,
+              message: s.msScanStoppedByReceiver },
+            { tag: "frequency plan: histories", component: messageComponent, width: 450,
+              message: s.msMaximumHistory },
+            { tag: "device settings: reboot", component: confirmComponent, width: 550, message: s.msRestartDevice },
+            { tag: "charger settings: reboot", component: confirmComponent, width: 500, message: s.msRestartDevice },
+            { tag: "network: multicast address", component: messageComponent, width: 380,
+              message: s.mtValidMulticastIPAddressMsg },
+            { tag: "monitor settings: background image", component: messageComponent, width: 380,
+              message: s.msMonitorBgImageRefused },
+            { tag: "receiver chooser: model/band", component: messageComponent, width: 400,
+              message: s.msSelectReciver },
+            { tag: "quick check: interrupt", component: confirmComponent, width: 450,
+              message: s.msInterupQuickCheck },
+            { tag: "settings windows: close without applying", component: confirmComponent, width: 300,
+              message: s.mtConfirmApplyingMsg },
+            { tag: "exclusions: nothing to export", component: confirmComponent, width: 300,
+              message: s.msDontExistExclusion },
+            { tag: "a path without blanks", component: messageComponent, width: 380,
+              message: "/home/sound/projects/" + "festival-main-stage-".repeat(6) + "rf.splproj" }
+        ]
+    }
+
+    function test_longestMessageFits(data) {
+        var box = openBox(data.component, { message: data.message, dialogWidth: data.width, title: "Title" })
+        waitForRendering(box.contentItem)
+        var text = findChild(box.contentItem, "txtMessage")
+        var row = findChild(box.contentItem, "rowMessage")
+        var ok = findChild(box.contentItem, "btnOK")
+        var frame = row.parent.parent
+        var left = row.mapToItem(frame, 0, 0).x
+        var textBox = text.mapToItem(frame, 0, 0)
+        // The painted text lies inside the white area, as does the icon.
+        verify(left >= 0, "row starts at " + left)
+        verify(textBox.x + text.paintedWidth <= frame.width,
+               "text ends at " + (textBox.x + text.paintedWidth) + " of " + frame.width)
+        compare(text.truncated, false)
+        var top = textBox.y + (text.height - text.paintedHeight) / 2
+        verify(top >= row.parent.y, "text starts at " + top)
+        verify(top + text.paintedHeight <= ok.mapToItem(frame, 0, 0).y,
+               "text ends at " + (top + text.paintedHeight) + ", buttons at " + ok.mapToItem(frame, 0, 0).y)
+        compare(box.width, data.width)
+        verify(box.height >= box.dialogHeight)
+        compare(frame.height, box.height)
+    }
+
     function test_ownerHidesTheBox() {
         var box = openBox(confirmComponent, { windowsName: "" })
         compare(mfBaseScreen.isShowModalWindow, 1)

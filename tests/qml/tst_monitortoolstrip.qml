@@ -395,7 +395,8 @@ TestCase {
 
     // ---- Indicators ----
     function test_alert_data() {
-        return [ { tag: "full", limit: false }, { tag: "limited: still viewable", limit: true } ]
+        return [ { tag: "full", limit: false, label: true },
+                 { tag: "limited: still viewable, no label", limit: true, label: false } ]
     }
 
     function test_alert(data) {
@@ -403,12 +404,40 @@ TestCase {
         makeView([])
         verify(!o(view, "recAlertText").visible)
         appController.alertWarningChanged("x")
-        verify(o(view, "recAlertText").visible)
+        compare(o(view, "recAlertText").visible, data.label)
         mouseClick(o(view, "alertArea"))
         compare(appController.callsTo("showPopupWarning").length, 1)
         verify(!o(view, "recAlertText").visible)
         mouseClick(o(view, "alertArea"))
         compare(appController.callsTo("showPopupWarning").length, 1, "nothing waiting: nothing opens")
+    }
+
+    // The lit badge stays on the tool strip: it covers neither the page
+    // area nor the Group and settings buttons, and points at the alert button.
+    function test_alertBadgePlace_data() {
+        return [ { tag: "scale 1", scale: 1 }, { tag: "scale 0.6", scale: 0.6 }, { tag: "scale 1.5", scale: 1.5 } ]
+    }
+
+    function test_alertBadgePlace(data) {
+        scope.widthScale = data.scale
+        scope.heightScale = data.scale
+        makeView([])
+        appController.alertWarningChanged("x")
+        var badge = o(view, "recAlertText")
+        verify(badge.visible)
+        function box(name) {
+            var item = o(view, name)
+            var p = item.mapToItem(view, 0, 0)
+            return { x: p.x, y: p.y, w: item.width, h: item.height }
+        }
+        var b = box("recAlertText")
+        function apart(a, c) { return a.x + a.w <= c.x || c.x + c.w <= a.x || a.y + a.h <= c.y || c.y + c.h <= a.y }
+        verify(b.y + b.h <= box("pagesArea").y, "badge reaches " + (b.y + b.h) + ", page area at " + box("pagesArea").y)
+        verify(b.x >= 0 && b.y >= 0 && b.x + b.w <= view.width, JSON.stringify(b))
+        verify(apart(b, box("groupBtn")), "over the Group button")
+        verify(apart(b, box("recMonitorSetting")), "over the settings button")
+        var button = box("recAlertBtn")
+        verify(b.x < button.x + button.w / 2 && button.x + button.w / 2 < b.x + b.w, "points at the alert button")
     }
 
     function test_alertHover() {

@@ -111,6 +111,31 @@ TestCase {
         verify(!menu().visible)
     }
 
+    // The row menu opens under the profile cell but never past the list's
+    // right edge, whatever the column's width.
+    function test_rowMenuInsideTheList_data() {
+        return [
+            { tag: "column at its width", widen: 0 },
+            { tag: "widened column", widen: 400 },
+            { tag: "column wider than the list", widen: 2000 }
+        ]
+    }
+    function test_rowMenuInsideTheList(data) {
+        win.columnModelProfileWidth += data.widen
+        waitForRendering(win)
+        var list = find("userChannelContentLV")
+        var item = list.itemAtIndex(1)
+        mouseClick(scene.find(item, "recChannelListColumnModelProfile"), 5, 5)
+        var rowMenu = scene.find(item, "menuClickModelProfile")
+        tryVerify(function () { return rowMenu.opened })
+        var topLeft = rowMenu.contentItem.mapToItem(list, 0, 0)
+        verify(topLeft.x >= 0, "menu starts at " + topLeft.x)
+        verify(topLeft.x + rowMenu.width <= list.width,
+               "menu ends at " + (topLeft.x + rowMenu.width) + ", list at " + list.width)
+        rowMenu.close()
+        tryVerify(function () { return !rowMenu.visible })
+    }
+
     function test_noAutoClose() {
         openFor(0)
         keyClick(Qt.Key_Escape)

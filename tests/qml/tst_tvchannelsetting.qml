@@ -325,6 +325,22 @@ Item {
             compare(list().count, 3)
         }
 
+        // The TV Channel column shows each channel's number, not its key.
+        function test_channelNumbers_data() {
+            return [
+                { tag: "a country", load: ["Europe", "Germany", "", ""], numbers: ["21", "22", "23", "24"] },
+                { tag: "a city", load: ["North America", "U.S.", "CA", "SAN DIEGO"], numbers: ["21", "22", "23"] }
+            ]
+        }
+
+        function test_channelNumbers(data) {
+            open(data.load[0], data.load[1], data.load[2], data.load[3])
+            var shown = []
+            for (var i = 0; i < data.numbers.length; ++i)
+                shown.push(findChild(row(i), "txtTvCh_No").text)
+            compare(shown, data.numbers)
+        }
+
         function test_longCityList() {
             open("North America", "U.S.", "NY", "")
             var menu = find("menuCity")

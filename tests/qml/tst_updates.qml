@@ -286,6 +286,7 @@ TestCase {
         mouseClick(child("handleBtn"))
         // The Close Project question comes first.
         compare(upd.confirmDlObj.title, "Close Project")
+        compare([upd.confirmDlObj.width, upd.confirmDlObj.height], [400, 250], "the one size of the close question")
         compare(appController.callsTo("runUpdateApplication").length, 0)
         step(data.answer)
         compare(appController.callsTo("runUpdateApplication").length, data.runs)

@@ -172,6 +172,69 @@ TestCase {
         fuzzyCompare(overview.x, (data.start / 1000000 - 150) * win.currentOverallXRatio, 0.001)
     }
 
+    // Neighbouring and shared bands: no two band labels print over each other.
+    function test_bandLabelsApart_data() {
+        return [
+            { tag: "three neighbours", bands: [[470, 606], [606, 714], [714, 800]] },
+            { tag: "two channels of one band", bands: [[470, 608], [470, 608]] },
+            { tag: "narrow bands, wide labels", bands: [[470, 480], [480, 490], [490, 500], [500, 510]] }
+        ]
+    }
+    function test_bandLabelsApart(data) {
+        appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 800000000 }]
+        appController.scan.bands = data.bands.map(function (b) {
+            return { freqStart: b[0] * 1000000, freqEnd: b[1] * 1000000 }
+        })
+        appController.userScanStarted()
+        waitForRendering(chart())
+        var rep = chart().repeaterReceiverBandDisplay
+        compare(rep.count, data.bands.length)
+        var boxes = []
+        for (var i = 0; i < rep.count; ++i) {
+            var label = rep.itemAt(i).children[0]
+            var p = label.mapToItem(chart(), (label.width - label.paintedWidth) / 2, (label.height - label.paintedHeight) / 2)
+            boxes.push({ x: p.x, y: p.y, w: label.paintedWidth, h: label.paintedHeight })
+        }
+        for (var a = 0; a < boxes.length; ++a) {
+            for (var b = a + 1; b < boxes.length; ++b) {
+                var A = boxes[a], B = boxes[b]
+                var apart = A.x + A.w <= B.x || B.x + B.w <= A.x || A.y + A.h <= B.y || B.y + B.h <= A.y
+                verify(apart, "labels " + a + " and " + b + " overlap: " + JSON.stringify([A, B]))
+            }
+        }
+    }
+
+    // The frequency labels under the plot: each one shown lies wholly inside
+    // the chart, and the ticks inside the view are labelled.
+    function test_frequencyLabelsInside_data() {
+        return [
+            { tag: "full window", r: 1850, start: 150 },
+            { tag: "100 MHz at 470", r: 100, start: 470 },
+            { tag: "310 MHz at 1020", r: 310, start: 1020 },
+            { tag: "750 MHz at the top", r: 750, start: 1250 }
+        ]
+    }
+    function test_frequencyLabelsInside(data) {
+        if (data.r === 1850)
+            chart().calculateChartHorizontalRatio()
+        else
+            placeWindow(data.r, data.start)
+        waitForRendering(chart())
+        var shown = 0
+        var root = chart()
+        for (var i = 0; i < root.children.length; ++i) {
+            var t = root.children[i]
+            if (t.objectName !== "frequencyLabel" || !t.visible)
+                continue
+            ++shown
+            verify(t.x >= 0 && t.x + t.paintedWidth <= root.width, t.text + " from " + t.x + " to " + (t.x + t.paintedWidth))
+            var f = Number(t.text)
+            verify(f >= win.currentChartMinX - 1e-6 && f <= win.currentChartMaxX + 1e-6,
+                   t.text + " outside " + win.currentChartMinX + "-" + win.currentChartMaxX)
+        }
+        verify(shown >= 2, shown + " labels shown")
+    }
+
     function test_levelLabels() {
         var axis = find("recVerticalAxis")
         var labels = []

@@ -34,6 +34,15 @@ Item {
         return visit(root)
     }
 
+    // The direct child of parent with that objectName, or null.
+    function childNamed(parent, name) {
+        for (var i = 0; parent && i < parent.children.length; ++i) {
+            if (parent.children[i].objectName === name)
+                return parent.children[i]
+        }
+        return null
+    }
+
     function showMain() {
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
         var component = Qt.createComponent("qrc:/main.qml")

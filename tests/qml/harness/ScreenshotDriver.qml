@@ -2,19 +2,27 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.2
 
-// Renders one screenshot scene (tests/qml/screens/<state>.qml) into
+// Renders screenshot scenes (tests/qml/screens/<state>.qml) into
 // "<screenshotDir>/<state>.png"; run by tools/screenshots.sh through the
-// Quick Test runner, which publishes the fake controller and, from the
-// environment, screenshotScene (the scene's file) and screenshotDir.
+// Quick Test runner, which publishes the fake controller, screenshotStage and,
+// from the environment, screenshotScene (the scenes' files, ";"-separated)
+// and screenshotDir. Each scene is one row of test_render, with a controller
+// of its own.
 //
 // A scene is an Item. The driver puts it into a window of the scene's size,
-// calls its show() when it has one, lets it settle and grabs its shotItem
-// when it names one (for example another window's contentItem), else the
-// whole window (popups included).
+// calls its show() when it has one, then waits until it is ready: its ready()
+// says so (when it has one), nothing is still loading or opening and the
+// picture has a size. It grabs the scene's shotItem when it names one (for
+// example another window's contentItem), else the whole window (popups
+// included); shotRect (in the shot item's coordinates) crops the grab, and
+// shotLayers: true takes the area from the screen instead, so that other
+// windows shown over the item are in the picture.
 TestCase {
     id: driver
     name: "ScreenshotDriver"
     when: windowShown
+
+    readonly property int readyTimeout: 15000
 
     Window {
         id: stage
@@ -22,30 +30,73 @@ TestCase {
         color: "#101418"
     }
 
-    function test_render() {
-        verify(screenshotScene !== "", "SPECTRALL_SCREENSHOT_SCENE is not set")
+    function test_render_data() {
+        var rows = []
+        var files = String(screenshotScene).split(";")
+        for (var i = 0; i < files.length; ++i) {
+            if (files[i] === "")
+                continue
+            var state = files[i].replace(/^.*\//, "").replace(/\.qml$/, "")
+            rows.push({ tag: state, scene: files[i] })
+        }
+        return rows
+    }
+
+    function targetOf(scene) {
+        return (scene.shotItem !== undefined && scene.shotItem !== null) ? scene.shotItem : stage.contentItem
+    }
+
+    function isReady(scene) {
+        if (typeof scene.ready === "function" && !scene.ready())
+            return false
+        var target = targetOf(scene)
+        return target.width > 0 && target.height > 0 && screenshotStage.pendingCount() === 0
+    }
+
+    function render(scene, file) {
+        var target = targetOf(scene)
+        var rect = scene.shotRect !== undefined && scene.shotRect !== null ? scene.shotRect : Qt.rect(0, 0, 0, 0)
+        if (scene.shotLayers === true) {
+            var origin = target.mapToGlobal(rect.x, rect.y)
+            var w = rect.width > 0 ? rect.width : target.width
+            var h = rect.height > 0 ? rect.height : target.height
+            return screenshotStage.saveScreen(origin.x, origin.y, w, h, file)
+        }
+        var saved = false, done = false
+        verify(target.grabToImage(function (result) {
+            saved = (rect.width > 0 && rect.height > 0)
+                    ? screenshotStage.saveCrop(result.image, rect.x, rect.y, rect.width, rect.height, file)
+                    : result.saveToFile(file)
+            done = true
+        }), "the shot item cannot be grabbed")
+        tryVerify(function () { return done }, 5000)
+        return saved
+    }
+
+    function test_render(data) {
         verify(screenshotDir !== "", "SPECTRALL_SCREENSHOT_DIR is not set")
-        var component = Qt.createComponent(screenshotScene)
+        console.info("=== state " + data.tag)
+        verify(screenshotStage.freshController(), "no fake controller")
+        var component = Qt.createComponent(data.scene)
         compare(component.status, Component.Ready, component.errorString())
         var scene = component.createObject(stage.contentItem)
         verify(scene !== null)
-        stage.width = Math.max(1, scene.width)
-        stage.height = Math.max(1, scene.height)
-        if (typeof scene.show === "function")
-            scene.show()
-        wait(400)
-        var target = (scene.shotItem !== undefined && scene.shotItem !== null) ? scene.shotItem : stage.contentItem
-        waitForRendering(target)
-        var state = String(screenshotScene).replace(/^.*\//, "").replace(/\.qml$/, "")
-        var file = screenshotDir + "/" + state + ".png"
-        var saved = false, done = false
-        verify(target.grabToImage(function (result) {
-            saved = result.saveToFile(file)
-            done = true
-        }))
-        tryVerify(function () { return done }, 5000)
-        verify(saved, "cannot write " + file)
-        console.info("screenshot: " + file)
-        scene.destroy()
+        try {
+            stage.width = Math.max(1, scene.width)
+            stage.height = Math.max(1, scene.height)
+            if (typeof scene.show === "function")
+                scene.show()
+            tryVerify(function () { return isReady(scene) }, readyTimeout,
+                      "not ready; windows shown: " + screenshotStage.shownWindows().join(", "))
+            // One more frame after the last change.
+            waitForRendering(targetOf(scene))
+            wait(50)
+            var file = screenshotDir + "/" + data.tag + ".png"
+            verify(render(scene, file), "cannot write " + file)
+            console.info("screenshot: " + file)
+        } finally {
+            scene.destroy()
+            wait(1)
+        }
     }
 }

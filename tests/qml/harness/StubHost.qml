@@ -3,7 +3,8 @@ import QtQml 2.15
 // Test stand-in for a dialog host window of the main window. Everything done
 // to it goes into the fake controller's call log under its objectName:
 // "<name>.visible" (with the new value), "<name>.raise",
-// "<name>.requestActivate", "<name>.close"; close() then hides it without a
+// "<name>.requestActivate", "<name>.close", "<name>.accepted" (a confirmation
+// host answered without being shown); close() then hides it without a
 // further line.
 QtObject {
     id: host
@@ -21,6 +22,9 @@ QtObject {
     property int indexUse: 1
 
     property bool _closing: false
+
+    signal accepted()
+    onAccepted: appController._call(objectName + ".accepted", [], undefined)
 
     onVisibleChanged: {
         if (!_closing)

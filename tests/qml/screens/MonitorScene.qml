@@ -22,8 +22,10 @@ Item {
     property Item shotItem: null
 
     property var tab: null
-    readonly property var view: tab ? (onlyMonitor ? tab.singleMonitorWindow
-                                                    : scope.find(tab, "monitorWindowView")) : null
+    // The page view, looked up once the tab is made (a binding over the
+    // object tree would depend on properties that never notify).
+    property var view: null
+    property bool acted: false
 
     width: 1280
     height: 800
@@ -94,9 +96,15 @@ Item {
         Qt.callLater(act)
     }
 
+    function ready() { return acted }
+
     function act() {
-        if (!view)
+        view = onlyMonitor ? tab.singleMonitorWindow : scope.find(tab, "monitorWindowView")
+        if (!view) {
+            Qt.callLater(act)
             return
+        }
+        acted = true
         if (action === "pageMenu")
             scope.find(view, "menuMonitorPopup").open()
         else if (action === "sortMenu")

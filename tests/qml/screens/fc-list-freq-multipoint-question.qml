@@ -2,8 +2,14 @@ import QtQuick 2.15
 
 // Screenshot state "fc-list-freq-multipoint-question": the multipoint question after a frequency was typed for a channel of a shared group.
 CoordinationScene {
-    property Item shotItem: find(tab, "subFCChannelTab") && find(tab, "subFCChannelTab").frequencyQuestion
-                            ? find(tab, "subFCChannelTab").frequencyQuestion.contentItem : null
+    // The question's own window, once it is up.
+    property Item shotItem: null
+    function ready() {
+        var channels = find(tab, "subFCChannelTab")
+        if (channels && channels.frequencyQuestion && channels.frequencyQuestion.visible)
+            shotItem = channels.frequencyQuestion.contentItem
+        return shotItem !== null
+    }
     function prepare() {
         cannedChannels(12)
         appController.returns.chkNeedApplyFreqToAllMultiPoint = true

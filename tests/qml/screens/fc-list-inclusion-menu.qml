@@ -3,10 +3,15 @@ import QtQuick 2.15
 // Screenshot state "fc-list-inclusion-menu": the inclusion menu of the second row open.
 CoordinationScene {
     function prepare() { cannedChannels(12) }
+    property bool opened: false
     function adjust() { openLater.start() }
+    function ready() { return opened }
     Timer {
         id: openLater
         interval: 100
-        onTriggered: find(listRow(channelList(), 1), "menuItemColumnInclusionGroup").open()
+        onTriggered: {
+            find(listRow(channelList(), 1), "menuItemColumnInclusionGroup").open()
+            opened = true
+        }
     }
 }

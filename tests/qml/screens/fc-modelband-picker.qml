@@ -9,6 +9,11 @@ CoordinationScene {
         var picker = host.colorWindowTags
         find(tab, "recModelBandNameContentColor").children[0].clicked(null)
         picker.colorMain = "#e91e63"
+        // Inside the program the picker fills its own small window; here it
+        // is drawn beside the legend at that window's size.
+        picker.anchors.fill = undefined
+        picker.width = 270
+        picker.height = 505
         picker.parent = host
         picker.x = 700
         picker.y = 300

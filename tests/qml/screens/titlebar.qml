@@ -5,6 +5,11 @@ import "../harness"
 // "Spectrall - New Project", the menu headers over its lower row, the three
 // window buttons).
 MainWindowScene {
-    shotItem: main ? find(main, "titleBar") : null
+    // Several windows name a strip "titleBar": the main window's own is a
+    // direct child of its content; the menu headers lie over its lower row,
+    // so the picture is that strip of the whole content.
+    readonly property Item bar: main ? childNamed(main.contentItem, "titleBar") : null
+    property rect shotRect: bar ? Qt.rect(bar.x, bar.y, bar.width, bar.height) : Qt.rect(0, 0, 0, 0)
+    function ready() { return bar !== null && bar.width > 0 && bar.height > 0 }
     function show() { showMain() }
 }

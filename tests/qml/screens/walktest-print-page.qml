@@ -3,7 +3,10 @@ import QtQuick 2.15
 // Screenshot state "walktest-print-page": the report's image, grabbed from
 // the window's snapshot copy as the print does (list in its print look).
 WalkTestResultsShot {
-    shotItem: find(window, "shaderRootWalkTest")
+    function ready() {
+        shotItem = find(window, "shaderRootWalkTest")
+        return shotItem !== null
+    }
 
     function show() {
         loadResults()

@@ -1,0 +1,109 @@
+.pragma library
+
+// A plain conflict checker for coordinated plans, written apart from the
+// program: its rules come from the built-in model profile file's own rows.
+// Frequencies are kHz integers. Columns by stability: 0 more robust,
+// 1 standard, 2 more channels.
+
+var columnKeys = ["robust", "standard", "more_chs"]
+var orderNames = ["2 Tx/3rd", "2 Tx/5th", "2 Tx/7th", "2 Tx/9th", "3 Tx/3rd"]
+
+// The profile element of a model and band, from the file's text.
+function profileOf(fileText, model, band) {
+    var elements = JSON.parse(fileText).model_profile
+    for (var i = 0; i < elements.length; ++i) {
+        var d = elements[i].detail_profiles
+        if (d.model === model && d.band === band)
+            return elements[i]
+    }
+    return null
+}
+
+// The rule of one channel of that profile (rf mode of the band, a stability).
+function ruleOf(element, stability) {
+    var d = element.detail_profiles
+    var info = element.spacing_info
+    var col = columnKeys[stability === undefined ? 1 : stability]
+    var mode = d.rf_mode || 0
+    var rule = { spacing: info.channel_spacing[mode][col], width: [], source: true, ranges: [], step: d.step }
+    var two = info.intermods.two_trans_spacing
+    var orders = [two.third_order, two.fifth_order, two.seventh_order, two.ninth_order,
+                  info.intermods.three_trans_spacing.third_order]
+    for (var k = 0; k < 5; ++k)
+        rule.width.push(orders[k].enabled === 1 ? orders[k][col] : -1)
+    var powers = d.tx_power_list || []
+    for (var p = 0; p < powers.length; ++p) {
+        if (powers[p].power === d.tx_power)
+            rule.source = powers[p].imd_source === 1
+    }
+    var rows = d.specific_freq_list || []
+    for (var r = 0; r < rows.length; ++r)
+        rule.ranges.push([rows[r].start, rows[r].end])
+    if (rule.ranges.length === 0)
+        rule.ranges.push([d.freq_range.start, d.freq_range.end])
+    return rule
+}
+
+function hit(width, distance) {
+    if (width < 0)
+        return false
+    return width === 0 ? distance === 0 : distance < width
+}
+
+// carriers: [{ f: kHz, rule: ruleOf(...) , name }]; forbidden: [[lo, hi]] kHz.
+// Returns one line per conflict found (empty: a clean plan).
+function conflicts(carriers, forbidden, txIm) {
+    var found = []
+    var n = carriers.length
+    for (var v = 0; v < n; ++v) {
+        var victim = carriers[v]
+        var inRange = victim.rule.ranges.some(function (range) {
+            return victim.f >= range[0] && victim.f <= range[1] && (victim.f - range[0]) % victim.rule.step === 0
+        })
+        if (!inRange)
+            found.push(victim.name + " at " + victim.f + ": off the band")
+        for (var x = 0; x < forbidden.length; ++x) {
+            if (victim.f >= forbidden[x][0] && victim.f <= forbidden[x][1])
+                found.push(victim.name + " at " + victim.f + ": inside " + forbidden[x])
+        }
+        for (var a = 0; a < n; ++a) {
+            if (a !== v && Math.abs(carriers[a].f - victim.f) < Math.max(victim.rule.spacing, carriers[a].rule.spacing))
+                found.push(victim.name + " at " + victim.f + ": too close to " + carriers[a].name)
+        }
+        if (!txIm)
+            continue
+        for (a = 0; a < n; ++a) {
+            var ca = carriers[a]
+            if (a === v || !ca.rule.source)
+                continue
+            for (var b = 0; b < n; ++b) {
+                var cb = carriers[b]
+                if (b === v || b === a || !cb.rule.source)
+                    continue
+                for (var k = 0; k < 4; ++k) {
+                    var m = k + 2
+                    var product = m * ca.f - (m - 1) * cb.f
+                    if (hit(victim.rule.width[k], Math.abs(victim.f - product)))
+                        found.push(victim.name + " at " + victim.f + ": " + orderNames[k] + " of " + ca.name + ", " + cb.name)
+                }
+                if (b < a)
+                    continue
+                for (var c = 0; c < n; ++c) {
+                    var cc = carriers[c]
+                    if (c === v || c === a || c === b || !cc.rule.source)
+                        continue
+                    var p3 = ca.f + cb.f - cc.f
+                    if (hit(victim.rule.width[4], Math.abs(victim.f - p3)))
+                        found.push(victim.name + " at " + victim.f + ": " + orderNames[4] + " of " + ca.name + ", "
+                                   + cb.name + ", " + cc.name)
+                }
+            }
+        }
+    }
+    return found
+}
+
+// kHz of a frequency text in MHz ("470.125" or "470.125 MHz").
+function khz(text) {
+    return Math.round(parseFloat(String(text)) * 1000)
+}

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Plans that cannot be made whole: more channels than a narrow band holds,
+// and a band that is excluded from end to end. The user is told how many
+// channels a result leaves without a frequency, before applying it, and a run
+// that places none leaves nothing to apply.
+CoordinationJourney {
+    name: "Impossible"
+
+    function unplacedChannels() {
+        var rows = channelRows()
+        var count = 0
+        for (var i = 0; i < rows.length; ++i) {
+            if (!(rows[i].frequency > 0))
+                ++count
+        }
+        return count
+    }
+
+    // 20 channels of the smaller series' 3.6 MHz band.
+    function test_a_overfull_band() {
+        newProject()
+        addUnits("Brennick", "KLV-QD6630", "VE1", 10, 20)
+        var plan = openPlan()
+        setTxIm(plan, true)
+        var row = calculate(plan, 0)
+        var shown = find("txtResultChannelNum", row).text
+        var match = /^(\d+) of 20$/.exec(shown)
+        verify(match !== null, "the result row says how many channels got a frequency: " + shown)
+        var placed = Number(match[1])
+        verify(placed > 0 && placed < 20, shown)
+
+        clickName("maApply", plan)
+        compare(boxMessage(), (20 - placed) + " of the 20 channels have no frequency in this result. "
+                + "Applying it leaves them without a frequency.")
+        answerBox(true)
+        closePlan(plan, true)
+        compare(unplacedChannels(), 20 - placed)
+    }
+
+    // The default exclusion row covers 150 to 2000 MHz.
+    function test_b_band_excluded() {
+        newProject()
+        addUnits("Brennick", "KLV-QD6630", "VE1", 2, 4)
+        addExclusion()
+        var plan = openPlan()
+        clickName("maCalculate", plan)
+        compare(boxMessage(), "The calculation gave no channel a frequency: there is no new result to apply.")
+        answerBox(true)
+        waitFor(function () { return find("txtBtnFrequencyPlanCalculate", plan).text === "Calculate" }, "the run ends")
+        compare(find("lvConcernedChannelList", plan).count, 0)
+        compare(find("applyFrequencyPlan", plan).enabled, false)
+        closePlan(plan, false)
+    }
+}

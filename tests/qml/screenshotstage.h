@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class QQmlEngine;
+
+// What tools/screenshots.sh needs of the runner beyond the fake controller:
+// a fresh controller per scene (several scenes share one runner start), the
+// state of the windows on screen (to know when a scene has settled) and
+// pictures of a part of an item or of the screen.
+class ScreenshotStage : public QObject
+{
+    Q_OBJECT
+public:
+    ScreenshotStage(QQmlEngine *engine, const QString &controllerFile, QObject *parent = nullptr);
+
+    // Builds a controller from the fake controller document, or null with the
+    // reason on stderr.
+    QObject *createController();
+
+public slots:
+    // Publishes a new fake controller as "appController"; the previous one
+    // goes once the event loop runs again.
+    bool freshController();
+
+    // Items still loading (images, asynchronous loaders) and popups still
+    // opening, over every visible window.
+    int pendingCount() const;
+
+    // Titles of the visible top-level windows with a size.
+    QStringList shownWindows() const;
+
+    // Saves the part (x, y, width, height) of a grabbed image (the "image" of a
+    // grab result); a zero width or height keeps the whole image.
+    bool saveCrop(const QVariant &image, int x, int y, int width, int height, const QString &file) const;
+
+    // Saves a part of the screen as it is shown: every window over the area,
+    // popups and other windows included.
+    bool saveScreen(int x, int y, int width, int height, const QString &file) const;
+
+private:
+    QQmlEngine *m_engine;
+    QString m_controllerFile;
+    QObject *m_controller = nullptr;
+};
