@@ -341,6 +341,7 @@ Rectangle {
             if (editorAlive()) {
                 editor.nameBackup = strText
                 editor.isShowDialog = false
+                editor.labelSent(strText)
             }
             commitChargerLabel(plain.unitId, plain.channelId, plain.linked, strText)
             if (propertyEdit === -1 && editorAlive())
@@ -3762,6 +3763,9 @@ Rectangle {
                                                                             property bool isShowDialog: false
                                                                             property string nameBackup: modelData.chargerName
                                                                             property string varTemp: modelData.chargerName
+                                                                            property string pendingLabel: ""
+                                                                            property string storedLabel: modelData.chargerName
+                                                                            onStoredLabelChanged: pendingLabel = ""
                                                                             // A label typed before the row was folded away, shown
                                                                             // again when it comes back.
                                                                             property bool restoreTyped: false
@@ -3770,7 +3774,7 @@ Rectangle {
                                                                             x: 10 * widthScale
                                                                             width: widthColumnChannel - 10 * widthScale
                                                                             height: baseSmallRowHeight
-                                                                            text: modelData.isPrimaryCharger ? modelData.chargerName : "----"
+                                                                            text: storedText()
                                                                             maximumLength: 16
                                                                             validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){16}$/ }
                                                                             readOnly: isLimitMode || !modelData.isPrimaryCharger
@@ -3787,19 +3791,37 @@ Rectangle {
                                                                                          linked: imgItemMatchedStatus.source == "qrc:/resource/PlugIcon.png" }
                                                                             }
                                                                             function focusRx() { itemColumnRx.forceActiveFocus() }
+                                                                            // What the record holds, or a label sent to the unit until the
+                                                                            // record changes: the cell follows the record again whenever it
+                                                                            // shows it.
+                                                                            function storedText() {
+                                                                                if (!modelData.isPrimaryCharger)
+                                                                                    return "----"
+                                                                                return pendingLabel !== "" ? pendingLabel : modelData.chargerName
+                                                                            }
+                                                                            function showStored() {
+                                                                                text = Qt.binding(function () { return storedText() })
+                                                                            }
+                                                                            function labelSent(label) {
+                                                                                pendingLabel = label
+                                                                                showStored()
+                                                                            }
                                                                             function restoreStored() {
-                                                                                text = modelData.chargerName
+                                                                                showStored()
                                                                                 varTemp = text.trim()
                                                                             }
 
                                                                             function finishEdit() {
                                                                                 startEdit = false
                                                                                 var strText = text.trim().toUpperCase()
-                                                                                text = strText
-                                                                                varTemp = text.trim()
+                                                                                varTemp = strText
                                                                                 if (!isShowDialog && nameBackup.toUpperCase() !== strText) {
+                                                                                    // The typed label stays shown while the user is asked.
+                                                                                    text = strText
                                                                                     isShowDialog = true
                                                                                     askChargerLabel(itemColumnLabelName, strText)
+                                                                                } else if (!isShowDialog) {
+                                                                                    showStored()
                                                                                 }
                                                                             }
 
@@ -3823,14 +3845,14 @@ Rectangle {
                                                                                     if (startEdit || varTemp !== modelData.chargerName)
                                                                                         restoreTyped = modelData.isPrimaryCharger
                                                                                     varTemp = text.trim()
-                                                                                    text = modelData.isPrimaryCharger ? modelData.chargerName : "----"
+                                                                                    showStored()
                                                                                     startEdit = false
                                                                                     isFocusTextInput = false
                                                                                 } else if (restoreTyped) {
                                                                                     text = modelData.isPrimaryCharger ? varTemp : "----"
                                                                                     restoreTyped = false
                                                                                 } else if (!modelData.isPrimaryCharger) {
-                                                                                    text = "----"
+                                                                                    showStored()
                                                                                 }
                                                                             }
 

@@ -4,8 +4,8 @@ import QtTest 1.15
 // Watching linked units in the Monitor tab: receiver tiles show the levels,
 // battery and mute the units report; a charger tile shows the charger's
 // model, label, address and bays, and its identify LED flashes the charger;
-// a charger label changed in the Device List reads the same there and on
-// the tile.
+// a charger label changed in the Device List and then in Device Settings
+// reads the same there, on the tile and in the charger.
 JourneyCase {
     name: "Monitor"
 
@@ -166,16 +166,44 @@ JourneyCase {
         waitFor(function () { return emulator.ledState(charger, "1") === "1" }, "charger flashing")
     }
 
+    // The label of the charger as the Device List, the tile and the charger
+    // itself hold it.
+    function labelsAgree(unit, label) {
+        waitFor(function () { return emulator.chargerLabel(unit) === label }, "label held by the charger: " + label)
+        showTab("Device List")
+        waitFor(function () { return labelCell(unit) !== null && labelCell(unit).text === label },
+                "label in the Device List: " + label + " (shown: " + (labelCell(unit) ? labelCell(unit).text : "") + ")")
+        showTab("Monitor")
+        waitFor(function () { return find("txtUserDefine", find("idBatterycharge", tile(unit, 0))).text === label },
+                "label on the tile: " + label)
+        showTab("Device List")
+    }
+
     function test_c_charger_label_reads_the_same_everywhere() {
         showTab("Device List")
         wait(1500) // the row is rebuilt while the charger's details come in
         typeInto(labelCell(charger), "BAY1", true)
         pressKey(Qt.Key_Return)
         answerMessage("OK", "Do you want to update this?")
-        waitFor(function () { return emulator.chargerLabel(charger) === "BAY1" }, "label written to the charger")
-        waitFor(function () { return labelCell(charger).text === "BAY1" }, "label in the Device List")
-        showTab("Monitor")
-        waitFor(function () { return find("txtUserDefine", find("idBatterycharge", tile(charger, 0))).text === "BAY1" },
-                "label on the tile")
+        labelsAgree(charger, "BAY1")
+    }
+
+    function test_d_charger_label_from_device_settings_reads_the_same_everywhere() {
+        showTab("Device List")
+        // The user folds the charger's bays away and opens them again.
+        click(find("imgItemToggleControl", unitRow(charger)))
+        waitFor(function () { return labelCell(charger) === null }, "bays folded away")
+        click(find("imgItemToggleControl", unitRow(charger)))
+        waitFor(function () { return labelCell(charger) !== null }, "bays shown")
+        var before = emulator.count(charger, "snmlb")
+        rightClick(find("textItemColumnModelBand", unitRow(charger)))
+        clickName("btnDeviceSettingPopup")
+        var dialog = waitForName("dlSettingForChargerDev")
+        typeInto(waitForName("txtChargerLabelName", dialog), "BAY2", true)
+        clickText("Apply", dialog)
+        waitFor(function () { return emulator.count(charger, "snmlb") > before }, "label written to the charger")
+        click(find("imgDeviceSettingCloseButton", dialog))
+        waitFor(function () { return !isShown(dialog) }, "Device Settings closed")
+        labelsAgree(charger, "BAY2")
     }
 }
