@@ -179,4 +179,59 @@ JourneyCase {
         click(header, 10, header.height / 2)
         waitFor(function () { return shownChannels(lark) === data.second }, "second click: " + shownChannels(lark))
     }
+
+    // A tag made in the Tags window.
+    function test_f0_make_a_tag() {
+        clickName("maSelectTag")
+        var tags = find("tagsControl")
+        var input = waitForName("textInput", tags)
+        focusOn(input)
+        wait(300)
+        typeInto(input, "Stage")
+        clickName("addTag", tags)
+        waitFor(function () { return findText("Stage", find("tagList", tags)) !== null }, "the tag is made")
+        clickName("maClose", tags)
+        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
+    }
+
+    // The first channel row of the unit on screen.
+    function firstChannelRow(unit) {
+        var rows = findAll("itemColumnChannelName", unitRow(unit)).filter(function (t) { return isShown(t) })
+        var row = byPlace(rows)[0]
+        while (row && String(row.objectName).indexOf("rowItemUnitListDetailContent_") !== 0)
+            row = row.parent
+        return row
+    }
+
+    function test_f_channel_tag_removed() {
+        var lark = units[0]
+        click(find("maIconAddChannelTag", firstChannelRow(lark)))
+        clickName("maAddChannelTagLine")
+        waitFor(function () { return findText("Stage", firstChannelRow(lark)) !== null }, "tag shown on the channel")
+        var chip = find("maChannelTag", firstChannelRow(lark))
+        mouseMove(chip, chip.width / 2, chip.height / 2)
+        click(find("maRemoveChannelTag", firstChannelRow(lark)))
+        waitFor(function () { return findText("Stage", firstChannelRow(lark)) === null }, "tag gone from the channel")
+    }
+
+    // Each unit in turn gets the tag and loses it again: the rows stay where they are.
+    function test_g_unit_tag_keeps_the_row_order_data() {
+        return [ { tag: "first row", row: 0 }, { tag: "second row", row: 1 } ]
+    }
+
+    function test_g_unit_tag_keeps_the_row_order(data) {
+        var before = shownOrder(unitRow)
+        var unit = units[Number(before.split(" ")[data.row])]
+        click(find("maIconAdd", unitRow(unit)))
+        clickName("maAddTagLine")
+        waitFor(function () { return findText("Stage", unitRow(unit)) !== null }, "tag shown on the unit")
+        wait(500)
+        compare(shownOrder(unitRow), before, "after the tag was added")
+        var chip = find("maUnitTag", unitRow(unit))
+        mouseMove(chip, chip.width / 2, chip.height / 2)
+        click(find("maRemoveUnitTag", unitRow(unit)))
+        waitFor(function () { return findText("Stage", unitRow(unit)) === null }, "tag gone from the unit")
+        wait(500)
+        compare(shownOrder(unitRow), before, "after the tag was removed")
+    }
 }
