@@ -205,13 +205,27 @@ JourneyCase {
 
     function test_f_channel_tag_removed() {
         var lark = units[0]
+        var channelsBefore = shownChannels(lark)
         click(find("maIconAddChannelTag", firstChannelRow(lark)))
         clickName("maAddChannelTagLine")
         waitFor(function () { return findText("Stage", firstChannelRow(lark)) !== null }, "tag shown on the channel")
+        wait(500)
+        compare(shownChannels(lark), channelsBefore, "channel order after the tag was added")
         var chip = find("maChannelTag", firstChannelRow(lark))
         mouseMove(chip, chip.width / 2, chip.height / 2)
         click(find("maRemoveChannelTag", firstChannelRow(lark)))
         waitFor(function () { return findText("Stage", firstChannelRow(lark)) === null }, "tag gone from the channel")
+        wait(500)
+        compare(shownChannels(lark), channelsBefore, "channel order after the tag was removed")
+        // The rows rebuilt from the program's lists still show no tag.
+        var header = headerIn("headerUnitRxColumn", unitRow(lark), unitRow(lark))
+        click(header, 10, header.height / 2)
+        wait(500)
+        var order = shownChannels(lark)
+        header = headerIn("headerUnitRxColumn", unitRow(lark), unitRow(lark))
+        click(header, 10, header.height / 2)
+        waitFor(function () { return shownChannels(lark) !== order }, "channels sorted again")
+        verify(findAllText("Stage", unitRow(lark)).length === 0, "no tag on any channel")
     }
 
     // Each unit in turn gets the tag and loses it again: the rows stay where they are.
