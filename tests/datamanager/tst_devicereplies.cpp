@@ -204,9 +204,10 @@ void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn()
     QFETCH(int, devices);
     QFETCH(int, reportsEach);
     std::vector<std::unique_ptr<DeviceEmulator>> units;
+    // A subnet of its own: other tests that run beside this one use 127.0.93.x.
     for (int i = 1; i <= devices; ++i) {
         EmulatorConfig config;
-        config.address = QString("127.0.93.%1").arg(i);
+        config.address = QString("127.0.94.%1").arg(i);
         config.modelName = MODEL_NAME_WREN_RX;
         config.band = QStringLiteral("RB1");
         config.channelCount = 1;
@@ -215,7 +216,7 @@ void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn()
     }
     for (int report = 0; report < reportsEach; ++report) {
         for (int i = 1; i <= devices; ++i)
-            m_dm->onUpdateDetectedDevice(detail(QString("127.0.93.%1").arg(i), MODEL_NAME_WREN_RX, "RB1"));
+            m_dm->onUpdateDetectedDevice(detail(QString("127.0.94.%1").arg(i), MODEL_NAME_WREN_RX, "RB1"));
     }
     QCOMPARE(m_dm->waitingProbes(), devices - DataManager::MaxConcurrentProbes);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->detectedDeviceList()->count(), devices, 30000);
