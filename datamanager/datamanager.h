@@ -408,6 +408,11 @@ public:
     int waitingProbes() const { return m_waitingProbes.size(); }
     // The "Brennick" maker test (case-insensitive).
     static bool isMakerDevice(const Device *device);
+    // Reads a unit's network-settings answer (gnetw; the charger's has its own
+    // layout): whether notifications are on and, for a receiver, whether level
+    // notifications are too. False when the answer does not parse.
+    static bool readNotificationState(const Device *unit, const QList<QString> &values, bool *notification,
+                                      bool *levels = nullptr);
     // Newly found addresses: each held once; they drive the "Device Detection" alert.
     void addOnlineAddress(const QString &address);
     void removeOnlineAddress(const QString &address);

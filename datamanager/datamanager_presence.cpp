@@ -33,11 +33,6 @@ QString presenceKey(const QString &address)
     return address.trimmed().toLower();
 }
 
-bool isChargerUnit(const Device *device)
-{
-    return device->deviceType() == CATEGORY_BATTERY_CHARGER;
-}
-
 // The first linked unit of that address.
 Device *linkedUnit(const QList<Device *> &units, const QString &address)
 {
@@ -130,20 +125,9 @@ void DataManager::sendPresenceQuery(Device *unit)
         ip, PresenceWord, QString(), unit, [this, unit](const DeviceReplyRouter::Reply &reply) {
             UnitPresence &presence = presenceOf(reply.address);
             presence.probeSentMs = -1;
-            bool parsed = false;
             bool notification = false;
             bool levels = false;
-            if (isChargerUnit(unit)) {
-                NetworkInfoCharger info;
-                parsed = ConnectionController::parseGnetwCharger(reply.values, info);
-                notification = info.remoteNotification;
-            } else {
-                NetworkInfo info;
-                parsed = ConnectionController::parseGnetw(reply.values, info);
-                notification = info.remoteNotification;
-                levels = info.remoteNotification && info.remoteAudioLevel;
-            }
-            if (!parsed)
+            if (!readNotificationState(unit, reply.values, &notification, &levels))
                 return; // an answer all the same: the unit is there
             const bool restored = presence.notificationsLost;
             presence.notificationsLost = false;

@@ -109,6 +109,26 @@ int DataManager::pendingDeviceReplies(const QString &address) const
 
 // ---- Discovery ----------------------------------------------------------------------
 
+bool DataManager::readNotificationState(const Device *unit, const QList<QString> &values, bool *notification,
+                                        bool *levels)
+{
+    bool parsed = false;
+    bool levelsOn = false;
+    if (isCharger(unit)) {
+        NetworkInfoCharger info;
+        parsed = ConnectionController::parseGnetwCharger(values, info);
+        *notification = info.remoteNotification;
+    } else {
+        NetworkInfo info;
+        parsed = ConnectionController::parseGnetw(values, info);
+        *notification = info.remoteNotification;
+        levelsOn = info.remoteNotification && info.remoteAudioLevel;
+    }
+    if (levels)
+        *levels = levelsOn;
+    return parsed;
+}
+
 void DataManager::onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDetail &detail)
 {
     addOnlineAddress(detail.ipAddress.trimmed());
@@ -772,18 +792,8 @@ void DataManager::requestNetworkSettingOfMatchedDevice(Device *unit)
     armConnectionErrorWatch(unit);
 
     replyRouter()->expect(ip, QStringLiteral("gnetw"), QString(), unit, [this, unit](const Reply &reply) {
-        bool parsed = false;
         bool notification = false;
-        if (isCharger(unit)) {
-            NetworkInfoCharger info;
-            parsed = ConnectionController::parseGnetwCharger(reply.values, info);
-            notification = info.remoteNotification;
-        } else {
-            NetworkInfo info;
-            parsed = ConnectionController::parseGnetw(reply.values, info);
-            notification = info.remoteNotification;
-        }
-        if (parsed) {
+        if (readNotificationState(unit, reply.values, &notification)) {
             SPL_TRACE << "updateMatchedDevice - gnetw OK, strNotificationAvailable = " << notification;
             unit->setRemoteNotification(notification);
         } else {
