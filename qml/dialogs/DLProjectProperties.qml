@@ -507,7 +507,7 @@ Rectangle {
     }
 
     function apply() {
-        applyMouseArea.forceActiveFocus()
+        applyBtn.forceActiveFocus()
         if (isLockScreen)
             return
         if (!passwordAcceptable()) {
@@ -999,64 +999,30 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        KitTextButton {
             id: applyBtn
             objectName: "applyBtn"
             z: 1
-            width: 80 * widthScale
-            height: 26 * heightScale
             anchors.right: closeBtn.left
             anchors.rightMargin: distanceText
             anchors.top: closeBtn.top
-            color: applyMouseArea.containsMouse ? "#536066" : "transparent"
-            radius: 3 * widthScale
-            border.width: widthScale
-            border.color: isChanged ? baseTextColor : "#69737c"
             enabled: isChanged
-            Text {
-                id: txtApply
-                objectName: "txtApply"
-                anchors.centerIn: parent
-                text: subApplyButton
-                font.pixelSize: normalFontSize
-                color: isChanged ? baseTextColor : "#69737c"
-            }
-            MouseArea {
-                id: applyMouseArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: recProjectProperties.apply()
-            }
+            text: subApplyButton
+            textObjectName: "txtApply"
+            onClicked: recProjectProperties.apply()
         }
 
-        Rectangle {
+        KitTextButton {
             id: closeBtn
             objectName: "closeBtn"
             z: 1
-            width: 80 * widthScale
-            height: 26 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: buttonCloseHeight
             anchors.bottom: parent.bottom
             anchors.bottomMargin: buttonCloseHeight
-            color: closeMouseArea.containsMouse ? "#536066" : "transparent"
-            radius: 3 * widthScale
-            border.width: widthScale
-            border.color: "white"
-            Text {
-                id: txtClose
-                objectName: "txtClose"
-                anchors.centerIn: parent
-                text: subCloseButton
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-            MouseArea {
-                id: closeMouseArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: recProjectProperties.closeClicked()
-            }
+            text: subCloseButton
+            textObjectName: "txtClose"
+            onClicked: recProjectProperties.closeClicked()
         }
     }
 
