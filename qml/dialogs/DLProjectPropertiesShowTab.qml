@@ -27,424 +27,239 @@ Item {
                 width: parent.width / 2
                 height: parent.height
 
-    KitLabel {
-        id: txtProjectInformation
-        objectName: "txtProjectInformation"
-        x: marginLeft
-        y: 9 * heightScale
-        height: baseButtonHeight
-        text: subProjectInfoCategory
-        font.pixelSize: largeFontSize
-        font.underline: true
-    }
-    KitLabel {
-        id: txtProjectName
-        objectName: "txtProjectName"
-        x: marginSubLeft
-        y: txtProjectInformation.y + txtProjectInformation.height + heightItemOffset
-        height: baseButtonHeight
-        text: subProjectName
-    }
-    Rectangle {
-        id: recTxtInProjectName
-        objectName: "recTxtInProjectName"
-        x: parent.width - 19 * widthScale - width
-        y: txtProjectName.y + (txtProjectName.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInProjectName
-            objectName: "txtInProjectName"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("projectname"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("projectname")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInProjectName, "projectname")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInProjectName, "projectname")
-        }
-    }
-    KitLabel {
-        id: txtCustomerName
-        objectName: "txtCustomerName"
-        x: marginSubLeft
-        y: txtProjectName.y + txtProjectName.height + heightItemOffset
-        height: baseButtonHeight
-        text: subCustomerName
-    }
-    Rectangle {
-        id: recTxtInCustomerName
-        objectName: "recTxtInCustomerName"
-        x: parent.width - 19 * widthScale - width
-        y: txtCustomerName.y + (txtCustomerName.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInCustomerName
-            objectName: "txtInCustomerName"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("customername"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("customername")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInCustomerName, "customername")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInCustomerName, "customername")
-        }
-    }
-    KitLabel {
-        id: txtPointOfContact
-        objectName: "txtPointOfContact"
-        x: marginLeft
-        y: txtCustomerName.y + txtCustomerName.height + heightItemOffset + 1 * heightScale
-        height: baseButtonHeight
-        text: subPointOfContacCategory
-        font.pixelSize: largeFontSize
-        font.underline: true
-    }
-    KitLabel {
-        id: txtPOCName
-        objectName: "txtPOCName"
-        x: marginSubLeft
-        y: txtPointOfContact.y + txtPointOfContact.height + heightItemOffset
-        height: baseButtonHeight
-        text: subPOCName
-    }
-    Rectangle {
-        id: recTxtInPOCName
-        objectName: "recTxtInPOCName"
-        x: parent.width - 19 * widthScale - width
-        y: txtPOCName.y + (txtPOCName.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInPOCName
-            objectName: "txtInPOCName"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("pocname"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("pocname")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInPOCName, "pocname")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInPOCName, "pocname")
-        }
-    }
-    KitLabel {
-        id: txtPOCAddress
-        objectName: "txtPOCAddress"
-        x: marginSubLeft
-        y: txtPOCName.y + txtPOCName.height + heightItemOffset
-        height: baseButtonHeight
-        text: subPOCAddress
-    }
-    Rectangle {
-        id: recTxtInPOCAddress
-        objectName: "recTxtInPOCAddress"
-        x: parent.width - 19 * widthScale - width
-        y: txtPOCAddress.y + (txtPOCAddress.height - height / 3) / 2
-        width: 160 * widthScale
-        height: 3 * normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        ScrollView {
-            id: scrViewPOC
-            anchors.fill: parent
-            TextArea {
-                id: txtInPOCAddress
-                objectName: "txtInPOCAddress"
-                readonly property int maxLength: 50
-                property string preText: ""
-                property string focusText: ""
-                wrapMode: TextEdit.Wrap
-                verticalAlignment: TextEdit.AlignTop
-                topPadding: 5 * widthScale
-                bottomPadding: 5 * widthScale
-                leftPadding: 5 * widthScale
-                rightPadding: 5 * widthScale
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                background: null
-                readOnly: isLimitMode
-                enabled: !isLockScreen
-                text: recProjectProperties.showField("pocaddress")
-                Component.onCompleted: preText = text
-                onTextChanged: recProjectProperties.checkMultiLine(txtInPOCAddress)
-                onActiveFocusChanged: {
-                    if (activeFocus)
-                        focusText = text
-                    else
-                        recProjectProperties.commitShowField(txtInPOCAddress, "pocaddress")
+                KitLabel {
+                    id: txtProjectInformation
+                    objectName: "txtProjectInformation"
+                    x: marginLeft
+                    y: 9 * heightScale
+                    height: baseButtonHeight
+                    text: subProjectInfoCategory
+                    font.pixelSize: largeFontSize
+                    font.underline: true
                 }
-            }
-        }
-    }
-    KitLabel {
-        id: txtPOCPhone1
-        objectName: "txtPOCPhone1"
-        x: marginSubLeft
-        y: txtPOCAddress.y + 2 * txtPOCAddress.height + 2 * heightItemOffset + 2 * heightScale
-        height: baseButtonHeight
-        text: subPOCPhone1
-    }
-    Rectangle {
-        id: recTxtInPOCPhone1
-        objectName: "recTxtInPOCPhone1"
-        x: parent.width - 19 * widthScale - width
-        y: txtPOCPhone1.y + (txtPOCPhone1.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInPOCPhone1
-            objectName: "txtInPOCPhone1"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("pocphone1"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("pocphone1")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInPOCPhone1, "pocphone1")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInPOCPhone1, "pocphone1")
-        }
-    }
-    KitLabel {
-        id: txtPOCPhone2
-        objectName: "txtPOCPhone2"
-        x: marginSubLeft
-        y: txtPOCPhone1.y + txtPOCPhone1.height + heightItemOffset
-        height: baseButtonHeight
-        text: subPOCPhone2
-    }
-    Rectangle {
-        id: recTxtInPOCPhone2
-        objectName: "recTxtInPOCPhone2"
-        x: parent.width - 19 * widthScale - width
-        y: txtPOCPhone2.y + (txtPOCPhone2.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInPOCPhone2
-            objectName: "txtInPOCPhone2"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("pocphone2"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("pocphone2")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInPOCPhone2, "pocphone2")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInPOCPhone2, "pocphone2")
-        }
-    }
-    KitLabel {
-        id: txtPOCFax
-        objectName: "txtPOCFax"
-        x: marginSubLeft
-        y: txtPOCPhone2.y + txtPOCPhone2.height + heightItemOffset
-        height: baseButtonHeight
-        text: subPOCFax
-    }
-    Rectangle {
-        id: recTxtInPOCFax
-        objectName: "recTxtInPOCFax"
-        x: parent.width - 19 * widthScale - width
-        y: txtPOCFax.y + (txtPOCFax.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInPOCFax
-            objectName: "txtInPOCFax"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("pocfax"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("pocfax")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInPOCFax, "pocfax")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInPOCFax, "pocfax")
-        }
-    }
-    KitLabel {
-        id: txtPOCEmail
-        objectName: "txtPOCEmail"
-        x: marginSubLeft
-        y: txtPOCFax.y + txtPOCFax.height + heightItemOffset
-        height: baseButtonHeight
-        text: subPOCEmail
-    }
-    Rectangle {
-        id: recTxtInPOCEmail
-        objectName: "recTxtInPOCEmail"
-        x: parent.width - 19 * widthScale - width
-        y: txtPOCEmail.y + (txtPOCEmail.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInPOCEmail
-            objectName: "txtInPOCEmail"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(50, recProjectProperties.showField("pocemail"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("pocemail")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInPOCEmail, "pocemail")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInPOCEmail, "pocemail")
-        }
-    }
-    KitLabel {
-        id: txtNotes
-        objectName: "txtNotes"
-        x: marginLeft
-        y: txtPOCEmail.y + txtPOCEmail.height + heightItemOffset
-        height: baseButtonHeight
-        text: subNotes
-        font.pixelSize: largeFontSize
-        font.underline: true
-    }
-    Rectangle {
-        id: recTxtInNotes
-        objectName: "recTxtInNotes"
-        x: marginSubLeft
-        y: txtNotes.y + txtNotes.height + heightItemOffset + 5 * heightScale
-        width: 293 * widthScale
-        height: 2 * normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        ScrollView {
-            id: scrViewNotes
-            anchors.fill: parent
-            TextArea {
-                id: txtInNotes
-                objectName: "txtInNotes"
-                readonly property int maxLength: 100
-                property string preText: ""
-                property string focusText: ""
-                wrapMode: TextEdit.Wrap
-                verticalAlignment: TextEdit.AlignTop
-                topPadding: 5 * widthScale
-                bottomPadding: 5 * widthScale
-                leftPadding: 5 * widthScale
-                rightPadding: 5 * widthScale
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                background: null
-                readOnly: isLimitMode
-                enabled: !isLockScreen
-                text: recProjectProperties.showField("notes")
-                Component.onCompleted: preText = text
-                onTextChanged: recProjectProperties.checkMultiLine(txtInNotes)
-                onActiveFocusChanged: {
-                    if (activeFocus)
-                        focusText = text
-                    else
-                        recProjectProperties.commitShowField(txtInNotes, "notes")
+                KitLabel {
+                    id: txtProjectName
+                    objectName: "txtProjectName"
+                    x: marginSubLeft
+                    y: txtProjectInformation.y + txtProjectInformation.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subProjectName
                 }
-            }
-        }
-    }
+                DLProjectPropertiesLineField {
+                    id: recTxtInProjectName
+                    objectName: "recTxtInProjectName"
+                    y: txtProjectName.y + (txtProjectName.height - height) / 2
+                    field: "projectname"
+                    inputName: "txtInProjectName"
+                }
+                KitLabel {
+                    id: txtCustomerName
+                    objectName: "txtCustomerName"
+                    x: marginSubLeft
+                    y: txtProjectName.y + txtProjectName.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subCustomerName
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInCustomerName
+                    objectName: "recTxtInCustomerName"
+                    y: txtCustomerName.y + (txtCustomerName.height - height) / 2
+                    field: "customername"
+                    inputName: "txtInCustomerName"
+                }
+                KitLabel {
+                    id: txtPointOfContact
+                    objectName: "txtPointOfContact"
+                    x: marginLeft
+                    y: txtCustomerName.y + txtCustomerName.height + heightItemOffset + 1 * heightScale
+                    height: baseButtonHeight
+                    text: subPointOfContacCategory
+                    font.pixelSize: largeFontSize
+                    font.underline: true
+                }
+                KitLabel {
+                    id: txtPOCName
+                    objectName: "txtPOCName"
+                    x: marginSubLeft
+                    y: txtPointOfContact.y + txtPointOfContact.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subPOCName
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInPOCName
+                    objectName: "recTxtInPOCName"
+                    y: txtPOCName.y + (txtPOCName.height - height) / 2
+                    field: "pocname"
+                    inputName: "txtInPOCName"
+                }
+                KitLabel {
+                    id: txtPOCAddress
+                    objectName: "txtPOCAddress"
+                    x: marginSubLeft
+                    y: txtPOCName.y + txtPOCName.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subPOCAddress
+                }
+                Rectangle {
+                    id: recTxtInPOCAddress
+                    objectName: "recTxtInPOCAddress"
+                    x: parent.width - 19 * widthScale - width
+                    y: txtPOCAddress.y + (txtPOCAddress.height - height / 3) / 2
+                    width: 160 * widthScale
+                    height: 3 * normalInputTextHeight
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 1 * widthScale
+                    clip: true
+                    ScrollView {
+                        id: scrViewPOC
+                        anchors.fill: parent
+                        TextArea {
+                            id: txtInPOCAddress
+                            objectName: "txtInPOCAddress"
+                            readonly property int maxLength: 50
+                            property string preText: ""
+                            property string focusText: ""
+                            wrapMode: TextEdit.Wrap
+                            verticalAlignment: TextEdit.AlignTop
+                            topPadding: 5 * widthScale
+                            bottomPadding: 5 * widthScale
+                            leftPadding: 5 * widthScale
+                            rightPadding: 5 * widthScale
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            background: null
+                            readOnly: isLimitMode
+                            enabled: !isLockScreen
+                            text: recProjectProperties.showField("pocaddress")
+                            Component.onCompleted: preText = text
+                            onTextChanged: recProjectProperties.checkMultiLine(txtInPOCAddress)
+                            onActiveFocusChanged: {
+                                if (activeFocus)
+                                    focusText = text
+                                else
+                                    recProjectProperties.commitShowField(txtInPOCAddress, "pocaddress")
+                            }
+                        }
+                    }
+                }
+                KitLabel {
+                    id: txtPOCPhone1
+                    objectName: "txtPOCPhone1"
+                    x: marginSubLeft
+                    y: txtPOCAddress.y + 2 * txtPOCAddress.height + 2 * heightItemOffset + 2 * heightScale
+                    height: baseButtonHeight
+                    text: subPOCPhone1
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInPOCPhone1
+                    objectName: "recTxtInPOCPhone1"
+                    y: txtPOCPhone1.y + (txtPOCPhone1.height - height) / 2
+                    field: "pocphone1"
+                    limit: 20
+                    inputName: "txtInPOCPhone1"
+                }
+                KitLabel {
+                    id: txtPOCPhone2
+                    objectName: "txtPOCPhone2"
+                    x: marginSubLeft
+                    y: txtPOCPhone1.y + txtPOCPhone1.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subPOCPhone2
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInPOCPhone2
+                    objectName: "recTxtInPOCPhone2"
+                    y: txtPOCPhone2.y + (txtPOCPhone2.height - height) / 2
+                    field: "pocphone2"
+                    limit: 20
+                    inputName: "txtInPOCPhone2"
+                }
+                KitLabel {
+                    id: txtPOCFax
+                    objectName: "txtPOCFax"
+                    x: marginSubLeft
+                    y: txtPOCPhone2.y + txtPOCPhone2.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subPOCFax
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInPOCFax
+                    objectName: "recTxtInPOCFax"
+                    y: txtPOCFax.y + (txtPOCFax.height - height) / 2
+                    field: "pocfax"
+                    limit: 20
+                    inputName: "txtInPOCFax"
+                }
+                KitLabel {
+                    id: txtPOCEmail
+                    objectName: "txtPOCEmail"
+                    x: marginSubLeft
+                    y: txtPOCFax.y + txtPOCFax.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subPOCEmail
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInPOCEmail
+                    objectName: "recTxtInPOCEmail"
+                    y: txtPOCEmail.y + (txtPOCEmail.height - height) / 2
+                    field: "pocemail"
+                    limit: 50
+                    inputName: "txtInPOCEmail"
+                }
+                KitLabel {
+                    id: txtNotes
+                    objectName: "txtNotes"
+                    x: marginLeft
+                    y: txtPOCEmail.y + txtPOCEmail.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subNotes
+                    font.pixelSize: largeFontSize
+                    font.underline: true
+                }
+                Rectangle {
+                    id: recTxtInNotes
+                    objectName: "recTxtInNotes"
+                    x: marginSubLeft
+                    y: txtNotes.y + txtNotes.height + heightItemOffset + 5 * heightScale
+                    width: 293 * widthScale
+                    height: 2 * normalInputTextHeight
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 1 * widthScale
+                    clip: true
+                    ScrollView {
+                        id: scrViewNotes
+                        anchors.fill: parent
+                        TextArea {
+                            id: txtInNotes
+                            objectName: "txtInNotes"
+                            readonly property int maxLength: 100
+                            property string preText: ""
+                            property string focusText: ""
+                            wrapMode: TextEdit.Wrap
+                            verticalAlignment: TextEdit.AlignTop
+                            topPadding: 5 * widthScale
+                            bottomPadding: 5 * widthScale
+                            leftPadding: 5 * widthScale
+                            rightPadding: 5 * widthScale
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            background: null
+                            readOnly: isLimitMode
+                            enabled: !isLockScreen
+                            text: recProjectProperties.showField("notes")
+                            Component.onCompleted: preText = text
+                            onTextChanged: recProjectProperties.checkMultiLine(txtInNotes)
+                            onActiveFocusChanged: {
+                                if (activeFocus)
+                                    focusText = text
+                                else
+                                    recProjectProperties.commitShowField(txtInNotes, "notes")
+                            }
+                        }
+                    }
+                }
             }
 
             Item {
@@ -453,403 +268,193 @@ Item {
                 width: parent.width / 2
                 height: parent.height - 2 * baseTextHeight
 
-    KitLabel {
-        id: txtVenueInformation
-        objectName: "txtVenueInformation"
-        x: marginLeft
-        y: txtProjectInformation.y
-        height: baseButtonHeight
-        text: subVenueInformation
-        font.pixelSize: largeFontSize
-        font.underline: true
-    }
-    KitLabel {
-        id: txtVenueName
-        objectName: "txtVenueName"
-        x: marginSubLeft
-        y: txtProjectName.y
-        height: baseButtonHeight
-        text: subVenueName
-    }
-    Rectangle {
-        id: recTxtInVenueName
-        objectName: "recTxtInVenueName"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenueName.y + (txtVenueName.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInVenueName
-            objectName: "txtInVenueName"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("venuename"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("venuename")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInVenueName, "venuename")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInVenueName, "venuename")
-        }
-    }
-    KitLabel {
-        id: txtVenueStreetAddress
-        objectName: "txtVenueStreetAddress"
-        x: marginSubLeft
-        y: txtCustomerName.y
-        height: baseButtonHeight
-        text: subVenueStreetAddress
-    }
-    Rectangle {
-        id: recTxtInVenueStreetAddress
-        objectName: "recTxtInVenueStreetAddress"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenueStreetAddress.y + (txtVenueStreetAddress.height - height / 3) / 2
-        width: 160 * widthScale
-        height: 3 * normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        ScrollView {
-            id: scrViewVenue
-            anchors.fill: parent
-            TextArea {
-                id: txtInVenueStreetAddress
-                objectName: "txtInVenueStreetAddress"
-                readonly property int maxLength: 20
-                property string preText: ""
-                property string focusText: ""
-                wrapMode: TextEdit.Wrap
-                verticalAlignment: TextEdit.AlignTop
-                topPadding: 5 * widthScale
-                bottomPadding: 5 * widthScale
-                leftPadding: 5 * widthScale
-                rightPadding: 5 * widthScale
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                background: null
-                readOnly: isLimitMode
-                enabled: !isLockScreen
-                text: recProjectProperties.showField("venuestreetaddress")
-                Component.onCompleted: preText = text
-                onTextChanged: recProjectProperties.checkMultiLine(txtInVenueStreetAddress)
-                onActiveFocusChanged: {
-                    if (activeFocus)
-                        focusText = text
-                    else
-                        recProjectProperties.commitShowField(txtInVenueStreetAddress, "venuestreetaddress")
+                KitLabel {
+                    id: txtVenueInformation
+                    objectName: "txtVenueInformation"
+                    x: marginLeft
+                    y: txtProjectInformation.y
+                    height: baseButtonHeight
+                    text: subVenueInformation
+                    font.pixelSize: largeFontSize
+                    font.underline: true
                 }
-            }
-        }
-    }
-    KitLabel {
-        id: txtVenueCity
-        objectName: "txtVenueCity"
-        x: marginSubLeft
-        y: txtPOCName.y
-        height: baseButtonHeight
-        text: subVenueCity
-    }
-    Rectangle {
-        id: recTxtInVenueCity
-        objectName: "recTxtInVenueCity"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenueCity.y + (txtVenueCity.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInVenueCity
-            objectName: "txtInVenueCity"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("venuecity"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("venuecity")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInVenueCity, "venuecity")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInVenueCity, "venuecity")
-        }
-    }
-    KitLabel {
-        id: txtVenueState
-        objectName: "txtVenueState"
-        x: marginSubLeft
-        y: txtPOCAddress.y
-        height: baseButtonHeight
-        text: subVenueState
-    }
-    Rectangle {
-        id: recTxtInVenueState
-        objectName: "recTxtInVenueState"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenueState.y + (txtVenueState.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInVenueState
-            objectName: "txtInVenueState"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("venuestate"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("venuestate")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInVenueState, "venuestate")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInVenueState, "venuestate")
-        }
-    }
-    KitLabel {
-        id: txtVenuePostalCode
-        objectName: "txtVenuePostalCode"
-        x: marginSubLeft
-        y: txtVenueState.y + txtVenueState.height + heightItemOffset
-        height: baseButtonHeight
-        text: subVenuePostalCode
-    }
-    Rectangle {
-        id: recTxtInPostalCode
-        objectName: "recTxtInPostalCode"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenuePostalCode.y + (txtVenuePostalCode.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInPostalCode
-            objectName: "txtInPostalCode"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(10, recProjectProperties.showField("venuepostalcode"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("venuepostalcode")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInPostalCode, "venuepostalcode")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInPostalCode, "venuepostalcode")
-        }
-    }
-    KitLabel {
-        id: txtVenueCountry
-        objectName: "txtVenueCountry"
-        x: marginSubLeft
-        y: txtPOCPhone1.y
-        height: baseButtonHeight
-        text: subVenueCountry
-    }
-    Rectangle {
-        id: recTxtInVenueCountry
-        objectName: "recTxtInVenueCountry"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenueCountry.y + (txtVenueCountry.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInVenueCountry
-            objectName: "txtInVenueCountry"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("venuecountry"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("venuecountry")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInVenueCountry, "venuecountry")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInVenueCountry, "venuecountry")
-        }
-    }
-    KitLabel {
-        id: txtVenuePhone
-        objectName: "txtVenuePhone"
-        x: marginSubLeft
-        y: txtPOCPhone2.y
-        height: baseButtonHeight
-        text: subVenuePhone
-    }
-    Rectangle {
-        id: recTxtInVenuePhone
-        objectName: "recTxtInVenuePhone"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenuePhone.y + (txtVenuePhone.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInVenuePhone
-            objectName: "txtInVenuePhone"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("venuephone"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("venuephone")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInVenuePhone, "venuephone")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInVenuePhone, "venuephone")
-        }
-    }
-    KitLabel {
-        id: txtVenueFax
-        objectName: "txtVenueFax"
-        x: marginSubLeft
-        y: txtPOCFax.y
-        height: baseButtonHeight
-        text: subVenueFax
-    }
-    Rectangle {
-        id: recTxtInVenueFax
-        objectName: "recTxtInVenueFax"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenueFax.y + (txtVenueFax.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInVenueFax
-            objectName: "txtInVenueFax"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("venuefax"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("venuefax")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInVenueFax, "venuefax")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInVenueFax, "venuefax")
-        }
-    }
-    KitLabel {
-        id: txtVenueEmail
-        objectName: "txtVenueEmail"
-        x: marginSubLeft
-        y: txtPOCEmail.y
-        height: baseButtonHeight
-        text: subVenueEmail
-    }
-    Rectangle {
-        id: recTxtInVenueEmail
-        objectName: "recTxtInVenueEmail"
-        x: parent.width - 19 * widthScale - width
-        y: txtVenueEmail.y + (txtVenueEmail.height - height) / 2
-        width: 160 * widthScale
-        height: normalInputTextHeight
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-        clip: true
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInVenueEmail
-            objectName: "txtInVenueEmail"
-            property string focusText: ""
-            anchors.fill: parent
-            anchors.leftMargin: 5 * widthScale
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            readOnly: isLimitMode
-            enabled: !isLockScreen
-            maximumLength: recProjectProperties.lengthLimit(50, recProjectProperties.showField("venueemail"))
-            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-            text: recProjectProperties.showField("venueemail")
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    focusText = text
-                else
-                    recProjectProperties.commitShowField(txtInVenueEmail, "venueemail")
-            }
-            onEditingFinished: recProjectProperties.commitShowField(txtInVenueEmail, "venueemail")
-        }
-    }
+                KitLabel {
+                    id: txtVenueName
+                    objectName: "txtVenueName"
+                    x: marginSubLeft
+                    y: txtProjectName.y
+                    height: baseButtonHeight
+                    text: subVenueName
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInVenueName
+                    objectName: "recTxtInVenueName"
+                    y: txtVenueName.y + (txtVenueName.height - height) / 2
+                    field: "venuename"
+                    inputName: "txtInVenueName"
+                }
+                KitLabel {
+                    id: txtVenueStreetAddress
+                    objectName: "txtVenueStreetAddress"
+                    x: marginSubLeft
+                    y: txtCustomerName.y
+                    height: baseButtonHeight
+                    text: subVenueStreetAddress
+                }
+                Rectangle {
+                    id: recTxtInVenueStreetAddress
+                    objectName: "recTxtInVenueStreetAddress"
+                    x: parent.width - 19 * widthScale - width
+                    y: txtVenueStreetAddress.y + (txtVenueStreetAddress.height - height / 3) / 2
+                    width: 160 * widthScale
+                    height: 3 * normalInputTextHeight
+                    color: "transparent"
+                    border.color: "white"
+                    border.width: 1 * widthScale
+                    clip: true
+                    ScrollView {
+                        id: scrViewVenue
+                        anchors.fill: parent
+                        TextArea {
+                            id: txtInVenueStreetAddress
+                            objectName: "txtInVenueStreetAddress"
+                            readonly property int maxLength: 20
+                            property string preText: ""
+                            property string focusText: ""
+                            wrapMode: TextEdit.Wrap
+                            verticalAlignment: TextEdit.AlignTop
+                            topPadding: 5 * widthScale
+                            bottomPadding: 5 * widthScale
+                            leftPadding: 5 * widthScale
+                            rightPadding: 5 * widthScale
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            background: null
+                            readOnly: isLimitMode
+                            enabled: !isLockScreen
+                            text: recProjectProperties.showField("venuestreetaddress")
+                            Component.onCompleted: preText = text
+                            onTextChanged: recProjectProperties.checkMultiLine(txtInVenueStreetAddress)
+                            onActiveFocusChanged: {
+                                if (activeFocus)
+                                    focusText = text
+                                else
+                                    recProjectProperties.commitShowField(txtInVenueStreetAddress, "venuestreetaddress")
+                            }
+                        }
+                    }
+                }
+                KitLabel {
+                    id: txtVenueCity
+                    objectName: "txtVenueCity"
+                    x: marginSubLeft
+                    y: txtPOCName.y
+                    height: baseButtonHeight
+                    text: subVenueCity
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInVenueCity
+                    objectName: "recTxtInVenueCity"
+                    y: txtVenueCity.y + (txtVenueCity.height - height) / 2
+                    field: "venuecity"
+                    limit: 20
+                    inputName: "txtInVenueCity"
+                }
+                KitLabel {
+                    id: txtVenueState
+                    objectName: "txtVenueState"
+                    x: marginSubLeft
+                    y: txtPOCAddress.y
+                    height: baseButtonHeight
+                    text: subVenueState
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInVenueState
+                    objectName: "recTxtInVenueState"
+                    y: txtVenueState.y + (txtVenueState.height - height) / 2
+                    field: "venuestate"
+                    limit: 20
+                    inputName: "txtInVenueState"
+                }
+                KitLabel {
+                    id: txtVenuePostalCode
+                    objectName: "txtVenuePostalCode"
+                    x: marginSubLeft
+                    y: txtVenueState.y + txtVenueState.height + heightItemOffset
+                    height: baseButtonHeight
+                    text: subVenuePostalCode
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInPostalCode
+                    objectName: "recTxtInPostalCode"
+                    y: txtVenuePostalCode.y + (txtVenuePostalCode.height - height) / 2
+                    field: "venuepostalcode"
+                    limit: 10
+                    inputName: "txtInPostalCode"
+                }
+                KitLabel {
+                    id: txtVenueCountry
+                    objectName: "txtVenueCountry"
+                    x: marginSubLeft
+                    y: txtPOCPhone1.y
+                    height: baseButtonHeight
+                    text: subVenueCountry
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInVenueCountry
+                    objectName: "recTxtInVenueCountry"
+                    y: txtVenueCountry.y + (txtVenueCountry.height - height) / 2
+                    field: "venuecountry"
+                    inputName: "txtInVenueCountry"
+                }
+                KitLabel {
+                    id: txtVenuePhone
+                    objectName: "txtVenuePhone"
+                    x: marginSubLeft
+                    y: txtPOCPhone2.y
+                    height: baseButtonHeight
+                    text: subVenuePhone
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInVenuePhone
+                    objectName: "recTxtInVenuePhone"
+                    y: txtVenuePhone.y + (txtVenuePhone.height - height) / 2
+                    field: "venuephone"
+                    limit: 20
+                    inputName: "txtInVenuePhone"
+                }
+                KitLabel {
+                    id: txtVenueFax
+                    objectName: "txtVenueFax"
+                    x: marginSubLeft
+                    y: txtPOCFax.y
+                    height: baseButtonHeight
+                    text: subVenueFax
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInVenueFax
+                    objectName: "recTxtInVenueFax"
+                    y: txtVenueFax.y + (txtVenueFax.height - height) / 2
+                    field: "venuefax"
+                    limit: 20
+                    inputName: "txtInVenueFax"
+                }
+                KitLabel {
+                    id: txtVenueEmail
+                    objectName: "txtVenueEmail"
+                    x: marginSubLeft
+                    y: txtPOCEmail.y
+                    height: baseButtonHeight
+                    text: subVenueEmail
+                }
+                DLProjectPropertiesLineField {
+                    id: recTxtInVenueEmail
+                    objectName: "recTxtInVenueEmail"
+                    y: txtVenueEmail.y + (txtVenueEmail.height - height) / 2
+                    field: "venueemail"
+                    limit: 50
+                    inputName: "txtInVenueEmail"
+                }
             }
         }
     }

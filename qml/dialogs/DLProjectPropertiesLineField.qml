@@ -1,0 +1,45 @@
+import QtQuick 2.15
+
+// One line of the Show tab: a bordered input at the right edge of its
+// column holding one field of the running project properties (field), at
+// most limit characters of ASCII. Leaving the input or Return hands the text
+// to the dialog (commitShowField). inputName is the input's objectName.
+Rectangle {
+    id: recLineField
+
+    property string field: ""
+    property int limit: 30
+    property string inputName: ""
+
+    x: parent.width - 19 * widthScale - width
+    width: 160 * widthScale
+    height: normalInputTextHeight
+    color: "transparent"
+    border.color: "white"
+    border.width: 1 * widthScale
+    clip: true
+
+    CustomGiveFocusOnCompleteTextInput {
+        id: lineInput
+        objectName: recLineField.inputName
+        property string focusText: ""
+        anchors.fill: parent
+        anchors.leftMargin: 5 * widthScale
+        verticalAlignment: TextInput.AlignVCenter
+        color: baseTextColor
+        font.pixelSize: normalFontSize
+        readOnly: isLimitMode
+        enabled: !isLockScreen
+        maximumLength: recProjectProperties.lengthLimit(recLineField.limit,
+                                                        recProjectProperties.showField(recLineField.field))
+        validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
+        text: recProjectProperties.showField(recLineField.field)
+        onActiveFocusChanged: {
+            if (activeFocus)
+                focusText = text
+            else
+                recProjectProperties.commitShowField(lineInput, recLineField.field)
+        }
+        onEditingFinished: recProjectProperties.commitShowField(lineInput, recLineField.field)
+    }
+}
