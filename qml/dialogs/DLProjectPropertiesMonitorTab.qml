@@ -15,15 +15,12 @@ Item {
 
     // The alert or logging box of the given objectName.
     function findBox(name) {
-        var boxes = [
-            checkboxLowBatteryAlert, checkboxLowBatteryLog, checkboxLowRFSignalAlert, checkboxLowRFSignalLog,
-            checkboxTxMuteAlert, checkboxTxMuteLog, checkboxRxMuteAlert, checkboxRxMuteLog,
-            checkboxAntennaOvercurrentAlert, checkboxAntennaOvercurrentLog, checkboxAfOverloadAlert,
-            checkboxAfOverloadLog, checkboxInterAlertAlert, checkboxInterAlertLog, checkboxSwBackupFreqAlert,
-            checkboxSwBackupFreqLog, checkboxRebootAlert, checkboxRebootLog, checkboxPowerAlert, checkboxPowerLog,
-            checkboxDeviceDetectAlert, checkboxDeviceDetectLog, checkboxChangeFreqAlert, checkboxChangeFreqLog,
-            checkboxChargingStatusAlert, checkboxChargingStatusLog, checkboxTempAlertAlert, checkboxTempAlertLog
-        ]
+        var boxes = [checkboxLowBatteryAlert, checkboxLowBatteryLog, checkboxLowRFSignalAlert, checkboxLowRFSignalLog]
+        var rows = [rowTxMute, rowRxMute, rowAntennaOvercurrent, rowAfOverload,
+                    rowInterAlert, rowSwBackupFreq, rowReboot, rowPower,
+                    rowDeviceDetect, rowChangeFreq, rowChargingStatus, rowTempAlert]
+        for (var r = 0; r < rows.length; ++r)
+            boxes.push(rows[r].alertBox, rows[r].logBox)
         for (var i = 0; i < boxes.length; ++i) {
             if (boxes[i].objectName === name)
                 return boxes[i]
@@ -235,389 +232,113 @@ Item {
                                     }
                                 }
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtTxMute
-                                    objectName: "txtTxMute"
-                                    width: parent.width / 3
-                                    text: subTxMute
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxTxMuteAlert
-                                        objectName: "checkboxTxMuteAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("txMuteAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxTxMuteLog
-                                        objectName: "checkboxTxMuteLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("txMuteLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowTxMute
+                                text: subTxMute
+                                labelName: "txtTxMute"
+                                alertName: "checkboxTxMuteAlert"
+                                alertField: "txMuteAlert"
+                                logName: "checkboxTxMuteLog"
+                                logField: "txMuteLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtRxMute
-                                    objectName: "txtRxMute"
-                                    width: parent.width / 3
-                                    text: subRxMute
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxRxMuteAlert
-                                        objectName: "checkboxRxMuteAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("rxMuteAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxRxMuteLog
-                                        objectName: "checkboxRxMuteLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("rxMuteLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowRxMute
+                                text: subRxMute
+                                labelName: "txtRxMute"
+                                alertName: "checkboxRxMuteAlert"
+                                alertField: "rxMuteAlert"
+                                logName: "checkboxRxMuteLog"
+                                logField: "rxMuteLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtAntennaOvercurrent
-                                    objectName: "txtAntennaOvercurrent"
-                                    width: parent.width / 3
-                                    text: subAntennaOvercurrent
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxAntennaOvercurrentAlert
-                                        objectName: "checkboxAntennaOvercurrentAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("antennaAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxAntennaOvercurrentLog
-                                        objectName: "checkboxAntennaOvercurrentLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("antennaLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowAntennaOvercurrent
+                                text: subAntennaOvercurrent
+                                labelName: "txtAntennaOvercurrent"
+                                alertName: "checkboxAntennaOvercurrentAlert"
+                                alertField: "antennaAlert"
+                                logName: "checkboxAntennaOvercurrentLog"
+                                logField: "antennaLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtAfOverload
-                                    objectName: "txtAfOverload"
-                                    width: parent.width / 3
-                                    text: subAfOverload
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxAfOverloadAlert
-                                        objectName: "checkboxAfOverloadAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("afOverloadAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxAfOverloadLog
-                                        objectName: "checkboxAfOverloadLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("afOverloadLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowAfOverload
+                                text: subAfOverload
+                                labelName: "txtAfOverload"
+                                alertName: "checkboxAfOverloadAlert"
+                                alertField: "afOverloadAlert"
+                                logName: "checkboxAfOverloadLog"
+                                logField: "afOverloadLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtInterAlert
-                                    objectName: "txtInterAlert"
-                                    width: parent.width / 3
-                                    text: subInterferenceAlert
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxInterAlertAlert
-                                        objectName: "checkboxInterAlertAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("interfenceAlertAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxInterAlertLog
-                                        objectName: "checkboxInterAlertLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("interfenceAlertLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowInterAlert
+                                text: subInterferenceAlert
+                                labelName: "txtInterAlert"
+                                alertName: "checkboxInterAlertAlert"
+                                alertField: "interfenceAlertAlert"
+                                logName: "checkboxInterAlertLog"
+                                logField: "interfenceAlertLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtSwBackupFreq
-                                    objectName: "txtSwBackupFreq"
-                                    width: parent.width / 3
-                                    text: subSwBackupFreq
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxSwBackupFreqAlert
-                                        objectName: "checkboxSwBackupFreqAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("switchBackupFrequencyAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxSwBackupFreqLog
-                                        objectName: "checkboxSwBackupFreqLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("switchBackupFrequencyLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowSwBackupFreq
+                                text: subSwBackupFreq
+                                labelName: "txtSwBackupFreq"
+                                alertName: "checkboxSwBackupFreqAlert"
+                                alertField: "switchBackupFrequencyAlert"
+                                logName: "checkboxSwBackupFreqLog"
+                                logField: "switchBackupFrequencyLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtReboot
-                                    objectName: "txtReboot"
-                                    width: parent.width / 3
-                                    text: subReboot
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxRebootAlert
-                                        objectName: "checkboxRebootAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("rebootAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxRebootLog
-                                        objectName: "checkboxRebootLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("rebootLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowReboot
+                                text: subReboot
+                                labelName: "txtReboot"
+                                alertName: "checkboxRebootAlert"
+                                alertField: "rebootAlert"
+                                logName: "checkboxRebootLog"
+                                logField: "rebootLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtPower
-                                    objectName: "txtPower"
-                                    width: parent.width / 3
-                                    text: subPower
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxPowerAlert
-                                        objectName: "checkboxPowerAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("powerAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxPowerLog
-                                        objectName: "checkboxPowerLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("powerLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowPower
+                                text: subPower
+                                labelName: "txtPower"
+                                alertName: "checkboxPowerAlert"
+                                alertField: "powerAlert"
+                                logName: "checkboxPowerLog"
+                                logField: "powerLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtDeviceDetect
-                                    objectName: "txtDeviceDetect"
-                                    width: parent.width / 3
-                                    text: subDeviceDetection
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxDeviceDetectAlert
-                                        objectName: "checkboxDeviceDetectAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("deviceDetectionAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxDeviceDetectLog
-                                        objectName: "checkboxDeviceDetectLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("deviceDetectionLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowDeviceDetect
+                                text: subDeviceDetection
+                                labelName: "txtDeviceDetect"
+                                alertName: "checkboxDeviceDetectAlert"
+                                alertField: "deviceDetectionAlert"
+                                logName: "checkboxDeviceDetectLog"
+                                logField: "deviceDetectionLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtChangeFreq
-                                    objectName: "txtChangeFreq"
-                                    width: parent.width / 3
-                                    text: subChangeFreq
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxChangeFreqAlert
-                                        objectName: "checkboxChangeFreqAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("changeFrequencyAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxChangeFreqLog
-                                        objectName: "checkboxChangeFreqLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("changeFrequencyLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowChangeFreq
+                                text: subChangeFreq
+                                labelName: "txtChangeFreq"
+                                alertName: "checkboxChangeFreqAlert"
+                                alertField: "changeFrequencyAlert"
+                                logName: "checkboxChangeFreqLog"
+                                logField: "changeFrequencyLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtChargingStatus
-                                    objectName: "txtChargingStatus"
-                                    width: parent.width / 3
-                                    text: subChargingStatus
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxChargingStatusAlert
-                                        objectName: "checkboxChargingStatusAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("chargingStatusAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxChargingStatusLog
-                                        objectName: "checkboxChargingStatusLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("chargingStatusLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowChargingStatus
+                                text: subChargingStatus
+                                labelName: "txtChargingStatus"
+                                alertName: "checkboxChargingStatusAlert"
+                                alertField: "chargingStatusAlert"
+                                logName: "checkboxChargingStatusLog"
+                                logField: "chargingStatusLogging"
                             }
-                            Row {
-                                width: parent.width
-                                height: recMonitorTab.rowHeight
-                                KitLabel {
-                                    id: txtTempAlert
-                                    objectName: "txtTempAlert"
-                                    width: parent.width / 3
-                                    text: subTempAlert
-                                    font.pixelSize: boldFontSize
-                                    elide: Text.ElideRight
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxTempAlertAlert
-                                        objectName: "checkboxTempAlertAlert"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("tempAlertAlert", checked)
-                                    }
-                                }
-                                Item {
-                                    width: parent.width / 6
-                                    height: parent.height
-                                    CustomCheckbox {
-                                        id: checkboxTempAlertLog
-                                        objectName: "checkboxTempAlertLog"
-                                        anchors.centerIn: parent
-                                        onCheckedChanged: recProjectProperties.setPreferenceFlag("tempAlertLogging", checked)
-                                    }
-                                }
+                            DLProjectPropertiesAlertRow {
+                                id: rowTempAlert
+                                text: subTempAlert
+                                labelName: "txtTempAlert"
+                                alertName: "checkboxTempAlertAlert"
+                                alertField: "tempAlertAlert"
+                                logName: "checkboxTempAlertLog"
+                                logField: "tempAlertLogging"
                             }
                         }
                     }

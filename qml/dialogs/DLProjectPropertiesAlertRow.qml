@@ -1,0 +1,50 @@
+import QtQuick 2.15
+
+// One event of the Monitor tab: its name and the two boxes that choose
+// whether it raises an alert and whether it is logged. Each box hands its
+// state to the dialog's edit copy under alertField / logField. labelName,
+// alertName and logName are the objectNames of the name and the boxes.
+Row {
+    id: recAlertRow
+
+    property alias text: txtAlertRowName.text
+    property string labelName: ""
+    property string alertName: ""
+    property string logName: ""
+    property string alertField: ""
+    property string logField: ""
+
+    readonly property alias alertBox: checkboxAlert
+    readonly property alias logBox: checkboxLog
+
+    width: parent.width
+    height: recMonitorTab.rowHeight
+
+    KitLabel {
+        id: txtAlertRowName
+        objectName: recAlertRow.labelName
+        width: parent.width / 3
+        font.pixelSize: boldFontSize
+        elide: Text.ElideRight
+    }
+    Item {
+        width: parent.width / 6
+        height: parent.height
+        CustomCheckbox {
+            id: checkboxAlert
+            objectName: recAlertRow.alertName
+            anchors.centerIn: parent
+            onCheckedChanged: recProjectProperties.setPreferenceFlag(recAlertRow.alertField, checked)
+        }
+    }
+    Item {
+        width: parent.width / 6
+        height: parent.height
+        CustomCheckbox {
+            id: checkboxLog
+            objectName: recAlertRow.logName
+            anchors.centerIn: parent
+            onCheckedChanged: recProjectProperties.setPreferenceFlag(recAlertRow.logField, checked)
+        }
+    }
+}
