@@ -9,9 +9,9 @@ Item {
     property alias recMonitorTab: recMonitorTab
     property alias spinboxLowBattery: spinboxLowBattery
     property alias spinboxLowRFSignal: spinboxLowRFSignal
-    property alias txtMaxDaysSelectedItem: txtMaxDaysSelectedItem
-    property alias txtMaxFileDurationSelectedItem: txtMaxFileDurationSelectedItem
-    property alias txtMaxFileSizeSelectedItem: txtMaxFileSizeSelectedItem
+    property alias txtMaxDaysSelectedItem: recMaxDaysSelectedItem.label
+    property alias txtMaxFileDurationSelectedItem: recMaxFileDurationSelectedItem.label
+    property alias txtMaxFileSizeSelectedItem: recMaxFileSizeSelectedItem.label
 
     // The alert or logging box of the given objectName.
     function findBox(name) {
@@ -371,97 +371,16 @@ Item {
                         color: "white"
                         font.pixelSize: boldFontSize
                     }
-                    Rectangle {
+                    DLProjectPropertiesLogLimit {
                         id: recMaxFileSizeSelectedItem
                         objectName: "recMaxFileSizeSelectedItem"
                         x: lblMaxFileSize.x + distanceTextBox
                         y: lblMaxFileSize.y + lblMaxFileSize.height / 2 - height / 2
-                        width: 150 * widthScale
-                        height: baseSmallButtonHeight
-                        color: "#3D474C"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        radius: 2 * widthScale
-                        KitLabel {
-                            id: txtMaxFileSizeSelectedItem
-                            objectName: "txtMaxFileSizeSelectedItem"
-                            x: distanceText
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        Rectangle {
-                            id: recMaxFileSizeDropdownButton
-                            anchors.right: parent.right
-                            width: 20 * widthScale
-                            height: parent.height
-                            color: "transparent"
-                            radius: 2 * widthScale
-                            Image {
-                                id: imgFileSizeDropdownButton
-                                anchors.centerIn: parent
-                                width: parent.width / 2
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Open_Unit.png"
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: menuMaxFileSize.open()
-                        }
-                    }
-                    Menu {
-                        id: menuMaxFileSize
-                        objectName: "menuMaxFileSize"
-                        x: recMaxFileSizeSelectedItem.x
-                        y: recMaxFileSizeSelectedItem.y + recMaxFileSizeSelectedItem.height
-                        width: contentItem.width
-                        height: contentItem.height
-                        padding: 0
-                        background: Rectangle { color: "transparent" }
-                        contentItem: Rectangle {
-                            id: recComboboxMaxFileSize
-                            width: 150 * widthScale
-                            height: lvComboboxMaxFileSize.height
-                            color: "transparent"
-                            clip: true
-                            ListView {
-                                id: lvComboboxMaxFileSize
-                                objectName: "lvComboboxMaxFileSize"
-                                width: parent.width
-                                height: baseSmallButtonHeight * Math.min(5, count)
-                                boundsBehavior: Flickable.StopAtBounds
-                                clip: true
-                                model: recProjectProperties.maxFileSizeArray
-                                delegate: Rectangle {
-                                    objectName: "lvComboboxMaxFileSizeRow" + index
-                                    width: lvComboboxMaxFileSize.width
-                                    height: baseSmallButtonHeight
-                                    color: rowArea.containsMouse ? "#7da7b2" : "#ffffff"
-                                    Text {
-                                        x: distanceText
-                                        width: parent.width - distanceText
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        text: modelData
-                                        color: "#6d6d6d"
-                                        font.pixelSize: normalFontSize
-                                    }
-                                    MouseArea {
-                                        id: rowArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: recProjectProperties.chooseLogLimit("size", modelData, menuMaxFileSize)
-                                    }
-                                }
-                            }
-                            CustomScrollbar {
-                                id: csMaxSizeList
-                                anchors.right: parent.right
-                                height: parent.height
-                                flickable: lvComboboxMaxFileSize
-                                handleSize: 10 * widthScale
-                            }
-                        }
+                        key: "size"
+                        model: recProjectProperties.maxFileSizeArray
+                        labelName: "txtMaxFileSizeSelectedItem"
+                        menuName: "menuMaxFileSize"
+                        listName: "lvComboboxMaxFileSize"
                     }
                     Text {
                         id: lblMaxFileDuration
@@ -472,97 +391,16 @@ Item {
                         color: "white"
                         font.pixelSize: boldFontSize
                     }
-                    Rectangle {
+                    DLProjectPropertiesLogLimit {
                         id: recMaxFileDurationSelectedItem
                         objectName: "recMaxFileDurationSelectedItem"
                         x: lblMaxFileDuration.x + distanceTextBox
                         y: lblMaxFileDuration.y + lblMaxFileDuration.height / 2 - height / 2
-                        width: 150 * widthScale
-                        height: baseSmallButtonHeight
-                        color: "#3D474C"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        radius: 2 * widthScale
-                        KitLabel {
-                            id: txtMaxFileDurationSelectedItem
-                            objectName: "txtMaxFileDurationSelectedItem"
-                            x: distanceText
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        Rectangle {
-                            id: recMaxFileDurationDropdownButton
-                            anchors.right: parent.right
-                            width: 20 * widthScale
-                            height: parent.height
-                            color: "transparent"
-                            radius: 2 * widthScale
-                            Image {
-                                id: imgFileDurationDropdownButton
-                                anchors.centerIn: parent
-                                width: parent.width / 2
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Open_Unit.png"
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: menuMaxFileDuration.open()
-                        }
-                    }
-                    Menu {
-                        id: menuMaxFileDuration
-                        objectName: "menuMaxFileDuration"
-                        x: recMaxFileDurationSelectedItem.x
-                        y: recMaxFileDurationSelectedItem.y + recMaxFileDurationSelectedItem.height
-                        width: contentItem.width
-                        height: contentItem.height
-                        padding: 0
-                        background: Rectangle { color: "transparent" }
-                        contentItem: Rectangle {
-                            id: recComboboxMaxFileDuration
-                            width: 150 * widthScale
-                            height: lvComboboxMaxFileDuration.height
-                            color: "transparent"
-                            clip: true
-                            ListView {
-                                id: lvComboboxMaxFileDuration
-                                objectName: "lvComboboxMaxFileDuration"
-                                width: parent.width
-                                height: baseSmallButtonHeight * Math.min(5, count)
-                                boundsBehavior: Flickable.StopAtBounds
-                                clip: true
-                                model: recProjectProperties.maxFileDurationArray
-                                delegate: Rectangle {
-                                    objectName: "lvComboboxMaxFileDurationRow" + index
-                                    width: lvComboboxMaxFileDuration.width
-                                    height: baseSmallButtonHeight
-                                    color: rowArea.containsMouse ? "#7da7b2" : "#ffffff"
-                                    Text {
-                                        x: distanceText
-                                        width: parent.width - distanceText
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        text: modelData
-                                        color: "#6d6d6d"
-                                        font.pixelSize: normalFontSize
-                                    }
-                                    MouseArea {
-                                        id: rowArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: recProjectProperties.chooseLogLimit("duration", modelData, menuMaxFileDuration)
-                                    }
-                                }
-                            }
-                            CustomScrollbar {
-                                id: csMaxFileDuration
-                                anchors.right: parent.right
-                                height: parent.height
-                                flickable: lvComboboxMaxFileDuration
-                                handleSize: 10 * widthScale
-                            }
-                        }
+                        key: "duration"
+                        model: recProjectProperties.maxFileDurationArray
+                        labelName: "txtMaxFileDurationSelectedItem"
+                        menuName: "menuMaxFileDuration"
+                        listName: "lvComboboxMaxFileDuration"
                     }
                     Text {
                         id: lblMaxDaysDuration
@@ -573,97 +411,16 @@ Item {
                         color: "white"
                         font.pixelSize: boldFontSize
                     }
-                    Rectangle {
+                    DLProjectPropertiesLogLimit {
                         id: recMaxDaysSelectedItem
                         objectName: "recMaxDaysSelectedItem"
                         x: lblMaxDaysDuration.x + distanceTextBox
                         y: lblMaxDaysDuration.y + lblMaxDaysDuration.height / 2 - height / 2
-                        width: 150 * widthScale
-                        height: baseSmallButtonHeight
-                        color: "#3D474C"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        radius: 2 * widthScale
-                        KitLabel {
-                            id: txtMaxDaysSelectedItem
-                            objectName: "txtMaxDaysSelectedItem"
-                            x: distanceText
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        Rectangle {
-                            id: recMaxDaysDropdownButton
-                            anchors.right: parent.right
-                            width: 20 * widthScale
-                            height: parent.height
-                            color: "transparent"
-                            radius: 2 * widthScale
-                            Image {
-                                id: imgDaysDropdownButton
-                                anchors.centerIn: parent
-                                width: parent.width / 2
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Open_Unit.png"
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: menuMaxDays.open()
-                        }
-                    }
-                    Menu {
-                        id: menuMaxDays
-                        objectName: "menuMaxDays"
-                        x: recMaxDaysSelectedItem.x
-                        y: recMaxDaysSelectedItem.y + recMaxDaysSelectedItem.height
-                        width: contentItem.width
-                        height: contentItem.height
-                        padding: 0
-                        background: Rectangle { color: "transparent" }
-                        contentItem: Rectangle {
-                            id: recComboboxMaxDays
-                            width: 150 * widthScale
-                            height: lvComboboxMaxDays.height
-                            color: "transparent"
-                            clip: true
-                            ListView {
-                                id: lvComboboxMaxDays
-                                objectName: "lvComboboxMaxDays"
-                                width: parent.width
-                                height: baseSmallButtonHeight * Math.min(5, count)
-                                boundsBehavior: Flickable.StopAtBounds
-                                clip: true
-                                model: recProjectProperties.maxDaysKeepFilesArray
-                                delegate: Rectangle {
-                                    objectName: "lvComboboxMaxDaysRow" + index
-                                    width: lvComboboxMaxDays.width
-                                    height: baseSmallButtonHeight
-                                    color: rowArea.containsMouse ? "#7da7b2" : "#ffffff"
-                                    Text {
-                                        x: distanceText
-                                        width: parent.width - distanceText
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        text: modelData
-                                        color: "#6d6d6d"
-                                        font.pixelSize: normalFontSize
-                                    }
-                                    MouseArea {
-                                        id: rowArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: recProjectProperties.chooseLogLimit("days", modelData, menuMaxDays)
-                                    }
-                                }
-                            }
-                            CustomScrollbar {
-                                id: csMaxDays
-                                anchors.right: parent.right
-                                height: parent.height
-                                flickable: lvComboboxMaxDays
-                                handleSize: 10 * widthScale
-                            }
-                        }
+                        key: "days"
+                        model: recProjectProperties.maxDaysKeepFilesArray
+                        labelName: "txtMaxDaysSelectedItem"
+                        menuName: "menuMaxDays"
+                        listName: "lvComboboxMaxDays"
                     }
                 }
             }

@@ -94,6 +94,12 @@ ProjPropsCase {
         var menu = child("menuMaxFileSize")
         tryVerify(function () { return menu.opened }, 2000)
         var list = child("lvComboboxMaxFileSize")
+        // The list opens right under its box.
+        var box = child("recMaxFileSizeSelectedItem")
+        var under = box.mapToItem(null, 0, box.height)
+        var top = list.mapToItem(null, 0, 0)
+        fuzzyCompare(top.x, under.x, 0.5)
+        fuzzyCompare(top.y, under.y, 0.5)
         // Five rows of the hundred show, from the first.
         compare(list.count, 100)
         compare(list.height, 5 * 25)
