@@ -123,13 +123,19 @@ Rectangle {
         arrANT = appController.getListANTUserScan()
     }
 
-    function refreshProject() {
+    // The coordination layers of the strip from the controller (set here, not
+    // bound: the controller's lists carry no change signal of their own).
+    function reloadLayers() {
         repeaterFrequencyRangeMain.model = appController.modelBandList()
         repeaterExclusionFrequencyRange.model = appController.exclusionList()
         repeaterInclutionFrequencyRange.model = appController.inclusionList()
         repeaterFrequencyPlan.model = appController.getListFreqItemChoosenOfFreqPlan()
         repeaterTVChannelFrequencyRange.model = appController.getListFreqRangeOfTVChannel()
         repeaterUserScanFrequencyRange.model = appController.userScanList()
+    }
+
+    function refreshProject() {
+        reloadLayers()
         reloadScanArrays()
         usStepInstant = appController.getUserScanStep()
         redrawUserScanMapTCP(false)
@@ -172,7 +178,10 @@ Rectangle {
         calculateChartHorizontalRatio()
     }
 
-    Component.onCompleted: calculateChartHorizontalRatio()
+    Component.onCompleted: {
+        reloadLayers()
+        calculateChartHorizontalRatio()
+    }
 
     Connections {
         target: appController
@@ -324,7 +333,6 @@ Rectangle {
             Repeater {
                 id: repeaterFrequencyRangeMain
                 objectName: "repeaterFrequencyRangeMain"
-                model: appController.modelBandList()
                 delegate: Rectangle {
                     id: recDisplayFrequencyRangeOfDevice
                     objectName: "recDisplayFrequencyRangeOfDevice"
@@ -350,7 +358,6 @@ Rectangle {
             Repeater {
                 id: repeaterTVChannelFrequencyRange
                 objectName: "repeaterTVChannelFrequencyRange"
-                model: appController.getListFreqRangeOfTVChannel()
                 delegate: Rectangle {
                     id: recTVChannelFrequencyRange
                     objectName: "recTVChannelFrequencyRange"
@@ -368,7 +375,6 @@ Rectangle {
             Repeater {
                 id: repeaterExclusionFrequencyRange
                 objectName: "repeaterExclusionFrequencyRange"
-                model: appController.exclusionList()
                 delegate: Rectangle {
                     id: recExclusionFrequencyRange
                     objectName: "recExclusionFrequencyRange"
@@ -388,7 +394,6 @@ Rectangle {
             Repeater {
                 id: repeaterInclutionFrequencyRange
                 objectName: "repeaterInclutionFrequencyRange"
-                model: appController.inclusionList()
                 delegate: Rectangle {
                     id: recInclutionFrequencyRange
                     objectName: "recInclutionFrequencyRange"
@@ -407,7 +412,6 @@ Rectangle {
             Repeater {
                 id: repeaterUserScanFrequencyRange
                 objectName: "repeaterUserScanFrequencyRange"
-                model: appController.userScanList()
                 delegate: Rectangle {
                     id: recUserScanFrequencyRange
                     objectName: "recUserScanFrequencyRange"
@@ -427,7 +431,6 @@ Rectangle {
             Repeater {
                 id: repeaterFrequencyPlan
                 objectName: "repeaterFrequencyPlan"
-                model: appController.getListFreqItemChoosenOfFreqPlan()
                 delegate: Rectangle {
                     id: lineFrequencyPlan
                     objectName: "lineFrequencyPlan"
