@@ -43,7 +43,7 @@ Rectangle {
     // ---- Texts ----
     function changeTranslator() {
         txtHeaderTitle.text = unitOrChannel === 1 ? settingQML.windowName_AddDevice : settingQML.windowName_AddChannel
-        txtBtnProfiler.text = qsTr("Profile")
+        profilerBtn.text = qsTr("Profile")
         txtLabelFrequency.text = qsTr("Frequency Range")
         txtLabelExclusions.text = qsTr("Exclusions")
         txtLabelBackup.text = qsTr("Spare Channel")
@@ -51,8 +51,8 @@ Rectangle {
         txtModel.text = qsTr("Model")
         txtBand.text = qsTr("Band")
         activeLabel.text = unitOrChannel === 1 ? qsTr("Active Devices") : qsTr("Active Channels")
-        txtBtnAdd.text = qsTr("Add")
-        txtBtnClose.text = settingQML.ttCloseScreen
+        addUnit.text = qsTr("Add")
+        btnCancel.text = settingQML.ttCloseScreen
         txtNewInclusionItem.text = qsTr("New Inclusion")
         txtInclusionLabel.text = qsTr("Inclusion Group")
         strOverLimitAddedDevice = qsTr("It exceeds the max number of devices")
@@ -514,7 +514,6 @@ Rectangle {
         repeat: false
         onTriggered: {
             addUnit.enabled = recAddUnit.ruleR()
-            addUnit.color = "transparent"
         }
     }
 
@@ -640,34 +639,17 @@ Rectangle {
     }
 
     // ---- Profile button ----
-    Rectangle {
+    KitTextButton {
         id: profilerBtn
         objectName: "profilerBtn"
         anchors.top: titleBar.bottom
         anchors.topMargin: 20 * heightScale
         anchors.right: parent.right
         anchors.rightMargin: 14 * widthScale
-        width: 80 * widthScale
-        height: 26 * heightScale
-        color: "transparent"
-        border.color: "white"
+        borderColor: "white"
         border.width: 1
         radius: 3
-
-        Text {
-            id: txtBtnProfiler
-            anchors.centerIn: parent
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: profilerBtn.color = "#536066"
-            onExited: profilerBtn.color = "transparent"
-            onClicked: recAddUnit.openProfiles()
-        }
+        onClicked: recAddUnit.openProfiles()
     }
 
     // ---- Frequency range ----
@@ -1295,66 +1277,33 @@ Rectangle {
     }
 
     // ---- Add and Close ----
-    Rectangle {
+    KitTextButton {
         id: btnCancel
         objectName: "btnCancel"
         width: 60 * widthScale
-        height: 26 * heightScale
         anchors.right: parent.right
         anchors.rightMargin: 14 * widthScale
         anchors.top: addUnit.top
-        color: "transparent"
-        border.color: "white"
+        borderColor: "white"
         border.width: 1
         radius: 3
-
-        Text {
-            id: txtBtnClose
-            anchors.centerIn: parent
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: btnCancel.color = "#536066"
-            onExited: btnCancel.color = "transparent"
-            onClicked: windowAddUnit.close()
-        }
+        onClicked: windowAddUnit.close()
     }
 
-    Rectangle {
+    KitTextButton {
         id: addUnit
         objectName: "addUnit"
         width: 60 * widthScale
-        height: 26 * heightScale
         anchors.right: btnCancel.left
         anchors.rightMargin: 14 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
         enabled: false
-        color: "transparent"
-        border.color: enabled ? baseTextColor : "#69737c"
+        disabledTextColor: "#808080"
         border.width: 1
         radius: 3
-
-        Text {
-            id: txtBtnAdd
-            anchors.centerIn: parent
-            color: addUnit.enabled ? baseTextColor : "#808080"
-            font.pixelSize: normalFontSize
-        }
-
-        MouseArea {
-            id: maAddUnit
-            objectName: "maAddUnit"
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: if (addUnit.enabled) addUnit.color = "#536066"
-            onExited: addUnit.color = "transparent"
-            onClicked: recAddUnit.pressAdd()
-        }
+        areaObjectName: "maAddUnit"
+        onClicked: recAddUnit.pressAdd()
     }
 
     // ---- Wait overlay and blocking layers ----
