@@ -50,8 +50,8 @@ Row {
 
         // A new name in the record makes the editor anew.
         onTempChannelNameChanged: {
-            loaderChannelNameInput.sourceComponent = undefined
-            loaderChannelNameInput.sourceComponent = editorComponent()
+            loaderChannelNameInput.active = false
+            loaderChannelNameInput.active = true
         }
 
         Loader {
@@ -1300,6 +1300,9 @@ Row {
         id: itemColumnTags
         objectName: "itemColumnTags"
         property int lastIndexOfTagShow: 0
+        // The chips take more than the first line: the add button goes to
+        // the end of the cell.
+        property bool addButtonAtEnd: false
         width: headerUnitTagsColumn.width - 15
         height: baseSmallRowHeight
         color: "transparent"
@@ -1315,13 +1318,8 @@ Row {
             }
             if (rpTagOfChannelList.count > 0)
                 lastIndexOfTagShow = last
-            if (iconAddTempChannel.y > 0) {
-                iconAddChannelTag.x = width - iconAddChannelTag.width - flChannelTag.spacing
-                tagExtendBtnChannel.visible = lastIndexOfTagShow + 1 < rpTagOfChannelList.count
-            } else {
-                iconAddChannelTag.x = iconAddTempChannel.x
-                tagExtendBtnChannel.visible = false
-            }
+            addButtonAtEnd = iconAddTempChannel.y > 0
+            tagExtendBtnChannel.visible = addButtonAtEnd && lastIndexOfTagShow + 1 < rpTagOfChannelList.count
         }
 
         onWidthChanged: placeButtons()
@@ -1627,7 +1625,8 @@ Row {
             width: parent.height
             height: parent.height
             y: 0
-            x: iconAddTempChannel.x
+            x: itemColumnTags.addButtonAtEnd ? itemColumnTags.width - width - flChannelTag.spacing
+                                             : iconAddTempChannel.x
             color: "transparent"
             enabled: !isLimitMode
             opacity: isLimitMode ? 0.3 : 1.0

@@ -431,7 +431,11 @@ Rectangle {
         Rectangle {
             id: devicePreview
             objectName: "devicePreview"
-            property var draggingDevice: appController.getDraggingUnit()
+            // Read anew whenever the tab says the dragged unit changed.
+            property var draggingDevice: {
+                recContent.devicePreviewUpdate
+                return appController.getDraggingUnit()
+            }
             width: parent.width
             height: baseRowHeight
             color: "#80ffffff"
@@ -439,11 +443,6 @@ Rectangle {
             onVisibleChanged: {
                 if (visible && draggingDevice)
                     textItemColumnIDTemp.text = draggingDevice.deviceID
-            }
-
-            Connections {
-                target: recContent
-                function onDevicePreviewUpdateChanged() { devicePreview.draggingDevice = appController.getDraggingUnit() }
             }
 
             Row {
@@ -742,6 +741,9 @@ Rectangle {
                 id: recItemColumnTag
                 objectName: "recItemColumnTag"
                 property int lastIndexOfTagShow: 0
+                // The chips take more than the first line: the add button
+                // goes to the end of the cell.
+                property bool addButtonAtEnd: false
                 width: headerColumnTag.width
                 height: parent.height
                 color: unitBackgroundColor
@@ -757,13 +759,8 @@ Rectangle {
                     }
                     if (rpTagOfDeviceList.count > 0)
                         lastIndexOfTagShow = last
-                    if (iconAddTemp.y > 0) {
-                        iconAdd.x = width - iconAdd.width - flowItemTags.spacing
-                        tagExtendBtn.visible = lastIndexOfTagShow + 1 < rpTagOfDeviceList.count
-                    } else {
-                        iconAdd.x = iconAddTemp.x
-                        tagExtendBtn.visible = false
-                    }
+                    addButtonAtEnd = iconAddTemp.y > 0
+                    tagExtendBtn.visible = addButtonAtEnd && lastIndexOfTagShow + 1 < rpTagOfDeviceList.count
                 }
 
                 onWidthChanged: placeButtons()
@@ -1068,7 +1065,8 @@ Rectangle {
                     width: parent.height
                     height: parent.height
                     y: 0
-                    x: iconAddTemp.x
+                    x: recItemColumnTag.addButtonAtEnd ? recItemColumnTag.width - width - flowItemTags.spacing
+                                                       : iconAddTemp.x
                     color: "transparent"
                     enabled: !isLimitMode
                     opacity: isLimitMode ? 0.3 : 1.0

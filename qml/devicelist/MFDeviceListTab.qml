@@ -136,26 +136,27 @@ Rectangle {
     readonly property string mtDeviceSetting: QT_TR_NOOP("Device Setting")
     readonly property string mtBtnAddTag: QT_TR_NOOP("Add")
 
-    property string subIdentify: mtIdentify
-    property string subStatus: mtStatus
-    property string subModelBand: mtModelBand
-    property string subID: mtID
-    property string subIPAdress: mtIPAdress
-    property string subMultipoint: mtMultipoint
-    property string subTagsHead: mtTagsHead
-    property string subCH: mtCH
-    property string subChannelName: mtChannelName
-    property string subFrequency: mtFrequency
-    property string subGroupChannel: mtGroupChannel
-    property string subMPName: mtMPName
-    property string subInclusionGroup: mtInclusionGroup
-    property string subTags: mtTags
-    property string subUnMatch: mtUnMatch
-    property string subRbYes: mtRbYes
-    property string subRbNo: mtRbNo
-    property string subRbYesFreq: mtRbYesFreq
-    property string subDeviceSetting: mtDeviceSetting
-    property string subBtnAddTag: mtBtnAddTag
+    // The translated texts, set by changeTranslator() from the above.
+    property string subIdentify
+    property string subStatus
+    property string subModelBand
+    property string subID
+    property string subIPAdress
+    property string subMultipoint
+    property string subTagsHead
+    property string subCH
+    property string subChannelName
+    property string subFrequency
+    property string subGroupChannel
+    property string subMPName
+    property string subInclusionGroup
+    property string subTags
+    property string subUnMatch
+    property string subRbYes
+    property string subRbNo
+    property string subRbYesFreq
+    property string subDeviceSetting
+    property string subBtnAddTag
 
     signal needMovePosAutoMatchingPopup(int idSrc, int idDes, string desType)
 
@@ -1713,14 +1714,16 @@ Rectangle {
                     Rectangle {
                         id: devicePreviewInFillBlank
                         objectName: "devicePreviewInFillBlank"
-                        property var draggingDevice: appController.getDraggingUnit()
-                        property bool valueDevicePreview: recContent.devicePreviewUpdate
+                        // Read anew whenever the tab says the dragged unit changed.
+                        property var draggingDevice: {
+                            recContent.devicePreviewUpdate
+                            return appController.getDraggingUnit()
+                        }
                         width: parent.width
                         height: baseRowHeight
                         color: "#80ffffff"
                         visible: false
                         z: 1
-                        onValueDevicePreviewChanged: draggingDevice = appController.getDraggingUnit()
                         onVisibleChanged: {
                             if (visible && draggingDevice)
                                 textItemColumnIDTempOutsideFB.text = draggingDevice.deviceID
