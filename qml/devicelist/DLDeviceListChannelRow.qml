@@ -1340,87 +1340,16 @@ Row {
                 model: modelData.tags
                 onModelChanged: itemColumnTags.lastIndexOfTagShow = 0
 
-                delegate: Item {
-                    id: btnTagItem01
+                delegate: DLDeviceListTagChip {
                     objectName: "btnTagItem01_" + modelData.tagID
                     height: flChannelTag.height
-                    width: btnChannelTagItem.width
-
-                    Rectangle {
-                        id: btnChannelTagItem
-                        height: 18 * heightScale
-                        anchors.verticalCenter: parent.verticalCenter
-                        radius: 2 * widthScale
-                        color: modelData.tagColor
-                        width: colorItem01.width + txtTagText01.width + 20 * widthScale
-
-                        Rectangle {
-                            id: colorItem01
-                            z: 1
-                            x: btnChannelTagItem.radius
-                            width: btnChannelTagItem.height - btnChannelTagItem.radius
-                            height: parent.height
-                            color: modelData.tagColor
-                        }
-
-                        Rectangle {
-                            x: colorItem01.width
-                            width: parent.width - colorItem01.width
-                            height: parent.height
-                            radius: btnChannelTagItem.radius
-                            color: "#EFEFEF"
-                        }
-
-                        Text {
-                            id: txtTagText01
-                            objectName: "txtTagText01"
-                            z: 1
-                            x: colorItem01.x + colorItem01.width + 5 * widthScale
-                            width: 60 * widthScale
-                            height: parent.height
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            font.pixelSize: normalFontSize * 1.2
-                            text: modelData.tagName
-                        }
-                    }
-
-                    MouseArea {
-                        id: maChannelTag
-                        objectName: "maChannelTag"
-                        anchors.fill: parent
-                        hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
-                        enabled: !isLimitMode && !isDlMsgShowing
-                        onEntered: imgDeleteChannelTags.visible = true
-                        onExited: imgDeleteChannelTags.visible = false
-                        onEnabledChanged: {
-                            if (!enabled)
-                                imgDeleteChannelTags.visible = false
-                        }
-                    }
-
-                    Image {
-                        id: imgDeleteChannelTags
-                        objectName: "imgDeleteChannelTags"
-                        z: 2
-                        width: 15 * heightScale
-                        height: width
-                        x: btnTagItem01.width - width / 2
-                        y: btnChannelTagItem.y + btnChannelTagItem.radius / 2
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/resource/XDottedIcon.png"
-                        visible: false
-
-                        MouseArea {
-                            objectName: "maRemoveChannelTag"
-                            anchors.fill: parent
-                            enabled: !isDlMsgShowing && !isLimitMode
-                            hoverEnabled: true
-                            onEntered: imgDeleteChannelTags.visible = true
-                            onClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, modelData.tagID)
-                        }
-                    }
+                    tagName: modelData.tagName
+                    tagColor: modelData.tagColor
+                    textObjectName: "txtTagText01"
+                    areaObjectName: "maChannelTag"
+                    removeImageObjectName: "imgDeleteChannelTags"
+                    removeAreaObjectName: "maRemoveChannelTag"
+                    onRemoveClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, modelData.tagID)
                 }
             }
 
@@ -1434,57 +1363,18 @@ Row {
             }
         }
 
-        Button {
+        DLDeviceListMoreButton {
             id: tagExtendBtnChannel
             objectName: "tagExtendBtnChannel"
             z: 1
-            width: 30 * widthScale
-            height: 18 * heightScale
             anchors.verticalCenter: parent.verticalCenter
             x: iconAddChannelTag.x - width
             visible: false
-            padding: 0
-            background: Rectangle {
-                id: bgTagExtendChannel
-                color: "transparent"
-                radius: 3 * widthScale
-
-                Rectangle {
-                    id: recDotMainChannel
-                    width: tagExtendBtnChannel.height * 5 / 18
-                    height: width
-                    radius: width / 2
-                    anchors.centerIn: parent
-                    color: "#ffffff"
-                }
-                Rectangle {
-                    width: recDotMainChannel.width
-                    height: width
-                    radius: width / 2
-                    y: recDotMainChannel.y
-                    x: recDotMainChannel.x - 3 * widthScale - width
-                    color: "#ffffff"
-                }
-                Rectangle {
-                    width: recDotMainChannel.width
-                    height: width
-                    radius: width / 2
-                    y: recDotMainChannel.y
-                    x: recDotMainChannel.x + recDotMainChannel.width + 3 * widthScale
-                    color: "#ffffff"
-                }
-
-                MouseArea {
-                    objectName: "maTagExtendChannel"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: !isDlMsgShowing
-                    onClicked: {
-                        isAutoMatching = false
-                        isFocusTextInput = false
-                        loaderMenuTagsExtendChannel.active = true
-                    }
-                }
+            areaObjectName: "maTagExtendChannel"
+            onMoreClicked: {
+                isAutoMatching = false
+                isFocusTextInput = false
+                loaderMenuTagsExtendChannel.active = true
             }
         }
 

@@ -780,87 +780,16 @@ Rectangle {
                         objectName: "rpTagOfDeviceList"
                         model: modelData.tags
 
-                        delegate: Item {
-                            id: recUnitTagItem
+                        delegate: DLDeviceListTagChip {
                             objectName: "recUnitTagItem_" + modelData.tagID
                             height: flowItemTags.height
-                            width: btnUnitTagItem.width
-
-                            Rectangle {
-                                id: btnUnitTagItem
-                                height: 18 * heightScale
-                                anchors.verticalCenter: parent.verticalCenter
-                                radius: 2 * widthScale
-                                color: modelData.tagColor
-                                width: colorItemUnit.width + txtTagTextUnit.width + 20 * widthScale
-
-                                Rectangle {
-                                    id: colorItemUnit
-                                    z: 1
-                                    x: btnUnitTagItem.radius
-                                    width: btnUnitTagItem.height - btnUnitTagItem.radius
-                                    height: parent.height
-                                    color: modelData.tagColor
-                                }
-
-                                Rectangle {
-                                    x: colorItemUnit.width
-                                    width: parent.width - colorItemUnit.width
-                                    height: parent.height
-                                    radius: btnUnitTagItem.radius
-                                    color: "#EFEFEF"
-                                }
-
-                                Text {
-                                    id: txtTagTextUnit
-                                    objectName: "txtTagTextUnit"
-                                    z: 1
-                                    x: colorItemUnit.x + colorItemUnit.width + 5 * widthScale
-                                    width: 60 * widthScale
-                                    height: parent.height
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
-                                    font.pixelSize: normalFontSize * 1.2
-                                    text: modelData.tagName
-                                }
-                            }
-
-                            MouseArea {
-                                id: maUnitTag
-                                objectName: "maUnitTag"
-                                anchors.fill: parent
-                                hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
-                                enabled: !isLimitMode && !isDlMsgShowing
-                                onEntered: imgDeleteDeviceTags.visible = true
-                                onExited: imgDeleteDeviceTags.visible = false
-                                onEnabledChanged: {
-                                    if (!enabled)
-                                        imgDeleteDeviceTags.visible = false
-                                }
-                            }
-
-                            Image {
-                                id: imgDeleteDeviceTags
-                                objectName: "imgDeleteDeviceTags"
-                                z: 2
-                                width: 15 * heightScale
-                                height: width
-                                x: recUnitTagItem.width - width / 2
-                                y: btnUnitTagItem.y + btnUnitTagItem.radius / 2
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/XDottedIcon.png"
-                                visible: false
-
-                                MouseArea {
-                                    objectName: "maRemoveUnitTag"
-                                    anchors.fill: parent
-                                    enabled: !isDlMsgShowing && !isLimitMode
-                                    hoverEnabled: true
-                                    onEntered: imgDeleteDeviceTags.visible = true
-                                    onClicked: removeUnitTag(device.idDevice, modelData.tagID)
-                                }
-                            }
+                            tagName: modelData.tagName
+                            tagColor: modelData.tagColor
+                            textObjectName: "txtTagTextUnit"
+                            areaObjectName: "maUnitTag"
+                            removeImageObjectName: "imgDeleteDeviceTags"
+                            removeAreaObjectName: "maRemoveUnitTag"
+                            onRemoveClicked: removeUnitTag(device.idDevice, modelData.tagID)
                         }
                     }
 
@@ -874,57 +803,18 @@ Rectangle {
                     }
                 }
 
-                Button {
+                DLDeviceListMoreButton {
                     id: tagExtendBtn
                     objectName: "tagExtendBtn"
                     z: 1
-                    width: 30 * widthScale
-                    height: 18 * heightScale
                     anchors.verticalCenter: parent.verticalCenter
                     x: iconAdd.x - width
                     visible: false
-                    padding: 0
-                    background: Rectangle {
-                        id: bgTagExtend
-                        color: "transparent"
-                        radius: 3 * widthScale
-
-                        Rectangle {
-                            id: recDotMain
-                            width: tagExtendBtn.height * 5 / 18
-                            height: width
-                            radius: width / 2
-                            anchors.centerIn: parent
-                            color: "#ffffff"
-                        }
-                        Rectangle {
-                            width: recDotMain.width
-                            height: width
-                            radius: width / 2
-                            y: recDotMain.y
-                            x: recDotMain.x - 3 * widthScale - width
-                            color: "#ffffff"
-                        }
-                        Rectangle {
-                            width: recDotMain.width
-                            height: width
-                            radius: width / 2
-                            y: recDotMain.y
-                            x: recDotMain.x + recDotMain.width + 3 * widthScale
-                            color: "#ffffff"
-                        }
-
-                        MouseArea {
-                            objectName: "maTagExtend"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            enabled: !isDlMsgShowing
-                            onClicked: {
-                                isAutoMatching = false
-                                isFocusTextInput = false
-                                loaderMenuTagsExtend.active = true
-                            }
-                        }
+                    areaObjectName: "maTagExtend"
+                    onMoreClicked: {
+                        isAutoMatching = false
+                        isFocusTextInput = false
+                        loaderMenuTagsExtend.active = true
                     }
                 }
 
