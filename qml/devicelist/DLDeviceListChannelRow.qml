@@ -1383,128 +1383,23 @@ Row {
             objectName: "loaderMenuTagsExtendChannel"
             active: false
             // An Item around the menu: a Loader makes items only.
-            sourceComponent: Item {
-            property alias menu: menuTagsExtendChannel
-            Popup {
-                id: menuTagsExtendChannel
-                objectName: "menuTagsExtendChannel"
-                parent: itemColumnTags
-                x: tagExtendBtnChannel.x - 80
-                y: tagExtendBtnChannel.y + 5
-                padding: 0
-                visible: true
-                background: Item {}
+            sourceComponent: DLDeviceListMoreTagsMenu {
+                tags: modelData.tags
+                lastShownIndex: itemColumnTags.lastIndexOfTagShow
+                cell: itemColumnTags
+                moreButton: tagExtendBtnChannel
+                menuY: tagExtendBtnChannel.y + 5
+                menuObjectName: "menuTagsExtendChannel"
+                listObjectName: "lvTagListExtendPopupChannel"
+                lineObjectNamePrefix: "lineTagExtendChannel_"
+                removeAreaObjectName: "maRemoveExtendChannelTag"
                 onClosed: loaderMenuTagsExtendChannel.active = false
-                contentItem: Rectangle {
-                    id: recTagListExtendPopupChannel
-                    implicitWidth: lvTagListExtendPopupChannel.width
-                    implicitHeight: lvTagListExtendPopupChannel.height + 10 * heightScale
-                    color: "#ffffff"
-                    radius: 5 * widthScale
-                    clip: true
-
-                    ListView {
-                        id: lvTagListExtendPopupChannel
-                        objectName: "lvTagListExtendPopupChannel"
-                        y: 5 * heightScale
-                        width: 140 * widthScale
-                        height: 100 * heightScale
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        model: modelData.tags
-
-                        delegate: Rectangle {
-                            id: lineTagExtendChannel
-                            objectName: "lineTagExtendChannel_" + modelData.tagID
-                            readonly property bool hiddenOnRow: index > itemColumnTags.lastIndexOfTagShow
-                            width: lvTagListExtendPopupChannel.width
-                            height: hiddenOnRow ? 20 * heightScale : 0
-                            visible: hiddenOnRow
-                            color: "#ffffff"
-
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                enabled: !isDlMsgShowing
-                                onEntered: {
-                                    lineTagExtendChannel.color = "#7da7b2"
-                                    imgDeleteDevice.visible = !isLimitMode
-                                }
-                                onExited: {
-                                    lineTagExtendChannel.color = "#ffffff"
-                                    imgDeleteDevice.visible = false
-                                }
-                                onClicked: {
-                                    isAutoMatching = false
-                                    isFocusTextInput = false
-                                    loaderMenuTagsExtendChannel.active = false
-                                }
-                            }
-
-                            Rectangle {
-                                id: txtTagTextExtendChannel
-                                x: 5 * widthScale
-                                height: 18 * heightScale
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: colorItemExtendChannel.width + txtTagTextExtendChannelNameChannel.width + 20 * widthScale
-                                radius: 2 * widthScale
-                                color: modelData.tagColor
-
-                                Rectangle {
-                                    id: colorItemExtendChannel
-                                    x: txtTagTextExtendChannel.radius
-                                    width: txtTagTextExtendChannel.height - txtTagTextExtendChannel.radius
-                                    height: parent.height
-                                    color: modelData.tagColor
-                                }
-                                Rectangle {
-                                    x: colorItemExtendChannel.width
-                                    width: parent.width - colorItemExtendChannel.width
-                                    height: parent.height
-                                    radius: txtTagTextExtendChannel.radius
-                                    color: "#ffffff"
-                                }
-                                Text {
-                                    id: txtTagTextExtendChannelNameChannel
-                                    x: colorItemExtendChannel.x + colorItemExtendChannel.width + 5 * widthScale
-                                    width: 60 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    horizontalAlignment: Text.AlignHCenter
-                                    elide: Text.ElideRight
-                                    font.pixelSize: normalFontSize * 1.2
-                                    text: modelData.tagName
-                                }
-                                Image {
-                                    id: imgDeleteDevice
-                                    objectName: "imgDeleteDevice"
-                                    z: 2
-                                    width: 15 * heightScale
-                                    height: width
-                                    x: txtTagTextExtendChannel.width - width / 2
-                                    y: 0
-                                    fillMode: Image.PreserveAspectFit
-                                    source: "qrc:/resource/XDottedIcon.png"
-                                    visible: false
-
-                                    MouseArea {
-                                        objectName: "maRemoveExtendChannelTag"
-                                        anchors.fill: parent
-                                        enabled: !isDlMsgShowing && !isLimitMode
-                                        onClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, modelData.tagID)
-                                    }
-                                }
-                            }
-                        }
-                    }
-
-                    CustomScrollbar {
-                        flickable: lvTagListExtendPopupChannel
-                        handleSize: 10 * widthScale
-                        colorBackScrollBar: "#ffffff"
-                    }
+                onLineClicked: {
+                    isAutoMatching = false
+                    isFocusTextInput = false
+                    loaderMenuTagsExtendChannel.active = false
                 }
-            }
+                onRemoveClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, tagID)
             }
         }
 

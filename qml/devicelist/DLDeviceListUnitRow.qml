@@ -823,128 +823,23 @@ Rectangle {
                     objectName: "loaderMenuTagsExtend"
                     active: false
                     // An Item around the menu: a Loader makes items only.
-                    sourceComponent: Item {
-                    property alias menu: menuTagsExtend
-                    Popup {
-                        id: menuTagsExtend
-                        objectName: "menuTagsExtend"
-                        parent: recItemColumnTag
-                        x: tagExtendBtn.x - 80
-                        y: tagExtendBtn.height + 10
-                        padding: 0
-                        visible: true
-                        background: Item {}
+                    sourceComponent: DLDeviceListMoreTagsMenu {
+                        tags: modelData.tags
+                        lastShownIndex: recItemColumnTag.lastIndexOfTagShow
+                        cell: recItemColumnTag
+                        moreButton: tagExtendBtn
+                        menuY: tagExtendBtn.height + 10
+                        menuObjectName: "menuTagsExtend"
+                        listObjectName: "lvTagListExtendPopup"
+                        lineObjectNamePrefix: "lineTagExtend_"
+                        removeAreaObjectName: "maRemoveExtendTag"
                         onClosed: loaderMenuTagsExtend.active = false
-                        contentItem: Rectangle {
-                            id: recTagListExtendPopup
-                            implicitWidth: lvTagListExtendPopup.width
-                            implicitHeight: lvTagListExtendPopup.height + 10 * heightScale
-                            color: "#ffffff"
-                            radius: 5 * widthScale
-                            clip: true
-
-                            ListView {
-                                id: lvTagListExtendPopup
-                                objectName: "lvTagListExtendPopup"
-                                y: 5 * heightScale
-                                width: 140 * widthScale
-                                height: 100 * heightScale
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                model: modelData.tags
-
-                                delegate: Rectangle {
-                                    id: lineTagExtend
-                                    objectName: "lineTagExtend_" + modelData.tagID
-                                    readonly property bool hiddenOnRow: index > recItemColumnTag.lastIndexOfTagShow
-                                    width: lvTagListExtendPopup.width
-                                    height: hiddenOnRow ? 20 * heightScale : 0
-                                    visible: hiddenOnRow
-                                    color: "#ffffff"
-
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        enabled: !isDlMsgShowing
-                                        onEntered: {
-                                            lineTagExtend.color = "#7da7b2"
-                                            imgDeleteDevice.visible = !isLimitMode
-                                        }
-                                        onExited: {
-                                            lineTagExtend.color = "#ffffff"
-                                            imgDeleteDevice.visible = false
-                                        }
-                                        onClicked: {
-                                            isAutoMatching = false
-                                            isFocusTextInput = false
-                                            loaderMenuTagsExtend.active = false
-                                        }
-                                    }
-
-                                    Rectangle {
-                                        id: txtTagTextExtend
-                                        x: 5 * widthScale
-                                        height: 18 * heightScale
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        width: colorItemExtend.width + txtTagTextExtendName.width + 20 * widthScale
-                                        radius: 2 * widthScale
-                                        color: modelData.tagColor
-
-                                        Rectangle {
-                                            id: colorItemExtend
-                                            x: txtTagTextExtend.radius
-                                            width: txtTagTextExtend.height - txtTagTextExtend.radius
-                                            height: parent.height
-                                            color: modelData.tagColor
-                                        }
-                                        Rectangle {
-                                            x: colorItemExtend.width
-                                            width: parent.width - colorItemExtend.width
-                                            height: parent.height
-                                            radius: txtTagTextExtend.radius
-                                            color: "#ffffff"
-                                        }
-                                        Text {
-                                            id: txtTagTextExtendName
-                                            x: colorItemExtend.x + colorItemExtend.width + 5 * widthScale
-                                            width: 60 * widthScale
-                                            height: parent.height
-                                            verticalAlignment: Text.AlignVCenter
-                                            horizontalAlignment: Text.AlignHCenter
-                                            elide: Text.ElideRight
-                                            font.pixelSize: normalFontSize * 1.2
-                                            text: modelData.tagName
-                                        }
-                                        Image {
-                                            id: imgDeleteDevice
-                                            objectName: "imgDeleteDevice"
-                                            z: 2
-                                            width: 15 * heightScale
-                                            height: width
-                                            x: txtTagTextExtend.width - width / 2
-                                            y: 0
-                                            fillMode: Image.PreserveAspectFit
-                                            source: "qrc:/resource/XDottedIcon.png"
-                                            visible: false
-
-                                            MouseArea {
-                                                objectName: "maRemoveExtendTag"
-                                                anchors.fill: parent
-                                                enabled: !isDlMsgShowing && !isLimitMode
-                                                onClicked: removeUnitTag(device.idDevice, modelData.tagID)
-                                            }
-                                        }
-                                    }
-                                }
-                            }
-
-                            CustomScrollbar {
-                                flickable: lvTagListExtendPopup
-                                handleSize: 10 * widthScale
-                                colorBackScrollBar: "#ffffff"
-                            }
+                        onLineClicked: {
+                            isAutoMatching = false
+                            isFocusTextInput = false
+                            loaderMenuTagsExtend.active = false
                         }
-                    }
+                        onRemoveClicked: removeUnitTag(device.idDevice, tagID)
                     }
                 }
 
