@@ -961,109 +961,27 @@ Rectangle {
                 onActiveFocusChanged: if (!activeFocus) recAddUnit.capacityCheck()
             }
 
-            Rectangle {
+            DLAddUnitStepButton {
                 id: recIncreaseActiveDevices
                 objectName: "recIncreaseActiveDevices"
                 x: editControl.width * 2 / 3
                 y: 0
                 width: editControl.width / 3
                 height: editControl.height / 2
-                color: "white"
-                border.color: "black"
-                border.width: 1
-                radius: 2
-                activeFocusOnTab: false
-
-                Image {
-                    anchors.centerIn: parent
-                    width: parent.width * 2 / 3
-                    height: parent.height * 2 / 3
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/Triangle_Up.png"
-                }
-
-                Timer {
-                    id: tmIncreaseActiveDevices
-                    objectName: "tmIncreaseActiveDevices"
-                    interval: settingQML.intervalSpeed
-                    repeat: true
-                    onTriggered: recAddUnit.increaseActiveDevices()
-                }
-
-                // A click steps once after taking the focus; a long press
-                // repeats every interval until release or until the
-                // pointer leaves.
-                MouseArea {
-                    property bool longPressed: false
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onPressed: longPressed = false
-                    onPressAndHold: {
-                        longPressed = true
-                        tmIncreaseActiveDevices.start()
-                    }
-                    onReleased: tmIncreaseActiveDevices.stop()
-                    onExited: tmIncreaseActiveDevices.stop()
-                    onEntered: if (pressed) tmIncreaseActiveDevices.start()
-                    onClicked: {
-                        if (longPressed)
-                            return
-                        recIncreaseActiveDevices.forceActiveFocus()
-                        recAddUnit.increaseActiveDevices()
-                    }
-                }
+                source: "qrc:/resource/Triangle_Up.png"
+                timerObjectName: "tmIncreaseActiveDevices"
+                onStep: recAddUnit.increaseActiveDevices()
             }
-            Rectangle {
+            DLAddUnitStepButton {
                 id: recReduceActive
                 objectName: "recReduceActive"
                 x: editControl.width * 2 / 3
                 y: editControl.height / 2
                 width: editControl.width / 3
                 height: editControl.height / 2
-                color: "white"
-                border.color: "black"
-                border.width: 1
-                radius: 2
-                activeFocusOnTab: false
-
-                Image {
-                    anchors.centerIn: parent
-                    width: parent.width * 2 / 3
-                    height: parent.height * 2 / 3
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/Triangle.png"
-                }
-
-                Timer {
-                    id: tmReduceActiveDevices
-                    objectName: "tmReduceActiveDevices"
-                    interval: settingQML.intervalSpeed
-                    repeat: true
-                    onTriggered: recAddUnit.reduceActiveDevices()
-                }
-
-                // A click steps once after taking the focus; a long press
-                // repeats every interval until release or until the
-                // pointer leaves.
-                MouseArea {
-                    property bool longPressed: false
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onPressed: longPressed = false
-                    onPressAndHold: {
-                        longPressed = true
-                        tmReduceActiveDevices.start()
-                    }
-                    onReleased: tmReduceActiveDevices.stop()
-                    onExited: tmReduceActiveDevices.stop()
-                    onEntered: if (pressed) tmReduceActiveDevices.start()
-                    onClicked: {
-                        if (longPressed)
-                            return
-                        recReduceActive.forceActiveFocus()
-                        recAddUnit.reduceActiveDevices()
-                    }
-                }
+                source: "qrc:/resource/Triangle.png"
+                timerObjectName: "tmReduceActiveDevices"
+                onStep: recAddUnit.reduceActiveDevices()
             }
         }
 
