@@ -594,14 +594,11 @@ Rectangle {
             onReleased: systemMove = false
         }
 
-        Text {
+        KitLabel {
             id: txtHeaderTitle
             objectName: "txtHeaderTitle"
             x: 10 * widthScale
             height: titleBar.height
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Image {
@@ -660,14 +657,11 @@ Rectangle {
         height: baseButtonHeight + 10 * heightScale
         y: profilerBtn.y + profilerBtn.height / 2 + 10 * heightScale - height / 2
 
-        Text {
+        KitLabel {
             id: txtLabelFrequency
             x: 14 * widthScale
             height: baseButtonHeight
             anchors.verticalCenter: parent.verticalCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -697,7 +691,7 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtFromToSeparator
             text: "-"
             anchors.left: recInputFromFrequencyTextbox.right
@@ -706,9 +700,6 @@ Rectangle {
             width: 15 * widthScale
             height: 15 * heightScale
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -745,14 +736,11 @@ Rectangle {
             width: 20 * widthScale
             height: baseButtonHeight
 
-            Text {
+            KitLabel {
                 id: txtFrequencyUnitLabel
                 x: 5 * widthScale
                 height: parent.height
-                verticalAlignment: Text.AlignVCenter
                 text: "MHz"
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
         }
 
@@ -1038,14 +1026,11 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtLabelBackup
             anchors.left: checkBoxBackup.right
             anchors.leftMargin: 5 * widthScale
             height: baseButtonHeight
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
     }
 
@@ -1059,13 +1044,10 @@ Rectangle {
         width: 245 * widthScale
         height: 3 * baseSmallButtonHeight
 
-        Text {
+        KitLabel {
             id: txtInclusionLabel
             width: parent.width
             height: parent.height / 3
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -1080,17 +1062,14 @@ Rectangle {
             radius: 2
             clip: true
 
-            Text {
+            KitLabel {
                 id: txtInclusionCombobox
                 objectName: "txtInclusionCombobox"
                 property int inclusionGroupID: settingQML.notUsingValue
                 x: 10 * widthScale
                 width: parent.width - x - 20 * widthScale
                 height: parent.height
-                verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Item {

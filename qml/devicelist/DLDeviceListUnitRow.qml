@@ -509,24 +509,18 @@ Rectangle {
                     text: devicePreview.draggingDevice ? devicePreview.draggingDevice.modelName + "("
                                                          + devicePreview.draggingDevice.bandName + ")" : ""
                 }
-                Text {
+                KitLabel {
                     id: textItemColumnIDTemp
                     objectName: "textItemColumnIDTemp"
                     width: widthColumnId
                     height: parent.height
                     leftPadding: 10 * widthScale
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
-                Text {
+                KitLabel {
                     objectName: "textPreviewIPAddress"
                     width: widthColumnIPAddress
                     height: parent.height
                     leftPadding: 10 * widthScale
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                     text: devicePreview.draggingDevice && devicePreview.draggingDevice.ipAddress !== undefined
                           ? devicePreview.draggingDevice.ipAddress : ""
                 }

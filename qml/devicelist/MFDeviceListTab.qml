@@ -1769,37 +1769,28 @@ Rectangle {
                                     source: "qrc:/resource/UnPlugIcon.png"
                                 }
                             }
-                            Text {
+                            KitLabel {
                                 objectName: "textBlankPreviewModelBand"
                                 width: widthColumnModelName
                                 height: parent.height
                                 leftPadding: 10 * widthScale
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: !devicePreviewInFillBlank.draggingDevice ? ""
                                       : appController.isChargerType(devicePreviewInFillBlank.draggingDevice.modelName)
                                         ? devicePreviewInFillBlank.draggingDevice.modelName
                                         : devicePreviewInFillBlank.draggingDevice.modelName + "(" + devicePreviewInFillBlank.draggingDevice.bandName + ")"
                             }
-                            Text {
+                            KitLabel {
                                 id: textItemColumnIDTempOutsideFB
                                 objectName: "textItemColumnIDTempOutsideFB"
                                 width: widthColumnId
                                 height: parent.height
                                 leftPadding: 10 * widthScale
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
-                            Text {
+                            KitLabel {
                                 objectName: "textBlankPreviewIPAddress"
                                 width: widthColumnIPAddress
                                 height: parent.height
                                 leftPadding: 10 * widthScale
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: devicePreviewInFillBlank.draggingDevice && devicePreviewInFillBlank.draggingDevice.ipAddress !== undefined
                                       ? devicePreviewInFillBlank.draggingDevice.ipAddress : ""
                             }
