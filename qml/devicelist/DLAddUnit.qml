@@ -43,7 +43,7 @@ Rectangle {
     // ---- Texts ----
     function changeTranslator() {
         txtHeaderTitle.text = unitOrChannel === 1 ? settingQML.windowName_AddDevice : settingQML.windowName_AddChannel
-        txtBtnProfiler.text = qsTr("Profile")
+        profilerBtn.text = qsTr("Profile")
         txtLabelFrequency.text = qsTr("Frequency Range")
         txtLabelExclusions.text = qsTr("Exclusions")
         txtLabelBackup.text = qsTr("Spare Channel")
@@ -51,8 +51,8 @@ Rectangle {
         txtModel.text = qsTr("Model")
         txtBand.text = qsTr("Band")
         activeLabel.text = unitOrChannel === 1 ? qsTr("Active Devices") : qsTr("Active Channels")
-        txtBtnAdd.text = qsTr("Add")
-        txtBtnClose.text = settingQML.ttCloseScreen
+        addUnit.text = qsTr("Add")
+        btnCancel.text = settingQML.ttCloseScreen
         txtNewInclusionItem.text = qsTr("New Inclusion")
         txtInclusionLabel.text = qsTr("Inclusion Group")
         strOverLimitAddedDevice = qsTr("It exceeds the max number of devices")
@@ -514,7 +514,6 @@ Rectangle {
         repeat: false
         onTriggered: {
             addUnit.enabled = recAddUnit.ruleR()
-            addUnit.color = "transparent"
         }
     }
 
@@ -595,14 +594,11 @@ Rectangle {
             onReleased: systemMove = false
         }
 
-        Text {
+        KitLabel {
             id: txtHeaderTitle
             objectName: "txtHeaderTitle"
             x: 10 * widthScale
             height: titleBar.height
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Image {
@@ -640,34 +636,17 @@ Rectangle {
     }
 
     // ---- Profile button ----
-    Rectangle {
+    KitTextButton {
         id: profilerBtn
         objectName: "profilerBtn"
         anchors.top: titleBar.bottom
         anchors.topMargin: 20 * heightScale
         anchors.right: parent.right
         anchors.rightMargin: 14 * widthScale
-        width: 80 * widthScale
-        height: 26 * heightScale
-        color: "transparent"
-        border.color: "white"
+        borderColor: "white"
         border.width: 1
         radius: 3
-
-        Text {
-            id: txtBtnProfiler
-            anchors.centerIn: parent
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: profilerBtn.color = "#536066"
-            onExited: profilerBtn.color = "transparent"
-            onClicked: recAddUnit.openProfiles()
-        }
+        onClicked: recAddUnit.openProfiles()
     }
 
     // ---- Frequency range ----
@@ -678,14 +657,11 @@ Rectangle {
         height: baseButtonHeight + 10 * heightScale
         y: profilerBtn.y + profilerBtn.height / 2 + 10 * heightScale - height / 2
 
-        Text {
+        KitLabel {
             id: txtLabelFrequency
             x: 14 * widthScale
             height: baseButtonHeight
             anchors.verticalCenter: parent.verticalCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -715,7 +691,7 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtFromToSeparator
             text: "-"
             anchors.left: recInputFromFrequencyTextbox.right
@@ -724,9 +700,6 @@ Rectangle {
             width: 15 * widthScale
             height: 15 * heightScale
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -763,14 +736,11 @@ Rectangle {
             width: 20 * widthScale
             height: baseButtonHeight
 
-            Text {
+            KitLabel {
                 id: txtFrequencyUnitLabel
                 x: 5 * widthScale
                 height: parent.height
-                verticalAlignment: Text.AlignVCenter
                 text: "MHz"
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
         }
 
@@ -979,109 +949,27 @@ Rectangle {
                 onActiveFocusChanged: if (!activeFocus) recAddUnit.capacityCheck()
             }
 
-            Rectangle {
+            DLAddUnitStepButton {
                 id: recIncreaseActiveDevices
                 objectName: "recIncreaseActiveDevices"
                 x: editControl.width * 2 / 3
                 y: 0
                 width: editControl.width / 3
                 height: editControl.height / 2
-                color: "white"
-                border.color: "black"
-                border.width: 1
-                radius: 2
-                activeFocusOnTab: false
-
-                Image {
-                    anchors.centerIn: parent
-                    width: parent.width * 2 / 3
-                    height: parent.height * 2 / 3
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/Triangle_Up.png"
-                }
-
-                Timer {
-                    id: tmIncreaseActiveDevices
-                    objectName: "tmIncreaseActiveDevices"
-                    interval: settingQML.intervalSpeed
-                    repeat: true
-                    onTriggered: recAddUnit.increaseActiveDevices()
-                }
-
-                // A click steps once after taking the focus; a long press
-                // repeats every interval until release or until the
-                // pointer leaves.
-                MouseArea {
-                    property bool longPressed: false
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onPressed: longPressed = false
-                    onPressAndHold: {
-                        longPressed = true
-                        tmIncreaseActiveDevices.start()
-                    }
-                    onReleased: tmIncreaseActiveDevices.stop()
-                    onExited: tmIncreaseActiveDevices.stop()
-                    onEntered: if (pressed) tmIncreaseActiveDevices.start()
-                    onClicked: {
-                        if (longPressed)
-                            return
-                        recIncreaseActiveDevices.forceActiveFocus()
-                        recAddUnit.increaseActiveDevices()
-                    }
-                }
+                source: "qrc:/resource/Triangle_Up.png"
+                timerObjectName: "tmIncreaseActiveDevices"
+                onStep: recAddUnit.increaseActiveDevices()
             }
-            Rectangle {
+            DLAddUnitStepButton {
                 id: recReduceActive
                 objectName: "recReduceActive"
                 x: editControl.width * 2 / 3
                 y: editControl.height / 2
                 width: editControl.width / 3
                 height: editControl.height / 2
-                color: "white"
-                border.color: "black"
-                border.width: 1
-                radius: 2
-                activeFocusOnTab: false
-
-                Image {
-                    anchors.centerIn: parent
-                    width: parent.width * 2 / 3
-                    height: parent.height * 2 / 3
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/Triangle.png"
-                }
-
-                Timer {
-                    id: tmReduceActiveDevices
-                    objectName: "tmReduceActiveDevices"
-                    interval: settingQML.intervalSpeed
-                    repeat: true
-                    onTriggered: recAddUnit.reduceActiveDevices()
-                }
-
-                // A click steps once after taking the focus; a long press
-                // repeats every interval until release or until the
-                // pointer leaves.
-                MouseArea {
-                    property bool longPressed: false
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onPressed: longPressed = false
-                    onPressAndHold: {
-                        longPressed = true
-                        tmReduceActiveDevices.start()
-                    }
-                    onReleased: tmReduceActiveDevices.stop()
-                    onExited: tmReduceActiveDevices.stop()
-                    onEntered: if (pressed) tmReduceActiveDevices.start()
-                    onClicked: {
-                        if (longPressed)
-                            return
-                        recReduceActive.forceActiveFocus()
-                        recAddUnit.reduceActiveDevices()
-                    }
-                }
+                source: "qrc:/resource/Triangle.png"
+                timerObjectName: "tmReduceActiveDevices"
+                onStep: recAddUnit.reduceActiveDevices()
             }
         }
 
@@ -1138,14 +1026,11 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtLabelBackup
             anchors.left: checkBoxBackup.right
             anchors.leftMargin: 5 * widthScale
             height: baseButtonHeight
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
     }
 
@@ -1159,13 +1044,10 @@ Rectangle {
         width: 245 * widthScale
         height: 3 * baseSmallButtonHeight
 
-        Text {
+        KitLabel {
             id: txtInclusionLabel
             width: parent.width
             height: parent.height / 3
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -1180,17 +1062,14 @@ Rectangle {
             radius: 2
             clip: true
 
-            Text {
+            KitLabel {
                 id: txtInclusionCombobox
                 objectName: "txtInclusionCombobox"
                 property int inclusionGroupID: settingQML.notUsingValue
                 x: 10 * widthScale
                 width: parent.width - x - 20 * widthScale
                 height: parent.height
-                verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Item {
@@ -1295,66 +1174,33 @@ Rectangle {
     }
 
     // ---- Add and Close ----
-    Rectangle {
+    KitTextButton {
         id: btnCancel
         objectName: "btnCancel"
         width: 60 * widthScale
-        height: 26 * heightScale
         anchors.right: parent.right
         anchors.rightMargin: 14 * widthScale
         anchors.top: addUnit.top
-        color: "transparent"
-        border.color: "white"
+        borderColor: "white"
         border.width: 1
         radius: 3
-
-        Text {
-            id: txtBtnClose
-            anchors.centerIn: parent
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: btnCancel.color = "#536066"
-            onExited: btnCancel.color = "transparent"
-            onClicked: windowAddUnit.close()
-        }
+        onClicked: windowAddUnit.close()
     }
 
-    Rectangle {
+    KitTextButton {
         id: addUnit
         objectName: "addUnit"
         width: 60 * widthScale
-        height: 26 * heightScale
         anchors.right: btnCancel.left
         anchors.rightMargin: 14 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
         enabled: false
-        color: "transparent"
-        border.color: enabled ? baseTextColor : "#69737c"
+        disabledTextColor: "#808080"
         border.width: 1
         radius: 3
-
-        Text {
-            id: txtBtnAdd
-            anchors.centerIn: parent
-            color: addUnit.enabled ? baseTextColor : "#808080"
-            font.pixelSize: normalFontSize
-        }
-
-        MouseArea {
-            id: maAddUnit
-            objectName: "maAddUnit"
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: if (addUnit.enabled) addUnit.color = "#536066"
-            onExited: addUnit.color = "transparent"
-            onClicked: recAddUnit.pressAdd()
-        }
+        areaObjectName: "maAddUnit"
+        onClicked: recAddUnit.pressAdd()
     }
 
     // ---- Wait overlay and blocking layers ----

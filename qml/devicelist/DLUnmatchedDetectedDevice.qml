@@ -36,10 +36,11 @@ Rectangle {
     readonly property string mtID: qsTr("ID")
     readonly property string mtIPAddress: qsTr("IP Address")
     readonly property string mtChannel: qsTr("Channel")
-    property string subModelBand: mtModelBand
-    property string subID: mtID
-    property string subIPAddress: mtIPAddress
-    property string subChannel: mtChannel
+    // The translated texts, set by changeTranslator().
+    property string subModelBand
+    property string subID
+    property string subIPAddress
+    property string subChannel
 
     // ---- State ----
     // A new device was reported by discovery since the window was last hidden.

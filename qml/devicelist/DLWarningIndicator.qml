@@ -213,14 +213,11 @@ Rectangle {
             border.color: "white"
             color: btnOk.hovered ? "#536066" : "transparent"
         }
-        contentItem: Text {
+        contentItem: KitLabel {
             id: txtBtnOk
             objectName: "txtBtnOk"
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
         onClicked: recWarningIndicator.onClosing()
     }

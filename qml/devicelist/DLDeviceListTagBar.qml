@@ -1,0 +1,292 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The tag filter bar above the Device List: the AND/OR choice and the
+// project's tags as chips that filter the list.
+Rectangle {
+    id: tagList
+    objectName: "tagList"
+
+    // What the tab sets: the translated texts, the tag chips, the AND choice.
+    property alias txtHeaderTagList: txtHeaderTagList
+    property alias rbTagsAnd: rbTagsAnd
+    property alias rbTagsOr: rbTagsOr
+    property alias rpListTag: rpListTag
+
+    anchors.top: parent.top
+    width: parent.width
+    height: heightFunctionsArea
+    color: "transparent"
+
+    Text {
+        id: txtHeaderTagList
+        objectName: "txtHeaderTagList"
+        anchors.left: parent.left
+        anchors.leftMargin: 6 * widthScale
+        height: parent.height / 3
+        verticalAlignment: Text.AlignVCenter
+        color: baseTextColor
+        font.pixelSize: largeFontSize * 1.2
+        text: "#tags"
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            hoverEnabled: true
+            onEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
+            onExited: settingQML.setNaviddefault()
+        }
+    }
+
+    Rectangle {
+        id: filterTagAndOr
+        objectName: "filterTagAndOr"
+        x: txtHeaderTagList.x + txtHeaderTagList.width + 15 * widthScale
+        y: 0
+        width: parent.width / 2
+        height: 25 * widthScale
+        color: "transparent"
+
+        Row {
+            anchors.fill: parent
+
+            RadioButton {
+                id: rbTagsAnd
+                objectName: "rbTagsAnd"
+                height: parent.height
+                checked: true
+                text: "and"
+                indicator: Rectangle {
+                    x: rbTagsAnd.leftPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18 * heightScale
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: 2 * widthScale
+                    border.color: "#ffffff"
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: parent.width * 2 / 5
+                        height: width
+                        radius: width / 2
+                        color: "#ffffff"
+                        visible: rbTagsAnd.checked
+                    }
+                }
+                contentItem: Text {
+                    leftPadding: rbTagsAnd.indicator.width + rbTagsAnd.spacing
+                    text: rbTagsAnd.text
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize * 1.2
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                MouseArea {
+                    objectName: "maTagsAnd"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
+                    onExited: settingQML.setNaviddefault()
+                    onClicked: chooseFilterAnd(true)
+                }
+            }
+
+            RadioButton {
+                id: rbTagsOr
+                objectName: "rbTagsOr"
+                height: parent.height
+                checked: !rbTagsAnd.checked
+                text: "or"
+                indicator: Rectangle {
+                    x: rbTagsOr.leftPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18 * heightScale
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: 2 * widthScale
+                    border.color: "#ffffff"
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: parent.width * 2 / 5
+                        height: width
+                        radius: width / 2
+                        color: "#ffffff"
+                        visible: rbTagsOr.checked
+                    }
+                }
+                contentItem: Text {
+                    leftPadding: rbTagsOr.indicator.width + rbTagsOr.spacing
+                    text: rbTagsOr.text
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize * 1.2
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                MouseArea {
+                    objectName: "maTagsOr"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
+                    onExited: settingQML.setNaviddefault()
+                    onClicked: chooseFilterAnd(false)
+                }
+            }
+
+            Rectangle {
+                width: 6 * widthScale
+                height: 18 * heightScale
+                color: "transparent"
+            }
+
+            Button {
+                id: selectTag
+                objectName: "selectTag"
+                y: 4 * heightScale
+                width: 42 * widthScale
+                height: 18 * heightScale
+                enabled: !isLimitMode && !isDlMsgShowing
+                opacity: isLimitMode ? 0.3 : 1
+                padding: 0
+                background: Rectangle {
+                    id: bgSelectTag
+                    objectName: "bgSelectTag"
+                    color: "transparent"
+                    radius: 3 * widthScale
+                    border.width: 1 * widthScale
+                    border.color: baseTextColor
+
+                    MouseArea {
+                        objectName: "maSelectTag"
+                        anchors.fill: parent
+                        enabled: !isDlMsgShowing
+                        hoverEnabled: !isLimitMode && !isDlMsgShowing
+                        onEntered: bgSelectTag.color = "#536066"
+                        onExited: bgSelectTag.color = "transparent"
+                        onClicked: openTagsWindow()
+                    }
+                }
+                contentItem: Text {
+                    id: txtSelectTag
+                    text: subBtnAddTag
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize * 1.2
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recTag
+        objectName: "recTag"
+        x: 5 * widthScale
+        y: filterTagAndOr.y + filterTagAndOr.height
+        width: parent.width - 10 * widthScale
+        height: 50 * heightScale
+        radius: 3 * widthScale
+        color: "#202a32"
+        clip: true
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            hoverEnabled: true
+            onEntered: settingQML.setNaviWindow(settingQML.naviTagAreaEng)
+            onExited: settingQML.setNaviddefault()
+        }
+
+        Flickable {
+            id: flickTagList
+            objectName: "flickTagList"
+            width: recTag.width
+            height: 50 * heightScale
+            anchors.verticalCenter: parent.verticalCenter
+            contentHeight: tag.height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Flow {
+                id: tag
+                objectName: "tag"
+                x: 10 * widthScale
+                width: flickTagList.width - 30 * widthScale
+                spacing: 10 * widthScale
+                clip: true
+
+                Repeater {
+                    id: rpListTag
+                    objectName: "rpListTag"
+                    model: appController.getTagList()
+
+                    delegate: Rectangle {
+                        id: chipTag
+                        objectName: "chipTag_" + modelData.tagID
+                        color: "transparent"
+                        height: 18 * heightScale
+                        width: colorItem.width + txtTagText.width + 20 * widthScale
+
+                        Rectangle {
+                            id: recTagItemContent
+                            anchors.fill: parent
+                            color: modelData.tagColor
+                            radius: 2 * widthScale
+
+                            Rectangle {
+                                x: colorItem.width
+                                width: parent.width - colorItem.width
+                                height: parent.height
+                                color: "white"
+                                radius: recTagItemContent.radius
+                            }
+
+                            Rectangle {
+                                id: colorItem
+                                x: recTagItemContent.radius
+                                width: chipTag.height - recTagItemContent.radius
+                                height: parent.height
+                                color: modelData.tagColor
+                            }
+
+                            Text {
+                                id: txtTagText
+                                objectName: "txtTagText"
+                                x: colorItem.x + colorItem.width + 5 * widthScale
+                                anchors.verticalCenter: parent.verticalCenter
+                                font.pixelSize: normalFontSize
+                                text: modelData.tagName
+                            }
+                        }
+
+                        Rectangle {
+                            id: recTagItemBackground
+                            objectName: "recTagItemBackground"
+                            anchors.fill: parent
+                            color: "#80000000"
+                            radius: recTagItemContent.radius
+                            visible: modelData.tagSelected
+                        }
+
+                        MouseArea {
+                            objectName: "maChip"
+                            anchors.fill: parent
+                            enabled: !isDlMsgShowing
+                            onClicked: toggleTagFilter(modelData)
+                        }
+                    }
+                }
+            }
+        }
+
+        CustomScrollbar {
+            id: csTagListScrollbar
+            objectName: "csTagListScrollbar"
+            flickable: flickTagList
+            handleSize: 10 * widthScale
+            colorBackScrollBar: "#202a32"
+            visible: true
+        }
+    }
+}

@@ -1,0 +1,1199 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One unit of the Device List tab, created when its row comes near the view:
+// the unit's own cells (fold toggle, identify, status, model, ID, address,
+// multipoint, tags), drag and drop, and its channel rows below. It reads the
+// unit delegate, its category and the tab by bare name.
+Rectangle {
+    id: deviceMain
+    objectName: "deviceMain_" + modelData.id
+    property var delegateMainWindow: mfBaseScreen
+    property int itemIndex: index
+    property bool listViewMoving: lvDeviceList.isMoving
+    property var itemChannels: modelData.channelsList
+    property var deviceIDOfChannel: modelData.id
+    property int tempSelectDeviceIndex: settingQML.selectingDeviceIndex
+    property bool matchingStatus: modelData.matchedStatus
+    property var itemGroupChannel: modelData.groupChannelItem
+    property string macAddress: modelData.macAddress
+    property bool subDevicePowerStatus: modelData.devicePowerStatus
+    property bool subRemoteNotification: modelData.remoteNotification
+    property bool isSimple: modelData.isSimple
+    // The Device Setting menu while it is open.
+    property var openMenu: null
+    readonly property color textColor: rowTextColor(matchingStatus, subDevicePowerStatus,
+                                                    subRemoteNotification)
+
+    color: unitBackgroundColor
+    clip: false
+    z: 0
+
+    // What the drop handling reads and changes on the row.
+    function dropFacts() {
+        return { unitId: modelData.id, categoryName: categoryItem.categoryName,
+                 unlinked: imgItemMatchedStatus.source == "qrc:/resource/UnPlugIcon.png",
+                 mac: String(deviceMain.macAddress).trim(),
+                 modelBand: textItemColumnModelBand.text.trim(),
+                 ip: textItemColumnIPAddress.text.trim(), idText: textItemColumnID.text.trim() }
+    }
+    function dropList() { return lvDeviceList }
+    function dropSection() { return categoryItem }
+    function showDropHighlight(shown) { recHighlightDeviceMain.visible = shown }
+    function showPreview(shown) { deviceMainParentRec.previewShown = shown }
+    function previewVisible() { return deviceMainParentRec.previewShown }
+    function raiseMainWindow() {
+        delegateMainWindow.raise()
+        delegateMainWindow.requestActivate()
+    }
+
+    // The Unlink menu while it is open.
+    property var unlinkMenu: null
+
+    function openUnlinkMenu(x, y) {
+        unlinkMenu = cpnRecUnmatch.createObject(recItemColumnStatusIcon, { x: x, y: y })
+        unlinkMenu.open()
+    }
+
+    // A right click at (x, y) of the row: the selection, then
+    // the Device Setting menu there when the units allow it.
+    function rightClicked(x, y) {
+        var menu = cpnMenuDeviceSetting.createObject(deviceMain, { x: x, y: y })
+        if (rowRightClick(modelData.id)) {
+            openMenu = menu
+            menu.open()
+        } else {
+            menu.destroy()
+        }
+    }
+    height: device.height + (isSimple ? 0 : channel.height)
+            + (devicePreview.visible ? devicePreview.height : 0)
+
+    MouseArea {
+        id: mouseAreaDeviceMain
+        objectName: "mouseAreaDeviceMain"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        enabled: !isDlMsgShowing
+        hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+        onClicked: {
+            forceActiveFocus()
+            if (mouse.button === Qt.RightButton) {
+                deviceMain.rightClicked(mouse.x, mouse.y)
+            } else {
+                rowLeftClick(modelData.id, index, mouse.modifiers)
+            }
+        }
+        onEntered: rowHint(deviceMain.subRemoteNotification, deviceMain.matchingStatus,
+                           deviceMain.subDevicePowerStatus)
+        onExited: settingQML.setNaviddefault()
+    }
+
+    Component {
+        id: cpnMenuDeviceSetting
+
+        Menu {
+            id: menuDeviceSetting
+            objectName: "menuDeviceSetting"
+            width: btnDeviceSettingPopup.width + 10 * widthScale
+            height: baseSmallRowHeight
+            onClosed: {
+                if (deviceMain.openMenu === menuDeviceSetting)
+                    deviceMain.openMenu = null
+                destroy()
+            }
+            background: Rectangle {
+                color: "transparent"
+                radius: 3 * widthScale
+            }
+
+            padding: 0
+
+            MenuItem {
+                height: baseSmallRowHeight
+                padding: 0
+                background: null
+                contentItem: Button {
+                    id: btnDeviceSettingPopup
+                    objectName: "btnDeviceSettingPopup"
+                    height: baseSmallRowHeight
+                    leftPadding: 10 * widthScale
+                    rightPadding: 10 * widthScale
+                    text: subDeviceSetting
+                    font.pixelSize: normalFontSize
+                    enabled: !isLimitMode && !isDlMsgShowing
+                    hoverEnabled: enabled
+                    background: Rectangle {
+                        radius: 3 * widthScale
+                        color: btnDeviceSettingPopup.hovered ? "#d3e0ee" : "white"
+                    }
+                    onClicked: {
+                        menuDeviceSetting.close()
+                        openDeviceSetting()
+                    }
+                }
+            }
+
+            Connections {
+                target: flkdeviceList
+                function onMovementStarted() {
+                    if (menuDeviceSetting.visible)
+                        menuDeviceSetting.close()
+                }
+                function onDraggingChanged() {
+                    if (flkdeviceList.dragging && menuDeviceSetting.visible)
+                        menuDeviceSetting.close()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: cpnRecUnmatch
+
+        Menu {
+            id: recUnmatch
+            objectName: "recUnmatch"
+            width: 75 * widthScale
+            height: baseSmallRowHeight
+            padding: 0
+            onClosed: {
+                if (deviceMain.unlinkMenu === recUnmatch)
+                    deviceMain.unlinkMenu = null
+                destroy()
+            }
+            background: Rectangle {
+                color: "white"
+                radius: 3 * widthScale
+            }
+
+            MenuItem {
+                height: baseSmallRowHeight
+                padding: 0
+                background: null
+                contentItem: Button {
+                    id: btnUnMatchPopup
+                    objectName: "btnUnMatchPopup"
+                    width: 75 * widthScale
+                    height: baseSmallRowHeight
+                    text: subUnMatch
+                    font.pixelSize: normalFontSize
+                    hoverEnabled: true
+                    enabled: !isDlMsgShowing
+                    background: Rectangle {
+                        color: "white"
+                        radius: 3 * widthScale
+                    }
+                    onClicked: {
+                        forceActiveFocus()
+                        var unitId = device.idDevice
+                        recUnmatch.close()
+                        unlinkUnit(unitId)
+                    }
+                }
+            }
+
+            Connections {
+                target: flkdeviceList
+                function onMovementStarted() {
+                    if (recUnmatch.visible)
+                        recUnmatch.close()
+                }
+                function onDraggingChanged() {
+                    if (flkdeviceList.dragging && recUnmatch.visible)
+                        recUnmatch.close()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: cpnUserActualSetting
+
+        Popup {
+            id: menuUserActualSetting
+            objectName: "menuUserActualSetting"
+            // Read when the menu opens: the pair it links.
+            readonly property int receiveId: lvDeviceList.idDeviceDragReceive
+            readonly property int dragId: lvDeviceList.idDeviceDrag
+            readonly property bool charger: categoryItem.categoryName === settingQML.category_battery_charger
+            x: 120
+            y: 0
+            width: userActualSetting.width
+            height: userActualSetting.height
+            padding: 0
+            modal: true
+            focus: true
+            closePolicy: Popup.NoAutoClose
+            background: Rectangle {
+                color: "#ffffff"
+                radius: 5 * widthScale
+            }
+            onVisibleChanged: {
+                mfBaseScreen.lockUnmatchedDetected = !visible
+                if (!visible)
+                    tempMenuUserActualSetting = null
+            }
+            onClosed: idSelecting = -1
+
+            function choose(choice) {
+                chooseLinkSetting(choice, menuUserActualSetting, modelData.id, receiveId, dragId)
+            }
+
+            contentItem: Rectangle {
+                objectName: "linkMenuContent"
+                color: "transparent"
+                enabled: !windowMessage.visible
+
+                Rectangle {
+                    id: titleAS
+                    width: parent.width
+                    height: 30 * heightScale
+                    color: "transparent"
+                    Image {
+                        id: imgIconAS
+                        x: 10 * widthScale
+                        width: 15 * heightScale
+                        height: width
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/Base_Setting.png"
+                    }
+                    Text {
+                        x: imgIconAS.x + imgIconAS.width + 5 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: "#6d6d6d"
+                        font.pixelSize: normalFontSize
+                        text: qsTr("Retain Settings Of :")
+                    }
+                }
+
+                Rectangle {
+                    id: separatorAS
+                    y: titleAS.height
+                    width: parent.width
+                    height: 1 * heightScale
+                    color: "#eaeaea"
+                }
+
+                Column {
+                    id: recRadio
+                    y: separatorAS.y + 1
+                    width: parent.width
+                    height: parent.height - y - 11 * heightScale
+
+                    ButtonGroup { id: linkChoices }
+
+                    LinkChoice {
+                        id: control
+                        objectName: "control"
+                        width: recRadio.width
+                        ButtonGroup.group: linkChoices
+                        text: subRbYes
+                        onClicked: menuUserActualSetting.choose(0)
+                    }
+                    LinkChoice {
+                        id: control01
+                        objectName: "control01"
+                        width: recRadio.width
+                        ButtonGroup.group: linkChoices
+                        text: subRbNo
+                        checked: true
+                        onClicked: menuUserActualSetting.choose(1)
+                    }
+                    LinkChoice {
+                        id: control02
+                        objectName: "control02"
+                        width: recRadio.width
+                        ButtonGroup.group: linkChoices
+                        text: subRbYesFreq
+                        visible: !menuUserActualSetting.charger
+                        onClicked: menuUserActualSetting.choose(2)
+                    }
+                }
+            }
+
+            component LinkChoice: RadioButton {
+                id: linkChoice
+                font.pixelSize: normalFontSize
+                checkable: mfBaseScreen.isShowModalWindow <= 0
+                background: Rectangle {
+                    color: linkChoice.checked ? "#d3e0ee" : "transparent"
+                }
+                indicator: Rectangle {
+                    x: linkChoice.leftPadding
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16 * heightScale
+                    height: width
+                    radius: width / 2
+                    color: "transparent"
+                    border.color: "#6d6d6d"
+                    Rectangle {
+                        x: 4 * widthScale
+                        y: 4 * heightScale
+                        width: 8 * heightScale
+                        height: width
+                        radius: width / 2
+                        color: "#6d6d6d"
+                        visible: linkChoice.checked
+                    }
+                }
+                contentItem: Text {
+                    leftPadding: linkChoice.indicator.width + linkChoice.spacing
+                    text: linkChoice.text
+                    font: linkChoice.font
+                    color: "#6d6d6d"
+                    opacity: linkChoice.enabled ? 1.0 : 0.3
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: userActualSetting
+        objectName: "userActualSetting"
+        x: 150 * widthScale
+        y: 0
+        z: 1
+        width: (isMacOS ? 255 : 230) * widthScale
+        height: (categoryItem.categoryName === settingQML.category_battery_charger ? 95 : 120) * heightScale
+        color: "transparent"
+        visible: idSelecting === modelData.id && mfBaseScreen.isDropMatchUnit
+                 && categoryItem.categoryDrag === categoryItem.categoryName
+        onVisibleChanged: {
+            if (visible && (tempMenuUserActualSetting === null || tempMenuUserActualSetting === undefined)) {
+                tempMenuUserActualSetting = cpnUserActualSetting.createObject(deviceMain)
+                tempMenuUserActualSetting.open()
+            }
+        }
+        Component.onCompleted: {
+            if (visible && (tempMenuUserActualSetting === null || tempMenuUserActualSetting === undefined)) {
+                tempMenuUserActualSetting = cpnUserActualSetting.createObject(deviceMain)
+                tempMenuUserActualSetting.open()
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: !isDlMsgShowing
+            onClicked: {
+                isAutoMatching = false
+                isFocusTextInput = false
+                mfBaseScreen.isDropMatchUnit = true
+            }
+        }
+    }
+
+    DropArea {
+        objectName: "rowDropArea"
+        anchors.fill: parent
+        keys: ["text/plain"]
+        onEntered: rowDragEnter(deviceMain, drag.hasText ? drag.text : "")
+        onPositionChanged: rowDragMove(deviceMain, drag.hasText ? drag.text : "")
+        onExited: rowDragExit(deviceMain)
+        onDropped: {
+            if (rowDrop(deviceMain, drop.hasText ? drop.text : "", drop.proposedAction,
+                        deviceMain.previewVisible()))
+                drop.acceptProposedAction()
+        }
+    }
+
+    Component.onDestruction: {
+        if (tempMenuUserActualSetting !== null && idSelecting === modelData.id) {
+            tempMenuUserActualSetting.close()
+            tempMenuUserActualSetting = null
+        }
+    }
+
+    Rectangle {
+        id: recHighlightDeviceMain
+        objectName: "recHighlightDeviceMain"
+        z: 1
+        anchors.fill: parent
+        color: "#4cffffff"
+        visible: false
+    }
+
+    Rectangle {
+        id: recHighlightDeviceSettingDeviceMain
+        objectName: "recHighlightDeviceSettingDeviceMain"
+        z: 1
+        anchors.fill: parent
+        color: "#4cffffff"
+        visible: settingQML.checkExistIn_ArrayID(settingQML.arrayDeviceIDDelete, modelData.id)
+    }
+
+    Column {
+        z: 0
+        width: deviceMain.width
+
+        Rectangle {
+            id: devicePreview
+            objectName: "devicePreview"
+            // Read anew whenever the tab says the dragged unit changed.
+            property var draggingDevice: {
+                recContent.devicePreviewUpdate
+                return appController.getDraggingUnit()
+            }
+            width: parent.width
+            height: baseRowHeight
+            color: "#80ffffff"
+            visible: deviceMainParentRec.previewShown
+            onVisibleChanged: {
+                if (visible && draggingDevice)
+                    textItemColumnIDTemp.text = draggingDevice.deviceID
+            }
+
+            Row {
+                anchors.fill: parent
+                clip: true
+                Item {
+                    objectName: "previewToggleCell"
+                    width: widthColumnToggle
+                    height: parent.height
+                    Image {
+                        id: imgItemLedToogleTempInside
+                        objectName: "imgItemLedToogleTempInside"
+                        height: parent.height * 2 / 3
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/Close_Unit.png"
+                    }
+                }
+                Item {
+                    objectName: "previewIdentifyCell"
+                    width: widthColumnIdentify
+                    height: parent.height
+                    Rectangle {
+                        height: parent.height * 3 / 5
+                        width: height
+                        radius: height / 2
+                        anchors.centerIn: parent
+                        color: "transparent"
+                        border.width: 2 * widthScale
+                        border.color: "#ffffff"
+                        Rectangle {
+                            width: parent.width - parent.border.width
+                            height: parent.height - parent.border.width
+                            radius: height / 2
+                            x: parent.width / 2 - width / 2
+                            y: parent.height / 2 - height / 2
+                            color: "transparent"
+                        }
+                    }
+                }
+                Item {
+                    width: widthColumnStatusIcon
+                    height: parent.height
+                    Image {
+                        height: parent.height * 2 / 3
+                        width: height
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.right: parent.right
+                        anchors.rightMargin: 20 * widthScale
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/UnPlugIcon.png"
+                    }
+                }
+                Text {
+                    objectName: "textPreviewModelBand"
+                    width: widthColumnModelName
+                    height: parent.height
+                    leftPadding: 10 * widthScale
+                    verticalAlignment: Text.AlignVCenter
+                    color: baseTextColor
+                    font.pixelSize: normalFontSize * 1.2
+                    text: devicePreview.draggingDevice ? devicePreview.draggingDevice.modelName + "("
+                                                         + devicePreview.draggingDevice.bandName + ")" : ""
+                }
+                KitLabel {
+                    id: textItemColumnIDTemp
+                    objectName: "textItemColumnIDTemp"
+                    width: widthColumnId
+                    height: parent.height
+                    leftPadding: 10 * widthScale
+                }
+                KitLabel {
+                    objectName: "textPreviewIPAddress"
+                    width: widthColumnIPAddress
+                    height: parent.height
+                    leftPadding: 10 * widthScale
+                    text: devicePreview.draggingDevice && devicePreview.draggingDevice.ipAddress !== undefined
+                          ? devicePreview.draggingDevice.ipAddress : ""
+                }
+            }
+        }
+
+        Row {
+            id: device
+            objectName: "device"
+            property int idDevice: modelData.id
+            property string strCurModelName: modelData.modelName
+            property string strCurBandName: modelData.bandName
+            property bool notificationRemote: modelData.remoteNotification
+            width: parent.width
+            height: baseRowHeight
+            clip: true
+
+            Rectangle {
+                id: recItemColumnToggle
+                objectName: "recItemColumnToggle"
+                property bool isCloseToggle: deviceMain.isSimple
+                width: widthColumnToggle
+                height: parent.height
+                color: unitBackgroundColor
+
+                Image {
+                    id: imgItemToggleControl
+                    objectName: "imgItemToggleControl"
+                    height: parent.height * 2 / 3
+                    width: height
+                    x: 10 * widthScale
+                    anchors.verticalCenter: parent.verticalCenter
+                    fillMode: Image.PreserveAspectFit
+                    source: modelData.isSimple ? "qrc:/resource/Close_Unit.png"
+                                               : "qrc:/resource/Open_Unit.png"
+                    MouseArea {
+                        objectName: "maToggle"
+                        anchors.fill: parent
+                        enabled: !isDlMsgShowing
+                        onClicked: {
+                            forceActiveFocus()
+                            toggleUnit(modelData)
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: recItemColumnIdentify
+                objectName: "recItemColumnIdentify"
+                width: widthColumnIdentify * 1.2
+                height: parent.height
+                color: unitBackgroundColor
+                enabled: !isLimitMode
+
+                Rectangle {
+                    id: recIdentifyRing
+                    objectName: "recIdentifyRing"
+                    height: parent.height * 3 / 5
+                    width: height
+                    anchors.centerIn: parent
+                    radius: height / 2
+                    color: "transparent"
+                    border.width: 2 * widthScale
+                    border.color: isLimitMode ? "#69737c" : "#ffffff"
+
+                    Rectangle {
+                        id: recIdentifyDot
+                        objectName: "recIdentifyDot"
+                        width: parent.width - parent.border.width
+                        height: parent.height - parent.border.width
+                        anchors.centerIn: parent
+                        radius: height / 2
+                        color: modelData.ledSignal ? "#ffee58" : "transparent"
+                    }
+
+                    MouseArea {
+                        objectName: "maIdentify"
+                        anchors.fill: parent
+                        enabled: !isDlMsgShowing
+                        hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                        onEntered: settingQML.setNaviWindow(settingQML.naviIdentifyEng)
+                        onExited: settingQML.setNaviddefault()
+                        onClicked: {
+                            identifyUnit(modelData)
+                            forceActiveFocus()
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: recItemColumnStatusIcon
+                objectName: "recItemColumnStatusIcon"
+                width: widthColumnStatusIcon
+                height: parent.height
+                color: unitBackgroundColor
+
+                Image {
+                    id: imgItemMatchedStatus
+                    objectName: "imgItemMatchedStatus"
+                    height: parent.height * 2 / 3
+                    width: height
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20 * widthScale
+                    fillMode: Image.PreserveAspectFit
+                    source: modelData.matchedStatus ? "qrc:/resource/PlugIcon.png"
+                                                    : "qrc:/resource/UnPlugIcon.png"
+                }
+
+                MouseArea {
+                    objectName: "maStatus"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    propagateComposedEvents: true
+                    hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                    onEntered: settingQML.setNaviWindow(settingQML.naviStatusEng)
+                    onExited: settingQML.setNaviddefault()
+                    onClicked: {
+                        isFocusTextInput = false
+                        if (mouse.button === Qt.RightButton && modelData.matchedStatus) {
+                            deviceMain.openUnlinkMenu(mouse.x, mouse.y)
+                            mouse.accepted = true
+                        } else {
+                            mouse.accepted = false
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: recItemColumnModelName
+                objectName: "recItemColumnModelName"
+                width: widthColumnModelName
+                height: parent.height
+                color: unitBackgroundColor
+
+                Text {
+                    id: textItemColumnModelBand
+                    objectName: "textItemColumnModelBand"
+                    x: 10 * widthScale
+                    width: widthColumnModelName
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: normalFontSize * 1.2
+                    color: deviceMain.textColor
+                    text: modelBandText(modelData.modelName, modelData.bandName,
+                                        categoryItem.categoryName)
+                }
+            }
+
+            Rectangle {
+                id: recItemColumnID
+                objectName: "recItemColumnID"
+                width: widthColumnId
+                height: parent.height
+                color: unitBackgroundColor
+
+                TextInput {
+                    id: textItemColumnID
+                    objectName: "textItemColumnID"
+                    x: 10 * widthScale
+                    width: parent.width - x
+                    height: parent.height
+                    enabled: false
+                    verticalAlignment: TextInput.AlignVCenter
+                    font.pixelSize: normalFontSize * 1.2
+                    color: deviceMain.textColor
+                    text: modelData.deviceID
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: !flkdeviceList.moving && !flkdeviceList.flicking
+                    onEntered: settingQML.setNaviWindow(settingQML.naviIDEng)
+                    onExited: settingQML.setNaviddefault()
+                }
+            }
+
+            Rectangle {
+                id: recItemColumnIPAddress
+                objectName: "recItemColumnIPAddress"
+                width: widthColumnIPAddress
+                height: parent.height
+                color: unitBackgroundColor
+
+                Text {
+                    id: textItemColumnIPAddress
+                    objectName: "textItemColumnIPAddress"
+                    x: 10 * widthScale
+                    width: widthColumnIPAddress
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: normalFontSize * 1.2
+                    color: deviceMain.textColor
+                    text: modelData.ipAddress
+                }
+            }
+
+            Rectangle {
+                id: recItemColumnMultiPointDV
+                objectName: "recItemColumnMultiPointDV"
+                width: widthColumnMultipointDV
+                height: parent.height
+                color: unitBackgroundColor
+                visible: settingQML.isMultiPointEnable
+            }
+
+            Rectangle {
+                id: recItemColumnTag
+                objectName: "recItemColumnTag"
+                property int lastIndexOfTagShow: 0
+                // The chips take more than the first line: the add button
+                // goes to the end of the cell.
+                property bool addButtonAtEnd: false
+                width: headerColumnTag.width
+                height: parent.height
+                color: unitBackgroundColor
+
+                // The last chip on the first line, and the add and
+                // dots buttons after the chips that fit.
+                function placeButtons() {
+                    var last = -1
+                    for (var i = 0; i < rpTagOfDeviceList.count; ++i) {
+                        var chip = rpTagOfDeviceList.itemAt(i)
+                        if (chip && chip.y === 0)
+                            last = i
+                    }
+                    if (rpTagOfDeviceList.count > 0)
+                        lastIndexOfTagShow = last
+                    addButtonAtEnd = iconAddTemp.y > 0
+                    tagExtendBtn.visible = addButtonAtEnd && lastIndexOfTagShow + 1 < rpTagOfDeviceList.count
+                }
+
+                onWidthChanged: placeButtons()
+
+                Flow {
+                    id: flowItemTags
+                    objectName: "flowItemTags"
+                    width: parent.width - tagExtendBtn.width - iconAdd.width
+                    height: parent.height
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10 * widthScale
+                    clip: true
+                    onPositioningComplete: recItemColumnTag.placeButtons()
+
+                    Repeater {
+                        id: rpTagOfDeviceList
+                        objectName: "rpTagOfDeviceList"
+                        model: modelData.tags
+
+                        delegate: DLDeviceListTagChip {
+                            objectName: "recUnitTagItem_" + modelData.tagID
+                            height: flowItemTags.height
+                            tagName: modelData.tagName
+                            tagColor: modelData.tagColor
+                            textObjectName: "txtTagTextUnit"
+                            areaObjectName: "maUnitTag"
+                            removeImageObjectName: "imgDeleteDeviceTags"
+                            removeAreaObjectName: "maRemoveUnitTag"
+                            onRemoveClicked: removeUnitTag(device.idDevice, modelData.tagID)
+                        }
+                    }
+
+                    Rectangle {
+                        id: iconAddTemp
+                        objectName: "iconAddTemp"
+                        width: 1
+                        height: flowItemTags.height
+                        color: "transparent"
+                        onXChanged: recItemColumnTag.placeButtons()
+                    }
+                }
+
+                DLDeviceListMoreButton {
+                    id: tagExtendBtn
+                    objectName: "tagExtendBtn"
+                    z: 1
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: iconAdd.x - width
+                    visible: false
+                    areaObjectName: "maTagExtend"
+                    onMoreClicked: {
+                        isAutoMatching = false
+                        isFocusTextInput = false
+                        loaderMenuTagsExtend.active = true
+                    }
+                }
+
+                Loader {
+                    id: loaderMenuTagsExtend
+                    objectName: "loaderMenuTagsExtend"
+                    active: false
+                    // An Item around the menu: a Loader makes items only.
+                    sourceComponent: DLDeviceListMoreTagsMenu {
+                        tags: modelData.tags
+                        lastShownIndex: recItemColumnTag.lastIndexOfTagShow
+                        cell: recItemColumnTag
+                        moreButton: tagExtendBtn
+                        menuY: tagExtendBtn.height + 10
+                        menuObjectName: "menuTagsExtend"
+                        listObjectName: "lvTagListExtendPopup"
+                        lineObjectNamePrefix: "lineTagExtend_"
+                        removeAreaObjectName: "maRemoveExtendTag"
+                        onClosed: loaderMenuTagsExtend.active = false
+                        onLineClicked: {
+                            isAutoMatching = false
+                            isFocusTextInput = false
+                            loaderMenuTagsExtend.active = false
+                        }
+                        onRemoveClicked: removeUnitTag(device.idDevice, tagID)
+                    }
+                }
+
+                Rectangle {
+                    id: iconAdd
+                    objectName: "iconAdd"
+                    z: 1
+                    width: parent.height
+                    height: parent.height
+                    y: 0
+                    x: recItemColumnTag.addButtonAtEnd ? recItemColumnTag.width - width - flowItemTags.spacing
+                                                       : iconAddTemp.x
+                    color: "transparent"
+                    enabled: !isLimitMode
+                    opacity: isLimitMode ? 0.3 : 1.0
+
+                    Image {
+                        id: imgIconAdd
+                        width: 18 * widthScale
+                        height: 18 * heightScale
+                        anchors.centerIn: parent
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/resource/Add_Tags.png"
+
+                        MouseArea {
+                            objectName: "maIconAdd"
+                            anchors.fill: parent
+                            enabled: !isDlMsgShowing
+                            onClicked: {
+                                isAutoMatching = false
+                                isFocusTextInput = false
+                                selectAlone(deviceMain.deviceIDOfChannel)
+                                loaderMenuAddTags.active = true
+                            }
+                        }
+                    }
+                }
+
+                Loader {
+                    id: loaderMenuAddTags
+                    objectName: "loaderMenuAddTags"
+                    active: false
+                    // An Item around the menu: a Loader makes items only.
+                    sourceComponent: Item {
+                    property alias menu: menuAddTags
+                    Popup {
+                        id: menuAddTags
+                        objectName: "menuAddTags"
+                        parent: recItemColumnTag
+                        x: iconAdd.x - 310 * widthScale + 30
+                        y: iconAdd.height
+                        padding: 0
+                        visible: true
+                        background: Item {}
+                        onClosed: loaderMenuAddTags.active = false
+                        contentItem: Rectangle {
+                            id: recTagListPopup
+                            implicitWidth: lvTagListPopup.width
+                            implicitHeight: lvTagListPopup.height + 10 * heightScale
+                            color: "#ffffff"
+                            radius: 5 * widthScale
+                            clip: true
+
+                            ListView {
+                                id: lvTagListPopup
+                                objectName: "lvTagListPopup"
+                                y: 5 * heightScale
+                                width: 310 * widthScale
+                                height: 100 * heightScale
+                                clip: true
+                                boundsBehavior: Flickable.StopAtBounds
+                                model: appController.getTagListWithoutBackup()
+
+                                delegate: Rectangle {
+                                    id: lineAddTag
+                                    objectName: "lineAddTag_" + modelData.tagID
+                                    width: lvTagListPopup.width
+                                    height: 20 * heightScale
+                                    color: "#ffffff"
+
+                                    MouseArea {
+                                        objectName: "maAddTagLine"
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        enabled: !isDlMsgShowing
+                                        onEntered: lineAddTag.color = "#7da7b2"
+                                        onExited: lineAddTag.color = "#ffffff"
+                                        onClicked: {
+                                            var unitId = device.idDevice
+                                            var tagID = modelData.tagID
+                                            var shown = rpTagOfDeviceList.count
+                                            loaderMenuAddTags.active = false
+                                            addUnitTag(unitId, tagID, shown)
+                                        }
+                                    }
+
+                                    Rectangle {
+                                        id: btnTagItem00
+                                        x: 5 * widthScale
+                                        height: 18 * heightScale
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: colorItem00.width + txtTagItem00.width + 20 * widthScale
+                                        radius: 2 * widthScale
+                                        color: modelData.tagColor
+
+                                        Rectangle {
+                                            id: colorItem00
+                                            x: btnTagItem00.radius
+                                            width: btnTagItem00.height - btnTagItem00.radius
+                                            height: parent.height
+                                            color: modelData.tagColor
+                                        }
+                                        Rectangle {
+                                            x: colorItem00.width
+                                            width: parent.width - colorItem00.width
+                                            height: parent.height
+                                            radius: btnTagItem00.radius
+                                            color: "#ffffff"
+                                        }
+                                        Text {
+                                            id: txtTagItem00
+                                            x: colorItem00.x + colorItem00.width + 5 * widthScale
+                                            height: parent.height
+                                            verticalAlignment: Text.AlignVCenter
+                                            font.pixelSize: normalFontSize * 1.2
+                                            text: modelData.tagName
+                                        }
+                                    }
+                                }
+                            }
+
+                            CustomScrollbar {
+                                flickable: lvTagListPopup
+                                handleSize: 10 * widthScale
+                                colorBackScrollBar: "#ffffff"
+                            }
+                        }
+
+                        Connections {
+                            target: flkdeviceList
+                            function onMovementStarted() {
+                                if (menuAddTags.visible)
+                                    menuAddTags.close()
+                            }
+                            function onDraggingChanged() {
+                                if (flkdeviceList.dragging && menuAddTags.visible)
+                                    menuAddTags.close()
+                            }
+                        }
+                    }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            id: channel
+            objectName: "channel"
+            width: parent.width
+            height: itemChannel.height
+            color: unitDetailBackgroundColor
+            visible: !deviceMain.isSimple
+
+            Column {
+                id: itemChannel
+                objectName: "itemChannel"
+                width: parent.width
+                height: itemChannelHeader.height + itemChannelContend.height
+                visible: !deviceMain.isSimple
+
+                Row {
+                    id: itemChannelHeader
+                    objectName: "itemChannelHeader"
+                    width: parent.width
+                    height: baseSmallRowHeight
+                    clip: true
+
+                    function channelWidthChanged() {
+                        widthContentChannle = headerUnitDeviceSettingColumn.width + widthColumnRx
+                                + widthColumnChannel + widthColumnFrequency + widthColumnGroupChannel
+                                + headerUnitMultiPointColumn.width + widthColumnInclusionGroup
+                                + headerUnitTagsColumn.width
+                    }
+
+                    Rectangle {
+                        id: headerUnitDeviceSettingColumn
+                        objectName: "headerUnitDeviceSettingColumn"
+                        width: widthColumnToggle + widthColumnIdentify + widthColumnStatusIcon
+                        height: parent.height
+                        color: "transparent"
+                        Rectangle {
+                            width: 1
+                            height: parent.height / 2
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: "#adbec4"
+                        }
+                    }
+
+                    CustomUnitListDetailHeader {
+                        id: headerUnitRxColumn
+                        objectName: "headerUnitRxColumn"
+                        text: isChargerRow(categoryItem.categoryName) ? qsTr("    No.") : subCH
+                        width: widthColumnRx
+                        minimumWidth: minWidthColumnRx
+                        fontSizeHeader: normalFontSize * 1.2
+                        indexFather: index
+                        typeChannel: 0
+                        buttonIndex: 0
+                        idDevice: device.idDevice
+                        onSortHeader: channelHeaderClicked(headerUnitRxColumn)
+                        onSeperatorMoved: {
+                            widthColumnRx = resizedWidth(widthColumnRx, minimumWidth, movement)
+                            itemChannelHeader.channelWidthChanged()
+                        }
+                    }
+
+                    CustomUnitListDetailHeader {
+                        id: headerUnitChannelColumn
+                        objectName: "headerUnitChannelColumn"
+                        text: isChargerRow(categoryItem.categoryName) ? qsTr("      Name Label") : subChannelName
+                        width: widthColumnChannel
+                        minimumWidth: minWidthColumnChannel
+                        fontSizeHeader: normalFontSize * 1.2
+                        indexFather: index
+                        typeChannel: 0
+                        buttonIndex: 1
+                        idDevice: device.idDevice
+                        onSortHeader: channelHeaderClicked(headerUnitChannelColumn)
+                        onSeperatorMoved: {
+                            widthColumnChannel = resizedWidth(widthColumnChannel, minimumWidth, movement)
+                            itemChannelHeader.channelWidthChanged()
+                        }
+                    }
+
+                    CustomUnitListDetailHeader {
+                        id: headerUnitFrequencyColumn
+                        objectName: "headerUnitFrequencyColumn"
+                        text: isChargerRow(categoryItem.categoryName) ? qsTr("    Number of Ports") : subFrequency
+                        width: isChargerRow(categoryItem.categoryName) ? 125 * widthScale : widthColumnFrequency
+                        minimumWidth: minWidthColumnFrequency
+                        fontSizeHeader: normalFontSize * 1.2
+                        indexFather: index
+                        typeChannel: 0
+                        buttonIndex: 2
+                        idDevice: device.idDevice
+                        onSortHeader: channelHeaderClicked(headerUnitFrequencyColumn)
+                        onSeperatorMoved: {
+                            if (isChargerRow(categoryItem.categoryName))
+                                return
+                            widthColumnFrequency = resizedWidth(widthColumnFrequency, minimumWidth, movement)
+                            itemChannelHeader.channelWidthChanged()
+                        }
+                        // A charger's port count cannot be resized.
+                        MouseArea {
+                            objectName: "maChargerGripCover"
+                            visible: isChargerRow(categoryItem.categoryName)
+                            width: 5 * widthScale
+                            height: parent.height
+                            anchors.top: parent.top
+                            anchors.right: parent.right
+                            hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                        }
+                    }
+
+                    CustomUnitListDetailHeader {
+                        id: headerUnitGroupChannelColumn
+                        objectName: "headerUnitGroupChannelColumn"
+                        text: subGroupChannel
+                        width: widthColumnGroupChannel
+                        minimumWidth: minWidthColumnGroupChannel
+                        fontSizeHeader: normalFontSize * 1.2
+                        indexFather: index
+                        visible: !isChargerRow(categoryItem.categoryName)
+                        onSortHeader: channelHeaderClicked(headerUnitGroupChannelColumn)
+                        onSeperatorMoved: {
+                            widthColumnGroupChannel = resizedWidth(widthColumnGroupChannel, minimumWidth, movement)
+                            itemChannelHeader.channelWidthChanged()
+                        }
+                    }
+
+                    CustomUnitListDetailHeader {
+                        id: headerUnitMultiPointColumn
+                        objectName: "headerUnitMultiPointColumn"
+                        text: subMPName
+                        width: settingQML.isMultiPointEnable === true ? widthColumnMultipoint : 0
+                        minimumWidth: minWidthColumnMultipoint
+                        fontSizeHeader: normalFontSize * 1.2
+                        indexFather: index
+                        typeChannel: 0
+                        buttonIndex: 3
+                        idDevice: device.idDevice
+                        visible: !isChargerRow(categoryItem.categoryName) && settingQML.isMultiPointEnable
+                        onSortHeader: channelHeaderClicked(headerUnitMultiPointColumn)
+                        onSeperatorMoved: {
+                            widthColumnGroup = resizedWidth(widthColumnGroup, minimumWidth, movement)
+                            itemChannelHeader.channelWidthChanged()
+                        }
+                        onVisibleChanged: itemChannelHeader.channelWidthChanged()
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                            onEntered: settingQML.setNaviWindow(settingQML.naviMultiPointEng)
+                            onExited: settingQML.setNaviddefault()
+                        }
+                    }
+
+                    CustomUnitListDetailHeader {
+                        id: headerUnitInclusionGroupColumn
+                        objectName: "headerUnitInclusionGroupColumn"
+                        text: subInclusionGroup
+                        width: widthColumnInclusionGroup
+                        minimumWidth: minWidthColumnInclusionGroup + 20 * widthScale
+                        fontSizeHeader: normalFontSize * 1.2
+                        indexFather: index
+                        visible: !isChargerRow(categoryItem.categoryName)
+                        onSeperatorMoved: {
+                            widthColumnInclusionGroup = resizedWidth(widthColumnInclusionGroup, minimumWidth, movement)
+                            itemChannelHeader.channelWidthChanged()
+                        }
+                        MouseArea {
+                            anchors.left: parent.left
+                            width: parent.width - 5 * widthScale
+                            height: parent.height
+                            hoverEnabled: !(flkdeviceList.moving || flkdeviceList.flicking)
+                            onEntered: settingQML.setNaviWindow(settingQML.naviInclusionGroupEng)
+                            onExited: settingQML.setNaviddefault()
+                        }
+                    }
+
+                    CustomUnitListDetailHeader {
+                        id: headerUnitTagsColumn
+                        objectName: "headerUnitTagsColumn"
+                        text: subTags
+                        resizable: false
+                        fontSizeHeader: normalFontSize * 1.2
+                        indexFather: index
+                        width: Math.max(widthColumnTag, deviceList.width - headerUnitDeviceSettingColumn.width
+                                        - headerUnitInclusionGroupColumn.width - headerUnitMultiPointColumn.width
+                                        - headerUnitGroupChannelColumn.width - headerUnitFrequencyColumn.width
+                                        - headerUnitChannelColumn.width - headerUnitRxColumn.width)
+                        minimumWidth: width
+                        onWidthChanged: itemChannelHeader.channelWidthChanged()
+                    }
+                }
+
+                ListView {
+                    id: itemChannelContend
+                    objectName: "itemChannelContend"
+                    property int deviceIndex: index
+                    property int numChannels: count
+                    width: parent.width
+                    height: contentHeight
+                    interactive: false
+                    clip: true
+                    model: deviceMain.itemChannels
+
+                    delegate: DLDeviceListChannelRow {}
+                }
+            }
+        }
+    }
+}
