@@ -67,7 +67,7 @@ Item {
     }
 
     // The help frame and the preferences tab view, hosted by stand-ins.
-    TestCase {
+    SpectrallTestCase {
         id: helpCase
         name: "HelpAndPreferencesTabs"
         when: windowShown
@@ -110,7 +110,7 @@ Item {
             }
         }
 
-        function findIn(root, name) { return findChild(root, name) }
+        function findIn(root, name) { return find(root, name) }
 
         function showWindow(w) {
             w.visible = true

@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "harness"
 
 // The level meter: which strip and peak picture it shows for a level, and the
 // held peak of an AF meter as a receiver tile drives it (real timers).
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "AudioLevelMeter"
     when: windowShown
@@ -12,20 +13,6 @@ TestCase {
     height: 700
 
     MonitorTestScope { id: scope }
-
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
 
     function makeMeter(properties) {
         var meter = scope.create("CustomAudioLevelMeter", properties)
@@ -62,14 +49,14 @@ TestCase {
     function test_stripChoice(data) {
         var meter = makeMeter({ isColorBar: data.isColorBar, numBars: data.numBars, width: 12, height: 96 })
         meter.meterValue = data.value
-        compare(String(findChild(meter, "rfimage").source), "qrc:/resource/" + data.picture + ".png")
-        compare(findChild(meter, "rfimage").status, Image.Ready)
+        compare(String(find(meter, "rfimage").source), "qrc:/resource/" + data.picture + ".png")
+        compare(find(meter, "rfimage").status, Image.Ready)
     }
 
     // Before the first level the strip follows the series; afterwards only the next level changes it.
     function test_stripFollowsSeriesUntilFirstLevel() {
         var meter = makeMeter({ numBars: 12 })
-        var image = findChild(meter, "rfimage")
+        var image = find(meter, "rfimage")
         compare(String(image.source), "qrc:/resource/audio_meter_rf_Lark_0.png")
         meter.numBars = 13
         compare(String(image.source), "qrc:/resource/audio_meter_rf_0.png")
@@ -96,7 +83,7 @@ TestCase {
     function test_peakMarker(data) {
         var meter = makeMeter({ isColorBar: data.isColorBar, numBars: data.isColorBar ? 16 : 13 })
         meter.oldValue = data.peak
-        var marker = findChild(meter, "rfPeakImage")
+        var marker = find(meter, "rfPeakImage")
         compare(marker.visible, data.visible)
         compare(String(marker.source), "qrc:/resource/" + data.picture + ".png")
     }
@@ -120,7 +107,7 @@ TestCase {
     function makeAfMeter() {
         var tile = scope.create("CustomVerticalChannel", { modelName: "KLV-Q7740" })
         verify(tile !== null)
-        return { tile: tile, meter: findChild(tile, "recAudioLevelBar") }
+        return { tile: tile, meter: find(tile, "recAudioLevelBar") }
     }
 
     function test_holdThenFall() {
@@ -133,7 +120,7 @@ TestCase {
         tryCompare(t.meter, "oldValue", 15, 800)
         tryCompare(t.meter, "oldValue", 14, 600)
         tryCompare(t.meter, "oldValue", 0, 3000)
-        verify(!findChild(t.meter, "rfPeakImage").visible)
+        verify(!find(t.meter, "rfPeakImage").visible)
     }
 
     function test_higherSampleDuringHoldKeepsTheHold() {

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
+import "harness"
 
 // The receiver channel tiles, horizontal and vertical: every case runs for
 // both documents (tags "H ..." and "V ..."), inside the monitor test scope.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "ChannelTile"
     when: windowShown
@@ -19,21 +20,6 @@ TestCase {
 
     readonly property var docs: ["CustomHorizontalChannel", "CustomVerticalChannel"]
     readonly property string grey: "#969696"
-
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        // data: the children and the other objects (timers) of an item
-        var kids = item.data || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
 
     function allImages(item, out) {
         if (item.hasOwnProperty("fillMode") && item.hasOwnProperty("status"))
@@ -69,7 +55,7 @@ TestCase {
     }
 
     function child(tile, name) {
-        var found = findChild(tile, name)
+        var found = find(tile, name)
         verify(found !== null, "no " + name)
         return found
     }
@@ -455,7 +441,7 @@ TestCase {
         for (var i = 0; i < meters.length; ++i) {
             compare(meters[i].meterValue, 7)
             compare(meters[i].currentValue, 6)
-            compare(source(findChild(meters[i], "rfimage")), "audio_meter_rf_7.png")
+            compare(source(find(meters[i], "rfimage")), "audio_meter_rf_7.png")
         }
         compare(child(tile, "recAudioLevelBar").meterValue, 9)
         compare(child(tile, "recSimpleAFValue").meterValue, 9)

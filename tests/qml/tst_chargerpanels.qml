@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
+import "harness"
 
 // The charger panels, vertical (CustomMonitorBatteryCharger) and horizontal
 // (CustomHorizontalBatteryCharger): every case runs for both documents
 // (tags "V ..." and "H ...") unless a row names one.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "ChargerPanels"
     when: windowShown
@@ -19,29 +20,6 @@ TestCase {
     SignalSpy { id: labelSpy; signalName: "editChargerLabel" }
 
     readonly property var docs: ["CustomMonitorBatteryCharger", "CustomHorizontalBatteryCharger"]
-
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function findAll(item, name, out) {
-        if (item.objectName === name)
-            out.push(item)
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i)
-            findAll(kids[i], name, out)
-        return out
-    }
 
     function both(rows) {
         var out = []
@@ -66,7 +44,7 @@ TestCase {
     }
 
     function child(item, name) {
-        var found = findChild(item, name)
+        var found = find(item, name)
         verify(found !== null, "no " + name)
         return found
     }
@@ -284,7 +262,7 @@ TestCase {
         verify(!panel.popupStatus)
         panel.setDisplayPopupIP(true)
         verify(panel.popupStatus)
-        compare(findChild(panel, "popupScreen"), null)
+        compare(find(panel, "popupScreen"), null)
     }
 
     // The label is display text: nothing the user does raises a label change.
@@ -318,8 +296,8 @@ TestCase {
         for (var i = 0; i < data.count; ++i)
             ports.push(MonitorPanelsRecords.createPort(i + 1, 1, 0, i % 2))
         var panel = makePanel(data.doc, { portInfo: data.count > 0 ? ports : 0 })
-        compare(findAll(panel, "recLIONPortNo1", []).length, data.count)
-        compare(findAll(panel, "recPortNo1", []).length, 0)
+        compare(findAll(panel, "recLIONPortNo1").length, data.count)
+        compare(findAll(panel, "recPortNo1").length, 0)
         if (data.vertical) {
             var empty = makePanel(data.doc, { portInfo: 0 })
             if (data.count > 0)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The calendar hands the chosen date to its user as day, month and year texts.
 // The test case is not visual: the items under test live in this visible root.
@@ -28,7 +29,7 @@ Item {
 
     SignalSpy { id: clickedSpy; signalName: "calendarClicked" }
 
-    TestCase {
+    SpectrallTestCase {
         id: tc
         name: "CustomCalendar"
         when: windowShown

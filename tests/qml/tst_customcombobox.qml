@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The multipoint selector of a channel row: the label of the current group,
 // choosing a group from the drop-down and renaming a group in place.
@@ -52,7 +53,7 @@ Item {
 
     property var selector: null
 
-    TestCase {
+    SpectrallTestCase {
         id: tc
         name: "CustomCombobox"
         when: windowShown

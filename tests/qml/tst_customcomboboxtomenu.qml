@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The drop-down list with a menu-like list and the text input that gives its
 // focus back to its parent, driven by keys and the mouse.
@@ -51,7 +52,7 @@ Item {
         height: 24
     }
 
-    TestCase {
+    SpectrallTestCase {
         id: tc
         name: "CustomComboboxToMenu"
         when: windowShown

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Qt.labs.platform 1.1
 import "qrc:/"
+import "harness"
 
 // The preset file and folder dialogs: mode, filters, start folder and titles,
 // which follow a language change.
@@ -21,7 +22,7 @@ Item {
         CustomFolderDialogBrowser {}
     }
 
-    TestCase {
+    SpectrallTestCase {
         id: tc
         name: "CustomExportDialog"
 

@@ -7,7 +7,7 @@ import "harness"
 // entries are enabled in each tab, mode and selection, the highlight and the
 // submenus, what each entry does (controller calls and dialog hosts, in
 // order), the file dialogs, the channel list report and the language change.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "CustomMenuBar"
     when: windowShown
@@ -38,7 +38,7 @@ TestCase {
         // Menus are popups of the window: close what a failed test left open.
         if (bar)
             ["fileMenu", "editMenu", "toolsMenu", "systemMenu", "windowMenu", "helpMenu"].forEach(function (h) {
-                var header = findChild(main, h)
+                var header = find(main, h)
                 if (header)
                     header.menu.close()
             })
@@ -50,7 +50,7 @@ TestCase {
         appController._setModes(limit, onlyMonitor)
         main = createTemporaryObject(mainComponent, testCase)
         verify(main !== null)
-        bar = findChild(main, "customMenuBar")
+        bar = find(main, "customMenuBar")
         if (tab !== undefined && tab !== main.tab.currentIndex)
             main.tab.currentIndex = tab
         waitForRendering(main)
@@ -58,21 +58,7 @@ TestCase {
         return main
     }
 
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function header(name) { return findChild(main, name) }
+    function header(name) { return find(main, name) }
 
     function entryOf(menu, name) {
         for (var i = 0; i < menu.count; ++i) {
@@ -113,7 +99,7 @@ TestCase {
     }
 
     function isHighlighted(entry) {
-        return Qt.colorEqual(findChild(entry, "recBackground").color, "#d3e0ee")
+        return Qt.colorEqual(find(entry, "recBackground").color, "#d3e0ee")
     }
 
     // ---- (c) Which entries are enabled ----
@@ -223,7 +209,7 @@ TestCase {
         ;["fileMenu", "editMenu", "toolsMenu", "systemMenu", "windowMenu", "helpMenu"].forEach(function (h) {
             var expectOn = !(data.limit && off.indexOf(h) >= 0)
             compare(header(h).enabled, expectOn, h)
-            compare(findChild(header(h), "txtTitle").opacity, expectOn ? 1 : 0.3, h + " title")
+            compare(find(header(h), "txtTitle").opacity, expectOn ? 1 : 0.3, h + " title")
         })
         var wrong = []
         for (var tab = 0; tab < 3; ++tab) {
@@ -234,7 +220,7 @@ TestCase {
             enableRules.forEach(function (r) {
                 var entry = findEntry(r)
                 var expected = r.rule(s)
-                var labelOpacity = findChild(entry, "txtLabel").opacity
+                var labelOpacity = find(entry, "txtLabel").opacity
                 var expectedEntryOpacity = 1
                 var expectedLabelOpacity = 1
                 if (r.dims === "label")
@@ -495,7 +481,7 @@ TestCase {
             compare([box.width, box.height], [400, 250], "the one size of the question")
             compare(main.isShowModalWindow, 1)
             compare(actions(), ["updateStatusNewProject"], "nothing is cleared before the answer")
-            mouseClick(findChild(box.contentItem, data.answer))
+            mouseClick(find(box.contentItem, data.answer))
         } else {
             verify(box === null || !box.visible, "no question when nothing would be lost")
         }
@@ -571,7 +557,7 @@ TestCase {
         makeMain(false, false, 1)
         var dialog = reportDialog()
         compare(dialog.nameFilters, ["PDF (Portable Document Format) (*.pdf)", "CSV (Comma Delimited) (*.csv)"])
-        var report = findChild(bar, "channelListReport")
+        var report = find(bar, "channelListReport")
         // Every page the report lays out after the first, in order.
         var pagesLaidOut = []
         var notePage = function () { pagesLaidOut.push(report.currentPage) }
@@ -615,7 +601,7 @@ TestCase {
         appController.returns = { channelListForReport: list }
         makeMain(false, false, 1)
         var dialog = reportDialog()
-        var report = findChild(bar, "channelListReport")
+        var report = find(bar, "channelListReport")
         dialog.file = "file:///tmp/pages.pdf"
         dialog.accept()
         tryVerify(function () { return appController._callsTo("printPdf").length === 1 }, 5000, "printPdf is called")
@@ -668,7 +654,7 @@ TestCase {
         compare(appController._callsTo("exportChannelListReport")[0][0].toString(), data.written)
         compare(appController._callsTo("printPdf"), [])
         // The fake controller ends the CSV report inside the call, as the real one does.
-        compare(findChild(bar, "channelListReport").visible, false)
+        compare(find(bar, "channelListReport").visible, false)
     }
 
     // A report that is not written is reported to the user; the end of
@@ -703,7 +689,7 @@ TestCase {
         verify(box !== null && box.visible, "the failure is shown")
         compare(box.title, "File Error")
         compare(box.message, "Can't open file!")
-        mouseClick(findChild(box.contentItem, "btnOK"))
+        mouseClick(find(box.contentItem, "btnOK"))
         // A later report that is written shows nothing.
         appController.returns = { channelListForReport: rows(3) }
         reportDialog().file = "file:///tmp/report.csv"
@@ -733,7 +719,7 @@ TestCase {
             if (i === 1)
                 compare([box.width, box.height], [400, 250], "the one size of the close question")
             compare(main.isShowModalWindow, 1, "one open box counts once")
-            mouseClick(findChild(box.contentItem, data.answers[i]))
+            mouseClick(find(box.contentItem, data.answers[i]))
             compare(box.visible, false)
         }
         compare(main.isShowModalWindow, 0)
@@ -772,7 +758,7 @@ TestCase {
             compare(main.isShowModalWindow, 1)
             if (data.changeTo)
                 main.settingQML.channelArrayId = data.changeTo
-            mouseClick(findChild(box.contentItem, data.answer))
+            mouseClick(find(box.contentItem, data.answer))
         }
         compare(main.isShowModalWindow, 0)
         compare(actions(), data.log)
@@ -833,7 +819,7 @@ TestCase {
         var menu = openMenu("windowMenu")
         var entry = menu.itemAt(0)
         compare(entry.enabled, false)
-        compare(findChild(entry, "txtLabel").opacity, 0.3)
+        compare(find(entry, "txtLabel").opacity, 0.3)
         entry.clickedEntry()
         compare(actions(), [])
         menu.close()
@@ -846,7 +832,7 @@ TestCase {
         makeMain(false, false, 0)
         compare(appController.openingWindows, ["Tags"], "a listed name is not added again")
         compare(["fileMenu", "editMenu", "toolsMenu", "systemMenu", "windowMenu", "helpMenu"].map(function (h) {
-            return findChild(header(h), "txtTitle").text
+            return find(header(h), "txtTitle").text
         }), ["File", "Edit", "Tools", "System", "Window", "Help"])
         var file = header("fileMenu").menu
         compare(entryOf(file, "fileExportDLR") === null, true, "report entry sits in the submenu")

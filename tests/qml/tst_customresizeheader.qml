@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The column header, the bordered button and the image check box, driven by
 // the mouse.
@@ -46,16 +47,9 @@ Item {
     SignalSpy { id: clickSpy; signalName: "headerClick" }
     SignalSpy { id: moveSpy; signalName: "seperatorMoved" }
 
-
-
-
-
-
-
-
     Component { id: signalSpyComponent; SignalSpy {} }
 
-    TestCase {
+    SpectrallTestCase {
         id: tc
         name: "CustomResizeHeader"
         when: windowShown

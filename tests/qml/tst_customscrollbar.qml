@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The program's scroll bars beside a tall (and a wide) view, driven by
 // clicks on the arrow buttons and in the groove.
@@ -56,12 +57,11 @@ Item {
         flickable: shortView
     }
 
-
     // The view's range (1800) and the handle's travel (groove 154 - handle 20 = 134).
     readonly property real range: 1800
     readonly property real travel: 134
 
-    TestCase {
+    SpectrallTestCase {
         id: tc
         name: "CustomScrollbar"
         when: windowShown

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The spin box driven by its buttons, the Up/Down keys and typing, for a
 // range of positive numbers and for the negative dBm range with its own
@@ -27,7 +28,7 @@ Item {
         CustomSpinbox { x: 20; y: 20 }
     }
 
-    TestCase {
+    SpectrallTestCase {
         id: tc
         name: "CustomSpinbox"
         when: windowShown

@@ -5,7 +5,7 @@ import "harness"
 // The tab view inside a stand-in main window: tab switches (current tab,
 // controller, the dialog hosts closed or hidden), limit mode and monitor-only
 // mode, and the controller signals that change them.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "CustomTabView"
     when: windowShown
@@ -29,23 +29,9 @@ TestCase {
         return main
     }
 
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     // The tab headers' rectangles, by tab index, as the style draws them.
     function tabHeaders() {
-        return [0, 1, 2].map(function (i) { return findChild(main.tab, "tabHeader" + i) })
+        return [0, 1, 2].map(function (i) { return find(main.tab, "tabHeader" + i) })
     }
 
     function hostActions() {
@@ -83,7 +69,7 @@ TestCase {
                      "windowMonitorSetting", "frequencyPlanWindow", "windowTVChannelSetting", "windowAddChannel",
                      "windowExclusion", "windowInclusions", "userScanWindow"]
         var closeTabSpy = createTemporaryObject(spyComponent, testCase,
-                                                { target: findChild(main.tab, "tabDevice"), signalName: "closeTab" })
+                                                { target: find(main.tab, "tabDevice"), signalName: "closeTab" })
         if (data.via !== undefined)
             clickHeader(data.via)
         names.forEach(function (n) { main[n].visible = true })
@@ -112,13 +98,13 @@ TestCase {
         makeMain(true, false)
         var headers = tabHeaders()
         compare(headers.map(function (h) { return h.children[0].opacity }), [1, 0.3, 1])
-        compare(findChild(main.tab, "tabFrequency").enabled, false)
+        compare(find(main.tab, "tabFrequency").enabled, false)
         appController._clearCalls()
         mouseClick(headers[1])
         compare(main.tab.currentIndex, 0)
         compare(appController._callsTo("setCurrentTab"), [])
         // Keyboard: Right from Device List lands on Monitor, Left back on Device List.
-        findChild(main.tab, "tabbar").forceActiveFocus()
+        find(main.tab, "tabbar").forceActiveFocus()
         keyClick(Qt.Key_Right)
         compare(main.tab.currentIndex, 2)
         compare(appController._callsTo("setCurrentTab"), [[2]])
@@ -144,7 +130,7 @@ TestCase {
         waitForRendering(main)
         compare(main.tab.currentIndex, 2)
         compare(main.settingQML.currentTabSelect, 2)
-        compare(findChild(main.tab, "MFMonitorTab").isOnlyMonitor, true)
+        compare(find(main.tab, "MFMonitorTab").isOnlyMonitor, true)
         var headers = tabHeaders()
         compare(headers.map(function (h) { return h.implicitWidth }), [0, 0, main.width])
         compare(String(headers[2].color), data.body)
@@ -244,6 +230,6 @@ TestCase {
         var headers = tabHeaders()
         compare(headers.map(function (h) { return h.implicitWidth }),
                 [main.width / 3, main.width / 3, main.width / 3])
-        compare(findChild(main.tab, "tabFrequency").enabled, true)
+        compare(find(main.tab, "tabFrequency").enabled, true)
     }
 }

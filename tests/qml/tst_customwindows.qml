@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The two dialog window types: window list, modal count, centring on the main
 // window's screen and the rescue from a pixel-ratio loop. The test case
 // stands in for the main window.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "CustomWindows"
     when: windowShown
@@ -35,17 +36,6 @@ TestCase {
         appController._reset()
         appController.selectedScreen = { x: 1920, y: 0, width: 1280, height: 1024 }
         mfBaseScreen.isShowModalWindow = 0
-    }
-
-    function findChild(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findChild(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
     }
 
     // Each step shows or hides one of two modal windows; "count" presets the
@@ -144,7 +134,7 @@ TestCase {
 
     function test_pixelRatioLoop(data) {
         var win = createTemporaryObject(data.component, testCase)
-        var watch = findChild(win.contentItem, "itemToCheckScreen")
+        var watch = find(win.contentItem, "itemToCheckScreen")
         verify(watch !== null)
         compare(watch._RECUE_FROM_SIZE_CHANGE_LOCK_TIMER, data.lock)
         win.x = 500

@@ -1,11 +1,12 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "harness"
 
 // The Preferences window inside a stand-in host: opening, size and centring,
 // the update mode, the installer folder (typed, browsed, refused), Apply,
 // closing with and without changes, folding, and that nothing but the two
 // preference fields of the edit copy is written.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "DLPreferencesScreen"
     when: windowShown
@@ -18,22 +19,8 @@ TestCase {
     property var prefs: null
     readonly property var copy: appController.preferenceCopy
 
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.data || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function child(name) {
-        var found = findChild(prefs, name)
+        var found = find(prefs, name)
         verify(found !== null, "no " + name)
         return found
     }

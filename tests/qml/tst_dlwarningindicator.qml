@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "harness"
 
 // The Alert window: lines collected while hidden and held back while shown,
 // newest first; OK, a hide by the main window and a project load; the width
 // of the list and the texts.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "DLWarningIndicator"
     when: windowShown
@@ -16,22 +17,8 @@ TestCase {
 
     property var alert: null
 
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.data || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function shown() {
-        var model = findChild(alert, "templogModel")
+        var model = find(alert, "templogModel")
         var lines = []
         for (var i = 0; i < model.count; ++i)
             lines.push(model.get(i).message)
@@ -85,7 +72,7 @@ TestCase {
         showWindow()
         send(4, 150)
         compare(shown(), range(3, 1))
-        mouseClick(findChild(alert, "btnOk"))
+        mouseClick(find(alert, "btnOk"))
         verify(!scope.windowDLWarningIndicator.visible)
         verify(!scope.windowDLWarningIndicator.isCheckOnClosing)
         compare(scope.windowDLWarningIndicator.x, 900 / 2 - 450 / 2)
@@ -130,12 +117,12 @@ TestCase {
     }
 
     function test_listWidthOnlyGrows() {
-        var fick = findChild(alert, "fick")
-        verify(!findChild(alert, "horiScroll").visible)
+        var fick = find(alert, "fick")
+        verify(!find(alert, "horiScroll").visible)
         appController.alertWarningChanged(new Array(60).join("a long alert line "))
         tryVerify(function () { return fick.contentWidth > fick.width })
         var wide = fick.contentWidth
-        verify(findChild(alert, "horiScroll").visible)
+        verify(find(alert, "horiScroll").visible)
         alert.onClosing()
         compare(shown(), [])
         compare(fick.contentWidth, wide)
@@ -153,10 +140,10 @@ TestCase {
     function test_linesEndInView(data) {
         appController.alertWarningChanged("2026/12/17 17:02:11 Vocal 1 (KLV-Q7740) Remaining battery is 1 bar or less")
         appController.alertWarningChanged("2026/12/17 17:05:17 Rack A (KLV-PWR6N) Port 03: charging error")
-        var model = findChild(alert, "templogModel")
+        var model = find(alert, "templogModel")
         if (data.relaid)
             model.setProperty(1, "message", new Array(8).join("Remaining battery is 1 bar or less "))
-        var fick = findChild(alert, "fick")
+        var fick = find(alert, "fick")
         tryVerify(function () { return fick.contentWidth > fick.width })
         fick.contentX = fick.contentWidth - fick.width
         waitForRendering(fick)
@@ -176,19 +163,19 @@ TestCase {
     }
 
     function test_texts() {
-        compare(findChild(alert, "txtAlertTitle").text, "Alert")
-        compare(findChild(alert, "txtBtnOk").text, "Ok")
-        findChild(alert, "txtAlertTitle").text = "?"
-        findChild(alert, "txtBtnOk").text = "?"
+        compare(find(alert, "txtAlertTitle").text, "Alert")
+        compare(find(alert, "txtBtnOk").text, "Ok")
+        find(alert, "txtAlertTitle").text = "?"
+        find(alert, "txtBtnOk").text = "?"
         appController.languageChanged()
-        compare(findChild(alert, "txtAlertTitle").text, "Alert")
-        compare(findChild(alert, "txtBtnOk").text, "Ok")
+        compare(find(alert, "txtAlertTitle").text, "Alert")
+        compare(find(alert, "txtBtnOk").text, "Ok")
     }
 
     function test_titleBarDragsTheHost() {
         scope.windowDLWarningIndicator.x = 100
         scope.windowDLWarningIndicator.y = 50
-        var bar = findChild(alert, "titleBar")
+        var bar = find(alert, "titleBar")
         mousePress(bar, 20, 10)
         mouseMove(bar, 50, 30, -1, Qt.LeftButton)
         mouseRelease(bar, 50, 30)

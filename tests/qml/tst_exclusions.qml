@@ -14,7 +14,7 @@ Item {
 
     Component { id: sceneComponent; ExclusionsScene { } }
 
-    TestCase {
+    SpectrallTestCase {
         id: testCase
         name: "Exclusions"
         when: windowShown
@@ -47,9 +47,7 @@ Item {
         }
 
         function find(name) {
-            var item = findChild(win, name)
-            verify(item !== null, "no object " + name)
-            return item
+            return findRequired(win, name)
         }
 
         function click(item, button, modifiers) {

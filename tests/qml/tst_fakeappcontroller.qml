@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtTest 1.2
+import "harness"
 
 // The fake controller that every Quick Test uses: its signals reach
 // Connections, its methods log their calls and answer scripted returns.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "FakeAppController"
 

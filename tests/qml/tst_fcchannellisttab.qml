@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
 import "qrc:/"
+import "harness"
 
 // The Frequency Plan's channel table on real frequency items: risk and lock
 // icons, hints, texts, hidden rows, sorting, selection and the controller
@@ -32,7 +33,7 @@ Item {
         FCChannelListTab { width: 590; height: 390 }
     }
 
-    TestCase {
+    SpectrallTestCase {
         id: testCase
         name: "FCChannelListTab"
         when: windowShown

@@ -6,7 +6,7 @@ import "harness"
 // The spectrum chart of the Frequency Coordination tab: the frequency axis
 // and its placement, the level labels, both zooms and scroll handles, the
 // layers on the chart and the overview strip, the overview trace.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "FcTabChart"
     when: windowShown
@@ -33,36 +33,6 @@ TestCase {
         waitForRendering(tab)
         appController._clearCalls()
         return host
-    }
-
-    // By objectName, through data (children, popups) and content items,
-    // each object once.
-    function find(root, name, seen) {
-        seen = seen || new Set()
-        if (!root || seen.has(root))
-            return null
-        seen.add(root)
-        if (root.objectName === name)
-            return root
-        var kids = root.data || root.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = find(kids[i], name, seen)
-            if (found)
-                return found
-        }
-        return root.contentItem ? find(root.contentItem, name, seen) : null
-    }
-
-    function findAll(root, name, out) {
-        out = out || []
-        if (!root)
-            return out
-        if (root.objectName === name && out.indexOf(root) < 0)
-            out.push(root)
-        var kids = root.children || []
-        for (var i = 0; i < kids.length; ++i)
-            findAll(kids[i], name, out)
-        return out
     }
 
     function fuzzy(actual, expected, tolerance, msg) {

@@ -5,7 +5,7 @@ import "harness"
 // The Frequency Coordination tab's frame inside a test host: refresh and the
 // controller's change signals, the splitter, the tool bar, the frequency
 // check and the send results.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "FcTabFrame"
     when: windowShown
@@ -38,24 +38,6 @@ TestCase {
         waitForRendering(tab)
         appController._clearCalls()
         return host
-    }
-
-    // By objectName, through data (children, popups) and content items,
-    // each object once.
-    function find(root, name, seen) {
-        seen = seen || new Set()
-        if (!root || seen.has(root))
-            return null
-        seen.add(root)
-        if (root.objectName === name)
-            return root
-        var kids = root.data || root.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = find(kids[i], name, seen)
-            if (found)
-                return found
-        }
-        return root.contentItem ? find(root.contentItem, name, seen) : null
     }
 
     function getterCalls() {

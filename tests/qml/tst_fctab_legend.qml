@@ -6,7 +6,7 @@ import "harness"
 // The legend panel of the Frequency Coordination tab: layer check boxes,
 // opening and re-fitting the sections, their row texts, and the Model(Band)
 // table with its check boxes, colour swatches and column border.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "FcTabLegend"
     when: windowShown
@@ -31,36 +31,6 @@ TestCase {
         waitForRendering(tab)
         appController._clearCalls()
         return host
-    }
-
-    // By objectName, through data (children, popups) and content items,
-    // each object once.
-    function find(root, name, seen) {
-        seen = seen || new Set()
-        if (!root || seen.has(root))
-            return null
-        seen.add(root)
-        if (root.objectName === name)
-            return root
-        var kids = root.data || root.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = find(kids[i], name, seen)
-            if (found)
-                return found
-        }
-        return root.contentItem ? find(root.contentItem, name, seen) : null
-    }
-
-    function findAll(root, name, out) {
-        out = out || []
-        if (!root)
-            return out
-        if (root.objectName === name && out.indexOf(root) < 0)
-            out.push(root)
-        var kids = root.children || []
-        for (var i = 0; i < kids.length; ++i)
-            findAll(kids[i], name, out)
-        return out
     }
 
     // Columns lay out their children before the next frame.

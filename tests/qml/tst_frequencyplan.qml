@@ -15,7 +15,7 @@ Item {
 
     Component { id: sceneComponent; FrequencyPlanScene { } }
 
-    TestCase {
+    SpectrallTestCase {
         id: testCase
         name: "FrequencyPlan"
         when: windowShown
@@ -40,9 +40,7 @@ Item {
         }
 
         function find(name) {
-            var item = findChild(plan, name)
-            verify(item !== null, "no object " + name)
-            return item
+            return findRequired(plan, name)
         }
 
         function click(item, button) {

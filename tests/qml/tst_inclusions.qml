@@ -14,7 +14,7 @@ Item {
 
     Component { id: sceneComponent; InclusionsScene { } }
 
-    TestCase {
+    SpectrallTestCase {
         id: testCase
         name: "Inclusions"
         when: windowShown
@@ -50,9 +50,7 @@ Item {
         }
 
         function find(name, instance) {
-            var item = findChild(instance || win, name)
-            verify(item !== null, "no object " + name)
-            return item
+            return findRequired(instance || win, name)
         }
 
         function click(item, modifiers) {

@@ -2,12 +2,13 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The main window: placement on its screen, the close question, the modal
 // count and its lock layer, the footer hint, the reactions to the
 // controller's signals (boxes, busy and error messages, project name), the
 // version notice and the report busy box.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "MainWindow"
     when: windowShown
@@ -34,7 +35,8 @@ TestCase {
         wait(0)
     }
 
-    // By objectName, through items, windows and other objects below root.
+    // The nearest object of that name (Qt's own search, shallow first): the
+    // main window repeats names across its windows.
     function findObject(root, name) {
         return findChild(root, name)
     }

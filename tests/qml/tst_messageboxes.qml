@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The confirmation and message boxes, driven by mouse and keyboard. The test
 // case stands in for the main window.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "MessageBoxes"
     when: windowShown
@@ -37,17 +38,6 @@ TestCase {
         rejectedSpy.clear()
     }
 
-    function findChild(item, name) {
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = findChild(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function openBox(component, properties) {
         var box = createTemporaryObject(component, testCase, properties)
         verify(box !== null)
@@ -62,7 +52,7 @@ TestCase {
         var box = openBox(confirmComponent, { title: "Change Frequency" })
         compare(box.message, "Are you Sure?")
         compare([box.width, box.height], [300, 200])
-        compare(findChild(box.contentItem, "txtMessage").text, "Are you Sure?")
+        compare(find(box.contentItem, "txtMessage").text, "Are you Sure?")
         compare(mfBaseScreen.isShowModalWindow, 1)
         var message = openBox(messageComponent)
         compare([message.width, message.height], [380, 200])
@@ -124,7 +114,7 @@ TestCase {
 
     function test_clicks(data) {
         var box = openBox(data.component, {})
-        var button = findChild(box.contentItem, data.button)
+        var button = find(box.contentItem, data.button)
         for (var i = 0; i < data.clicks; ++i)
             mouseClick(button)
         compare(acceptedSpy.count, data.accepted)
@@ -150,8 +140,8 @@ TestCase {
 
     function test_buttonPlacement(data) {
         var box = openBox(confirmComponent, { btnCancelVisible: data.cancel })
-        var ok = findChild(box.contentItem, "btnOK")
-        var cancel = findChild(box.contentItem, "btnCancel")
+        var ok = find(box.contentItem, "btnOK")
+        var cancel = find(box.contentItem, "btnCancel")
         // Gaps between a button's right edge and the box's right edge.
         compare(ok.parent.width, 300)
         compare(ok.parent.width - (ok.x + ok.width), data.okGap)
@@ -217,9 +207,9 @@ TestCase {
     function checkMessageFits(data) {
         var box = openBox(data.component, { message: data.message, dialogWidth: data.width, title: "Title" })
         waitForRendering(box.contentItem)
-        var text = findChild(box.contentItem, "txtMessage")
-        var row = findChild(box.contentItem, "rowMessage")
-        var ok = findChild(box.contentItem, "btnOK")
+        var text = find(box.contentItem, "txtMessage")
+        var row = find(box.contentItem, "rowMessage")
+        var ok = find(box.contentItem, "btnOK")
         var frame = row.parent.parent
         var left = row.mapToItem(frame, 0, 0).x
         var textBox = text.mapToItem(frame, 0, 0)

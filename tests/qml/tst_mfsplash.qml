@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The splash: its size on screens of several widths, the dot caption, and
 // the start-up chain it drives (controller start, main window, splash gone).
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "MFSplash"
     when: windowShown
@@ -33,7 +34,7 @@ TestCase {
     // content of windows.
     // By objectName, through items, windows and other objects below root.
     function findObject(root, name) {
-        return findChild(root, name)
+        return find(root, name)
     }
 
     Component {

@@ -6,7 +6,7 @@ import "harness"
 // Group panels of the monitor page view: layout, refresh, panel kinds, hints
 // and the hosting of the channel and charger panels; selection, dragging,
 // menus and double clicks on the panels.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "MonitorGroups"
     when: windowShown

@@ -6,7 +6,7 @@ import "harness"
 // The Monitor setting window inside a stand-in host: showing and hiding,
 // Save and Revert, closing and collapsing, the page list (selection for
 // deletion, check boxes, renaming, delete and add) and the look sections.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "DLMonitorSetting"
     when: windowShown
@@ -19,24 +19,8 @@ TestCase {
     property var dlg: null
     readonly property var host: scope.windowMonitorSetting
 
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.data || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        if (item.contentItem && item.contentItem !== item)
-            return findChild(item.contentItem, name)
-        return null
-    }
-
     function child(name) {
-        var found = findChild(dlg, name)
+        var found = find(dlg, name)
         verify(found !== null, "no " + name)
         return found
     }
@@ -64,7 +48,7 @@ TestCase {
     function row(index) {
         var view = list()
         view.positionViewAtIndex(index, 0)
-        var item = findChild(view.contentItem, "recFrequencyItem" + index)
+        var item = find(view.contentItem, "recFrequencyItem" + index)
         verify(item !== null, "no row " + index)
         return item
     }
@@ -257,7 +241,7 @@ TestCase {
         if (data.tag === "the last one deselected")
             compare(list().currentIndex, -1)
         for (var j = 0; j < data.pages.length; ++j) {
-            var shown = findChild(row(j), "recMonitorPageListRowItem").visible
+            var shown = find(row(j), "recMonitorPageListRowItem").visible
             compare(shown, data.expect.indexOf(data.pages[j] + ":") === 0 || data.expect.indexOf(":" + data.pages[j] + ":") >= 0)
         }
     }
@@ -316,7 +300,7 @@ TestCase {
                 appController.settingPages[k].checked = data.checked[k]
         }
         appController._clearCalls()
-        mouseClick(findChild(row(data.click), "rowCheckBox"))
+        mouseClick(find(row(data.click), "rowCheckBox"))
         compare(appController._callsTo("checkChange"), data.calls)
         compare(String(child("imgCheckedAllState").source) !== "", data.tick)
     }
@@ -335,7 +319,7 @@ TestCase {
 
     function test_rename(data) {
         open()
-        var field = findChild(row(0), "txtInputColumnName")
+        var field = find(row(0), "txtInputColumnName")
         mouseClick(field)
         verify(field.activeFocus)
         field.selectAll()
@@ -359,7 +343,7 @@ TestCase {
 
     function test_renameRefusesCharacters() {
         open()
-        var field = findChild(row(0), "txtInputColumnName")
+        var field = find(row(0), "txtInputColumnName")
         mouseClick(field)
         field.selectAll()
         keyClick(Qt.Key_Delete)
@@ -536,8 +520,8 @@ TestCase {
         var menu = child("menuBgStyle")
         tryVerify(function () { return menu.opened })
         var styles = child("lvComboboxPopupBgStyle")
-        tryVerify(function () { return findChild(styles.contentItem, "styleRow" + data.index) !== null })
-        var rowItem = findChild(styles.contentItem, "styleRow" + data.index)
+        tryVerify(function () { return find(styles.contentItem, "styleRow" + data.index) !== null })
+        var rowItem = find(styles.contentItem, "styleRow" + data.index)
         mouseClick(rowItem)
         compare(appController._callsTo("setTypeDisplayBgImgOfMonitor"), [[data.index]])
         compare(host.typeDisplayBgImg, data.index)

@@ -5,7 +5,7 @@ import "harness"
 
 // The Monitor tab: which view the mode shows, colours, the tab marker, the
 // keys of the inner tab view, the inner tab titles and the log panel.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "MonitorTab"
     when: windowShown

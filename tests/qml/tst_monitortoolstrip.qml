@@ -6,7 +6,7 @@ import "harness"
 // The monitor page view's tool strip and group edit pop-up: page menu, sort,
 // tag filter, grouping, edit pop-up, delete and add buttons, alert and
 // settings indicators, busy image and the blocking area.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "MonitorToolStrip"
     when: windowShown

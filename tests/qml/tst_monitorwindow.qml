@@ -7,7 +7,7 @@ import "harness"
 // the controller, with both instances (the monitor-only one, page 11, and the
 // tab-view one, page 22) listening at once; the call log tells them apart by
 // the page id they pass.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "MonitorWindow"
     when: windowShown

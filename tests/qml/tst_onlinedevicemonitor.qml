@@ -1,12 +1,13 @@
 import QtQuick 2.15
 import QtTest 1.2
 import Spectrall.Test 1.0
+import "harness"
 
 // The "Online Device(s)" view with real group and channel records behind a
 // scripted controller: reload commands and their coalescing, the selection,
 // the menus and the edit-group pop-up, group items, drags, the tiles in the
 // cells, hover hints and the charger label confirmation.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "OnlineDeviceMonitor"
     when: windowShown
@@ -19,31 +20,8 @@ TestCase {
     property var view: null
     property var groups: []
 
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        // Items: data (children and other objects); pop-ups and menus: their
-        // content item and content objects.
-        var kids = []
-        var lists = [item.data, item.contentData]
-        for (var l = 0; l < lists.length; ++l) {
-            for (var n = 0; lists[l] && n < lists[l].length; ++n)
-                kids.push(lists[l][n])
-        }
-        if (item.closePolicy !== undefined && item.contentItem)
-            kids.push(item.contentItem)
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function child(item, name) {
-        var found = findChild(item, name)
+        var found = find(item, name)
         verify(found !== null, "no " + name)
         return found
     }
@@ -301,8 +279,8 @@ TestCase {
         appController._setModes(data.limit, false)
         view.groupIDArray = data.sel
         mouseClick(groupItem(data.id), 5, 5, Qt.RightButton)
-        var group = findChild(groupItem(data.id), "mnuGroup")
-        var ungroup = findChild(groupItem(data.id), "mnuUnGroup")
+        var group = find(groupItem(data.id), "mnuGroup")
+        var ungroup = find(groupItem(data.id), "mnuUnGroup")
         compare(group.visible, data.menu === "mnuGroup")
         compare(ungroup.visible, data.menu === "mnuUnGroup")
         group.close()

@@ -6,7 +6,7 @@ import "harness"
 // The RF Scan window's commands around the result list: the idle guard,
 // Export, Import, the spectrum-file import, the file messages, Apply,
 // Repeat and Close.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "RfScanCommands"
     when: windowShown
@@ -43,13 +43,12 @@ TestCase {
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
     function onlyBox() {
         compare(win.openBoxes.length, 1, "one box is open")
         return win.openBoxes[0]
     }
     function accept(dialog, file, folder) {
-        var d = find(dialog)
+        var d = find(win, dialog)
         d.files = [file]
         d.folder = folder
         d.accepted()
@@ -59,7 +58,7 @@ TestCase {
         appController.userScanStarted()
         var names = ["selectRx", "rfExplorertUserScan", "importUserScan", "exportUserScan", "recRepeatScan"]
         for (var i = 0; i < names.length; ++i)
-            compare(find(names[i]).opacity, 0.3, names[i])
+            compare(find(win, names[i]).opacity, 0.3, names[i])
         // Even a click that reaches the handlers does nothing while the caption is "Stop".
         win.openImport()
         win.openSpectrumFile()
@@ -81,13 +80,13 @@ TestCase {
         win.flagExport = appController.isCheckToExportUserScanList()
         if (data.running)
             appController.userScanStarted()
-        compare(find("exportUserScan").enabled, data.enabled)
+        compare(find(win, "exportUserScan").enabled, data.enabled)
     }
 
     function test_exportWithoutPoints() {
         appController.returns = { isCheckToExportUserScanList: false }
         win.flagExport = true
-        mouseClick(find("exportUserScan"))
+        mouseClick(find(win, "exportUserScan"))
         var box = onlyBox()
         compare([box.message, box.title], ["Please check item you want to export!", "Error"])
     }
@@ -113,7 +112,7 @@ TestCase {
     }
     function test_import(data) {
         appController.scan.importError = data.error
-        find("userChannelContentLV").itemAtIndex(0) // the row exists
+        find(win, "userChannelContentLV").itemAtIndex(0) // the row exists
         appController.scan.working[0].bandName = "edited"
         appController._clearCalls()
         accept("fcusImport", "file:///tmp/in/a b%231.json", "file:///tmp/in")
@@ -176,23 +175,23 @@ TestCase {
 
     function test_applyRepeatClose() {
         win.needApply = true
-        find("userChannelContentLV").currentIndex = 0
-        mouseClick(find("applyUserScan"))
+        find(win, "userChannelContentLV").currentIndex = 0
+        mouseClick(find(win, "applyUserScan"))
         verify(!win.needApply)
         compare(appController._callsTo("saveToUserScan"), [[true]])
-        compare(find("userChannelContentLV").currentIndex, -1)
-        compare(String(find("applyUserScan").border.color), "#69737c")
-        mouseClick(find("checkBoxRepeatScan"))
+        compare(find(win, "userChannelContentLV").currentIndex, -1)
+        compare(String(find(win, "applyUserScan").border.color), "#69737c")
+        mouseClick(find(win, "checkBoxRepeatScan"))
         verify(win.needRepeat)
         appController.userScanStarted()
-        mouseClick(find("checkBoxRepeatScan"))
+        mouseClick(find(win, "checkBoxRepeatScan"))
         verify(win.needRepeat)
         appController.userScanItemFinish(1)
         var boxes = win.openBoxes.slice()
         for (var i = 0; i < boxes.length; ++i)
             boxes[i].accepted()
         // The stopped pass left a rebuilt list: closing asks first.
-        mouseClick(find("closeUserScan"))
+        mouseClick(find(win, "closeUserScan"))
         compare(onlyBox().title, "Close RF scan")
         onlyBox().accepted()
         verify(!scene.userScanWindow.visible)

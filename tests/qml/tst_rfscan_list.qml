@@ -5,7 +5,7 @@ import "harness"
 
 // The RF Scan window's result list: cell texts, sorting, resizing, the
 // current row, check and IM boxes, check-all and the band-name field.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "RfScanList"
     when: windowShown
@@ -46,7 +46,6 @@ TestCase {
         waitForRendering(win)
         appController._clearCalls()
     }
-    function find(item, name) { return scene.find(item, name) }
     function list() { return find(win, "userChannelContentLV") }
     function row(i) { return list().itemAtIndex(i) }
     function cell(i, name) { return find(row(i), name) }

@@ -6,7 +6,7 @@ import "harness"
 // The model-profile chooser of the RF Scan window's result list: three
 // linked lists, OK writes "manufacturer-model-band" into the row it was
 // opened for.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "RfScanProfile"
     when: windowShown
@@ -37,25 +37,24 @@ TestCase {
     }
 
     function cleanup() {
-        find("menuSelectModelProfile").close()
+        find(win, "menuSelectModelProfile").close()
         scene.userScanWindow.visible = false
         scene = null
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-    function menu() { return find("menuSelectModelProfile") }
+    function menu() { return find(win, "menuSelectModelProfile") }
     function openFor(row) {
-        var item = find("userChannelContentLV").itemAtIndex(row)
-        mouseClick(scene.find(item, "recChannelListColumnModelProfile"))
-        var rowMenu = scene.find(item, "menuClickModelProfile")
+        var item = find(win, "userChannelContentLV").itemAtIndex(row)
+        mouseClick(find(item, "recChannelListColumnModelProfile"))
+        var rowMenu = find(item, "menuClickModelProfile")
         tryVerify(function () { return rowMenu.opened })
-        mouseClick(scene.find(rowMenu.contentItem, "itemSelectModelProfile"))
+        mouseClick(find(rowMenu.contentItem, "itemSelectModelProfile"))
         tryVerify(function () { return menu().opened })
         win.needApply = false
     }
-    function listRow(list, index) { return scene.find(menu().contentItem, list).itemAtIndex(index) }
-    function ok() { mouseClick(scene.find(menu().contentItem, "okSelectModelProfile")) }
+    function listRow(list, index) { return find(menu().contentItem, list).itemAtIndex(index) }
+    function ok() { mouseClick(find(menu().contentItem, "okSelectModelProfile")) }
 
     function test_choices_data() {
         return [
@@ -100,13 +99,13 @@ TestCase {
         mouseClick(listRow("lvDeviceList", 0))
         ok()
         win.needApply = false
-        var item = find("userChannelContentLV").itemAtIndex(1)
-        mouseClick(scene.find(item, "recChannelListColumnModelProfile"))
+        var item = find(win, "userChannelContentLV").itemAtIndex(1)
+        mouseClick(find(item, "recChannelListColumnModelProfile"))
         verify(win.needApply)
         compare(appController.scan.working[1].modelProfile, "Generic Device")
-        var rowMenu = scene.find(item, "menuClickModelProfile")
+        var rowMenu = find(item, "menuClickModelProfile")
         tryVerify(function () { return rowMenu.opened })
-        mouseClick(scene.find(rowMenu.contentItem, "itemCurrentProfile"))
+        mouseClick(find(rowMenu.contentItem, "itemCurrentProfile"))
         tryVerify(function () { return !rowMenu.visible })
         verify(!menu().visible)
     }
@@ -123,10 +122,10 @@ TestCase {
     function test_rowMenuInsideTheList(data) {
         win.columnModelProfileWidth += data.widen
         waitForRendering(win)
-        var list = find("userChannelContentLV")
+        var list = find(win, "userChannelContentLV")
         var item = list.itemAtIndex(1)
-        mouseClick(scene.find(item, "recChannelListColumnModelProfile"), 5, 5)
-        var rowMenu = scene.find(item, "menuClickModelProfile")
+        mouseClick(find(item, "recChannelListColumnModelProfile"), 5, 5)
+        var rowMenu = find(item, "menuClickModelProfile")
         tryVerify(function () { return rowMenu.opened })
         var topLeft = rowMenu.contentItem.mapToItem(list, 0, 0)
         verify(topLeft.x >= 0, "menu starts at " + topLeft.x)
@@ -140,10 +139,10 @@ TestCase {
         openFor(0)
         keyClick(Qt.Key_Escape)
         verify(menu().visible)
-        mouseClick(find("closeUserScan"))
+        mouseClick(find(win, "closeUserScan"))
         verify(menu().visible)
         verify(scene.userScanWindow.visible)
-        mouseClick(scene.find(menu().contentItem, "cancelSelectModelProfile"))
+        mouseClick(find(menu().contentItem, "cancelSelectModelProfile"))
         tryVerify(function () { return !menu().visible })
     }
 }

@@ -7,7 +7,7 @@ import Spectrall.Test 1.0
 // The walk test's receiver chooser (FCSelectRx) in the walk test's host
 // (fatherType 1, one channel at a time) and in the main window's host
 // (fatherType 0, several channels of one model and band), on real records.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "SelectRx"
     when: windowShown
@@ -32,22 +32,6 @@ TestCase {
             scene.host.visible = false
         scene = null
         chooser = null
-    }
-
-    function find(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = find(kids[i], name)
-            if (found)
-                return found
-        }
-        if (item.contentItem && item.contentItem !== item)
-            return find(item.contentItem, name)
-        return null
     }
 
     function open(fatherType) {

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The shared vocabulary object and its helper functions. The test case stands
 // in for the main window: it carries the names Setting takes from its scope.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "Setting"
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The round add/delete button of the list boxes and the channel header cell
 // under a unit, driven by the mouse.
@@ -45,7 +46,7 @@ Item {
     SignalSpy { id: moveSpy; signalName: "seperatorMoved" }
     SignalSpy { id: sortSpy; signalName: "sortHeader" }
 
-    TestCase {
+    SpectrallTestCase {
         name: "SharedControlsButtons"
         when: windowShown
 

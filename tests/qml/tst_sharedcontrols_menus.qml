@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The menu bar's pieces on their own: a header over a menu with two entries
 // around a separator, one of them with a submenu.
@@ -54,7 +55,7 @@ Item {
 
     SignalSpy { id: entrySpy; signalName: "clickedEntry" }
 
-    TestCase {
+    SpectrallTestCase {
         name: "SharedControlsMenus"
         when: windowShown
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The colour picker, driven by mouse: the add cell, the user slots, presets
 // and the saturation/value square. The test case stands in for the main
@@ -43,21 +44,11 @@ Item {
 
     readonly property var presetRow1: ["#d1c0a9", "#8654c6", "#54c659", "#c69b54", "#c654a0", "#c6bd54", "#5954c6"]
 
-
-
-
-
     // Chooses a preset colour, then stores it through the add cell.
-
-
-
-
-
-
 
     // Screen positions (x, y) within the square.
 
-    TestCase {
+    SpectrallTestCase {
         id: tc
         name: "SWColorPicker"
         when: windowShown

@@ -14,7 +14,7 @@ Item {
 
     Component { id: sceneComponent; TVChannelSettingScene { } }
 
-    TestCase {
+    SpectrallTestCase {
         id: testCase
         name: "TVChannelSetting"
         when: windowShown
@@ -59,9 +59,7 @@ Item {
         }
 
         function find(name) {
-            var item = findChild(win, name)
-            verify(item !== null, "no object " + name)
-            return item
+            return findRequired(win, name)
         }
 
         function click(item) { mouseClick(item, item.width / 2, item.height / 2) }

@@ -5,7 +5,7 @@ import "harness"
 // The Updates window inside a stand-in host: the state machine driven by the
 // controller's signals, the questions and notices, closing in every state,
 // the updater start and the language change.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "DLSpectrallUpdates"
     when: windowShown
@@ -18,22 +18,8 @@ TestCase {
     property var upd: null
     readonly property var host: scope.windowSpectrallUpdates
 
-    function findChild(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.data || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = findChild(kids[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function child(name) {
-        var found = findChild(upd, name)
+        var found = find(upd, name)
         verify(found !== null, "no " + name)
         return found
     }

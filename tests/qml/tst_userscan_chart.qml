@@ -7,7 +7,7 @@ import "harness"
 // visible window, the curve the controller fills, the receiver separators
 // and band bars, the zoom steps and tables, the scroll handles and the
 // overview strip.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "UserScanChart"
     when: windowShown
@@ -36,17 +36,16 @@ TestCase {
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-    function chart() { return find("frequencyDisplayMain") }
+    function chart() { return find(win, "frequencyDisplayMain") }
     function axisX() { return chart().chartValueAxisX }
-    function bar() { return find("recHorizontalScroll") }
+    function bar() { return find(win, "recHorizontalScroll") }
 
     // Puts the frequency handle so that the window of r MHz starts at start MHz.
     function placeWindow(r, start) {
         win.currentChartXRange = r
         var barWidth = bar().width
         var w = barWidth * r / 1850
-        var left = find("recHandlerLeft"), right = find("recHandlerRight")
+        var left = find(win, "recHandlerLeft"), right = find(win, "recHandlerRight")
         var x = (start - 150) * (barWidth - (w + right.width)) / (1850 - r)
         left.x = x
         right.x = x + w
@@ -91,11 +90,11 @@ TestCase {
     function test_handleEnds(data) {
         for (var i = 0; i < 10; ++i)
             win.executeHorZoomOut()
-        var handle = find("mouseAreaHorizontalHandler")
+        var handle = find(win, "mouseAreaHorizontalHandler")
         mousePress(handle, handle.width / 2, 5)
         mouseMove(handle, data.end === "left" ? -2000 : 4000, 5, -1, Qt.LeftButton)
         mouseRelease(handle, data.end === "left" ? -2000 : 4000, 5)
-        var h = find("recHanlder")
+        var h = find(win, "recHanlder")
         if (data.end === "left") {
             compare(h.x, 0)
             fuzzyCompare(win.currentChartMinX, 150, 0.001)
@@ -104,14 +103,14 @@ TestCase {
             fuzzyCompare(win.currentChartMaxX, 2000, 0.001)
         }
         // From the left piece to the end of the right piece.
-        fuzzyCompare(h.width, bar().width * win.currentChartXRange / 1850 + find("recHandlerRight").width, 0.5)
+        fuzzyCompare(h.width, bar().width * win.currentChartXRange / 1850 + find(win, "recHandlerRight").width, 0.5)
     }
 
     function test_pressOutsideHandle() {
         win.executeHorZoomOut()
         win.executeHorZoomOut()
         var before = win.currentChartMinX
-        var h = find("recHanlder")
+        var h = find(win, "recHanlder")
         mousePress(bar(), bar().width - 2, 5)
         mouseMove(bar(), 10, 5, -1, Qt.LeftButton)
         mouseRelease(bar(), 10, 5)
@@ -151,7 +150,7 @@ TestCase {
             return xs
         }
         compare(visibleAt(chart().repeaterReceiverSplitDisplay, win.currentChartXRatio), data.chart)
-        compare(visibleAt(find("repeaterReceiverSplit"), win.currentOverallXRatio), data.overview)
+        compare(visibleAt(find(win, "repeaterReceiverSplit"), win.currentOverallXRatio), data.overview)
     }
 
     function test_bandLabels_data() {
@@ -168,7 +167,7 @@ TestCase {
         var rep = chart().repeaterReceiverBandDisplay
         compare(rep.count, 1)
         compare(rep.itemAt(0).label, data.text)
-        var overview = find("repeaterReceiverBand").itemAt(0)
+        var overview = find(win, "repeaterReceiverBand").itemAt(0)
         fuzzyCompare(overview.x, (data.start / 1000000 - 150) * win.currentOverallXRatio, 0.001)
     }
 
@@ -236,7 +235,7 @@ TestCase {
     }
 
     function test_levelLabels() {
-        var axis = find("recVerticalAxis")
+        var axis = find(win, "recVerticalAxis")
         var labels = []
         for (var i = 0; i < axis.children.length; ++i) {
             var t = axis.children[i]
@@ -262,7 +261,7 @@ TestCase {
             win.executeHorZoomOut()
         compare(win.zoomHorizontalStep, data.step)
         compare(win.zoomHorizontalValue, data.percent)
-        compare(find("zoomPercentRight").text, data.percent + " %")
+        compare(find(win, "zoomPercentRight").text, data.percent + " %")
         if (data.range !== undefined)
             fuzzyCompare(win.currentChartXRange, data.range, 0.01)
     }
@@ -300,10 +299,10 @@ TestCase {
     }
 
     function test_verticalHandleAfterZoom() {
-        var barHeight = find("recVerticalScroll").height
+        var barHeight = find(win, "recVerticalScroll").height
         verify(barHeight > 0)
         win.executeVerZoomOut() // 0 -> 4 %
-        var handle = find("recHSHanlder")
+        var handle = find(win, "recHSHanlder")
         fuzzyCompare(handle.y, barHeight * 4 / 100 / 2, 0.01)
         fuzzyCompare(handle.height, barHeight * (101 - 4) / 100, 0.01)
         fuzzyCompare(win.currentChartMaxY - win.currentChartMinY, 90, 1e-9)
@@ -321,8 +320,8 @@ TestCase {
     function test_verticalHandleEnds(data) {
         for (var i = 0; i < 10; ++i)
             win.executeVerZoomOut()
-        var handle = find("recHSHanlder")
-        var barHeight = find("recVerticalScroll").height
+        var handle = find(win, "recHSHanlder")
+        var barHeight = find(win, "recVerticalScroll").height
         handle.y = data.toTop ? 0 : barHeight - handle.height
         win.calculateVerticalMovement()
         if (data.toTop)
@@ -332,8 +331,8 @@ TestCase {
     }
 
     function test_pressAndHold() {
-        var button = find("recZoomOutRight")
-        var area = scene.find(button, "maZoom")
+        var button = find(win, "recZoomOutRight")
+        var area = find(button, "maZoom")
         mousePress(area)
         verify(button.holdTimer.running)
         // Three intervals held: three more steps after the click's one.
@@ -356,7 +355,7 @@ TestCase {
             points.push([470000000 + i * 100000, -60 - (i % 40)])
         appController._setScanPoints(points)
         win.readPoints()
-        var canvas = find("canvasFrequency")
+        var canvas = find(win, "canvasFrequency")
         var started = Date.now()
         win.drawcanvasFrequency(canvas.getContext("2d"), canvas.width, canvas.height)
         verify(Date.now() - started < 100, "painted in " + (Date.now() - started) + " ms")

@@ -6,7 +6,7 @@ import "harness"
 // The RF Scan window's scan flow as the controller's signals drive it:
 // Start (with and without the question), passes, repeat, stop, the end
 // messages, closing with and without pending changes, sizing and chrome.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "UserScanFlow"
     when: windowShown
@@ -53,9 +53,8 @@ TestCase {
         scene.userScanWindow.isSelectedRxForAFScan = true
         appController._clearCalls()
     }
-    function find(name) { return scene.find(win, name) }
     function click(name) {
-        var item = find(name)
+        var item = find(win, name)
         verify(item, name)
         mouseClick(item)
     }
@@ -101,25 +100,25 @@ TestCase {
         if (data.question && data.started)
             verify(appController._calls().indexOf("userScanListRunningResult") > appController._calls().indexOf("startScanUserScan"))
         // The caption turns only when the controller reports the start.
-        compare(find("txtStart").text, "Start")
+        compare(find(win, "txtStart").text, "Start")
         verify(win.isStopScan)
     }
 
     function test_runningDisablesCommands() {
         open()
         startRunning()
-        compare(find("txtStart").text, "Stop")
+        compare(find(win, "txtStart").text, "Stop")
         var names = ["selectRx", "recRepeatScan", "importUserScan", "exportUserScan", "rfExplorertUserScan"]
         for (var i = 0; i < names.length; ++i)
-            verify(!find(names[i]).enabled, names[i])
-        verify(!find("frequencyDisplayMain").enabled)
+            verify(!find(win, names[i]).enabled, names[i])
+        verify(!find(win, "frequencyDisplayMain").enabled)
         // Losing the chosen receivers during the pass leaves Stop usable.
         scene.userScanWindow.isSelectedRxForAFScan = false
-        verify(find("startUserScan").enabled)
-        verify(find("tmResultUserScan").running && find("tmMapUserScanMap").running)
+        verify(find(win, "startUserScan").enabled)
+        verify(find(win, "tmResultUserScan").running && find(win, "tmMapUserScanMap").running)
         // Sel Rx does not open the chooser during a pass.
         win.openReceiverChooser()
-        verify(!find("windowUserScan_selectRxWindow").visible)
+        verify(!find(win, "windowUserScan_selectRxWindow").visible)
     }
 
     function test_pointsArriveCheaply() {
@@ -131,8 +130,8 @@ TestCase {
         verify(win.needApply)
         compare(count("userScanListRunningResult"), 0)
         compare(count("updateUserScanChart"), 0)
-        find("tmResultUserScan").triggered()
-        find("tmMapUserScanMap").triggered()
+        find(win, "tmResultUserScan").triggered()
+        find(win, "tmMapUserScanMap").triggered()
         compare(count("userScanListRunningResult"), 1)
         compare(count("updateUserScanChart"), 1)
     }
@@ -166,7 +165,7 @@ TestCase {
         }
         compare(boxes().length, 0)
         compare(!win.isStopScan, data.running)
-        compare(find("tmResultUserScan").running, data.running)
+        compare(find(win, "tmResultUserScan").running, data.running)
         compare(count("startScanUserScan"), data.restarted)
         compare(count("acceptUserScanRepeat"), data.restarted)
         compare(count("stopScanUserScan"), data.answer === "rejected" ? 1 : 0)
@@ -181,7 +180,7 @@ TestCase {
         var box = onlyBox()
         compare([box.message, box.title], ["Completed", "Stop scan"])
         verify(win.isStopScan)
-        compare(find("txtStart").text, "Start")
+        compare(find(win, "txtStart").text, "Start")
         // The receivers' answers redraw but show nothing more.
         appController._clearCalls()
         appController.userScanItemFinish(1)
@@ -201,8 +200,8 @@ TestCase {
         startRunning()
         appController.userScanItemFinish(1)
         verify(win.isStopScan)
-        verify(!find("tmResultUserScan").running)
-        verify(find("frequencyDisplayMain").enabled)
+        verify(!find(win, "tmResultUserScan").running)
+        verify(find(win, "frequencyDisplayMain").enabled)
         var box = onlyBox()
         compare(box.title, "Stop scan")
         box.accepted()
@@ -252,14 +251,14 @@ TestCase {
         scene.userScanWindow.visible = false
         compare(count("stopScanUserScan"), 1)
         verify(win.isStopScan)
-        verify(!find("tmMapUserScanMap").running)
+        verify(!find(win, "tmMapUserScanMap").running)
         compare(boxes().length, 0)
     }
 
     function test_apply() {
         open()
         appController.userScanItemChanged()
-        verify(find("applyUserScan").enabled)
+        verify(find(win, "applyUserScan").enabled)
         click("applyUserScan")
         compare(appController._callsTo("saveToUserScan"), [[true]])
         verify(!win.needApply)
@@ -282,20 +281,20 @@ TestCase {
         click("imgToogleUserScanTitle")
         compare(scene.userScanWindow.height, 30)
         compare(scene.userScanWindow.x, 5)
-        verify(!find("mapArea").visible)
-        verify(!find("lineReceiverSquelch").visible)
+        verify(!find(win, "mapArea").visible)
+        verify(!find(win, "lineReceiverSquelch").visible)
         win.updateWindowsSize(true)
         compare(scene.userScanWindow.height, 30)
         compare(scene.userScanWindow.x, 5)
         click("imgToogleUserScanTitle")
         compare(scene.userScanWindow.height, data.height)
-        verify(find("mapArea").visible)
+        verify(find(win, "mapArea").visible)
     }
 
     function test_dragTitleBar() {
         open()
         var x0 = scene.userScanWindow.x, y0 = scene.userScanWindow.y
-        var bar = find("titleBar")
+        var bar = find(win, "titleBar")
         mousePress(bar, 200, 10)
         mouseMove(bar, 300, 30, -1, Qt.LeftButton)
         compare([scene.userScanWindow.x, scene.userScanWindow.y], [x0 + 100, y0 + 20])
@@ -313,23 +312,23 @@ TestCase {
     function test_modalBlocker(data) {
         open()
         scene.isShowModalWindow = data.count
-        compare(find("recModalBlocker").visible, data.blocked)
+        compare(find(win, "recModalBlocker").visible, data.blocked)
     }
 
     function test_receiverChooserHost() {
         open()
         click("selectRx")
-        var host = find("windowUserScan_selectRxWindow")
+        var host = find(win, "windowUserScan_selectRxWindow")
         verify(host.visible)
         compare(host.fatherType, 0)
         compare(host.width, 768)
-        verify(find("selectionBlocker").visible)
+        verify(find(win, "selectionBlocker").visible)
         appController.returns = { isSelectedRxForUserScan: false }
-        find("userScanSelectRx").close()
+        find(win, "userScanSelectRx").close()
         verify(!host.visible)
         verify(!scene.userScanWindow.isSelectedRxForAFScan)
-        verify(!find("startUserScan").enabled)
-        compare(find("startUserScan").opacity, 0.3)
+        verify(!find(win, "startUserScan").enabled)
+        compare(find(win, "startUserScan").opacity, 0.3)
     }
 
     function test_fileResults_data() {
@@ -371,10 +370,10 @@ TestCase {
 
     function test_languageChange() {
         open()
-        find("txtUserScanTitle").text = "x"
+        find(win, "txtUserScanTitle").text = "x"
         appController.languageChanged()
-        compare(find("txtUserScanTitle").text, "RF Scan")
-        compare(find("txtStart").text, "Start")
-        compare(find("frequencyRangeHeader").text, "Frequencies Above Threshold")
+        compare(find(win, "txtUserScanTitle").text, "RF Scan")
+        compare(find(win, "txtStart").text, "Start")
+        compare(find(win, "frequencyRangeHeader").text, "Frequencies Above Threshold")
     }
 }

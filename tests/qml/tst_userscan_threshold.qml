@@ -5,7 +5,7 @@ import "harness"
 
 // The threshold line of the RF scan chart: dragged or typed, stored through
 // the controller, and kept on its level by the vertical zoom.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "UserScanThreshold"
     when: windowShown
@@ -35,14 +35,13 @@ TestCase {
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-    function line() { return find("lineReceiverSquelch") }
-    function chart() { return find("frequencyDisplayMain") }
+    function line() { return find(win, "lineReceiverSquelch") }
+    function chart() { return find(win, "frequencyDisplayMain") }
     function levelOfLine() { return chart().levelAt(line().y) }
 
     function test_lineOnThreshold() {
         fuzzyCompare(levelOfLine(), -85, 0.01)
-        compare(find("tfinputReceiverSquelch").text, "-85")
+        compare(find(win, "tfinputReceiverSquelch").text, "-85")
     }
 
     // Drags end at the top, the bottom or between whole levels.
@@ -55,7 +54,7 @@ TestCase {
         ]
     }
     function test_drag(data) {
-        var area = find("mouselineReceiverSquelch")
+        var area = find(win, "mouselineReceiverSquelch")
         var startY = area.height / 2
         var ratio = win.currentChartYRatio
         var target
@@ -95,7 +94,7 @@ TestCase {
         appController.updateUserScanThreshold(-50)
         line().refreshSquelch()
         appController._clearCalls()
-        var field = find("tfinputReceiverSquelch")
+        var field = find(win, "tfinputReceiverSquelch")
         field.forceActiveFocus()
         field.selectAll()
         if (data.pasted)
@@ -126,7 +125,7 @@ TestCase {
         appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 608000000 }]
         appController.userScanStarted()
         verify(!chart().enabled)
-        var area = find("mouselineReceiverSquelch")
+        var area = find(win, "mouselineReceiverSquelch")
         mousePress(area, 10, area.height / 2)
         mouseMove(area, 10, -500, -1, Qt.LeftButton)
         mouseRelease(area, 10, -500)

@@ -6,7 +6,7 @@ import "harness"
 // The RF scan's receiver chooser (FCUserScanSelectRx): choices go through
 // the controller, Select commits them or shows the refusal, Close puts them
 // back; on real records in the fake controller's two receiver lists.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "UserScanSelectRx"
     when: windowShown
@@ -33,22 +33,6 @@ TestCase {
             scene.host.visible = false
         scene = null
         chooser = null
-    }
-
-    function find(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        var kids = item.children || []
-        for (var i = 0; i < kids.length; ++i) {
-            var found = find(kids[i], name)
-            if (found)
-                return found
-        }
-        if (item.contentItem && item.contentItem !== item)
-            return find(item.contentItem, name)
-        return null
     }
 
     function open() {

@@ -5,7 +5,7 @@ import "harness"
 
 // The walk-test chart: time axis fit, the three series, the level labels
 // and the squelch line's level.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WalkTestChart"
     when: windowShown
@@ -36,15 +36,14 @@ TestCase {
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-    function chart() { return find("frequencyDisplayMain") }
+    function chart() { return find(win, "frequencyDisplayMain") }
 
     // Puts the time thumb so that the window of r seconds starts at start.
     function fit(r, start) {
         win.currentChartXRange = r
-        var W = find("recHorizontalScroll").width
-        var T = find("recHanlder").width
-        find("recHandlerLeft").x = start * (W - T) / (600 - r)
+        var W = find(win, "recHorizontalScroll").width
+        var T = find(win, "recHanlder").width
+        find(win, "recHandlerLeft").x = start * (W - T) / (600 - r)
         chart().calculateChartHorizontalRatio()
     }
 
@@ -88,7 +87,7 @@ TestCase {
     }
 
     function test_levelLabels() {
-        var axis = find("recVerticalAxis")
+        var axis = find(win, "recVerticalAxis")
         var labels = Array.prototype.filter.call(axis.children, function (t) {
             return t.objectName === "levelLabel" && t.visible
         }).map(function (t) { return t.text })
@@ -129,7 +128,7 @@ TestCase {
     }
     function test_timeBoxPlacement(data) {
         scene.settingQML.walkTestXMarker = data.t
-        var line = find("lineXMarker"), box = find("inputXMarker")
+        var line = find(win, "lineXMarker"), box = find(win, "inputXMarker")
         var expected = data.side === "right" ? line.x + line.width
                      : data.side === "left" ? line.x + line.width - box.width
                      : line.x + line.width / 2 - box.width / 2
@@ -137,8 +136,8 @@ TestCase {
     }
 
     function test_levelMarkerDrag() {
-        var line = find("lineYMarker")
-        var area = find("mouselineYMarker")
+        var line = find(win, "lineYMarker")
+        var area = find(win, "mouselineYMarker")
         var ratio = win.currentChartYRatio
         var target = chart().yOfLevel(-70.6) - line.y
         mousePress(area, 10, area.height / 2)
@@ -146,7 +145,7 @@ TestCase {
         mouseMove(area, 10, area.height / 2 + target, -1, Qt.LeftButton)
         mouseRelease(area, 10, area.height / 2 + target)
         compare(scene.settingQML.walkTestYMarker, -70)
-        compare(find("tfinputYMarker").text, "-70")
+        compare(find(win, "tfinputYMarker").text, "-70")
         verify(ratio > 0)
     }
 
@@ -165,7 +164,7 @@ TestCase {
         ]
     }
     function test_levelBox(data) {
-        var field = find("tfinputYMarker")
+        var field = find(win, "tfinputYMarker")
         field.forceActiveFocus()
         field.text = data.text
         keyClick(Qt.Key_Return)
@@ -175,12 +174,12 @@ TestCase {
 
     function test_squelchLockedOnLark() {
         appController.walkTestSeriesChangToLark()
-        var area = find("mouselineReceiverSquelch")
+        var area = find(win, "mouselineReceiverSquelch")
         mousePress(area, 10, area.height / 2)
         mouseMove(area, 10, -100, -1, Qt.LeftButton)
         mouseRelease(area, 10, -100)
         compare(scene.settingQML.walkTestReceiverSquelch, -92)
-        verify(!find("inputReceiverSquelch").enabled)
+        verify(!find(win, "inputReceiverSquelch").enabled)
         appController.squelchWalkTestChanged(16, "127.0.0.2")
         compare(scene.settingQML.walkTestReceiverSquelch, -66)
         appController.walkTestSeriesChangToWren()
@@ -188,24 +187,24 @@ TestCase {
 
     // Comments: the click layer under the marker layers, the notes above.
     function clickAt(seconds, level, button) {
-        var area = find("commentClickArea")
+        var area = find(win, "commentClickArea")
         var x = seconds * area.width / 600
         var y = area.height - (level + 120) * win.currentChartYRatio
         // Scroll the plot so that the point is in view.
-        var layer = find("flkCommentClickArea")
+        var layer = find(win, "flkCommentClickArea")
         mouseClick(area, x, y, button)
         return layer
     }
     function notes() {
-        var rep = find("rpCommentsList")
+        var rep = find(win, "rpCommentsList")
         var list = []
         for (var i = 0; i < rep.count; ++i)
             list.push(rep.itemAt(i))
         return list
     }
     function typeNote(text) {
-        var field = find("txtMenuCommentEdit")
-        tryVerify(function () { return find("menuCommentEdit").opened })
+        var field = find(win, "txtMenuCommentEdit")
+        tryVerify(function () { return find(win, "menuCommentEdit").opened })
         field.forceActiveFocus()
         field.selectAll()
         field.text = text
@@ -215,11 +214,11 @@ TestCase {
     function test_rightClickAddsNote() {
         clickAt(3.9, -70.6, Qt.RightButton)
         compare([scene.settingQML.walkTestXMarker, scene.settingQML.walkTestYMarker], [3, -70])
-        compare(find("tfinputYMarker").text, "-70")
-        var menu = find("menuComment")
+        compare(find(win, "tfinputYMarker").text, "-70")
+        var menu = find(win, "menuComment")
         tryVerify(function () { return menu.opened })
-        compare(find("txtMenuComment").text, "Add Comment")
-        mouseClick(scene.find(menu.contentItem, "maMenuComment"))
+        compare(find(win, "txtMenuComment").text, "Add Comment")
+        mouseClick(find(menu.contentItem, "maMenuComment"))
         typeNote("  hi ")
         compare(win.arrComments.length, 1)
         compare([win.arrComments[0].x, win.arrComments[0].y, win.arrComments[0].comment], [6, -70, "hi"])
@@ -229,7 +228,7 @@ TestCase {
     function test_leftClickOnlyMovesMarkers() {
         clickAt(10.2, -80.4, Qt.LeftButton)
         compare([scene.settingQML.walkTestXMarker, scene.settingQML.walkTestYMarker], [10, -80])
-        verify(!find("menuComment").opened)
+        verify(!find(win, "menuComment").opened)
     }
 
     function test_edgeShifts_data() {
@@ -253,8 +252,8 @@ TestCase {
     function test_editNoteUnderMarkers() {
         win.arrComments = [{ comment: "first", x: 30, y: -70 }, { comment: "other", x: 40, y: -60 }]
         chart().startNote()
-        tryVerify(function () { return find("menuCommentEdit").opened })
-        compare(find("txtMenuCommentEdit").text, "first")
+        tryVerify(function () { return find(win, "menuCommentEdit").opened })
+        compare(find(win, "txtMenuCommentEdit").text, "first")
         typeNote(" changed ")
         compare(win.arrComments.length, 2)
         compare(win.arrComments[0].comment, "changed")
@@ -266,7 +265,7 @@ TestCase {
             list.push({ comment: "c" + i, x: 100 + i, y: -50 })
         win.arrComments = list
         chart().startNote()
-        verify(!find("menuCommentEdit").opened)
+        verify(!find(win, "menuCommentEdit").opened)
         compare(win.arrComments.length, 20)
         compare(scene.isShowModalWindow, 1)
     }
@@ -275,12 +274,12 @@ TestCase {
         win.arrComments = [{ comment: "a", x: 10, y: -50 }, { comment: "b", x: 20, y: -50 }, { comment: "c", x: 30, y: -50 }]
         appController._clearCalls()
         var second = notes()[1]
-        var image = scene.find(second, "imgDeleteCommentTags")
+        var image = find(second, "imgDeleteCommentTags")
         image.visible = true
         mouseClick(image)
         compare(appController._callsTo("refreshModelComment").length, 1)
         compare(win.arrComments.map(function (n) { return n.comment }), ["a", "c"])
-        compare(notes().map(function (n) { return scene.find(n, "txtmenuCommentItem").text }), ["a", "c"])
+        compare(notes().map(function (n) { return find(n, "txtmenuCommentItem").text }), ["a", "c"])
     }
 
     function test_commentSwitchHidesNotes() {

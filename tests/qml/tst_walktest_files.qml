@@ -6,7 +6,7 @@ import Spectrall.Test 1.0
 
 // The Walk Test window's Delete, Export and Import commands and the file
 // messages for walk-test files (file id 7).
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WalkTestFiles"
     when: windowShown
@@ -41,9 +41,8 @@ TestCase {
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
     function accept(dialog, file, folder) {
-        var d = find(dialog)
+        var d = find(win, dialog)
         d.files = [file]
         d.folder = folder
         d.accepted()
@@ -59,7 +58,7 @@ TestCase {
     function test_deleteButtonLook(data) {
         win.flagDeleteButton = data.ticked
         win.flagStart = data.running
-        var button = find("clearWalkTest")
+        var button = find(win, "clearWalkTest")
         compare(button.enabled, data.enabled)
         compare(String(button.lookColor), data.enabled ? "#ffffff" : "#69737c")
         compare(button.opacity, 1)
@@ -69,7 +68,7 @@ TestCase {
     function test_deleteButton() {
         appController.walk.results[0].select = true
         appController.checkDelete()
-        mouseClick(find("clearWalkTest"))
+        mouseClick(find(win, "clearWalkTest"))
         verify(win.deleteQuestion !== null)
         win.deleteQuestion.accepted()
         compare(appController.walk.results.length, 1)
@@ -79,7 +78,7 @@ TestCase {
     function test_exportWithoutSelection() {
         appController.returns = { isCheckToExportWalkTestList: false }
         win.countWalkTestResult = true
-        mouseClick(find("exportWalkTest"))
+        mouseClick(find(win, "exportWalkTest"))
         verify(win.fileMessage !== null)
         compare([win.fileMessage.message, win.fileMessage.title], ["Please check item you want to export!", "Error"])
         verify(win.fileMessage.btnCancelVisible)

@@ -5,7 +5,7 @@ import "harness"
 
 // The Walk Test window's frame: fitting and centring, the opening reload,
 // the closing routine and the input locks.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WalkTestFrame"
     when: windowShown
@@ -32,8 +32,6 @@ TestCase {
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-
     function test_fit_data() {
         return [
             { tag: "tall screen", screen: { x: 0, y: 0, width: 1920, height: 1040 }, mac: false,
@@ -50,23 +48,23 @@ TestCase {
         scene.walkTestWindow.visible = true
         compare(scene.walkTestWindow.height, data.height)
         compare([scene.walkTestWindow.x, scene.walkTestWindow.y], [data.x, data.y])
-        var flk = find("flkWalkTestContent")
+        var flk = find(win, "flkWalkTestContent")
         compare(flk.contentHeight > flk.height, data.scroll)
     }
 
     function test_collapseAndDrag() {
         appController.selectedScreen = { x: 0, y: 0, width: 1920, height: 1040 }
         scene.walkTestWindow.visible = true
-        mouseClick(find("imgToogleWalkTestTitle"))
+        mouseClick(find(win, "imgToogleWalkTestTitle"))
         compare(scene.walkTestWindow.height, 30)
-        compare(find("flkWalkTestContent").contentHeight, 0)
-        verify(!find("mapArea").visible)
-        verify(!find("propertySetting").visible)
+        compare(find(win, "flkWalkTestContent").contentHeight, 0)
+        verify(!find(win, "mapArea").visible)
+        verify(!find(win, "propertySetting").visible)
         compare([scene.walkTestWindow.x, scene.walkTestWindow.y], [515, 110])
-        mouseClick(find("imgToogleWalkTestTitle"))
+        mouseClick(find(win, "imgToogleWalkTestTitle"))
         compare(scene.walkTestWindow.height, 820)
-        verify(find("mapArea").visible)
-        var bar = find("titleBar")
+        verify(find(win, "mapArea").visible)
+        var bar = find(win, "titleBar")
         mousePress(bar, 100, 10)
         mouseMove(bar, 160, 30, -1, Qt.LeftButton)
         mouseRelease(bar, 160, 30)
@@ -88,9 +86,9 @@ TestCase {
         compare(appController._callsTo("getListAntennaAOfWalkTest"), [[-1]])
         compare(appController._callsTo("clearAllSelectedItemInList"), [[-1]])
         compare(win.currentChartXRangeShader, 2)
-        compare(find("walkTestChannelContentLV").currentIndex, -1)
-        verify(find("lineReceiverSquelch").visible)
-        compare(find("lineSeriesChart").count, 3)
+        compare(find(win, "walkTestChannelContentLV").currentIndex, -1)
+        verify(find(win, "lineReceiverSquelch").visible)
+        compare(find(win, "lineSeriesChart").count, 3)
     }
 
     // The printable span never becomes -1 or 0 (a negative or infinite scale).
@@ -119,14 +117,14 @@ TestCase {
         scene.walkTestWindow.visible = true
         scene.walkTestWindow.isCheckOnClosing = true
         if (data.running) {
-            find("txtStart").text = win.mtStop
+            find(win, "txtStart").text = win.mtStop
             win.flagStart = true
             win.timeStart = data.time
-            find("txtInputTimeMinute").text = "00"
-            find("txtInputTimeSecond").text = "12"
+            find(win, "txtInputTimeMinute").text = "00"
+            find(win, "txtInputTimeSecond").text = "12"
         }
         appController._clearCalls()
-        mouseClick(find("imgCloseWalkTestTitle"))
+        mouseClick(find(win, "imgCloseWalkTestTitle"))
         var geometry = /Screen|ScreenGeometry|removeWindows|openNewWindows/
         var log = appController._calls().filter(function (n) { return !geometry.test(n) })
         compare(scene.walkTestWindow.visible, !data.closed)
@@ -135,14 +133,14 @@ TestCase {
             verify(!scene.walkTestWindow.isCheckOnClosing)
             if (data.running) {
                 compare(log.slice(-1)[0], "stopBodyWalkTesk")
-                compare([find("txtInputTimeMinute").text, find("txtInputTimeSecond").text], ["01", "30"])
-                compare(find("txtStart").text, "Start")
+                compare([find(win, "txtInputTimeMinute").text, find(win, "txtInputTimeSecond").text], ["01", "30"])
+                compare(find(win, "txtStart").text, "Start")
                 verify(!win.flagStart)
             } else {
                 compare(log, [])
             }
         } else {
-            compare(find("txtStart").text, "Stop")
+            compare(find(win, "txtStart").text, "Stop")
             verify(win.flagStart)
             compare(win.timeStart, 1)
             compare(log.indexOf("stopBodyWalkTesk"), -1)
@@ -159,7 +157,7 @@ TestCase {
     function test_locks(data) {
         scene.walkTestWindow.visible = true
         scene.isShowModalWindow = data.count
-        compare(find("recLockLayer1").visible, data.locked)
-        compare(find("recLockLayer2").visible, data.locked)
+        compare(find(win, "recLockLayer1").visible, data.locked)
+        compare(find(win, "recLockLayer2").visible, data.locked)
     }
 }

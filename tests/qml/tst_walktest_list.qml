@@ -7,7 +7,7 @@ import Spectrall.Test 1.0
 // The Walk Test result list and its header: cell texts, row clicks, ticks,
 // select-all, notes, the row menu's deletion, sorting and resizing; on real
 // WalkTestResult records.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WalkTestList"
     when: windowShown
@@ -51,10 +51,9 @@ TestCase {
         appController._clearCalls()
         return results
     }
-    function find(name) { return scene.find(win, name) }
-    function list() { return find("walkTestChannelContentLV") }
+    function list() { return find(win, "walkTestChannelContentLV") }
     function row(i) { list().forceLayout(); return list().itemAtIndex(i) }
-    function cell(i, name) { return scene.find(row(i), name) }
+    function cell(i, name) { return find(row(i), name) }
 
     function test_cellTexts_data() {
         return [
@@ -66,9 +65,9 @@ TestCase {
     function test_cellTexts(data) {
         var results = load(1)
         results[0].frequency = data.frequency
-        compare(scene.find(cell(0, "cellFrequency"), "label").text, data.text)
-        compare(scene.find(cell(0, "cellModelBand"), "label").text, "M0(B)")
-        compare(scene.find(cell(0, "cellTime"), "label").text, "30")
+        compare(find(cell(0, "cellFrequency"), "label").text, data.text)
+        compare(find(cell(0, "cellModelBand"), "label").text, "M0(B)")
+        compare(find(cell(0, "cellTime"), "label").text, "30")
     }
 
     function test_rowClick() {
@@ -91,7 +90,7 @@ TestCase {
         var results = load(2)
         results[1].select = data.ticked
         mouseClick(cell(1, "cellChannelName"), 20, 5, Qt.RightButton)
-        var menu = scene.find(row(1), "menuDeleteItem")
+        var menu = find(row(1), "menuDeleteItem")
         if (data.menu)
             tryVerify(function () { return menu.opened })
         else
@@ -115,11 +114,11 @@ TestCase {
     // Select-all reaches every result, also those whose rows were never created.
     function test_selectAll() {
         var results = load(60)
-        mouseClick(find("btnSelectAllChannel"))
+        mouseClick(find(win, "btnSelectAllChannel"))
         verify(results.every(function (r) { return r.select }))
         compare(appController._callsTo("checkDelete").length, 1)
         results[50].select = true
-        mouseClick(find("btnSelectAllChannel"))
+        mouseClick(find(win, "btnSelectAllChannel"))
         verify(results.every(function (r) { return !r.select }))
         verify(!win.flagDeleteButton)
     }
@@ -131,10 +130,10 @@ TestCase {
         var results = load(3)
         results[1].select = true
         mouseClick(cell(1, "cellChannelName"), 20, 5, Qt.RightButton)
-        var menu = scene.find(row(1), "menuDeleteItem")
+        var menu = find(row(1), "menuDeleteItem")
         tryVerify(function () { return menu.opened })
         appController._clearCalls()
-        mouseClick(scene.find(menu.contentItem, "btnDeleteItemPopup"))
+        mouseClick(find(menu.contentItem, "btnDeleteItemPopup"))
         compare(scene.isShowModalWindow, 1, "the question is up")
         var question = win.deleteQuestion
         verify(question !== null)
@@ -156,7 +155,7 @@ TestCase {
     function test_headerSort() {
         load(2)
         function click(name) {
-            var h = find(name)
+            var h = find(win, name)
             mouseClick(h, 15, h.height / 2)
         }
         click("modelBandNameHeader")
@@ -176,7 +175,7 @@ TestCase {
 
     function test_notesResize() {
         load(1)
-        var h = find("commentsHeader")
+        var h = find(win, "commentsHeader")
         h.seperatorMoved(-40)
         compare(win.columnCommentsWidth, 300)
         h.seperatorMoved(30)
@@ -186,8 +185,8 @@ TestCase {
     function test_printModeHidesTicks() {
         load(1)
         win.flagPrint = true
-        verify(!find("checkBoxHeader").visible)
+        verify(!find(win, "checkBoxHeader").visible)
         win.flagPrint = false
-        verify(find("checkBoxHeader").visible)
+        verify(find(win, "checkBoxHeader").visible)
     }
 }

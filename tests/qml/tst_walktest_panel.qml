@@ -5,7 +5,7 @@ import "harness"
 
 // The Walk Test window's measurement time and display switches, and the
 // overall map's drawing.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WalkTestPanel"
     when: windowShown
@@ -33,9 +33,8 @@ TestCase {
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-    function minutes() { return find("txtInputTimeMinute") }
-    function seconds() { return find("txtInputTimeSecond") }
+    function minutes() { return find(win, "txtInputTimeMinute") }
+    function seconds() { return find(win, "txtInputTimeSecond") }
 
     function test_timeCorrection_data() {
         return [
@@ -55,11 +54,11 @@ TestCase {
         if (data.trigger === "focus") {
             minutes().forceActiveFocus()
             seconds().forceActiveFocus()
-            find("recInputTime").forceActiveFocus()
+            find(win, "recInputTime").forceActiveFocus()
         } else {
             seconds().forceActiveFocus()
             keyClick(data.trigger === "tab" ? Qt.Key_Tab : Qt.Key_Return)
-            find("recInputTime").forceActiveFocus()
+            find(win, "recInputTime").forceActiveFocus()
         }
         compare([minutes().text, seconds().text], [data.outMin, data.outSec])
     }
@@ -91,15 +90,15 @@ TestCase {
         win.arrDiversity = [-60, -61, -62]
         win.currentChartXRangeShader = 600
         var before = win[data.flag]
-        mouseClick(find(data.box))
+        mouseClick(find(win, data.box))
         compare(win[data.flag], !before)
         if (data.redraw === null) {
             compare(win.currentChartXRangeShader, 600)
             return
         }
         compare(win.currentChartXRangeShader, 2)
-        compare([find("lineSeriesChart").count > 0, find("lineSeriesChartANTB").count > 0,
-                 find("lineSeriesChartDiversity").count > 0], data.redraw)
+        compare([find(win, "lineSeriesChart").count > 0, find(win, "lineSeriesChartANTB").count > 0,
+                 find(win, "lineSeriesChartDiversity").count > 0], data.redraw)
     }
 
     // A recording context stands in for the canvas.
@@ -114,7 +113,7 @@ TestCase {
     }
 
     function test_overviewDrawing() {
-        var map = find("overAllMap")
+        var map = find(win, "overAllMap")
         map.width = 1200
         map.height = 70
         var samples = []

@@ -7,7 +7,7 @@ import Spectrall.Test 1.0
 // The Walk Test window's Print: the report chart's window, the file name
 // rules, the wait box, the grab of the snapshot copy handed to the PDF job,
 // and every way a print ends.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WalkTestPrint"
     when: windowShown
@@ -49,14 +49,13 @@ TestCase {
             tryVerify(function () { return appController._callsTo("printPdf").length > 0 || !win.printRunning })
         if (win.fileMessage)
             win.fileMessage.accepted()
-        find("dlwtPrint").close()
+        find(win, "dlwtPrint").close()
         scene.walkTestWindow.visible = false
         scene = null
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-    function printChart() { return find("frequencyDisplayMainShader") }
+    function printChart() { return find(win, "frequencyDisplayMainShader") }
     function waitBoxes() {
         var n = 0
         for (var i = 0; i < win.children.length; ++i) {
@@ -66,7 +65,7 @@ TestCase {
         return n
     }
     function accept(file, folder) {
-        var d = find("dlwtPrint")
+        var d = find(win, "dlwtPrint")
         d.file = file
         d.folder = folder
         d.accepted()
@@ -92,10 +91,10 @@ TestCase {
     }
     function test_printButtonWindow(data) {
         showRecording(data.n)
-        mouseClick(find("printWalkTest"))
+        mouseClick(find(win, "printWalkTest"))
         compare(win.currentChartXRangeShader, data.range)
         compare(win.currentChartMaxXShader, data.end)
-        tryVerify(function () { return find("dlwtPrint").visible })
+        tryVerify(function () { return find(win, "dlwtPrint").visible })
         compare(win.flagPrint, false)
         compare(waitBoxes(), 0)
     }
@@ -112,7 +111,7 @@ TestCase {
     }
     function test_reportWindow(data) {
         if (data.right)
-            find("recHandlerLeft").x = find("recHorizontalScroll").width - find("recHanlder").width
+            find(win, "recHandlerLeft").x = find(win, "recHorizontalScroll").width - find(win, "recHanlder").width
         showRecording(data.n)
         compare(win.currentChartXRangeShader, data.n - 1)
         compare(win.currentChartMinX, data.min)
@@ -130,30 +129,30 @@ TestCase {
         showRecording(20)
         var chart = printChart()
         compare([chart.lineSeriesChart.count, chart.lineSeriesChartANTB.count, chart.lineSeriesChartDiversity.count], [20, 20, 0])
-        mouseClick(find("recCheckDiverity"))
+        mouseClick(find(win, "recCheckDiverity"))
         compare(chart.lineSeriesChartDiversity.count, 20)
-        mouseClick(find("recANTA"))
+        mouseClick(find(win, "recANTA"))
         compare(chart.lineSeriesChart.count, 0)
     }
 
     function test_reportChartHasNoMarkerDrag() {
-        verify(scene.find(find("frequencyDisplayMain"), "mouselineXMarker") !== null)
-        verify(scene.find(find("frequencyDisplayMain"), "mouselineYMarker") !== null)
-        compare(scene.find(printChart(), "mouselineXMarker"), null)
-        compare(scene.find(printChart(), "mouselineYMarker"), null)
+        verify(find(find(win, "frequencyDisplayMain"), "mouselineXMarker") !== null)
+        verify(find(find(win, "frequencyDisplayMain"), "mouselineYMarker") !== null)
+        compare(find(printChart(), "mouselineXMarker"), null)
+        compare(find(printChart(), "mouselineYMarker"), null)
     }
 
     function test_reportChartSquelch() {
-        var live = find("frequencyDisplayMain"), chart = printChart()
+        var live = find(win, "frequencyDisplayMain"), chart = printChart()
         compare([live.flagDrapSquelch, chart.flagDrapSquelch], [true, false])
-        compare(scene.find(chart, "inputReceiverSquelch").enabled, true)
+        compare(find(chart, "inputReceiverSquelch").enabled, true)
         appController.walkTestSeriesChangToWren()
         compare(chart.flagDrapSquelch, true)
         appController.walkTestSeriesChangToLark()
         compare([live.flagDrapSquelch, chart.flagDrapSquelch], [false, false])
         compare(scene.settingQML.walkTestReceiverSquelch, -92)
-        compare(scene.find(live, "inputReceiverSquelch").enabled, false)
-        compare(scene.find(chart, "inputReceiverSquelch").enabled, true)
+        compare(find(live, "inputReceiverSquelch").enabled, false)
+        compare(find(chart, "inputReceiverSquelch").enabled, true)
         scene.settingQML.walkTestReceiverSquelch = -85
     }
 
@@ -173,10 +172,10 @@ TestCase {
         compare(waitBoxes(), 1)
         verify(win.printWaitBox.visible)
         compare(win.flagPrint, true)
-        compare(find("shaderRootWalkTest").live, true)
+        compare(find(win, "shaderRootWalkTest").live, true)
         compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/w"]])
         // The list shows its print look while the report is taken.
-        compare(find("checkBoxHeader").visible, false)
+        compare(find(win, "checkBoxHeader").visible, false)
         tryVerify(function () { return appController._callsTo("printPdf").length === 1 })
         var call = appController._callsTo("printPdf")[0]
         compare([call.length, call[1], call[2]], [3, data.path, true])
@@ -186,8 +185,8 @@ TestCase {
         compare(win.flagPrint, true)
         verify(win.printWaitBox.visible)
         appController.printPDFReportFinished(true)
-        compare([win.flagPrint, find("shaderRootWalkTest").live, win.printRunning], [false, false, false])
-        compare(find("checkBoxHeader").visible, true)
+        compare([win.flagPrint, find(win, "shaderRootWalkTest").live, win.printRunning], [false, false, false])
+        compare(find(win, "checkBoxHeader").visible, true)
         compare(win.fileMessage, null)
         tryVerify(function () { return waitBoxes() === 0 })
     }
@@ -202,14 +201,14 @@ TestCase {
     function test_wrongFormat(data) {
         accept(data.file, "file:///tmp/w")
         compare(win.flagPrint, false)
-        compare(find("shaderRootWalkTest").live, false)
+        compare(find(win, "shaderRootWalkTest").live, false)
         tryVerify(function () { return waitBoxes() === 0 })
         compare([win.fileMessage.title, win.fileMessage.message, win.fileMessage.dialogWidth, win.fileMessage.btnCancelVisible],
                 ["Error", "Invalid format. Please choose a correct format", 450, false])
         compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/w"]])
         win.fileMessage.accepted()
         compare(win.fileMessage, null)
-        tryVerify(function () { return find("dlwtPrint").visible })
+        tryVerify(function () { return find(win, "dlwtPrint").visible })
         compare(appController._callsTo("printPdf"), [])
         compare(scene.isShowModalWindow, 0)
     }
@@ -225,7 +224,7 @@ TestCase {
     function test_finished(data) {
         startPrint()
         appController.printPDFReportFinished(data.ok)
-        compare([win.flagPrint, find("shaderRootWalkTest").live], [false, false])
+        compare([win.flagPrint, find(win, "shaderRootWalkTest").live], [false, false])
         tryVerify(function () { return waitBoxes() === 0 })
         if (data.message === null) {
             compare(win.fileMessage, null)
@@ -249,7 +248,7 @@ TestCase {
         win.grabReport = function (callback) { return false }
         accept("file:///tmp/w/r.pdf", "file:///tmp/w")
         tryCompare(win, "printRunning", false)
-        compare([win.printRunning, win.flagPrint, find("shaderRootWalkTest").live], [false, false, false])
+        compare([win.printRunning, win.flagPrint, find(win, "shaderRootWalkTest").live], [false, false, false])
         tryVerify(function () { return waitBoxes() === 0 })
         compare([win.fileMessage.title, win.fileMessage.message], ["File Error", "Can't open file!"])
         compare(appController._callsTo("printPdf"), [])
@@ -257,9 +256,9 @@ TestCase {
 
     function test_grabNeverAnswers() {
         accept("file:///tmp/w/r.pdf", "file:///tmp/w")
-        verify(find("tmPrintGuard").running)
-        find("tmPrintGuard").triggered()
-        compare([win.printRunning, win.flagPrint, find("shaderRootWalkTest").live], [false, false, false])
+        verify(find(win, "tmPrintGuard").running)
+        find(win, "tmPrintGuard").triggered()
+        compare([win.printRunning, win.flagPrint, find(win, "shaderRootWalkTest").live], [false, false, false])
         compare([win.fileMessage.title, win.fileMessage.message], ["File Error", "Can't open file!"])
         // A late grab starts no job.
         waitForRendering(win)
@@ -271,23 +270,23 @@ TestCase {
 
     function test_waitBox() {
         startPrint()
-        var box = find("waitingReportPDF")
+        var box = find(win, "waitingReportPDF")
         compare([box.width, box.height], [200, 120])
         var centre = box.mapToItem(win, box.width / 2, box.height / 2)
         compare([centre.x, centre.y], [win.width / 2, win.height / 2])
         // Clicks on the window beneath reach nothing.
-        mouseClick(find("importWalkTest"))
-        mouseClick(find("printWalkTest"))
+        mouseClick(find(win, "importWalkTest"))
+        mouseClick(find(win, "printWalkTest"))
         wait(50)
-        compare(find("dlwtImport").visible, false)
-        compare(find("dlwtPrint").visible, false)
+        compare(find(win, "dlwtImport").visible, false)
+        compare(find(win, "dlwtPrint").visible, false)
         appController.printPDFReportFinished(false)
         compare(win.printWaitBox, null)
         tryVerify(function () { return waitBoxes() === 0 })
     }
 
     function test_snapshot() {
-        var copy = find("shaderRootWalkTest")
+        var copy = find(win, "shaderRootWalkTest")
         compare([copy.width, copy.height], [890, 760])
         // It lies beside the window's content, out of sight and reach.
         verify(copy.mapToItem(win, 0, 0).x >= win.width)
@@ -298,15 +297,15 @@ TestCase {
         // with its thumb over the whole bar (the live thumb stands at the left).
         compare(WalkTestPrintProbe.pixel(image, 200, 5), "#202a32")
         compare(WalkTestPrintProbe.pixel(image, 5, 200), "#3d474c")
-        var map = find("mapArea")
+        var map = find(win, "mapArea")
         var barY = 30 + 14 + 6
         compare(WalkTestPrintProbe.countInRow(image, barY, map.x + 4, map.x + map.width - 4, "#68757d"), map.width - 8)
         // The copies of the overall map and the report chart, on their dark ground.
         verify(WalkTestPrintProbe.countInRow(image, 30 + 32 + 60, map.x, map.x + map.width, "#171a1c") > map.width / 2)
-        var chartY = 30 + find("zoomMapShader").y + find("zoomMapShader").height / 2
+        var chartY = 30 + find(win, "zoomMapShader").y + find(win, "zoomMapShader").height / 2
         verify(WalkTestPrintProbe.countInRow(image, chartY, map.x, map.x + map.width, "#171a1c") > map.width / 2)
         // The list copy in its print look: no tick box left of the first column.
-        var headerY = 30 + find("mapArea").height + find("checkBoxHeader").height / 2
+        var headerY = 30 + find(win, "mapArea").height + find(win, "checkBoxHeader").height / 2
         compare(WalkTestPrintProbe.countInRow(image, headerY, map.x, map.x + 50, "#ffffff"), 0)
         appController.printPDFReportFinished(true)
     }

@@ -6,7 +6,7 @@ import "harness"
 // The Walk Test run control: Start, the one-second ticks, Stop, Pause, the
 // receiver chooser and the controller's signals. Ticks are driven by
 // calling the timers' triggered(); no real seconds are waited.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WalkTestRun"
     when: windowShown
@@ -32,31 +32,30 @@ TestCase {
     }
 
     function cleanup() {
-        find("timeWalkTest").stop()
+        find(win, "timeWalkTest").stop()
         scene.walkTestWindow.visible = false
         scene = null
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-    function fields() { return [find("txtInputTimeMinute").text, find("txtInputTimeSecond").text] }
+    function fields() { return [find(win, "txtInputTimeMinute").text, find(win, "txtInputTimeSecond").text] }
     function setFields(m, s) {
-        find("txtInputTimeMinute").text = m
-        find("txtInputTimeSecond").text = s
+        find(win, "txtInputTimeMinute").text = m
+        find(win, "txtInputTimeSecond").text = s
     }
     function start() {
-        mouseClick(find("startWalkTest"))
+        mouseClick(find(win, "startWalkTest"))
         verify(win.flagStart)
     }
     function ticks(n) {
         for (var i = 0; i < n; ++i)
-            find("timeWalkTest").triggered()
+            find(win, "timeWalkTest").triggered()
     }
 
     function test_timeline() {
         setFields("01", "30")
         start()
-        compare(find("txtStart").text, "Stop")
+        compare(find(win, "txtStart").text, "Stop")
         compare(appController._callsTo("startBodyWalkTesk").length, 1)
         ticks(1)
         compare(fields(), ["01", "30"])
@@ -75,10 +74,10 @@ TestCase {
         verify(log.indexOf("executeStopBodyWalkTesk") > log.indexOf("stopBodyWalkTesk"))
         compare(appController._callsTo("addDataWalkTest").length, 0, "no sample on the ending tick")
         compare(samples, 91)
-        compare(find("txtStart").text, "Start")
+        compare(find(win, "txtStart").text, "Start")
         compare(fields(), ["00", "00"])
         verify(!win.flagStart)
-        verify(!find("timeWalkTest").running)
+        verify(!find(win, "timeWalkTest").running)
     }
 
     function test_runLength_data() {
@@ -104,9 +103,9 @@ TestCase {
     function test_notificationOff() {
         appController.returns = { getRemoteNotification: false }
         setFields("02", "15")
-        mouseClick(find("startWalkTest"))
+        mouseClick(find(win, "startWalkTest"))
         verify(!win.flagStart)
-        compare(find("txtStart").text, "Start")
+        compare(find(win, "txtStart").text, "Start")
         compare(fields(), ["02", "15"])
         compare(appController._callsTo("startBodyWalkTesk").length, 0)
         compare(scene.isShowModalWindow, 1, "the warning box is up")
@@ -114,13 +113,13 @@ TestCase {
 
     function test_startDisabledWithoutReceiver() {
         scene.walkTestWindow.checkAddSelRx = false
-        verify(!find("startWalkTest").enabled)
-        compare(find("startWalkTest").opacity, 0.3)
+        verify(!find(win, "startWalkTest").enabled)
+        compare(find(win, "startWalkTest").opacity, 0.3)
         scene.walkTestWindow.checkAddSelRx = true
         start()
         // A receiver unlinked during the run: Stop still works.
         scene.walkTestWindow.checkAddSelRx = false
-        verify(find("startWalkTest").enabled)
+        verify(find(win, "startWalkTest").enabled)
     }
 
     function test_stop_data() {
@@ -133,7 +132,7 @@ TestCase {
         start()
         ticks(data.ticks)
         appController._clearCalls()
-        mouseClick(find("startWalkTest"))
+        mouseClick(find(win, "startWalkTest"))
         compare(appController._callsTo("addWalkTestReceiverToList"), data.stored)
         compare(win.flagStart, data.running)
         if (!data.running) {
@@ -143,7 +142,7 @@ TestCase {
             compare(fields(), ["00", "30"])
         } else {
             compare(scene.isShowModalWindow, 1)
-            verify(find("timeWalkTest").running)
+            verify(find(win, "timeWalkTest").running)
         }
     }
 
@@ -151,43 +150,43 @@ TestCase {
         setFields("01", "00")
         start()
         ticks(10)
-        mouseClick(find("pauseWalkTest"))
+        mouseClick(find(win, "pauseWalkTest"))
         verify(win.isPause)
-        verify(!find("timeWalkTest").running)
-        var blink = find("tmBlink")
+        verify(!find(win, "timeWalkTest").running)
+        var blink = find(win, "tmBlink")
         verify(blink.running)
         var colours = []
         for (var i = 0; i < 4; ++i) {
             blink.triggered()
-            colours.push(String(find("bgStopUserScan").color))
+            colours.push(String(find(win, "bgStopUserScan").color))
         }
         compare(colours, ["#536066", "#00000000", "#536066", "#00000000"])
-        mouseClick(find("pauseWalkTest"))
+        mouseClick(find(win, "pauseWalkTest"))
         verify(!win.isPause)
         ticks(10)
-        mouseClick(find("pauseWalkTest"))
+        mouseClick(find(win, "pauseWalkTest"))
         blink.triggered()
         // Stop while paused: the blink ends transparent, the time excludes the pause.
-        mouseClick(find("startWalkTest"))
+        mouseClick(find(win, "startWalkTest"))
         compare(appController._callsTo("addWalkTestReceiverToList"), [[19]])
-        compare(String(find("bgStopUserScan").color), "#00000000")
+        compare(String(find(win, "bgStopUserScan").color), "#00000000")
         verify(!win.isPause)
     }
 
     function test_selRx() {
-        mouseClick(find("selectRx"))
-        var host = find("windowWalkTest_selectRxWindow")
+        mouseClick(find(win, "selectRx"))
+        var host = find(win, "windowWalkTest_selectRxWindow")
         verify(host.visible)
         compare(host.fatherType, 1)
         appController.returns = { isSelectedRx: false }
-        find("walkTestSelectRx").close()
+        find(win, "walkTestSelectRx").close()
         verify(!host.visible)
         verify(!scene.walkTestWindow.checkAddSelRx)
         appController.returns = {}
         scene.walkTestWindow.checkAddSelRx = true
         start()
-        verify(!find("selectRx").enabled)
-        compare(find("selectRx").opacity, 0.3)
+        verify(!find(win, "selectRx").enabled)
+        compare(find(win, "selectRx").opacity, 0.3)
     }
 
     function test_listChanged() {
@@ -212,12 +211,12 @@ TestCase {
         win.antennaAValue = false
         appController._clearCalls()
         appController.refreshProjectWhenNewProject()
-        verify(!find("timeWalkTest").running)
+        verify(!find(win, "timeWalkTest").running)
         compare(appController._callsTo("stopBodyWalkTesk").length, 1)
         compare(appController._callsTo("addWalkTestReceiverToList").length, 0)
         compare(fields(), ["01", "30"])
         compare([win.diversityValue, win.antennaAValue, win.antennaBValue, win.commentsValue], [false, true, true, true])
-        compare(find("txtStart").text, "Start")
+        compare(find(win, "txtStart").text, "Start")
         compare(win.timeStart, 0)
         verify(!win.flagStart)
     }
@@ -225,6 +224,6 @@ TestCase {
     function test_languageChangeDuringRun() {
         start()
         appController.languageChanged()
-        compare(find("txtStart").text, "Stop")
+        compare(find(win, "txtStart").text, "Stop")
     }
 }

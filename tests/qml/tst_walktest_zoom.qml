@@ -4,7 +4,7 @@ import "qrc:/"
 import "harness"
 
 // The Walk Test chart's level zoom, its thumb and the time thumb.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WalkTestZoom"
     when: windowShown
@@ -32,8 +32,6 @@ TestCase {
         win = null
     }
 
-    function find(name) { return scene.find(win, name) }
-
     function test_tables_data() {
         return [
             { tag: "1", step: 1, value: 0, span: 100 },
@@ -49,7 +47,7 @@ TestCase {
             win.executeVerZoomOut()
         compare(win.zoomVerticalValue, data.value)
         compare(win.currentChartYRange, data.span)
-        compare(find("zoomPercent").text, data.value + " %")
+        compare(find(win, "zoomPercent").text, data.value + " %")
     }
 
     function test_outOfRangeSteps_data() {
@@ -63,14 +61,14 @@ TestCase {
     }
 
     function test_firstStep() {
-        var H = find("recVerticalScroll").height
+        var H = find(win, "recVerticalScroll").height
         verify(H > 0)
         win.zoomVerticalStep = 2
         win.calculateVerticalZoom()
         win.calculateDecibelRange()
         compare([win.currentChartMinY, win.currentChartMaxY], [-115, -25])
         win.calculateVerticalHandleSize(0, 4)
-        var t = find("recHSHanlder")
+        var t = find(win, "recHSHanlder")
         fuzzyCompare(t.y, 0.02 * H, 1e-6)
         fuzzyCompare(t.height, 0.97 * H, 1e-6)
         fuzzyCompare(win.currentChartMinY, -116.6667, 0.01)
@@ -80,8 +78,8 @@ TestCase {
     function test_backFromFullZoomAtBottom() {
         for (var i = 1; i < 32; ++i)
             win.executeVerZoomOut()
-        var H = find("recVerticalScroll").height
-        var t = find("recHSHanlder")
+        var H = find(win, "recVerticalScroll").height
+        var t = find(win, "recHSHanlder")
         t.y = 0.99 * H
         win.executeVerZoomIn()
         fuzzyCompare(t.height, 0.04 * H, 1e-6)
@@ -94,8 +92,8 @@ TestCase {
         return [ { tag: "above", y: -5, expect: 0 }, { tag: "below", y: "H", expect: "H-" } ]
     }
     function test_yGuard(data) {
-        var H = find("recVerticalScroll").height
-        var t = find("recHSHanlder")
+        var H = find(win, "recVerticalScroll").height
+        var t = find(win, "recHSHanlder")
         t.y = data.y === "H" ? H : data.y
         fuzzyCompare(t.y, data.expect === "H-" ? H - 0.01 * H : 0, 1e-6)
     }
@@ -103,30 +101,30 @@ TestCase {
     function test_callWithoutArgumentsKeepsY() {
         for (var i = 1; i < 10; ++i)
             win.executeVerZoomOut()
-        var t = find("recHSHanlder")
+        var t = find(win, "recHSHanlder")
         t.y = 40
         win.calculateVerticalHandleSize()
         compare(t.y, 40)
     }
 
     function test_horizontalThumb() {
-        var bar = find("recHorizontalScroll")
+        var bar = find(win, "recHorizontalScroll")
         var W = bar.width
-        var area = find("mouseAreaHorizontalHandler")
+        var area = find(win, "mouseAreaHorizontalHandler")
         mousePress(area, 20, 5)
         mouseMove(area, 20 + 4000, 5, -1, Qt.LeftButton)
-        compare(find("recHandlerLeft").x, W - 185)
-        compare(find("recHandlerRight").x, W - 3)
+        compare(find(win, "recHandlerLeft").x, W - 185)
+        compare(find(win, "recHandlerRight").x, W - 3)
         fuzzyCompare(win.currentChartMaxX, 600, 1e-6)
         mouseMove(area, 20 + 4000 - 100, 5, -1, Qt.LeftButton)
-        compare(find("recHandlerLeft").x, W - 185 - 100)
+        compare(find(win, "recHandlerLeft").x, W - 185 - 100)
         mouseRelease(area, 20 + 4000 - 100, 5)
         compare(area.width, 185)
     }
 
     function test_pressAndHold() {
-        var button = find("recZoomOut")
-        var area = scene.find(button, "maZoom")
+        var button = find(win, "recZoomOut")
+        var area = find(button, "maZoom")
         mousePress(area)
         button.holdTimer.triggered()
         button.holdTimer.triggered()

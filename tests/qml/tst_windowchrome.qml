@@ -2,13 +2,14 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/"
+import "harness"
 
 // The frameless main window's own chrome: dragging by the title bar, the
 // screen-size rules on release and on screen changes (with the resize-loop
 // guard), maximise, minimise, and resizing from the edge handles. No window
 // manager runs here, so the window system declines to move or resize and
 // the window does it itself.
-TestCase {
+SpectrallTestCase {
     id: testCase
     name: "WindowChrome"
     when: windowShown
@@ -47,6 +48,8 @@ TestCase {
         wait(0)
     }
 
+    // The nearest object of that name (Qt's own search, shallow first): the
+    // main window repeats names across its windows.
     function findObject(root, name) {
         return findChild(root, name)
     }

@@ -3,8 +3,8 @@ import QtTest 1.2
 import Spectrall.Test 1.0
 
 // Base of the Device List tab's Quick Tests: builds a DeviceListHarness
-// with category records from a description, and finds the tab's objects.
-TestCase {
+// with category records from a description, and reaches the tab's rows.
+SpectrallTestCase {
     id: testCase
     when: windowShown
     visible: true
@@ -56,33 +56,7 @@ TestCase {
         return tab
     }
 
-    function find(root, name) {
-        var seen = []
-        function visit(o) {
-            if (!o || seen.indexOf(o) >= 0)
-                return null
-            seen.push(o)
-            if (o.objectName === name)
-                return o
-            var lists = [o.children, o.data, o.resources]
-            for (var l = 0; l < lists.length; ++l) {
-                var list = lists[l]
-                for (var i = 0; list && i < list.length; ++i) {
-                    var found = visit(list[i])
-                    if (found)
-                        return found
-                }
-            }
-            return o.contentItem ? visit(o.contentItem) : null
-        }
-        return visit(root)
-    }
-
-    function findIn(root, name) {
-        var found = find(root, name)
-        verify(found !== null, "no object " + name)
-        return found
-    }
+    function findIn(root, name) { return findRequired(root, name) }
 
     function rowOf(id) { return find(tab, "deviceMain_" + id) }
     function delegateOf(id) { return findIn(tab, "deviceMainParentRec_" + id) }

@@ -4,7 +4,7 @@ import Spectrall.Test 1.0
 
 // Helpers of the dialog tests: the real main window with the fake
 // controller on a 1920 x 1040 available area, found by objectName.
-TestCase {
+SpectrallTestCase {
     id: dialogsCase
     when: windowShown
 

@@ -4,7 +4,7 @@ import QtTest 1.2
 // The common part of the Device Profiles tests: a fresh scene with both
 // editors over the small library for every test function, and helpers that
 // remember a selection, open an editor and find and click its items.
-TestCase {
+SpectrallTestCase {
     id: testCase
     when: windowShown
 

@@ -3,7 +3,7 @@ import QtTest 1.2
 
 // Helpers of the Project Properties tests: a fresh scope and dialog for every
 // case, objects by objectName, opening through the host, typing.
-TestCase {
+SpectrallTestCase {
     id: projPropsCase
     when: windowShown
     visible: true

@@ -17,7 +17,7 @@ import QtTest 1.2
 // included); shotRect (in the shot item's coordinates) crops the grab, and
 // shotLayers: true takes the area from the screen instead, so that other
 // windows shown over the item are in the picture.
-TestCase {
+SpectrallTestCase {
     id: driver
     name: "ScreenshotDriver"
     when: windowShown

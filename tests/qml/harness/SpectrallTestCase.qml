@@ -1,0 +1,192 @@
+import QtQuick 2.15
+import QtTest 1.2
+
+// The base of every Quick Test: finding objects below a root (by objectName
+// or by a predicate, through items, windows, pop-ups and other objects, each
+// object once), typing into a field the way a user does, closing the modal
+// windows and pop-ups a case left open, making hosts (a document created
+// in the test window, reading the fake appController) and waiting helpers.
+//
+// A test may declare a function of the same name with other arguments (a
+// one-argument find() over its own host, say); the base never calls its
+// public functions itself, so such a test still gets the base's behaviour
+// from every other helper.
+TestCase {
+    id: spectrallTestCase
+
+    // ---- Finding ----
+
+    // Calls visit(o) for every object below root (root included), each once,
+    // through children, resources, data, a pop-up's or window's contentItem
+    // and a Loader's item, until visit returns true.
+    function walkObjects(root, visit) {
+        var seen = new Set()
+        var stack = [root]
+        while (stack.length > 0) {
+            var o = stack.pop()
+            if (!o || typeof o !== "object" || seen.has(o))
+                continue
+            seen.add(o)
+            if (visit(o) === true)
+                return true
+            var next = []
+            var lists = [o.children, o.resources, o.data]
+            for (var l = 0; l < lists.length; ++l) {
+                for (var i = 0; lists[l] && i < lists[l].length; ++i)
+                    next.push(lists[l][i])
+            }
+            if (o.contentItem)
+                next.push(o.contentItem)
+            if (o.item && o.sourceComponent !== undefined)
+                next.push(o.item)
+            // Depth first, in declaration order.
+            for (var n = next.length - 1; n >= 0; --n)
+                stack.push(next[n])
+        }
+        return false
+    }
+
+    // The first object below root (root included) for which predicate(o)
+    // holds, or null.
+    function findWhere(root, predicate) {
+        var found = null
+        walkObjects(root, function (o) {
+            if (!predicate(o))
+                return false
+            found = o
+            return true
+        })
+        return found
+    }
+
+    // Every object below root (root included) for which predicate(o) holds.
+    function findAllWhere(root, predicate) {
+        var out = []
+        walkObjects(root, function (o) {
+            if (predicate(o))
+                out.push(o)
+            return false
+        })
+        return out
+    }
+
+    // The first object named `name` below root, or null.
+    function find(root, name) {
+        return findWhere(root, function (o) { return o.objectName === name })
+    }
+
+    // Every object named `name` below root.
+    function findAll(root, name) {
+        return findAllWhere(root, function (o) { return o.objectName === name })
+    }
+
+    // As find(), failing the case when there is none.
+    function findRequired(root, name) {
+        var found = findWhere(root, function (o) { return o.objectName === name })
+        verify(found !== null, "no object " + name)
+        return found
+    }
+
+    // ---- Typing ----
+
+    // Keys for every character of text into the item that has the focus.
+    function typeText(text) {
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+    }
+
+    // Replaces the text of a field by typing: focus, select all, the
+    // characters (an empty text deletes the selection), then finishKey when
+    // given (Qt.Key_Return, Qt.Key_Tab ...).
+    function typeInto(field, text, finishKey) {
+        verify(field, "no field to type into")
+        field.forceActiveFocus()
+        replaceTyped(field, text, finishKey)
+    }
+
+    // As typeInto(), with the focus from a mouse click on the field.
+    function clickAndType(field, text, finishKey) {
+        verify(field, "no field to type into")
+        mouseClick(field)
+        replaceTyped(field, text, finishKey)
+    }
+
+    function replaceTyped(field, text, finishKey) {
+        if (typeof field.selectAll === "function")
+            field.selectAll()
+        if (text === "")
+            keyClick(Qt.Key_Delete)
+        for (var i = 0; i < text.length; ++i)
+            keyClick(text.charAt(i))
+        if (finishKey !== undefined)
+            keyClick(finishKey)
+    }
+
+    // ---- Modal windows and pop-ups ----
+
+    function isOpenWindow(o) {
+        if (o.modality !== undefined && o.visibility !== undefined)
+            return o.visible === true
+        return o.opened === true && typeof o.close === "function"
+    }
+
+    // The windows and pop-ups below root that are up.
+    function openWindows(root) {
+        return findAllWhere(root, function (o) { return isOpenWindow(o) })
+    }
+
+    // Closes the windows and pop-ups below root that are up (root itself
+    // stays) and lets the closing run; returns how many were up.
+    function closeModalWindows(root) {
+        var up = findAllWhere(root, function (o) { return o !== root && isOpenWindow(o) })
+        for (var i = up.length - 1; i >= 0; --i) {
+            if (typeof up[i].close === "function")
+                up[i].close()
+            else
+                up[i].visible = false
+        }
+        wait(0)
+        return up.length
+    }
+
+    // ---- Hosts ----
+
+    // Makes a host from component in the test window (destroyed after the
+    // case), with properties set at creation, and waits until it is drawn.
+    function makeHost(component, properties) {
+        var host = createTemporaryObject(component, spectrallTestCase, properties === undefined ? {} : properties)
+        verify(host !== null, "the host was not created")
+        if (host.visible !== undefined && host.width !== undefined && host.visible)
+            waitForRendering(host)
+        return host
+    }
+
+    // A document by its resource name ("DLMessage") as a host, made as
+    // makeHost() does.
+    function makeDocument(name, properties) {
+        var component = Qt.createComponent("qrc:/" + name + ".qml")
+        compare(component.status, Component.Ready, component.errorString())
+        return makeHost(component, properties)
+    }
+
+    // ---- Waiting ----
+
+    // Waits until condition() holds, failing with message after timeout ms.
+    function waitUntil(condition, message, timeout) {
+        tryVerify(condition, timeout === undefined ? 5000 : timeout, message === undefined ? "" : message)
+    }
+
+    // Waits until the fake controller has logged `count` (1 when not given)
+    // calls to `name`; returns them.
+    function waitForCalls(name, count) {
+        var wanted = count === undefined ? 1 : count
+        tryVerify(function () { return appController._callsTo(name).length >= wanted }, 5000,
+                  "fewer than " + wanted + " calls to " + name)
+        return appController._callsTo(name)
+    }
+
+    // Lets queued calls, deferred deletions and bindings run.
+    function settle() {
+        wait(0)
+    }
+}
