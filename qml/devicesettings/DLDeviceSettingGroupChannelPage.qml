@@ -17,8 +17,8 @@ Item {
 
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
-        headerCHGrGroupChannel.text = qsTr("CH/Gr")
-        headerEnableGroupChannel.text = qsTr("Enable")
+        headerCHGrGroupChannel.text = qsTranslate("DLDeviceSetting", "CH/Gr")
+        headerEnableGroupChannel.text = qsTranslate("DLDeviceSetting", "Enable")
     }
 
     property int tabIndex: bar.currentIndex

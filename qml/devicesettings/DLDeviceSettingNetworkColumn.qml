@@ -472,7 +472,7 @@ Rectangle {
         id: recTxtInDeviceIDN
         objectName: "recTxtInDeviceIDN"
         x: 0
-        y: txtDeviceIDN.y
+        y: recNetworkName.txtDeviceIDN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -507,7 +507,7 @@ Rectangle {
         id: recComboboxModeN
         objectName: "recComboboxModeN"
         x: 0
-        y: txtModeN.y
+        y: recNetworkName.txtModeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: severalDevicesEdited() ? "#606569" : "transparent"
@@ -574,7 +574,7 @@ Rectangle {
         id: recTxtInIPAddress0N
         objectName: "recTxtInIPAddress0N"
         x: 0
-        y: txtIPAddressN.y
+        y: recNetworkName.txtIPAddressN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -742,7 +742,7 @@ Rectangle {
         id: recTxtInSubnetMask0N
         objectName: "recTxtInSubnetMask0N"
         x: 0
-        y: txtSubnetMaskN.y
+        y: recNetworkName.txtSubnetMaskN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -910,7 +910,7 @@ Rectangle {
         id: recTxtInGatewayAddress0N
         objectName: "recTxtInGatewayAddress0N"
         x: 0
-        y: txtGatewayAddressN.y
+        y: recNetworkName.txtGatewayAddressN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1078,7 +1078,7 @@ Rectangle {
         id: recTxtInPortNumberN
         objectName: "recTxtInPortNumberN"
         x: 0
-        y: txtPortNumberN.y
+        y: recNetworkName.txtPortNumberN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1111,7 +1111,7 @@ Rectangle {
         id: recComboboxNotificationN
         objectName: "recComboboxNotificationN"
         x: 0
-        y: txtNotificationN.y
+        y: recNetworkName.txtNotificationN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: "transparent"
@@ -1174,7 +1174,7 @@ Rectangle {
         id: recComboboxAudioLevelNotificationN
         objectName: "recComboboxAudioLevelNotificationN"
         x: 0
-        y: chargerMode ? 0 : txtAudioLevelNotificationN.y
+        y: chargerMode ? 0 : recNetworkName.txtAudioLevelNotificationN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: !chargerMode
@@ -1254,7 +1254,7 @@ Rectangle {
         id: recComboboxChargeRateNotificationN
         objectName: "recComboboxChargeRateNotificationN"
         x: 0
-        y: chargerMode ? txtChargeRateNotificationN.y : 0
+        y: chargerMode ? recNetworkName.txtChargeRateNotificationN.y : 0
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: chargerMode
@@ -1325,7 +1325,7 @@ Rectangle {
         id: recComboboxChargeTimeNotificationN
         objectName: "recComboboxChargeTimeNotificationN"
         x: 0
-        y: chargerMode ? txtChargeTimeNotificationN.y : 0
+        y: chargerMode ? recNetworkName.txtChargeTimeNotificationN.y : 0
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: chargerMode
@@ -1396,7 +1396,7 @@ Rectangle {
         id: recTxtInMulticastIP0N
         objectName: "recTxtInMulticastIP0N"
         x: 0
-        y: txtMulticastIPAddressN.y
+        y: recNetworkName.txtMulticastIPAddressN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1564,7 +1564,7 @@ Rectangle {
         id: recTxtInMulticastPortN
         objectName: "recTxtInMulticastPortN"
         x: 0
-        y: txtMulticastPortNumberN.y
+        y: recNetworkName.txtMulticastPortNumberN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1616,7 +1616,7 @@ Rectangle {
         id: recComboboxSyslogEnableN
         objectName: "recComboboxSyslogEnableN"
         x: 0
-        y: txtEnableSysLogN.y
+        y: recNetworkName.txtEnableSysLogN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: "transparent"
@@ -1683,7 +1683,7 @@ Rectangle {
         id: recComboboxAllowDiscoveryEnableN
         objectName: "recComboboxAllowDiscoveryEnableN"
         x: 0
-        y: txtEnableAllowDiscoveryN.y
+        y: recNetworkName.txtEnableAllowDiscoveryN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: "transparent"
@@ -1751,7 +1751,7 @@ Rectangle {
         id: recComboboxNTPEnableN
         objectName: "recComboboxNTPEnableN"
         x: 0
-        y: txtEnableNTPSettingN.y
+        y: recNetworkName.txtEnableNTPSettingN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: "transparent"
@@ -1818,7 +1818,7 @@ Rectangle {
         id: recTxtInServerAddress0N
         objectName: "recTxtInServerAddress0N"
         x: 0
-        y: txtServerAddressN.y
+        y: recNetworkName.txtServerAddressN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1986,7 +1986,7 @@ Rectangle {
         id: recTxtInNTPPortNumberN
         objectName: "recTxtInNTPPortNumberN"
         x: 0
-        y: txtPortNumberNTPSettingN.y
+        y: recNetworkName.txtPortNumberNTPSettingN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -2024,7 +2024,7 @@ Rectangle {
         id: recComboboxTimeZoneN
         objectName: "recComboboxTimeZoneN"
         x: 0
-        y: txtTimeZoneN.y
+        y: recNetworkName.txtTimeZoneN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: modelData.ntpEnable === true
@@ -2092,7 +2092,7 @@ Rectangle {
         id: recComboboxDayLightSavingTimeN
         objectName: "recComboboxDayLightSavingTimeN"
         x: 0
-        y: txtDaylightSavingTimeN.y
+        y: recNetworkName.txtDaylightSavingTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: modelData.ntpEnable === true
@@ -2163,7 +2163,7 @@ Rectangle {
         id: recComboboxStartDateN
         objectName: "recComboboxStartDateN"
         x: 0
-        y: txtStartDateTimeN.y
+        y: recNetworkName.txtStartDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: recNetworkContent.daylightSavingOn()
@@ -2256,7 +2256,7 @@ Rectangle {
         id: recComboboxStartTimeN
         objectName: "recComboboxStartTimeN"
         x: recComboboxStartDateN.x + recComboboxStartDateN.width + widthScale * 10
-        y: txtStartDateTimeN.y
+        y: recNetworkName.txtStartDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -2298,7 +2298,7 @@ Rectangle {
         id: recComboboxEndDateN
         objectName: "recComboboxEndDateN"
         x: 0
-        y: txtEndDateTimeN.y
+        y: recNetworkName.txtEndDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: recNetworkContent.daylightSavingOn()
@@ -2391,7 +2391,7 @@ Rectangle {
         id: recComboboxEndTimeN
         objectName: "recComboboxEndTimeN"
         x: recComboboxEndDateN.x + recComboboxEndDateN.width + widthScale * 10
-        y: txtEndDateTimeN.y
+        y: recNetworkName.txtEndDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -2433,7 +2433,7 @@ Rectangle {
         id: txtMacAddressValueN
         objectName: "txtMacAddressValueN"
         x: 0
-        y: txtMacAddressN.y
+        y: recNetworkName.txtMacAddressN.y
         height: heightItem
         verticalAlignment: Text.AlignVCenter
         color: baseTextColor

@@ -371,7 +371,7 @@ Item {
 
     Text {
         id: frequencyUnitBackupS
-        text: qsTr("MHz")
+        text: qsTranslate("DLDeviceSetting", "MHz")
         x: recTxtInFrequencyBackupS.x + recTxtInFrequencyBackupS.width + widthScale * 5
         y: txtBackupFrequencyS.y
         height: heightItem

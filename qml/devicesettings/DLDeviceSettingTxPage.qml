@@ -11,15 +11,15 @@ Item {
 
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
-        txtFrequencyT.text = qsTr("Frequency")
-        txtChannelNameT.text = qsTr("Channel Name")
-        txtMicInstT.text = qsTr("Input")
-        txtRFPowerT.text = qsTr("RF Power")
-        txtGainT.text = qsTr("Gain")
-        txtSensT.text = qsTr("Sens.")
-        txtHPFT.text = qsTr("HPF")
-        txtLockT.text = qsTr("Lock")
-        txtBatteryT.text = qsTr("Battery")
+        txtFrequencyT.text = qsTranslate("DLDeviceSetting", "Frequency")
+        txtChannelNameT.text = qsTranslate("DLDeviceSetting", "Channel Name")
+        txtMicInstT.text = qsTranslate("DLDeviceSetting", "Input")
+        txtRFPowerT.text = qsTranslate("DLDeviceSetting", "RF Power")
+        txtGainT.text = qsTranslate("DLDeviceSetting", "Gain")
+        txtSensT.text = qsTranslate("DLDeviceSetting", "Sens.")
+        txtHPFT.text = qsTranslate("DLDeviceSetting", "HPF")
+        txtLockT.text = qsTranslate("DLDeviceSetting", "Lock")
+        txtBatteryT.text = qsTranslate("DLDeviceSetting", "Battery")
     }
 
     Flickable {
