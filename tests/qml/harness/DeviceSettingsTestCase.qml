@@ -6,7 +6,7 @@ import Spectrall.Test 1.0
 // (DeviceSettingsMainWindow) per test, real Device/Channel records handed out
 // by the fake controller's getDeviceSetting(), lookups by objectName and the
 // answers to the dialog's boxes.
-TestCase {
+SpectrallTestCase {
     id: base
 
     when: windowShown
@@ -82,21 +82,10 @@ TestCase {
     // Every object below `item`: items, the windows and pop-ups declared in
     // them, and the pop-ups' content.
     function visitAll(item, visit) {
-        var seen = new Set()
-        function walk(o) {
-            if (!o || seen.has(o))
-                return
-            seen.add(o)
+        walkObjects(item, function (o) {
             visit(o)
-            var lists = [o.children, o.resources, o.data]
-            for (var l = 0; l < lists.length; ++l) {
-                for (var i = 0; lists[l] && i < lists[l].length; ++i)
-                    walk(lists[l][i])
-            }
-            if (o.contentItem)
-                walk(o.contentItem)
-        }
-        walk(item)
+            return false
+        })
     }
 
     function findIn(item, name) {
