@@ -1,9 +1,11 @@
 import QtQuick 2.15
 
-// A drop-down field of the receiver settings columns: the drop-down itself
-// (combo, found by comboName) under a face that shows its current text (face,
-// found by faceName) with the open mark at the right. picked() follows every
-// change of the current entry, chosen() a user's pick.
+// A drop-down field of the settings columns: the drop-down itself (combo,
+// found by comboName) under a face that shows its current text (face, found
+// by faceName) with the open mark at the right. picked() follows every change
+// of the current entry, chosen() a user's pick. A field whose face shows
+// something else than the current entry sets faceFollows to false and writes
+// the face itself.
 Rectangle {
     id: field
 
@@ -14,6 +16,12 @@ Rectangle {
     property alias model: comboBox.model
     property alias currentIndex: comboBox.currentIndex
     property color faceColor: "#3D474C"
+    property color comboColor: "#7da7b2"
+    property bool faceFollows: true
+    // Where Tab leads from the drop-down.
+    property Item tabTarget: field
+    // The focus frame: the drop-down has the focus from a click or Tab.
+    property bool frameShown: comboBox.activeFocus && !comboBox.needToHideFocus
 
     signal picked(int entry)
     signal chosen(int entry)
@@ -25,15 +33,16 @@ Rectangle {
     CustomComboboxToMenu {
         id: comboBox
 
-        property Item nextTabTarget: parent
+        property Item nextTabTarget: field.tabTarget
 
         KeyNavigation.tab: nextTabTarget
         background: Rectangle {
-            color: "#7da7b2"
+            color: field.comboColor
             radius: 2 * widthScale
         }
         onCurrentTextChanged: {
-            txtFace.text = currentText
+            if (field.faceFollows)
+                txtFace.text = currentText
             field.picked(currentIndex)
         }
         onActivated: field.chosen(index)
@@ -44,7 +53,7 @@ Rectangle {
         color: field.faceColor
         radius: 2 * widthScale
         border.width: 1 * widthScale
-        border.color: comboBox.activeFocus && !comboBox.needToHideFocus ? settingQML.focusedButtonBoderColor : "white"
+        border.color: field.frameShown ? settingQML.focusedButtonBoderColor : "white"
 
         Text {
             id: txtFace
