@@ -51,333 +51,246 @@ Rectangle {
     height: parent.height
     color: "transparent"
 
-    Text {
+    KitLabel {
         id: txtDeviceIDFatherN
         objectName: "txtDeviceIDFatherN"
         x: marginLeft
         y: heightScale * 25
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         font.bold: true
     }
 
-    Text {
+    KitLabel {
         id: txtDeviceIDN
         objectName: "txtDeviceIDN"
         x: recNetworkName.marginChild
         y: heightScale * 25
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtIPSettingN
         objectName: "txtIPSettingN"
         x: marginLeft
         y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + heightScale * 10
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         font.bold: true
     }
 
-    Text {
+    KitLabel {
         id: txtModeN
         objectName: "txtModeN"
         x: recNetworkName.marginChild
         y: txtIPSettingN.y
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtIPAddressN
         objectName: "txtIPAddressN"
         x: recNetworkName.marginChild
         y: txtModeN.y + txtModeN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtSubnetMaskN
         objectName: "txtSubnetMaskN"
         x: recNetworkName.marginChild
         y: txtIPAddressN.y + txtIPAddressN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtGatewayAddressN
         objectName: "txtGatewayAddressN"
         x: recNetworkName.marginChild
         y: txtSubnetMaskN.y + txtSubnetMaskN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtRemoteControlN
         objectName: "txtRemoteControlN"
         x: marginLeft
         y: txtGatewayAddressN.y + txtGatewayAddressN.height + heightScale * 10
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         font.bold: true
     }
 
-    Text {
+    KitLabel {
         id: txtPortNumberN
         objectName: "txtPortNumberN"
         x: recNetworkName.marginChild
         y: txtRemoteControlN.y
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtNotificationN
         objectName: "txtNotificationN"
         x: recNetworkName.marginChild
         y: txtPortNumberN.y + txtPortNumberN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtAudioLevelNotificationN
         objectName: "txtAudioLevelNotificationN"
         visible: !chargerRows
         x: recNetworkName.marginChild
         y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtChargeRateNotificationN
         objectName: "txtChargeRateNotificationN"
         visible: chargerRows
         x: recNetworkName.marginChild
         y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtChargeTimeNotificationN
         objectName: "txtChargeTimeNotificationN"
         visible: chargerRows
         x: recNetworkName.marginChild
         y: txtChargeRateNotificationN.y + txtChargeRateNotificationN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtMulticastIPAddressN
         objectName: "txtMulticastIPAddressN"
         x: recNetworkName.marginChild
         y: (chargerRows ? txtChargeTimeNotificationN.y + txtChargeTimeNotificationN.height
                          : txtAudioLevelNotificationN.y + txtAudioLevelNotificationN.height) + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtMulticastPortNumberN
         objectName: "txtMulticastPortNumberN"
         x: recNetworkName.marginChild
         y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtSyslogN
         objectName: "txtSyslogN"
         x: marginLeft
         y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + heightScale * 10
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         font.bold: true
     }
 
-    Text {
+    KitLabel {
         id: txtEnableSysLogN
         objectName: "txtEnableSysLogN"
         x: recNetworkName.marginChild
         y: txtSyslogN.y
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtAllowDiscoveryN
         objectName: "txtAllowDiscoveryN"
         x: marginLeft
         y: txtSyslogN.y + txtSyslogN.height + heightScale * 10
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         font.bold: true
     }
 
-    Text {
+    KitLabel {
         id: txtEnableAllowDiscoveryN
         objectName: "txtEnableAllowDiscoveryN"
         x: recNetworkName.marginChild
         y: txtAllowDiscoveryN.y
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtNTPSettingN
         objectName: "txtNTPSettingN"
         x: marginLeft
         y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + heightScale * 10
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         font.bold: true
     }
 
-    Text {
+    KitLabel {
         id: txtEnableNTPSettingN
         objectName: "txtEnableNTPSettingN"
         x: recNetworkName.marginChild
         y: txtNTPSettingN.y
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtServerAddressN
         objectName: "txtServerAddressN"
         x: recNetworkName.marginChild
         y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtPortNumberNTPSettingN
         objectName: "txtPortNumberNTPSettingN"
         x: recNetworkName.marginChild
         y: txtServerAddressN.y + txtServerAddressN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtTimeZoneN
         objectName: "txtTimeZoneN"
         x: recNetworkName.marginChild
         y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtDaylightSavingTimeN
         objectName: "txtDaylightSavingTimeN"
         x: recNetworkName.marginChild
         y: txtTimeZoneN.y + txtTimeZoneN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtStartDateTimeN
         objectName: "txtStartDateTimeN"
         x: recNetworkName.marginChild
         y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtEndDateTimeN
         objectName: "txtEndDateTimeN"
         x: recNetworkName.marginChild
         y: txtStartDateTimeN.y + txtStartDateTimeN.height + heightScale * 5
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtMacAddressFatherN
         objectName: "txtMacAddressFatherN"
         x: marginLeft
         y: txtEndDateTimeN.y + txtEndDateTimeN.height + heightScale * 10
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         font.bold: true
     }
 
-    Text {
+    KitLabel {
         id: txtMacAddressN
         objectName: "txtMacAddressN"
         x: recNetworkName.marginChild
         y: txtMacAddressFatherN.y
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 }

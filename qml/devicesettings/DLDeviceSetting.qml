@@ -1160,14 +1160,11 @@ Rectangle {
             height: baseButtonHeight
             color: "#202A32"
 
-            Text {
+            KitLabel {
                 id: txtHeaderTitle
                 objectName: "txtHeaderTitle"
                 x: 10 * widthScale
                 height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Image {

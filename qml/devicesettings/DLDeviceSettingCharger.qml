@@ -288,14 +288,11 @@ Rectangle {
             height: baseButtonHeight
             color: "#202A32"
 
-            Text {
+            KitLabel {
                 id: txtHeaderTitle
                 objectName: "txtHeaderTitle"
                 x: widthScale * 10
                 height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Image {

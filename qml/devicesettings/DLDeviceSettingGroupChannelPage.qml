@@ -826,15 +826,12 @@ Item {
                                 color: "transparent"
                                 border.color: settingQML.normalCellBoderColor
 
-                                Text {
+                                KitLabel {
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
                                     text: index + 1
-                                    color: baseTextColor
-                                    font.pixelSize: normalFontSize
                                     horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
                                 }
 
                                 MouseArea {

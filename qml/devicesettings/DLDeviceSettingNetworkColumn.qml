@@ -1994,15 +1994,12 @@ Rectangle {
         }
     }
 
-    Text {
+    KitLabel {
         id: txtMacAddressValueN
         objectName: "txtMacAddressValueN"
         x: 0
         y: recNetworkName.txtMacAddressN.y
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         text: (modelData.macAddress === settingQML.strBlank && !chargerMode) ? "" : modelData.macAddress
     }
 }

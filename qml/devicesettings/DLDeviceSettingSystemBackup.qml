@@ -369,27 +369,21 @@ Item {
         }
     }
 
-    Text {
+    KitLabel {
         id: frequencyUnitBackupS
         text: qsTranslate("DLDeviceSetting", "MHz")
         x: recTxtInFrequencyBackupS.x + recTxtInFrequencyBackupS.width + widthScale * 5
         y: txtBackupFrequencyS.y
         height: heightItem
-        color: baseTextColor
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
     }
 
-    Text {
+    KitLabel {
         id: txtgroupBackupS
         objectName: "txtgroupBackupS"
         text: subGroupS
         x: rxContentItem.marginControl
         y: recTxtInFrequencyBackupS.y + recTxtInFrequencyBackupS.height + heightScale * 5
         height: heightItem
-        color: baseTextColor
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
     }
 
     Rectangle {
@@ -536,16 +530,13 @@ Item {
         }
     }
 
-    Text {
+    KitLabel {
         id: txtChannelBackupS
         objectName: "txtChannelBackupS"
         text: subChannelS
         x: btnGroupBackupS.x + btnGroupBackupS.width + 4 * widthScale
         y: btnGroupBackupS.y
         height: heightItem
-        color: baseTextColor
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
     }
 
     Rectangle {

@@ -658,29 +658,23 @@ Rectangle {
         }
     }
 
-    Text {
+    KitLabel {
         id: frequencyUnitS
         text: "MHz"
         x: recTxtInFrequencyS.x + recTxtInFrequencyS.width + widthScale * 5
         y: txtFrequencyS.y
         height: heightItem
-        color: baseTextColor
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
     }
 
     // ---- Group ----
 
-    Text {
+    KitLabel {
         id: txtgroupS
         objectName: "txtgroupS"
         text: subGroupS
         x: rxContentItem.marginControl
         y: recTxtInFrequencyS.y + recTxtInFrequencyS.height + heightScale * 5
         height: heightItem
-        color: baseTextColor
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
     }
 
     Rectangle {
@@ -828,16 +822,13 @@ Rectangle {
 
     // ---- Channel ----
 
-    Text {
+    KitLabel {
         id: txtChannelS
         objectName: "txtChannelS"
         text: subChannelS
         x: btnGroupS.x + btnGroupS.width + 4 * widthScale
         y: txtgroupS.y
         height: heightItem
-        color: baseTextColor
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
     }
 
     Rectangle {
@@ -1192,15 +1183,12 @@ Rectangle {
         }
     }
 
-    Text {
+    KitLabel {
         id: txtReceiverLevelUnit
         text: "dB"
         x: recReceiverLevel.x + recReceiverLevel.width + widthScale * 5
         y: txtReceiverLelvelS.y
         height: heightItem
-        color: baseTextColor
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: normalFontSize
     }
 
     // ---- Squelch (Wren series) ----

@@ -55,188 +55,140 @@ Item {
             height: parent.height - recVersion.height
             color: "transparent"
 
-            Text {
+            KitLabel {
                 id: txtFrequencyS
                 objectName: "txtFrequencyS"
                 x: marginLeft
                 y: 60 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtChannelNameS
                 objectName: "txtChannelNameS"
                 x: marginLeft
                 y: txtFrequencyS.y + 2 * heightItem + 10 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtReceiverLelvelS
                 objectName: "txtReceiverLelvelS"
                 x: marginLeft
                 y: txtChannelNameS.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtSquelchS
                 objectName: "txtSquelchS"
                 x: marginLeft
                 y: txtReceiverLelvelS.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
                 visible: isserialmode == settingQML.deviceWrenSeries
             }
 
-            Text {
+            KitLabel {
                 id: txtBackupFrequencyS
                 objectName: "txtBackupFrequencyS"
                 x: marginLeft
                 y: isserialmode == settingQML.deviceWrenSeries ? txtSquelchS.y + 2 * heightItem + 10 * heightScale
                                                                        : txtReceiverLelvelS.y + heightItem + 10 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtAFMeterS
                 objectName: "txtAFMeterS"
                 x: marginLeft
                 y: txtBackupFrequencyS.y + 2 * heightItem + 10 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtReceiverLockS
                 objectName: "txtReceiverLockS"
                 x: marginLeft
                 y: txtAFMeterS.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtAntennaPowerS
                 objectName: "txtAntennaPowerS"
                 x: marginLeft
                 y: txtReceiverLockS.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtDisplayBrightnessS
                 objectName: "txtDisplayBrightnessS"
                 x: marginLeft
                 y: txtAntennaPowerS.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtUserAccessS
                 objectName: "txtUserAccessS"
                 x: marginLeft
                 y: txtDisplayBrightnessS.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
 
-            Text {
+            KitLabel {
                 id: txtMixOut
                 objectName: "txtMixOut"
                 x: marginLeft
                 y: txtUserAccessS.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
 
-            Text {
+            KitLabel {
                 id: txtReceiverType
                 objectName: "txtReceiverType"
                 x: marginLeft
                 y: txtMixOut.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
 
-            Text {
+            KitLabel {
                 id: txtRFMode
                 objectName: "txtRFMode"
                 x: marginLeft
                 y: txtReceiverType.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
 
-            Text {
+            KitLabel {
                 id: txtUserPin
                 objectName: "txtUserPin"
                 x: marginLeft
                 y: txtRFMode.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
 
-            Text {
+            KitLabel {
                 id: txtAES256
                 objectName: "txtAES256"
                 x: marginLeft
                 y: txtUserPin.y + heightItem + 5 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
                 visible: isserialmode == settingQML.deviceLarkSeries
             }
 
-            Text {
+            KitLabel {
                 id: txtResetFactoryS
                 objectName: "txtResetFactoryS"
                 x: marginLeft
                 y: isserialmode == settingQML.deviceLarkSeries ? txtAES256.y + heightItem + 30 * heightScale
                                                                        : txtUserAccessS.y + heightItem + 30 * heightScale
                 height: heightItem
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                verticalAlignment: Text.AlignVCenter
             }
         }
 
@@ -366,15 +318,12 @@ Item {
                 height: parent.height
                 color: "transparent"
 
-                Text {
+                KitLabel {
                     id: txtVersionS
                     objectName: "txtVersionS"
                     x: marginLeft
                     y: 10 * heightScale
                     height: heightversion
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
             }
 
@@ -395,157 +344,121 @@ Item {
                 height: parent.height
                 color: "transparent"
 
-                Text {
+                KitLabel {
                     id: txtModelS
                     objectName: "txtModelS"
                     x: recInfoVer.marginControl
                     y: txtVersionS.y
                     height: heightversion
                     text: subModelS + " : "
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtModelValueS
                     objectName: "txtModelValueS"
                     x: txtModelS.x + txtModelS.width
                     y: txtModelS.y
                     height: heightversion
                     text: recInfoVer.versionText(modelName, [])
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtBandS
                     objectName: "txtBandS"
                     x: recInfoVer.marginControl
                     y: txtModelS.y + txtModelS.height + 5 * heightScale
                     height: heightversion
                     text: subBandS + " : "
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtBandValueS
                     objectName: "txtBandValueS"
                     x: txtBandS.x + txtBandS.width
                     y: txtBandS.y
                     height: heightversion
                     text: recInfoVer.versionText(bandName, ["-1"])
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtFWVersionS
                     objectName: "txtFWVersionS"
                     x: recInfoVer.marginControl
                     y: txtBandS.y + txtBandS.height + 5 * heightScale
                     height: heightversion
                     text: subFWVersionS + " : "
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtFWVersionValueS
                     objectName: "txtFWVersionValueS"
                     x: txtFWVersionS.x + txtFWVersionS.width
                     y: txtFWVersionS.y
                     height: heightversion
                     text: recInfoVer.versionText(fwversion, ["0", "", "-1"])
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtMCUVersionS
                     objectName: "txtMCUVersionS"
                     x: recInfoVer.marginControl
                     y: txtFWVersionS.y + txtFWVersionS.height + 5 * heightScale
                     height: heightversion
                     text: subMCUVersionS + " : "
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 visible: isserialmode === settingQML.deviceLarkSeries
                 }
 
-                Text {
+                KitLabel {
                     id: txtMCUVersionValueS
                     objectName: "txtMCUVersionValueS"
                     x: txtMCUVersionS.x + txtMCUVersionS.width
                     y: txtMCUVersionS.y
                     height: heightversion
                     text: recInfoVer.versionText(version, [])
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 visible: isserialmode === settingQML.deviceLarkSeries
                 }
 
-                Text {
+                KitLabel {
                     id: txtDSPVersionS
                     objectName: "txtDSPVersionS"
                     x: recInfoVer.marginControl
                     y: txtMCUVersionS.y + txtMCUVersionS.height + 5 * heightScale
                     height: heightversion
                     text: subDSPVersionS + " : "
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 visible: isserialmode === settingQML.deviceLarkSeries
                 }
 
-                Text {
+                KitLabel {
                     id: txtDSPVersionValueS
                     objectName: "txtDSPVersionValueS"
                     x: txtDSPVersionS.x + txtDSPVersionS.width
                     y: txtDSPVersionS.y
                     height: heightversion
                     text: recInfoVer.versionText(dspversion, ["0", "", "-1"])
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 visible: isserialmode === settingQML.deviceLarkSeries
                 }
 
-                Text {
+                KitLabel {
                     id: txtFPGAVersionS
                     objectName: "txtFPGAVersionS"
                     x: recInfoVer.marginControl
                     y: txtDSPVersionS.y + txtDSPVersionS.height + 5 * heightScale
                     height: heightversion
                     text: subFPGAVersionS + " : "
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 visible: isserialmode === settingQML.deviceLarkSeries
                 }
 
-                Text {
+                KitLabel {
                     id: txtFPGAVersionValueS
                     objectName: "txtFPGAVersionValueS"
                     x: txtFPGAVersionS.x + txtFPGAVersionS.width
                     y: txtFPGAVersionS.y
                     height: heightversion
                     text: recInfoVer.versionText(fpgaversion, ["0", "", "-1"])
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 visible: isserialmode === settingQML.deviceLarkSeries
                 }
 
-                Text {
+                KitLabel {
                     id: txtModS
                     objectName: "txtModS"
                     x: recInfoVer.marginControl
@@ -553,21 +466,15 @@ Item {
                                                                            : txtFWVersionS.y + txtFWVersionS.height + 5 * heightScale
                     height: heightversion
                     text: subModS + " : "
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtModValueS
                     objectName: "txtModValueS"
                     x: txtModS.x + txtModS.width
                     y: txtModS.y
                     height: heightversion
                     text: recInfoVer.versionText(mode, [])
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
             }
         }

@@ -44,29 +44,23 @@ Item {
                 width: parent.width / 10
                 height: parent.height
 
-                Text {
+                KitLabel {
                     id: txtFrequencyT
                     objectName: "txtFrequencyT"
                     x: marginLeft
                     y: heightScale * 60
                     height: heightItem
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtChannelNameT
                     objectName: "txtChannelNameT"
                     x: marginLeft
                     y: txtFrequencyT.y + txtFrequencyT.height + heightScale * 5
                     height: heightItem
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtMicInstT
                     objectName: "txtMicInstT"
                     readonly property bool isLark: isserialmode === settingQML.deviceLarkSeries
@@ -74,75 +68,54 @@ Item {
                     y: txtChannelNameT.y + txtChannelNameT.height + heightScale * (isLark ? 5 : 0)
                     height: isLark ? heightItem : 0
                     visible: isLark
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtRFPowerT
                     objectName: "txtRFPowerT"
                     x: marginLeft
                     y: txtMicInstT.y + txtMicInstT.height + heightScale * 5
                     height: heightItem
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtGainT
                     objectName: "txtGainT"
                     x: marginLeft
                     y: txtRFPowerT.y + txtRFPowerT.height + heightScale * 5
                     height: heightItem
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtSensT
                     objectName: "txtSensT"
                     x: marginLeft
                     y: txtGainT.y + txtGainT.height + heightScale * 5
                     height: heightItem
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtHPFT
                     objectName: "txtHPFT"
                     x: marginLeft
                     y: txtSensT.y + txtSensT.height + heightScale * 5
                     height: heightItem
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtLockT
                     objectName: "txtLockT"
                     x: marginLeft
                     y: txtHPFT.y + txtHPFT.height + heightScale * 5
                     height: heightItem
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
 
-                Text {
+                KitLabel {
                     id: txtBatteryT
                     objectName: "txtBatteryT"
                     x: marginLeft
                     y: txtLockT.y + txtLockT.height + heightScale * 5
                     height: heightItem
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
-                    verticalAlignment: Text.AlignVCenter
                 }
             }
 
