@@ -55,7 +55,7 @@ Rectangle {
     // ---- Texts ----
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_DeviceSetting
+        titleBar.txtHeaderTitle.text = settingQML.windowName_DeviceSetting
         systemTabButton.text = qsTr("System")
         networkTabButton.text = qsTr("Network")
         txtClose.text = settingQML.ttCloseScreen
@@ -251,65 +251,10 @@ Rectangle {
         }
     }
 
-    // Drag area of the title bar: moves the host window.
-    MouseArea {
-        id: maDragWindow
-        objectName: "maDragWindow"
-
-        property var clickPos: Qt.point(0, 0)
-        property bool systemMove: false
-
-        anchors.fill: titleBar
-        onPressed: {
-            clickPos = Qt.point(mouse.x, mouse.y)
-            // Where the platform moves windows itself (Wayland), let it.
-            systemMove = typeof windowDeviceSetting.startSystemMove === "function"
-                    && windowDeviceSetting.startSystemMove() === true
-        }
-        onPositionChanged: {
-            if (!systemMove)
-                moveHostBy(mouse.x - clickPos.x, mouse.y - clickPos.y)
-        }
-        onReleased: systemMove = false
-    }
-
-    Rectangle {
+    DLDeviceSettingTitleBar {
         id: titleBar
-        objectName: "titleBar"
-        width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight + rootDeviceSettingCharger.radius
-        visible: !isMacOS
         radius: rootDeviceSettingCharger.radius
-        color: "#202A32"
-
-        Rectangle {
-            y: titleBar.radius
-            width: titleBar.width
-            height: baseButtonHeight
-            color: "#202A32"
-
-            KitLabel {
-                id: txtHeaderTitle
-                objectName: "txtHeaderTitle"
-                x: widthScale * 10
-                height: parent.height
-            }
-
-            Image {
-                id: imgDeviceSettingCloseButton
-                objectName: "imgDeviceSettingCloseButton"
-                source: "qrc:/resource/CloseIcon.png"
-                height: parent.height
-                fillMode: Image.PreserveAspectFit
-                x: parent.width - width
-                y: (parent.height - height) / 2
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: onClosing()
-                }
-            }
-        }
+        onCloseClicked: onClosing()
     }
 
     Rectangle {
