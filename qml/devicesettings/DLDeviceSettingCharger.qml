@@ -55,39 +55,39 @@ Rectangle {
     // ---- Texts ----
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_DeviceSetting
+        titleBar.txtHeaderTitle.text = settingQML.windowName_DeviceSetting
         systemTabButton.text = qsTr("System")
         networkTabButton.text = qsTr("Network")
         txtClose.text = settingQML.ttCloseScreen
         txtApply.text = qsTr("Apply")
-        txtDeviceIDFatherN.text = qsTr("Device ID")
-        txtDeviceIDN.text = qsTr("Device ID")
-        txtIPSettingN.text = qsTr("IP Setting")
-        txtModeN.text = qsTr("Mode")
-        txtIPAddressN.text = qsTr("IP Address")
-        txtSubnetMaskN.text = qsTr("Subnet Mask")
-        txtGatewayAddressN.text = qsTr("Gateway Address")
-        txtRemoteControlN.text = qsTr("Remote Control")
-        txtPortNumberN.text = qsTr("Port Number")
-        txtNotificationN.text = qsTr("Notification")
-        txtChargeRateNotificationN.text = qsTr("Charge Rate Notification")
-        txtChargeTimeNotificationN.text = qsTr("Charge Time Notification")
-        txtMulticastIPAddressN.text = qsTr("Multicast IP Address")
-        txtMulticastPortNumberN.text = qsTr("Multicast Port Number")
-        txtSyslogN.text = qsTr("Syslog")
-        txtEnableSysLogN.text = qsTr("Enable")
-        txtAllowDiscoveryN.text = qsTr("Allow Discovery")
-        txtEnableAllowDiscoveryN.text = qsTr("Enable")
-        txtNTPSettingN.text = qsTr("NTP Setting")
-        txtEnableNTPSettingN.text = qsTr("Enable")
-        txtServerAddressN.text = qsTr("Server Address")
-        txtPortNumberNTPSettingN.text = qsTr("Port Number")
-        txtTimeZoneN.text = qsTr("Time Zone")
-        txtDaylightSavingTimeN.text = qsTr("Daylight Saving Time")
-        txtStartDateTimeN.text = qsTr("Start Date & Time")
-        txtEndDateTimeN.text = qsTr("End Date & Time")
-        txtMacAddressFatherN.text = qsTr("Mac Address")
-        txtMacAddressN.text = qsTr("Mac Address")
+        recNetworkName.txtDeviceIDFatherN.text = qsTr("Device ID")
+        recNetworkName.txtDeviceIDN.text = qsTr("Device ID")
+        recNetworkName.txtIPSettingN.text = qsTr("IP Setting")
+        recNetworkName.txtModeN.text = qsTr("Mode")
+        recNetworkName.txtIPAddressN.text = qsTr("IP Address")
+        recNetworkName.txtSubnetMaskN.text = qsTr("Subnet Mask")
+        recNetworkName.txtGatewayAddressN.text = qsTr("Gateway Address")
+        recNetworkName.txtRemoteControlN.text = qsTr("Remote Control")
+        recNetworkName.txtPortNumberN.text = qsTr("Port Number")
+        recNetworkName.txtNotificationN.text = qsTr("Notification")
+        recNetworkName.txtChargeRateNotificationN.text = qsTr("Charge Rate Notification")
+        recNetworkName.txtChargeTimeNotificationN.text = qsTr("Charge Time Notification")
+        recNetworkName.txtMulticastIPAddressN.text = qsTr("Multicast IP Address")
+        recNetworkName.txtMulticastPortNumberN.text = qsTr("Multicast Port Number")
+        recNetworkName.txtSyslogN.text = qsTr("Syslog")
+        recNetworkName.txtEnableSysLogN.text = qsTr("Enable")
+        recNetworkName.txtAllowDiscoveryN.text = qsTr("Allow Discovery")
+        recNetworkName.txtEnableAllowDiscoveryN.text = qsTr("Enable")
+        recNetworkName.txtNTPSettingN.text = qsTr("NTP Setting")
+        recNetworkName.txtEnableNTPSettingN.text = qsTr("Enable")
+        recNetworkName.txtServerAddressN.text = qsTr("Server Address")
+        recNetworkName.txtPortNumberNTPSettingN.text = qsTr("Port Number")
+        recNetworkName.txtTimeZoneN.text = qsTr("Time Zone")
+        recNetworkName.txtDaylightSavingTimeN.text = qsTr("Daylight Saving Time")
+        recNetworkName.txtStartDateTimeN.text = qsTr("Start Date & Time")
+        recNetworkName.txtEndDateTimeN.text = qsTr("End Date & Time")
+        recNetworkName.txtMacAddressFatherN.text = qsTr("Mac Address")
+        recNetworkName.txtMacAddressN.text = qsTr("Mac Address")
     }
 
     // ---- Opening and closing ----
@@ -251,68 +251,10 @@ Rectangle {
         }
     }
 
-    // Drag area of the title bar: moves the host window.
-    MouseArea {
-        id: maDragWindow
-        objectName: "maDragWindow"
-
-        property var clickPos: Qt.point(0, 0)
-        property bool systemMove: false
-
-        anchors.fill: titleBar
-        onPressed: {
-            clickPos = Qt.point(mouse.x, mouse.y)
-            // Where the platform moves windows itself (Wayland), let it.
-            systemMove = typeof windowDeviceSetting.startSystemMove === "function"
-                    && windowDeviceSetting.startSystemMove() === true
-        }
-        onPositionChanged: {
-            if (!systemMove)
-                moveHostBy(mouse.x - clickPos.x, mouse.y - clickPos.y)
-        }
-        onReleased: systemMove = false
-    }
-
-    Rectangle {
+    DLDeviceSettingTitleBar {
         id: titleBar
-        objectName: "titleBar"
-        width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight + rootDeviceSettingCharger.radius
-        visible: !isMacOS
         radius: rootDeviceSettingCharger.radius
-        color: "#202A32"
-
-        Rectangle {
-            y: titleBar.radius
-            width: titleBar.width
-            height: baseButtonHeight
-            color: "#202A32"
-
-            Text {
-                id: txtHeaderTitle
-                objectName: "txtHeaderTitle"
-                x: widthScale * 10
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Image {
-                id: imgDeviceSettingCloseButton
-                objectName: "imgDeviceSettingCloseButton"
-                source: "qrc:/resource/CloseIcon.png"
-                height: parent.height
-                fillMode: Image.PreserveAspectFit
-                x: parent.width - width
-                y: (parent.height - height) / 2
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: onClosing()
-                }
-            }
-        }
+        onCloseClicked: onClosing()
     }
 
     Rectangle {
@@ -636,332 +578,9 @@ Rectangle {
                         color: "transparent"
                         clip: true
 
-                        Rectangle {
+                        NetworkLabelColumn {
                             id: recNetworkName
-                            objectName: "recNetworkName"
-
-                            property real marginChild: width * 2 / 5
-
-                            x: 0
-                            y: 0
-                            width: parent.width / 3
-                            height: parent.height
-                            color: "transparent"
-
-                            Text {
-                                id: txtDeviceIDFatherN
-                                objectName: "txtDeviceIDFatherN"
-                                x: marginLeft
-                                y: heightScale * 25
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                font.bold: true
-                            }
-
-                            Text {
-                                id: txtDeviceIDN
-                                objectName: "txtDeviceIDN"
-                                x: recNetworkName.marginChild
-                                y: txtDeviceIDFatherN.y
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtIPSettingN
-                                objectName: "txtIPSettingN"
-                                x: marginLeft
-                                y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + heightScale * 10
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                font.bold: true
-                            }
-
-                            Text {
-                                id: txtModeN
-                                objectName: "txtModeN"
-                                x: recNetworkName.marginChild
-                                y: txtIPSettingN.y
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtIPAddressN
-                                objectName: "txtIPAddressN"
-                                x: recNetworkName.marginChild
-                                y: txtModeN.y + txtModeN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtSubnetMaskN
-                                objectName: "txtSubnetMaskN"
-                                x: recNetworkName.marginChild
-                                y: txtIPAddressN.y + txtIPAddressN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtGatewayAddressN
-                                objectName: "txtGatewayAddressN"
-                                x: recNetworkName.marginChild
-                                y: txtSubnetMaskN.y + txtSubnetMaskN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtRemoteControlN
-                                objectName: "txtRemoteControlN"
-                                x: marginLeft
-                                y: txtGatewayAddressN.y + txtGatewayAddressN.height + heightScale * 10
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                font.bold: true
-                            }
-
-                            Text {
-                                id: txtPortNumberN
-                                objectName: "txtPortNumberN"
-                                x: recNetworkName.marginChild
-                                y: txtRemoteControlN.y
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtNotificationN
-                                objectName: "txtNotificationN"
-                                x: recNetworkName.marginChild
-                                y: txtPortNumberN.y + txtPortNumberN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtChargeRateNotificationN
-                                objectName: "txtChargeRateNotificationN"
-                                x: recNetworkName.marginChild
-                                y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtChargeTimeNotificationN
-                                objectName: "txtChargeTimeNotificationN"
-                                x: recNetworkName.marginChild
-                                y: txtChargeRateNotificationN.y + txtChargeRateNotificationN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtMulticastIPAddressN
-                                objectName: "txtMulticastIPAddressN"
-                                x: recNetworkName.marginChild
-                                y: txtChargeTimeNotificationN.y + txtChargeTimeNotificationN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtMulticastPortNumberN
-                                objectName: "txtMulticastPortNumberN"
-                                x: recNetworkName.marginChild
-                                y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtSyslogN
-                                objectName: "txtSyslogN"
-                                x: marginLeft
-                                y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + heightScale * 10
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                font.bold: true
-                            }
-
-                            Text {
-                                id: txtEnableSysLogN
-                                objectName: "txtEnableSysLogN"
-                                x: recNetworkName.marginChild
-                                y: txtSyslogN.y
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtAllowDiscoveryN
-                                objectName: "txtAllowDiscoveryN"
-                                x: marginLeft
-                                y: txtSyslogN.y + txtSyslogN.height + heightScale * 10
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                font.bold: true
-                            }
-
-                            Text {
-                                id: txtEnableAllowDiscoveryN
-                                objectName: "txtEnableAllowDiscoveryN"
-                                x: recNetworkName.marginChild
-                                y: txtAllowDiscoveryN.y
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtNTPSettingN
-                                objectName: "txtNTPSettingN"
-                                x: marginLeft
-                                y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + heightScale * 10
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                font.bold: true
-                            }
-
-                            Text {
-                                id: txtEnableNTPSettingN
-                                objectName: "txtEnableNTPSettingN"
-                                x: recNetworkName.marginChild
-                                y: txtNTPSettingN.y
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtServerAddressN
-                                objectName: "txtServerAddressN"
-                                x: recNetworkName.marginChild
-                                y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtPortNumberNTPSettingN
-                                objectName: "txtPortNumberNTPSettingN"
-                                x: recNetworkName.marginChild
-                                y: txtServerAddressN.y + txtServerAddressN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtTimeZoneN
-                                objectName: "txtTimeZoneN"
-                                x: recNetworkName.marginChild
-                                y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtDaylightSavingTimeN
-                                objectName: "txtDaylightSavingTimeN"
-                                x: recNetworkName.marginChild
-                                y: txtTimeZoneN.y + txtTimeZoneN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtStartDateTimeN
-                                objectName: "txtStartDateTimeN"
-                                x: recNetworkName.marginChild
-                                y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtEndDateTimeN
-                                objectName: "txtEndDateTimeN"
-                                x: recNetworkName.marginChild
-                                y: txtStartDateTimeN.y + txtStartDateTimeN.height + heightScale * 5
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-
-                            Text {
-                                id: txtMacAddressFatherN
-                                objectName: "txtMacAddressFatherN"
-                                x: marginLeft
-                                y: txtEndDateTimeN.y + txtEndDateTimeN.height + heightScale * 10
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                font.bold: true
-                            }
-
-                            Text {
-                                id: txtMacAddressN
-                                objectName: "txtMacAddressN"
-                                x: recNetworkName.marginChild
-                                y: txtMacAddressFatherN.y
-                                height: heightItem
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
+                            chargerRows: true
                         }
 
                         Repeater {

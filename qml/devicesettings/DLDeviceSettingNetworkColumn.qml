@@ -271,7 +271,7 @@ Rectangle {
     }
 
     function showMode() {
-        txtComboboxModeN.text = modelData.ipMode === settingQML.blankValueInt ? "" : cbbModeN.currentText
+        recComboboxModeN.face.text = modelData.ipMode === settingQML.blankValueInt ? "" : recComboboxModeN.combo.currentText
     }
 
     function modePicked(index) {
@@ -417,8 +417,8 @@ Rectangle {
     // Notification OFF also turns off the notifications it governs (the
     // audio level, on a charger the charge rate and time) and greys them.
     function notificationChanged() {
-        var combo = cbbNotificationN
-        txtComboboxNotificationN.text = combo.currentText
+        var combo = recComboboxNotificationN.combo
+        recComboboxNotificationN.face.text = combo.currentText
         choiceChanged()
         if (combo.currentIndex === 0) {
             modelData.remoteNotification = true
@@ -429,12 +429,12 @@ Rectangle {
         }
         modelData.remoteNotification = false
         if (chargerMode) {
-            txtComboboxChargeTimeNotificationN.text = combo.currentText
-            txtComboboxChargeRateNotificationN.text = combo.currentText
+            recComboboxChargeTimeNotificationN.face.text = combo.currentText
+            recComboboxChargeRateNotificationN.face.text = combo.currentText
             modelData.remoteChargeRateNotification = false
             modelData.remoteChargeTimeNotification = false
         } else {
-            txtComboboxAudioLevelNotificationN.text = combo.currentText
+            recComboboxAudioLevelNotificationN.face.text = combo.currentText
             modelData.remoteAudioLevel = false
             isShowWarning = true
         }
@@ -472,7 +472,7 @@ Rectangle {
         id: recTxtInDeviceIDN
         objectName: "recTxtInDeviceIDN"
         x: 0
-        y: txtDeviceIDN.y
+        y: recNetworkName.txtDeviceIDN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -496,85 +496,41 @@ Rectangle {
             color: baseTextColor
             verticalAlignment: TextInput.AlignVCenter
             validator: RegExpValidator { regExp: /^[0-9]*$/ }
-            KeyNavigation.tab: cbbModeN
+            KeyNavigation.tab: recComboboxModeN.combo
             onTextChanged: recNetworkContent.checkDeviceId()
             onCheckChangeInfoNetworkChanged: text = recNetworkContent.deviceIdText()
         }
     }
 
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxModeN
         objectName: "recComboboxModeN"
+        comboName: "cbbModeN"
+        faceName: "txtComboboxModeN"
         x: 0
-        y: txtModeN.y
+        y: recNetworkName.txtModeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: severalDevicesEdited() ? "#606569" : "transparent"
         enabled: !severalDevicesEdited()
-
-        CustomComboboxToMenu {
-            id: cbbModeN
-            objectName: "cbbModeN"
-
-            property Item nextTabTarget: txtInIPAddress0N
-
-            width: parent.width
-            height: parent.height
-            model: ["Auto", "Static"]
-            currentIndex: modelData.ipMode
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onCurrentTextChanged: recNetworkContent.showMode()
-            // Only a pick by the user changes the address.
-            onActivated: recNetworkContent.modePicked(index)
-        }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: severalDevicesEdited() ? "#606569" : "#3D474C"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbModeN)
-                          ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxModeN
-                objectName: "txtComboboxModeN"
-                anchors.left: parent.left
-                anchors.leftMargin: widthScale * 10
-                y: (parent.height - height) / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        faceColor: severalDevicesEdited() ? "#606569" : "#3D474C"
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: txtInIPAddress0N
+        model: ["Auto", "Static"]
+        currentIndex: modelData.ipMode
+        faceFollows: false
+        onPicked: recNetworkContent.showMode()
+        // Only a pick by the user changes the address.
+        onChosen: recNetworkContent.modePicked(entry)
     }
 
     Rectangle {
         id: recTxtInIPAddress0N
         objectName: "recTxtInIPAddress0N"
         x: 0
-        y: txtIPAddressN.y
+        y: recNetworkName.txtIPAddressN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -742,7 +698,7 @@ Rectangle {
         id: recTxtInSubnetMask0N
         objectName: "recTxtInSubnetMask0N"
         x: 0
-        y: txtSubnetMaskN.y
+        y: recNetworkName.txtSubnetMaskN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -910,7 +866,7 @@ Rectangle {
         id: recTxtInGatewayAddress0N
         objectName: "recTxtInGatewayAddress0N"
         x: 0
-        y: txtGatewayAddressN.y
+        y: recNetworkName.txtGatewayAddressN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1078,7 +1034,7 @@ Rectangle {
         id: recTxtInPortNumberN
         objectName: "recTxtInPortNumberN"
         x: 0
-        y: txtPortNumberN.y
+        y: recNetworkName.txtPortNumberN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1091,7 +1047,7 @@ Rectangle {
             id: txtInPortNumberN
             objectName: "txtInPortNumberN"
 
-            property Item nextTabTarget: cbbNotificationN
+            property Item nextTabTarget: recComboboxNotificationN.combo
 
             anchors.fill: parent
             anchors.leftMargin: widthScale * 5
@@ -1107,296 +1063,127 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxNotificationN
         objectName: "recComboboxNotificationN"
+        comboName: "cbbNotificationN"
+        faceName: "txtComboboxNotificationN"
         x: 0
-        y: txtNotificationN.y
+        y: recNetworkName.txtNotificationN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: "transparent"
-
-        CustomComboboxToMenu {
-            id: cbbNotificationN
-            objectName: "cbbNotificationN"
-
-            property Item nextTabTarget: chargerMode ? cbbChargeRateNotificationN : cbbAudioLevelnotificationN
-
-            width: parent.width
-            height: parent.height
-            model: ["ON", "OFF"]
-            currentIndex: modelData.remoteNotification === true ? 0 : 1
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: recNetworkContent.notificationChanged()
-        }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: "#3D474C"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbNotificationN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxNotificationN
-                objectName: "txtComboboxNotificationN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: chargerMode ? recComboboxChargeRateNotificationN.combo : recComboboxAudioLevelNotificationN.combo
+        model: ["ON", "OFF"]
+        currentIndex: modelData.remoteNotification === true ? 0 : 1
+        faceFollows: false
+        onPicked: recNetworkContent.notificationChanged()
+        onChosen: recNetworkContent.choicePicked()
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxAudioLevelNotificationN
         objectName: "recComboboxAudioLevelNotificationN"
+        comboName: "cbbAudioLevelnotificationN"
+        faceName: "txtComboboxAudioLevelNotificationN"
         x: 0
-        y: chargerMode ? 0 : txtAudioLevelNotificationN.y
+        y: chargerMode ? 0 : recNetworkName.txtAudioLevelNotificationN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: !chargerMode
         color: modelData.remoteNotification === true ? "transparent" : "#606569"
         enabled: !chargerMode && modelData.remoteNotification === true
-
-        CustomComboboxToMenu {
-            id: cbbAudioLevelnotificationN
-            objectName: "cbbAudioLevelnotificationN"
-
-            property Item nextTabTarget: txtInMulticastIP0N
-
-            width: parent.width
-            height: parent.height
-            model: ["ON", "OFF"]
-            currentIndex: modelData.remoteAudioLevel === true ? 0 : 1
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: {
-                if (chargerMode)
-                    return
-                txtComboboxAudioLevelNotificationN.text = currentText
-                recNetworkContent.choiceChanged()
-                if (currentIndex === 0) {
-                    modelData.remoteAudioLevel = true
-                    indexRemoteAudioLevel = 0
-                    isShowWarning = false
-                } else {
-                    modelData.remoteAudioLevel = false
-                    indexRemoteAudioLevel = 1
-                    isShowWarning = true
-                }
+        faceColor: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: txtInMulticastIP0N
+        model: ["ON", "OFF"]
+        currentIndex: modelData.remoteAudioLevel === true ? 0 : 1
+        faceFollows: false
+        onPicked: {
+            if (chargerMode)
+                return
+            face.text = combo.currentText
+            recNetworkContent.choiceChanged()
+            if (entry === 0) {
+                modelData.remoteAudioLevel = true
+                indexRemoteAudioLevel = 0
+                isShowWarning = false
+            } else {
+                modelData.remoteAudioLevel = false
+                indexRemoteAudioLevel = 1
+                isShowWarning = true
             }
         }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbAudioLevelnotificationN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxAudioLevelNotificationN
-                objectName: "txtComboboxAudioLevelNotificationN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        onChosen: recNetworkContent.choicePicked()
     }
 
     // The charger's two charge notifications, in place of the audio level.
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxChargeRateNotificationN
         objectName: "recComboboxChargeRateNotificationN"
+        comboName: "cbbChargeRateNotificationN"
+        faceName: "txtComboboxChargeRateNotificationN"
         x: 0
-        y: chargerMode ? txtChargeRateNotificationN.y : 0
+        y: chargerMode ? recNetworkName.txtChargeRateNotificationN.y : 0
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: chargerMode
         color: modelData.remoteNotification === true ? "transparent" : "#606569"
         enabled: chargerMode && modelData.remoteNotification === true
-
-        CustomComboboxToMenu {
-            id: cbbChargeRateNotificationN
-            objectName: "cbbChargeRateNotificationN"
-
-            property Item nextTabTarget: cbbChargeTimeNotificationN
-
-            width: parent.width
-            height: parent.height
-            model: ["ON", "OFF"]
-            currentIndex: modelData.remoteChargeRateNotification === true ? 0 : 1
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: {
-                if (!chargerMode)
-                    return
-                txtComboboxChargeRateNotificationN.text = currentText
-                recNetworkContent.choiceChanged()
-                modelData.remoteChargeRateNotification = currentIndex === 0
-            }
+        faceColor: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: recComboboxChargeTimeNotificationN.combo
+        model: ["ON", "OFF"]
+        currentIndex: modelData.remoteChargeRateNotification === true ? 0 : 1
+        faceFollows: false
+        onPicked: {
+            if (!chargerMode)
+                return
+            face.text = combo.currentText
+            recNetworkContent.choiceChanged()
+            modelData.remoteChargeRateNotification = entry === 0
         }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbChargeRateNotificationN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxChargeRateNotificationN
-                objectName: "txtComboboxChargeRateNotificationN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        onChosen: recNetworkContent.choicePicked()
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxChargeTimeNotificationN
         objectName: "recComboboxChargeTimeNotificationN"
+        comboName: "cbbChargeTimeNotificationN"
+        faceName: "txtComboboxChargeTimeNotificationN"
         x: 0
-        y: chargerMode ? txtChargeTimeNotificationN.y : 0
+        y: chargerMode ? recNetworkName.txtChargeTimeNotificationN.y : 0
         width: recNetworkContent.controlWidth
         height: heightItem
         visible: chargerMode
         color: modelData.remoteNotification === true ? "transparent" : "#606569"
         enabled: chargerMode && modelData.remoteNotification === true
-
-        CustomComboboxToMenu {
-            id: cbbChargeTimeNotificationN
-            objectName: "cbbChargeTimeNotificationN"
-
-            property Item nextTabTarget: txtInMulticastIP0N
-
-            width: parent.width
-            height: parent.height
-            model: ["ON", "OFF"]
-            currentIndex: modelData.remoteChargeTimeNotification === true ? 0 : 1
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: {
-                if (!chargerMode)
-                    return
-                txtComboboxChargeTimeNotificationN.text = currentText
-                recNetworkContent.choiceChanged()
-                modelData.remoteChargeTimeNotification = currentIndex === 0
-            }
+        faceColor: modelData.remoteNotification === true ? "#3D474C" : "#606569"
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: txtInMulticastIP0N
+        model: ["ON", "OFF"]
+        currentIndex: modelData.remoteChargeTimeNotification === true ? 0 : 1
+        faceFollows: false
+        onPicked: {
+            if (!chargerMode)
+                return
+            face.text = combo.currentText
+            recNetworkContent.choiceChanged()
+            modelData.remoteChargeTimeNotification = entry === 0
         }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: modelData.remoteNotification === true ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbChargeTimeNotificationN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxChargeTimeNotificationN
-                objectName: "txtComboboxChargeTimeNotificationN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        onChosen: recNetworkContent.choicePicked()
     }
 
     Rectangle {
         id: recTxtInMulticastIP0N
         objectName: "recTxtInMulticastIP0N"
         x: 0
-        y: txtMulticastIPAddressN.y
+        y: recNetworkName.txtMulticastIPAddressN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1564,7 +1351,7 @@ Rectangle {
         id: recTxtInMulticastPortN
         objectName: "recTxtInMulticastPortN"
         x: 0
-        y: txtMulticastPortNumberN.y
+        y: recNetworkName.txtMulticastPortNumberN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1581,7 +1368,7 @@ Rectangle {
             property bool checkChangeInfoNetwork: isChangeInfoNetwork
             // The port shown when the column was built: an emptied field goes back to it.
             property string multiCastPortNPrev: recNetworkContent.multicastPortText()
-            property Item nextTabTarget: cbbSyslogEnableN
+            property Item nextTabTarget: recComboboxSyslogEnableN.combo
 
             signal keyPressed(var event)
 
@@ -1612,213 +1399,79 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxSyslogEnableN
         objectName: "recComboboxSyslogEnableN"
+        comboName: "cbbSyslogEnableN"
+        faceName: "txtComboboxSyslogEnableN"
         x: 0
-        y: txtEnableSysLogN.y
+        y: recNetworkName.txtEnableSysLogN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: "transparent"
-
-        CustomComboboxToMenu {
-            id: cbbSyslogEnableN
-            objectName: "cbbSyslogEnableN"
-
-            property Item nextTabTarget: cbbAllowDiscoveryEnableN
-
-            width: parent.width
-            height: parent.height
-            model: ["ON", "OFF"]
-            currentIndex: modelData.syslogEnable === true ? 0 : 1
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: {
-                txtComboboxSyslogEnableN.text = currentText
-                recNetworkContent.choiceChanged()
-                modelData.syslogEnable = currentIndex === 0
-            }
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: recComboboxAllowDiscoveryEnableN.combo
+        model: ["ON", "OFF"]
+        currentIndex: modelData.syslogEnable === true ? 0 : 1
+        onPicked: {
+            recNetworkContent.choiceChanged()
+            modelData.syslogEnable = entry === 0
         }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: "#3D474C"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbSyslogEnableN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxSyslogEnableN
-                objectName: "txtComboboxSyslogEnableN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        onChosen: recNetworkContent.choicePicked()
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxAllowDiscoveryEnableN
         objectName: "recComboboxAllowDiscoveryEnableN"
+        comboName: "cbbAllowDiscoveryEnableN"
+        faceName: "txtComboboxAllowDiscoveryEnableN"
         x: 0
-        y: txtEnableAllowDiscoveryN.y
+        y: recNetworkName.txtEnableAllowDiscoveryN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: "transparent"
         enabled: false
-
-        CustomComboboxToMenu {
-            id: cbbAllowDiscoveryEnableN
-            objectName: "cbbAllowDiscoveryEnableN"
-
-            property Item nextTabTarget: cbbNTPEnableN
-
-            width: parent.width
-            height: parent.height
-            model: ["ON", "OFF"]
-            currentIndex: modelData.allowDiscoveryEnable === true ? 0 : 1
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: {
-                txtComboboxAllowDiscoveryEnableN.text = currentText
-                recNetworkContent.choiceChanged()
-                modelData.allowDiscoveryEnable = currentIndex === 0
-            }
+        faceColor: "#606569"
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: recComboboxNTPEnableN.combo
+        model: ["ON", "OFF"]
+        currentIndex: modelData.allowDiscoveryEnable === true ? 0 : 1
+        onPicked: {
+            recNetworkContent.choiceChanged()
+            modelData.allowDiscoveryEnable = entry === 0
         }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbAllowDiscoveryEnableN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxAllowDiscoveryEnableN
-                objectName: "txtComboboxAllowDiscoveryEnableN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        onChosen: recNetworkContent.choicePicked()
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxNTPEnableN
         objectName: "recComboboxNTPEnableN"
+        comboName: "cbbNTPEnableN"
+        faceName: "txtComboboxNTPEnableN"
         x: 0
-        y: txtEnableNTPSettingN.y
+        y: recNetworkName.txtEnableNTPSettingN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         color: "transparent"
-
-        CustomComboboxToMenu {
-            id: cbbNTPEnableN
-            objectName: "cbbNTPEnableN"
-
-            property Item nextTabTarget: txtInServerAddress0N
-
-            width: parent.width
-            height: parent.height
-            model: ["ON", "OFF"]
-            currentIndex: modelData.ntpEnable === true ? 0 : 1
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: {
-                txtComboboxNTPEnableN.text = currentText
-                recNetworkContent.choiceChanged()
-                modelData.ntpEnable = currentIndex === 0
-            }
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: txtInServerAddress0N
+        model: ["ON", "OFF"]
+        currentIndex: modelData.ntpEnable === true ? 0 : 1
+        onPicked: {
+            recNetworkContent.choiceChanged()
+            modelData.ntpEnable = entry === 0
         }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: "#3D474C"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbNTPEnableN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxNTPEnableN
-                objectName: "txtComboboxNTPEnableN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        onChosen: recNetworkContent.choicePicked()
     }
 
     Rectangle {
         id: recTxtInServerAddress0N
         objectName: "recTxtInServerAddress0N"
         x: 0
-        y: txtServerAddressN.y
+        y: recNetworkName.txtServerAddressN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -1986,7 +1639,7 @@ Rectangle {
         id: recTxtInNTPPortNumberN
         objectName: "recTxtInNTPPortNumberN"
         x: 0
-        y: txtPortNumberNTPSettingN.y
+        y: recNetworkName.txtPortNumberNTPSettingN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -2002,7 +1655,7 @@ Rectangle {
 
             property bool checkChangeInfoNetwork: isChangeInfoNetwork
             property string ntpPortNPrev: "0"
-            property Item nextTabTarget: cbbTimeZoneN
+            property Item nextTabTarget: recComboboxTimeZoneN.combo
 
             text: recNetworkContent.ntpPortText()
             anchors.fill: parent
@@ -2020,140 +1673,52 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxTimeZoneN
         objectName: "recComboboxTimeZoneN"
+        comboName: "cbbTimeZoneN"
+        faceName: "txtComboboxTimeZoneN"
         x: 0
-        y: txtTimeZoneN.y
+        y: recNetworkName.txtTimeZoneN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: modelData.ntpEnable === true
         color: enabled ? "transparent" : "#606569"
-
-        CustomComboboxToMenu {
-            id: cbbTimeZoneN
-            objectName: "cbbTimeZoneN"
-
-            property Item nextTabTarget: cbbDayLightSavingTimeN
-
-            width: parent.width
-            height: parent.height
-            model: recNetworkContent.timeZones
-            currentIndex: modelData.ntpTimeZone
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: {
-                txtComboboxTimeZoneN.text = currentText
-                modelData.ntpTimeZone = currentIndex
-                recNetworkContent.choiceChanged()
-            }
+        faceColor: modelData.ntpEnable === true ? "#3D474C" : "#606569"
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: recComboboxDayLightSavingTimeN.combo
+        model: recNetworkContent.timeZones
+        currentIndex: modelData.ntpTimeZone
+        onPicked: {
+            modelData.ntpTimeZone = entry
+            recNetworkContent.choiceChanged()
         }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: modelData.ntpEnable === true ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbTimeZoneN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxTimeZoneN
-                objectName: "txtComboboxTimeZoneN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        onChosen: recNetworkContent.choicePicked()
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxDayLightSavingTimeN
         objectName: "recComboboxDayLightSavingTimeN"
+        comboName: "cbbDayLightSavingTimeN"
+        faceName: "txtComboboxDayLightSavingTimeN"
         x: 0
-        y: txtDaylightSavingTimeN.y
+        y: recNetworkName.txtDaylightSavingTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: modelData.ntpEnable === true
         color: enabled ? "transparent" : "#606569"
-
-        CustomComboboxToMenu {
-            id: cbbDayLightSavingTimeN
-            objectName: "cbbDayLightSavingTimeN"
-
-            property Item nextTabTarget: maCalendarStarDateN
-
-            width: parent.width
-            height: parent.height
-            model: ["ON", "OFF"]
-            currentIndex: modelData.ntpDaylightSavingTime === true ? 0 : 1
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: widthScale * 2
-                color: recNetworkContent.choiceBackground
-            }
-            onActivated: recNetworkContent.choicePicked()
-            onCurrentTextChanged: {
-                txtComboboxDayLightSavingTimeN.text = currentText
-                recNetworkContent.choiceChanged()
-                modelData.ntpDaylightSavingTime = currentIndex === 0
-            }
+        faceColor: modelData.ntpEnable === true ? "#3D474C" : "#606569"
+        comboColor: recNetworkContent.choiceBackground
+        frameShown: recNetworkContent.choiceFrameShown(combo)
+        tabTarget: maCalendarStarDateN
+        model: ["ON", "OFF"]
+        currentIndex: modelData.ntpDaylightSavingTime === true ? 0 : 1
+        onPicked: {
+            recNetworkContent.choiceChanged()
+            modelData.ntpDaylightSavingTime = entry === 0
         }
-
-        Rectangle {
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: modelData.ntpEnable === true ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.choiceFrameShown(cbbDayLightSavingTimeN) ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxDayLightSavingTimeN
-                objectName: "txtComboboxDayLightSavingTimeN"
-                x: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-        }
+        onChosen: recNetworkContent.choicePicked()
     }
 
     // The daylight-saving start and end rows: a date cell that drops a
@@ -2163,7 +1728,7 @@ Rectangle {
         id: recComboboxStartDateN
         objectName: "recComboboxStartDateN"
         x: 0
-        y: txtStartDateTimeN.y
+        y: recNetworkName.txtStartDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: recNetworkContent.daylightSavingOn()
@@ -2256,7 +1821,7 @@ Rectangle {
         id: recComboboxStartTimeN
         objectName: "recComboboxStartTimeN"
         x: recComboboxStartDateN.x + recComboboxStartDateN.width + widthScale * 10
-        y: txtStartDateTimeN.y
+        y: recNetworkName.txtStartDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -2298,7 +1863,7 @@ Rectangle {
         id: recComboboxEndDateN
         objectName: "recComboboxEndDateN"
         x: 0
-        y: txtEndDateTimeN.y
+        y: recNetworkName.txtEndDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         enabled: recNetworkContent.daylightSavingOn()
@@ -2391,7 +1956,7 @@ Rectangle {
         id: recComboboxEndTimeN
         objectName: "recComboboxEndTimeN"
         x: recComboboxEndDateN.x + recComboboxEndDateN.width + widthScale * 10
-        y: txtEndDateTimeN.y
+        y: recNetworkName.txtEndDateTimeN.y
         width: recNetworkContent.controlWidth
         height: heightItem
         radius: widthScale * 2
@@ -2429,15 +1994,12 @@ Rectangle {
         }
     }
 
-    Text {
+    KitLabel {
         id: txtMacAddressValueN
         objectName: "txtMacAddressValueN"
         x: 0
-        y: txtMacAddressN.y
+        y: recNetworkName.txtMacAddressN.y
         height: heightItem
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
         text: (modelData.macAddress === settingQML.strBlank && !chargerMode) ? "" : modelData.macAddress
     }
 }

@@ -104,15 +104,12 @@ Rectangle {
                 onReleased: systemMove = false
             }
 
-            Text {
+            KitLabel {
                 id: txtInputPWDHeaderTitle
                 objectName: "txtInputPWDHeaderTitle"
                 x: 10 * widthScale
                 height: inputPWDTitleBar.height
-                verticalAlignment: Text.AlignVCenter
                 text: subInputPWDHeaderTitle
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Image {

@@ -8,7 +8,7 @@ import "qrc:/"
 // mode (bar, closeBtn, recApplyBtn, needApplyNetwork, isShowingDlg,
 // isChangeInfoNetwork, indexNotification, deviceSettingIDArray, heightItem,
 // messageDialog, rootDeviceSettingCharger, recNetworkContentArea and the
-// charger's 28 row labels at their rows).
+// charger's 28 row labels at their rows, the shared NetworkLabelColumn).
 //
 // open() does what the charger dialog does when it is shown: loadPage() (the
 // list from appController.getDeviceSetting() when its first record is a
@@ -119,358 +119,40 @@ Item {
                     anchors.fill: parent
                     clip: true
 
-                    Rectangle {
+                    NetworkLabelColumn {
                         id: recNetworkName
-                        objectName: "recNetworkName"
+                        chargerRows: true
 
-                        property real marginChild: width * 2 / 5
-
-                        width: parent.width / 3
-                        height: parent.height
-                        color: "transparent"
-
-                    Text {
-                        id: txtDeviceIDFatherN
-                        objectName: "txtDeviceIDFatherN"
-                        x: marginLeft
-                        y: heightScale * 25
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        font.bold: true
-                        text: qsTr("Device ID")
-                    }
-
-                    Text {
-                        id: txtDeviceIDN
-                        objectName: "txtDeviceIDN"
-                        x: recNetworkName.marginChild
-                        y: heightScale * 25
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Device ID")
-                    }
-
-                    Text {
-                        id: txtIPSettingN
-                        objectName: "txtIPSettingN"
-                        x: marginLeft
-                        y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + heightScale * 10
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        font.bold: true
-                        text: qsTr("IP Setting")
-                    }
-
-                    Text {
-                        id: txtModeN
-                        objectName: "txtModeN"
-                        x: recNetworkName.marginChild
-                        y: txtIPSettingN.y
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Mode")
-                    }
-
-                    Text {
-                        id: txtIPAddressN
-                        objectName: "txtIPAddressN"
-                        x: recNetworkName.marginChild
-                        y: txtModeN.y + txtModeN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("IP Address")
-                    }
-
-                    Text {
-                        id: txtSubnetMaskN
-                        objectName: "txtSubnetMaskN"
-                        x: recNetworkName.marginChild
-                        y: txtIPAddressN.y + txtIPAddressN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Subnet Mask")
-                    }
-
-                    Text {
-                        id: txtGatewayAddressN
-                        objectName: "txtGatewayAddressN"
-                        x: recNetworkName.marginChild
-                        y: txtSubnetMaskN.y + txtSubnetMaskN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Gateway Address")
-                    }
-
-                    Text {
-                        id: txtRemoteControlN
-                        objectName: "txtRemoteControlN"
-                        x: marginLeft
-                        y: txtGatewayAddressN.y + txtGatewayAddressN.height + heightScale * 10
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        font.bold: true
-                        text: qsTr("Remote Control")
-                    }
-
-                    Text {
-                        id: txtPortNumberN
-                        objectName: "txtPortNumberN"
-                        x: recNetworkName.marginChild
-                        y: txtRemoteControlN.y
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Port Number")
-                    }
-
-                    Text {
-                        id: txtNotificationN
-                        objectName: "txtNotificationN"
-                        x: recNetworkName.marginChild
-                        y: txtPortNumberN.y + txtPortNumberN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Notification")
-                    }
-
-                    Text {
-                        id: txtChargeRateNotificationN
-                        objectName: "txtChargeRateNotificationN"
-                        x: recNetworkName.marginChild
-                        y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Charge Rate Notification")
-                    }
-
-                    Text {
-                        id: txtChargeTimeNotificationN
-                        objectName: "txtChargeTimeNotificationN"
-                        x: recNetworkName.marginChild
-                        y: txtChargeRateNotificationN.y + txtChargeRateNotificationN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Charge Time Notification")
-                    }
-
-                    Text {
-                        id: txtMulticastIPAddressN
-                        objectName: "txtMulticastIPAddressN"
-                        x: recNetworkName.marginChild
-                        y: txtChargeTimeNotificationN.y + txtChargeTimeNotificationN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Multicast IP Address")
-                    }
-
-                    Text {
-                        id: txtMulticastPortNumberN
-                        objectName: "txtMulticastPortNumberN"
-                        x: recNetworkName.marginChild
-                        y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Multicast Port Number")
-                    }
-
-                    Text {
-                        id: txtSyslogN
-                        objectName: "txtSyslogN"
-                        x: marginLeft
-                        y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + heightScale * 10
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        font.bold: true
-                        text: qsTr("Syslog")
-                    }
-
-                    Text {
-                        id: txtEnableSysLogN
-                        objectName: "txtEnableSysLogN"
-                        x: recNetworkName.marginChild
-                        y: txtSyslogN.y
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Enable")
-                    }
-
-                    Text {
-                        id: txtAllowDiscoveryN
-                        objectName: "txtAllowDiscoveryN"
-                        x: marginLeft
-                        y: txtSyslogN.y + txtSyslogN.height + heightScale * 10
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        font.bold: true
-                        text: qsTr("Allow Discovery")
-                    }
-
-                    Text {
-                        id: txtEnableAllowDiscoveryN
-                        objectName: "txtEnableAllowDiscoveryN"
-                        x: recNetworkName.marginChild
-                        y: txtAllowDiscoveryN.y
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Enable")
-                    }
-
-                    Text {
-                        id: txtNTPSettingN
-                        objectName: "txtNTPSettingN"
-                        x: marginLeft
-                        y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + heightScale * 10
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        font.bold: true
-                        text: qsTr("NTP Setting")
-                    }
-
-                    Text {
-                        id: txtEnableNTPSettingN
-                        objectName: "txtEnableNTPSettingN"
-                        x: recNetworkName.marginChild
-                        y: txtNTPSettingN.y
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Enable")
-                    }
-
-                    Text {
-                        id: txtServerAddressN
-                        objectName: "txtServerAddressN"
-                        x: recNetworkName.marginChild
-                        y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Server Address")
-                    }
-
-                    Text {
-                        id: txtPortNumberNTPSettingN
-                        objectName: "txtPortNumberNTPSettingN"
-                        x: recNetworkName.marginChild
-                        y: txtServerAddressN.y + txtServerAddressN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Port Number")
-                    }
-
-                    Text {
-                        id: txtTimeZoneN
-                        objectName: "txtTimeZoneN"
-                        x: recNetworkName.marginChild
-                        y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Time Zone")
-                    }
-
-                    Text {
-                        id: txtDaylightSavingTimeN
-                        objectName: "txtDaylightSavingTimeN"
-                        x: recNetworkName.marginChild
-                        y: txtTimeZoneN.y + txtTimeZoneN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Daylight Saving Time")
-                    }
-
-                    Text {
-                        id: txtStartDateTimeN
-                        objectName: "txtStartDateTimeN"
-                        x: recNetworkName.marginChild
-                        y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Start Date & Time")
-                    }
-
-                    Text {
-                        id: txtEndDateTimeN
-                        objectName: "txtEndDateTimeN"
-                        x: recNetworkName.marginChild
-                        y: txtStartDateTimeN.y + txtStartDateTimeN.height + heightScale * 5
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("End Date & Time")
-                    }
-
-                    Text {
-                        id: txtMacAddressFatherN
-                        objectName: "txtMacAddressFatherN"
-                        x: marginLeft
-                        y: txtEndDateTimeN.y + txtEndDateTimeN.height + heightScale * 10
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        font.bold: true
-                        text: qsTr("Mac Address")
-                    }
-
-                    Text {
-                        id: txtMacAddressN
-                        objectName: "txtMacAddressN"
-                        x: recNetworkName.marginChild
-                        y: txtMacAddressFatherN.y
-                        height: heightItem
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        text: qsTr("Mac Address")
-                    }
+                        Component.onCompleted: {
+                            txtDeviceIDFatherN.text = qsTr("Device ID")
+                            txtDeviceIDN.text = qsTr("Device ID")
+                            txtIPSettingN.text = qsTr("IP Setting")
+                            txtModeN.text = qsTr("Mode")
+                            txtIPAddressN.text = qsTr("IP Address")
+                            txtSubnetMaskN.text = qsTr("Subnet Mask")
+                            txtGatewayAddressN.text = qsTr("Gateway Address")
+                            txtRemoteControlN.text = qsTr("Remote Control")
+                            txtPortNumberN.text = qsTr("Port Number")
+                            txtNotificationN.text = qsTr("Notification")
+                            txtChargeRateNotificationN.text = qsTr("Charge Rate Notification")
+                            txtChargeTimeNotificationN.text = qsTr("Charge Time Notification")
+                            txtMulticastIPAddressN.text = qsTr("Multicast IP Address")
+                            txtMulticastPortNumberN.text = qsTr("Multicast Port Number")
+                            txtSyslogN.text = qsTr("Syslog")
+                            txtEnableSysLogN.text = qsTr("Enable")
+                            txtAllowDiscoveryN.text = qsTr("Allow Discovery")
+                            txtEnableAllowDiscoveryN.text = qsTr("Enable")
+                            txtNTPSettingN.text = qsTr("NTP Setting")
+                            txtEnableNTPSettingN.text = qsTr("Enable")
+                            txtServerAddressN.text = qsTr("Server Address")
+                            txtPortNumberNTPSettingN.text = qsTr("Port Number")
+                            txtTimeZoneN.text = qsTr("Time Zone")
+                            txtDaylightSavingTimeN.text = qsTr("Daylight Saving Time")
+                            txtStartDateTimeN.text = qsTr("Start Date & Time")
+                            txtEndDateTimeN.text = qsTr("End Date & Time")
+                            txtMacAddressFatherN.text = qsTr("Mac Address")
+                            txtMacAddressN.text = qsTr("Mac Address")
+                        }
                     }
 
                     Repeater {

@@ -6,7 +6,7 @@ import Spectrall.Test 1.0
 // (DeviceSettingsMainWindow) per test, real Device/Channel records handed out
 // by the fake controller's getDeviceSetting(), lookups by objectName and the
 // answers to the dialog's boxes.
-TestCase {
+SpectrallTestCase {
     id: base
 
     when: windowShown
@@ -27,6 +27,7 @@ TestCase {
     // records before its scene keeps them).
     function init() {
         scene = null
+        foundByName = {}
         records = []
         DeviceSettingsRecords.clear()
     }
@@ -81,21 +82,10 @@ TestCase {
     // Every object below `item`: items, the windows and pop-ups declared in
     // them, and the pop-ups' content.
     function visitAll(item, visit) {
-        var seen = []
-        function walk(o) {
-            if (!o || seen.indexOf(o) >= 0)
-                return
-            seen.push(o)
+        walkObjects(item, function (o) {
             visit(o)
-            var lists = [o.children, o.resources, o.data]
-            for (var l = 0; l < lists.length; ++l) {
-                for (var i = 0; lists[l] && i < lists[l].length; ++i)
-                    walk(lists[l][i])
-            }
-            if (o.contentItem)
-                walk(o.contentItem)
-        }
-        walk(item)
+            return false
+        })
     }
 
     function findIn(item, name) {
@@ -112,8 +102,31 @@ TestCase {
         return list
     }
 
+    // The first object of each name in the dialog, kept while that object
+    // stays in it: a walk of the whole dialog takes long, and the tests look
+    // the same names up again and again.
+    property var foundByName: ({})
+
+    function isInDialog(o) {
+        for (var p = o; p; p = p.parent) {
+            if (p === dlg)
+                return true
+        }
+        return false
+    }
+
     function find(name) {
-        var found = findIn(dlg, name)
+        var kept = foundByName[name]
+        if (kept && kept.objectName === name && isInDialog(kept))
+            return kept
+        // One walk notes the first object of every name.
+        var index = {}
+        visitAll(dlg, function (o) {
+            if (o.objectName && index[o.objectName] === undefined)
+                index[o.objectName] = o
+        })
+        foundByName = index
+        var found = index[name] || null
         verify(found !== null, "no " + name)
         return found
     }

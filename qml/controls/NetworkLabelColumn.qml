@@ -1,0 +1,296 @@
+import QtQuick 2.15
+
+// The label column of a Network settings page: device ID, IP setting, remote
+// control and notifications, syslog, discovery, NTP and the MAC address, one
+// label per row at the height the device columns beside it take their rows
+// from (recNetworkName.txtIPAddressN.y ...). Its dialog sets the texts.
+Rectangle {
+    id: recNetworkName
+    objectName: "recNetworkName"
+
+    property real marginChild: width * 2 / 5
+    // The notification block of a charger: charge rate and charge time rows in
+    // place of the audio level row.
+    property bool chargerRows: false
+
+    // The labels, for the texts their dialog sets and the rows of the device
+    // columns beside them.
+    property alias txtDeviceIDFatherN: txtDeviceIDFatherN
+    property alias txtDeviceIDN: txtDeviceIDN
+    property alias txtIPSettingN: txtIPSettingN
+    property alias txtModeN: txtModeN
+    property alias txtIPAddressN: txtIPAddressN
+    property alias txtSubnetMaskN: txtSubnetMaskN
+    property alias txtGatewayAddressN: txtGatewayAddressN
+    property alias txtRemoteControlN: txtRemoteControlN
+    property alias txtPortNumberN: txtPortNumberN
+    property alias txtNotificationN: txtNotificationN
+    property alias txtAudioLevelNotificationN: txtAudioLevelNotificationN
+    property alias txtChargeRateNotificationN: txtChargeRateNotificationN
+    property alias txtChargeTimeNotificationN: txtChargeTimeNotificationN
+    property alias txtMulticastIPAddressN: txtMulticastIPAddressN
+    property alias txtMulticastPortNumberN: txtMulticastPortNumberN
+    property alias txtSyslogN: txtSyslogN
+    property alias txtEnableSysLogN: txtEnableSysLogN
+    property alias txtAllowDiscoveryN: txtAllowDiscoveryN
+    property alias txtEnableAllowDiscoveryN: txtEnableAllowDiscoveryN
+    property alias txtNTPSettingN: txtNTPSettingN
+    property alias txtEnableNTPSettingN: txtEnableNTPSettingN
+    property alias txtServerAddressN: txtServerAddressN
+    property alias txtPortNumberNTPSettingN: txtPortNumberNTPSettingN
+    property alias txtTimeZoneN: txtTimeZoneN
+    property alias txtDaylightSavingTimeN: txtDaylightSavingTimeN
+    property alias txtStartDateTimeN: txtStartDateTimeN
+    property alias txtEndDateTimeN: txtEndDateTimeN
+    property alias txtMacAddressFatherN: txtMacAddressFatherN
+    property alias txtMacAddressN: txtMacAddressN
+
+    x: 0
+    y: 0
+    width: parent.width / 3
+    height: parent.height
+    color: "transparent"
+
+    KitLabel {
+        id: txtDeviceIDFatherN
+        objectName: "txtDeviceIDFatherN"
+        x: marginLeft
+        y: heightScale * 25
+        height: heightItem
+        font.bold: true
+    }
+
+    KitLabel {
+        id: txtDeviceIDN
+        objectName: "txtDeviceIDN"
+        x: recNetworkName.marginChild
+        y: heightScale * 25
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtIPSettingN
+        objectName: "txtIPSettingN"
+        x: marginLeft
+        y: txtDeviceIDFatherN.y + txtDeviceIDFatherN.height + heightScale * 10
+        height: heightItem
+        font.bold: true
+    }
+
+    KitLabel {
+        id: txtModeN
+        objectName: "txtModeN"
+        x: recNetworkName.marginChild
+        y: txtIPSettingN.y
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtIPAddressN
+        objectName: "txtIPAddressN"
+        x: recNetworkName.marginChild
+        y: txtModeN.y + txtModeN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtSubnetMaskN
+        objectName: "txtSubnetMaskN"
+        x: recNetworkName.marginChild
+        y: txtIPAddressN.y + txtIPAddressN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtGatewayAddressN
+        objectName: "txtGatewayAddressN"
+        x: recNetworkName.marginChild
+        y: txtSubnetMaskN.y + txtSubnetMaskN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtRemoteControlN
+        objectName: "txtRemoteControlN"
+        x: marginLeft
+        y: txtGatewayAddressN.y + txtGatewayAddressN.height + heightScale * 10
+        height: heightItem
+        font.bold: true
+    }
+
+    KitLabel {
+        id: txtPortNumberN
+        objectName: "txtPortNumberN"
+        x: recNetworkName.marginChild
+        y: txtRemoteControlN.y
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtNotificationN
+        objectName: "txtNotificationN"
+        x: recNetworkName.marginChild
+        y: txtPortNumberN.y + txtPortNumberN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtAudioLevelNotificationN
+        objectName: "txtAudioLevelNotificationN"
+        visible: !chargerRows
+        x: recNetworkName.marginChild
+        y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtChargeRateNotificationN
+        objectName: "txtChargeRateNotificationN"
+        visible: chargerRows
+        x: recNetworkName.marginChild
+        y: txtNotificationN.y + txtNotificationN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtChargeTimeNotificationN
+        objectName: "txtChargeTimeNotificationN"
+        visible: chargerRows
+        x: recNetworkName.marginChild
+        y: txtChargeRateNotificationN.y + txtChargeRateNotificationN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtMulticastIPAddressN
+        objectName: "txtMulticastIPAddressN"
+        x: recNetworkName.marginChild
+        y: (chargerRows ? txtChargeTimeNotificationN.y + txtChargeTimeNotificationN.height
+                         : txtAudioLevelNotificationN.y + txtAudioLevelNotificationN.height) + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtMulticastPortNumberN
+        objectName: "txtMulticastPortNumberN"
+        x: recNetworkName.marginChild
+        y: txtMulticastIPAddressN.y + txtMulticastIPAddressN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtSyslogN
+        objectName: "txtSyslogN"
+        x: marginLeft
+        y: txtMulticastPortNumberN.y + txtMulticastPortNumberN.height + heightScale * 10
+        height: heightItem
+        font.bold: true
+    }
+
+    KitLabel {
+        id: txtEnableSysLogN
+        objectName: "txtEnableSysLogN"
+        x: recNetworkName.marginChild
+        y: txtSyslogN.y
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtAllowDiscoveryN
+        objectName: "txtAllowDiscoveryN"
+        x: marginLeft
+        y: txtSyslogN.y + txtSyslogN.height + heightScale * 10
+        height: heightItem
+        font.bold: true
+    }
+
+    KitLabel {
+        id: txtEnableAllowDiscoveryN
+        objectName: "txtEnableAllowDiscoveryN"
+        x: recNetworkName.marginChild
+        y: txtAllowDiscoveryN.y
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtNTPSettingN
+        objectName: "txtNTPSettingN"
+        x: marginLeft
+        y: txtAllowDiscoveryN.y + txtAllowDiscoveryN.height + heightScale * 10
+        height: heightItem
+        font.bold: true
+    }
+
+    KitLabel {
+        id: txtEnableNTPSettingN
+        objectName: "txtEnableNTPSettingN"
+        x: recNetworkName.marginChild
+        y: txtNTPSettingN.y
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtServerAddressN
+        objectName: "txtServerAddressN"
+        x: recNetworkName.marginChild
+        y: txtEnableNTPSettingN.y + txtEnableNTPSettingN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtPortNumberNTPSettingN
+        objectName: "txtPortNumberNTPSettingN"
+        x: recNetworkName.marginChild
+        y: txtServerAddressN.y + txtServerAddressN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtTimeZoneN
+        objectName: "txtTimeZoneN"
+        x: recNetworkName.marginChild
+        y: txtPortNumberNTPSettingN.y + txtPortNumberNTPSettingN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtDaylightSavingTimeN
+        objectName: "txtDaylightSavingTimeN"
+        x: recNetworkName.marginChild
+        y: txtTimeZoneN.y + txtTimeZoneN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtStartDateTimeN
+        objectName: "txtStartDateTimeN"
+        x: recNetworkName.marginChild
+        y: txtDaylightSavingTimeN.y + txtDaylightSavingTimeN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtEndDateTimeN
+        objectName: "txtEndDateTimeN"
+        x: recNetworkName.marginChild
+        y: txtStartDateTimeN.y + txtStartDateTimeN.height + heightScale * 5
+        height: heightItem
+    }
+
+    KitLabel {
+        id: txtMacAddressFatherN
+        objectName: "txtMacAddressFatherN"
+        x: marginLeft
+        y: txtEndDateTimeN.y + txtEndDateTimeN.height + heightScale * 10
+        height: heightItem
+        font.bold: true
+    }
+
+    KitLabel {
+        id: txtMacAddressN
+        objectName: "txtMacAddressN"
+        x: recNetworkName.marginChild
+        y: txtMacAddressFatherN.y
+        height: heightItem
+    }
+}

@@ -1,0 +1,82 @@
+import QtQuick 2.15
+
+// A drop-down field of the settings columns: the drop-down itself (combo,
+// found by comboName) under a face that shows its current text (face, found
+// by faceName) with the open mark at the right. picked() follows every change
+// of the current entry, chosen() a user's pick. A field whose face shows
+// something else than the current entry sets faceFollows to false and writes
+// the face itself.
+Rectangle {
+    id: field
+
+    property alias combo: comboBox
+    property alias face: txtFace
+    property alias comboName: comboBox.objectName
+    property alias faceName: txtFace.objectName
+    property alias model: comboBox.model
+    property alias currentIndex: comboBox.currentIndex
+    property color faceColor: "#3D474C"
+    property color comboColor: "#7da7b2"
+    property bool faceFollows: true
+    // Where Tab leads from the drop-down.
+    property Item tabTarget: field
+    // The focus frame: the drop-down has the focus from a click or Tab.
+    property bool frameShown: comboBox.activeFocus && !comboBox.needToHideFocus
+
+    signal picked(int entry)
+    signal chosen(int entry)
+
+    width: 150 * widthScale
+    height: heightItem
+    color: "transparent"
+
+    CustomComboboxToMenu {
+        id: comboBox
+
+        property Item nextTabTarget: field.tabTarget
+
+        KeyNavigation.tab: nextTabTarget
+        background: Rectangle {
+            color: field.comboColor
+            radius: 2 * widthScale
+        }
+        onCurrentTextChanged: {
+            if (field.faceFollows)
+                txtFace.text = currentText
+            field.picked(currentIndex)
+        }
+        onActivated: field.chosen(index)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: field.faceColor
+        radius: 2 * widthScale
+        border.width: 1 * widthScale
+        border.color: field.frameShown ? settingQML.focusedButtonBoderColor : "white"
+
+        Text {
+            id: txtFace
+            x: 10 * widthScale
+            y: parent.height / 2 - height / 2
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+
+        Rectangle {
+            width: 20 * widthScale
+            height: parent.height
+            anchors.right: parent.right
+            color: "transparent"
+            radius: 2 * widthScale
+
+            Image {
+                width: parent.width / 2
+                height: width
+                anchors.centerIn: parent
+                source: "qrc:/resource/Open_Unit.png"
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+    }
+}

@@ -1,0 +1,1091 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// Group/Channel page of the receiver Device Settings dialog: the group x
+// channel frequency table, which scrolls sideways under its header and group
+// enable row.
+Item {
+    id: groupChannelContent
+    objectName: "groupChannelContent"
+
+    readonly property Item table: lvGroupChannel
+    readonly property var checkImages: [imgGroupChannelValue01, imgGroupChannelValue02, imgGroupChannelValue03,
+        imgGroupChannelValue04, imgGroupChannelValue05, imgGroupChannelValue06, imgGroupChannelValue07,
+        imgGroupChannelValue08, imgGroupChannelValue09, imgGroupChannelValue10, imgGroupChannelValue11,
+        imgGroupChannelValue12, imgGroupChannelValue13, imgGroupChannelValue14, imgGroupChannelValue15,
+        imgGroupChannelValue16, imgGroupChannelValue17]
+
+    // The texts of the labels, in the language chosen.
+    function changeTranslator() {
+        headerCHGrGroupChannel.text = qsTranslate("DLDeviceSetting", "CH/Gr")
+        headerEnableGroupChannel.text = qsTranslate("DLDeviceSetting", "Enable")
+    }
+
+    property int tabIndex: bar.currentIndex
+
+    onTabIndexChanged: {
+        if (tabIndex === 2) {
+            closeBtn.nextTabTarget = lvGroupChannel
+            recApplyBtn.backTabTarget = resetBtn
+        }
+    }
+
+    Rectangle {
+        id: recGroupChannelFrame
+        anchors.fill: parent
+        color: "transparent"
+        clip: true
+
+        Flickable {
+            id: flkGroupChannel
+            objectName: "flkGroupChannel"
+            x: 14 * widthScale
+            y: 14 * heightScale
+            width: parent.width - 2 * x
+            height: parent.height - y - 80 * heightScale
+            contentWidth: rowHeaderGrCh.implicitWidth
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            interactive: false
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Rectangle {
+                id: recGroupChannel
+                objectName: "recGroupChannel"
+
+                // Delete empties the text of the cell that takes key entry;
+                // any other key leaves it as it is.
+                function processKeys(valueOfKey, indexColumn, indexRow, text) {
+                    if (valueOfKey == settingQML.valueOfKeyDelete) {
+                        console.debug("DLDeviceSetting: Delete " + valueOfKey + " on group " + indexColumn
+                                      + ", row " + indexRow)
+                        return ""
+                    }
+                    return text
+                }
+
+                width: flkGroupChannel.contentWidth
+                height: isLarkTable() ? flkGroupChannel.height + baseSmallRowHeight - 10
+                                      : flkGroupChannel.height - 10
+                color: "transparent"
+                border.color: "#222d33"
+                border.width: widthScale
+                clip: true
+
+                Rectangle {
+                    id: txGroupChannelHeader
+                    objectName: "txGroupChannelHeader"
+                    x: recGroupChannel.border.width
+                    y: recGroupChannel.border.width
+                    width: parent.width - 2 * recGroupChannel.border.width
+                    height: baseSmallRowHeight
+                    z: 1
+                    color: "transparent"
+
+                    Row {
+                        id: rowHeaderGrCh
+                        objectName: "rowHeaderGrCh"
+                        width: parent.width
+                        height: parent.height
+                        spacing: 0
+                        clip: true
+
+                        CustomResizeHeader {
+                            id: headerCHGrGroupChannel
+                            objectName: "headerCHGrGroupChannel"
+                            width: widthChGrGroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthChGrGroupChannelHeader
+                            itemColor: "#adbec4"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthChGrGroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue01GroupChannel
+                            objectName: "headerValue01GroupChannel"
+                            width: widthValue01GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "01" : "BA"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue01GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue02GroupChannel
+                            objectName: "headerValue02GroupChannel"
+                            width: widthValue02GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "02" : "BB"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue02GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue03GroupChannel
+                            objectName: "headerValue03GroupChannel"
+                            width: widthValue03GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "03" : "BC"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue03GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue04GroupChannel
+                            objectName: "headerValue04GroupChannel"
+                            width: widthValue04GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "04" : "BD"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue04GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue05GroupChannel
+                            objectName: "headerValue05GroupChannel"
+                            width: widthValue05GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "05" : "BE"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue05GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue06GroupChannel
+                            objectName: "headerValue06GroupChannel"
+                            width: widthValue06GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "06" : "BF"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue06GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue07GroupChannel
+                            objectName: "headerValue07GroupChannel"
+                            width: widthValue07GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "07" : "BG"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue07GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue08GroupChannel
+                            objectName: "headerValue08GroupChannel"
+                            width: widthValue08GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "08" : "BH"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue08GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue09GroupChannel
+                            objectName: "headerValue09GroupChannel"
+                            width: widthValue09GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "09" : "BI"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue09GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue10GroupChannel
+                            objectName: "headerValue10GroupChannel"
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            text: isserialmode == settingQML.deviceWrenSeries ? "10" : "BJ"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue11GroupChannel
+                            objectName: "headerValue11GroupChannel"
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            visible: isLarkTable()
+                            text: isserialmode == settingQML.deviceWrenSeries ? "11" : "BK"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue12GroupChannel
+                            objectName: "headerValue12GroupChannel"
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            visible: isLarkTable()
+                            text: isserialmode == settingQML.deviceWrenSeries ? "12" : "B1"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue13GroupChannel
+                            objectName: "headerValue13GroupChannel"
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            visible: isLarkTable()
+                            text: isserialmode == settingQML.deviceWrenSeries ? "13" : "B2"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue14GroupChannel
+                            objectName: "headerValue14GroupChannel"
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            visible: isLarkTable()
+                            text: isserialmode == settingQML.deviceWrenSeries ? "14" : "B3"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue15GroupChannel
+                            objectName: "headerValue15GroupChannel"
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            visible: isLarkTable()
+                            text: isserialmode == settingQML.deviceWrenSeries ? "15" : "B4"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue16GroupChannel
+                            objectName: "headerValue16GroupChannel"
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            visible: isLarkTable()
+                            text: isserialmode == settingQML.deviceWrenSeries ? "16" : "B5"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValue17GroupChannel
+                            objectName: "headerValue17GroupChannel"
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                            visible: isLarkTable()
+                            text: isserialmode == settingQML.deviceWrenSeries ? "17" : "B6"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthValue10GroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        CustomResizeHeader {
+                            id: headerValueGroupChanneEnd
+                            objectName: "headerValueGroupChanneEnd"
+                            width: widthValueGroupChannelEndHeader
+                            height: parent.height
+                            minimumWidth: minwidthValueGroupChannelHeader
+                            itemColor: "#adbec4"
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: heightScale
+                        color: settingQML.normalCellBoderColor
+                        z: 1
+                    }
+                }
+
+                // The group enable marks: blank until the dialog loads a
+                // receiver's table (getCheckGroupImage); a click switches a group.
+                Rectangle {
+                    id: txGroupChannelEnable
+                    objectName: "txGroupChannelEnable"
+                    x: recGroupChannel.border.width
+                    y: txGroupChannelHeader.y + txGroupChannelHeader.height
+                    width: recGroupChannel.width - 2 * recGroupChannel.border.width
+                    height: baseSmallRowHeight
+                    z: 1
+                    color: "transparent"
+                    visible: !isLarkTable()
+
+                    Row {
+                        width: parent.width
+                        height: parent.height
+                        spacing: 0
+                        clip: true
+
+                        CustomResizeHeader {
+                            id: headerEnableGroupChannel
+                            objectName: "headerEnableGroupChannel"
+                            width: widthChGrGroupChannelHeader
+                            height: parent.height
+                            minimumWidth: minwidthChGrGroupChannelHeader
+                            itemColor: "#adbec4"
+                            onSeperatorMoved: resizeGroupChannelColumn("widthChGrGroupChannelHeader", minimumWidth, movement)
+                        }
+
+                        Rectangle {
+                            width: widthValue01GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue01
+                                objectName: "imgGroupChannelValue01"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue01"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(1)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue02GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue02
+                                objectName: "imgGroupChannelValue02"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue02"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(2)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue03GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue03
+                                objectName: "imgGroupChannelValue03"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue03"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(3)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue04GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue04
+                                objectName: "imgGroupChannelValue04"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue04"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(4)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue05GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue05
+                                objectName: "imgGroupChannelValue05"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue05"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(5)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue06GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue06
+                                objectName: "imgGroupChannelValue06"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue06"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(6)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue07GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue07
+                                objectName: "imgGroupChannelValue07"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue07"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(7)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue08GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue08
+                                objectName: "imgGroupChannelValue08"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue08"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(8)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue09GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue09
+                                objectName: "imgGroupChannelValue09"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue09"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(9)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+
+                            Image {
+                                id: imgGroupChannelValue10
+                                objectName: "imgGroupChannelValue10"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue10"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(10)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+                            visible: isLarkTable()
+
+                            Image {
+                                id: imgGroupChannelValue11
+                                objectName: "imgGroupChannelValue11"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue11"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(11)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+                            visible: isLarkTable()
+
+                            Image {
+                                id: imgGroupChannelValue12
+                                objectName: "imgGroupChannelValue12"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue12"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(12)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+                            visible: isLarkTable()
+
+                            Image {
+                                id: imgGroupChannelValue13
+                                objectName: "imgGroupChannelValue13"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue13"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(13)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+                            visible: isLarkTable()
+
+                            Image {
+                                id: imgGroupChannelValue14
+                                objectName: "imgGroupChannelValue14"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue14"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(14)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+                            visible: isLarkTable()
+
+                            Image {
+                                id: imgGroupChannelValue15
+                                objectName: "imgGroupChannelValue15"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue15"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(15)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+                            visible: isLarkTable()
+
+                            Image {
+                                id: imgGroupChannelValue16
+                                objectName: "imgGroupChannelValue16"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue16"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(16)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+                            visible: isLarkTable()
+
+                            Image {
+                                id: imgGroupChannelValue17
+                                objectName: "imgGroupChannelValue17"
+                                x: 10 * widthScale
+                                y: parent.height / 2 - height / 2
+                                height: 14 * heightScale
+                                width: height
+                                fillMode: Image.PreserveAspectFit
+                                source: ""
+                            }
+
+                            MouseArea {
+                                objectName: "maGroupChannelValue17"
+                                anchors.fill: parent
+                                onClicked: toggleGroupEnable(17)
+                            }
+                        }
+
+                        Rectangle {
+                            width: widthValue10GroupChannelHeader
+                            height: parent.height
+                            color: "transparent"
+                        }
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: heightScale
+                        color: settingQML.normalCellBoderColor
+                        z: 1
+                    }
+                }
+
+                ListView {
+                    id: lvGroupChannel
+                    objectName: "lvGroupChannel"
+
+                    // Column of the cell that takes the focus when the current row changes.
+                    property int currentColumn: 0
+                    property bool navigatedByKey: false
+                    property bool navigatedToCellByMouse: false
+
+                    x: recGroupChannel.border.width
+                    y: isLarkTable() ? txGroupChannelHeader.y + txGroupChannelHeader.height
+                                     : txGroupChannelEnable.y + txGroupChannelEnable.height
+                    width: parent.width - 2 * recGroupChannel.border.width
+                    height: parent.height - txGroupChannelEnable.height - txGroupChannelHeader.height
+                            - 2 * recGroupChannel.border.width
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    keyNavigationEnabled: true
+                    currentIndex: -1
+                    KeyNavigation.tab: importBtn
+
+                    onCurrentIndexChanged: focusCurrentColumn()
+
+                    delegate: Rectangle {
+                        id: rowDelegate
+
+                        property Item recCellGrCh01Property: recCellGrCh01
+                        property Item recCellGrCh02Property: recCellGrCh02
+                        property Item recCellGrCh03Property: recCellGrCh03
+                        property Item recCellGrCh04Property: recCellGrCh04
+                        property Item recCellGrCh05Property: recCellGrCh05
+                        property Item recCellGrCh06Property: recCellGrCh06
+                        property Item recCellGrCh07Property: recCellGrCh07
+                        property Item recCellGrCh08Property: recCellGrCh08
+                        property Item recCellGrCh09Property: recCellGrCh09
+                        property Item recCellGrCh10Property: recCellGrCh10
+                        property Item recCellGrCh11Property: recCellGrCh11
+                        property Item recCellGrCh12Property: recCellGrCh12
+                        property Item recCellGrCh13Property: recCellGrCh13
+                        property Item recCellGrCh14Property: recCellGrCh14
+                        property Item recCellGrCh15Property: recCellGrCh15
+                        property Item recCellGrCh16Property: recCellGrCh16
+                        property Item recCellGrCh17Property: recCellGrCh17
+                        property var columnList: [recCellGrCh01Property, recCellGrCh02Property, recCellGrCh03Property,
+                            recCellGrCh04Property, recCellGrCh05Property, recCellGrCh06Property, recCellGrCh07Property,
+                            recCellGrCh08Property, recCellGrCh09Property, recCellGrCh10Property, recCellGrCh11Property,
+                            recCellGrCh12Property, recCellGrCh13Property, recCellGrCh14Property, recCellGrCh15Property,
+                            recCellGrCh16Property, recCellGrCh17Property]
+
+                        width: lvGroupChannel.width - widthScale
+                        height: baseRowHeight
+                        color: "transparent"
+
+                        Row {
+                            id: rowGroupChannel
+                            objectName: "rowGroupChannel"
+                            width: parent.width
+                            height: parent.height
+                            spacing: 0
+                            clip: true
+
+                            Rectangle {
+                                id: recGrChIndex
+                                objectName: "recGrChIndex"
+                                width: widthChGrGroupChannelHeader
+                                height: parent.height
+                                color: "transparent"
+                                border.color: settingQML.normalCellBoderColor
+
+                                KitLabel {
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    text: index + 1
+                                    horizontalAlignment: Text.AlignHCenter
+                                }
+
+                                MouseArea {
+                                    anchors.fill: parent
+                                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                    onClicked: clickChannelIndex(index, mouse.modifiers)
+                                }
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh01
+                                objectName: "recCellGrCh01"
+                                groupNumber: 1
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue01GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh01
+                                rightTarget: recCellGrCh02
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh02
+                                objectName: "recCellGrCh02"
+                                groupNumber: 2
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue02GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh01
+                                rightTarget: recCellGrCh03
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh03
+                                objectName: "recCellGrCh03"
+                                groupNumber: 3
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue03GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh02
+                                rightTarget: recCellGrCh04
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh04
+                                objectName: "recCellGrCh04"
+                                groupNumber: 4
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue04GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh03
+                                rightTarget: recCellGrCh05
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh05
+                                objectName: "recCellGrCh05"
+                                groupNumber: 5
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue05GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh04
+                                rightTarget: recCellGrCh06
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh06
+                                objectName: "recCellGrCh06"
+                                groupNumber: 6
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue06GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh05
+                                rightTarget: recCellGrCh07
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh07
+                                objectName: "recCellGrCh07"
+                                groupNumber: 7
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue07GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh06
+                                rightTarget: recCellGrCh08
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh08
+                                objectName: "recCellGrCh08"
+                                groupNumber: 8
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue08GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh07
+                                rightTarget: recCellGrCh09
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh09
+                                objectName: "recCellGrCh09"
+                                groupNumber: 9
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue09GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh08
+                                rightTarget: recCellGrCh10
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh10
+                                objectName: "recCellGrCh10"
+                                groupNumber: 10
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                                leftTarget: recCellGrCh09
+                                rightTarget: isLarkTable() ? recCellGrCh11 : recCellGrCh10
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh11
+                                objectName: "recCellGrCh11"
+                                groupNumber: 11
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh12
+                                objectName: "recCellGrCh12"
+                                groupNumber: 12
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh13
+                                objectName: "recCellGrCh13"
+                                groupNumber: 13
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh14
+                                objectName: "recCellGrCh14"
+                                groupNumber: 14
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh15
+                                objectName: "recCellGrCh15"
+                                groupNumber: 15
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh16
+                                objectName: "recCellGrCh16"
+                                groupNumber: 16
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                            }
+
+                            DLDeviceSettingGroupChannelCell {
+                                id: recCellGrCh17
+                                objectName: "recCellGrCh17"
+                                groupNumber: 17
+                                rowIndex: index
+                                cellInfo: info
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                            }
+
+                            Rectangle {
+                                id: recCellGrChEnd
+                                objectName: "recCellGrChEnd"
+                                width: widthValue10GroupChannelHeader
+                                height: parent.height
+                                enabled: false
+                                color: settingQML.color_Freq_Empty
+
+                                CustomGiveFocusOnCompleteTextInput {
+                                    id: txtCellGrChEnd
+                                    z: 1
+                                    x: 10 * widthScale
+                                    width: parent.width - x
+                                    height: parent.height
+                                    text: ""
+                                    color: baseTextColor
+                                    horizontalAlignment: Text.AlignLeft
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: normalFontSize
+                                }
+
+                                Rectangle {
+                                    z: 1
+                                    anchors.right: parent.right
+                                    width: widthScale
+                                    height: parent.height
+                                    color: settingQML.normalCellBoderColor
+                                }
+                            }
+                        }
+
+                        Rectangle {
+                            id: recGroupChannelSelected
+                            objectName: "recGroupChannelSelected"
+                            anchors.fill: parent
+                            z: 1
+                            color: "#4cffffff"
+                            visible: settingQML.checkExistIn_ArrayID(channelIndexArray, index)
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    objectName: "sbGroupChannelVertical"
+                    flickable: lvGroupChannel
+                    handleSize: 15 * widthScale
+                    colorBackScrollBar: "#3D474C"
+                }
+            }
+        }
+
+        CustomHorizontalScrollbar {
+            objectName: "sbGroupChannelHorizontal"
+            flickable: flkGroupChannel
+            handleSize: 10 * heightScale
+        }
+    }
+}

@@ -1,0 +1,1862 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One receiver channel column of the System page (a delegate of
+// rpDeviceSettingSystemSub): frequency, group, channel, name, output level,
+// squelch, backup frequency, the device-wide choices (first column only) and
+// the reset button, over the channel record `modelData`.
+Rectangle {
+    id: rxContentItem
+
+    property real marginControl: width * 2 / 5
+    property string group: modelData.group
+    property string channel: modelData.channel
+    property string groupBK: modelData.groupBackup
+    property string channelBK: modelData.channelBackup
+    property real freqVal: modelData.frequency
+    property real freqValBK: modelData.frequencyBackup
+    property string userPIN: modelData.userPIN
+    property string aES256: "" + modelData.aES256
+    property string rfMode: "" + modelData.rfMode
+    property string receiverOutputType: "" + modelData.receiverOutputType
+    property string newGroup: group
+    property string newChannel: channel
+    property real newFreqVal: freqVal
+    property real newFreqValBK: freqValBK
+    property string newGroupBK: groupBK
+    property string newChannelBK: channelBK
+    property bool indexGChChange: countEncrease !== 0
+    // The channel record, for the functions below.
+    property var channelRecord: modelData
+    property int columnIndex: index
+    // Texts of the level fields when they took the focus: a
+    // focus pass without typing commits nothing.
+    property string levelTextAtFocus: ""
+    property string thresholdTextAtFocus: ""
+    property int thresholdSlot: 1
+    property var deviceRepeater: rpDeviceSettingSystemSub
+    // RF mode and user PIN as the column was built: a user change
+    // away from them asks for a transmitter sync.
+    property int builtRfMode: -2
+    property string builtUserPin: ""
+
+    property Item freqInputProperty: txtInFrequencyS
+    property Item btnGroupSProperty: btnGroupS
+    property Item btnChannelSProperty: btnChannelS
+    property Item txtInChannelNameSProperty: txtInChannelNameS
+    property Item txtInReceiverLevelProperty: txtInReceiverLevel
+    property Item rbAutoThresholdProperty: rbAutoThreshold
+    property Item rbManualThresholdProperty: rbManualThreshold
+    property Item cbbAutoThresholdSProperty: cbbAutoThresholdS
+    property Item txtInManualThresholdSProperty: txtInManualThresholdS
+    property Item rbBKFrequencyONProperty: backupSection.switchOn
+    property Item rbBKFrequencyOFFProperty: backupSection.switchOff
+    property Item txtInFrequencyBackupSProperty: backupSection.frequencyField
+    property Item btnGroupBackupSProperty: backupSection.groupButton
+    property Item btnChannelBackupSProperty: backupSection.channelButton
+    property Item cbbAFMeterSProperty: recComboboxAFMeterS.combo
+    property Item cbbReceiverLockSProperty: recComboboxReceiverLockS.combo
+    property Item cbbAntennaSProperty: recComboboxAntennaS.combo
+    property Item cbbDisplayBrightnessSProperty: recComboboxDisplayBrightnessS.combo
+    property Item cbbUserAccessSProperty: recComboboxUserAccessS.combo
+    property Item cbbMixOutProperty: recComboboxMixOut.combo
+    property Item cbbReceiverOutputTypeProperty: recComboboxReceiverOutputType.combo
+    property Item cbbRFModeProperty: recComboboxRFMode.combo
+    property Item txtInUserPinProperty: txtInUserPin
+    property Item cbbAES256Property: recComboboxAES256.combo
+    property Item resetButtonProperty: rxResetBtn
+
+    // ---- Group and channel texts ----
+
+    function isBlankMark(value) {
+        var text = String(value)
+        return text === "" || text === settingQML.strBlank
+                || text === settingQML.defaultBlankSymbol
+                || text === settingQML.strInitGroupChannelOfDevice
+    }
+
+    function isLark() {
+        return isserialmode === settingQML.deviceLarkSeries
+    }
+
+    // The face of a stored group: a Lark group by its name.
+    function groupFace(value) {
+        if (isBlankMark(value))
+            return settingQML.defaultBlankSymbol
+        if (isLark()) {
+            var name = settingQML.arrayGroupOfSeriLark[Number(value) - 1]
+            return name === undefined ? String(value) : name
+        }
+        return String(value)
+    }
+
+    function channelFace(value) {
+        return isBlankMark(value) ? settingQML.defaultBlankSymbol : String(value)
+    }
+
+    // 0-based group index of a menu entry or group face.
+    function groupIndexOf(entry) {
+        var text = String(entry).trim()
+        if (isLark())
+            return infoGroupSeriLark.hasOwnProperty(text) ? infoGroupSeriLark[text] : -1
+        var number = Number(text)
+        return isNaN(number) ? -1 : number - 1
+    }
+
+    // The group as the record stores it.
+    function pendingGroupOf(entry) {
+        return isLark() ? String(groupIndexOf(entry) + 1) : String(entry).trim()
+    }
+
+    function listOf(answer) {
+        if (answer === undefined || answer === null || answer === "")
+            return []
+        var list = []
+        for (var i = 0; i < answer.length; ++i)
+            list.push(String(answer[i]))
+        return list
+    }
+
+    function takeFrequencyForRoot() {
+        indexCh = columnIndex
+        freqTX = newFreqVal === -1 ? 0 : (newFreqVal === 0 ? -1 : newFreqVal)
+    }
+
+    // ---- Frequency entry ----
+
+    function commitFrequency() {
+        if (isDlgMsgShowing)
+            return
+        var field = txtInFrequencyS
+        var t = field.text.trim()
+        if (t === settingQML.defaultBlankSymbol || t === "") {
+            if (t === "")
+                field.text = field.prevTextStart
+            return
+        }
+        var devices = rpDeviceSettingSystem.model
+        var first = devices && devices.length > 0 ? devices[0] : null
+        var modelBand = first ? String(first.modelName).trim() + "_"
+                                + String(first.bandName).trim() : ""
+        var v = appController.correctFreqByStep(Number(t), false, true, modelBand)
+        v = settingQML.formatFrequencyWithStep25KHz(Number(v).toFixed(3))
+        // The 25 kHz snap can leave a band edge that is off that grid.
+        v = appController.correctFreqByStep(Number(v), false, true, modelBand)
+        field.text = settingQML.formatStrFrequency(Number(v))
+        newFreqVal = Number(field.text.trim())
+        var g = txtGroupSChoosen.text.trim()
+        if (isLark())
+            channelRecord.group = g === settingQML.defaultBlankSymbol
+                    ? settingQML.strBlank : String(groupIndexOf(g) + 1)
+        else
+            channelRecord.group = g
+        channelRecord.channel = txtChannelSChoosen.text.trim()
+        if (Number(field.text.trim()) !== Number(field.prevTextStart)) {
+            txtGroupSChoosen.text = settingQML.defaultBlankSymbol
+            txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+            btnChannelS.enabled = false
+            channelRecord.group = settingQML.strBlank
+            channelRecord.channel = settingQML.strBlank
+            newGroup = settingQML.strBlank
+            newChannel = settingQML.strBlank
+        } else {
+            if (isBlankMark(channelRecord.group))
+                channelRecord.group = settingQML.strBlank
+            if (isBlankMark(channelRecord.channel))
+                channelRecord.channel = settingQML.strBlank
+        }
+        needApplySystem = true
+        field.prevTextStart = field.text
+        takeFrequencyForRoot()
+    }
+
+    // ---- Group selector ----
+
+    function reloadGroupList() {
+        lvGroupSPopup.model = listOf(appController.getListGroupOfDeviceSetting())
+    }
+
+    function clearChannelForBlankGroup() {
+        newGroup = settingQML.strBlank
+        newChannel = settingQML.strBlank
+        lvChannelSPopup.model = [settingQML.defaultBlankSymbol]
+        btnChannelS.enabled = false
+        lvChannelSPopup.currentIndex = 0
+        txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+    }
+
+    function chooseGroup(position, entry) {
+        lvGroupSPopup.currentIndex = position
+        txtGroupSChoosen.text = entry
+        if (position === 0) {
+            clearChannelForBlankGroup()
+        } else {
+            newGroup = pendingGroupOf(entry)
+            lvChannelSPopup.model = listOf(appController.getListChannelOfGroup(groupIndexOf(entry)))
+            btnChannelS.enabled = true
+            newChannel = settingQML.strBlank
+            lvChannelSPopup.currentIndex = 0
+            txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+        }
+        needApplySystem = true
+        menuGroupSPopup.close()
+    }
+
+    function stepGroup(delta) {
+        btnGroupS.needToHideFocus = false
+        var target = lvGroupSPopup.currentIndex + delta
+        // At either end of the list nothing is chosen.
+        if (target < 0 || target > lvGroupSPopup.count - 1)
+            return
+        lvGroupSPopup.currentIndex = target
+        processNewGroupIndex()
+    }
+
+    function processNewGroupIndex() {
+        var position = lvGroupSPopup.currentIndex
+        var entries = lvGroupSPopup.model
+        if (position < 0 || position >= entries.length)
+            return
+        var entry = entries[position]
+        txtGroupSChoosen.text = entry
+        if (position === 0) {
+            clearChannelForBlankGroup()
+        } else {
+            var g = groupIndexOf(entry)
+            newGroup = pendingGroupOf(entry)
+            lvChannelSPopup.model = listOf(appController.getListChannelOfGroup(g))
+            btnChannelS.enabled = true
+            lvChannelSPopup.currentIndex = 0
+            newChannel = String(appController.getMinChannelOfGroup(g))
+            txtChannelSChoosen.text = newChannel
+            newFreqVal = appController.getValueFrequencyOfGroupChannel(g, Number(newChannel) - 1)
+            txtInFrequencyS.text = settingQML.formatStrFrequency(newFreqVal)
+            processNewChannelIndex()
+        }
+        needApplySystem = true
+    }
+
+    // ---- Channel selector ----
+
+    function sameEntries(a, b) {
+        if (!a || !b || a.length !== b.length)
+            return false
+        for (var i = 0; i < a.length; ++i) {
+            if (String(a[i]) !== String(b[i]))
+                return false
+        }
+        return true
+    }
+
+    function reloadChannelList() {
+        var entries
+        if (lvGroupSPopup.currentIndex === 0) {
+            entries = [settingQML.defaultBlankSymbol]
+        } else {
+            var g = groupIndexOf(txtGroupSChoosen.text)
+            entries = g < 0 ? [] : listOf(appController.getListChannelOfGroup(g))
+        }
+        if (!sameEntries(entries, lvChannelSPopup.model)) {
+            lvChannelSPopup.model = entries
+            lvChannelSPopup.currentIndex = entries.length > 0 ? 0 : -1
+        }
+    }
+
+    function takeChannel(entry) {
+        newChannel = String(entry).trim()
+        var g = Number(newGroup) - 1
+        var c = Number(newChannel) - 1
+        txtInFrequencyS.text = settingQML.formatStrFrequency(
+                    appController.getValueFrequencyOfGroupChannel(g, c))
+        txtInFrequencyS.prevTextStart = txtInFrequencyS.text
+        newFreqVal = Number(txtInFrequencyS.text.trim())
+        needApplySystem = true
+        takeFrequencyForRoot()
+    }
+
+    function processNewChannelIndex() {
+        var position = lvChannelSPopup.currentIndex
+        var entries = lvChannelSPopup.model
+        if (!entries || position < 0 || position >= entries.length)
+            return
+        txtChannelSChoosen.text = entries[position]
+        takeChannel(entries[position])
+    }
+
+    function stepChannel(delta) {
+        btnChannelS.needToHideFocus = false
+        var target = lvChannelSPopup.currentIndex + delta
+        if (target >= 0 && target <= lvChannelSPopup.count - 1)
+            lvChannelSPopup.currentIndex = target
+        processNewChannelIndex()
+    }
+
+    function chooseChannel(entry) {
+        txtChannelSChoosen.text = entry
+        takeChannel(entry)
+        menuChannelSPopup.close()
+    }
+
+    // ---- Channel name ----
+
+    function commitChannelName() {
+        var upper = txtInChannelNameS.text.toUpperCase()
+        if (txtInChannelNameS.text !== upper)
+            txtInChannelNameS.text = upper
+        channelRecord.channelName = upper
+        if (upper === "")
+            channelRecord.channelName = settingQML.strBlank
+        needApplySystem = true
+        indexCh = columnIndex
+        channelNameTX = upper
+    }
+
+    // ---- Output level ----
+
+    function isWren() {
+        return isserialmode === settingQML.deviceWrenSeries
+    }
+
+    function isOddLevel(value) {
+        return isNaN(value) || value % 2 !== 0
+    }
+
+    function commitLevel() {
+        var field = txtInReceiverLevel
+        if (field.text === levelTextAtFocus)
+            return
+        var value = Number(field.text.trim())
+        // An emptied field stores 0 and shows it; the text no longer
+        // follows the record once the user has set it.
+        if (isNaN(value) || (isWren() && isOddLevel(value)) || field.text.trim() === "")
+            field.text = "0"
+        else
+            field.text = field.text.trim()
+        channelRecord.receiverLevel = Number(field.text.trim())
+        needApplySystem = true
+        levelTextAtFocus = field.text
+    }
+
+    function stepLevel(up) {
+        var field = txtInReceiverLevel
+        var value = Number(field.text)
+        if (isWren() && isOddLevel(value)) {
+            field.text = "0"
+            return
+        }
+        if (isNaN(value))
+            return
+        var limit = up ? infoReceiverOut.max : infoReceiverOut.min
+        if (up ? value < limit : value > limit) {
+            field.text = String(up ? value + infoReceiverOut.step : value - infoReceiverOut.step)
+            channelRecord.receiverLevel = Number(field.text.trim())
+            needApplySystem = true
+            if (isWren())
+                needApply = true
+            if (!field.activeFocus)
+                levelTextAtFocus = field.text
+        }
+    }
+
+    // ---- Squelch ----
+
+    function writeThresholdLevel(level) {
+        channelRecord.manualThresholdLevel = level
+        channelRecord.manualThresholdValue = level === 0 ? 0 : 2 * level - 1
+        // The tab shows the manual threshold: that is what is sent.
+        channelRecord.squelchAuto = false
+    }
+
+    function twoDigits(number) {
+        return number < 10 ? "0" + number : String(number)
+    }
+
+    function clampThreshold(field) {
+        var number = Number(field.text.trim())
+        if (field.text.trim() !== "" && number > 0 && number <= 16) {
+            if (number > infoSquelchManual.max)
+                field.text = String(infoSquelchManual.max)
+            else if (number < infoSquelchManual.min)
+                field.text = String(infoSquelchManual.min)
+        }
+    }
+
+    function commitThreshold() {
+        var field = txtInManualThresholdS
+        if (field.text === thresholdTextAtFocus)
+            return
+        var t = field.text.trim()
+        var number = Number(t)
+        if (t !== "" && number > 0 && number <= 16) {
+            clampThreshold(field)
+        } else if (t !== settingQML.srcStringOff) {
+            field.maximumLength = field.preValue === settingQML.srcStringOff ? 3 : 2
+            field.text = field.preValue
+            // Nothing usable was typed into a field that showed nothing.
+            if (field.text.trim() === "") {
+                thresholdTextAtFocus = field.text
+                return
+            }
+        }
+        t = field.text.trim()
+        var level = t === settingQML.srcStringOff ? 0 : Number(t)
+        if (level === 0) {
+            field.maximumLength = 3
+            field.text = settingQML.srcStringOff
+        } else {
+            field.text = twoDigits(level)
+        }
+        writeThresholdLevel(level)
+        needApplySystem = true
+        thresholdTextAtFocus = field.text
+    }
+
+    function thresholdKey(event) {
+        var field = txtInManualThresholdS
+        var t = field.text.trim()
+        if (t === settingQML.srcStringOff && event.key == settingQML.valueOfKeyBackSpace) {
+            field.text = ""
+        } else if (event.key == settingQML.valueOfKeyF || event.key == settingQML.valueOfKeyO) {
+            field.maximumLength = 3
+            field.text = settingQML.srcStringOff
+        } else if (event.key >= settingQML.valueOfKeyZero && event.key <= settingQML.valueOfKeyNine) {
+            var number = Number(t)
+            if (t !== "" && number > 0 && number <= 16) {
+                clampThreshold(field)
+            } else {
+                field.maximumLength = 3
+                field.text = ""
+            }
+        }
+    }
+
+    function markerSlot(text) {
+        var t = text.trim()
+        if (t === settingQML.srcStringOff)
+            return 1
+        var number = Number(t)
+        // Neither "OFF" nor a number: the marker keeps its place.
+        return isNaN(number) ? thresholdSlot : number + 1
+    }
+
+    function readoutOf(text) {
+        var t = text.trim()
+        if (t === settingQML.srcStringOff)
+            return settingQML.srcStringOff
+        var number = Number(t)
+        if (channelRecord.manualThresholdLevel === settingQML.blankValueInt || number === 0
+                || ["OF", "O", "FF", "F"].indexOf(t) >= 0 || isNaN(number))
+            return "dBm"
+        var entry = infoGainSquelchManual[number - 1]
+        return entry === undefined ? "dBm" : entry + "dBm"
+    }
+
+    function incrThreshold() {
+        var field = txtInManualThresholdS
+        if (field.text === settingQML.srcStringOff) {
+            field.maximumLength = 2
+            writeThresholdLevel(1)
+            field.text = "01"
+        } else {
+            var number = Number(field.text.trim())
+            if (number < infoSquelchManual.max) {
+                field.text = twoDigits(number + infoSquelchManual.step)
+                writeThresholdLevel(Number(field.text.trim()))
+            }
+        }
+        needApplySystem = true
+        if (!field.activeFocus)
+            thresholdTextAtFocus = field.text
+    }
+
+    function decrThreshold() {
+        var field = txtInManualThresholdS
+        var number = Number(field.text.trim())
+        if (number > 1) {
+            field.maximumLength = 2
+            field.text = twoDigits(number - infoSquelchManual.step)
+            writeThresholdLevel(Number(field.text.trim()))
+        } else {
+            field.maximumLength = 3
+            field.text = settingQML.srcStringOff
+            writeThresholdLevel(0)
+        }
+        needApplySystem = true
+        if (!field.activeFocus)
+            thresholdTextAtFocus = field.text
+    }
+
+    function modelBandOfFirstDevice() {
+        var devices = rpDeviceSettingSystem.model
+        var first = devices && devices.length > 0 ? devices[0] : null
+        return first ? String(first.modelName).trim() + "_" + String(first.bandName).trim() : ""
+    }
+
+    // ---- User PIN ----
+
+    function normaliseUserPin() {
+        var field = txtInUserPin
+        field.text = field.text.trim()
+        var n = Number(field.text)
+        if (!isNaN(n)) {
+            if (n === 0)
+                field.text = "0000"
+            else if (n < 10)
+                field.text = "000" + n
+            else if (n < 100)
+                field.text = "00" + n
+            else if (n < 1000)
+                field.text = "0" + n
+        }
+        if (channelRecord.userPIN !== field.text.trim()) {
+            channelRecord.userPIN = field.text.trim()
+            needApplySystem = true
+        }
+        // A PIN other than the one the column was built with asks
+        // for a transmitter sync on a Lark System apply.
+        if (field.text.trim() !== builtUserPin)
+            isChangeModeOrPin = true
+    }
+
+    // ---- Reset to default ----
+
+    function resetReceiver() {
+        var receiver = Number(txtRXNumber.text.trim()) - 1
+        appController.resetRX(receiver)
+        needApplySystem = true
+        indexRXReset = indexRXReset !== -1 ? 2 : receiver
+        var lowest = settingQML.formatStrFrequency(
+                    Number(appController.getMinValidFreq(modelBandOfFirstDevice())))
+        newGroup = settingQML.strBlank
+        newChannel = settingQML.strBlank
+        channelRecord.group = settingQML.strBlank
+        channelRecord.channel = settingQML.strBlank
+        newFreqVal = Number(lowest)
+        txtInFrequencyS.text = lowest
+        txtGroupSChoosen.text = settingQML.defaultBlankSymbol
+        txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+        channelRecord.channelName = ""
+        txtInChannelNameS.text = ""
+        channelRecord.receiverLevel = 0
+        txtInReceiverLevel.text = "0"
+        channelRecord.manualThresholdLevel = 1
+        channelRecord.manualThresholdValue = 1
+        txtInManualThresholdS.maximumLength = 2
+        txtInManualThresholdS.text = "01"
+        backupSection.resetBackup(lowest)
+        channelRecord.afMeter = 0
+        recComboboxAFMeterS.face.text = infoAFMeter[0]
+        deviceRepeater.indexReceiverLock = 0
+        deviceRepeater.indexAntena = 0
+        deviceRepeater.indexBrightness = 1
+        deviceRepeater.indexUserAccess = 0
+        deviceRepeater.indexMixOut = 0
+        channelRecord.aES256 = 0
+        recComboboxAES256.face.text = infoAES256[0]
+        channelRecord.rfMode = 0
+        recComboboxRFMode.face.text = infoRFmode[0]
+        channelRecord.receiverOutputType = 1
+        recComboboxReceiverOutputType.face.text = infoReceiverOutputType[1]
+        // The controller's reset has just written the template's PIN.
+        txtInUserPin.text = channelRecord.userPIN
+    }
+
+    // ---- Refresh after a group/channel index change ----
+
+    function refreshGroupChannelTexts() {
+        txtGroupSChoosen.text = groupFace(channelRecord.group)
+        txtChannelSChoosen.text = channelFace(channelRecord.channel)
+        backupSection.refreshGroupChannelTexts()
+    }
+
+    color: "#3D474C"
+    width: rxContent.width / 2
+    height: rxContent.height
+
+    onNewGroupChanged: channelRecord.group = newGroup
+    onNewChannelChanged: channelRecord.channel = newChannel
+    onNewGroupBKChanged: channelRecord.groupBackup = newGroupBK
+    onNewChannelBKChanged: channelRecord.channelBackup = newChannelBK
+    onNewFreqValChanged: channelRecord.frequency = newFreqVal
+    onNewFreqValBKChanged: channelRecord.frequencyBackup = newFreqValBK
+    onIndexGChChangeChanged: refreshGroupChannelTexts()
+    Component.onCompleted: {
+        builtRfMode = modelData.rfMode
+        builtUserPin = String(modelData.userPIN)
+    }
+
+    Text {
+        id: txtRXS
+        objectName: "txtRXS"
+        text: subRxNo
+        font.bold: true
+        font.pixelSize: largeFontSize
+        color: baseTextColor
+        height: heightItem
+        verticalAlignment: Text.AlignVCenter
+        x: recTxtInFrequencyS.x + recTxtInFrequencyS.width / 2 - width / 2
+        y: 25 * heightScale
+    }
+
+    Text {
+        id: txtRXNumber
+        objectName: "txtRXNumber"
+        text: index + 1
+        font.bold: true
+        font.pixelSize: largeFontSize
+        color: baseTextColor
+        height: heightItem
+        verticalAlignment: Text.AlignVCenter
+        x: txtRXS.x + txtRXS.width
+        y: txtRXS.y
+    }
+
+    // ---- Frequency ----
+
+    Rectangle {
+        id: recTxtInFrequencyS
+        objectName: "recTxtInFrequencyS"
+        color: "transparent"
+        clip: true
+        border.color: "white"
+        border.width: widthScale * 1
+        radius: widthScale * 2
+        x: rxContentItem.marginControl
+        y: txtFrequencyS.y
+        width: widthScale * 150
+        height: heightItem
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInFrequencyS
+            objectName: "txtInFrequencyS"
+
+            property string prevTextStart: ""
+            property Item nextTabTarget: parent
+
+            anchors.fill: parent
+            anchors.leftMargin: widthScale * 5
+            verticalAlignment: TextInput.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            maximumLength: 10
+            validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
+            text: modelData.frequency === settingQML.frequencyBlank
+                  ? settingQML.defaultBlankSymbol
+                  : settingQML.formatStrFrequency(modelData.frequency)
+            KeyNavigation.tab: nextTabTarget
+            onActiveFocusChanged: {
+                if (activeFocus) {
+                    text = text.replace(settingQML.defaultBlankSymbol, "")
+                    prevTextStart = text
+                }
+            }
+            onTextChanged: {
+                if (text.trim() === "00")
+                    text = "0"
+            }
+            onEditingFinished: rxContentItem.commitFrequency()
+        }
+    }
+
+    KitLabel {
+        id: frequencyUnitS
+        text: "MHz"
+        x: recTxtInFrequencyS.x + recTxtInFrequencyS.width + widthScale * 5
+        y: txtFrequencyS.y
+        height: heightItem
+    }
+
+    // ---- Group ----
+
+    KitLabel {
+        id: txtgroupS
+        objectName: "txtgroupS"
+        text: subGroupS
+        x: rxContentItem.marginControl
+        y: recTxtInFrequencyS.y + recTxtInFrequencyS.height + heightScale * 5
+        height: heightItem
+    }
+
+    Rectangle {
+        id: btnGroupS
+        objectName: "btnGroupS"
+
+        property Item nextTabTarget: rxContentItem
+        property bool needToHideFocus: false
+
+        function triggered() {
+            needToHideFocus = false
+            menuGroupSPopup.open()
+        }
+
+        function processNewIndex() {
+            rxContentItem.processNewGroupIndex()
+        }
+
+        x: txtgroupS.x + txtgroupS.width + widthScale * 5
+        y: txtgroupS.y
+        width: widthScale * 40
+        height: heightItem
+        color: "transparent"
+        radius: widthScale * 2
+        border.width: widthScale * 1
+        border.color: (activeFocus && !needToHideFocus) || menuGroupSPopup.activeFocus
+                      ? settingQML.focusedButtonBoderColor : baseTextColor
+        KeyNavigation.tab: nextTabTarget
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Return) {
+                needToHideFocus = true
+                event.accepted = true
+            } else if (event.key === Qt.Key_Space) {
+                triggered()
+                needToHideFocus = false
+                event.accepted = true
+            } else if (event.key === Qt.Key_Up) {
+                rxContentItem.stepGroup(-1)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Down) {
+                rxContentItem.stepGroup(1)
+                event.accepted = true
+            }
+        }
+        onActiveFocusChanged: {
+            if (activeFocus) {
+                rxContentItem.reloadGroupList()
+                // Stepping starts from the group the face shows.
+                if (lvGroupSPopup.currentIndex < 0)
+                    lvGroupSPopup.currentIndex = Math.max(0, lvGroupSPopup.model.indexOf(txtGroupSChoosen.text))
+            } else {
+                needToHideFocus = false
+            }
+        }
+
+        Text {
+            id: txtGroupSChoosen
+            objectName: "txtGroupSChoosen"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: 12 * heightScale
+            text: rxContentItem.groupFace(rxContentItem.group)
+        }
+
+        Image {
+            source: "qrc:/resource/Open_Unit.png"
+            height: parent.height / 3 + 3 * heightScale
+            width: height
+            anchors.right: parent.right
+            anchors.rightMargin: 4 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: btnGroupS.triggered()
+        }
+
+        Menu {
+            id: menuGroupSPopup
+            objectName: "menuGroupSPopup"
+            x: 0
+            y: btnGroupS.height
+            padding: 0
+            focus: true
+            background: Item {}
+            onVisibleChanged: rxContentItem.reloadGroupList()
+
+            contentItem: Rectangle {
+                id: recGroupSPopup
+                implicitWidth: lvGroupSPopup.width
+                implicitHeight: lvGroupSPopup.height + 6
+                clip: true
+                color: "#ffffff"
+                radius: 3 * widthScale
+
+                ListView {
+                    id: lvGroupSPopup
+                    objectName: "lvGroupSPopup"
+
+                    // The entry last chosen or stepped to.
+                    property int currentIndex: -1
+
+                    y: 3 * heightScale
+                    width: btnGroupS.width
+                    height: 5 * btnGroupS.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    model: []
+                    delegate: Rectangle {
+                        width: btnGroupS.width
+                        height: btnGroupS.height
+                        color: maGroupSItem.containsMouse ? "#7da7b2" : "#ffffff"
+
+                        Text {
+                            id: txtGroupSItem
+                            objectName: "txtGroupSItem"
+                            anchors.centerIn: parent
+                            text: modelData
+                            color: "#212c33"
+                            font.pixelSize: normalFontSize
+                        }
+
+                        MouseArea {
+                            id: maGroupSItem
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: rxContentItem.chooseGroup(index, modelData)
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    id: scGroupS
+                    flickable: lvGroupSPopup
+                    handleSize: 5 * widthScale
+                    colorBackScrollBar: "#606569"
+                }
+            }
+        }
+    }
+
+    // ---- Channel ----
+
+    KitLabel {
+        id: txtChannelS
+        objectName: "txtChannelS"
+        text: subChannelS
+        x: btnGroupS.x + btnGroupS.width + 4 * widthScale
+        y: txtgroupS.y
+        height: heightItem
+    }
+
+    Rectangle {
+        id: btnChannelS
+        objectName: "btnChannelS"
+
+        property Item nextTabTarget: rxContentItem
+        property bool needToHideFocus: false
+
+        function processNewIndex() {
+            rxContentItem.processNewChannelIndex()
+        }
+
+        x: txtChannelS.x + txtChannelS.width + 5 * widthScale
+        y: txtChannelS.y
+        width: 40 * widthScale
+        height: heightItem
+        enabled: lvGroupSPopup.currentIndex > 0
+                 || txtGroupSChoosen.text !== settingQML.defaultBlankSymbol
+        color: enabled ? "transparent" : "#606569"
+        radius: 2 * widthScale
+        border.width: widthScale * 1
+        border.color: (activeFocus && !needToHideFocus) || menuChannelSPopup.activeFocus
+                      ? settingQML.focusedButtonBoderColor : baseTextColor
+        KeyNavigation.tab: nextTabTarget
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Return) {
+                needToHideFocus = true
+                event.accepted = true
+            } else if (event.key === Qt.Key_Up) {
+                rxContentItem.stepChannel(-1)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Down) {
+                rxContentItem.stepChannel(1)
+                event.accepted = true
+            }
+        }
+        onActiveFocusChanged: {
+            if (activeFocus)
+                rxContentItem.reloadChannelList()
+            else
+                needToHideFocus = false
+        }
+
+        Text {
+            id: txtChannelSChoosen
+            objectName: "txtChannelSChoosen"
+
+            property bool checkChangeInfoSystem: isChangeInfoSystem
+
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: 12 * heightScale
+            text: rxContentItem.channelFace(rxContentItem.channel)
+            onCheckChangeInfoSystemChanged: {
+                var pending = rxContentItem.newChannel
+                text = (pending === "" || pending === settingQML.defaultBlankSymbol
+                        || pending === settingQML.strInitGroupChannelOfDevice
+                        || rxContentItem.channel === settingQML.strBlank)
+                        ? settingQML.defaultBlankSymbol : pending
+            }
+        }
+
+        Image {
+            source: "qrc:/resource/Open_Unit.png"
+            height: parent.height / 3 + 3 * heightScale
+            width: height
+            anchors.right: parent.right
+            anchors.rightMargin: 4 * widthScale
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                btnChannelS.needToHideFocus = false
+                menuChannelSPopup.open()
+            }
+        }
+
+        Menu {
+            id: menuChannelSPopup
+            objectName: "menuChannelSPopup"
+            x: 0
+            y: btnChannelS.height
+            padding: 0
+            focus: true
+            background: Item {}
+            onVisibleChanged: rxContentItem.reloadChannelList()
+
+            contentItem: Rectangle {
+                id: recChannelSPopup
+                implicitWidth: lvChannelSPopup.width
+                implicitHeight: lvChannelSPopup.height + 6
+                clip: true
+                color: "transparent"
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#ffffff"
+                    radius: 3 * widthScale
+                }
+
+                ListView {
+                    id: lvChannelSPopup
+                    objectName: "lvChannelSPopup"
+
+                    // The entry the Up and Down keys start from.
+                    property int currentIndex: -1
+
+                    y: 3 * heightScale
+                    width: 40 * widthScale
+                    height: 5 * btnChannelS.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    model: []
+                    delegate: Rectangle {
+                        width: btnChannelS.width
+                        height: btnChannelS.height
+                        color: maChannelSItem.containsMouse ? "#7da7b2" : "#ffffff"
+
+                        Text {
+                            id: txtChannelSItem
+                            objectName: "txtChannelSItem"
+                            anchors.centerIn: parent
+                            text: btnChannelS.enabled ? modelData : settingQML.defaultBlankSymbol
+                            color: "#212c33"
+                            font.pixelSize: normalFontSize
+                        }
+
+                        MouseArea {
+                            id: maChannelSItem
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onClicked: rxContentItem.chooseChannel(txtChannelSItem.text)
+                        }
+                    }
+                }
+
+                CustomScrollbar {
+                    id: scChannelS
+                    flickable: lvChannelSPopup
+                    handleSize: 5 * widthScale
+                }
+            }
+        }
+    }
+
+    // ---- Channel name ----
+
+    Rectangle {
+        id: recTxtInChannelNameS
+        objectName: "recTxtInChannelNameS"
+        color: "transparent"
+        border.color: "white"
+        border.width: widthScale * 1
+        radius: widthScale * 2
+        clip: true
+        x: rxContentItem.marginControl
+        y: txtChannelNameS.y
+        width: widthScale * 150
+        height: heightItem
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInChannelNameS
+            objectName: "txtInChannelNameS"
+
+            property bool checkChangeInfoSystem: isChangeInfoSystem
+            property Item nextTabTarget: parent
+
+            signal keyPressed(var event)
+
+            anchors.fill: parent
+            anchors.margins: inputPadding
+            verticalAlignment: TextInput.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            maximumLength: 8
+            validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){8}$/ }
+            KeyNavigation.tab: nextTabTarget
+            Keys.onPressed: {
+                keyPressed(event)
+                event.accepted = false
+            }
+            Component.onCompleted: text = modelData.channelName === settingQML.strBlank ? "" : modelData.channelName
+            onCheckChangeInfoSystemChanged: text = modelData.channelName === settingQML.strBlank ? "" : modelData.channelName
+            onTextChanged: rxContentItem.commitChannelName()
+            onKeyPressed: {
+                if (event.key == settingQML.valueOfKeyEnter) {
+                    rxContentItem.commitChannelName()
+                    recTxtInChannelNameS.forceActiveFocus()
+                }
+            }
+        }
+    }
+
+    // ---- Receiver output level ----
+
+    Rectangle {
+        id: recReceiverLevel
+        objectName: "recReceiverLevel"
+
+        property bool levelActive: infoReceiverOut.min !== infoReceiverOut.max
+
+        function increaseReceiverLevel() {
+            rxContentItem.stepLevel(true)
+        }
+
+        function decrReceiveLevel() {
+            rxContentItem.stepLevel(false)
+        }
+
+        x: rxContentItem.marginControl
+        y: txtReceiverLelvelS.y
+        width: widthScale * 150
+        height: heightItem
+        radius: widthScale * 2
+        border.color: "white"
+        border.width: widthScale * 1
+        enabled: levelActive
+        color: levelActive ? "transparent" : "#606569"
+
+        Rectangle {
+            objectName: "btnLevelUp"
+            z: 1
+            anchors.top: parent.top
+            anchors.right: parent.right
+            width: widthScale * 20
+            height: parent.height / 2
+            radius: widthScale * 2
+            border.color: "white"
+            border.width: widthScale * 1
+            color: "transparent"
+
+            Image {
+                anchors.centerIn: parent
+                width: parent.width * 2 / 3
+                height: parent.height * 2 / 3
+                source: "qrc:/resource/Triangle_Up.png"
+                fillMode: Image.PreserveAspectFit
+            }
+
+            Timer {
+                id: tmIncrRecvOutputLevel
+                interval: settingQML.intervalSpeed
+                repeat: true
+                onTriggered: recReceiverLevel.increaseReceiverLevel()
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: tmIncrRecvOutputLevel.start()
+                onReleased: tmIncrRecvOutputLevel.stop()
+                onExited: tmIncrRecvOutputLevel.stop()
+                onEntered: {
+                    if (pressed)
+                        tmIncrRecvOutputLevel.start()
+                }
+                onClicked: {
+                    recReceiverLevel.forceActiveFocus()
+                    recReceiverLevel.increaseReceiverLevel()
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "btnLevelDown"
+            z: 1
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            width: widthScale * 20
+            height: parent.height / 2
+            radius: heightScale * 2
+            border.color: "white"
+            border.width: widthScale * 1
+            color: "transparent"
+            enabled: recReceiverLevel.levelActive
+
+            Image {
+                anchors.centerIn: parent
+                width: parent.width * 2 / 3
+                height: parent.height * 2 / 3
+                source: "qrc:/resource/Triangle.png"
+                fillMode: Image.PreserveAspectFit
+            }
+
+            Timer {
+                id: tmDecrRecvOutputLevel
+                interval: settingQML.intervalSpeed
+                repeat: true
+                onTriggered: recReceiverLevel.decrReceiveLevel()
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: tmDecrRecvOutputLevel.start()
+                onReleased: tmDecrRecvOutputLevel.stop()
+                onExited: tmDecrRecvOutputLevel.stop()
+                onEntered: {
+                    if (pressed)
+                        tmDecrRecvOutputLevel.start()
+                }
+                onClicked: {
+                    recReceiverLevel.forceActiveFocus()
+                    recReceiverLevel.decrReceiveLevel()
+                }
+            }
+        }
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInReceiverLevel
+            objectName: "txtInReceiverLevel"
+
+            property Item nextTabTarget: parent
+
+            x: widthScale * 10
+            width: parent.width - x - widthScale * 20 + widthScale * 4
+            height: parent.height
+            z: 0
+            color: "white"
+            verticalAlignment: TextInput.AlignVCenter
+            font.pixelSize: normalFontSize
+            maximumLength: 3
+            enabled: recReceiverLevel.levelActive
+            validator: IntValidator {
+                bottom: infoReceiverOut.min !== undefined ? infoReceiverOut.min : -2147483647
+                top: infoReceiverOut.max !== undefined ? infoReceiverOut.max : 2147483647
+            }
+            text: modelData.receiverLevel === settingQML.blankValueInt ? "" : modelData.receiverLevel
+            KeyNavigation.tab: nextTabTarget
+            Keys.onUpPressed: recReceiverLevel.increaseReceiverLevel()
+            Keys.onDownPressed: recReceiverLevel.decrReceiveLevel()
+            onTextChanged: {
+                var value = Number(text.trim())
+                if (value > infoReceiverOut.max)
+                    text = String(infoReceiverOut.max)
+                else if (value < infoReceiverOut.min)
+                    text = String(infoReceiverOut.min)
+            }
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    rxContentItem.levelTextAtFocus = text
+                else
+                    rxContentItem.commitLevel()
+            }
+            onEditingFinished: rxContentItem.commitLevel()
+        }
+    }
+
+    KitLabel {
+        id: txtReceiverLevelUnit
+        text: "dB"
+        x: recReceiverLevel.x + recReceiverLevel.width + widthScale * 5
+        y: txtReceiverLelvelS.y
+        height: heightItem
+    }
+
+    // ---- Squelch (Wren series) ----
+
+    Rectangle {
+        objectName: "recSquelchMode"
+        x: -5 * widthScale
+        y: txtSquelchS.y
+        width: rxContentItem.width / 2
+        height: 2 * heightItem
+        color: "transparent"
+        visible: isserialmode === settingQML.deviceWrenSeries
+
+        Column {
+            RadioButton {
+                id: rbAutoThreshold
+                objectName: "rbAutoThreshold"
+
+                property Item nextTabTarget: parent
+                property bool valInfoAutoThreshold: infoSquelchAuto.min !== infoSquelchAuto.max
+                property color ringBorder: "#606569"
+                property color dotColor: "#ffffff"
+
+                function applyUsable() {
+                    enabled = valInfoAutoThreshold
+                    ringBorder = valInfoAutoThreshold ? "#ffffff" : "#606569"
+                    dotColor = valInfoAutoThreshold ? "#ffffff" : "#606569"
+                }
+
+                // Ends 4 short of the field right of it.
+                width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
+                height: heightItem
+                enabled: false
+                checked: false
+                text: subAutoThresholdS
+                font.pixelSize: normalFontSize
+                KeyNavigation.tab: nextTabTarget
+                onValInfoAutoThresholdChanged: applyUsable()
+                onClicked: {
+                    modelData.squelchAuto = true
+                    needApplySystem = true
+                }
+                indicator: Rectangle {
+                    id: rec1AutoThresold
+                    z: 1
+                    implicitWidth: 18 * heightScale
+                    implicitHeight: 18 * heightScale
+                    x: rbAutoThreshold.leftPadding
+                    y: rbAutoThreshold.height / 2 - height / 2
+                    radius: height / 2
+                    border.width: 2 * widthScale
+                    border.color: rbAutoThreshold.ringBorder
+                    color: rbAutoThreshold.activeFocus ? settingQML.focusedButtonBoderColor : "transparent"
+
+                    Rectangle {
+                        id: rec2AutoThreshold
+                        z: 1
+                        width: parent.height * 2 / 5
+                        height: width
+                        radius: width / 2
+                        anchors.centerIn: parent
+                        color: rbAutoThreshold.dotColor
+                        visible: rbAutoThreshold.checked
+                    }
+                }
+                contentItem: Text {
+                    z: 1
+                    text: rbAutoThreshold.text
+                    font: rbAutoThreshold.font
+                    // Stops short of the field right of it; a long label is set smaller.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(normalFontSize * 0.75)
+                    elide: Text.ElideRight
+                    color: baseTextColor
+                    opacity: rbAutoThreshold.enabled ? 1.0 : 0.3
+                    leftPadding: rbAutoThreshold.indicator.width + rbAutoThreshold.spacing
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            RadioButton {
+                id: rbManualThreshold
+                objectName: "rbManualThreshold"
+
+                property Item nextTabTarget: parent
+                property bool valInfoManualThreshold: infoSquelchManual.min !== infoSquelchManual.max
+                property color ringBorder: "#ffffff"
+                property color dotColor: pressed ? "#ffffff" : "#606569"
+
+                function applyUsable() {
+                    enabled = valInfoManualThreshold
+                    ringBorder = valInfoManualThreshold ? "#ffffff" : "#606569"
+                    dotColor = valInfoManualThreshold ? "#ffffff" : "#606569"
+                }
+
+                // Ends 4 short of the field right of it.
+                width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
+                height: heightItem
+                enabled: valInfoManualThreshold
+                checked: !rbAutoThreshold.checked
+                text: subManualThresholdS
+                font.pixelSize: normalFontSize
+                KeyNavigation.tab: nextTabTarget
+                onValInfoManualThresholdChanged: applyUsable()
+                Component.onCompleted: {
+                    if (valInfoManualThreshold)
+                        applyUsable()
+                }
+                onClicked: {
+                    modelData.squelchAuto = false
+                    needApplySystem = true
+                }
+                indicator: Rectangle {
+                    id: rec1ManualThresold
+                    z: 1
+                    implicitWidth: 18 * heightScale
+                    implicitHeight: 18 * heightScale
+                    x: rbManualThreshold.leftPadding
+                    y: rbManualThreshold.height / 2 - height / 2 + 5 * heightScale
+                    radius: height / 2
+                    border.width: 2 * widthScale
+                    border.color: rbManualThreshold.ringBorder
+                    color: rbManualThreshold.activeFocus ? settingQML.focusedButtonBoderColor : "#606569"
+
+                    Rectangle {
+                        id: rec2ManualThreshold
+                        z: 1
+                        width: parent.height * 2 / 5
+                        height: width
+                        radius: width / 2
+                        anchors.centerIn: parent
+                        color: rbManualThreshold.dotColor
+                        visible: rbManualThreshold.checked
+                    }
+                }
+                contentItem: Text {
+                    z: 1
+                    text: rbManualThreshold.text
+                    font: rbManualThreshold.font
+                    // Stops short of the field right of it; a long label is set smaller.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(normalFontSize * 0.75)
+                    elide: Text.ElideRight
+                    color: baseTextColor
+                    opacity: rbManualThreshold.enabled ? 1.0 : 0.3
+                    leftPadding: rbManualThreshold.indicator.width + rbManualThreshold.spacing
+                    topPadding: 10 * widthScale
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recComboboxAutoThresholdS
+        objectName: "recComboboxAutoThresholdS"
+        x: rxContentItem.marginControl
+        y: txtSquelchS.y
+        width: 150 * widthScale
+        height: heightItem
+        visible: isserialmode === settingQML.deviceWrenSeries
+        enabled: rbAutoThreshold.checked && infoSquelchAuto !== ""
+        color: enabled ? "transparent" : "#606569"
+
+        CustomComboboxToMenu {
+            id: cbbAutoThresholdS
+            objectName: "cbbAutoThresholdS"
+
+            property Item nextTabTarget: parent
+
+            model: infoSquelchAuto
+            currentIndex: modelData.autoThreshold
+            KeyNavigation.tab: nextTabTarget
+            background: Rectangle {
+                radius: 2 * widthScale
+                color: infoSquelchAuto !== "" ? "#7da7b2" : "#606569"
+            }
+            onCurrentTextChanged: {
+                txtComboboxAutoThresholdS.text = currentText
+                modelData.autoThreshold = currentIndex
+                needApplySystem = true
+            }
+        }
+
+        Rectangle {
+            id: recDropDownSquelchAuto
+            anchors.fill: parent
+            radius: 2 * widthScale
+            border.width: 1 * widthScale
+            border.color: cbbAutoThresholdS.activeFocus && !cbbAutoThresholdS.needToHideFocus
+                          ? settingQML.focusedButtonBoderColor : "white"
+            color: recComboboxAutoThresholdS.enabled ? "#3D474C" : "#606569"
+
+            Text {
+                id: txtComboboxAutoThresholdS
+                anchors.left: parent.left
+                anchors.leftMargin: 10 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                color: baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            Rectangle {
+                width: 20 * widthScale
+                height: parent.height
+                anchors.right: parent.right
+                color: "transparent"
+                radius: 2 * widthScale
+
+                Image {
+                    width: parent.width / 2
+                    height: width
+                    anchors.centerIn: parent
+                    source: "qrc:/resource/Open_Unit.png"
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: recManualThresholdS
+        objectName: "recManualThresholdS"
+
+        function incrThreshold() {
+            rxContentItem.incrThreshold()
+        }
+
+        function decrThreshold() {
+            rxContentItem.decrThreshold()
+        }
+
+        x: rxContentItem.marginControl
+        y: txtSquelchS.y + heightItem + 5 * heightScale
+        width: 150 * widthScale
+        height: heightItem
+        radius: 2 * widthScale
+        border.color: "white"
+        border.width: 1 * widthScale
+        visible: isserialmode === settingQML.deviceWrenSeries
+        enabled: !rbAutoThreshold.checked
+        color: enabled ? "transparent" : "#606569"
+
+        Rectangle {
+            objectName: "btnThresholdUp"
+            z: 1
+            anchors.top: parent.top
+            anchors.right: parent.right
+            width: 20 * widthScale
+            height: parent.height / 2
+            radius: 2 * widthScale
+            border.color: "white"
+            border.width: 1 * widthScale
+
+            Image {
+                anchors.centerIn: parent
+                width: parent.width * 2 / 3
+                height: parent.height * 2 / 3
+                source: "qrc:/resource/Triangle_Up.png"
+                fillMode: Image.PreserveAspectFit
+            }
+
+            Timer {
+                id: tmIncrThreshold
+                interval: settingQML.intervalSpeed
+                repeat: true
+                onTriggered: recManualThresholdS.incrThreshold()
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: tmIncrThreshold.start()
+                onReleased: tmIncrThreshold.stop()
+                onExited: tmIncrThreshold.stop()
+                onEntered: {
+                    if (pressed)
+                        tmIncrThreshold.start()
+                }
+                onClicked: recManualThresholdS.incrThreshold()
+            }
+        }
+
+        Rectangle {
+            objectName: "btnThresholdDown"
+            z: 1
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            width: 20 * widthScale
+            height: parent.height / 2
+            radius: 2 * heightScale
+            border.color: "white"
+            border.width: 1 * widthScale
+
+            Image {
+                anchors.centerIn: parent
+                width: parent.width * 2 / 3
+                height: parent.height * 2 / 3
+                source: "qrc:/resource/Triangle.png"
+                fillMode: Image.PreserveAspectFit
+            }
+
+            Timer {
+                id: tmDecrThreshold
+                interval: settingQML.intervalSpeed
+                repeat: true
+                onTriggered: recManualThresholdS.decrThreshold()
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: tmDecrThreshold.start()
+                onReleased: tmDecrThreshold.stop()
+                onExited: tmDecrThreshold.stop()
+                onEntered: {
+                    if (pressed)
+                        tmDecrThreshold.start()
+                }
+                onClicked: recManualThresholdS.decrThreshold()
+            }
+        }
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInManualThresholdS
+            objectName: "txtInManualThresholdS"
+
+            property var preValue: text.trim()
+            property Item nextTabTarget: parent
+            readonly property int recordLevel: modelData.manualThresholdLevel
+
+            signal keyPressed(var event)
+
+            x: 10 * widthScale
+            width: parent.width - 26 * widthScale
+            height: parent.height
+            z: 0
+            color: "white"
+            font.pixelSize: normalFontSize
+            verticalAlignment: TextInput.AlignVCenter
+            validator: IntValidator {
+                bottom: infoSquelchManual.min !== undefined ? infoSquelchManual.min : 0
+                top: infoSquelchManual.max !== undefined ? infoSquelchManual.max : 16
+            }
+            text: recordLevel === 0 ? settingQML.srcStringOff
+                                    : (recordLevel < 0 ? "" : rxContentItem.twoDigits(recordLevel))
+            maximumLength: recordLevel === 0 ? 3 : 2
+            KeyNavigation.tab: nextTabTarget
+            Keys.onUpPressed: recManualThresholdS.incrThreshold()
+            Keys.onDownPressed: recManualThresholdS.decrThreshold()
+            Keys.onPressed: {
+                if (event.key === Qt.Key_Up || event.key === Qt.Key_Down)
+                    return
+                keyPressed(event)
+                event.accepted = false
+            }
+            onKeyPressed: rxContentItem.thresholdKey(event)
+            onTextChanged: rxContentItem.clampThreshold(txtInManualThresholdS)
+            onActiveFocusChanged: {
+                if (activeFocus) {
+                    preValue = text.trim()
+                    rxContentItem.thresholdTextAtFocus = text
+                } else {
+                    rxContentItem.commitThreshold()
+                }
+            }
+            onEditingFinished: rxContentItem.commitThreshold()
+        }
+    }
+
+    Rectangle {
+        id: recGainThresholdManual
+        objectName: "recGainThresholdManual"
+        x: recManualThresholdS.x + recManualThresholdS.width + 5 * widthScale
+        y: recComboboxAutoThresholdS.y
+        width: 20 * widthScale
+        height: 55 * heightScale
+        border.color: "white"
+        color: infoGainSquelchManual !== "" ? "transparent" : "#606569"
+        visible: isserialmode === settingQML.deviceWrenSeries
+    }
+
+    Rectangle {
+        id: recThresholdMarker
+        objectName: "recThresholdMarker"
+
+        property int slot: rxContentItem.markerSlot(txtInManualThresholdS.text)
+
+        x: recGainThresholdManual.x + 1
+        y: recGainThresholdManual.y + recGainThresholdManual.height - slot * height
+        width: 18
+        height: recGainThresholdManual.height / 17
+        color: "#C5D1D6"
+        visible: isserialmode === settingQML.deviceWrenSeries
+        onSlotChanged: rxContentItem.thresholdSlot = slot
+    }
+
+    Text {
+        id: txtGainThresholdManual
+        objectName: "txtGainThresholdManual"
+        x: recGainThresholdManual.x + recGainThresholdManual.width + 2 * widthScale
+        y: recGainThresholdManual.y + recGainThresholdManual.height - height
+        // Ends clear of the page's scroll bar; a long reading is set smaller.
+        width: Math.max(0, rxContentItem.width - x - 16 * widthScale)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(normalFontSize * 0.75)
+        elide: Text.ElideRight
+        color: "white"
+        font.pixelSize: normalFontSize
+        text: rxContentItem.readoutOf(txtInManualThresholdS.text)
+        visible: isserialmode === settingQML.deviceWrenSeries
+    }
+
+    // ---- Backup frequency (Wren series) ----
+
+    DLDeviceSettingSystemBackup {
+        id: backupSection
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxAFMeterS
+        objectName: "recComboboxAFMeterS"
+        comboName: "cbbAFMeterS"
+        faceName: "txtComboboxAFMeterS"
+        x: rxContentItem.marginControl
+        y: txtAFMeterS.y
+        visible: true
+        model: infoAFMeter
+        currentIndex: modelData.afMeter
+        onPicked: {
+            rxContentItem.channelRecord.afMeter = entry
+            needApplySystem = true
+            combo.needToHideFocus = false
+        }
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxReceiverLockS
+        objectName: "recComboboxReceiverLockS"
+        comboName: "cbbReceiverLockS"
+        faceName: "txtComboboxReceiverLockS"
+        x: rxContentItem.marginControl
+        y: txtReceiverLockS.y
+        visible: index === 0
+        model: infoLock
+        currentIndex: rxContentItem.deviceRepeater.indexReceiverLockInit
+        onPicked: {
+            rxContentItem.deviceRepeater.indexReceiverLock = entry
+            needApplySystem = true
+        }
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxAntennaS
+        objectName: "recComboboxAntennaS"
+        comboName: "cbbAntennaS"
+        faceName: "txtComboboxAntennaS"
+        x: rxContentItem.marginControl
+        y: txtAntennaPowerS.y
+        visible: index === 0
+        model: infoAntenaOut
+        currentIndex: rxContentItem.deviceRepeater.indexAntenaInit
+        onPicked: {
+            rxContentItem.deviceRepeater.indexAntena = entry
+            needApplySystem = true
+        }
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxDisplayBrightnessS
+        objectName: "recComboboxDisplayBrightnessS"
+        comboName: "cbbDisplayBrightnessS"
+        faceName: "txtComboboxDisplayBrightnessS"
+        x: rxContentItem.marginControl
+        y: txtDisplayBrightnessS.y
+        visible: index === 0
+        model: infoBrightness
+        currentIndex: rxContentItem.deviceRepeater.indexBrightnessInit
+        onPicked: {
+            rxContentItem.deviceRepeater.indexBrightness = entry
+            needApplySystem = true
+        }
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxUserAccessS
+        objectName: "recComboboxUserAccessS"
+        comboName: "cbbUserAccessS"
+        faceName: "txtComboboxUserAccessS"
+        x: rxContentItem.marginControl
+        y: txtUserAccessS.y
+        visible: index === 0
+        model: infoUserAccess
+        currentIndex: rxContentItem.deviceRepeater.indexUserAccessInit
+        onPicked: {
+            rxContentItem.deviceRepeater.indexUserAccess = entry
+            needApplySystem = true
+        }
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxMixOut
+        objectName: "recComboboxMixOut"
+        comboName: "cbbMixOut"
+        faceName: "txtComboboxMixOut"
+        x: rxContentItem.marginControl
+        y: txtMixOut.y
+        visible: isserialmode === settingQML.deviceLarkSeries && index === 0
+        model: infoMixOut
+        currentIndex: rxContentItem.deviceRepeater.indexMixOutInit
+        onPicked: {
+            rxContentItem.deviceRepeater.indexMixOut = entry
+            needApplySystem = true
+        }
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxReceiverOutputType
+        objectName: "recComboboxReceiverOutputType"
+        comboName: "cbbReceiverOutputType"
+        faceName: "txtComboboxReceiverOutputType"
+        x: rxContentItem.marginControl
+        y: txtReceiverType.y
+        visible: isserialmode === settingQML.deviceLarkSeries
+        model: infoReceiverOutputType
+        currentIndex: modelData.receiverOutputType
+        onPicked: {
+            rxContentItem.channelRecord.receiverOutputType = entry
+            needApplySystem = true
+        }
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxRFMode
+        objectName: "recComboboxRFMode"
+        comboName: "cbbRFMode"
+        faceName: "txtComboboxRFMode"
+        x: rxContentItem.marginControl
+        y: txtRFMode.y
+        visible: isserialmode === settingQML.deviceLarkSeries
+        model: infoRFmode
+        currentIndex: modelData.rfMode
+        onPicked: {
+            rxContentItem.channelRecord.rfMode = entry
+            needApplySystem = true
+        }
+        // A user pick of a mode other than the one the column was built with
+        // asks for a transmitter sync on a Lark System apply.
+        onChosen: {
+            if (entry !== rxContentItem.builtRfMode)
+                isChangeModeOrPin = true
+        }
+    }
+
+    DLDeviceSettingComboField {
+        id: recComboboxAES256
+        objectName: "recComboboxAES256"
+        comboName: "cbbAES256"
+        faceName: "txtComboboxAES256"
+        x: rxContentItem.marginControl
+        y: txtAES256.y
+        color: "#606569"
+        faceColor: "#606569"
+        visible: isserialmode === settingQML.deviceLarkSeries
+        enabled: false
+        model: infoAES256
+        currentIndex: modelData.aES256
+        onPicked: {
+            rxContentItem.channelRecord.aES256 = entry
+            needApplySystem = true
+        }
+    }
+
+    // ---- User PIN (Lark series) ----
+
+    Rectangle {
+        id: recTxtInUserPin
+        objectName: "recTxtInUserPin"
+        x: rxContentItem.marginControl
+        y: txtUserPin.y
+        width: 150 * widthScale
+        height: heightItem
+        radius: 2 * widthScale
+        border.width: 1 * widthScale
+        border.color: "white"
+        color: "transparent"
+        clip: true
+        visible: isserialmode === settingQML.deviceLarkSeries
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: txtInUserPin
+            objectName: "txtInUserPin"
+
+            property Item nextTabTarget: parent
+
+            anchors.fill: parent
+            padding: inputPadding
+            verticalAlignment: TextInput.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            maximumLength: 4
+            validator: IntValidator {
+                bottom: infoUserPIN.min !== undefined ? Number(infoUserPIN.min) : 0
+                top: infoUserPIN.max !== undefined ? Number(infoUserPIN.max) : 9999
+            }
+            text: rxContentItem.userPIN
+            KeyNavigation.tab: nextTabTarget
+            onActiveFocusChanged: {
+                if (activeFocus) {
+                    rxContentItem.channelRecord.userPIN = text.trim()
+                    needApplySystem = true
+                } else {
+                    rxContentItem.normaliseUserPin()
+                }
+            }
+            onEditingFinished: {
+                console.debug("run onEditingFinished of recTxtInUserPin")
+                rxContentItem.normaliseUserPin()
+            }
+        }
+    }
+
+    // ---- Reset to default ----
+
+    Button {
+        id: rxResetBtn
+        objectName: "rxResetBtn"
+
+        property Item nextTabTarget: parent
+
+        function triggered() {
+            rxContentItem.resetReceiver()
+        }
+
+        x: rxContentItem.marginControl
+        y: txtResetFactoryS.y
+        width: 150 * widthScale
+        height: heightItem
+        padding: 0
+        KeyNavigation.tab: nextTabTarget
+        Keys.onReturnPressed: triggered()
+
+        background: Rectangle {
+            id: bgRXResetBtn
+            color: "transparent"
+            radius: 3 * widthScale
+            border.width: 1 * widthScale
+            border.color: rxResetBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                onEntered: bgRXResetBtn.color = "#536066"
+                onExited: bgRXResetBtn.color = "transparent"
+                onClicked: rxResetBtn.triggered()
+            }
+        }
+
+        contentItem: Text {
+            id: txtRxReset
+            objectName: "txtRxReset"
+            text: txtRXS.text + txtRXNumber.text + " " + subResetS
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+        }
+    }
+}
