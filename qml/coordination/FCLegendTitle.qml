@@ -22,31 +22,17 @@ Rectangle {
     height: 20 * heightScale
     color: "#4A5559"
 
-    Rectangle {
+    KitCheckMark {
         id: recCheckBox
         objectName: "recChbx" + legendTitle.checkKey + "AllCheck"
         x: legendTitle.leftMargin
-        width: 14 * heightScale
         height: 14 * heightScale
         anchors.verticalCenter: parent.verticalCenter
-        color: "transparent"
-        border.color: "white"
-        border.width: 1 * widthScale
-
-        Image {
-            objectName: legendTitle.markName
-            width: parent.height * 4 / 5
-            height: width
-            anchors.centerIn: parent
-            fillMode: Image.PreserveAspectFit
-            source: legendTitle.checked ? "qrc:/resource/CheckIcon.png" : ""
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    forceActiveFocus()
-                    legendTitle.checkClicked()
-                }
-            }
+        checked: legendTitle.checked
+        markObjectName: legendTitle.markName
+        onClicked: {
+            forceActiveFocus()
+            legendTitle.checkClicked()
         }
     }
     Text {
