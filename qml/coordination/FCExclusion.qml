@@ -302,9 +302,8 @@ Rectangle {
     }
 
     function checkAllClicked() {
-        maCheckBoxAllCheck.forceActiveFocus()
-        var check = String(imgCheckedAllState.source) !== checkIconSource
-        imgCheckedAllState.source = check ? checkIconSource : ""
+        recCheckBoxAllCheck.forceActiveFocus()
+        var check = !recCheckBoxAllCheck.isAllCheck
         recCheckBoxAllCheck.isAllCheck = check
         appController.selectAllExclusions(check, inclusionTV, inclusionUS)
         lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
@@ -648,32 +647,16 @@ Rectangle {
                         itemColor: "lightgray"
                         onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
 
-                        Rectangle {
+                        KitCheckMark {
                             id: recCheckBoxAllCheck
                             objectName: "recCheckBoxAllCheck"
                             property bool isAllCheck: false
-                            width: 14 * heightScale
-                            height: width
+                            height: 14 * heightScale
                             anchors.centerIn: parent
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1 * widthScale
-
-                            Image {
-                                id: imgCheckedAllState
-                                objectName: "imgCheckedAllState"
-                                anchors.centerIn: parent
-                                height: parent.height * 4 / 5
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                id: maCheckBoxAllCheck
-                                anchors.fill: parent
-                                onClicked: checkAllClicked()
-                            }
+                            checked: isAllCheck
+                            markSource: checkIconSource
+                            markObjectName: "imgCheckedAllState"
+                            onClicked: checkAllClicked()
                         }
                     }
                     CustomResizeHeader {
@@ -804,32 +787,16 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Rectangle {
+                                KitCheckMark {
                                     objectName: "checkBox"
-                                    width: 14 * heightScale
-                                    height: width
+                                    height: 14 * heightScale
                                     anchors.centerIn: parent
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        id: imgCheckedState
-                                        objectName: "imgCheckedState"
-                                        anchors.centerIn: parent
-                                        height: parent.height * 4 / 5
-                                        width: height
-                                        fillMode: Image.PreserveAspectFit
-                                        source: record.checked ? checkIconSource : ""
-                                    }
-
-                                    MouseArea {
-                                        id: maCheckBox
-                                        anchors.fill: parent
-                                        onClicked: {
-                                            maCheckBox.forceActiveFocus()
-                                            checkBoxClicked(record, index)
-                                        }
+                                    checked: record.checked
+                                    markSource: checkIconSource
+                                    markObjectName: "imgCheckedState"
+                                    onClicked: {
+                                        forceActiveFocus()
+                                        checkBoxClicked(record, index)
                                     }
                                 }
                             }
@@ -908,52 +875,13 @@ Rectangle {
                                     }
                                 }
 
-                                Menu {
+                                FCRangeTypeMenu {
                                     id: menuSpecificType
-                                    objectName: "menuSpecificType"
                                     y: parent.height
                                     width: widthColumnType
-                                    height: lvComboboxPopupSpecificType.height
-                                    padding: 0
-                                    background: Rectangle { color: "transparent" }
-                                    contentItem: Rectangle {
-                                        id: recComboboxPopupSpecificType
-                                        width: widthColumnType
-                                        height: lvComboboxPopupSpecificType.height
-                                        color: "transparent"
-
-                                        ListView {
-                                            id: lvComboboxPopupSpecificType
-                                            width: parent.width
-                                            height: baseSmallButtonHeight * count
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            model: [settingQML.combobox_exclusions_type_Single,
-                                                    settingQML.combobox_exclusions_type_Range]
-                                            delegate: Rectangle {
-                                                objectName: "typeEntry" + index
-                                                width: lvComboboxPopupSpecificType.width
-                                                height: baseSmallButtonHeight
-                                                color: maTypeEntry.containsMouse ? "#7da7b2" : "#ffffff"
-                                                Text {
-                                                    x: 10 * widthScale
-                                                    height: parent.height
-                                                    verticalAlignment: Text.AlignVCenter
-                                                    color: "#6d6d6d"
-                                                    font.pixelSize: normalFontSize
-                                                    text: modelData
-                                                }
-                                                MouseArea {
-                                                    id: maTypeEntry
-                                                    anchors.fill: parent
-                                                    hoverEnabled: true
-                                                    onClicked: {
-                                                        typeChosen(recFrequencyItem.record, index)
-                                                        menuSpecificType.close()
-                                                    }
-                                                }
-                                            }
-                                        }
-                                    }
+                                    entries: [settingQML.combobox_exclusions_type_Single,
+                                              settingQML.combobox_exclusions_type_Range]
+                                    onChosen: typeChosen(recFrequencyItem.record, index)
                                 }
                             }
 

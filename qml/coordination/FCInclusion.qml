@@ -285,9 +285,8 @@ Rectangle {
     // The box writes every record of the working list, those scrolled out
     // of view included.
     function checkAllClicked() {
-        maCheckBoxAllCheck.forceActiveFocus()
-        var check = String(imgCheckedAllState.source) !== checkIconSource
-        imgCheckedAllState.source = check ? checkIconSource : ""
+        recCheckBoxAllCheck.forceActiveFocus()
+        var check = !recCheckBoxAllCheck.isAllCheck
         recCheckBoxAllCheck.isAllCheck = check
         var records = appController.inclusionListRunning()
         for (var i = 0; i < records.length; ++i)
@@ -540,32 +539,16 @@ Rectangle {
                         itemColor: "lightgray"
                         onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
 
-                        Rectangle {
+                        KitCheckMark {
                             id: recCheckBoxAllCheck
                             objectName: "recCheckBoxAllCheck"
                             property bool isAllCheck: false
-                            width: 14 * heightScale
-                            height: width
+                            height: 14 * heightScale
                             anchors.centerIn: parent
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1 * widthScale
-
-                            Image {
-                                id: imgCheckedAllState
-                                objectName: "imgCheckedAllState"
-                                anchors.centerIn: parent
-                                height: parent.height * 4 / 5
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                id: maCheckBoxAllCheck
-                                anchors.fill: parent
-                                onClicked: checkAllClicked()
-                            }
+                            checked: isAllCheck
+                            markSource: checkIconSource
+                            markObjectName: "imgCheckedAllState"
+                            onClicked: checkAllClicked()
                         }
                     }
                     CustomResizeHeader {
@@ -691,32 +674,16 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Rectangle {
+                                KitCheckMark {
                                     objectName: "checkBox"
-                                    width: 14 * heightScale
-                                    height: width
+                                    height: 14 * heightScale
                                     anchors.centerIn: parent
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        id: imgCheckedState
-                                        objectName: "imgCheckedState"
-                                        anchors.centerIn: parent
-                                        height: parent.height * 4 / 5
-                                        width: height
-                                        fillMode: Image.PreserveAspectFit
-                                        source: shown().checked ? checkIconSource : ""
-                                    }
-
-                                    MouseArea {
-                                        id: maCheckBox
-                                        anchors.fill: parent
-                                        onClicked: {
-                                            maCheckBox.forceActiveFocus()
-                                            checkBoxClicked(record, index)
-                                        }
+                                    checked: shown().checked
+                                    markSource: checkIconSource
+                                    markObjectName: "imgCheckedState"
+                                    onClicked: {
+                                        forceActiveFocus()
+                                        checkBoxClicked(record, index)
                                     }
                                 }
                             }
@@ -793,49 +760,12 @@ Rectangle {
                                     }
                                 }
 
-                                Menu {
+                                FCRangeTypeMenu {
                                     id: menuSpecificType
                                     y: parent.height
                                     width: widthColumnType
-                                    height: lvComboboxPopupSpecificType.height
-                                    padding: 0
-                                    background: Rectangle { color: "transparent" }
-                                    contentItem: Rectangle {
-                                        id: recComboboxPopupSpecificType
-                                        width: widthColumnType
-                                        height: lvComboboxPopupSpecificType.height
-                                        color: "transparent"
-
-                                        ListView {
-                                            id: lvComboboxPopupSpecificType
-                                            width: parent.width
-                                            height: baseSmallButtonHeight * count
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
-                                            delegate: Rectangle {
-                                                width: lvComboboxPopupSpecificType.width
-                                                height: baseSmallButtonHeight
-                                                color: maTypeEntry.containsMouse ? "#7da7b2" : "#ffffff"
-                                                Text {
-                                                    x: 10 * widthScale
-                                                    height: parent.height
-                                                    verticalAlignment: Text.AlignVCenter
-                                                    color: "#6d6d6d"
-                                                    font.pixelSize: normalFontSize
-                                                    text: modelData
-                                                }
-                                                MouseArea {
-                                                    id: maTypeEntry
-                                                    anchors.fill: parent
-                                                    hoverEnabled: true
-                                                    onClicked: {
-                                                        typeChosen(recInclusionItem.record, index)
-                                                        menuSpecificType.close()
-                                                    }
-                                                }
-                                            }
-                                        }
-                                    }
+                                    entries: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
+                                    onChosen: typeChosen(recInclusionItem.record, index)
                                 }
                             }
 
