@@ -808,14 +808,11 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     objectName: "txtSharp"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: record.symbolType + record.id
                                 }
                             }
@@ -850,15 +847,12 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     id: txtExclusionTypeM
                                     objectName: "txtExclusionTypeM"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: record.frequencyType === 0 ? settingQML.combobox_exclusions_type_Single
                                                                      : settingQML.combobox_exclusions_type_Range
                                 }
@@ -1154,12 +1148,10 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtShowTVChSetting
             x: cbShowTVChannelSetting.x + cbShowTVChannelSetting.width + 5 * widthScale
             anchors.verticalCenter: cbShowTVChannelSetting.verticalCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -1189,12 +1181,10 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtShowUserScanResult
             x: cbShowUserScanResult.x + cbShowUserScanResult.width + 5 * widthScale
             anchors.verticalCenter: cbShowUserScanResult.verticalCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         // ---- Add and Delete ----
@@ -1317,12 +1307,10 @@ Rectangle {
                         color: "#202A32"
                     }
 
-                    Text {
+                    KitLabel {
                         id: txtHeaderTitleMP
                         x: 10 * widthScale
                         anchors.verticalCenter: parent.verticalCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                     }
                 }
 

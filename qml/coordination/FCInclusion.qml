@@ -695,14 +695,11 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     objectName: "txtSharp"
                                     x: 10 * widthScale
                                     width: parent.width
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: shown().inclusionNumber
                                 }
                             }
@@ -737,15 +734,12 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     id: txtInclusionType
                                     objectName: "txtInclusionType"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: shown().freqType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange
                                 }
 
@@ -777,14 +771,11 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     objectName: "txtTVCh"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: shown().tvCh < 1 ? "-" : shown().tvCh
                                 }
 

@@ -245,14 +245,11 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtTilteImportChannel
             objectName: "txtTilteImportChannel"
             x: 5
             height: titleBar.height
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
     }
 
@@ -265,14 +262,12 @@ Rectangle {
         height: txtTagsLabel.height + recTagListContent.height
         color: "#3D474C"
 
-        Text {
+        KitLabel {
             id: txtTagsLabel
             width: parent.width
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
             bottomPadding: 5 * heightScale
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -389,15 +384,12 @@ Rectangle {
                             color: modelData.color
                             visible: index !== 0
 
-                            Text {
+                            KitLabel {
                                 id: txtMultiPointName
                                 anchors.fill: parent
                                 text: modelData.name
-                                color: baseTextColor
                                 padding: 2 * widthScale
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: normalFontSize
                             }
 
                             Rectangle {
@@ -436,14 +428,12 @@ Rectangle {
         height: closeBtn.y - 10 * heightScale - y
         color: "transparent"
 
-        Text {
+        KitLabel {
             id: txtDeviceListLabel
             width: parent.width
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
             bottomPadding: 5 * heightScale
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -671,17 +661,14 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Text {
+                            KitLabel {
                                 id: textUnitID
                                 objectName: "textUnitID"
                                 x: 5 * widthScale
                                 width: parent.width
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
                                 text: modelData.deviceID
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
                         }
 
@@ -691,17 +678,14 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Text {
+                            KitLabel {
                                 objectName: "textModelName"
                                 x: 5 * widthScale
                                 width: rootSWImportChannel.widthColumnModelName
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
                                 text: itemUnitList.isBattCharger ? modelData.modelName
                                                                  : modelData.modelName + "(" + modelData.bandName + ")"
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
                         }
 
@@ -711,16 +695,13 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Text {
+                            KitLabel {
                                 objectName: "textIPAddress"
                                 x: 5 * widthScale
                                 width: rootSWImportChannel.widthColumnIPAddress
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
                                 text: modelData.ipAddress
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
                         }
 
@@ -730,16 +711,13 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Text {
+                            KitLabel {
                                 objectName: "textChannelCount"
                                 x: 5 * widthScale
                                 width: rootSWImportChannel.widthColumnChannelF
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
                                 text: "x " + lvDeviceListDetailRow2.count
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
                         }
                     }

@@ -1293,12 +1293,10 @@ Rectangle {
                                 rootWalkTest.finishTimeField(txtInputTimeMinute, false)
                         }
                     }
-                    Text {
+                    KitLabel {
                         id: txtSplit
                         x: txtInputTimeMinute.x + txtInputTimeMinute.width
                         anchors.verticalCenter: parent.verticalCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                         text: ":"
                     }
                     CustomGiveFocusOnCompleteTextInput {
@@ -1441,13 +1439,10 @@ Rectangle {
                 border.color: baseTextColor
                 radius: 3 * widthScale
             }
-            Text {
+            KitLabel {
                 id: txtBtnUserScanSelRx
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
             MouseArea {
                 anchors.fill: parent
@@ -1478,14 +1473,11 @@ Rectangle {
                 border.color: baseTextColor
                 radius: 3 * widthScale
             }
-            Text {
+            KitLabel {
                 id: txtStart
                 objectName: "txtStart"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
                 text: rootWalkTest.mtStart
             }
             MouseArea {
@@ -1517,13 +1509,10 @@ Rectangle {
                 border.color: baseTextColor
                 radius: 3 * widthScale
             }
-            Text {
+            KitLabel {
                 id: txtPause
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
             Timer {
                 id: tmBlink
@@ -1611,13 +1600,10 @@ Rectangle {
                 border.color: baseTextColor
                 radius: 3 * widthScale
             }
-            Text {
+            KitLabel {
                 id: txtPrintWalkTest
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
             MouseArea {
                 anchors.fill: parent
@@ -1646,13 +1632,10 @@ Rectangle {
                 border.color: baseTextColor
                 radius: 3 * widthScale
             }
-            Text {
+            KitLabel {
                 id: txtBtnUserScanImport
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
             MouseArea {
                 anchors.fill: parent
@@ -1681,13 +1664,10 @@ Rectangle {
                 border.color: baseTextColor
                 radius: 3 * widthScale
             }
-            Text {
+            KitLabel {
                 id: txtBtnUserScanExport
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
             MouseArea {
                 anchors.fill: parent

@@ -1212,11 +1212,9 @@ Rectangle {
                 enabled: isStopScan
                 opacity: enabled ? 1 : 0.3
 
-                Text {
+                KitLabel {
                     id: txtBtnUserScanSelRx
                     anchors.centerIn: parent
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
                 MouseArea {
                     id: maSelRx
@@ -1241,12 +1239,10 @@ Rectangle {
                 enabled: userScanWindow.isSelectedRxForAFScan || !isStopScan
                 opacity: enabled ? 1 : 0.3
 
-                Text {
+                KitLabel {
                     id: txtStart
                     objectName: "txtStart"
                     anchors.centerIn: parent
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                     text: isStopScan ? subStart : subStop
                 }
                 MouseArea {
@@ -1303,11 +1299,9 @@ Rectangle {
                     width: (appController.isUsingEnglish() ? (isMacOS ? 80 : 65) : (isMacOS ? 120 : 90)) * widthScale
                     color: "transparent"
 
-                    Text {
+                    KitLabel {
                         id: txtRepeatScan
                         anchors.centerIn: parent
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                     }
                 }
             }
@@ -1555,13 +1549,10 @@ Rectangle {
                             objectName: "recChannelListColumnID"
                             width: columnIdWidth
                             height: parent.height
-                            Text {
+                            KitLabel {
                                 x: 10 * widthScale
                                 width: parent.width - x
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: recChannelItem.record.id
                             }
                         }
@@ -1602,14 +1593,11 @@ Rectangle {
                             id: recChannelListColumnType
                             width: columnTypeWidth
                             height: parent.height
-                            Text {
+                            KitLabel {
                                 objectName: "txtType"
                                 x: 10 * widthScale
                                 width: parent.width - x
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: recChannelItem.record.type === 0 ? settingQML.turningTypeSingle
                                                                       : settingQML.turningTypeRange
                             }
@@ -1619,14 +1607,11 @@ Rectangle {
                             id: recChannelListColumnFrequencyRange
                             width: columnFrequencyRangeWidth
                             height: parent.height
-                            Text {
+                            KitLabel {
                                 objectName: "txtFrequencyRange"
                                 x: 10 * widthScale
                                 width: parent.width - x
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: rootUserScan.frequencyText(recChannelItem.record.type,
                                                                  recChannelItem.record.freqStart,
                                                                  recChannelItem.record.freqEnd)
@@ -1796,15 +1781,12 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/RFExplorer.png"
                     }
-                    Text {
+                    KitLabel {
                         id: txtRfExplorerUserScan
                         x: imgRFExplorerIcon.x + imgRFExplorerIcon.width
                         width: parent.width - x
                         height: parent.height
                         horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -1861,11 +1843,9 @@ Rectangle {
                 enabled: needApply
                 opacity: enabled ? 1 : 0.3
 
-                Text {
+                KitLabel {
                     id: txtApplyUserScan
                     anchors.centerIn: parent
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -2058,13 +2038,10 @@ Rectangle {
                 height: baseButtonHeight
                 color: "#202A32"
 
-                Text {
+                KitLabel {
                     id: txtHeaderTitleMP
                     x: 10 * widthScale
                     height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
             }
 
