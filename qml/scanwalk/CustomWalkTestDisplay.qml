@@ -127,14 +127,14 @@ Rectangle {
             end += s
         chartValueAxisX.max = end
         chartValueAxisX.tickCount = Math.ceil((chartValueAxisX.max - chartValueAxisX.min) / s) + 1
-        chartFrequency.width = ratio * (chartValueAxisX.max - chartValueAxisX.min)
+        chartFrequency.fittedWidth = ratio * (chartValueAxisX.max - chartValueAxisX.min)
                 + chartFrequency.width - chartFrequency.plotArea.width
         if (currentChartMinX === chartValueAxisX.min)
             chartFrequency.x = -chartFrequency.plotArea.x
         else
             chartFrequency.x = -ratio * (currentChartMinX - chartValueAxisX.min) - chartFrequency.plotArea.x
         newChartXRatio = chartFrequency.plotArea.width / (chartValueAxisX.max - chartValueAxisX.min)
-        flkSubItem.subItems.width = newChartXRatio * valueRangeX
+        flkSubItem.subItems.fittedWidth = newChartXRatio * valueRangeX
     }
 
     function refreshChart() {
@@ -145,12 +145,12 @@ Rectangle {
         var left = chartFrequency.margins.left
         if (currentChartMinX === min) {
             chartFrequency.x = -3 * left
-            chartFrequency.width = ratio * (max - min) + 5 * left
+            chartFrequency.fittedWidth = ratio * (max - min) + 5 * left
         } else if (currentChartMinX > min) {
-            chartFrequency.width = ratio * (max - min) + 3 * left
+            chartFrequency.fittedWidth = ratio * (max - min) + 3 * left
             chartFrequency.x = -ratio * (currentChartMinX - min) - left
         } else {
-            chartFrequency.width = ratio * (max - min) + 3 * left
+            chartFrequency.fittedWidth = ratio * (max - min) + 3 * left
             chartFrequency.x = -ratio * (min - currentChartMinX) - left
         }
     }
@@ -201,7 +201,9 @@ Rectangle {
             id: chartFrequency
             objectName: "chartFrequency"
             y: -margins.top
-            width: parent.width - 3 * margins.left
+            // The width the display fits the chart to once it knows its window.
+            property real fittedWidth: -1
+            width: fittedWidth < 0 ? parent.width - 3 * margins.left : fittedWidth
             height: parent.height + 2.3 * margins.top
             backgroundColor: "transparent"
             plotAreaColor: "transparent"
@@ -253,53 +255,22 @@ Rectangle {
             }
         }
 
-        Rectangle {
-            x: -width
-            width: recChartView.x
-            y: plotTop - 2 * heightScale
-            height: chartFrequency.plotArea.height + 4 * heightScale
-            color: "#171a1c"
-        }
-        Rectangle {
-            x: -recChartView.x
-            width: 2 * widthScale
-            height: recChartView.height
-            color: "#171a1c"
-        }
-        Rectangle {
-            x: recChartView.width
-            width: 60 * widthScale
-            y: plotTop - 2 * heightScale
-            height: chartFrequency.plotArea.height + 4 * heightScale
-            color: "#171a1c"
+        ScanChartMasks {
+            chart: chartFrequency
+            plotTop: rootFrequencyDispaly.plotTop
+            viewportX: recChartView.x
         }
     }
 
-    Rectangle {
+    ScanLevelAxis {
         id: recVerticalAxis
-        objectName: "recVerticalAxis"
         x: fixedXMargin
         y: plotTop
         width: displayRange
         height: chartFrequency.plotArea.height
-        color: "transparent"
-        border.width: 1
-        border.color: "white"
-
-        Repeater {
-            model: verticalTickCounts + 1
-            delegate: Text {
-                objectName: "levelLabel"
-                y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
-                x: -(width + 2 * widthScale)
-                visible: index % 2 === 0
-                color: "white"
-                font.family: "Arial"
-                font.pixelSize: normalFontSize
-                horizontalAlignment: Text.AlignRight
-                text: (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
-            }
-        }
+        tickCount: verticalTickCounts
+        centre: valueCenterY
+        range: currentChartYRange
     }
 
     // ---- Comments ----
@@ -739,7 +710,9 @@ Rectangle {
             id: recSubItems
             x: 0
             y: 0
-            width: valueRangeX * rootFrequencyDispaly.chartXRatio
+            // Follows the chart once the display has fitted it.
+            property real fittedWidth: -1
+            width: fittedWidth < 0 ? valueRangeX * rootFrequencyDispaly.chartXRatio : fittedWidth
             height: valueRangeY * currentChartYRatio
             color: "transparent"
             clip: true
