@@ -86,6 +86,8 @@ Rectangle {
     readonly property real mincolumntxPWRWidth: 80 * widthScale
     readonly property real mincolumnCommentsWidth: 300 * widthScale
     property string subbtnDeleteItem: mtbtnDeleteItem
+    // The level handle, by the name the charts use.
+    readonly property Item recHSHanlder: recVerticalScroll.handle
 
     color: "#3d474c"
     width: walkTestWindow.width
@@ -690,18 +692,7 @@ Rectangle {
     }
 
     function calculateVerticalHandleSize(oldZoom, newZoom) {
-        var barHeight = recVerticalScroll.height
-        var t = recHSHanlder
-        var zoomChanged = oldZoom !== undefined && newZoom !== undefined
-        var d = zoomChanged ? (newZoom - oldZoom) * barHeight / 100 : 0
-        if (zoomChanged && t.y + t.height - d >= barHeight) {
-            t.height = t.height - d > barHeight ? barHeight : t.height - d
-            t.y = barHeight - t.height
-        } else {
-            if (zoomChanged)
-                t.y = t.y + (newZoom - oldZoom) * barHeight / 100 / 2
-            t.height = zoomVerticalValue === 0 ? barHeight : (101 - zoomVerticalValue) * barHeight / 100
-        }
+        recVerticalScroll.fitHandle(oldZoom, newZoom)
         calculateVerticalMovement()
         currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
     }
@@ -1165,67 +1156,15 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
+                ScanLevelScroll {
                     id: recVerticalScroll
-                    objectName: "recVerticalScroll"
                     anchors.right: map.right
                     y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y - frequencyDisplayMain.chartFrequency.margins.top
-                    width: 13 * heightScale
                     height: frequencyDisplayMain.chartFrequency.plotArea.height
-                    color: "#192126"
-                    border.color: "#6c8fa6"
-                    border.width: 1 * widthScale
-
-                    Rectangle {
-                        id: recHSHanlder
-                        objectName: "recHSHanlder"
-                        x: 0
-                        y: 0
-                        width: parent.width
-                        height: zoomVerticalValue === 0 ? recVerticalScroll.height
-                                                        : recVerticalScroll.height * (101 - zoomVerticalValue) / 100
-                        color: "transparent"
-                        onYChanged: {
-                            if (y < 0)
-                                y = 0
-                            else if (y > recVerticalScroll.height - minimumVerticalRecHandle)
-                                y = recVerticalScroll.height - minimumVerticalRecHandle
-                        }
-
-                        Rectangle {
-                            id: recHSHandlerCenter
-                            anchors.fill: parent
-                            anchors.topMargin: 3 * widthScale
-                            anchors.bottomMargin: 3 * widthScale
-                            color: "#68757d"
-                        }
-                        Rectangle {
-                            id: recHandlerTop
-                            anchors.top: parent.top
-                            width: parent.width
-                            height: 3 * widthScale
-                            color: "#47abdd"
-                        }
-                        Rectangle {
-                            id: recHandlerBottom
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: 3 * widthScale
-                            color: "#47abdd"
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            drag.target: recHSHanlder
-                            drag.axis: Drag.YAxis
-                            drag.minimumY: 0
-                            drag.maximumY: recVerticalScroll.height - recHSHanlder.height
-                            onPositionChanged: {
-                                if (drag.active)
-                                    rootWalkTest.calculateVerticalMovement()
-                            }
-                            onWheel: wheel.accepted = true
-                        }
-                    }
+                    zoomValue: zoomVerticalValue
+                    minimumHandle: minimumVerticalRecHandle
+                    keepsWheel: true
+                    onHandleDragged: rootWalkTest.calculateVerticalMovement()
                 }
             }
         }

@@ -86,6 +86,8 @@ Rectangle {
     // ---- Boxes: each is destroyed after its answer ----
     // The boxes open now, oldest first.
     property var openBoxes: []
+    // The level handle, by the name the charts use.
+    readonly property Item recHSHanlder: recVerticalScroll.handle
 
     function trackBox(box) {
         openBoxes = openBoxes.concat([box])
@@ -564,17 +566,7 @@ Rectangle {
     }
 
     function calculateVerticalHandleSize(oldZoom, newZoom) {
-        var barHeight = recVerticalScroll.height
-        var zoomChanged = oldZoom !== undefined && newZoom !== undefined
-        var d = zoomChanged ? barHeight * (newZoom - oldZoom) / 100 : 0
-        if (zoomChanged && recHSHanlder.y + recHSHanlder.height - d >= barHeight) {
-            var h = recHSHanlder.height - d
-            recHSHanlder.height = h > barHeight ? barHeight : h
-            recHSHanlder.y = barHeight - recHSHanlder.height
-        } else {
-            recHSHanlder.y = recHSHanlder.y + d / 2
-            recHSHanlder.height = zoomVerticalValue === 0 ? barHeight : (101 - zoomVerticalValue) * barHeight / 100
-        }
+        recVerticalScroll.fitHandle(oldZoom, newZoom)
         calculateVerticalMovement()
         currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
     }
@@ -1040,65 +1032,15 @@ Rectangle {
                         }
                     }
 
-                    Rectangle {
+                    ScanLevelScroll {
                         id: recVerticalScroll
-                        objectName: "recVerticalScroll"
                         anchors.right: parent.right
-                        width: 13 * heightScale
                         y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y
                            - frequencyDisplayMain.chartFrequency.margins.top
                         height: frequencyDisplayMain.chartFrequency.plotArea.height
-                        color: "#192126"
-                        border.color: "#6c8fa6"
-                        border.width: 1 * widthScale
-
-                        Rectangle {
-                            id: recHSHanlder
-                            objectName: "recHSHanlder"
-                            y: 0
-                            width: parent.width
-                            height: zoomVerticalValue === 0 ? recVerticalScroll.height
-                                                            : recVerticalScroll.height * (101 - zoomVerticalValue) / 100
-                            color: "transparent"
-                            onYChanged: {
-                                if (y < 0)
-                                    y = 0
-                                else if (y > recVerticalScroll.height - minimumVerticalRecHandle)
-                                    y = recVerticalScroll.height - minimumVerticalRecHandle
-                            }
-
-                            Rectangle {
-                                id: recHSHandlerCenter
-                                anchors.fill: parent
-                                anchors.topMargin: 3 * widthScale
-                                anchors.bottomMargin: 3 * widthScale
-                                color: "#68757d"
-                            }
-                            Rectangle {
-                                id: recHandlerTop
-                                width: parent.width
-                                height: 3 * widthScale
-                                color: "#47abdd"
-                            }
-                            Rectangle {
-                                id: recHandlerBottom
-                                width: parent.width
-                                height: 3 * widthScale
-                                anchors.bottom: parent.bottom
-                                color: "#47abdd"
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                drag.target: recHSHanlder
-                                drag.axis: Drag.YAxis
-                                drag.minimumY: 0
-                                drag.maximumY: recVerticalScroll.height - recHSHanlder.height
-                                onPositionChanged: {
-                                    if (drag.active)
-                                        rootUserScan.calculateVerticalMovement()
-                                }
-                            }
-                        }
+                        zoomValue: zoomVerticalValue
+                        minimumHandle: minimumVerticalRecHandle
+                        onHandleDragged: rootUserScan.calculateVerticalMovement()
                     }
 
                     Rectangle {
