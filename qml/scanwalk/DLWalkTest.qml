@@ -390,13 +390,7 @@ Rectangle {
 
     // Ticks or unticks every result of the list, also the rows not created.
     function toggleCheckAll() {
-        if (imgCheckAllChannel.source == "qrc:/resource/CheckIcon.png") {
-            imgCheckAllChannel.source = ""
-            checkAll = false
-        } else {
-            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
-            checkAll = true
-        }
+        checkAll = !checkAll
         var results = appController.walkTestListResult() || []
         for (var i = 0; i < results.length; ++i)
             results[i].select = checkAll
@@ -1664,28 +1658,13 @@ Rectangle {
                             minimumWidth: mincolumnCheckBoxWidth
                             onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
 
-                            Rectangle {
+                            KitCheckMark {
                                 id: btnSelectAllChannel
                                 objectName: "btnSelectAllChannel"
                                 anchors.centerIn: parent
-                                width: 15 * heightScale
-                                height: width
-                                color: "transparent"
-                                border.width: 1 * widthScale
-                                border.color: "white"
-                                Image {
-                                    id: imgCheckAllChannel
-                                    objectName: "imgCheckAllChannel"
-                                    anchors.centerIn: parent
-                                    height: parent.height * 4 / 5
-                                    width: height
-                                    fillMode: Image.PreserveAspectFit
-                                    source: ""
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: rootWalkTest.toggleCheckAll()
-                                }
+                                checked: rootWalkTest.checkAll
+                                markObjectName: "imgCheckAllChannel"
+                                onClicked: rootWalkTest.toggleCheckAll()
                             }
                         }
                         CustomResizeHeader {

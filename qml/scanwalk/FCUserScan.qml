@@ -317,13 +317,7 @@ Rectangle {
 
     function toggleCheckAll() {
         funcChangeName()
-        if (imgCheckAllChannel.source == "qrc:/resource/CheckIcon.png") {
-            imgCheckAllChannel.source = ""
-            checkAll = false
-        } else {
-            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
-            checkAll = true
-        }
+        checkAll = !checkAll
         if (userChannelContentLV.count > 0)
             needApply = true
     }
@@ -708,7 +702,6 @@ Rectangle {
         function onLanguageChanged() { rootUserScan.changeTranslator() }
         function onRefreshProjectChanged() {
             rootUserScan.checkAll = true
-            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
             settingQML.thresholdValue = appController.getUserScanThreshold()
             settingQML.thresholdValueReal = appController.getUserScanThreshold()
             rootUserScan.refreshUserScan()
@@ -1291,29 +1284,13 @@ Rectangle {
                                 minimumWidth: mincolumnCheckBoxWidth
                                 onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
 
-                                Rectangle {
+                                KitCheckMark {
                                     id: btnSelectAllChannel
                                     objectName: "btnSelectAllChannel"
                                     anchors.centerIn: parent
-                                    height: 15 * heightScale
-                                    width: height
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        id: imgCheckAllChannel
-                                        objectName: "imgCheckAllChannel"
-                                        anchors.centerIn: parent
-                                        height: parent.height * 4 / 5
-                                        width: height
-                                        fillMode: Image.PreserveAspectFit
-                                        source: "qrc:/resource/CheckIcon.png"
-                                    }
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        onClicked: rootUserScan.toggleCheckAll()
-                                    }
+                                    checked: rootUserScan.checkAll
+                                    markObjectName: "imgCheckAllChannel"
+                                    onClicked: rootUserScan.toggleCheckAll()
                                 }
                             }
                             CustomResizeHeader {
@@ -1461,28 +1438,13 @@ Rectangle {
                             width: columnCheckBoxWidth
                             height: parent.height
 
-                            Rectangle {
+                            KitCheckMark {
                                 objectName: "rowCheckBox"
                                 anchors.centerIn: parent
                                 height: parent.height / 2
-                                width: height
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: 1 * widthScale
-
-                                Image {
-                                    id: imgCheckedState
-                                    objectName: "imgCheckedState"
-                                    anchors.centerIn: parent
-                                    height: parent.height * 4 / 5
-                                    width: height
-                                    fillMode: Image.PreserveAspectFit
-                                    source: recChannelItem.record.checked ? "qrc:/resource/CheckIcon.png" : ""
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: rootUserScan.toggleRowChecked(recChannelItem.record, index)
-                                }
+                                checked: recChannelItem.record.checked
+                                markObjectName: "imgCheckedState"
+                                onClicked: rootUserScan.toggleRowChecked(recChannelItem.record, index)
                             }
                         }
 
