@@ -36,8 +36,8 @@ Rectangle {
         txtTilteImportChannel.text = settingQML.windowName_ImportChannel
         txtTagsLabel.text = qsTr("Tags & Multi Point")
         txtDeviceListLabel.text = qsTr("Device List")
-        txtBtnAddChannel.text = qsTr("Add")
-        txtBtnCloseAddChannel.text = settingQML.ttCloseScreen
+        addBtn.text = qsTr("Add")
+        closeBtn.text = settingQML.ttCloseScreen
         headerColumnId.text = qsTr("ID")
         headerColumnModelName.text = qsTr("Model Name (Band)")
         headerColumnIPAddress.text = qsTr("IP Address")
@@ -886,70 +886,30 @@ Rectangle {
         }
     }
 
-    Button {
+    KitTextButton {
         id: closeBtn
         objectName: "closeBtn"
+        labelFills: true
         width: 60
         height: baseSmallButtonHeight
         x: rootSWImportChannel.width - width - 10
         y: rootSWImportChannel.height - height - 20 * heightScale
         visible: !rootSWImportChannel.isMinimized
-        focusPolicy: Qt.NoFocus
-        background: Rectangle {
-            id: bgCloseBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCloseBtn.color = "#536066"
-                onExited: bgCloseBtn.color = "transparent"
-                onClicked: windowAddChannel.close()
-            }
-        }
-        contentItem: Text {
-            id: txtBtnCloseAddChannel
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
+        borderColor: "white"
+        onClicked: windowAddChannel.close()
     }
 
-    Button {
+    KitTextButton {
         id: addBtn
         objectName: "addBtn"
+        labelFills: true
         width: 60
         height: baseSmallButtonHeight
         x: closeBtn.x - width - 10
         y: closeBtn.y
         visible: !rootSWImportChannel.isMinimized
         enabled: rootSWImportChannel.canAdd()
-        focusPolicy: Qt.NoFocus
-        background: Rectangle {
-            id: bgAddBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: addBtn.enabled ? "white" : "#69737c"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgAddBtn.color = "#536066"
-                onExited: bgAddBtn.color = "transparent"
-                onClicked: rootSWImportChannel.add()
-            }
-        }
-        contentItem: Text {
-            id: txtBtnAddChannel
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: addBtn.enabled ? baseTextColor : "#69737c"
-            font.pixelSize: normalFontSize
-        }
+        borderColor: "white"
+        onClicked: rootSWImportChannel.add()
     }
 }

@@ -132,15 +132,15 @@ Rectangle {
 
     function changeTranslator() {
         txtWalkTestTitle.text = settingQML.windowName_WalkTest
-        txtBtnUserScanSelRx.text = qsTr("Sel RX")
+        selectRx.text = qsTr("Sel RX")
         // A language change during a run keeps the run's caption.
         txtStart.text = flagStart ? qsTr("Stop") : qsTr("Start")
         txtPause.text = qsTr("Pause")
-        txtClearWalkTest.text = qsTr("Delete")
-        txtPrintWalkTest.text = qsTr("Print")
+        clearWalkTest.text = qsTr("Delete")
+        printWalkTest.text = qsTr("Print")
         txtWalkTestTitleShader.text = settingQML.windowName_WalkTest
-        txtBtnUserScanExport.text = qsTr("Export")
-        txtBtnUserScanImport.text = qsTr("Import")
+        exportWalkTest.text = qsTr("Export")
+        importWalkTest.text = qsTr("Import")
         txtTime.text = qsTr("Time")
         txtSec.text = qsTr("Sec")
         txtDiversity.text = qsTr("Diversity")
@@ -423,7 +423,7 @@ Rectangle {
 
     function confirmDelete() {
         var box = confirmDialog.createObject(rootWalkTest)
-        box.title = txtClearWalkTest.text
+        box.title = clearWalkTest.text
         deleteQuestion = box
         box.rejected.connect(function () {
             box.visible = false
@@ -1353,37 +1353,19 @@ Rectangle {
         }
 
         // ---- Run commands ----
-        Rectangle {
+        KitTextButton {
             id: selectRx
             objectName: "selectRx"
+            labelFills: true
             x: marginLeft
             y: mapArea.y + mapArea.height + 10 * heightScale
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: !flagStart
-            opacity: flagStart ? 0.3 : 1
-
-            Rectangle {
-                id: bgSelectRx
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            KitLabel {
-                id: txtBtnUserScanSelRx
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgSelectRx.color = "#536066"
-                onExited: bgSelectRx.color = "transparent"
-                onClicked: rootWalkTest.openReceiverChooser()
-            }
+            disabledOpacity: 0.3
+            disabledTextColor: baseTextColor
+            disabledBorderColor: baseTextColor
+            onClicked: rootWalkTest.openReceiverChooser()
         }
 
         Rectangle {
@@ -1480,135 +1462,62 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        KitTextButton {
             id: clearWalkTest
             objectName: "clearWalkTest"
             readonly property color lookColor: enabled ? baseTextColor : "#69737c"
+            labelFills: true
             x: recLineBreak.x + recLineBreak.width
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: flagDeleteButton && !flagStart
-            Rectangle {
-                id: bgClearWalktest
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: clearWalkTest.lookColor
-                radius: 3 * widthScale
-            }
-            Text {
-                id: txtClearWalkTest
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: clearWalkTest.lookColor
-                font.pixelSize: normalFontSize
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgClearWalktest.color = "#536066"
-                onExited: bgClearWalktest.color = "transparent"
-                onClicked: rootWalkTest.confirmDelete()
-            }
+            onClicked: rootWalkTest.confirmDelete()
         }
 
-        Rectangle {
+        KitTextButton {
             id: printWalkTest
             objectName: "printWalkTest"
+            labelFills: true
             x: clearWalkTest.x + clearWalkTest.width + 10 * widthScale
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: !flagStart
-            opacity: flagStart ? 0.3 : 1
-            Rectangle {
-                id: bgPrintWalktest
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            KitLabel {
-                id: txtPrintWalkTest
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgPrintWalktest.color = "#536066"
-                onExited: bgPrintWalktest.color = "transparent"
-                onClicked: rootWalkTest.preparePrint()
-            }
+            disabledOpacity: 0.3
+            disabledTextColor: baseTextColor
+            disabledBorderColor: baseTextColor
+            onClicked: rootWalkTest.preparePrint()
         }
 
-        Rectangle {
+        KitTextButton {
             id: importWalkTest
             objectName: "importWalkTest"
+            labelFills: true
             x: exportWalkTest.x - 10 * widthScale - width
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: !flagStart
-            opacity: flagStart ? 0.3 : 1
-            Rectangle {
-                id: bgImportUserScan
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            KitLabel {
-                id: txtBtnUserScanImport
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgImportUserScan.color = "#536066"
-                onExited: bgImportUserScan.color = "transparent"
-                onClicked: dlwtImport.open()
-            }
+            disabledOpacity: 0.3
+            disabledTextColor: baseTextColor
+            disabledBorderColor: baseTextColor
+            onClicked: dlwtImport.open()
         }
 
-        Rectangle {
+        KitTextButton {
             id: exportWalkTest
             objectName: "exportWalkTest"
+            labelFills: true
             x: parent.width - marginRight - width
             y: selectRx.y
             width: 80 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: !flagStart && countWalkTestResult
-            opacity: enabled ? 1 : 0.3
-            Rectangle {
-                id: bgExportUserScan
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            KitLabel {
-                id: txtBtnUserScanExport
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgExportUserScan.color = "#536066"
-                onExited: bgExportUserScan.color = "transparent"
-                onClicked: rootWalkTest.openExport()
-            }
+            disabledOpacity: 0.3
+            disabledTextColor: baseTextColor
+            disabledBorderColor: baseTextColor
+            onClicked: rootWalkTest.openExport()
         }
 
         // ---- Result list ----
