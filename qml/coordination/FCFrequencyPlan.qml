@@ -879,7 +879,6 @@ Rectangle {
             contentItem: Text {
                 id: txtBtnFrequencyPlanCalculate
                 objectName: "txtBtnFrequencyPlanCalculate"
-                text: qsTr("Calculate")
                 color: calculate.enabled === true ? baseTextColor : "#69737c"
                 font.pixelSize: 12 * heightScale
                 horizontalAlignment: Text.AlignHCenter

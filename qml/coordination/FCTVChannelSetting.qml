@@ -37,15 +37,15 @@ Rectangle {
     readonly property string mtGuardBand: qsTr("Guard Band")
     readonly property string mtHeaderColumnTVChannel: qsTr("TV Channel")
     readonly property string mtHeaderColumnFrequencyRange: qsTr("Frequency Range")
-    property string subDeviceName: mtDeviceName
-    property string subComment: mtComment
-    property string subArea: mtArea
-    property string subCountryRegion: mtCountryRegion
-    property string subState: mtState
-    property string subCity: mtCity
-    property string subGuardBand: mtGuardBand
-    property string subHeaderColumnTVChannel: mtHeaderColumnTVChannel
-    property string subHeaderColumnFrequencyRange: mtHeaderColumnFrequencyRange
+    property string subDeviceName
+    property string subComment
+    property string subArea
+    property string subCountryRegion
+    property string subState
+    property string subCity
+    property string subGuardBand
+    property string subHeaderColumnTVChannel
+    property string subHeaderColumnFrequencyRange
 
     // The box that waits for its answer (null when none).
     property var pendingBox: null

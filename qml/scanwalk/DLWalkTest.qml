@@ -64,7 +64,7 @@ Rectangle {
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
     property bool checkReceiver: true
-    property bool countWalkTestResult: appController.isCheckToExportWalkTestList()
+    property bool countWalkTestResult: false
     readonly property string mtbtnDeleteItem: qsTr("Delete")
     property bool flagDeleteButton: false
     property bool flagPrint: false
@@ -85,7 +85,7 @@ Rectangle {
     readonly property real mincolumnFrequencyRangeWidth: 120 * widthScale
     readonly property real mincolumntxPWRWidth: 80 * widthScale
     readonly property real mincolumnCommentsWidth: 300 * widthScale
-    property string subbtnDeleteItem: mtbtnDeleteItem
+    property string subbtnDeleteItem
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
 
@@ -812,8 +812,11 @@ Rectangle {
         updateWindowsSize(true)
     }
     Component.onCompleted: {
-        console.log("############Component.onCompleted initial###############")
         changeTranslator()
+        // The list and the export flag are refreshed from here on whenever
+        // the recording changes.
+        walkTestChannelContentLV.model = appController.walkTestListResult()
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
     }
 
     Connections {
@@ -1320,7 +1323,6 @@ Rectangle {
                     y: 20 * heightScale + 0 * 25 * heightScale + 15 * heightScale / 2 - height / 2
                     color: baseTextColor
                     font.pixelSize: boldFontSize
-                    text: qsTr("Diversity")
                 }
                 Text {
                     id: txtANTA
@@ -1665,7 +1667,6 @@ Rectangle {
                         width: parent.width
                         height: parent.height - rowChannelListHeader.height
                         clip: true
-                        model: appController.walkTestListResult()
                         delegate: walkTestRow
                     }
 

@@ -26,8 +26,8 @@ Rectangle {
     property bool isMinimized: false
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
-    property string subStart: mtStart
-    property string subStop: mtStop
+    property string subStart
+    property string subStop
     // A stop this window asked for (Stop, closing, hiding, a declined repeat).
     property bool isStopRequested: false
 
@@ -686,7 +686,10 @@ Rectangle {
         frequencyDisplayMain.lineReceiverSquelch.refreshSquelch()
     }
     onCheckAllChanged: appController.setCheckBoxAllUserScan(checkAll)
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        userChannelContentLV.model = appController.userScanListRunningResult()
+    }
 
     Connections {
         target: appController
@@ -1370,7 +1373,6 @@ Rectangle {
                             snapMode: ListView.SnapToItem
                             boundsBehavior: Flickable.StopAtBounds
                             currentIndex: -1
-                            model: appController.userScanListRunningResult()
                             delegate: resultRow
                         }
 
