@@ -18,8 +18,8 @@ Rectangle {
     property real nagativeDbm: 120
     property real usFreqStartIntant: 470
 
-    property alias chartValueAxisX: chartValueAxisX
-    property alias chartValueAxisY: chartValueAxisY
+    property alias chartValueAxisX: chartFrequency.axisX
+    property alias chartValueAxisY: chartFrequency.axisY
     property alias chartFrequency: chartFrequency
     property alias lineReceiverSquelch: lineReceiverSquelch
     property alias repeaterReceiverSplitDisplay: repeaterReceiverSplitDisplay
@@ -140,48 +140,21 @@ Rectangle {
         height: parent.height
         color: "transparent"
 
-        ChartView {
+        ScanChartView {
             id: chartFrequency
-            objectName: "chartFrequency"
-            y: -margins.top
-            // The width the display fits the chart to once it knows its window.
-            property real fittedWidth: -1
-            width: fittedWidth < 0 ? parent.width - 3 * margins.left : fittedWidth
-            height: parent.height + 2.3 * margins.top
-            backgroundColor: "transparent"
-            plotAreaColor: "transparent"
-            legend.visible: false
-            antialiasing: true
-
-            ValueAxis {
-                id: chartValueAxisX
-                min: 0
-                max: 2000
-                tickCount: 5
-                labelFormat: "%.3f"
-                // The chart keeps room for the labels; frequencyLabels draws them.
-                labelsColor: "transparent"
-                labelsFont.family: "Arial"
-                labelsFont.pixelSize: normalFontSize
-                gridLineColor: "#4c4e50"
-                lineVisible: false
-            }
-
-            ValueAxis {
-                id: chartValueAxisY
-                min: currentChartMinY
-                max: currentChartMaxY
-                tickCount: 6
-                labelFormat: "%d"
-                labelsColor: "transparent"
-                gridLineColor: "#4c4e50"
-                lineVisible: false
-            }
+            levelMin: currentChartMinY
+            levelMax: currentChartMaxY
+            // The chart keeps room for the labels; frequencyLabels draws them.
+            axisX.min: 0
+            axisX.max: 2000
+            axisX.tickCount: 5
+            axisX.labelFormat: "%.3f"
+            axisX.labelsColor: "transparent"
 
             AreaSeries {
                 id: areaFrequency
-                axisX: chartValueAxisX
-                axisY: chartValueAxisY
+                axisX: chartFrequency.axisX
+                axisY: chartFrequency.axisY
                 color: "#8026a9bc"
                 borderColor: "#01eced"
                 borderWidth: 1 * widthScale

@@ -34,8 +34,8 @@ Rectangle {
     property real nagativeDbm: 120
     property int maxComment: 20
 
-    property alias chartValueAxisX: chartValueAxisX
-    property alias chartValueAxisY: chartValueAxisY
+    property alias chartValueAxisX: chartFrequency.axisX
+    property alias chartValueAxisY: chartFrequency.axisY
     property alias chartFrequency: chartFrequency
     property alias lineSeriesChart: lineSeriesChart
     property alias lineSeriesChartANTB: lineSeriesChartANTB
@@ -197,60 +197,35 @@ Rectangle {
         height: rootFrequencyDispaly.height
         color: "transparent"
 
-        ChartView {
+        ScanChartView {
             id: chartFrequency
-            objectName: "chartFrequency"
-            y: -margins.top
-            // The width the display fits the chart to once it knows its window.
-            property real fittedWidth: -1
-            width: fittedWidth < 0 ? parent.width - 3 * margins.left : fittedWidth
-            height: parent.height + 2.3 * margins.top
-            backgroundColor: "transparent"
-            plotAreaColor: "transparent"
-            legend.visible: false
-            antialiasing: true
+            levelMin: currentChartMinY
+            levelMax: currentChartMaxY
+            axisX.min: 0
+            axisX.max: 600
+            axisX.tickCount: 60
+            axisX.labelFormat: "%d"
+            axisX.labelsColor: "white"
 
-            ValueAxis {
-                id: chartValueAxisX
-                min: 0
-                max: 600
-                tickCount: 60
-                labelFormat: "%d"
-                labelsColor: "white"
-                labelsFont.family: "Arial"
-                labelsFont.pixelSize: normalFontSize
-                gridLineColor: "#4c4e50"
-                lineVisible: false
-            }
-            ValueAxis {
-                id: chartValueAxisY
-                min: currentChartMinY
-                max: currentChartMaxY
-                tickCount: 6
-                labelFormat: "%d"
-                labelsColor: "transparent"
-                gridLineColor: "#4c4e50"
-                lineVisible: false
-            }
             LineSeries {
                 id: lineSeriesChart
                 objectName: "lineSeriesChart"
-                axisX: chartValueAxisX
-                axisYRight: chartValueAxisY
+                axisX: chartFrequency.axisX
+                axisYRight: chartFrequency.axisY
                 color: "#9464f4"
             }
             LineSeries {
                 id: lineSeriesChartANTB
                 objectName: "lineSeriesChartANTB"
-                axisX: chartValueAxisX
-                axisYRight: chartValueAxisY
+                axisX: chartFrequency.axisX
+                axisYRight: chartFrequency.axisY
                 color: "#5358C9"
             }
             LineSeries {
                 id: lineSeriesChartDiversity
                 objectName: "lineSeriesChartDiversity"
-                axisX: chartValueAxisX
-                axisYRight: chartValueAxisY
+                axisX: chartFrequency.axisX
+                axisYRight: chartFrequency.axisY
                 color: "#66bb6a"
             }
         }
