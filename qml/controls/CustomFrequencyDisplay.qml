@@ -11,7 +11,10 @@ Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
-    property real displayRange: rootFrequencyDispaly.width - 60 * widthScale
+    // The chart's width: a little narrower once the chart has been laid out
+    // again for a new width.
+    property bool chartRefreshed: false
+    property real displayRange: chartRange()
     readonly property real fixedXMargin: 36 * widthScale
 
     property bool enableTVChannelSetting: true
@@ -50,6 +53,12 @@ Rectangle {
         return { step: 0.5, count: Math.ceil(r / 0.5) + 1 }
     }
 
+    // The chart's width for the display's width now (read directly by the
+    // layout on a change of width, which may run before displayRange follows).
+    function chartRange() {
+        return rootFrequencyDispaly.width - (chartRefreshed ? 68 : 60) * widthScale
+    }
+
     // Start of the window from the tab's scroll handle (0 while the handle
     // fills its bar).
     function windowStart() {
@@ -59,7 +68,7 @@ Rectangle {
     }
 
     function calculateChartHorizontalRatio() {
-        currentChartXRatio = displayRange / currentChartXRange
+        currentChartXRatio = chartRange() / currentChartXRange
         var start = windowStart()
         currentChartMinX = start < valueMinX ? valueMinX : start
         currentChartMaxX = currentChartMinX + currentChartXRange
@@ -87,8 +96,8 @@ Rectangle {
     }
 
     function refreshChart() {
-        displayRange = rootFrequencyDispaly.width - 68 * widthScale
-        currentChartXRatio = displayRange / currentChartXRange
+        chartRefreshed = true
+        currentChartXRatio = chartRange() / currentChartXRange
         var left = chartFrequency.margins.left
         var span = chartValueAxisX.max - chartValueAxisX.min
         if (currentChartMinX === chartValueAxisX.min) {

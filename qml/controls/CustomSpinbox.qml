@@ -74,7 +74,10 @@ Rectangle {
     border.width: 1 * widthScale
     radius: 2 * widthScale
 
+    // The field shows the value; typing and the buttons change the text
+    // first, so the text is set here rather than bound.
     onValueChanged: txtInput.text = String(value)
+    Component.onCompleted: txtInput.text = String(value)
 
     Rectangle {
         id: recUp
@@ -175,7 +178,6 @@ Rectangle {
         color: "black"
         font.pixelSize: normalFontSize
         maximumLength: 3
-        text: String(spinbox.value)
         validator: IntValidator {
             bottom: spinbox.min
             top: spinbox.max

@@ -7,15 +7,12 @@ Item {
 
     height: parent ? parent.height : 0
 
-    Text {
+    KitLabel {
         id: label
         objectName: "label"
         x: 10 * widthScale
         width: parent.width - x
         height: parent.height
         horizontalAlignment: Text.AlignLeft
-        verticalAlignment: Text.AlignVCenter
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
 }

@@ -74,14 +74,11 @@ Rectangle {
             width: titleBar.width
             height: baseButtonHeight
 
-            Text {
+            KitLabel {
                 id: txtHeaderTitle
                 objectName: "txtHeaderTitle"
                 x: 10 * widthScale
                 height: recTitleInner.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Image {
@@ -142,13 +139,11 @@ Rectangle {
             width: recAboutContent.width
             height: 2 * baseTextHeight
 
-            Text {
+            KitLabel {
                 id: txtProductName
                 objectName: "txtProductName"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
                 font.pixelSize: 3 * largeFontSize
             }
         }
@@ -161,13 +156,11 @@ Rectangle {
             width: recAboutContent.width
             height: baseTextHeight
 
-            Text {
+            KitLabel {
                 id: txtAppVersion
                 objectName: "txtAppVersion"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
                 font.pixelSize: ultraFontSize
             }
         }
@@ -179,14 +172,12 @@ Rectangle {
             width: recAboutContent.width
             height: baseTextHeight
 
-            Text {
+            KitLabel {
                 id: txtCopyRight
                 objectName: "txtCopyRight"
                 anchors.fill: parent
                 anchors.leftMargin: 30 * widthScale
                 horizontalAlignment: Text.AlignLeft
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
                 font.pixelSize: largeFontSize
             }
         }

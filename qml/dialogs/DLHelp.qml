@@ -56,14 +56,11 @@ Rectangle {
             width: titleBar.width
             height: baseButtonHeight
 
-            Text {
+            KitLabel {
                 id: txtHeaderTitle
                 objectName: "txtHeaderTitle"
                 x: 10 * widthScale
                 height: recTitleInner.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Image {

@@ -76,71 +76,73 @@ Rectangle {
     readonly property string mtVenuePhone: qsTr("Phone")
     readonly property string mtVenueFax: qsTr("Fax")
     readonly property string mtVenueEmail: qsTr("Email")
-    property string subGeneralTabButton: mtGeneralTabButton
-    property string subMonitorTabButton: mtMonitorTabButton
-    property string subShowTabButton: mtShowTabButton
-    property string subApplyButton: mtApplyButton
-    property string subCloseButton: mtCloseButton
-    property string subDialogTitle: mtDialogTitle
-    property string subErrorPasswordLength: mtErrorPasswordLength
-    property string subUserAccess: mtlblUserAccess
-    property string subPassword: mttxtPassword
-    property string subAccessPermission: mtlblAccessPermission
-    property string subEditFunction: mttxtEditFunction
-    property string subDeviceList: mttxtDeviceList
-    property string subMonitor: mttxtMonitor
-    property string subBlackRadioButton: mtrbBGBlack
-    property string subWhiteRadioButton: mtrbBGWhite
-    property string subBootUpWindow: mtlblBootUpWindow
-    property string subBootUp: mttxtBootUp
-    property string sublblMultiPoint: mtlblMultiPoint
-    property string subtxtMultiPoint: mttxtMultiPoint
-    property string subAlertLoggingDescription: mtlblAlertLoggingDescription
-    property string subDescription: mtlblDescription
-    property string subAlert: mtlblAlert
-    property string subLogging: mtlblLogging
-    property string subThrehold: mtlblThrehold
-    property string subLowBattery: mttxtLowBattery
-    property string subBars: mtlblBars
-    property string subLowRFSignal: mttxtLowRFSignal
-    property string subDBm: mtlblDBm
-    property string subTxMute: mttxtTxMute
-    property string subRxMute: mttxtRxMute
-    property string subAntennaOvercurrent: mttxtAntennaOvercurrent
-    property string subAfOverload: mttxtAfOverload
-    property string subInterferenceAlert: mttxtInterferenceAlert
-    property string subSwBackupFreq: mttxtSwBackupFreq
-    property string subReboot: mttxtReboot
-    property string subPower: mttxtPower
-    property string subDeviceDetection: mttxtDeviceDetection
-    property string subChangeFreq: mttxtChangeFreq
-    property string subChargingStatus: mttxtChargingStatus
-    property string subTempAlert: mttxtTempAlert
-    property string subEventLoggingSetting: mtlblEventLoggingSetting
-    property string subMaxFileSize: mtlblMaxFileSize
-    property string subMaxFileDuration: mtlblMaxFileDuration
-    property string subMaxDays: mtlblMaxDays
-    property string subProjectInfoCategory: mtProjectInfoCategory
-    property string subProjectName: mtProjectName
-    property string subCustomerName: mtCustomerName
-    property string subPointOfContacCategory: mtPointOfContacCategory
-    property string subPOCName: mtPOCName
-    property string subPOCAddress: mtPOCAddress
-    property string subPOCPhone1: mtPOCPhone1
-    property string subPOCPhone2: mtPOCPhone2
-    property string subPOCFax: mtPOCFax
-    property string subPOCEmail: mtPOCEmail
-    property string subNotes: mtNotes
-    property string subVenueInformation: mtVenueInformation
-    property string subVenueName: mtVenueName
-    property string subVenueStreetAddress: mtVenueStreetAddress
-    property string subVenueCity: mtVenueCity
-    property string subVenueState: mtVenueState
-    property string subVenuePostalCode: mtVenuePostalCode
-    property string subVenueCountry: mtVenueCountry
-    property string subVenuePhone: mtVenuePhone
-    property string subVenueFax: mtVenueFax
-    property string subVenueEmail: mtVenueEmail
+    // The shown texts: changeTranslator sets them when the dialog is made and
+    // again on each change of language.
+    property string subGeneralTabButton
+    property string subMonitorTabButton
+    property string subShowTabButton
+    property string subApplyButton
+    property string subCloseButton
+    property string subDialogTitle
+    property string subErrorPasswordLength
+    property string subUserAccess
+    property string subPassword
+    property string subAccessPermission
+    property string subEditFunction
+    property string subDeviceList
+    property string subMonitor
+    property string subBlackRadioButton
+    property string subWhiteRadioButton
+    property string subBootUpWindow
+    property string subBootUp
+    property string sublblMultiPoint
+    property string subtxtMultiPoint
+    property string subAlertLoggingDescription
+    property string subDescription
+    property string subAlert
+    property string subLogging
+    property string subThrehold
+    property string subLowBattery
+    property string subBars
+    property string subLowRFSignal
+    property string subDBm
+    property string subTxMute
+    property string subRxMute
+    property string subAntennaOvercurrent
+    property string subAfOverload
+    property string subInterferenceAlert
+    property string subSwBackupFreq
+    property string subReboot
+    property string subPower
+    property string subDeviceDetection
+    property string subChangeFreq
+    property string subChargingStatus
+    property string subTempAlert
+    property string subEventLoggingSetting
+    property string subMaxFileSize
+    property string subMaxFileDuration
+    property string subMaxDays
+    property string subProjectInfoCategory
+    property string subProjectName
+    property string subCustomerName
+    property string subPointOfContacCategory
+    property string subPOCName
+    property string subPOCAddress
+    property string subPOCPhone1
+    property string subPOCPhone2
+    property string subPOCFax
+    property string subPOCEmail
+    property string subNotes
+    property string subVenueInformation
+    property string subVenueName
+    property string subVenueStreetAddress
+    property string subVenueCity
+    property string subVenueState
+    property string subVenuePostalCode
+    property string subVenueCountry
+    property string subVenuePhone
+    property string subVenueFax
+    property string subVenueEmail
     readonly property string strConfirmDlgTitle: qsTr("Close Project Properties")
     readonly property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
 
@@ -309,6 +311,12 @@ Rectangle {
             bgColor: modelData.bgColor, monitorPageChk: modelData.monitorPageChk
         }
 
+        loadGeneralControls(stored)
+        loadMonitorControls()
+    }
+
+    // The General tab from the stored values (see loadControls).
+    function loadGeneralControls(stored) {
         clearPasswordField()
         generalItem.checkBoxPassword.checked = modelData.password !== 0
 
@@ -345,7 +353,10 @@ Rectangle {
             setBootUpBoxQuietly(false)
         modelData.monitorPageChk = stored.monitorPageChk
         generalItem.checkBoxMultiPoint.checked = modelData.multiPoint !== 0
+    }
 
+    // The Monitor tab from the edit copy.
+    function loadMonitorControls() {
         for (var i = 0; i < alertBoxes.length; ++i) {
             var row = alertBoxes[i]
             findBox(row.alert).checked = modelData[row.alertField] !== 0
@@ -862,14 +873,11 @@ Rectangle {
                 y: rootPreferencess.radius
                 color: "#202A32"
 
-                Text {
+                KitLabel {
                     id: txtHeaderTitle
                     objectName: "txtHeaderTitle"
                     x: 10 * widthScale
                     height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
                 }
 
                 Image {

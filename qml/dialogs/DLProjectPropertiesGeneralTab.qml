@@ -364,13 +364,11 @@ Item {
                         border.color: "white"
                         border.width: 1 * widthScale
                         radius: 2 * widthScale
-                        Text {
+                        KitLabel {
                             id: txtBootUpSelectedItem
                             objectName: "txtBootUpSelectedItem"
                             x: 10 * widthScale
                             anchors.verticalCenter: parent.verticalCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
                         }
                         Rectangle {
                             id: recDropdownButton

@@ -129,12 +129,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtLowBattery
                 objectName: "txtLowBattery"
                 width: parent.width / 3
                 text: subLowBattery
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -171,27 +170,24 @@ Item {
                     max: 2
                     onValueChanged: recProjectProperties.setPreferenceField("lowBatteryThreshold", value)
                 }
-                Text {
+                KitLabel {
                     id: lbSpinboxLowBattery
                     objectName: "lbSpinboxLowBattery"
                     anchors.left: spinboxLowBattery.right
                     anchors.leftMargin: 5 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: subBars
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
             }
         }
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtLowRfSignal
                 objectName: "txtLowRfSignal"
                 width: parent.width / 3
                 text: subLowRFSignal
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -229,27 +225,24 @@ Item {
                     value: -90
                     onValueChanged: recProjectProperties.setPreferenceField("lowRFSignalThreshold", value)
                 }
-                Text {
+                KitLabel {
                     id: lbSpinboxRFSignal
                     objectName: "lbSpinboxRFSignal"
                     anchors.left: spinboxLowRFSignal.right
                     anchors.leftMargin: 5 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     text: subDBm
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
             }
         }
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtTxMute
                 objectName: "txtTxMute"
                 width: parent.width / 3
                 text: subTxMute
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -277,12 +270,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtRxMute
                 objectName: "txtRxMute"
                 width: parent.width / 3
                 text: subRxMute
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -310,12 +302,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtAntennaOvercurrent
                 objectName: "txtAntennaOvercurrent"
                 width: parent.width / 3
                 text: subAntennaOvercurrent
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -343,12 +334,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtAfOverload
                 objectName: "txtAfOverload"
                 width: parent.width / 3
                 text: subAfOverload
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -376,12 +366,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtInterAlert
                 objectName: "txtInterAlert"
                 width: parent.width / 3
                 text: subInterferenceAlert
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -409,12 +398,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtSwBackupFreq
                 objectName: "txtSwBackupFreq"
                 width: parent.width / 3
                 text: subSwBackupFreq
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -442,12 +430,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtReboot
                 objectName: "txtReboot"
                 width: parent.width / 3
                 text: subReboot
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -475,12 +462,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtPower
                 objectName: "txtPower"
                 width: parent.width / 3
                 text: subPower
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -508,12 +494,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtDeviceDetect
                 objectName: "txtDeviceDetect"
                 width: parent.width / 3
                 text: subDeviceDetection
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -541,12 +526,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtChangeFreq
                 objectName: "txtChangeFreq"
                 width: parent.width / 3
                 text: subChangeFreq
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -574,12 +558,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtChargingStatus
                 objectName: "txtChargingStatus"
                 width: parent.width / 3
                 text: subChargingStatus
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -607,12 +590,11 @@ Item {
         Row {
             width: parent.width
             height: recMonitorTab.rowHeight
-            Text {
+            KitLabel {
                 id: txtTempAlert
                 objectName: "txtTempAlert"
                 width: parent.width / 3
                 text: subTempAlert
-                color: baseTextColor
                 font.pixelSize: boldFontSize
                 elide: Text.ElideRight
             }
@@ -679,13 +661,11 @@ Item {
         border.color: "white"
         border.width: 1 * widthScale
         radius: 2 * widthScale
-        Text {
+        KitLabel {
             id: txtMaxFileSizeSelectedItem
             objectName: "txtMaxFileSizeSelectedItem"
             x: distanceText
             anchors.verticalCenter: parent.verticalCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
         Rectangle {
             id: recMaxFileSizeDropdownButton
@@ -782,13 +762,11 @@ Item {
         border.color: "white"
         border.width: 1 * widthScale
         radius: 2 * widthScale
-        Text {
+        KitLabel {
             id: txtMaxFileDurationSelectedItem
             objectName: "txtMaxFileDurationSelectedItem"
             x: distanceText
             anchors.verticalCenter: parent.verticalCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
         Rectangle {
             id: recMaxFileDurationDropdownButton
@@ -885,13 +863,11 @@ Item {
         border.color: "white"
         border.width: 1 * widthScale
         radius: 2 * widthScale
-        Text {
+        KitLabel {
             id: txtMaxDaysSelectedItem
             objectName: "txtMaxDaysSelectedItem"
             x: distanceText
             anchors.verticalCenter: parent.verticalCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
         Rectangle {
             id: recMaxDaysDropdownButton

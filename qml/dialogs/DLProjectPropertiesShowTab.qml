@@ -27,28 +27,23 @@ Item {
                 width: parent.width / 2
                 height: parent.height
 
-    Text {
+    KitLabel {
         id: txtProjectInformation
         objectName: "txtProjectInformation"
         x: marginLeft
         y: 9 * heightScale
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subProjectInfoCategory
-        color: baseTextColor
         font.pixelSize: largeFontSize
         font.underline: true
     }
-    Text {
+    KitLabel {
         id: txtProjectName
         objectName: "txtProjectName"
         x: marginSubLeft
         y: txtProjectInformation.y + txtProjectInformation.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subProjectName
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInProjectName
@@ -84,16 +79,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInProjectName, "projectname")
         }
     }
-    Text {
+    KitLabel {
         id: txtCustomerName
         objectName: "txtCustomerName"
         x: marginSubLeft
         y: txtProjectName.y + txtProjectName.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subCustomerName
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInCustomerName
@@ -129,28 +121,23 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInCustomerName, "customername")
         }
     }
-    Text {
+    KitLabel {
         id: txtPointOfContact
         objectName: "txtPointOfContact"
         x: marginLeft
         y: txtCustomerName.y + txtCustomerName.height + heightItemOffset + 1 * heightScale
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subPointOfContacCategory
-        color: baseTextColor
         font.pixelSize: largeFontSize
         font.underline: true
     }
-    Text {
+    KitLabel {
         id: txtPOCName
         objectName: "txtPOCName"
         x: marginSubLeft
         y: txtPointOfContact.y + txtPointOfContact.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subPOCName
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInPOCName
@@ -186,16 +173,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInPOCName, "pocname")
         }
     }
-    Text {
+    KitLabel {
         id: txtPOCAddress
         objectName: "txtPOCAddress"
         x: marginSubLeft
         y: txtPOCName.y + txtPOCName.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subPOCAddress
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInPOCAddress
@@ -240,16 +224,13 @@ Item {
             }
         }
     }
-    Text {
+    KitLabel {
         id: txtPOCPhone1
         objectName: "txtPOCPhone1"
         x: marginSubLeft
         y: txtPOCAddress.y + 2 * txtPOCAddress.height + 2 * heightItemOffset + 2 * heightScale
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subPOCPhone1
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInPOCPhone1
@@ -285,16 +266,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInPOCPhone1, "pocphone1")
         }
     }
-    Text {
+    KitLabel {
         id: txtPOCPhone2
         objectName: "txtPOCPhone2"
         x: marginSubLeft
         y: txtPOCPhone1.y + txtPOCPhone1.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subPOCPhone2
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInPOCPhone2
@@ -330,16 +308,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInPOCPhone2, "pocphone2")
         }
     }
-    Text {
+    KitLabel {
         id: txtPOCFax
         objectName: "txtPOCFax"
         x: marginSubLeft
         y: txtPOCPhone2.y + txtPOCPhone2.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subPOCFax
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInPOCFax
@@ -375,16 +350,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInPOCFax, "pocfax")
         }
     }
-    Text {
+    KitLabel {
         id: txtPOCEmail
         objectName: "txtPOCEmail"
         x: marginSubLeft
         y: txtPOCFax.y + txtPOCFax.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subPOCEmail
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInPOCEmail
@@ -420,15 +392,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInPOCEmail, "pocemail")
         }
     }
-    Text {
+    KitLabel {
         id: txtNotes
         objectName: "txtNotes"
         x: marginLeft
         y: txtPOCEmail.y + txtPOCEmail.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subNotes
-        color: baseTextColor
         font.pixelSize: largeFontSize
         font.underline: true
     }
@@ -483,28 +453,23 @@ Item {
                 width: parent.width / 2
                 height: parent.height - 2 * baseTextHeight
 
-    Text {
+    KitLabel {
         id: txtVenueInformation
         objectName: "txtVenueInformation"
         x: marginLeft
         y: txtProjectInformation.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenueInformation
-        color: baseTextColor
         font.pixelSize: largeFontSize
         font.underline: true
     }
-    Text {
+    KitLabel {
         id: txtVenueName
         objectName: "txtVenueName"
         x: marginSubLeft
         y: txtProjectName.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenueName
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInVenueName
@@ -540,16 +505,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInVenueName, "venuename")
         }
     }
-    Text {
+    KitLabel {
         id: txtVenueStreetAddress
         objectName: "txtVenueStreetAddress"
         x: marginSubLeft
         y: txtCustomerName.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenueStreetAddress
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInVenueStreetAddress
@@ -594,16 +556,13 @@ Item {
             }
         }
     }
-    Text {
+    KitLabel {
         id: txtVenueCity
         objectName: "txtVenueCity"
         x: marginSubLeft
         y: txtPOCName.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenueCity
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInVenueCity
@@ -639,16 +598,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInVenueCity, "venuecity")
         }
     }
-    Text {
+    KitLabel {
         id: txtVenueState
         objectName: "txtVenueState"
         x: marginSubLeft
         y: txtPOCAddress.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenueState
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInVenueState
@@ -684,16 +640,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInVenueState, "venuestate")
         }
     }
-    Text {
+    KitLabel {
         id: txtVenuePostalCode
         objectName: "txtVenuePostalCode"
         x: marginSubLeft
         y: txtVenueState.y + txtVenueState.height + heightItemOffset
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenuePostalCode
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInPostalCode
@@ -729,16 +682,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInPostalCode, "venuepostalcode")
         }
     }
-    Text {
+    KitLabel {
         id: txtVenueCountry
         objectName: "txtVenueCountry"
         x: marginSubLeft
         y: txtPOCPhone1.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenueCountry
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInVenueCountry
@@ -774,16 +724,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInVenueCountry, "venuecountry")
         }
     }
-    Text {
+    KitLabel {
         id: txtVenuePhone
         objectName: "txtVenuePhone"
         x: marginSubLeft
         y: txtPOCPhone2.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenuePhone
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInVenuePhone
@@ -819,16 +766,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInVenuePhone, "venuephone")
         }
     }
-    Text {
+    KitLabel {
         id: txtVenueFax
         objectName: "txtVenueFax"
         x: marginSubLeft
         y: txtPOCFax.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenueFax
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInVenueFax
@@ -864,16 +808,13 @@ Item {
             onEditingFinished: recProjectProperties.commitShowField(txtInVenueFax, "venuefax")
         }
     }
-    Text {
+    KitLabel {
         id: txtVenueEmail
         objectName: "txtVenueEmail"
         x: marginSubLeft
         y: txtPOCEmail.y
         height: baseButtonHeight
-        verticalAlignment: Text.AlignVCenter
         text: subVenueEmail
-        color: baseTextColor
-        font.pixelSize: normalFontSize
     }
     Rectangle {
         id: recTxtInVenueEmail

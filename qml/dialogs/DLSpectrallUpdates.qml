@@ -319,14 +319,11 @@ Rectangle {
                 height: baseButtonHeight
                 color: "#202A32"
 
-                Text {
+                KitLabel {
                     id: txtHeaderTitle
                     objectName: "txtHeaderTitle"
                     x: 10 * widthScale
                     height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
 
                 Image {
@@ -398,17 +395,15 @@ Rectangle {
                 height: Math.max(handleBtn.height, txtshowVersion.height)
                 color: "transparent"
 
-                Text {
+                KitLabel {
                     id: txtshowVersion
                     objectName: "txtshowVersion"
                     anchors.centerIn: parent
                     // A long folder name wraps inside the window.
                     width: Math.min(implicitWidth, recSpectrallContentContent.width - waitingImage.width - 80)
                     wrapMode: Text.WrapAnywhere
-                    color: baseTextColor
                     font.pixelSize: ultraFontSize
                     horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
                     enabled: false
                 }
             }

@@ -76,11 +76,9 @@ TabView {
             border.color: "transparent"
             color: styleData.selected ? "#30404B" : "#2A373E"
 
-            Text {
+            KitLabel {
                 anchors.centerIn: parent
                 text: styleData.title
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
         }
     }

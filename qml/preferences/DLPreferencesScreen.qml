@@ -19,13 +19,15 @@ Rectangle {
     readonly property string mtApplyButton: qsTr("Apply")
     readonly property string mtCloseButton: settingQML.ttCloseScreen
 
-    property string subtxtCheckForUpdate: mttxtCheckForUpdate
-    property string subrbUpdateAuto: mtrbUpdateAuto
-    property string subrbUpdateManual: mtrbUpdateManual
-    property string subtxtSaveDirectory: mttxtSaveDirectory
-    property string subbtnSavePath: mtbtnSavePath
-    property string subApplyButton: mtApplyButton
-    property string subCloseButton: mtCloseButton
+    // The shown texts: changeTranslator sets them when the dialog is made and
+    // again on each change of language.
+    property string subtxtCheckForUpdate
+    property string subrbUpdateAuto
+    property string subrbUpdateManual
+    property string subtxtSaveDirectory
+    property string subbtnSavePath
+    property string subApplyButton
+    property string subCloseButton
 
     property int distanceText: 10 * widthScale
     property int buttonHeight: 10 * heightScale
@@ -255,14 +257,11 @@ Rectangle {
                 height: baseButtonHeight
                 color: "#202A32"
 
-                Text {
+                KitLabel {
                     id: txtHeaderTitle
                     objectName: "txtHeaderTitle"
                     x: 10 * widthScale
                     height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
 
                 Image {
@@ -427,12 +426,11 @@ Rectangle {
                             onClicked: recParentScreen.clickUpdateMode(0)
                         }
 
-                        Text {
+                        KitLabel {
                             id: txtSaveDirectory
                             anchors.left: txtCheckForUpdate.left
                             anchors.top: rbUpdateManual.bottom
                             anchors.topMargin: recParentScreen.distanceMarginHeight
-                            color: baseTextColor
                             font.bold: true
                             font.underline: true
                             font.pixelSize: largeFontSize

@@ -19,10 +19,9 @@ Rectangle {
     color: "transparent"
     enabled: !(offInLimitMode && isLimitMode)
 
-    Text {
+    KitLabel {
         id: txtTitle
         objectName: "txtTitle"
-        color: baseTextColor
         font.pixelSize: fontSizeHeaderMenu
         anchors.centerIn: parent
         opacity: menuHeaderRoot.offInLimitMode && menuHeaderRoot.isLimitMode ? 0.3 : 1

@@ -597,29 +597,25 @@ Window {
             visible: !isMacOS
         }
 
-        Text {
+        KitLabel {
             id: txtApplicationName
             objectName: "txtApplicationName"
             text: "Spectrall"
             x: imgCompanyIcon.x * 2 + imgCompanyIcon.width
             anchors.top: parent.top
             anchors.topMargin: heightScale * 5
-            color: baseTextColor
             font.pixelSize: fontSizeProjectName
-            verticalAlignment: Text.AlignVCenter
             visible: !isMacOS
         }
 
-        Text {
+        KitLabel {
             id: txtZoneName
             objectName: "txtZoneName"
             text: settingQML.projectName
             x: txtApplicationName.x + txtApplicationName.width
             anchors.top: parent.top
             anchors.topMargin: heightScale * 5
-            color: baseTextColor
             font.pixelSize: fontSizeProjectName
-            verticalAlignment: Text.AlignVCenter
             visible: !isMacOS
         }
     }
@@ -647,13 +643,11 @@ Window {
         height: heightScale * 25
         color: mfBaseScreen.isOnlyMonitor ? settingQML.backGroundColor[mfBaseScreen.bgColor].footer : "#31404c"
 
-        Text {
+        KitLabel {
             id: txtFooterHintText1
             objectName: "txtFooterHintText1"
             x: widthScale * 12
             height: footer.height
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
             font.pixelSize: largeFontSize
             text: qsTr("")
         }
@@ -701,13 +695,11 @@ Window {
                 y: isCheckVersion.height / 2 - height / 2
             }
 
-            Text {
+            KitLabel {
                 id: isCheckVersionText
                 objectName: "isCheckVersionText"
                 text: qsTr(" Information The new version is ready to update.")
-                color: baseTextColor
                 font.pixelSize: largeFontSize
-                verticalAlignment: Text.AlignVCenter
                 height: isCheckVersion.height
                 x: isCheckVersionIcon.x * 2 + isCheckVersionIcon.width
                 y: 0
