@@ -121,14 +121,11 @@ Rectangle {
             height: baseButtonHeight
             color: "#202A32"
 
-            Text {
+            KitLabel {
                 id: txtHeaderTitle
                 objectName: "txtHeaderTitle"
                 x: 10 * widthScale
                 height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
         }
     }
@@ -178,13 +175,10 @@ Rectangle {
         height: baseSmallButtonHeight
         color: "transparent"
 
-        Text {
+        KitLabel {
             id: txtTypeLabel
             x: recMainCableLoss.marginLeft
             height: parent.height
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -198,14 +192,12 @@ Rectangle {
             border.width: 1 * widthScale
             border.color: "white"
 
-            Text {
+            KitLabel {
                 id: txtTypeCombobox
                 objectName: "txtTypeCombobox"
                 property int indexItem: -1
                 x: 10 * widthScale
                 anchors.verticalCenter: parent.verticalCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Rectangle {
@@ -292,13 +284,10 @@ Rectangle {
         height: baseSmallButtonHeight
         color: "transparent"
 
-        Text {
+        KitLabel {
             id: txtLengthLabel
             x: recMainCableLoss.marginLeft
             height: parent.height
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -343,15 +332,12 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: lenghUnit
             x: recTxtInLength.x + recTxtInLength.width + 5 * widthScale
             width: 10 * widthScale
             height: parent.height
-            verticalAlignment: Text.AlignVCenter
             text: "m"
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
     }
 
@@ -362,13 +348,10 @@ Rectangle {
         height: baseSmallButtonHeight
         color: "transparent"
 
-        Text {
+        KitLabel {
             id: txtFrequencyLabel
             x: recMainCableLoss.marginLeft
             height: parent.height
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -398,15 +381,12 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: frequencyUnit
             x: recTxtInFrequency.x + recTxtInFrequency.width + 5 * widthScale
             width: 20 * widthScale
             height: parent.height
-            verticalAlignment: Text.AlignVCenter
             text: "MHz"
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
     }
 
@@ -442,14 +422,11 @@ Rectangle {
             }
             contentItem: Item {}
 
-            Text {
+            KitLabel {
                 id: txtCalculate
                 x: 10 * widthScale
                 height: calculateBtn.height
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             MouseArea {
@@ -484,15 +461,12 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: calculateUnit
             x: recTxtInCalculate.x + recTxtInCalculate.width + 5 * widthScale
             width: 20 * widthScale
             height: parent.height
-            verticalAlignment: Text.AlignVCenter
             text: "dB"
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
     }
 

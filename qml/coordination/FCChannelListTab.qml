@@ -228,15 +228,12 @@ Rectangle {
                                 onClicked: { }
                             }
                         }
-                        Text {
+                        KitLabel {
                             objectName: "txtFrequency"
                             x: imgFrequency.x + imgFrequency.width + 5 * widthScale
                             width: parent.width
                             height: parent.height
-                            verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignLeft
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
                             text: frequencyText(modelData.frequency)
                         }
                     }
@@ -246,15 +243,12 @@ Rectangle {
                         width: widthModelNameBand
                         height: parent.height
 
-                        Text {
+                        KitLabel {
                             objectName: "txtModelNameBand"
                             x: 5 * widthScale
                             width: parent.width
                             height: parent.height
-                            verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignLeft
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
                             text: modelData.modelBandName
                         }
                     }
@@ -264,15 +258,12 @@ Rectangle {
                         width: widthColumnStability
                         height: parent.height
 
-                        Text {
+                        KitLabel {
                             objectName: "txtStability"
                             x: 5 * widthScale
                             width: parent.width
                             height: parent.height
-                            verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignLeft
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
                             text: stabilityText(modelData.stability)
                         }
                     }

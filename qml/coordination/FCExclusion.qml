@@ -78,6 +78,10 @@ Rectangle {
 
     // ---- Common steps ----
 
+    FCRangeRecordEdit {
+        id: recordEdit
+    }
+
     function funcApplyExclusion() {
         menuExclusionObject.forceActiveFocus()
     }
@@ -113,9 +117,9 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtExclusionTitle.text = settingQML.windowName_Exclusions
-        btnImport.buttonText = qsTr("Import")
-        btnExport.buttonText = qsTr("Export")
+        titleBar.text = settingQML.windowName_Exclusions
+        importExclusion.button.buttonText = qsTr("Import")
+        exportExclusion.button.buttonText = qsTr("Export")
         headerColumnName.text = qsTr("Name")
         headerColumnType.text = qsTr("Type")
         headerColumnStart.text = qsTr("Start")
@@ -298,9 +302,8 @@ Rectangle {
     }
 
     function checkAllClicked() {
-        maCheckBoxAllCheck.forceActiveFocus()
-        var check = String(imgCheckedAllState.source) !== checkIconSource
-        imgCheckedAllState.source = check ? checkIconSource : ""
+        recCheckBoxAllCheck.forceActiveFocus()
+        var check = !recCheckBoxAllCheck.isAllCheck
         recCheckBoxAllCheck.isAllCheck = check
         appController.selectAllExclusions(check, inclusionTV, inclusionUS)
         lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
@@ -334,7 +337,7 @@ Rectangle {
     function exportClicked() {
         var state = appController.isChecktoExportExclusionList()
         if (state === 1)
-            fdlgExport.open()
+            exportExclusion.dialog.open()
         else
             makeBox(confirmDialog, settingQML.ttError,
                     state === 0 ? settingQML.msCheckItemToExport : settingQML.msDontExistExclusion, null, null)
@@ -345,13 +348,13 @@ Rectangle {
     function importAccepted(url) {
         isImport = true
         appController.importOfExclusion(String(url))
-        appController.savePathOfFiles(String(fdlgImport.folder))
+        appController.savePathOfFiles(String(importExclusion.dialog.folder))
         needApply = true
     }
 
     function exportAccepted(url) {
         appController.exportOfExclusion(settingQML.fileUrlWithExtension(url, ".json"))
-        appController.savePathOfFiles(String(fdlgExport.folder))
+        appController.savePathOfFiles(String(exportExclusion.dialog.folder))
     }
 
     // ---- Rows ----
@@ -374,7 +377,7 @@ Rectangle {
             if (record.symbolType !== "E")
                 return
             if (settingQML.checkExistIn_ArrayID(exclusionIDArray, record.id)) {
-                exclusionIDArray = removeId(exclusionIDArray, record.id)
+                exclusionIDArray = recordEdit.removeId(exclusionIDArray, record.id)
                 if (exclusionIDArray === "") {
                     lvFrequencyList.currentIndex = -1
                     idExclusionChoosen = -1
@@ -412,14 +415,6 @@ Rectangle {
             isCtrA = false
     }
 
-    function removeId(ids, id) {
-        var items = String(ids).split(":").filter(function (item) { return item !== "" })
-        var at = items.indexOf(String(id))
-        if (at >= 0)
-            items.splice(at, 1)
-        return items.map(function (item) { return item + ":" }).join("")
-    }
-
     function checkBoxClicked(record, index) {
         makeCurrent(record, index)
         needApply = true
@@ -442,44 +437,10 @@ Rectangle {
         }
     }
 
-    // Commits a typed start (isStart) or end; returns nothing, writes the
-    // record, keeps the range in order and raises needApply on a change.
+    // Commits a typed start (isStart) or end; answers whether the edited
+    // value changed.
     function frequencyEdited(record, isStart, text, previous) {
-        var stripped = text.trim()
-        if (stripped === "") {
-            if (isStart)
-                record.freqStart = previous
-            else
-                record.freqEnd = previous
-            return false
-        }
-        var value = settingQML.normalizedFrequency(stripped)
-        if (isStart) {
-            record.freqStart = value
-            if (record.frequencyType === 1) {
-                if (record.freqEnd !== settingQML.frequencyBlank) {
-                    if (record.freqEnd < record.freqStart) {
-                        var end = record.freqEnd
-                        record.freqEnd = record.freqStart
-                        record.freqStart = end
-                    }
-                } else {
-                    record.freqEnd = appController.getMaxValidFreq()
-                }
-            }
-        } else {
-            record.freqEnd = value
-            if (record.freqStart !== settingQML.frequencyBlank) {
-                if (record.freqEnd < record.freqStart) {
-                    var start = record.freqStart
-                    record.freqStart = record.freqEnd
-                    record.freqEnd = start
-                }
-            } else {
-                record.freqStart = appController.getMinValidFreq()
-            }
-        }
-        var changed = !settingQML.sameFrequency(isStart ? record.freqStart : record.freqEnd, previous)
+        var changed = recordEdit.commitFrequency(record, record.frequencyType, isStart, text, previous)
         if (changed)
             needApply = true
         return changed
@@ -576,8 +537,8 @@ Rectangle {
     }
 
     function toggleRollUp() {
-        var rollUp = String(imgMonitorSettingShowListButton.source) === "qrc:/resource/Double_Up.png"
-        imgMonitorSettingShowListButton.source = rollUp ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
+        var rollUp = !titleBar.rolledUp
+        titleBar.rolledUp = rollUp
         menuExclusionObjectDetail.height = rollUp ? titleBar.height : windowExclusionHeightDefault
         var items = [importExclusion, exportExclusion, addExclusionRunning, deleteExclusionRunning,
                      applyExclusion, closeExclusion, flkExclusionList]
@@ -608,140 +569,42 @@ Rectangle {
                 openWindow()
         }
 
-        Rectangle {
+        FCRangeTitleBar {
             id: titleBar
             objectName: "titleBar"
-            width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight
-            color: "#202a32"
-            visible: !isMacOS
-
-            MouseArea {
-                id: maTitleBar
-                objectName: "maTitleBar"
-                property point clickPos
-                property bool systemMove: false
-                anchors.fill: parent
-                onPressed: {
-                    clickPos = Qt.point(mouse.x, mouse.y)
-                    systemMove = typeof windowExclusion.startSystemMove === "function"
-                            && windowExclusion.startSystemMove() === true
-                }
-                onPositionChanged: {
-                    if (systemMove)
-                        return
-                    windowExclusion.x = windowExclusion.x + mouse.x - clickPos.x
-                    windowExclusion.y = windowExclusion.y + mouse.y - clickPos.y
-                }
-            }
-
-            Text {
-                id: txtExclusionTitle
-                x: 10 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                color: "white"
-                font.pixelSize: normalFontSize
-            }
-
-            Image {
-                id: imgMonitorSettingCloseButton
-                objectName: "imgMonitorSettingCloseButton"
-                height: parent.height
-                width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: onClosing()
-                }
-            }
-
-            Image {
-                id: imgMonitorSettingShowListButton
-                objectName: "imgMonitorSettingShowListButton"
-                height: parent.height / 2
-                width: height
-                anchors.right: imgMonitorSettingCloseButton.left
-                anchors.rightMargin: 2 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/resource/Double_Up.png"
-                fillMode: Image.PreserveAspectFit
-                mipmap: true
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: toggleRollUp()
-                }
-            }
+            window: windowExclusion
+            areaName: "maTitleBar"
+            closeButtonName: "imgMonitorSettingCloseButton"
+            rollButtonName: "imgMonitorSettingShowListButton"
+            onCloseClicked: onClosing()
+            onRollClicked: toggleRollUp()
         }
 
         // ---- Import and Export ----
 
-        Rectangle {
+        FCRangeFileButton {
             id: importExclusion
             objectName: "importExclusion"
-            color: "transparent"
-            width: widthButtonDefault
-            height: baseSmallButtonHeight
+            buttonName: "btnImport"
+            dialogName: "fdlgImport"
             y: titleBar.height + 10 * heightScale
             anchors.right: exportExclusion.left
             anchors.rightMargin: 10 * widthScale
-
-            CustomButtonWhiteBorder {
-                id: btnImport
-                objectName: "btnImport"
-                width: parent.width
-                height: parent.height
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: fdlgImport.open()
-                }
-            }
-
-            CustomExportDialog {
-                id: fdlgImport
-                objectName: "fdlgImport"
-                exportType: false
-                nameFilters: ["JSON (*.json)"]
-                folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
-                onAccepted: importAccepted(files[0])
-            }
+            onButtonClicked: dialog.open()
+            onAccepted: importAccepted(file)
         }
 
-        Rectangle {
+        FCRangeFileButton {
             id: exportExclusion
             objectName: "exportExclusion"
-            color: "transparent"
-            width: widthButtonDefault
-            height: baseSmallButtonHeight
+            exporting: true
+            buttonName: "btnExport"
+            dialogName: "fdlgExport"
             y: titleBar.height + 10 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-
-            CustomButtonWhiteBorder {
-                id: btnExport
-                objectName: "btnExport"
-                width: parent.width
-                height: parent.height
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: exportClicked()
-                }
-            }
-
-            CustomExportDialog {
-                id: fdlgExport
-                objectName: "fdlgExport"
-                nameFilters: ["JSON (*.json)"]
-                defaultSuffix: "json"
-                folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
-                onAccepted: exportAccepted(file)
-            }
+            onButtonClicked: exportClicked()
+            onAccepted: exportAccepted(file)
         }
 
         // ---- The list ----
@@ -784,32 +647,16 @@ Rectangle {
                         itemColor: "lightgray"
                         onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
 
-                        Rectangle {
+                        KitCheckMark {
                             id: recCheckBoxAllCheck
                             objectName: "recCheckBoxAllCheck"
                             property bool isAllCheck: false
-                            width: 14 * heightScale
-                            height: width
+                            height: 14 * heightScale
                             anchors.centerIn: parent
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1 * widthScale
-
-                            Image {
-                                id: imgCheckedAllState
-                                objectName: "imgCheckedAllState"
-                                anchors.centerIn: parent
-                                height: parent.height * 4 / 5
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                id: maCheckBoxAllCheck
-                                anchors.fill: parent
-                                onClicked: checkAllClicked()
-                            }
+                            checked: isAllCheck
+                            markSource: checkIconSource
+                            markObjectName: "imgCheckedAllState"
+                            onClicked: checkAllClicked()
                         }
                     }
                     CustomResizeHeader {
@@ -940,32 +787,16 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Rectangle {
+                                KitCheckMark {
                                     objectName: "checkBox"
-                                    width: 14 * heightScale
-                                    height: width
+                                    height: 14 * heightScale
                                     anchors.centerIn: parent
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        id: imgCheckedState
-                                        objectName: "imgCheckedState"
-                                        anchors.centerIn: parent
-                                        height: parent.height * 4 / 5
-                                        width: height
-                                        fillMode: Image.PreserveAspectFit
-                                        source: record.checked ? checkIconSource : ""
-                                    }
-
-                                    MouseArea {
-                                        id: maCheckBox
-                                        anchors.fill: parent
-                                        onClicked: {
-                                            maCheckBox.forceActiveFocus()
-                                            checkBoxClicked(record, index)
-                                        }
+                                    checked: record.checked
+                                    markSource: checkIconSource
+                                    markObjectName: "imgCheckedState"
+                                    onClicked: {
+                                        forceActiveFocus()
+                                        checkBoxClicked(record, index)
                                     }
                                 }
                             }
@@ -977,14 +808,11 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     objectName: "txtSharp"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: record.symbolType + record.id
                                 }
                             }
@@ -995,32 +823,16 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                CustomGiveFocusOnCompleteTextInput {
+                                FCRangeInput {
                                     id: tfName
                                     objectName: "tfName"
-                                    property string preText: ""
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
                                     clip: true
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
-                                    maximumLength: 30
-                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    text: record.exclusionName
-                                    onActiveFocusChanged: {
-                                        if (activeFocus) {
-                                            selectOnly(record, index)
-                                            makeCurrent(record, index)
-                                        }
+                                    shownText: record.exclusionName
+                                    onFocused: {
+                                        selectOnly(record, index)
+                                        makeCurrent(record, index)
                                     }
-                                    onTextChanged: {
-                                        if (settingQML.exceedsByteLength(text, maximumLength))
-                                            text = preText
-                                        preText = text
-                                    }
-                                    onEditingFinished: {
+                                    onCommitted: {
                                         nameEdited(record, text)
                                         recFrequencyListColumnSharp.forceActiveFocus()
                                     }
@@ -1035,15 +847,12 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     id: txtExclusionTypeM
                                     objectName: "txtExclusionTypeM"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: record.frequencyType === 0 ? settingQML.combobox_exclusions_type_Single
                                                                      : settingQML.combobox_exclusions_type_Range
                                 }
@@ -1060,52 +869,13 @@ Rectangle {
                                     }
                                 }
 
-                                Menu {
+                                FCRangeTypeMenu {
                                     id: menuSpecificType
-                                    objectName: "menuSpecificType"
                                     y: parent.height
                                     width: widthColumnType
-                                    height: lvComboboxPopupSpecificType.height
-                                    padding: 0
-                                    background: Rectangle { color: "transparent" }
-                                    contentItem: Rectangle {
-                                        id: recComboboxPopupSpecificType
-                                        width: widthColumnType
-                                        height: lvComboboxPopupSpecificType.height
-                                        color: "transparent"
-
-                                        ListView {
-                                            id: lvComboboxPopupSpecificType
-                                            width: parent.width
-                                            height: baseSmallButtonHeight * count
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            model: [settingQML.combobox_exclusions_type_Single,
-                                                    settingQML.combobox_exclusions_type_Range]
-                                            delegate: Rectangle {
-                                                objectName: "typeEntry" + index
-                                                width: lvComboboxPopupSpecificType.width
-                                                height: baseSmallButtonHeight
-                                                color: maTypeEntry.containsMouse ? "#7da7b2" : "#ffffff"
-                                                Text {
-                                                    x: 10 * widthScale
-                                                    height: parent.height
-                                                    verticalAlignment: Text.AlignVCenter
-                                                    color: "#6d6d6d"
-                                                    font.pixelSize: normalFontSize
-                                                    text: modelData
-                                                }
-                                                MouseArea {
-                                                    id: maTypeEntry
-                                                    anchors.fill: parent
-                                                    hoverEnabled: true
-                                                    onClicked: {
-                                                        typeChosen(recFrequencyItem.record, index)
-                                                        menuSpecificType.close()
-                                                    }
-                                                }
-                                            }
-                                        }
-                                    }
+                                    entries: [settingQML.combobox_exclusions_type_Single,
+                                              settingQML.combobox_exclusions_type_Range]
+                                    onChosen: typeChosen(recFrequencyItem.record, index)
                                 }
                             }
 
@@ -1116,32 +886,23 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                CustomGiveFocusOnCompleteTextInput {
+                                FCRangeInput {
                                     id: tfChannelStart
                                     objectName: "tfChannelStart"
                                     property real prevFreqStart: -1
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
-                                    maximumLength: 10
-                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                    frequency: true
                                     enabled: record.symbolType === "E"
-                                    text: settingQML.formatStrFrequency(record.freqStart)
-                                    onActiveFocusChanged: {
-                                        if (activeFocus) {
-                                            selectOnly(record, index)
-                                            prevFreqStart = record.freqStart
-                                            makeCurrent(record, index)
-                                        }
+                                    shownText: settingQML.formatStrFrequency(record.freqStart)
+                                    onFocused: {
+                                        selectOnly(record, index)
+                                        prevFreqStart = record.freqStart
+                                        makeCurrent(record, index)
                                     }
-                                    onEditingFinished: {
+                                    onCommitted: {
                                         if (frequencyEdited(record, true, text, prevFreqStart))
                                             prevFreqStart = record.freqStart
-                                        text = settingQML.formatStrFrequency(record.freqStart)
-                                        tfChannelEnd.text = record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                        restore()
+                                        tfChannelEnd.restore()
                                         recFrequencyListColumnSharp.forceActiveFocus()
                                     }
                                 }
@@ -1154,33 +915,24 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                CustomGiveFocusOnCompleteTextInput {
+                                FCRangeInput {
                                     id: tfChannelEnd
                                     objectName: "tfChannelEnd"
                                     property real prevFreqEnd: -1
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
-                                    maximumLength: 10
-                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                    frequency: true
                                     visible: record.frequencyType !== 0
                                     enabled: record.symbolType === "E"
-                                    text: record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
-                                    onActiveFocusChanged: {
-                                        if (activeFocus) {
-                                            selectOnly(record, index)
-                                            prevFreqEnd = record.freqEnd
-                                            makeCurrent(record, index)
-                                        }
+                                    shownText: record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                    onFocused: {
+                                        selectOnly(record, index)
+                                        prevFreqEnd = record.freqEnd
+                                        makeCurrent(record, index)
                                     }
-                                    onEditingFinished: {
+                                    onCommitted: {
                                         if (frequencyEdited(record, false, text, prevFreqEnd))
                                             prevFreqEnd = record.freqEnd
-                                        text = settingQML.formatStrFrequency(record.freqEnd)
-                                        tfChannelStart.text = settingQML.formatStrFrequency(record.freqStart)
+                                        restore()
+                                        tfChannelStart.restore()
                                         recFrequencyListColumnSharp.forceActiveFocus()
                                     }
                                 }
@@ -1307,32 +1059,16 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                CustomGiveFocusOnCompleteTextInput {
+                                FCRangeInput {
                                     id: tfChannelNote
                                     objectName: "tfChannelNote"
-                                    property string preText: ""
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
                                     clip: true
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
-                                    maximumLength: 30
-                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    text: record.note
-                                    onActiveFocusChanged: {
-                                        if (activeFocus) {
-                                            selectOnly(record, index)
-                                            makeCurrent(record, index)
-                                        }
+                                    shownText: record.note
+                                    onFocused: {
+                                        selectOnly(record, index)
+                                        makeCurrent(record, index)
                                     }
-                                    onTextChanged: {
-                                        if (settingQML.exceedsByteLength(text, maximumLength))
-                                            text = preText
-                                        preText = text
-                                    }
-                                    onEditingFinished: {
+                                    onCommitted: {
                                         noteEdited(record, text)
                                         recFrequencyListColumnSharp.forceActiveFocus()
                                     }
@@ -1412,12 +1148,10 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtShowTVChSetting
             x: cbShowTVChannelSetting.x + cbShowTVChannelSetting.width + 5 * widthScale
             anchors.verticalCenter: cbShowTVChannelSetting.verticalCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -1447,120 +1181,38 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtShowUserScanResult
             x: cbShowUserScanResult.x + cbShowUserScanResult.width + 5 * widthScale
             anchors.verticalCenter: cbShowUserScanResult.verticalCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         // ---- Add and Delete ----
 
-        Rectangle {
+        FCRangeRoundButton {
             id: deleteExclusionRunning
             objectName: "deleteExclusionRunning"
-            color: "transparent"
-            width: Math.max(30 * Math.min(heightScale, widthScale), 30 * 0.5)
-            height: width
+            adding: false
+            buttonName: "btnDeleteExclusion"
             anchors.bottom: flkExclusionList.bottom
             anchors.bottomMargin: 25 * widthScale
             anchors.right: parent.right
             anchors.rightMargin: height
             enabled: exclusionIDArray !== ""
-
-            Button {
-                id: btnDeleteExclusion
-                objectName: "btnDeleteExclusion"
-                anchors.fill: parent
-                padding: 0
-                hoverEnabled: true
-                background: Rectangle {
-                    radius: width / 2
-                    color: "#EF5350"
-                    opacity: btnDeleteExclusion.enabled ? 1.0 : 0.3
-                }
-                contentItem: Item {
-                    Image {
-                        anchors.centerIn: parent
-                        width: btnDeleteExclusion.width / 2
-                        height: width
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/resource/MinusIcon.png"
-                        opacity: btnDeleteExclusion.enabled ? 1.0 : 0.3
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: btnDeleteExclusion.enabled ? "#80ffffff" : "#80888888"
-                        opacity: btnDeleteExclusion.enabled ? 1.0 : 0.3
-                        visible: !btnDeleteExclusion.enabled || btnDeleteExclusion.hovered
-                    }
-                }
-                onClicked: deleteClicked()
-            }
-
-            DropShadow {
-                anchors.fill: btnDeleteExclusion
-                source: btnDeleteExclusion
-                color: "#80000000"
-                horizontalOffset: 3
-                verticalOffset: 3
-                radius: 8 * widthScale
-                samples: 17
-            }
+            onClicked: deleteClicked()
         }
 
-        Rectangle {
+        FCRangeRoundButton {
             id: addExclusionRunning
             objectName: "addExclusionRunning"
-            color: "transparent"
-            width: deleteExclusionRunning.width
-            height: width
+            buttonName: "btnAddExclusion"
             anchors.bottom: flkExclusionList.bottom
             anchors.bottomMargin: 25 * widthScale
             anchors.right: parent.right
             anchors.rightMargin: height + 8 * widthScale + deleteExclusionRunning.width
             enabled: numberOfCurrExclusion < maxListedRows
             opacity: enabled ? 1.0 : 0.3
-
-            Button {
-                id: btnAddExclusion
-                objectName: "btnAddExclusion"
-                anchors.fill: parent
-                padding: 0
-                hoverEnabled: true
-                background: Rectangle {
-                    radius: width / 2
-                    color: "#009587"
-                }
-                contentItem: Item {
-                    Image {
-                        anchors.centerIn: parent
-                        width: btnAddExclusion.width / 2
-                        height: width
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/resource/PlusIcon.png"
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: "#80ffffff"
-                        visible: btnAddExclusion.enabled && btnAddExclusion.hovered
-                    }
-                }
-                onClicked: addClicked()
-            }
-
-            DropShadow {
-                anchors.fill: btnAddExclusion
-                source: btnAddExclusion
-                color: "#80000000"
-                horizontalOffset: 3
-                verticalOffset: 3
-                radius: 8 * widthScale
-                samples: 17
-            }
+            onClicked: addClicked()
         }
 
         // ---- Apply and Close ----
@@ -1655,12 +1307,10 @@ Rectangle {
                         color: "#202A32"
                     }
 
-                    Text {
+                    KitLabel {
                         id: txtHeaderTitleMP
                         x: 10 * widthScale
                         anchors.verticalCenter: parent.verticalCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                     }
                 }
 
@@ -1879,7 +1529,7 @@ Rectangle {
                 CustomButtonWhiteBorder {
                     id: cancelSelectModelProfile
                     objectName: "cancelSelectModelProfile"
-                    width: btnImport.width
+                    width: importExclusion.button.width
                     height: baseSmallButtonHeight
                     anchors.right: parent.right
                     anchors.rightMargin: 10 * widthScale
@@ -1895,7 +1545,7 @@ Rectangle {
                 CustomButtonWhiteBorder {
                     id: okSelectModelProfile
                     objectName: "okSelectModelProfile"
-                    width: btnImport.width
+                    width: importExclusion.button.width
                     height: baseSmallButtonHeight
                     anchors.right: cancelSelectModelProfile.left
                     anchors.rightMargin: 10 * widthScale

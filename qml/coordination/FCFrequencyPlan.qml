@@ -852,14 +852,11 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtTXTXIMCheck
             objectName: "txtTXTXIMCheck"
             x: recTXTXIMCheck.x + recTXTXIMCheck.width + 5 * widthScale
             y: history.y + history.height / 2 - height / 2
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            verticalAlignment: Text.AlignVCenter
         }
 
         Button {
@@ -882,7 +879,6 @@ Rectangle {
             contentItem: Text {
                 id: txtBtnFrequencyPlanCalculate
                 objectName: "txtBtnFrequencyPlanCalculate"
-                text: qsTr("Calculate")
                 color: calculate.enabled === true ? baseTextColor : "#69737c"
                 font.pixelSize: 12 * heightScale
                 horizontalAlignment: Text.AlignHCenter
@@ -1042,14 +1038,11 @@ Rectangle {
                                             color: "transparent"
                                             width: widthColumnNo
                                             height: parent.height
-                                            Text {
+                                            KitLabel {
                                                 objectName: "txtResultId"
                                                 x: 10 * widthScale
                                                 width: parent.width
                                                 height: parent.height
-                                                verticalAlignment: Text.AlignVCenter
-                                                color: baseTextColor
-                                                font.pixelSize: normalFontSize
                                                 text: modelData.id
                                             }
                                         }
@@ -1078,13 +1071,10 @@ Rectangle {
                                             color: "transparent"
                                             width: widthColumnConcernedChannel
                                             height: parent.height
-                                            Text {
+                                            KitLabel {
                                                 x: 10 * widthScale
                                                 width: parent.width
                                                 height: parent.height
-                                                verticalAlignment: Text.AlignVCenter
-                                                color: baseTextColor
-                                                font.pixelSize: normalFontSize
                                                 text: modelData.concernedChannel
                                             }
                                         }
@@ -1320,13 +1310,10 @@ Rectangle {
                                         color: "transparent"
                                         width: modelData.width
                                         height: parent.height
-                                        Text {
+                                        KitLabel {
                                             x: 10 * widthScale
                                             width: parent.width - x
                                             height: parent.height
-                                            verticalAlignment: Text.AlignVCenter
-                                            color: baseTextColor
-                                            font.pixelSize: normalFontSize
                                             text: modelData.text
                                         }
                                     }

@@ -93,6 +93,10 @@ Rectangle {
 
     // ---- Common steps ----
 
+    FCRangeRecordEdit {
+        id: recordEdit
+    }
+
     function setHadChange(value) {
         settingQML.inclusionHadChange = value
     }
@@ -123,9 +127,9 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtRFInclusionTitle.text = settingQML.windowName_Inclusions
-        btnImport.buttonText = qsTr("Import")
-        btnExport.buttonText = qsTr("Export")
+        titleBarInclusion.text = settingQML.windowName_Inclusions
+        importInclusion.button.buttonText = qsTr("Import")
+        exportInclusion.button.buttonText = qsTr("Export")
         headerColumnName.text = qsTr("Name")
         headerColumnType.text = qsTr("Type")
         headerColumnTVCH.text = qsTr("TV Ch")
@@ -281,9 +285,8 @@ Rectangle {
     // The box writes every record of the working list, those scrolled out
     // of view included.
     function checkAllClicked() {
-        maCheckBoxAllCheck.forceActiveFocus()
-        var check = String(imgCheckedAllState.source) !== checkIconSource
-        imgCheckedAllState.source = check ? checkIconSource : ""
+        recCheckBoxAllCheck.forceActiveFocus()
+        var check = !recCheckBoxAllCheck.isAllCheck
         recCheckBoxAllCheck.isAllCheck = check
         var records = appController.inclusionListRunning()
         for (var i = 0; i < records.length; ++i)
@@ -312,7 +315,7 @@ Rectangle {
     function exportClicked() {
         var state = appController.isChecktoExportInclusionList()
         if (state === 1)
-            fdlgExport.open()
+            exportInclusion.dialog.open()
         else
             makeBox(confirmDialog, recInclusionObject, settingQML.ttError,
                     state === 0 ? settingQML.msCheckItemToExport : settingQML.msDontExistInclusion, null, null)
@@ -322,14 +325,14 @@ Rectangle {
     // a refused file is reported by the controller.
     function importAccepted(url) {
         appController.importOfInclusion(String(url))
-        appController.savePathOfFiles(String(fdlgImportInClusion.folder))
+        appController.savePathOfFiles(String(importInclusion.dialog.folder))
         isImport = true
         setHadChange(true)
     }
 
     function exportAccepted(url) {
         appController.exportOfInclusion(settingQML.fileUrlWithExtension(url, ".json"))
-        appController.savePathOfFiles(String(fdlgExport.folder))
+        appController.savePathOfFiles(String(exportInclusion.dialog.folder))
     }
 
     // ---- Rows ----
@@ -349,7 +352,7 @@ Rectangle {
         funcApplyInclusion()
         if (modifiers & Qt.ControlModifier) {
             if (settingQML.checkExistIn_ArrayID(inclusionIDArray, record.id)) {
-                inclusionIDArray = removeId(inclusionIDArray, record.id)
+                inclusionIDArray = recordEdit.removeId(inclusionIDArray, record.id)
                 if (inclusionIDArray === "") {
                     lvInclusionList.currentIndex = -1
                     idInclusionChoosen = -1
@@ -378,14 +381,6 @@ Rectangle {
             isCtrA = false
     }
 
-    function removeId(ids, id) {
-        var items = String(ids).split(":").filter(function (item) { return item !== "" })
-        var at = items.indexOf(String(id))
-        if (at >= 0)
-            items.splice(at, 1)
-        return items.map(function (item) { return item + ":" }).join("")
-    }
-
     function checkBoxClicked(record, index) {
         makeCurrent(record, index)
         setHadChange(true)
@@ -408,44 +403,10 @@ Rectangle {
         }
     }
 
-    // Commits a typed start (isStart) or end, keeps the range in order;
-    // answers whether the edited value changed.
+    // Commits a typed start (isStart) or end; answers whether the edited
+    // value changed.
     function frequencyEdited(record, isStart, text, previous) {
-        var stripped = text.trim()
-        if (stripped === "") {
-            if (isStart)
-                record.freqStart = previous
-            else
-                record.freqEnd = previous
-            return false
-        }
-        var value = settingQML.normalizedFrequency(stripped)
-        if (isStart) {
-            record.freqStart = value
-            if (record.freqType === 1) {
-                if (record.freqEnd !== settingQML.frequencyBlank) {
-                    if (record.freqEnd < record.freqStart) {
-                        var end = record.freqEnd
-                        record.freqEnd = record.freqStart
-                        record.freqStart = end
-                    }
-                } else {
-                    record.freqEnd = appController.getMaxValidFreq()
-                }
-            }
-        } else {
-            record.freqEnd = value
-            if (record.freqStart !== settingQML.frequencyBlank) {
-                if (record.freqEnd < record.freqStart) {
-                    var start = record.freqStart
-                    record.freqStart = record.freqEnd
-                    record.freqEnd = start
-                }
-            } else {
-                record.freqStart = appController.getMinValidFreq()
-            }
-        }
-        var changed = !settingQML.sameFrequency(isStart ? record.freqStart : record.freqEnd, previous)
+        var changed = recordEdit.commitFrequency(record, record.freqType, isStart, text, previous)
         if (changed)
             setHadChange(true)
         return changed
@@ -475,8 +436,8 @@ Rectangle {
     }
 
     function toggleRollUp() {
-        var rollUp = String(imgRFInclusionShowListButton.source) === "qrc:/resource/Double_Up.png"
-        imgRFInclusionShowListButton.source = rollUp ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
+        var rollUp = !titleBarInclusion.rolledUp
+        titleBarInclusion.rolledUp = rollUp
         recInclusionObjectDetail.height = rollUp ? titleBarInclusion.height : windowInclusionHeightDefault
         var items = [importInclusion, exportInclusion, applyInclusion, closeInclusion, flkInclusionList]
         items.forEach(function (item) { item.visible = !rollUp })
@@ -500,139 +461,44 @@ Rectangle {
         color: "#3d474c"
         clip: true
 
-        Rectangle {
+        FCRangeTitleBar {
             id: titleBarInclusion
             objectName: "titleBarInclusion"
-            width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight
-            color: "#202a32"
-            visible: !isMacOS
-
-            MouseArea {
-                objectName: "maTitleBarInclusion"
-                property point clickPos
-                property bool systemMove: false
-                anchors.fill: parent
-                onPressed: {
-                    clickPos = Qt.point(mouse.x, mouse.y)
-                    systemMove = typeof parentWindow.startSystemMove === "function"
-                            && parentWindow.startSystemMove() === true
-                }
-                onPositionChanged: {
-                    if (systemMove)
-                        return
-                    parentWindow.x = parentWindow.x + mouse.x - clickPos.x
-                    parentWindow.y = parentWindow.y + mouse.y - clickPos.y
-                }
-            }
-
-            Text {
-                id: txtRFInclusionTitle
-                x: 10 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                color: "white"
-                font.pixelSize: normalFontSize
-            }
-
-            Image {
-                id: imgRFInclusionCloseButton
-                objectName: "imgRFInclusionCloseButton"
-                height: parent.height
-                width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : height
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: onClosing()
-                }
-            }
-
-            Image {
-                id: imgRFInclusionShowListButton
-                objectName: "imgRFInclusionShowListButton"
-                height: parent.height / 2
-                width: height
-                anchors.right: imgRFInclusionCloseButton.left
-                anchors.rightMargin: 5 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/resource/Double_Up.png"
-                fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: toggleRollUp()
-                }
-            }
+            window: parentWindow
+            areaName: "maTitleBarInclusion"
+            closeButtonName: "imgRFInclusionCloseButton"
+            rollButtonName: "imgRFInclusionShowListButton"
+            rollButtonMargin: 5 * widthScale
+            onCloseClicked: onClosing()
+            onRollClicked: toggleRollUp()
         }
 
-        Rectangle {
+        FCRangeFileButton {
             id: importInclusion
             objectName: "importInclusion"
-            color: "transparent"
-            width: widthButtonDefault
-            height: baseSmallButtonHeight
+            buttonName: "btnImport"
+            dialogName: "fdlgImportInClusion"
             y: titleBarInclusion.height + 8 * heightScale
             anchors.right: exportInclusion.left
             anchors.rightMargin: 10 * widthScale
-
-            CustomButtonWhiteBorder {
-                id: btnImport
-                objectName: "btnImport"
-                width: parent.width
-                height: parent.height
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        funcApplyInclusion()
-                        fdlgImportInClusion.open()
-                    }
-                }
+            onButtonClicked: {
+                funcApplyInclusion()
+                dialog.open()
             }
-
-            CustomExportDialog {
-                id: fdlgImportInClusion
-                objectName: "fdlgImportInClusion"
-                exportType: false
-                nameFilters: ["JSON (*.json)"]
-                folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
-                onAccepted: importAccepted(files[0])
-            }
+            onAccepted: importAccepted(file)
         }
 
-        Rectangle {
+        FCRangeFileButton {
             id: exportInclusion
             objectName: "exportInclusion"
-            color: "transparent"
-            width: widthButtonDefault
-            height: baseSmallButtonHeight
+            exporting: true
+            buttonName: "btnExport"
+            dialogName: "fdlgExport"
             y: titleBarInclusion.height + 8 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-
-            CustomButtonWhiteBorder {
-                id: btnExport
-                objectName: "btnExport"
-                width: parent.width
-                height: parent.height
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: exportClicked()
-                }
-            }
-
-            CustomExportDialog {
-                id: fdlgExport
-                objectName: "fdlgExport"
-                nameFilters: ["JSON (*.json)"]
-                defaultSuffix: "json"
-                folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
-                onAccepted: exportAccepted(file)
-            }
+            onButtonClicked: exportClicked()
+            onAccepted: exportAccepted(file)
         }
 
         Flickable {
@@ -673,32 +539,16 @@ Rectangle {
                         itemColor: "lightgray"
                         onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
 
-                        Rectangle {
+                        KitCheckMark {
                             id: recCheckBoxAllCheck
                             objectName: "recCheckBoxAllCheck"
                             property bool isAllCheck: false
-                            width: 14 * heightScale
-                            height: width
+                            height: 14 * heightScale
                             anchors.centerIn: parent
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1 * widthScale
-
-                            Image {
-                                id: imgCheckedAllState
-                                objectName: "imgCheckedAllState"
-                                anchors.centerIn: parent
-                                height: parent.height * 4 / 5
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                id: maCheckBoxAllCheck
-                                anchors.fill: parent
-                                onClicked: checkAllClicked()
-                            }
+                            checked: isAllCheck
+                            markSource: checkIconSource
+                            markObjectName: "imgCheckedAllState"
+                            onClicked: checkAllClicked()
                         }
                     }
                     CustomResizeHeader {
@@ -824,32 +674,16 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Rectangle {
+                                KitCheckMark {
                                     objectName: "checkBox"
-                                    width: 14 * heightScale
-                                    height: width
+                                    height: 14 * heightScale
                                     anchors.centerIn: parent
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        id: imgCheckedState
-                                        objectName: "imgCheckedState"
-                                        anchors.centerIn: parent
-                                        height: parent.height * 4 / 5
-                                        width: height
-                                        fillMode: Image.PreserveAspectFit
-                                        source: shown().checked ? checkIconSource : ""
-                                    }
-
-                                    MouseArea {
-                                        id: maCheckBox
-                                        anchors.fill: parent
-                                        onClicked: {
-                                            maCheckBox.forceActiveFocus()
-                                            checkBoxClicked(record, index)
-                                        }
+                                    checked: shown().checked
+                                    markSource: checkIconSource
+                                    markObjectName: "imgCheckedState"
+                                    onClicked: {
+                                        forceActiveFocus()
+                                        checkBoxClicked(record, index)
                                     }
                                 }
                             }
@@ -861,14 +695,11 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     objectName: "txtSharp"
                                     x: 10 * widthScale
                                     width: parent.width
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: shown().inclusionNumber
                                 }
                             }
@@ -880,31 +711,17 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                CustomGiveFocusOnCompleteTextInput {
+                                FCRangeInput {
                                     id: tfInclusionName
                                     objectName: "tfInclusionName"
-                                    property string preText: ""
-                                    x: 10 * widthScale
                                     width: parent.width
-                                    height: parent.height
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     maximumLength: 20
-                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    text: shown().name
-                                    onActiveFocusChanged: {
-                                        if (activeFocus) {
-                                            makeCurrent(record, index)
-                                            selectOnly(record, index)
-                                        }
+                                    shownText: shown().name
+                                    onFocused: {
+                                        makeCurrent(record, index)
+                                        selectOnly(record, index)
                                     }
-                                    onTextChanged: {
-                                        if (settingQML.exceedsByteLength(text, maximumLength))
-                                            text = preText
-                                        preText = text
-                                    }
-                                    onEditingFinished: {
+                                    onCommitted: {
                                         textCommitted(record, "name", text)
                                         recInclusionListColumnSharp.forceActiveFocus()
                                     }
@@ -917,15 +734,12 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     id: txtInclusionType
                                     objectName: "txtInclusionType"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: shown().freqType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange
                                 }
 
@@ -940,49 +754,12 @@ Rectangle {
                                     }
                                 }
 
-                                Menu {
+                                FCRangeTypeMenu {
                                     id: menuSpecificType
                                     y: parent.height
                                     width: widthColumnType
-                                    height: lvComboboxPopupSpecificType.height
-                                    padding: 0
-                                    background: Rectangle { color: "transparent" }
-                                    contentItem: Rectangle {
-                                        id: recComboboxPopupSpecificType
-                                        width: widthColumnType
-                                        height: lvComboboxPopupSpecificType.height
-                                        color: "transparent"
-
-                                        ListView {
-                                            id: lvComboboxPopupSpecificType
-                                            width: parent.width
-                                            height: baseSmallButtonHeight * count
-                                            boundsBehavior: Flickable.StopAtBounds
-                                            model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
-                                            delegate: Rectangle {
-                                                width: lvComboboxPopupSpecificType.width
-                                                height: baseSmallButtonHeight
-                                                color: maTypeEntry.containsMouse ? "#7da7b2" : "#ffffff"
-                                                Text {
-                                                    x: 10 * widthScale
-                                                    height: parent.height
-                                                    verticalAlignment: Text.AlignVCenter
-                                                    color: "#6d6d6d"
-                                                    font.pixelSize: normalFontSize
-                                                    text: modelData
-                                                }
-                                                MouseArea {
-                                                    id: maTypeEntry
-                                                    anchors.fill: parent
-                                                    hoverEnabled: true
-                                                    onClicked: {
-                                                        typeChosen(recInclusionItem.record, index)
-                                                        menuSpecificType.close()
-                                                    }
-                                                }
-                                            }
-                                        }
-                                    }
+                                    entries: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
+                                    onChosen: typeChosen(recInclusionItem.record, index)
                                 }
                             }
 
@@ -994,14 +771,11 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                KitLabel {
                                     objectName: "txtTVCh"
                                     x: 10 * widthScale
                                     width: parent.width - x
                                     height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
                                     text: shown().tvCh < 1 ? "-" : shown().tvCh
                                 }
 
@@ -1084,31 +858,22 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                CustomGiveFocusOnCompleteTextInput {
+                                FCRangeInput {
                                     id: tfInclusionStartFreq
                                     objectName: "tfInclusionStartFreq"
                                     property real prevFreqStart: -1
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
-                                    maximumLength: 10
-                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
-                                    text: settingQML.formatStrFrequency(shown().freqStart)
-                                    onActiveFocusChanged: {
-                                        if (activeFocus) {
-                                            selectOnly(record, index)
-                                            prevFreqStart = record.freqStart
-                                            makeCurrent(record, index)
-                                        }
+                                    frequency: true
+                                    shownText: settingQML.formatStrFrequency(shown().freqStart)
+                                    onFocused: {
+                                        selectOnly(record, index)
+                                        prevFreqStart = record.freqStart
+                                        makeCurrent(record, index)
                                     }
-                                    onEditingFinished: {
+                                    onCommitted: {
                                         if (frequencyEdited(record, true, text, prevFreqStart))
                                             prevFreqStart = record.freqStart
                                         // The editors show the record's values at all times.
-                                        text = Qt.binding(function () { return settingQML.formatStrFrequency(shown().freqStart) })
+                                        restore()
                                         recInclusionListColumnSharp.forceActiveFocus()
                                     }
                                 }
@@ -1121,33 +886,22 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                CustomGiveFocusOnCompleteTextInput {
+                                FCRangeInput {
                                     id: tfInclustionEndFreq
                                     objectName: "tfInclustionEndFreq"
                                     property real prevFreqEnd: -1
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
-                                    maximumLength: 10
-                                    validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+                                    frequency: true
                                     visible: shown().freqType !== 0
-                                    text: shown().freqType === 1 ? settingQML.formatStrFrequency(shown().freqEnd) : ""
-                                    onActiveFocusChanged: {
-                                        if (activeFocus) {
-                                            selectOnly(record, index)
-                                            prevFreqEnd = record.freqEnd
-                                            makeCurrent(record, index)
-                                        }
+                                    shownText: shown().freqType === 1 ? settingQML.formatStrFrequency(shown().freqEnd) : ""
+                                    onFocused: {
+                                        selectOnly(record, index)
+                                        prevFreqEnd = record.freqEnd
+                                        makeCurrent(record, index)
                                     }
-                                    onEditingFinished: {
+                                    onCommitted: {
                                         if (frequencyEdited(record, false, text, prevFreqEnd))
                                             prevFreqEnd = record.freqEnd
-                                        text = Qt.binding(function () {
-                                            return shown().freqType === 1 ? settingQML.formatStrFrequency(shown().freqEnd) : ""
-                                        })
+                                        restore()
                                         recInclusionListColumnSharp.forceActiveFocus()
                                     }
                                 }
@@ -1160,32 +914,16 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                CustomGiveFocusOnCompleteTextInput {
+                                FCRangeInput {
                                     id: tfChannelNote
                                     objectName: "tfChannelNote"
-                                    property string preText: ""
-                                    x: 10 * widthScale
-                                    width: parent.width - x
-                                    height: parent.height
                                     clip: true
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: baseTextColor
-                                    maximumLength: 30
-                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    text: shown().note
-                                    onActiveFocusChanged: {
-                                        if (activeFocus) {
-                                            selectOnly(record, index)
-                                            makeCurrent(record, index)
-                                        }
+                                    shownText: shown().note
+                                    onFocused: {
+                                        selectOnly(record, index)
+                                        makeCurrent(record, index)
                                     }
-                                    onTextChanged: {
-                                        if (settingQML.exceedsByteLength(text, maximumLength))
-                                            text = preText
-                                        preText = text
-                                    }
-                                    onEditingFinished: {
+                                    onCommitted: {
                                         textCommitted(record, "note", text)
                                         recInclusionListColumnSharp.forceActiveFocus()
                                     }
@@ -1236,110 +974,30 @@ Rectangle {
             handleSize: 10 * heightScale
         }
 
-        Rectangle {
+        FCRangeRoundButton {
             id: deleteInclusion
             objectName: "deleteInclusion"
-            color: "transparent"
-            width: Math.max(30 * Math.min(heightScale, widthScale), 30 * 0.5)
-            height: width
+            adding: false
+            buttonName: "btnDeleteInclusion"
             anchors.bottom: flkInclusionList.bottom
             anchors.bottomMargin: 20 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: height
             enabled: inclusionIDArray !== ""
-
-            Button {
-                id: btnDeleteInclusion
-                objectName: "btnDeleteInclusion"
-                anchors.fill: parent
-                padding: 0
-                hoverEnabled: true
-                background: Rectangle {
-                    radius: width / 2
-                    color: "#EF5350"
-                    opacity: btnDeleteInclusion.enabled ? 1.0 : 0.3
-                }
-                contentItem: Item {
-                    Image {
-                        anchors.centerIn: parent
-                        width: btnDeleteInclusion.width / 2
-                        height: width
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/resource/MinusIcon.png"
-                        opacity: btnDeleteInclusion.enabled ? 1.0 : 0.3
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: btnDeleteInclusion.enabled ? "#80ffffff" : "#80888888"
-                        opacity: btnDeleteInclusion.enabled ? 1.0 : 0.3
-                        visible: !btnDeleteInclusion.enabled || btnDeleteInclusion.hovered
-                    }
-                }
-                onClicked: deleteClicked()
-            }
-
-            DropShadow {
-                anchors.fill: btnDeleteInclusion
-                source: btnDeleteInclusion
-                color: "#80000000"
-                horizontalOffset: 3
-                verticalOffset: 3
-                radius: 8 * widthScale
-                samples: 17
-            }
+            onClicked: deleteClicked()
         }
 
-        Rectangle {
+        FCRangeRoundButton {
             id: addInclusion
             objectName: "addInclusion"
-            color: "transparent"
-            width: deleteInclusion.width
-            height: width
+            buttonName: "btnAddInclusion"
             anchors.bottom: flkInclusionList.bottom
             anchors.bottomMargin: 20 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: height + 8 * widthScale + deleteInclusion.width
             enabled: numberOfCurrInclusion < maxListedRows
             opacity: enabled ? 1.0 : 0.3
-
-            Button {
-                id: btnAddInclusion
-                objectName: "btnAddInclusion"
-                anchors.fill: parent
-                padding: 0
-                hoverEnabled: true
-                background: Rectangle {
-                    radius: width / 2
-                    color: "#009587"
-                }
-                contentItem: Item {
-                    Image {
-                        anchors.centerIn: parent
-                        width: btnAddInclusion.width / 2
-                        height: width
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/resource/PlusIcon.png"
-                    }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: "#80ffffff"
-                        visible: btnAddInclusion.enabled && btnAddInclusion.hovered
-                    }
-                }
-                onClicked: addClicked()
-            }
-
-            DropShadow {
-                anchors.fill: btnAddInclusion
-                source: btnAddInclusion
-                color: "#80000000"
-                horizontalOffset: 3
-                verticalOffset: 3
-                radius: 8 * widthScale
-                samples: 17
-            }
+            onClicked: addClicked()
         }
 
         CustomButtonWhiteBorder {

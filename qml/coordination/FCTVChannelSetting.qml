@@ -37,15 +37,15 @@ Rectangle {
     readonly property string mtGuardBand: qsTr("Guard Band")
     readonly property string mtHeaderColumnTVChannel: qsTr("TV Channel")
     readonly property string mtHeaderColumnFrequencyRange: qsTr("Frequency Range")
-    property string subDeviceName: mtDeviceName
-    property string subComment: mtComment
-    property string subArea: mtArea
-    property string subCountryRegion: mtCountryRegion
-    property string subState: mtState
-    property string subCity: mtCity
-    property string subGuardBand: mtGuardBand
-    property string subHeaderColumnTVChannel: mtHeaderColumnTVChannel
-    property string subHeaderColumnFrequencyRange: mtHeaderColumnFrequencyRange
+    property string subDeviceName
+    property string subComment
+    property string subArea
+    property string subCountryRegion
+    property string subState
+    property string subCity
+    property string subGuardBand
+    property string subHeaderColumnTVChannel
+    property string subHeaderColumnFrequencyRange
 
     // The box that waits for its answer (null when none).
     property var pendingBox: null
@@ -538,13 +538,10 @@ Rectangle {
                 onReleased: updateWindowsSize(false)
             }
 
-            Text {
+            KitLabel {
                 id: txtTVChannelTitle
                 x: 5 * widthScale
                 height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Image {
@@ -619,11 +616,8 @@ Rectangle {
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
 
-                            Text {
+                            KitLabel {
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: subDeviceName
                             }
 
@@ -667,11 +661,8 @@ Rectangle {
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
 
-                            Text {
+                            KitLabel {
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: subComment
                             }
 
@@ -717,11 +708,8 @@ Rectangle {
                             height: baseSmallButtonHeight
                             enabled: true
 
-                            Text {
+                            KitLabel {
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: subArea
                             }
 
@@ -806,11 +794,8 @@ Rectangle {
                             height: baseSmallButtonHeight
                             enabled: false
 
-                            Text {
+                            KitLabel {
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: subCountryRegion
                             }
 
@@ -895,11 +880,8 @@ Rectangle {
                             height: baseSmallButtonHeight
                             enabled: false
 
-                            Text {
+                            KitLabel {
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: subState
                             }
 
@@ -984,11 +966,8 @@ Rectangle {
                             height: baseSmallButtonHeight
                             enabled: false
 
-                            Text {
+                            KitLabel {
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: subCity
                             }
 
@@ -1071,12 +1050,9 @@ Rectangle {
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
 
-                            Text {
+                            KitLabel {
                                 id: txtGuardBandLabel
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: subGuardBand
                             }
 
@@ -1112,14 +1088,11 @@ Rectangle {
                                 }
                             }
 
-                            Text {
+                            KitLabel {
                                 id: txtGuardBandMHzLabel
                                 objectName: "txtGuardBandMHzLabel"
                                 anchors.right: parent.right
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: "MHz"
                             }
                         }
@@ -1271,13 +1244,10 @@ Rectangle {
                                 Item {
                                     width: widthColumnTVChannel
                                     height: parent.height
-                                    Text {
+                                    KitLabel {
                                         objectName: "txtTvCh_No"
                                         x: 5 * widthScale
                                         height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
                                         text: channel ? String(channel.tvChNo) : ""
                                     }
                                 }
@@ -1286,14 +1256,11 @@ Rectangle {
                                     width: widthColumnFrequencyRange + 60 * widthScale
                                     height: parent.height
 
-                                    Text {
+                                    KitLabel {
                                         id: txtFrquencyRangeStart
                                         objectName: "txtFrquencyRangeStart"
                                         x: 5 * widthScale
                                         height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
                                         text: channel ? settingQML.formatStrFrequency(channel.freStart) : ""
                                         visible: !txtInputFrquencyRangeStart.visible
                                         MouseArea {
@@ -1333,23 +1300,17 @@ Rectangle {
                                                 commit()
                                         }
                                     }
-                                    Text {
+                                    KitLabel {
                                         id: txtFrquencyRangeSeperator
                                         x: 62 * widthScale
                                         height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
                                         text: "-"
                                     }
-                                    Text {
+                                    KitLabel {
                                         id: txtFrquencyRangeEnd
                                         objectName: "txtFrquencyRangeEnd"
                                         x: 72 * widthScale
                                         height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
                                         text: channel ? settingQML.formatStrFrequency(channel.freEnd) : ""
                                         visible: !txtInputFrquencyRangeEnd.visible
                                         MouseArea {

@@ -36,8 +36,8 @@ Rectangle {
         txtTilteImportChannel.text = settingQML.windowName_ImportChannel
         txtTagsLabel.text = qsTr("Tags & Multi Point")
         txtDeviceListLabel.text = qsTr("Device List")
-        txtBtnAddChannel.text = qsTr("Add")
-        txtBtnCloseAddChannel.text = settingQML.ttCloseScreen
+        addBtn.text = qsTr("Add")
+        closeBtn.text = settingQML.ttCloseScreen
         headerColumnId.text = qsTr("ID")
         headerColumnModelName.text = qsTr("Model Name (Band)")
         headerColumnIPAddress.text = qsTr("IP Address")
@@ -245,14 +245,11 @@ Rectangle {
             }
         }
 
-        Text {
+        KitLabel {
             id: txtTilteImportChannel
             objectName: "txtTilteImportChannel"
             x: 5
             height: titleBar.height
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
     }
 
@@ -265,14 +262,12 @@ Rectangle {
         height: txtTagsLabel.height + recTagListContent.height
         color: "#3D474C"
 
-        Text {
+        KitLabel {
             id: txtTagsLabel
             width: parent.width
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
             bottomPadding: 5 * heightScale
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -389,15 +384,12 @@ Rectangle {
                             color: modelData.color
                             visible: index !== 0
 
-                            Text {
+                            KitLabel {
                                 id: txtMultiPointName
                                 anchors.fill: parent
                                 text: modelData.name
-                                color: baseTextColor
                                 padding: 2 * widthScale
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: normalFontSize
                             }
 
                             Rectangle {
@@ -436,14 +428,12 @@ Rectangle {
         height: closeBtn.y - 10 * heightScale - y
         color: "transparent"
 
-        Text {
+        KitLabel {
             id: txtDeviceListLabel
             width: parent.width
             height: baseSmallButtonHeight
             verticalAlignment: Text.AlignBottom
             bottomPadding: 5 * heightScale
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {
@@ -671,17 +661,14 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Text {
+                            KitLabel {
                                 id: textUnitID
                                 objectName: "textUnitID"
                                 x: 5 * widthScale
                                 width: parent.width
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
                                 text: modelData.deviceID
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
                         }
 
@@ -691,17 +678,14 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Text {
+                            KitLabel {
                                 objectName: "textModelName"
                                 x: 5 * widthScale
                                 width: rootSWImportChannel.widthColumnModelName
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
                                 text: itemUnitList.isBattCharger ? modelData.modelName
                                                                  : modelData.modelName + "(" + modelData.bandName + ")"
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
                         }
 
@@ -711,16 +695,13 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Text {
+                            KitLabel {
                                 objectName: "textIPAddress"
                                 x: 5 * widthScale
                                 width: rootSWImportChannel.widthColumnIPAddress
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
                                 text: modelData.ipAddress
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
                         }
 
@@ -730,16 +711,13 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Text {
+                            KitLabel {
                                 objectName: "textChannelCount"
                                 x: 5 * widthScale
                                 width: rootSWImportChannel.widthColumnChannelF
                                 height: parent.height
                                 horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
                                 text: "x " + lvDeviceListDetailRow2.count
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                             }
                         }
                     }
@@ -908,70 +886,30 @@ Rectangle {
         }
     }
 
-    Button {
+    KitTextButton {
         id: closeBtn
         objectName: "closeBtn"
+        labelFills: true
         width: 60
         height: baseSmallButtonHeight
         x: rootSWImportChannel.width - width - 10
         y: rootSWImportChannel.height - height - 20 * heightScale
         visible: !rootSWImportChannel.isMinimized
-        focusPolicy: Qt.NoFocus
-        background: Rectangle {
-            id: bgCloseBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCloseBtn.color = "#536066"
-                onExited: bgCloseBtn.color = "transparent"
-                onClicked: windowAddChannel.close()
-            }
-        }
-        contentItem: Text {
-            id: txtBtnCloseAddChannel
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
+        borderColor: "white"
+        onClicked: windowAddChannel.close()
     }
 
-    Button {
+    KitTextButton {
         id: addBtn
         objectName: "addBtn"
+        labelFills: true
         width: 60
         height: baseSmallButtonHeight
         x: closeBtn.x - width - 10
         y: closeBtn.y
         visible: !rootSWImportChannel.isMinimized
         enabled: rootSWImportChannel.canAdd()
-        focusPolicy: Qt.NoFocus
-        background: Rectangle {
-            id: bgAddBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: addBtn.enabled ? "white" : "#69737c"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgAddBtn.color = "#536066"
-                onExited: bgAddBtn.color = "transparent"
-                onClicked: rootSWImportChannel.add()
-            }
-        }
-        contentItem: Text {
-            id: txtBtnAddChannel
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: addBtn.enabled ? baseTextColor : "#69737c"
-            font.pixelSize: normalFontSize
-        }
+        borderColor: "white"
+        onClicked: rootSWImportChannel.add()
     }
 }

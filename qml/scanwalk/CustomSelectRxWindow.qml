@@ -677,16 +677,13 @@ Rectangle {
                         width: widthColumnModelName
                         height: parent.height
                         color: "#485459"
-                        Text {
+                        KitLabel {
                             id: textItemColumnModelBand
                             objectName: "textItemColumnModelBand"
                             x: 10 * widthScale
                             width: widthColumnModelName
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
                             text: modelData.modelName + "(" + modelData.bandName + ")"
                         }
                     }
@@ -696,16 +693,13 @@ Rectangle {
                         width: widthColumnId
                         height: parent.height
                         color: "#485459"
-                        Text {
+                        KitLabel {
                             id: textUnitID
                             objectName: "textUnitID"
                             x: 10 * widthScale
                             width: parent.width
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
                             text: String(modelData.deviceID)
                         }
                     }
@@ -715,16 +709,13 @@ Rectangle {
                         width: widthColumnIPAddress
                         height: parent.height
                         color: "#485459"
-                        Text {
+                        KitLabel {
                             id: textItemColumnIPAddress
                             objectName: "textItemColumnIPAddress"
                             x: 10 * widthScale
                             width: widthColumnIPAddress
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
                             text: modelData.ipAddress
                         }
                     }
@@ -734,15 +725,12 @@ Rectangle {
                         width: widthColumnChannelF
                         height: parent.height
                         color: "#485459"
-                        Text {
+                        KitLabel {
                             objectName: "textItemColumnChannel"
                             x: 10 * widthScale
                             width: widthColumnChannelF
                             height: parent.height
                             horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
                             text: "    x " + itemUnitListDetailRow2Content.count
                         }
                     }
@@ -884,15 +872,12 @@ Rectangle {
                         }
                     }
 
-                    Text {
+                    KitLabel {
                         id: itemColumnRx
                         objectName: "itemColumnRx"
                         width: widthColumnRx
                         height: parent.height
                         horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                         text: modelData.rx
                     }
 
@@ -903,15 +888,12 @@ Rectangle {
                         color: "#9e9e9e"
                     }
 
-                    Text {
+                    KitLabel {
                         id: itemColumnChannelName
                         objectName: "itemColumnChannelName"
                         width: widthColumnChannelName
                         height: parent.height
                         horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                         text: modelData.channelName
                     }
 
@@ -922,15 +904,12 @@ Rectangle {
                         color: "#9e9e9e"
                     }
 
-                    Text {
+                    KitLabel {
                         id: itemColumnFrequency
                         objectName: "itemColumnFrequency"
                         width: widthColumnFrequency
                         height: parent.height
                         horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                         text: {
                             var f = settingQML.formatStrFrequency(modelData.frequency)
                             return f === "" ? "" : f + qsTr(" MHz")

@@ -18,8 +18,8 @@ Rectangle {
     property real nagativeDbm: 120
     property real usFreqStartIntant: 470
 
-    property alias chartValueAxisX: chartValueAxisX
-    property alias chartValueAxisY: chartValueAxisY
+    property alias chartValueAxisX: chartFrequency.axisX
+    property alias chartValueAxisY: chartFrequency.axisY
     property alias chartFrequency: chartFrequency
     property alias lineReceiverSquelch: lineReceiverSquelch
     property alias repeaterReceiverSplitDisplay: repeaterReceiverSplitDisplay
@@ -57,9 +57,9 @@ Rectangle {
         var span = chartValueAxisX.max - chartValueAxisX.min
         if (currentChartMinX === chartValueAxisX.min) {
             chartFrequency.x = -3 * chartFrequency.margins.left
-            chartFrequency.width = currentChartXRatio * span + 5 * chartFrequency.margins.left
+            chartFrequency.fittedWidth = currentChartXRatio * span + 5 * chartFrequency.margins.left
         } else {
-            chartFrequency.width = currentChartXRatio * span + 3 * chartFrequency.margins.left
+            chartFrequency.fittedWidth = currentChartXRatio * span + 3 * chartFrequency.margins.left
             chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - chartFrequency.margins.left
         }
     }
@@ -88,10 +88,10 @@ Rectangle {
         chartValueAxisX.min = a
         chartValueAxisX.max = m
         chartValueAxisX.tickCount = Math.ceil((m - a) / s) + 1
-        chartFrequency.width = currentChartXRatio * (m - a) + (chartFrequency.width - chartFrequency.plotArea.width)
+        chartFrequency.fittedWidth = currentChartXRatio * (m - a) + (chartFrequency.width - chartFrequency.plotArea.width)
         chartFrequency.x = -currentChartXRatio * (currentChartMinX - a) - chartFrequency.plotArea.x
         newChartXRatio = chartFrequency.plotArea.width / (m - a)
-        recSubItems.width = newChartXRatio * valueRangeX
+        recSubItems.fittedWidth = newChartXRatio * valueRangeX
     }
 
     // The band bar's label: "470.000-608.000 MHz", the start alone when the
@@ -140,46 +140,21 @@ Rectangle {
         height: parent.height
         color: "transparent"
 
-        ChartView {
+        ScanChartView {
             id: chartFrequency
-            objectName: "chartFrequency"
-            y: -margins.top
-            width: parent.width - 3 * margins.left
-            height: parent.height + 2.3 * margins.top
-            backgroundColor: "transparent"
-            plotAreaColor: "transparent"
-            legend.visible: false
-            antialiasing: true
-
-            ValueAxis {
-                id: chartValueAxisX
-                min: 0
-                max: 2000
-                tickCount: 5
-                labelFormat: "%.3f"
-                // The chart keeps room for the labels; frequencyLabels draws them.
-                labelsColor: "transparent"
-                labelsFont.family: "Arial"
-                labelsFont.pixelSize: normalFontSize
-                gridLineColor: "#4c4e50"
-                lineVisible: false
-            }
-
-            ValueAxis {
-                id: chartValueAxisY
-                min: currentChartMinY
-                max: currentChartMaxY
-                tickCount: 6
-                labelFormat: "%d"
-                labelsColor: "transparent"
-                gridLineColor: "#4c4e50"
-                lineVisible: false
-            }
+            levelMin: currentChartMinY
+            levelMax: currentChartMaxY
+            // The chart keeps room for the labels; frequencyLabels draws them.
+            axisX.min: 0
+            axisX.max: 2000
+            axisX.tickCount: 5
+            axisX.labelFormat: "%.3f"
+            axisX.labelsColor: "transparent"
 
             AreaSeries {
                 id: areaFrequency
-                axisX: chartValueAxisX
-                axisY: chartValueAxisY
+                axisX: chartFrequency.axisX
+                axisY: chartFrequency.axisY
                 color: "#8026a9bc"
                 borderColor: "#01eced"
                 borderWidth: 1 * widthScale
@@ -192,25 +167,10 @@ Rectangle {
             }
         }
 
-        Rectangle {
-            x: -width
-            width: recChartView.x
-            y: plotTop - 2 * heightScale
-            height: chartFrequency.plotArea.height + 4 * heightScale
-            color: "#171a1c"
-        }
-        Rectangle {
-            x: -recChartView.x
-            width: 2 * widthScale
-            height: recChartView.height
-            color: "#171a1c"
-        }
-        Rectangle {
-            x: recChartView.width
-            width: 60 * widthScale
-            y: plotTop - 2 * heightScale
-            height: chartFrequency.plotArea.height + 4 * heightScale
-            color: "#171a1c"
+        ScanChartMasks {
+            chart: chartFrequency
+            plotTop: rootFrequencyDispaly.plotTop
+            viewportX: recChartView.x
         }
     }
 
@@ -235,33 +195,16 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    ScanLevelAxis {
         id: recVerticalAxis
-        objectName: "recVerticalAxis"
         x: fixedXMargin
         y: plotTop
         width: displayRange
         height: chartFrequency.plotArea.height
-        color: "transparent"
-        border.width: 1
-        border.color: "white"
-
-        Repeater {
-            objectName: "levelLabels"
-            model: verticalTickCounts + 1
-            delegate: Text {
-                objectName: "levelLabel"
-                y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
-                // Right-aligned on the axis, but never past the chart's left edge.
-                x: Math.max(-recVerticalAxis.x, -(width + 2 * widthScale))
-                visible: index % 2 === 0
-                color: "white"
-                font.family: "Arial"
-                font.pixelSize: normalFontSize
-                horizontalAlignment: Text.AlignRight
-                text: (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
-            }
-        }
+        tickCount: verticalTickCounts
+        centre: valueCenterY
+        range: currentChartYRange
+        keepsInside: true
     }
 
     // Threshold layer: the line scrolls with the level handle.
@@ -409,7 +352,9 @@ Rectangle {
             id: recSubItems
             x: 0
             y: 0
-            width: valueRangeX * currentChartXRatio
+            // Follows the chart once the display has fitted it.
+            property real fittedWidth: -1
+            width: fittedWidth < 0 ? valueRangeX * currentChartXRatio : fittedWidth
             height: valueRangeY * currentChartYRatio
             color: "transparent"
             clip: true

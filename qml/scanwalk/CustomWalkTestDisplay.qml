@@ -34,8 +34,8 @@ Rectangle {
     property real nagativeDbm: 120
     property int maxComment: 20
 
-    property alias chartValueAxisX: chartValueAxisX
-    property alias chartValueAxisY: chartValueAxisY
+    property alias chartValueAxisX: chartFrequency.axisX
+    property alias chartValueAxisY: chartFrequency.axisY
     property alias chartFrequency: chartFrequency
     property alias lineSeriesChart: lineSeriesChart
     property alias lineSeriesChartANTB: lineSeriesChartANTB
@@ -127,14 +127,14 @@ Rectangle {
             end += s
         chartValueAxisX.max = end
         chartValueAxisX.tickCount = Math.ceil((chartValueAxisX.max - chartValueAxisX.min) / s) + 1
-        chartFrequency.width = ratio * (chartValueAxisX.max - chartValueAxisX.min)
+        chartFrequency.fittedWidth = ratio * (chartValueAxisX.max - chartValueAxisX.min)
                 + chartFrequency.width - chartFrequency.plotArea.width
         if (currentChartMinX === chartValueAxisX.min)
             chartFrequency.x = -chartFrequency.plotArea.x
         else
             chartFrequency.x = -ratio * (currentChartMinX - chartValueAxisX.min) - chartFrequency.plotArea.x
         newChartXRatio = chartFrequency.plotArea.width / (chartValueAxisX.max - chartValueAxisX.min)
-        flkSubItem.subItems.width = newChartXRatio * valueRangeX
+        flkSubItem.subItems.fittedWidth = newChartXRatio * valueRangeX
     }
 
     function refreshChart() {
@@ -145,12 +145,12 @@ Rectangle {
         var left = chartFrequency.margins.left
         if (currentChartMinX === min) {
             chartFrequency.x = -3 * left
-            chartFrequency.width = ratio * (max - min) + 5 * left
+            chartFrequency.fittedWidth = ratio * (max - min) + 5 * left
         } else if (currentChartMinX > min) {
-            chartFrequency.width = ratio * (max - min) + 3 * left
+            chartFrequency.fittedWidth = ratio * (max - min) + 3 * left
             chartFrequency.x = -ratio * (currentChartMinX - min) - left
         } else {
-            chartFrequency.width = ratio * (max - min) + 3 * left
+            chartFrequency.fittedWidth = ratio * (max - min) + 3 * left
             chartFrequency.x = -ratio * (min - currentChartMinX) - left
         }
     }
@@ -197,109 +197,55 @@ Rectangle {
         height: rootFrequencyDispaly.height
         color: "transparent"
 
-        ChartView {
+        ScanChartView {
             id: chartFrequency
-            objectName: "chartFrequency"
-            y: -margins.top
-            width: parent.width - 3 * margins.left
-            height: parent.height + 2.3 * margins.top
-            backgroundColor: "transparent"
-            plotAreaColor: "transparent"
-            legend.visible: false
-            antialiasing: true
+            levelMin: currentChartMinY
+            levelMax: currentChartMaxY
+            axisX.min: 0
+            axisX.max: 600
+            axisX.tickCount: 60
+            axisX.labelFormat: "%d"
+            axisX.labelsColor: "white"
 
-            ValueAxis {
-                id: chartValueAxisX
-                min: 0
-                max: 600
-                tickCount: 60
-                labelFormat: "%d"
-                labelsColor: "white"
-                labelsFont.family: "Arial"
-                labelsFont.pixelSize: normalFontSize
-                gridLineColor: "#4c4e50"
-                lineVisible: false
-            }
-            ValueAxis {
-                id: chartValueAxisY
-                min: currentChartMinY
-                max: currentChartMaxY
-                tickCount: 6
-                labelFormat: "%d"
-                labelsColor: "transparent"
-                gridLineColor: "#4c4e50"
-                lineVisible: false
-            }
             LineSeries {
                 id: lineSeriesChart
                 objectName: "lineSeriesChart"
-                axisX: chartValueAxisX
-                axisYRight: chartValueAxisY
+                axisX: chartFrequency.axisX
+                axisYRight: chartFrequency.axisY
                 color: "#9464f4"
             }
             LineSeries {
                 id: lineSeriesChartANTB
                 objectName: "lineSeriesChartANTB"
-                axisX: chartValueAxisX
-                axisYRight: chartValueAxisY
+                axisX: chartFrequency.axisX
+                axisYRight: chartFrequency.axisY
                 color: "#5358C9"
             }
             LineSeries {
                 id: lineSeriesChartDiversity
                 objectName: "lineSeriesChartDiversity"
-                axisX: chartValueAxisX
-                axisYRight: chartValueAxisY
+                axisX: chartFrequency.axisX
+                axisYRight: chartFrequency.axisY
                 color: "#66bb6a"
             }
         }
 
-        Rectangle {
-            x: -width
-            width: recChartView.x
-            y: plotTop - 2 * heightScale
-            height: chartFrequency.plotArea.height + 4 * heightScale
-            color: "#171a1c"
-        }
-        Rectangle {
-            x: -recChartView.x
-            width: 2 * widthScale
-            height: recChartView.height
-            color: "#171a1c"
-        }
-        Rectangle {
-            x: recChartView.width
-            width: 60 * widthScale
-            y: plotTop - 2 * heightScale
-            height: chartFrequency.plotArea.height + 4 * heightScale
-            color: "#171a1c"
+        ScanChartMasks {
+            chart: chartFrequency
+            plotTop: rootFrequencyDispaly.plotTop
+            viewportX: recChartView.x
         }
     }
 
-    Rectangle {
+    ScanLevelAxis {
         id: recVerticalAxis
-        objectName: "recVerticalAxis"
         x: fixedXMargin
         y: plotTop
         width: displayRange
         height: chartFrequency.plotArea.height
-        color: "transparent"
-        border.width: 1
-        border.color: "white"
-
-        Repeater {
-            model: verticalTickCounts + 1
-            delegate: Text {
-                objectName: "levelLabel"
-                y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
-                x: -(width + 2 * widthScale)
-                visible: index % 2 === 0
-                color: "white"
-                font.family: "Arial"
-                font.pixelSize: normalFontSize
-                horizontalAlignment: Text.AlignRight
-                text: (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
-            }
-        }
+        tickCount: verticalTickCounts
+        centre: valueCenterY
+        range: currentChartYRange
     }
 
     // ---- Comments ----
@@ -739,7 +685,9 @@ Rectangle {
             id: recSubItems
             x: 0
             y: 0
-            width: valueRangeX * rootFrequencyDispaly.chartXRatio
+            // Follows the chart once the display has fitted it.
+            property real fittedWidth: -1
+            width: fittedWidth < 0 ? valueRangeX * rootFrequencyDispaly.chartXRatio : fittedWidth
             height: valueRangeY * currentChartYRatio
             color: "transparent"
             clip: true

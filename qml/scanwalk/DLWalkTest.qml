@@ -64,7 +64,7 @@ Rectangle {
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
     property bool checkReceiver: true
-    property bool countWalkTestResult: appController.isCheckToExportWalkTestList()
+    property bool countWalkTestResult: false
     readonly property string mtbtnDeleteItem: qsTr("Delete")
     property bool flagDeleteButton: false
     property bool flagPrint: false
@@ -85,7 +85,9 @@ Rectangle {
     readonly property real mincolumnFrequencyRangeWidth: 120 * widthScale
     readonly property real mincolumntxPWRWidth: 80 * widthScale
     readonly property real mincolumnCommentsWidth: 300 * widthScale
-    property string subbtnDeleteItem: mtbtnDeleteItem
+    property string subbtnDeleteItem
+    // The level handle, by the name the charts use.
+    readonly property Item recHSHanlder: recVerticalScroll.handle
 
     color: "#3d474c"
     width: walkTestWindow.width
@@ -130,15 +132,15 @@ Rectangle {
 
     function changeTranslator() {
         txtWalkTestTitle.text = settingQML.windowName_WalkTest
-        txtBtnUserScanSelRx.text = qsTr("Sel RX")
+        selectRx.text = qsTr("Sel RX")
         // A language change during a run keeps the run's caption.
         txtStart.text = flagStart ? qsTr("Stop") : qsTr("Start")
         txtPause.text = qsTr("Pause")
-        txtClearWalkTest.text = qsTr("Delete")
-        txtPrintWalkTest.text = qsTr("Print")
+        clearWalkTest.text = qsTr("Delete")
+        printWalkTest.text = qsTr("Print")
         txtWalkTestTitleShader.text = settingQML.windowName_WalkTest
-        txtBtnUserScanExport.text = qsTr("Export")
-        txtBtnUserScanImport.text = qsTr("Import")
+        exportWalkTest.text = qsTr("Export")
+        importWalkTest.text = qsTr("Import")
         txtTime.text = qsTr("Time")
         txtSec.text = qsTr("Sec")
         txtDiversity.text = qsTr("Diversity")
@@ -388,13 +390,7 @@ Rectangle {
 
     // Ticks or unticks every result of the list, also the rows not created.
     function toggleCheckAll() {
-        if (imgCheckAllChannel.source == "qrc:/resource/CheckIcon.png") {
-            imgCheckAllChannel.source = ""
-            checkAll = false
-        } else {
-            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
-            checkAll = true
-        }
+        checkAll = !checkAll
         var results = appController.walkTestListResult() || []
         for (var i = 0; i < results.length; ++i)
             results[i].select = checkAll
@@ -427,7 +423,7 @@ Rectangle {
 
     function confirmDelete() {
         var box = confirmDialog.createObject(rootWalkTest)
-        box.title = txtClearWalkTest.text
+        box.title = clearWalkTest.text
         deleteQuestion = box
         box.rejected.connect(function () {
             box.visible = false
@@ -690,18 +686,7 @@ Rectangle {
     }
 
     function calculateVerticalHandleSize(oldZoom, newZoom) {
-        var barHeight = recVerticalScroll.height
-        var t = recHSHanlder
-        var zoomChanged = oldZoom !== undefined && newZoom !== undefined
-        var d = zoomChanged ? (newZoom - oldZoom) * barHeight / 100 : 0
-        if (zoomChanged && t.y + t.height - d >= barHeight) {
-            t.height = t.height - d > barHeight ? barHeight : t.height - d
-            t.y = barHeight - t.height
-        } else {
-            if (zoomChanged)
-                t.y = t.y + (newZoom - oldZoom) * barHeight / 100 / 2
-            t.height = zoomVerticalValue === 0 ? barHeight : (101 - zoomVerticalValue) * barHeight / 100
-        }
+        recVerticalScroll.fitHandle(oldZoom, newZoom)
         calculateVerticalMovement()
         currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
     }
@@ -827,8 +812,11 @@ Rectangle {
         updateWindowsSize(true)
     }
     Component.onCompleted: {
-        console.log("############Component.onCompleted initial###############")
         changeTranslator()
+        // The list and the export flag are refreshed from here on whenever
+        // the recording changes.
+        walkTestChannelContentLV.model = appController.walkTestListResult()
+        countWalkTestResult = appController.isCheckToExportWalkTestList()
     }
 
     Connections {
@@ -1165,67 +1153,15 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
+                ScanLevelScroll {
                     id: recVerticalScroll
-                    objectName: "recVerticalScroll"
                     anchors.right: map.right
                     y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y - frequencyDisplayMain.chartFrequency.margins.top
-                    width: 13 * heightScale
                     height: frequencyDisplayMain.chartFrequency.plotArea.height
-                    color: "#192126"
-                    border.color: "#6c8fa6"
-                    border.width: 1 * widthScale
-
-                    Rectangle {
-                        id: recHSHanlder
-                        objectName: "recHSHanlder"
-                        x: 0
-                        y: 0
-                        width: parent.width
-                        height: zoomVerticalValue === 0 ? recVerticalScroll.height
-                                                        : recVerticalScroll.height * (101 - zoomVerticalValue) / 100
-                        color: "transparent"
-                        onYChanged: {
-                            if (y < 0)
-                                y = 0
-                            else if (y > recVerticalScroll.height - minimumVerticalRecHandle)
-                                y = recVerticalScroll.height - minimumVerticalRecHandle
-                        }
-
-                        Rectangle {
-                            id: recHSHandlerCenter
-                            anchors.fill: parent
-                            anchors.topMargin: 3 * widthScale
-                            anchors.bottomMargin: 3 * widthScale
-                            color: "#68757d"
-                        }
-                        Rectangle {
-                            id: recHandlerTop
-                            anchors.top: parent.top
-                            width: parent.width
-                            height: 3 * widthScale
-                            color: "#47abdd"
-                        }
-                        Rectangle {
-                            id: recHandlerBottom
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: 3 * widthScale
-                            color: "#47abdd"
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            drag.target: recHSHanlder
-                            drag.axis: Drag.YAxis
-                            drag.minimumY: 0
-                            drag.maximumY: recVerticalScroll.height - recHSHanlder.height
-                            onPositionChanged: {
-                                if (drag.active)
-                                    rootWalkTest.calculateVerticalMovement()
-                            }
-                            onWheel: wheel.accepted = true
-                        }
-                    }
+                    zoomValue: zoomVerticalValue
+                    minimumHandle: minimumVerticalRecHandle
+                    keepsWheel: true
+                    onHandleDragged: rootWalkTest.calculateVerticalMovement()
                 }
             }
         }
@@ -1293,12 +1229,10 @@ Rectangle {
                                 rootWalkTest.finishTimeField(txtInputTimeMinute, false)
                         }
                     }
-                    Text {
+                    KitLabel {
                         id: txtSplit
                         x: txtInputTimeMinute.x + txtInputTimeMinute.width
                         anchors.verticalCenter: parent.verticalCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                         text: ":"
                     }
                     CustomGiveFocusOnCompleteTextInput {
@@ -1389,7 +1323,6 @@ Rectangle {
                     y: 20 * heightScale + 0 * 25 * heightScale + 15 * heightScale / 2 - height / 2
                     color: baseTextColor
                     font.pixelSize: boldFontSize
-                    text: qsTr("Diversity")
                 }
                 Text {
                     id: txtANTA
@@ -1422,40 +1355,19 @@ Rectangle {
         }
 
         // ---- Run commands ----
-        Rectangle {
+        KitTextButton {
             id: selectRx
             objectName: "selectRx"
+            labelFills: true
             x: marginLeft
             y: mapArea.y + mapArea.height + 10 * heightScale
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: !flagStart
-            opacity: flagStart ? 0.3 : 1
-
-            Rectangle {
-                id: bgSelectRx
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            Text {
-                id: txtBtnUserScanSelRx
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgSelectRx.color = "#536066"
-                onExited: bgSelectRx.color = "transparent"
-                onClicked: rootWalkTest.openReceiverChooser()
-            }
+            disabledOpacity: 0.3
+            disabledTextColor: baseTextColor
+            disabledBorderColor: baseTextColor
+            onClicked: rootWalkTest.openReceiverChooser()
         }
 
         Rectangle {
@@ -1478,14 +1390,11 @@ Rectangle {
                 border.color: baseTextColor
                 radius: 3 * widthScale
             }
-            Text {
+            KitLabel {
                 id: txtStart
                 objectName: "txtStart"
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
                 text: rootWalkTest.mtStart
             }
             MouseArea {
@@ -1517,13 +1426,10 @@ Rectangle {
                 border.color: baseTextColor
                 radius: 3 * widthScale
             }
-            Text {
+            KitLabel {
                 id: txtPause
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
             Timer {
                 id: tmBlink
@@ -1558,144 +1464,62 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        KitTextButton {
             id: clearWalkTest
             objectName: "clearWalkTest"
             readonly property color lookColor: enabled ? baseTextColor : "#69737c"
+            labelFills: true
             x: recLineBreak.x + recLineBreak.width
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: flagDeleteButton && !flagStart
-            Rectangle {
-                id: bgClearWalktest
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: clearWalkTest.lookColor
-                radius: 3 * widthScale
-            }
-            Text {
-                id: txtClearWalkTest
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: clearWalkTest.lookColor
-                font.pixelSize: normalFontSize
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgClearWalktest.color = "#536066"
-                onExited: bgClearWalktest.color = "transparent"
-                onClicked: rootWalkTest.confirmDelete()
-            }
+            onClicked: rootWalkTest.confirmDelete()
         }
 
-        Rectangle {
+        KitTextButton {
             id: printWalkTest
             objectName: "printWalkTest"
+            labelFills: true
             x: clearWalkTest.x + clearWalkTest.width + 10 * widthScale
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: !flagStart
-            opacity: flagStart ? 0.3 : 1
-            Rectangle {
-                id: bgPrintWalktest
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            Text {
-                id: txtPrintWalkTest
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgPrintWalktest.color = "#536066"
-                onExited: bgPrintWalktest.color = "transparent"
-                onClicked: rootWalkTest.preparePrint()
-            }
+            disabledOpacity: 0.3
+            disabledTextColor: baseTextColor
+            disabledBorderColor: baseTextColor
+            onClicked: rootWalkTest.preparePrint()
         }
 
-        Rectangle {
+        KitTextButton {
             id: importWalkTest
             objectName: "importWalkTest"
+            labelFills: true
             x: exportWalkTest.x - 10 * widthScale - width
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: !flagStart
-            opacity: flagStart ? 0.3 : 1
-            Rectangle {
-                id: bgImportUserScan
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            Text {
-                id: txtBtnUserScanImport
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgImportUserScan.color = "#536066"
-                onExited: bgImportUserScan.color = "transparent"
-                onClicked: dlwtImport.open()
-            }
+            disabledOpacity: 0.3
+            disabledTextColor: baseTextColor
+            disabledBorderColor: baseTextColor
+            onClicked: dlwtImport.open()
         }
 
-        Rectangle {
+        KitTextButton {
             id: exportWalkTest
             objectName: "exportWalkTest"
+            labelFills: true
             x: parent.width - marginRight - width
             y: selectRx.y
             width: 80 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             enabled: !flagStart && countWalkTestResult
-            opacity: enabled ? 1 : 0.3
-            Rectangle {
-                id: bgExportUserScan
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            Text {
-                id: txtBtnUserScanExport
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgExportUserScan.color = "#536066"
-                onExited: bgExportUserScan.color = "transparent"
-                onClicked: rootWalkTest.openExport()
-            }
+            disabledOpacity: 0.3
+            disabledTextColor: baseTextColor
+            disabledBorderColor: baseTextColor
+            onClicked: rootWalkTest.openExport()
         }
 
         // ---- Result list ----
@@ -1745,28 +1569,13 @@ Rectangle {
                             minimumWidth: mincolumnCheckBoxWidth
                             onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
 
-                            Rectangle {
+                            KitCheckMark {
                                 id: btnSelectAllChannel
                                 objectName: "btnSelectAllChannel"
                                 anchors.centerIn: parent
-                                width: 15 * heightScale
-                                height: width
-                                color: "transparent"
-                                border.width: 1 * widthScale
-                                border.color: "white"
-                                Image {
-                                    id: imgCheckAllChannel
-                                    objectName: "imgCheckAllChannel"
-                                    anchors.centerIn: parent
-                                    height: parent.height * 4 / 5
-                                    width: height
-                                    fillMode: Image.PreserveAspectFit
-                                    source: ""
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: rootWalkTest.toggleCheckAll()
-                                }
+                                checked: rootWalkTest.checkAll
+                                markObjectName: "imgCheckAllChannel"
+                                onClicked: rootWalkTest.toggleCheckAll()
                             }
                         }
                         CustomResizeHeader {
@@ -1858,7 +1667,6 @@ Rectangle {
                         width: parent.width
                         height: parent.height - rowChannelListHeader.height
                         clip: true
-                        model: appController.walkTestListResult()
                         delegate: walkTestRow
                     }
 

@@ -26,8 +26,8 @@ Rectangle {
     property bool isMinimized: false
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
-    property string subStart: mtStart
-    property string subStop: mtStop
+    property string subStart
+    property string subStop
     // A stop this window asked for (Stop, closing, hiding, a declined repeat).
     property bool isStopRequested: false
 
@@ -86,6 +86,8 @@ Rectangle {
     // ---- Boxes: each is destroyed after its answer ----
     // The boxes open now, oldest first.
     property var openBoxes: []
+    // The level handle, by the name the charts use.
+    readonly property Item recHSHanlder: recVerticalScroll.handle
 
     function trackBox(box) {
         openBoxes = openBoxes.concat([box])
@@ -315,13 +317,7 @@ Rectangle {
 
     function toggleCheckAll() {
         funcChangeName()
-        if (imgCheckAllChannel.source == "qrc:/resource/CheckIcon.png") {
-            imgCheckAllChannel.source = ""
-            checkAll = false
-        } else {
-            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
-            checkAll = true
-        }
+        checkAll = !checkAll
         if (userChannelContentLV.count > 0)
             needApply = true
     }
@@ -564,17 +560,7 @@ Rectangle {
     }
 
     function calculateVerticalHandleSize(oldZoom, newZoom) {
-        var barHeight = recVerticalScroll.height
-        var zoomChanged = oldZoom !== undefined && newZoom !== undefined
-        var d = zoomChanged ? barHeight * (newZoom - oldZoom) / 100 : 0
-        if (zoomChanged && recHSHanlder.y + recHSHanlder.height - d >= barHeight) {
-            var h = recHSHanlder.height - d
-            recHSHanlder.height = h > barHeight ? barHeight : h
-            recHSHanlder.y = barHeight - recHSHanlder.height
-        } else {
-            recHSHanlder.y = recHSHanlder.y + d / 2
-            recHSHanlder.height = zoomVerticalValue === 0 ? barHeight : (101 - zoomVerticalValue) * barHeight / 100
-        }
+        recVerticalScroll.fitHandle(oldZoom, newZoom)
         calculateVerticalMovement()
         currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
     }
@@ -700,7 +686,10 @@ Rectangle {
         frequencyDisplayMain.lineReceiverSquelch.refreshSquelch()
     }
     onCheckAllChanged: appController.setCheckBoxAllUserScan(checkAll)
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        userChannelContentLV.model = appController.userScanListRunningResult()
+    }
 
     Connections {
         target: appController
@@ -716,7 +705,6 @@ Rectangle {
         function onLanguageChanged() { rootUserScan.changeTranslator() }
         function onRefreshProjectChanged() {
             rootUserScan.checkAll = true
-            imgCheckAllChannel.source = "qrc:/resource/CheckIcon.png"
             settingQML.thresholdValue = appController.getUserScanThreshold()
             settingQML.thresholdValueReal = appController.getUserScanThreshold()
             rootUserScan.refreshUserScan()
@@ -1040,65 +1028,15 @@ Rectangle {
                         }
                     }
 
-                    Rectangle {
+                    ScanLevelScroll {
                         id: recVerticalScroll
-                        objectName: "recVerticalScroll"
                         anchors.right: parent.right
-                        width: 13 * heightScale
                         y: zoomMap.y + frequencyDisplayMain.chartFrequency.plotArea.y
                            - frequencyDisplayMain.chartFrequency.margins.top
                         height: frequencyDisplayMain.chartFrequency.plotArea.height
-                        color: "#192126"
-                        border.color: "#6c8fa6"
-                        border.width: 1 * widthScale
-
-                        Rectangle {
-                            id: recHSHanlder
-                            objectName: "recHSHanlder"
-                            y: 0
-                            width: parent.width
-                            height: zoomVerticalValue === 0 ? recVerticalScroll.height
-                                                            : recVerticalScroll.height * (101 - zoomVerticalValue) / 100
-                            color: "transparent"
-                            onYChanged: {
-                                if (y < 0)
-                                    y = 0
-                                else if (y > recVerticalScroll.height - minimumVerticalRecHandle)
-                                    y = recVerticalScroll.height - minimumVerticalRecHandle
-                            }
-
-                            Rectangle {
-                                id: recHSHandlerCenter
-                                anchors.fill: parent
-                                anchors.topMargin: 3 * widthScale
-                                anchors.bottomMargin: 3 * widthScale
-                                color: "#68757d"
-                            }
-                            Rectangle {
-                                id: recHandlerTop
-                                width: parent.width
-                                height: 3 * widthScale
-                                color: "#47abdd"
-                            }
-                            Rectangle {
-                                id: recHandlerBottom
-                                width: parent.width
-                                height: 3 * widthScale
-                                anchors.bottom: parent.bottom
-                                color: "#47abdd"
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                drag.target: recHSHanlder
-                                drag.axis: Drag.YAxis
-                                drag.minimumY: 0
-                                drag.maximumY: recVerticalScroll.height - recHSHanlder.height
-                                onPositionChanged: {
-                                    if (drag.active)
-                                        rootUserScan.calculateVerticalMovement()
-                                }
-                            }
-                        }
+                        zoomValue: zoomVerticalValue
+                        minimumHandle: minimumVerticalRecHandle
+                        onHandleDragged: rootUserScan.calculateVerticalMovement()
                     }
 
                     Rectangle {
@@ -1212,11 +1150,9 @@ Rectangle {
                 enabled: isStopScan
                 opacity: enabled ? 1 : 0.3
 
-                Text {
+                KitLabel {
                     id: txtBtnUserScanSelRx
                     anchors.centerIn: parent
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
                 MouseArea {
                     id: maSelRx
@@ -1241,12 +1177,10 @@ Rectangle {
                 enabled: userScanWindow.isSelectedRxForAFScan || !isStopScan
                 opacity: enabled ? 1 : 0.3
 
-                Text {
+                KitLabel {
                     id: txtStart
                     objectName: "txtStart"
                     anchors.centerIn: parent
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                     text: isStopScan ? subStart : subStop
                 }
                 MouseArea {
@@ -1303,11 +1237,9 @@ Rectangle {
                     width: (appController.isUsingEnglish() ? (isMacOS ? 80 : 65) : (isMacOS ? 120 : 90)) * widthScale
                     color: "transparent"
 
-                    Text {
+                    KitLabel {
                         id: txtRepeatScan
                         anchors.centerIn: parent
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                     }
                 }
             }
@@ -1355,29 +1287,13 @@ Rectangle {
                                 minimumWidth: mincolumnCheckBoxWidth
                                 onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
 
-                                Rectangle {
+                                KitCheckMark {
                                     id: btnSelectAllChannel
                                     objectName: "btnSelectAllChannel"
                                     anchors.centerIn: parent
-                                    height: 15 * heightScale
-                                    width: height
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        id: imgCheckAllChannel
-                                        objectName: "imgCheckAllChannel"
-                                        anchors.centerIn: parent
-                                        height: parent.height * 4 / 5
-                                        width: height
-                                        fillMode: Image.PreserveAspectFit
-                                        source: "qrc:/resource/CheckIcon.png"
-                                    }
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        onClicked: rootUserScan.toggleCheckAll()
-                                    }
+                                    checked: rootUserScan.checkAll
+                                    markObjectName: "imgCheckAllChannel"
+                                    onClicked: rootUserScan.toggleCheckAll()
                                 }
                             }
                             CustomResizeHeader {
@@ -1457,7 +1373,6 @@ Rectangle {
                             snapMode: ListView.SnapToItem
                             boundsBehavior: Flickable.StopAtBounds
                             currentIndex: -1
-                            model: appController.userScanListRunningResult()
                             delegate: resultRow
                         }
 
@@ -1525,28 +1440,13 @@ Rectangle {
                             width: columnCheckBoxWidth
                             height: parent.height
 
-                            Rectangle {
+                            KitCheckMark {
                                 objectName: "rowCheckBox"
                                 anchors.centerIn: parent
                                 height: parent.height / 2
-                                width: height
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: 1 * widthScale
-
-                                Image {
-                                    id: imgCheckedState
-                                    objectName: "imgCheckedState"
-                                    anchors.centerIn: parent
-                                    height: parent.height * 4 / 5
-                                    width: height
-                                    fillMode: Image.PreserveAspectFit
-                                    source: recChannelItem.record.checked ? "qrc:/resource/CheckIcon.png" : ""
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: rootUserScan.toggleRowChecked(recChannelItem.record, index)
-                                }
+                                checked: recChannelItem.record.checked
+                                markObjectName: "imgCheckedState"
+                                onClicked: rootUserScan.toggleRowChecked(recChannelItem.record, index)
                             }
                         }
 
@@ -1555,13 +1455,10 @@ Rectangle {
                             objectName: "recChannelListColumnID"
                             width: columnIdWidth
                             height: parent.height
-                            Text {
+                            KitLabel {
                                 x: 10 * widthScale
                                 width: parent.width - x
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: recChannelItem.record.id
                             }
                         }
@@ -1602,14 +1499,11 @@ Rectangle {
                             id: recChannelListColumnType
                             width: columnTypeWidth
                             height: parent.height
-                            Text {
+                            KitLabel {
                                 objectName: "txtType"
                                 x: 10 * widthScale
                                 width: parent.width - x
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: recChannelItem.record.type === 0 ? settingQML.turningTypeSingle
                                                                       : settingQML.turningTypeRange
                             }
@@ -1619,14 +1513,11 @@ Rectangle {
                             id: recChannelListColumnFrequencyRange
                             width: columnFrequencyRangeWidth
                             height: parent.height
-                            Text {
+                            KitLabel {
                                 objectName: "txtFrequencyRange"
                                 x: 10 * widthScale
                                 width: parent.width - x
                                 height: parent.height
-                                verticalAlignment: Text.AlignVCenter
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
                                 text: rootUserScan.frequencyText(recChannelItem.record.type,
                                                                  recChannelItem.record.freqStart,
                                                                  recChannelItem.record.freqEnd)
@@ -1796,15 +1687,12 @@ Rectangle {
                         fillMode: Image.PreserveAspectFit
                         source: "qrc:/resource/RFExplorer.png"
                     }
-                    Text {
+                    KitLabel {
                         id: txtRfExplorerUserScan
                         x: imgRFExplorerIcon.x + imgRFExplorerIcon.width
                         width: parent.width - x
                         height: parent.height
                         horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -1861,11 +1749,9 @@ Rectangle {
                 enabled: needApply
                 opacity: enabled ? 1 : 0.3
 
-                Text {
+                KitLabel {
                     id: txtApplyUserScan
                     anchors.centerIn: parent
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -2058,13 +1944,10 @@ Rectangle {
                 height: baseButtonHeight
                 color: "#202A32"
 
-                Text {
+                KitLabel {
                     id: txtHeaderTitleMP
                     x: 10 * widthScale
                     height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
             }
 

@@ -1,0 +1,65 @@
+import QtQuick 2.15
+
+// The title bar of a legend section: the layer's check box, its name and the
+// arrow that opens and closes the section. The object names of the parts are
+// made from the section's key.
+Rectangle {
+    id: legendTitle
+
+    property string key: ""
+    property string checkKey: key
+    property string markName: "imgChbx" + checkKey + "AllCheck"
+    property int leftMargin: 5 * widthScale
+    property bool checked: true
+    property bool open: false
+    property alias text: txtTitle.text
+
+    signal checkClicked()
+    signal arrowClicked()
+
+    objectName: "rec" + key + "Title"
+    width: parent.width
+    height: 20 * heightScale
+    color: "#4A5559"
+
+    KitCheckMark {
+        id: recCheckBox
+        objectName: "recChbx" + legendTitle.checkKey + "AllCheck"
+        x: legendTitle.leftMargin
+        height: 14 * heightScale
+        anchors.verticalCenter: parent.verticalCenter
+        checked: legendTitle.checked
+        markObjectName: legendTitle.markName
+        onClicked: {
+            forceActiveFocus()
+            legendTitle.checkClicked()
+        }
+    }
+    Text {
+        id: txtTitle
+        objectName: "txt" + legendTitle.key + "Title"
+        x: recCheckBox.x + recCheckBox.width + legendTitle.leftMargin
+        anchors.verticalCenter: parent.verticalCenter
+        color: "#FAFAFA"
+        font.bold: true
+        font.pixelSize: normalFontSize * 1.2
+    }
+    Image {
+        objectName: "img" + legendTitle.key + "Title"
+        height: parent.height * 2 / 3
+        width: height
+        x: txtTitle.x + txtTitle.width + 10 * widthScale
+        y: parent.height / 2 - height / 2
+        mipmap: true
+        fillMode: Image.PreserveAspectFit
+        source: legendTitle.open ? "qrc:/resource/Double_Up.png" : "qrc:/resource/Double_Down.png"
+        // The first child: screenshot scenes click it directly.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                forceActiveFocus()
+                legendTitle.arrowClicked()
+            }
+        }
+    }
+}
