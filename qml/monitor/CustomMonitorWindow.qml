@@ -919,248 +919,36 @@ Rectangle {
                         objectName: "channelItem"
                         property int groupid: modelData.id
                         model: modelData.channelList
-                        // A tile: four panel documents, one of them shown.
-                        delegate: Rectangle {
-                            id: tileCell
+                        // A tile: only the panel of its kind is built.
+                        delegate: MonitorTileCell {
                             objectName: "tile" + index
+                            record: modelData
+                            kind: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection)
+                            isSimple: groupItem.isSimple
+                            pageFlip: isDataGroupList
 
-                            property var lstTypeMonitorChannel: [idVerticalChannel, idHorizontalChannel, idBatterycharge,
-                                                                 idHorizontalBatterycharge]
-
-                            width: channelLoader.width
-                            height: channelLoader.height
-                            visible: modelData.isVisible
-
-                            // Hover hints only: every press and click goes to the group panel.
-                            MouseArea {
-                                objectName: "tileHover"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                propagateComposedEvents: true
-                                onEntered: tileHint(modelData)
-                                onExited: settingQML.setNaviddefault()
-                                onPressed: mouse.accepted = false
-                                onReleased: mouse.accepted = false
-                                onClicked: mouse.accepted = false
-                                onDoubleClicked: mouse.accepted = false
-                                onPositionChanged: mouse.accepted = false
+                            onHovered: tileHint(modelData)
+                            onLedEdited: {
+                                if (kind >= 2)
+                                    chargerIdentify(modelData, ledStatus)
+                                else
+                                    channelIdentify(modelData, ledStatus, channelItem.groupid)
                             }
+                            onPinEdited: {
+                                if (kind >= 2)
+                                    chargerPinChanged(modelData, groupItem, pinStatus, channelItem.groupid)
+                                else
+                                    channelPinChanged(modelData, groupItem, pinStatus)
+                            }
+                            onSimplifyAsked: groupItem.simplify()
+                            onPopupShown: groupItem.isShowIp = shown
+                            onLabelEdited: askChargerLabel(chargerPanel, modelData, label)
 
                             // Each tile follows a change of the group's simple display.
                             Connections {
                                 target: groupItem
                                 function onIsSimpleChanged() {
                                     changeSelectedStatus(channelItem.groupid)
-                                }
-                            }
-
-                            Item {
-                                id: channelLoader
-                                objectName: "channelLoader"
-
-                                property string channelName: modelData.channelName
-                                property string modelName: modelData.modelName
-                                property string bandName: modelData.bandName
-                                property string groupNum: modelData.groupNum
-                                property string channelNum: modelData.channelNum
-                                property string chargerName: modelData.chargerName
-                                property bool pinStatus: modelData.pinStatus
-                                property bool ledStatus: modelData.ledStatus
-                                property bool isPrimaryCharger: modelData.isPrimaryCharger
-                                property bool remoteChargeRateNotification: modelData.remoteChargeRateNotification
-                                property bool remoteChargeTimeNotification: modelData.remoteChargeTimeNotification
-                                property int deviceNwID: modelData.deviceNwID
-                                property int rxValueA: modelData.rxValueA
-                                property int audioValue: modelData.audioValue
-                                property int audioMute: modelData.audioMute
-                                property int rxValueB: modelData.rxValueB
-                                property int micStatus: modelData.micStatus
-                                property int lock: modelData.lock
-                                property int hpf: modelData.hpf
-                                property int rfPower: modelData.rfPower
-                                property int battRemain: modelData.battRemain
-                                property int gain: modelData.gain
-                                property int toneEnable: modelData.toneEnable
-                                property int toneDataEnable: modelData.toneDataEnable
-                                property int antSelected: modelData.antSelected
-                                property int chargerNo: modelData.chargerNo
-                                property int numOfConnectedCharger: modelData.numOfConnectedCharger
-                                property int chargerStatus: modelData.chargerStatus
-                                property int chargerErrStatus: modelData.chargerErrStatus
-                                property var chargerPortLst: modelData.chargerPortLst
-                                property bool matchedStatus: modelData.matchedStatus
-                                property bool remoteNotification: modelData.remoteNotification
-                                property bool devicePowerStatus: modelData.devicePowerStatus
-                                property real frequencyChannel: modelData.frequency
-                                property string ipAddressValue: modelData.ipAddress
-                                property string subnetMaskValue: modelData.iPSubnetMask
-                                property string macAddressValue: modelData.macAddress
-                                property bool audioNotification: modelData.AudioNotification
-                                property int micLine: modelData.receiverOutputType
-                                property bool isSimple: groupItem.isSimple
-                                property bool delegateChannelItem: isDataGroupList
-                                property bool reloadPage: false
-                                readonly property int panelType: getCurrentMonitoryChannel(modelData.deviceType,
-                                                                                           monitorDisplayDirection)
-
-                                width: tileCell.lstTypeMonitorChannel[panelType].width
-                                height: tileCell.lstTypeMonitorChannel[panelType].height
-
-                                onDelegateChannelItemChanged: {
-                                    reloadPage = isDataGroupList
-                                    idVerticalChannel.pinStatus = modelData.pinStatus
-                                    idHorizontalChannel.pinStatus = modelData.pinStatus
-                                    idBatterycharge.pinStatus = modelData.pinStatus
-                                    idHorizontalBatterycharge.pinStatus = modelData.pinStatus
-                                }
-
-                                CustomVerticalChannel {
-                                    id: idVerticalChannel
-                                    objectName: "idVerticalChannel"
-                                    visible: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection) === 0
-                                    channelName: channelLoader.channelName
-                                    frequencyChannel: channelLoader.frequencyChannel
-                                    modelName: channelLoader.modelName
-                                    bandName: channelLoader.bandName
-                                    groupNum: channelLoader.groupNum
-                                    channelNum: channelLoader.channelNum
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    rxValueA: channelLoader.rxValueA
-                                    rxValueB: channelLoader.rxValueB
-                                    antSelected: channelLoader.antSelected
-                                    audioValue: channelLoader.audioValue
-                                    audioMute: channelLoader.audioMute
-                                    remainBattery: channelLoader.battRemain
-                                    signalStrength: channelLoader.rfPower
-                                    gain: channelLoader.gain
-                                    micStatus: channelLoader.micStatus
-                                    lockStatus: channelLoader.lock
-                                    hPFStatus: channelLoader.hpf
-                                    toneEnable: channelLoader.toneEnable
-                                    toneDataEnable: channelLoader.toneDataEnable
-                                    micLine: channelLoader.micLine
-                                    ledStatus: channelLoader.ledStatus
-                                    pinStatus: channelLoader.pinStatus
-                                    matchedStatus: channelLoader.matchedStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    remoteAudioNotification: channelLoader.audioNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isSimple: channelLoader.isSimple
-                                    reloadPage: channelLoader.reloadPage
-
-                                    onEditLedStatus: channelIdentify(modelData, aLedStatus, channelItem.groupid)
-                                    onPinStatusChanged: channelPinChanged(modelData, groupItem, pinStatus)
-                                    onSimplify: groupItem.simplify()
-                                    onIsSimpleChanged: console.debug("CustomMonitorWindow: simple display " + isSimple)
-                                }
-
-                                CustomHorizontalChannel {
-                                    id: idHorizontalChannel
-                                    objectName: "idHorizontalChannel"
-                                    visible: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection) === 1
-                                    channelName: channelLoader.channelName
-                                    frequencyChannel: channelLoader.frequencyChannel
-                                    modelName: channelLoader.modelName
-                                    bandName: channelLoader.bandName
-                                    groupNum: channelLoader.groupNum
-                                    channelNum: channelLoader.channelNum
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    rxValueA: channelLoader.rxValueA
-                                    rxValueB: channelLoader.rxValueB
-                                    antSelected: channelLoader.antSelected
-                                    audioValue: channelLoader.audioValue
-                                    audioMute: channelLoader.audioMute
-                                    remainBattery: channelLoader.battRemain
-                                    signalStrength: channelLoader.rfPower
-                                    gain: channelLoader.gain
-                                    micStatus: channelLoader.micStatus
-                                    lockStatus: channelLoader.lock
-                                    hPFStatus: channelLoader.hpf
-                                    toneEnable: channelLoader.toneEnable
-                                    toneDataEnable: channelLoader.toneDataEnable
-                                    micLine: channelLoader.micLine
-                                    ledStatus: channelLoader.ledStatus
-                                    pinStatus: channelLoader.pinStatus
-                                    matchedStatus: channelLoader.matchedStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    remoteAudioNotification: channelLoader.audioNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isSimple: channelLoader.isSimple
-                                    reloadPage: channelLoader.reloadPage
-
-                                    onEditLedStatus: channelIdentify(modelData, aLedStatus, channelItem.groupid)
-                                    onPinStatusChanged: channelPinChanged(modelData, groupItem, pinStatus)
-                                    onSimplify: {
-                                        console.debug("CustomMonitorWindow: simplify from a lying panel")
-                                        groupItem.simplify()
-                                    }
-                                    onIsSimpleChanged: console.debug("CustomMonitorWindow: simple display " + isSimple)
-                                }
-
-                                CustomMonitorBatteryCharger {
-                                    id: idBatterycharge
-                                    objectName: "idBatterycharge"
-                                    visible: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection) === 2
-                                    modelName: channelLoader.modelName
-                                    chargerName: channelLoader.chargerName
-                                    chargerNo: channelLoader.chargerNo
-                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
-                                    isPrimaryCharger: channelLoader.isPrimaryCharger
-                                    chargerStatus: channelLoader.chargerStatus
-                                    chargerErrStatus: channelLoader.chargerErrStatus
-                                    portInfo: channelLoader.chargerStatus === def_CHARGER_STATUS_CONNECTED
-                                              ? channelLoader.chargerPortLst : 0
-                                    pinStatus: channelLoader.pinStatus
-                                    deviceId: channelLoader.deviceNwID
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    ledStatus: channelLoader.ledStatus
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
-                                    remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    remoteNotification: channelLoader.remoteNotification
-                                    reloadPage: channelLoader.reloadPage
-
-                                    onEditLedStatus: chargerIdentify(modelData, aLedStatus)
-                                    onEditChargerLabel: askChargerLabel(idBatterycharge, modelData, aNewLabel)
-                                    onPinStatusChanged: chargerPinChanged(modelData, groupItem, pinStatus, channelItem.groupid)
-                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
-                                }
-
-                                CustomHorizontalBatteryCharger {
-                                    id: idHorizontalBatterycharge
-                                    objectName: "idHorizontalBatterycharge"
-                                    visible: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection) === 3
-                                    modelName: channelLoader.modelName
-                                    chargerName: channelLoader.chargerName
-                                    chargerNo: channelLoader.chargerNo
-                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
-                                    isPrimaryCharger: channelLoader.isPrimaryCharger
-                                    chargerStatus: channelLoader.chargerStatus
-                                    chargerErrStatus: channelLoader.chargerErrStatus
-                                    portInfo: channelLoader.chargerStatus === def_CHARGER_STATUS_CONNECTED
-                                              ? channelLoader.chargerPortLst : 0
-                                    pinStatus: channelLoader.pinStatus
-                                    deviceId: channelLoader.deviceNwID
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    ledStatus: channelLoader.ledStatus
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
-                                    remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    remoteNotification: channelLoader.remoteNotification
-                                    reloadPage: channelLoader.reloadPage
-
-                                    onEditLedStatus: chargerIdentify(modelData, aLedStatus)
-                                    onEditChargerLabel: askChargerLabel(idHorizontalBatterycharge, modelData, aNewLabel)
-                                    onPinStatusChanged: chargerPinChanged(modelData, groupItem, pinStatus, channelItem.groupid)
-                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
                                 }
                             }
                         }

@@ -785,257 +785,31 @@ Rectangle {
                         property int groupid: groupItem.record.id
                         model: groupItem.record.channelList
 
-                        Rectangle {
-                            id: cell
+                        // A tile: only the panel of its kind is built.
+                        MonitorTileCell {
                             objectName: "cell"
-                            property var record: modelData
-                            property bool showPopupNw: false
-                            property int displayingMonitorChannel: 0
-                            readonly property int kind: recMonitorOnlinePanel.getCurrentMonitoryChannel(record.deviceType,
-                                                                                                        recMonitorOnlinePanel.monitorDisplayDirection)
-                            property var lstTypeMonitorChannel: [idVerticalChannel, idHorizontalChannel, idBatterycharge,
-                                                                 idHorizontalBatterycharge]
+                            record: modelData
+                            kind: recMonitorOnlinePanel.getCurrentMonitoryChannel(record.deviceType,
+                                                                                  recMonitorOnlinePanel.monitorDisplayDirection)
+                            isSimple: groupItem.isSimple
+                            pageFlip: recMonitorOnlinePanel.isDataGroupList
+                            hoverName: "hoverArea"
+                            Component.onCompleted: reloadPage = recMonitorOnlinePanel.isDataGroupList
 
-                            width: channelLoader.width
-                            height: channelLoader.height
-                            visible: record.isVisible
-
-                            MouseArea {
-                                objectName: "hoverArea"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onPressed: mouse.accepted = false
-                                onReleased: mouse.accepted = false
-                                onPositionChanged: mouse.accepted = false
-                                onClicked: mouse.accepted = false
-                                onDoubleClicked: mouse.accepted = false
-                                onEntered: recMonitorOnlinePanel.hoverHint(cell.record)
-                                onExited: settingQML.setNaviddefault()
+                            onHovered: recMonitorOnlinePanel.hoverHint(record)
+                            onLedEdited: {
+                                appController.requestChgIdentityDeviceOfMonitorWindow(record, ledStatus)
+                                recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
                             }
-
-                            Item {
-                                id: channelLoader
-                                objectName: "channelLoader"
-                                width: cell.lstTypeMonitorChannel[cell.kind].width
-                                height: cell.lstTypeMonitorChannel[cell.kind].height
-
-                                property string channelName: cell.record.channelName
-                                property real frequencyChannel: cell.record.frequency
-                                property string modelName: cell.record.modelName
-                                property string bandName: cell.record.bandName
-                                property bool pinStatus: cell.record.pinStatus
-                                property string ipAddressValue: cell.record.ipAddress
-                                property string subnetMaskValue: cell.record.iPSubnetMask
-                                property string macAddressValue: cell.record.macAddress
-                                property int rxValueA: cell.record.rxValueA
-                                property int rxValueB: cell.record.rxValueB
-                                property int audioValue: cell.record.audioValue
-                                property int audioMute: cell.record.audioMute
-                                property bool ledStatus: cell.record.ledStatus
-                                property int micStatus: cell.record.micStatus
-                                property string groupNum: cell.record.groupNum
-                                property string channelNum: cell.record.channelNum
-                                property int lock: cell.record.lock
-                                property int hpf: cell.record.hpf
-                                property int rfPower: cell.record.rfPower
-                                property int battRemain: cell.record.battRemain
-                                property int gain: cell.record.gain
-                                property int toneEnable: cell.record.toneEnable
-                                property int toneDataEnable: cell.record.toneDataEnable
-                                property int antSelected: cell.record.antSelected
-                                property bool matchedStatus: cell.record.matchedStatus
-                                property bool remoteNotification: cell.record.remoteNotification
-                                property bool remoteAudioNotification: cell.record.AudioNotification
-                                property bool devicePowerStatus: cell.record.devicePowerStatus
-                                property int micLine: cell.record.receiverOutputType
-                                property bool isPrimaryCharger: cell.record.isPrimaryCharger
-                                property string chargerName: cell.record.chargerName
-                                property int chargerNo: cell.record.chargerNo
-                                property int numOfConnectedCharger: cell.record.numOfConnectedCharger
-                                property var chargerPortLst: cell.record.chargerPortLst
-                                property int chargerStatus: cell.record.chargerStatus
-                                property int chargerErrStatus: cell.record.chargerErrStatus
-                                property bool remoteChargeRateNotification: cell.record.remoteChargeRateNotification
-                                property bool remoteChargeTimeNotification: cell.record.remoteChargeTimeNotification
-                                property int deviceId: cell.record.deviceNwID
-                                property bool isSimple: groupItem.isSimple
-                                property bool reloadPage: recMonitorOnlinePanel.isDataGroupList
-                                property bool delegateChannelItem: recMonitorOnlinePanel.isDataGroupList
-
-                                onDelegateChannelItemChanged: {
-                                    reloadPage = recMonitorOnlinePanel.isDataGroupList
-                                    idVerticalChannel.pinStatus = cell.record.pinStatus
-                                    idHorizontalChannel.pinStatus = cell.record.pinStatus
-                                    idBatterycharge.pinStatus = cell.record.pinStatus
-                                    idHorizontalBatterycharge.pinStatus = cell.record.pinStatus
-                                }
-
-                                CustomVerticalChannel {
-                                    id: idVerticalChannel
-                                    objectName: "idVerticalChannel"
-                                    visible: cell.kind === 0
-                                    channelName: channelLoader.channelName
-                                    frequencyChannel: channelLoader.frequencyChannel
-                                    modelName: channelLoader.modelName
-                                    bandName: channelLoader.bandName
-                                    pinStatus: channelLoader.pinStatus
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    rxValueA: channelLoader.rxValueA
-                                    rxValueB: channelLoader.rxValueB
-                                    audioValue: channelLoader.audioValue
-                                    audioMute: channelLoader.audioMute
-                                    ledStatus: channelLoader.ledStatus
-                                    micStatus: channelLoader.micStatus
-                                    groupNum: channelLoader.groupNum
-                                    channelNum: channelLoader.channelNum
-                                    lockStatus: channelLoader.lock
-                                    hPFStatus: channelLoader.hpf
-                                    signalStrength: channelLoader.rfPower
-                                    remainBattery: channelLoader.battRemain
-                                    gain: channelLoader.gain
-                                    toneEnable: channelLoader.toneEnable
-                                    toneDataEnable: channelLoader.toneDataEnable
-                                    antSelected: channelLoader.antSelected
-                                    matchedStatus: channelLoader.matchedStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    remoteAudioNotification: channelLoader.remoteAudioNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    micLine: channelLoader.micLine
-                                    isSimple: channelLoader.isSimple
-                                    reloadPage: channelLoader.reloadPage
-                                    onPinStatusChanged: {
-                                        cell.record.pinStatus = pinStatus
-                                        groupItem.groupPinStatus = pinStatus
-                                    }
-                                    onEditLedStatus: {
-                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onSimplify: groupItem.simplify()
-                                }
-
-                                CustomHorizontalChannel {
-                                    id: idHorizontalChannel
-                                    objectName: "idHorizontalChannel"
-                                    visible: cell.kind === 1
-                                    channelName: channelLoader.channelName
-                                    frequencyChannel: channelLoader.frequencyChannel
-                                    modelName: channelLoader.modelName
-                                    bandName: channelLoader.bandName
-                                    pinStatus: channelLoader.pinStatus
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    rxValueA: channelLoader.rxValueA
-                                    rxValueB: channelLoader.rxValueB
-                                    audioValue: channelLoader.audioValue
-                                    audioMute: channelLoader.audioMute
-                                    ledStatus: channelLoader.ledStatus
-                                    micStatus: channelLoader.micStatus
-                                    groupNum: channelLoader.groupNum
-                                    channelNum: channelLoader.channelNum
-                                    lockStatus: channelLoader.lock
-                                    hPFStatus: channelLoader.hpf
-                                    signalStrength: channelLoader.rfPower
-                                    remainBattery: channelLoader.battRemain
-                                    gain: channelLoader.gain
-                                    toneEnable: channelLoader.toneEnable
-                                    toneDataEnable: channelLoader.toneDataEnable
-                                    antSelected: channelLoader.antSelected
-                                    matchedStatus: channelLoader.matchedStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    remoteAudioNotification: channelLoader.remoteAudioNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isSimple: channelLoader.isSimple
-                                    reloadPage: channelLoader.reloadPage
-                                    onPinStatusChanged: {
-                                        cell.record.pinStatus = pinStatus
-                                        groupItem.groupPinStatus = pinStatus
-                                    }
-                                    onEditLedStatus: {
-                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onSimplify: {
-                                        console.log("recMonitorHorizontal onSimplify")
-                                        groupItem.simplify()
-                                    }
-                                }
-
-                                CustomMonitorBatteryCharger {
-                                    id: idBatterycharge
-                                    objectName: "idBatterycharge"
-                                    visible: cell.kind === 2
-                                    modelName: channelLoader.modelName
-                                    pinStatus: channelLoader.pinStatus
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    ledStatus: channelLoader.ledStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isPrimaryCharger: channelLoader.isPrimaryCharger
-                                    chargerName: channelLoader.chargerName
-                                    chargerNo: channelLoader.chargerNo
-                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
-                                    portInfo: channelLoader.chargerStatus === idBatterycharge.def_CHARGER_STATUS_CONNECTED ? channelLoader.chargerPortLst : 0
-                                    chargerStatus: channelLoader.chargerStatus
-                                    chargerErrStatus: channelLoader.chargerErrStatus
-                                    remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
-                                    remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    deviceId: channelLoader.deviceId
-                                    reloadPage: channelLoader.reloadPage
-                                    onPinStatusChanged: {
-                                        cell.record.pinStatus = pinStatus
-                                        groupItem.groupPinStatus = pinStatus
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
-                                    onEditLedStatus: {
-                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onEditChargerLabel: recMonitorOnlinePanel.confirmChargerLabel(idBatterycharge)
-                                }
-
-                                CustomHorizontalBatteryCharger {
-                                    id: idHorizontalBatterycharge
-                                    objectName: "idHorizontalBatterycharge"
-                                    visible: cell.kind === 3
-                                    modelName: channelLoader.modelName
-                                    pinStatus: channelLoader.pinStatus
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    ledStatus: channelLoader.ledStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isPrimaryCharger: channelLoader.isPrimaryCharger
-                                    chargerName: channelLoader.chargerName
-                                    chargerNo: channelLoader.chargerNo
-                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
-                                    portInfo: channelLoader.chargerStatus === idHorizontalBatterycharge.def_CHARGER_STATUS_CONNECTED ? channelLoader.chargerPortLst : 0
-                                    chargerStatus: channelLoader.chargerStatus
-                                    chargerErrStatus: channelLoader.chargerErrStatus
-                                    remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
-                                    remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    deviceId: channelLoader.deviceId
-                                    reloadPage: channelLoader.reloadPage
-                                    onPinStatusChanged: {
-                                        cell.record.pinStatus = pinStatus
-                                        groupItem.groupPinStatus = pinStatus
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
-                                    onEditLedStatus: {
-                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onEditChargerLabel: recMonitorOnlinePanel.confirmChargerLabel(idHorizontalBatterycharge)
-                                }
+                            onPinEdited: {
+                                record.pinStatus = pinStatus
+                                groupItem.groupPinStatus = pinStatus
+                                if (kind >= 2)
+                                    recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
                             }
+                            onSimplifyAsked: groupItem.simplify()
+                            onPopupShown: groupItem.isShowIp = shown
+                            onLabelEdited: recMonitorOnlinePanel.confirmChargerLabel(chargerPanel)
 
                             Connections {
                                 target: groupItem
