@@ -42,6 +42,14 @@ Rectangle {
     property string dlgChargerLabel_title: qsTr("Change charger label")
     property string dlgChargerLabel_message: qsTr("Do you want to update this?")
 
+    // The fields of the group pop-up that the steps below read and translate.
+    property alias txtMonitorGroupSetting: menuEditGroupPopup.txtMonitorGroupSetting
+    property alias txtNameG: menuEditGroupPopup.txtNameG
+    property alias ftInputG: menuEditGroupPopup.ftInputG
+    property alias txtColor: menuEditGroupPopup.txtColor
+    property alias recClolor: menuEditGroupPopup.recClolor
+    property alias txtBtnOKG: menuEditGroupPopup.txtBtnOKG
+
     anchors.fill: parent
     color: "#212c33"
 
@@ -330,173 +338,24 @@ Rectangle {
     }
 
     // ---- Edit-group pop-up ----
-    Menu {
+    MonitorGroupEditPopup {
         id: menuEditGroupPopup
-        objectName: "menuEditGroupPopup"
-        closePolicy: Popup.NoAutoClose
-        width: 380 * widthScale
-        height: 175 * heightScale
         x: (pagesArea.x + pagesArea.width) / 2 - width / 2
         y: (pagesArea.y + pagesArea.height) / 2 - height / 2
-        background: Rectangle { color: "transparent" }
+        okCentred: false
+        pickedColour: colorWindowTags.colorMain
+        ftInputG.selectByMouse: true
         // The name field shows the name of the group being edited at every opening.
         onAboutToShow: {
             ftInputG.text = recMonitorOnlinePanel.currentGroupName
             ftInputG.preText = ftInputG.text
         }
-
-        contentItem: Rectangle {
-            id: recEditGroupSub
-            objectName: "recEditGroupSub"
-            width: menuEditGroupPopup.width
-            height: menuEditGroupPopup.height
-            implicitWidth: width
-            implicitHeight: height
-            color: "#3d474c"
-            radius: 2 * widthScale
-
-            Rectangle {
-                id: editGroupTitle
-                objectName: "editGroupTitle"
-                width: parent.width
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                color: "#202A32"
-
-                MouseArea {
-                    property point pressPos: Qt.point(0, 0)
-                    anchors.fill: parent
-                    onPressed: pressPos = Qt.point(mouse.x, mouse.y)
-                    onPositionChanged: {
-                        menuEditGroupPopup.x += mouse.x - pressPos.x
-                        menuEditGroupPopup.y += mouse.y - pressPos.y
-                    }
-                }
-
-                Text {
-                    id: txtMonitorGroupSetting
-                    objectName: "txtMonitorGroupSetting"
-                    x: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                }
-
-                Image {
-                    id: imgCloseEditGroupWindow
-                    objectName: "imgCloseEditGroupWindow"
-                    height: parent.height
-                    width: height
-                    x: parent.width - width - 5 * widthScale
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/CloseIcon.png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            console.log("onclicked 0")
-                            menuEditGroupPopup.close()
-                        }
-                    }
-                }
-            }
-
-            Text {
-                id: txtNameG
-                objectName: "txtNameG"
-                anchors.right: recFtInputG.left
-                anchors.rightMargin: 5 * widthScale
-                anchors.verticalCenter: recFtInputG.verticalCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-
-            Rectangle {
-                id: recFtInputG
-                x: 40 * widthScale
-                y: editGroupTitle.height + 20 * heightScale
-                width: 320 * widthScale
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                color: "transparent"
-                border.color: "white"
-                border.width: widthScale
-                clip: true
-
-                CustomGiveFocusOnCompleteTextInput {
-                    id: ftInputG
-                    objectName: "ftInputG"
-                    property string preText: ""
-                    anchors.fill: parent
-                    anchors.leftMargin: 5 * widthScale
-                    verticalAlignment: TextInput.AlignVCenter
-                    horizontalAlignment: TextInput.AlignLeft
-                    maximumLength: 30
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                    selectByMouse: true
-                    // An edit past 30 bytes of UTF-8 is undone at once.
-                    onTextChanged: {
-                        if (appController.getTextLengthInBytes(text) > maximumLength)
-                            text = preText
-                        else
-                            preText = text
-                    }
-                }
-            }
-
-            Text {
-                id: txtColor
-                objectName: "txtColor"
-                anchors.right: recClolor.left
-                anchors.rightMargin: 5 * widthScale
-                anchors.verticalCenter: recClolor.verticalCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-
-            Rectangle {
-                id: recClolor
-                objectName: "recClolor"
-                x: 40 * widthScale
-                y: recFtInputG.y + recFtInputG.height + 10 * heightScale
-                width: 25 * widthScale
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                color: colorWindowTags.colorMain
-                border.color: "black"
-                border.width: widthScale
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: recMonitorOnlinePanel.openColourPicker()
-                }
-            }
-
-            Button {
-                id: btnOKG
-                objectName: "btnOKG"
-                width: 60 * widthScale
-                height: 25 * heightScale
-                x: recFtInputG.x + recFtInputG.width - width
-                y: recEditGroupSub.height - height - 10 * heightScale
-                background: Rectangle {
-                    anchors.fill: parent
-                    color: "transparent"
-                    radius: 2 * widthScale
-                    border.width: widthScale
-                    border.color: baseTextColor
-                }
-                contentItem: Text {
-                    id: txtBtnOKG
-                    objectName: "txtBtnOKG"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                }
-                onClicked: recMonitorOnlinePanel.okEditGroup()
-            }
+        onCloseClicked: {
+            console.log("onclicked 0")
+            menuEditGroupPopup.close()
         }
+        onColourClicked: recMonitorOnlinePanel.openColourPicker()
+        onOkClicked: recMonitorOnlinePanel.okEditGroup()
     }
 
     // ---- Groups ----
