@@ -205,23 +205,13 @@ MonitorChargerPanelBase {
                     color: recMonitorBatteryCharger.modelColor
                     visible: lstBatteryPort.visible
 
-                    Rectangle {
+                    MonitorSectionHeader {
                         id: recLIONPort1Header
-                        width: parent.width
-                        height: baseButtonHeight / 2
                         anchors.top: parent.top
-                        radius: 3 * heightScale
-                        color: "black"
-
-                        Text {
-                            objectName: "txtLIONPort1Label"
-                            anchors.fill: parent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: normalSmallFontSize
-                            color: recMonitorBatteryCharger.getHeaderTextColor()
-                            text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
-                        }
+                        label.objectName: "txtLIONPort1Label"
+                        label.font.pixelSize: normalSmallFontSize
+                        label.color: recMonitorBatteryCharger.getHeaderTextColor()
+                        label.text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
                     }
 
                     Rectangle {

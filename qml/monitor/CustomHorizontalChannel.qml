@@ -86,13 +86,13 @@ MonitorChannelPanelBase {
     // ---- Modes and texts ----
 
     function changeTranslator() {
-        txtTxLabel.text = qsTr("Tx")
-        txtRFLabel.text = qsTr("RF")
+        recTxHeader.label.text = qsTr("Tx")
+        recRFHeader.label.text = qsTr("RF")
         txtALabel.text = qsTr("A")
         txtBLabel.text = qsTr("B")
-        txtSimpleRFAFHeaderLabel.text = qsTr("RF / Audio")
+        recSimpleRFAFHeader.label.text = qsTr("RF / Audio")
         txtSimpleRFLabel.text = qsTr("RF")
-        txtAudioLabel.text = qsTr("Audio")
+        recAudioLabel.label.text = qsTr("Audio")
         txtRx.text = qsTr("Rx Output")
         txtGainLabel.text = qsTr("Tx Gain")
         txtdBLabel.text = qsTr("dB")
@@ -326,23 +326,11 @@ MonitorChannelPanelBase {
             radius: 3 * heightScale
             visible: !recMonitorHorizontal.isSimple
 
-            Rectangle {
+            MonitorSectionHeader {
                 id: recTxHeader
-                width: parent.width
-                height: baseButtonHeight / 2
-                color: "black"
-                radius: 3 * heightScale
-
-                Text {
-                    id: txtTxLabel
-                    objectName: "txtTxLabel"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: smallFontSize
-                    color: recMonitorHorizontal.liveColor("white")
-                    text: "Tx"
-                }
+                label.objectName: "txtTxLabel"
+                label.color: recMonitorHorizontal.liveColor("white")
+                label.text: "Tx"
             }
 
             Rectangle {
@@ -477,23 +465,11 @@ MonitorChannelPanelBase {
             radius: 5 * widthScale
             visible: recMonitorHorizontal.isSimple
 
-            Rectangle {
+            MonitorSectionHeader {
                 id: recSimpleTxHeader
-                width: parent.width
-                height: baseButtonHeight / 2
-                color: "black"
-                radius: 3 * heightScale
-
-                Text {
-                    id: txtSimpleTxLabel
-                    objectName: "txtSimpleTxLabel"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: smallFontSize
-                    color: recMonitorHorizontal.liveColor("white")
-                    text: txtTxLabel.text
-                }
+                label.objectName: "txtSimpleTxLabel"
+                label.color: recMonitorHorizontal.liveColor("white")
+                label.text: recTxHeader.label.text
             }
 
             Rectangle {
@@ -573,23 +549,11 @@ MonitorChannelPanelBase {
             radius: 5 * widthScale
             visible: !recMonitorHorizontal.isSimple
 
-            Rectangle {
+            MonitorSectionHeader {
                 id: recRFHeader
-                width: parent.width
-                height: baseButtonHeight / 2
-                color: "black"
-                radius: 3 * heightScale
-
-                Text {
-                    id: txtRFLabel
-                    objectName: "txtRFLabel"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: smallFontSize
-                    color: recMonitorHorizontal.liveColor("white")
-                    text: qsTr("RF")
-                }
+                label.objectName: "txtRFLabel"
+                label.color: recMonitorHorizontal.liveColor("white")
+                label.text: qsTr("RF")
             }
 
             Rectangle {
@@ -684,21 +648,12 @@ MonitorChannelPanelBase {
             radius: 5 * widthScale
             visible: recMonitorHorizontal.isSimple
 
-            Rectangle {
+            MonitorSectionHeader {
                 id: recSimpleRFAFHeader
-                width: parent.width
-                height: baseButtonHeight / 2
-                color: "black"
-                radius: 3 * heightScale
-
-                Text {
-                    id: txtSimpleRFAFHeaderLabel
-                    objectName: "txtSimpleRFAFHeaderLabel"
-                    anchors.centerIn: parent
-                    font.pixelSize: smallFontSize
-                    color: recMonitorHorizontal.liveColor("white")
-                    text: qsTr("RF / Audio")
-                }
+                centred: true
+                label.objectName: "txtSimpleRFAFHeaderLabel"
+                label.color: recMonitorHorizontal.liveColor("white")
+                label.text: qsTr("RF / Audio")
             }
 
             Rectangle {
@@ -874,24 +829,12 @@ MonitorChannelPanelBase {
             radius: 5 * widthScale
             visible: !recMonitorHorizontal.isSimple
 
-            Rectangle {
+            MonitorSectionHeader {
                 id: recAudioLabel
                 anchors.top: parent.top
-                width: parent.width
-                height: baseButtonHeight / 2
-                color: "black"
-                radius: 3 * heightScale
-
-                Text {
-                    id: txtAudioLabel
-                    objectName: "txtAudioLabel"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: smallFontSize
-                    color: recMonitorHorizontal.liveColor("white")
-                    text: qsTr("Audio")
-                }
+                label.objectName: "txtAudioLabel"
+                label.color: recMonitorHorizontal.liveColor("white")
+                label.text: qsTr("Audio")
             }
 
             Rectangle {

@@ -219,23 +219,13 @@ MonitorChargerPanelBase {
                     radius: 3 * heightScale
                     visible: lstBatteryPort.visible
 
-                    Rectangle {
+                    MonitorSectionHeader {
                         id: recLIONPort1Header
                         anchors.top: parent.top
-                        width: parent.width
-                        height: baseButtonHeight / 2
-                        color: "black"
-                        radius: 3 * heightScale
-
-                        Text {
-                            objectName: "txtLIONPort1Label"
-                            anchors.fill: parent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: normalSmallFontSize
-                            color: recMonitorBatteryCharger.getHeaderTextColor()
-                            text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
-                        }
+                        label.objectName: "txtLIONPort1Label"
+                        label.font.pixelSize: normalSmallFontSize
+                        label.color: recMonitorBatteryCharger.getHeaderTextColor()
+                        label.text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
                     }
 
                     Rectangle {
@@ -294,17 +284,10 @@ MonitorChargerPanelBase {
                     color: recMonitorBatteryCharger.modelColor
                     radius: 3 * heightScale
 
-                    Rectangle {
+                    MonitorSectionHeader {
                         id: recPort1Header
-                        width: parent.width
-                        height: baseButtonHeight / 2
-                        color: "black"
-                        radius: 3 * heightScale
-                        Text {
-                            anchors.centerIn: parent
-                            font.pixelSize: smallFontSize
-                            color: recMonitorBatteryCharger.getTextColor()
-                        }
+                        centred: true
+                        label.color: recMonitorBatteryCharger.getTextColor()
                     }
 
                     Rectangle {

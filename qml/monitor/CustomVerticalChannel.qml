@@ -69,14 +69,14 @@ MonitorChannelPanelBase {
     // ---- Modes and texts ----
 
     function changeTranslator() {
-        txtTxLabel.text = qsTr("Tx")
-        txtRFLabel.text = qsTr("RF")
+        recTxHeader.label.text = qsTr("Tx")
+        recRFHeader.label.text = qsTr("RF")
         txtALabel.text = qsTr("A")
         txtBLabel.text = qsTr("B")
-        txtSimpleRFAFHeaderLabel.text = qsTr("RF / Audio")
+        recSimpleRFAFHeader.label.text = qsTr("RF / Audio")
         txtSimpleRFLabel.text = qsTr("RF")
         txtSimpleAFLabel.text = qsTr("AF")
-        txtAudioLabel.text = qsTr("Audio")
+        recAudioLabel.label.text = qsTr("Audio")
         txtRx.text = qsTr("Rx Output")
         txtGainLabel.text = qsTr("Tx Gain")
         txtdBLabel.text = qsTr("dB")
@@ -307,22 +307,10 @@ MonitorChannelPanelBase {
                 color: recMonitorVertical.modelColor
                 radius: 3 * heightScale
 
-                Rectangle {
+                MonitorSectionHeader {
                     id: recTxHeader
-                    width: parent.width
-                    height: baseButtonHeight / 2
-                    color: "black"
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtTxLabel
-                        objectName: "txtTxLabel"
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: smallFontSize
-                        color: recMonitorVertical.liveColor("white")
-                    }
+                    label.objectName: "txtTxLabel"
+                    label.color: recMonitorVertical.liveColor("white")
                 }
 
                 Rectangle {
@@ -458,22 +446,10 @@ MonitorChannelPanelBase {
                 radius: 5 * widthScale
                 visible: !recMonitorVertical.isSimple
 
-                Rectangle {
+                MonitorSectionHeader {
                     id: recRFHeader
-                    width: parent.width
-                    height: baseButtonHeight / 2
-                    color: "black"
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtRFLabel
-                        objectName: "txtRFLabel"
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: smallFontSize
-                        color: recMonitorVertical.liveColor("white")
-                    }
+                    label.objectName: "txtRFLabel"
+                    label.color: recMonitorVertical.liveColor("white")
                 }
 
                 Rectangle {
@@ -569,20 +545,11 @@ MonitorChannelPanelBase {
                 radius: 5 * widthScale
                 visible: recMonitorVertical.isSimple
 
-                Rectangle {
+                MonitorSectionHeader {
                     id: recSimpleRFAFHeader
-                    width: parent.width
-                    height: baseButtonHeight / 2
-                    color: "black"
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtSimpleRFAFHeaderLabel
-                        objectName: "txtSimpleRFAFHeaderLabel"
-                        anchors.centerIn: parent
-                        font.pixelSize: smallFontSize
-                        color: recMonitorVertical.liveColor("white")
-                    }
+                    centred: true
+                    label.objectName: "txtSimpleRFAFHeaderLabel"
+                    label.color: recMonitorVertical.liveColor("white")
                 }
 
                 Rectangle {
@@ -766,23 +733,11 @@ MonitorChannelPanelBase {
                 radius: 5 * widthScale
                 visible: !recMonitorVertical.isSimple
 
-                Rectangle {
+                MonitorSectionHeader {
                     id: recAudioLabel
                     anchors.top: parent.top
-                    width: parent.width
-                    height: baseButtonHeight / 2
-                    color: "black"
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtAudioLabel
-                        objectName: "txtAudioLabel"
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: smallFontSize
-                        color: recMonitorVertical.liveColor("white")
-                    }
+                    label.objectName: "txtAudioLabel"
+                    label.color: recMonitorVertical.liveColor("white")
                 }
 
                 Rectangle {
