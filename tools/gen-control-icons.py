@@ -8,7 +8,6 @@
   SortDownIcon_Unselected.png,
   SortUpIcon_UnSelected.png              12 x 12  sort arrows and drop-down arrow
   CheckIcon.png                          12 x 12  check box mark
-  Open_Unit.png                          20 x 20  open arrow of the settings drop-downs (white, pointing down)
   PlayIcon.png                          400 x 400 submenu arrow of the menus (teal, right-pointing)
 
 Only the standard library is used: shapes are filled polygons, rendered with
@@ -49,7 +48,6 @@ def icons():
     yield "SortUpIcon_UnSelected.png", s12, [layer(s12, [[(2, 8), (10, 8), (6, 3)]], GREY)]
     yield "SortDownIcon_Selected.png", s12, [layer(s12, [[(2, 4), (10, 4), (6, 9)]], WHITE)]
     yield "CheckIcon.png", s12, [layer(s12, stroke([(1.5, 6.5), (4.5, 9.5), (10.5, 2.5)], 2.0), WHITE)]
-    yield "Open_Unit.png", s20, [layer(s20, [[(3, 6), (17, 6), (10, 15)]], WHITE)]
     s400 = (400, 400)
     yield "PlayIcon.png", s400, [layer(s400, [[(80, 40), (360, 200), (80, 360)]], TEAL)]
 

@@ -4,8 +4,9 @@
   AboutScreen_BG.png   960 x 453    background of the About window: dark grey ground,
                                     the application icon at the upper left, the word
                                     "Spectrall" at the lower right
-  Double_Up.png       1098 x 1098   roll-up button of the dialogs' title bars (white double chevron)
-  Double_Down.png     1098 x 1098   roll-down button (the same, pointing down)
+
+The dialogs' roll-up and roll-down buttons (Double_Up.png, Double_Down.png)
+are gen-coordination-dialog-icons.py's.
 
 Our own artwork, drawn with the shapes and the dot font of pngkit.py and the
 application icon of gen-window-images.py (standard library only).
@@ -17,7 +18,6 @@ import pngkit
 
 # The application icon is the main window's.
 window_images = pngkit.load_script("gen-window-images")
-WHITE = (255, 255, 255)
 
 
 def about_background():
@@ -47,28 +47,9 @@ def about_background():
     return c
 
 
-def double_chevron(up):
-    size = 1098
-    c = pngkit.Canvas(size, size)
-    half = 58
-    for base in (420, 760):
-        tip = base - 300
-        if not up:
-            tip, base = size - tip, size - base
-        left = (190, base)
-        right = (size - 190, base)
-        top = (size / 2, tip)
-        for a, b in ((left, top), (top, right)):
-            c.shape((min(a[0], b[0]) - half, min(a[1], b[1]) - half, max(a[0], b[0]) + half, max(a[1], b[1]) + half),
-                    pngkit.segment(a[0], a[1], b[0], b[1], half), WHITE)
-    return c
-
-
 def main():
     pngkit.run([
         ("AboutScreen_BG.png", about_background),
-        ("Double_Up.png", lambda: double_chevron(True)),
-        ("Double_Down.png", lambda: double_chevron(False)),
     ])
 
 

@@ -3,21 +3,19 @@
 (64 x 64, white or grey on transparent):
 
   SortUpIcon_Selected.png        fold toggle of an unfolded category (up arrow)
-  Close_Unit.png                 unit row toggle while collapsed (right arrow; the
-                                 expanded one, Open_Unit.png, is gen-control-icons.py's)
   PlugIcon.png, UnPlugIcon.png   unit linked to a found device / not linked
-  MinusIcon.png, PlusIcon.png    delete and add unit buttons
   Add_Tags.png                   add-tag button of a row (a tag with a "+")
-  XDottedIcon.png                remove badge of a tag chip (dotted circle with an x)
-  Double_Up.png, Double_Down.png collapse / expand toggle of a window's title bar
   Base_Setting.png               title icon of the link menu (a gear, grey)
   Refresh_Button.png             refresh icon of the unsynced devices window (circular arrow)
   Cursor_New.png, Cursor_Matching.png
                                  32 x 32 drag cursors, hot spot top-left: an arrow with a
                                  "+" badge (add as a new unit) / with a link badge (link)
 
-Pictures that already exist in resource/ (for example SortDownIcon_Selected.png)
-are drawn by other generators and are not redrawn here.
+The unit row toggles (Close_Unit.png: gen-scanwalk-icons.py, Open_Unit.png), the
+add and delete signs (PlusIcon.png, MinusIcon.png) and a window's collapse and
+expand toggles (Double_Up.png, Double_Down.png: gen-coordination-dialog-icons.py)
+and the tag chip's remove badge (XDottedIcon.png: gen-scanwalk-icons.py) are
+drawn by other scripts; every picture has one script.
 
 Only the standard library is used; the polygon rasteriser and the PNG writer
 are those of pngkit.py.
@@ -63,24 +61,15 @@ def socket(ox, oy, rgb):
 
 def icons():
     yield "SortUpIcon_Selected.png", [layer(S, [[(8, 44), (56, 44), (32, 16)]], WHITE)]
-    yield "Close_Unit.png", [layer(S, [[(20, 10), (48, 32), (20, 54)]], WHITE)]
     # Linked: the plug sits in the socket.
     yield "PlugIcon.png", [plug(14, 21, WHITE)] + socket(36, 21, WHITE)[0:1] + [
         layer(S, [rect(52, 30, 62, 34)], WHITE)]
     # Not linked: plug and socket apart.
     yield "UnPlugIcon.png", [plug(12, 21, GREY), layer(S, [rounded(44, 21, 56, 43, 3)], GREY),
                              layer(S, [rect(56, 30, 63, 34)], GREY)]
-    yield "MinusIcon.png", [layer(S, [rect(12, 28, 52, 36)], WHITE)]
-    yield "PlusIcon.png", [layer(S, [rect(12, 28, 52, 36), rect(28, 12, 36, 52)], WHITE)]
     tag = [(6, 18), (40, 18), (54, 32), (40, 46), (6, 46)]
     yield "Add_Tags.png", [layer(S, [tag], WHITE),
                            layer(S, [rect(16, 30, 34, 34), rect(23, 23, 27, 41)], (72, 84, 89))]
-    dots = []
-    for i in range(16):
-        a = 2 * math.pi * i / 16
-        dots.append(circle(32 + 26 * math.cos(a), 32 + 26 * math.sin(a), 3, 12))
-    cross = stroke([(20, 20), (44, 44)], 6) + stroke([(44, 20), (20, 44)], 6)
-    yield "XDottedIcon.png", [layer(S, dots + cross, WHITE)]
     teeth = []
     for i in range(8):
         a = 2 * math.pi * i / 8
@@ -88,8 +77,6 @@ def icons():
         teeth.append([(32 + c * 20 - s_ * 5, 32 + s_ * 20 + c * 5), (32 + c * 30 - s_ * 5, 32 + s_ * 30 + c * 5),
                       (32 + c * 30 + s_ * 5, 32 + s_ * 30 - c * 5), (32 + c * 20 + s_ * 5, 32 + s_ * 20 - c * 5)])
     yield "Base_Setting.png", [layer(S, ring(32, 32, 22, 9) + teeth, (109, 109, 109))]
-    yield "Double_Up.png", [layer(S, stroke([(12, 30), (32, 14), (52, 30)], 7) + stroke([(12, 50), (32, 34), (52, 50)], 7), WHITE)]
-    yield "Double_Down.png", [layer(S, stroke([(12, 14), (32, 30), (52, 14)], 7) + stroke([(12, 34), (32, 50), (52, 34)], 7), WHITE)]
     # Three quarters of a ring, open at the top right, with an arrow head at its end.
     arc = []
     for i in range(0, 28):

@@ -2,8 +2,10 @@
 """Draws the pictures of the receiver choosers and of the RF scan and walk
 test windows into resource/:
 
-  Close_Unit.png, Open_Unit.png          16 x 16  a list row's arrow, collapsed (pointing right) and expanded (down)
-  Double_Up.png, Double_Down.png         16 x 16  a dialog's collapse (double chevron up) and expand (down) button
+  Close_Unit.png                         16 x 16  a list row's arrow while collapsed (pointing right; the
+                                                  expanded one, Open_Unit.png, and a dialog's collapse and
+                                                  expand buttons Double_Up.png and Double_Down.png are
+                                                  gen-coordination-dialog-icons.py's)
   Zoom_Out.png, Zoom_In.png              34 x 34  zoom buttons: a magnifier with a plus (zoom in one step),
                                                   with a minus (zoom out one step)
   XDottedIcon.png                        20 x 20  a note's delete mark: a dotted cross
@@ -24,11 +26,6 @@ WHITE = (255, 255, 255)
 def icons():
     s16 = (16, 16)
     yield "Close_Unit.png", s16, [pk.layer(s16, [[(5, 2.5), (12.5, 8), (5, 13.5)]], WHITE)]
-    yield "Open_Unit.png", s16, [pk.layer(s16, [[(2.5, 5), (13.5, 5), (8, 12.5)]], WHITE)]
-    up = pk.stroke([(3, 8), (8, 3.5), (13, 8)], 1.8) + pk.stroke([(3, 13), (8, 8.5), (13, 13)], 1.8)
-    down = pk.stroke([(3, 3), (8, 7.5), (13, 3)], 1.8) + pk.stroke([(3, 8), (8, 12.5), (13, 8)], 1.8)
-    yield "Double_Up.png", s16, [pk.layer(s16, up, WHITE)]
-    yield "Double_Down.png", s16, [pk.layer(s16, down, WHITE)]
     s34 = (34, 34)
     import math
     outer = [(14 + 10 * math.cos(a * math.pi / 16), 14 + 10 * math.sin(a * math.pi / 16)) for a in range(32)]

@@ -73,18 +73,8 @@ MenuItem {
         objectName: "recBackground"
         z: 0
         anchors.fill: parent
-        color: customMenuItemRoot.recBaseColor
-
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.NoButton
-            property int indexChange: customMenuItemRoot.currentIndexOfMenu
-            onIndexChangeChanged: {
-                recBackground.color = indexChange === customMenuItemRoot.indexMenuItem
-                        ? customMenuItemRoot.recHoverColor : customMenuItemRoot.recBaseColor
-            }
-        }
+        color: customMenuItemRoot.currentIndexOfMenu === customMenuItemRoot.indexMenuItem
+               ? customMenuItemRoot.recHoverColor : customMenuItemRoot.recBaseColor
     }
 
     MouseArea {

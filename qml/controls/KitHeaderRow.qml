@@ -1,0 +1,102 @@
+import QtQuick 2.15
+
+// The header row of a list, built from a column model: one CustomResizeHeader
+// per column, in order. Each entry of columns is an object with
+//   objectName     the header's objectName (for findChild)
+//   text           the column name
+//   widthProperty  the name of the property of widthOwner that holds the
+//                  column's width; dragging the handle writes it
+//   width          the width, for a column without widthProperty
+//   minimumWidth   the narrowest the handle makes the column (default 0)
+//   resizable      false: no handle, no separator (default true)
+//   sortable       true: the sort arrow shows and flips on each click
+//   visible        false: the column is left out of the row
+//   cell           a Component drawn inside the header (e.g. a check mark)
+//   key            anything the owner wants back with the signals
+// The row emits headerClicked(index, column, header) on a click on a header
+// (header.sorted and header.sortDirection hold the new sort state) and
+// columnResized(index, column, width) after a drag of a handle.
+//
+// The model may be rebuilt at will (e.g. because a text or a visible flag
+// changed): the headers stay as long as the number of columns does, so a
+// drag in progress is not cut off.
+Row {
+    id: kitHeaderRow
+
+    property var columns: []
+    property QtObject widthOwner: null
+    property color separatorColor: "#969696"
+    property color textColor: "#969696"
+    property real fontSize: normalFontSize
+    property real textLeftMargin: widthScale * 10
+
+    readonly property int count: kitHeaderRowRepeater.count
+
+    signal headerClicked(int index, var column, Item header)
+    signal columnResized(int index, var column, real width)
+
+    // The header of column index, or null.
+    function header(index) {
+        return kitHeaderRowRepeater.itemAt(index)
+    }
+
+    // The width a column gets when its handle moves by movement: wider
+    // without limit, narrower down to its minimum; a column already below its
+    // minimum does not shrink further.
+    function resizedWidth(current, minimum, movement) {
+        if (movement > 0)
+            return current + movement
+        if (current > minimum)
+            return current + movement < minimum ? minimum : current + movement
+        return current
+    }
+
+    function columnWidth(column) {
+        if (widthOwner !== null && column.widthProperty !== undefined)
+            return widthOwner[column.widthProperty]
+        return column.width !== undefined ? column.width : 0
+    }
+
+    function resizeColumn(index, movement) {
+        var column = columns[index]
+        var width = resizedWidth(columnWidth(column), column.minimumWidth || 0, movement)
+        if (widthOwner !== null && column.widthProperty !== undefined)
+            widthOwner[column.widthProperty] = width
+        columnResized(index, column, width)
+    }
+
+    height: parent ? parent.height : 0
+
+    Repeater {
+        id: kitHeaderRowRepeater
+        model: kitHeaderRow.columns.length
+
+        CustomResizeHeader {
+            id: kitHeaderCell
+
+            readonly property var column: kitHeaderRow.columns[index] || ({})
+
+            objectName: column.objectName || ""
+            text: column.text || ""
+            width: kitHeaderRow.columnWidth(column)
+            height: kitHeaderRow.height
+            minimumWidth: column.minimumWidth || 0
+            resizable: column.resizable !== false
+            haveSortImage: column.sortable === true
+            visible: column.visible !== false
+            itemColor: kitHeaderRow.separatorColor
+            colorText: kitHeaderRow.textColor
+            fontSizeHeader: kitHeaderRow.fontSize
+            textLeftMargin: kitHeaderRow.textLeftMargin
+
+            onSeperatorMoved: kitHeaderRow.resizeColumn(index, movement)
+            onHeaderClick: kitHeaderRow.headerClicked(index, column, kitHeaderCell)
+
+            Loader {
+                anchors.fill: parent
+                active: kitHeaderCell.column.cell !== undefined
+                sourceComponent: kitHeaderCell.column.cell !== undefined ? kitHeaderCell.column.cell : null
+            }
+        }
+    }
+}

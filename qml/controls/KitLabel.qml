@@ -1,0 +1,12 @@
+import QtQuick 2.15
+
+// The house label: the text colour and size most of the screens use,
+// centred vertically in the height it is given. Anything else (size, colour,
+// alignment, elide) is set on the label like on any Text; a label with a
+// height of its own that wants its text at the top sets
+// verticalAlignment: Text.AlignTop.
+Text {
+    color: baseTextColor
+    font.pixelSize: normalFontSize
+    verticalAlignment: Text.AlignVCenter
+}

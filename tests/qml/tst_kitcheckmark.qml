@@ -1,0 +1,114 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+
+// The kit's check mark: the picture follows checked, a click is reported,
+// and the box flips itself only when asked to.
+Item {
+    id: root
+    width: 300
+    height: 200
+
+    property real widthScale: 1
+    property real heightScale: 1
+    // The owner's value a bound box shows.
+    property bool ownerValue: false
+
+    Component {
+        id: freeComponent
+        KitCheckMark { x: 20; y: 20; markObjectName: "imgMark" }
+    }
+
+    Component {
+        id: boundComponent
+        KitCheckMark {
+            x: 20
+            y: 20
+            markObjectName: "imgMark"
+            checked: root.ownerValue
+            onClicked: root.ownerValue = !root.ownerValue
+        }
+    }
+
+    SignalSpy { id: clickedSpy; signalName: "clicked" }
+
+    TestCase {
+        name: "KitCheckMark"
+        when: windowShown
+
+        function init() {
+            root.ownerValue = false
+            clickedSpy.clear()
+        }
+
+        function make(component, props) {
+            var box = createTemporaryObject(component, root, props || {})
+            verify(box !== null)
+            clickedSpy.target = box
+            return box
+        }
+
+        function markOf(box) {
+            var mark = findChild(box, "imgMark")
+            verify(mark !== null)
+            return mark
+        }
+
+        function test_geometry_data() {
+            return [
+                { tag: "house box", props: {}, side: 15, mark: 12 },
+                { tag: "full mark", props: { height: 14, markScale: 1 }, side: 14, mark: 14 }
+            ]
+        }
+
+        function test_geometry(data) {
+            var box = make(freeComponent, data.props)
+            compare(box.width, data.side)
+            compare(box.height, data.side)
+            compare(box.border.width, 1)
+            verify(Qt.colorEqual(box.border.color, "white"))
+            var mark = markOf(box)
+            compare(mark.height, data.mark)
+            compare(mark.width, data.mark)
+        }
+
+        function test_click_data() {
+            return [
+                { tag: "owner decides", togglesItself: false, after: [false, false] },
+                { tag: "flips itself", togglesItself: true, after: [true, false] }
+            ]
+        }
+
+        function test_click(data) {
+            var box = make(freeComponent, { togglesItself: data.togglesItself })
+            var mark = markOf(box)
+            compare(mark.source.toString(), "")
+            for (var i = 0; i < data.after.length; ++i) {
+                mouseClick(box)
+                compare(clickedSpy.count, i + 1)
+                compare(box.checked, data.after[i])
+                compare(mark.source.toString(), data.after[i] ? "qrc:/resource/CheckIcon.png" : "")
+            }
+        }
+
+        function test_boundToOwner() {
+            var box = make(boundComponent)
+            var mark = markOf(box)
+            mouseClick(box)
+            compare(root.ownerValue, true)
+            compare(box.checked, true)
+            compare(mark.source.toString(), "qrc:/resource/CheckIcon.png")
+            // The binding survives the click: the owner still drives the box.
+            root.ownerValue = false
+            compare(box.checked, false)
+            compare(mark.source.toString(), "")
+        }
+
+        function test_disabled() {
+            var box = make(freeComponent, { togglesItself: true, enabled: false })
+            mouseClick(box)
+            compare(clickedSpy.count, 0)
+            compare(box.checked, false)
+        }
+    }
+}

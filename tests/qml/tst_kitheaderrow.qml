@@ -1,0 +1,196 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+
+// The kit's header row built from a column model: the headers it makes,
+// their widths kept in the owner's properties, the sort clicks and the
+// handle drags the hand-assembled rows report.
+Item {
+    id: root
+    width: 600
+    height: 200
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property int normalFontSize: 12
+    property color baseTextColor: "#ffffff"
+
+    // The list's own width properties, as a list keeps them.
+    property real widthColumnName: 120
+    property real widthColumnStart: 100
+    property real widthColumnNote: 150
+    property bool noteShown: true
+    property string nameTitle: "Name"
+    property bool allChecked: false
+
+    Component {
+        id: checkCell
+        KitCheckMark {
+            objectName: "allCheck"
+            anchors.centerIn: parent
+            height: 14
+            checked: root.allChecked
+            onClicked: root.allChecked = !root.allChecked
+        }
+    }
+
+    Component {
+        id: rowComponent
+        Item {
+            property alias row: row
+            width: 600
+            height: 30
+            KitHeaderRow {
+                id: row
+                widthOwner: root
+                separatorColor: "lightgray"
+                columns: [
+                    { objectName: "headerColumnCheck", width: 30, resizable: false, cell: checkCell },
+                    { objectName: "headerColumnName", text: root.nameTitle, widthProperty: "widthColumnName",
+                      minimumWidth: 80, sortable: true, key: "name" },
+                    { objectName: "headerColumnStart", text: "Start", widthProperty: "widthColumnStart",
+                      minimumWidth: 60, key: "start" },
+                    { objectName: "headerColumnNote", text: "Note", widthProperty: "widthColumnNote",
+                      resizable: false, visible: root.noteShown }
+                ]
+            }
+        }
+    }
+
+    SignalSpy { id: clickSpy; signalName: "headerClicked" }
+    SignalSpy { id: resizeSpy; signalName: "columnResized" }
+
+    TestCase {
+        name: "KitHeaderRow"
+        when: windowShown
+
+        function init() {
+            root.widthColumnName = 120
+            root.widthColumnStart = 100
+            root.widthColumnNote = 150
+            root.noteShown = true
+            root.nameTitle = "Name"
+            root.allChecked = false
+        }
+
+        function makeRow() {
+            var holder = createTemporaryObject(rowComponent, root)
+            verify(holder !== null)
+            clickSpy.target = holder.row
+            clickSpy.clear()
+            resizeSpy.target = holder.row
+            resizeSpy.clear()
+            return holder.row
+        }
+
+        function part(item, name) {
+            var found = findChild(item, name)
+            verify(found !== null, name)
+            return found
+        }
+
+        function test_headersFromModel_data() {
+            return [
+                { tag: "check", name: "headerColumnCheck", x: 0, width: 30, text: "", resizable: false, arrow: false },
+                { tag: "name", name: "headerColumnName", x: 30, width: 120, text: "Name", resizable: true, arrow: true },
+                { tag: "start", name: "headerColumnStart", x: 150, width: 100, text: "Start", resizable: true, arrow: false },
+                { tag: "note", name: "headerColumnNote", x: 250, width: 150, text: "Note", resizable: false, arrow: false }
+            ]
+        }
+
+        function test_headersFromModel(data) {
+            var row = makeRow()
+            compare(row.count, 4)
+            var header = part(row, data.name)
+            compare(header.x, data.x)
+            compare(header.width, data.width)
+            compare(header.height, 30)
+            compare(part(header, "txtHeaderName").text, data.text)
+            compare(part(header, "recSeparator").visible, data.resizable)
+            verify(Qt.colorEqual(part(header, "recSeparator").color, "lightgray"))
+            compare(part(header, "imgButtonSorted").visible, data.arrow)
+        }
+
+        function test_modelChangesKeepHeaders() {
+            var row = makeRow()
+            var name = part(row, "headerColumnName")
+            root.nameTitle = "Channel Name"
+            compare(part(name, "txtHeaderName").text, "Channel Name")
+            compare(row.header(1), name)
+            // A column that goes away leaves no gap.
+            root.noteShown = false
+            compare(part(row, "headerColumnNote").visible, false)
+            root.widthColumnName = 140
+            compare(name.width, 140)
+            tryCompare(part(row, "headerColumnStart"), "x", 170)
+        }
+
+        function test_sortClick() {
+            var row = makeRow()
+            var name = part(row, "headerColumnName")
+            var arrow = part(name, "imgButtonSorted")
+            mouseClick(name, 20, 15)
+            compare(clickSpy.count, 1)
+            compare(clickSpy.signalArguments[0][0], 1)
+            compare(clickSpy.signalArguments[0][1].key, "name")
+            compare(clickSpy.signalArguments[0][2], name)
+            compare(name.sorted, true)
+            compare(name.sortDirection, 1)
+            compare(arrow.source.toString(), "qrc:/resource/SortUpIcon_UnSelected.png")
+            mouseClick(name, 20, 15)
+            compare(name.sortDirection, 2)
+            compare(arrow.source.toString(), "qrc:/resource/SortDownIcon_Unselected.png")
+            // A column without an arrow still reports the click.
+            mouseClick(part(row, "headerColumnStart"), 20, 15)
+            compare(clickSpy.count, 3)
+            compare(clickSpy.signalArguments[2][1].key, "start")
+        }
+
+        // The handle writes the owner's width: wider at will, narrower down
+        // to the minimum.
+        function test_dragResizes_data() {
+            return [
+                { tag: "wider", name: "headerColumnName", property: "widthColumnName", from: 120, drag: 30, to: 150 },
+                { tag: "narrower", name: "headerColumnStart", property: "widthColumnStart", from: 100, drag: -25, to: 75 },
+                { tag: "stops at minimum", name: "headerColumnStart", property: "widthColumnStart", from: 100, drag: -70, to: 60 },
+                { tag: "below minimum stays", name: "headerColumnName", property: "widthColumnName", from: 70, drag: -20, to: 70 }
+            ]
+        }
+
+        function test_dragResizes(data) {
+            root[data.property] = data.from
+            var row = makeRow()
+            var header = part(row, data.name)
+            var handle = part(header, "maResize")
+            mousePress(handle, 2, 15)
+            mouseMove(handle, 2 + data.drag, 15)
+            mouseRelease(handle, 2 + data.drag, 15)
+            compare(root[data.property], data.to)
+            compare(header.width, data.to)
+            verify(resizeSpy.count >= 1)
+            var last = resizeSpy.signalArguments[resizeSpy.count - 1]
+            compare(last[2], data.to)
+        }
+
+        function test_fixedColumnHasNoHandle() {
+            var row = makeRow()
+            var note = part(row, "headerColumnNote")
+            compare(part(note, "maResize").enabled, false)
+            mousePress(note, 148, 15)
+            mouseMove(note, 170, 15)
+            mouseRelease(note, 170, 15)
+            compare(root.widthColumnNote, 150)
+            compare(resizeSpy.count, 0)
+        }
+
+        function test_cellInHeader() {
+            var row = makeRow()
+            var box = part(row, "allCheck")
+            mouseClick(box)
+            compare(root.allChecked, true)
+            compare(box.checked, true)
+            // The click on the cell is the cell's, not a header click.
+            compare(clickSpy.count, 0)
+        }
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+
+// The kit's text button: clicks, the disabled look, and the fill that
+// follows the pointer.
+Item {
+    id: root
+    width: 400
+    height: 200
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property int normalFontSize: 11
+    property color baseTextColor: "white"
+
+    Component {
+        id: buttonComponent
+        KitTextButton {
+            x: 50
+            y: 50
+            text: "Apply"
+            textObjectName: "txtApply"
+            areaObjectName: "maApply"
+        }
+    }
+
+    SignalSpy { id: clickedSpy; signalName: "clicked" }
+
+    TestCase {
+        name: "KitTextButton"
+        when: windowShown
+
+        function makeButton(props) {
+            var button = createTemporaryObject(buttonComponent, root, props || {})
+            verify(button !== null)
+            clickedSpy.target = button
+            clickedSpy.clear()
+            return button
+        }
+
+        function test_defaultLook() {
+            var button = makeButton()
+            compare(button.width, 80)
+            compare(button.height, 26)
+            compare(button.radius, 3)
+            compare(button.border.width, 1)
+            verify(Qt.colorEqual(button.border.color, "white"))
+            verify(Qt.colorEqual(button.color, "transparent"))
+            var label = findChild(button, "txtApply")
+            verify(label !== null)
+            compare(label.text, "Apply")
+            compare(label.font.pixelSize, 11)
+            verify(Qt.colorEqual(label.color, "white"))
+            verify(findChild(button, "maApply") !== null)
+            // The label sits in the middle of the button.
+            fuzzyCompare(label.x + label.width / 2, button.width / 2, 0.5)
+            fuzzyCompare(label.y + label.height / 2, button.height / 2, 0.5)
+        }
+
+        function test_click_data() {
+            return [
+                { tag: "enabled", enabled: true, clicks: 1 },
+                { tag: "disabled", enabled: false, clicks: 0 }
+            ]
+        }
+
+        function test_click(data) {
+            var button = makeButton({ enabled: data.enabled })
+            mouseClick(button)
+            compare(clickedSpy.count, data.clicks)
+            // A right click is not a click of the button.
+            mouseClick(button, 5, 5, Qt.RightButton)
+            compare(clickedSpy.count, data.clicks)
+        }
+
+        function test_disabledLook_data() {
+            return [
+                { tag: "greyed", props: {}, opacity: 1 },
+                { tag: "dimmed", props: { disabledOpacity: 0.3 }, opacity: 0.3 }
+            ]
+        }
+
+        function test_disabledLook(data) {
+            var button = makeButton(data.props)
+            var label = findChild(button, "txtApply")
+            button.enabled = false
+            verify(Qt.colorEqual(button.border.color, "#69737c"))
+            verify(Qt.colorEqual(label.color, "#69737c"))
+            fuzzyCompare(button.opacity, data.opacity, 0.001)
+            // Enabled again, the look comes back (nothing was overwritten).
+            button.enabled = true
+            verify(Qt.colorEqual(button.border.color, "white"))
+            verify(Qt.colorEqual(label.color, "white"))
+            compare(button.opacity, 1)
+        }
+
+        function test_hoverAndPress_data() {
+            return [
+                { tag: "house colours", props: {}, hover: "#536066", pressed: "#536066", base: "transparent" },
+                { tag: "own colours", props: { baseColor: "#202a32", hoverColor: "#7da7b2", pressedColor: "#d3e0ee" },
+                  hover: "#7da7b2", pressed: "#d3e0ee", base: "#202a32" },
+                { tag: "no hover", props: { hoverEnabled: false, pressedColor: "#d3e0ee" },
+                  hover: "transparent", pressed: "#d3e0ee", base: "transparent" }
+            ]
+        }
+
+        function test_hoverAndPress(data) {
+            var button = makeButton(data.props)
+            mouseMove(root, 10, 10)
+            verify(Qt.colorEqual(button.color, data.base))
+            mouseMove(button, 10, 10)
+            tryVerify(function() { return Qt.colorEqual(button.color, data.hover) })
+            mousePress(button, 10, 10)
+            verify(Qt.colorEqual(button.color, data.pressed))
+            compare(button.pressed, true)
+            mouseRelease(button, 10, 10)
+            compare(clickedSpy.count, 1)
+            mouseMove(root, 10, 10)
+            tryVerify(function() { return Qt.colorEqual(button.color, data.base) })
+        }
+
+        function test_noHoverWhileDisabled() {
+            var button = makeButton()
+            mouseMove(button, 10, 10)
+            tryVerify(function() { return Qt.colorEqual(button.color, "#536066") })
+            // Disabled under the pointer: the hover fill goes at once.
+            button.enabled = false
+            verify(Qt.colorEqual(button.color, "transparent"))
+            mouseMove(button, 12, 12)
+            verify(Qt.colorEqual(button.color, "transparent"))
+            mouseMove(root, 1, 1)
+        }
+    }
+}
