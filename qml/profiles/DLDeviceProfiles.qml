@@ -113,6 +113,7 @@ Rectangle {
     // The Filter/Intermodulation page's repeater of the working copy.
     property alias rpFilterIntermodulation: filterIntermodulation.repeater
 
+    property alias txtHeaderTitle: titleBar.txtHeaderTitle
     // The Detail Profiles page's fields, read and set by the steps below.
     property alias addSpecFreq: detailProfilesPage.addSpecFreq
     property alias lvTXPower: detailProfilesPage.lvTXPower
@@ -541,13 +542,13 @@ Rectangle {
         txtDeviceTypeDetailLabel.text = qsTr("Device Type")
         txtModulationTypeDetailLabel.text = qsTr("Modulation Type")
         txtTXPower.text = qsTr("TX Power")
-        txtClose.text = settingQML.ttCloseScreen
-        txtSave.text = qsTr("Save")
-        txtClear.text = qsTr("Clear")
-        txtNewDevice.text = qsTr("New Model")
-        txtImport.text = qsTr("Import")
-        txtExport.text = qsTr("Export")
-        txtDelete.text = qsTr("Delete")
+        closeBtn.text = settingQML.ttCloseScreen
+        saveBtn.text = qsTr("Save")
+        clearBtn.text = qsTr("Clear")
+        newDeviceBtn.text = qsTr("New Model")
+        importBtn.text = qsTr("Import")
+        exportBtn.text = qsTr("Export")
+        deleteBtn.text = qsTr("Delete")
         headerTXPower.text = qsTr("TX Power")
         headerIntermod.text = qsTr("Intermod source")
         txtSpecFreq.text = qsTr("Frequency")
@@ -791,7 +792,7 @@ Rectangle {
         saveBtn.forceActiveFocus()
         if (isShowingDlg)
             return
-        askConfirm(txtSave.text, "", function () {
+        askConfirm(saveBtn.text, "", function () {
             dataChanged = false
             var m = txtInManuDetail.text.trim(), n = txtInModelDetail.text.trim(), b = txtInBandDetail.text.trim()
             if (newTempModel === true) {
@@ -812,10 +813,10 @@ Rectangle {
 
     function clearClicked() {
         isDontLostFocus = true
-        maClearBtn.forceActiveFocus()
+        clearBtn.forceActiveFocus()
         if (!isShowingDlg) {
             newTempModel = false
-            askConfirm(txtClear.text, "", function () {
+            askConfirm(clearBtn.text, "", function () {
                 clearData()
                 resetDataTemp()
                 appController.cancelModelProfile()
@@ -1279,52 +1280,14 @@ Rectangle {
         onReleased: updateWindowsSize(false)
     }
 
-    Rectangle {
+    DLProfilesTitleBar {
         id: titleBar
-        objectName: "titleBar"
-        width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight + recMainDeviceProfiles.radius
-        visible: !isMacOS
         radius: recMainDeviceProfiles.radius
-        color: "#202A32"
-
-        Rectangle {
-            y: recMainDeviceProfiles.radius
-            width: parent.width
-            height: baseButtonHeight
-            color: "#202A32"
-
-            Text {
-                id: txtHeaderTitle
-                objectName: "txtHeaderTitle"
-                x: 10 * widthScale
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Image {
-                id: imgMonitorSettingCloseButton
-                objectName: "imgMonitorSettingCloseButton"
-                height: parent.height
-                width: height
-                x: parent.width - width
-                y: parent.height / 2 - height / 2
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    id: maCloseIcon
-                    anchors.fill: parent
-                    onClicked: {
-                        isDontLostFocus = true
-                        maCloseIcon.forceActiveFocus()
-                        onClosing()
-                        isDontLostFocus = false
-                    }
-                }
-            }
+        onCloseClicked: {
+            isDontLostFocus = true
+            titleBar.closeArea.forceActiveFocus()
+            onClosing()
+            isDontLostFocus = false
         }
     }
 
@@ -1632,196 +1595,85 @@ Rectangle {
 
     // ---- Command buttons ----
 
-    Button {
+    KitTextButton {
         id: closeBtn
         objectName: "closeBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: parent.width - marginRight - width
         y: parent.height - marginRight - height
-        background: Rectangle {
-            id: bgCloseBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCloseBtn.color = "#536066"
-                onExited: bgCloseBtn.color = "transparent"
-                onClicked: closeClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtClose
-            objectName: "txtClose"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-        }
+        borderColor: "white"
+        textObjectName: "txtClose"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: closeClicked()
     }
 
-    Button {
+    KitTextButton {
         id: saveBtn
         objectName: "saveBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: parent.width - marginRight - width
         y: closeBtn.y - height - 10 * heightScale
         enabled: chkEnableSaveBtn()
-        background: Rectangle {
-            id: bgSaveBtn
-            objectName: "bgSaveBtn"
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: saveBtn.enabled === true ? "white" : "#69737c"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                enabled: parent.enabled
-                onEntered: bgSaveBtn.color = "#536066"
-                onExited: bgSaveBtn.color = "transparent"
-                onClicked: saveClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtSave
-            objectName: "txtSave"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: saveBtn.enabled === true ? baseTextColor : "#69737c"
-        }
+        borderColor: "white"
+        textObjectName: "txtSave"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: saveClicked()
     }
 
-    Button {
+    KitTextButton {
         id: clearBtn
         objectName: "clearBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: saveBtn.x - width - 10 * widthScale
         y: closeBtn.y - height - 10 * heightScale
         enabled: selectingIndexManufacture !== -1 || isNewModel
-        background: Rectangle {
-            id: bgClearBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: clearBtn.enabled === true ? "white" : "#69737c"
-            MouseArea {
-                id: maClearBtn
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgClearBtn.color = "#536066"
-                onExited: bgClearBtn.color = "transparent"
-                onClicked: clearClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtClear
-            objectName: "txtClear"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: clearBtn.enabled === true ? baseTextColor : "#69737c"
-        }
+        borderColor: "white"
+        textObjectName: "txtClear"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: clearClicked()
     }
 
-    Button {
+    KitTextButton {
         id: newDeviceBtn
         objectName: "newDeviceBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: marginLeft
         y: parent.height - marginLeft - height
-        background: Rectangle {
-            id: bgNewDeviceBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgNewDeviceBtn.color = "#536066"
-                onExited: bgNewDeviceBtn.color = "transparent"
-                onClicked: newModelClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtNewDevice
-            objectName: "txtNewDevice"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-        }
+        borderColor: "white"
+        textObjectName: "txtNewDevice"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: newModelClicked()
     }
 
-    Button {
+    KitTextButton {
         id: deleteBtn
         objectName: "deleteBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: importBtn.x + importBtn.width + 10 * widthScale
         y: parent.height - marginLeft - height
         enabled: selectingIndexBand !== -1
-        background: Rectangle {
-            id: bgDeleteBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: deleteBtn.enabled === true ? "white" : "#69737c"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgDeleteBtn.color = "#536066"
-                onExited: bgDeleteBtn.color = "transparent"
-                onClicked: deleteClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtDelete
-            objectName: "txtDelete"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: deleteBtn.enabled === true ? baseTextColor : "#69737c"
-        }
+        borderColor: "white"
+        textObjectName: "txtDelete"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: deleteClicked()
     }
 
-    Button {
+    KitTextButton {
         id: importBtn
         objectName: "importBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: marginLeft
         y: newDeviceBtn.y - height - 10 * heightScale
-        background: Rectangle {
-            id: bgImportBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgImportBtn.color = "#536066"
-                onExited: bgImportBtn.color = "transparent"
-                onClicked: importClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtImport
-            objectName: "txtImport"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-        }
+        borderColor: "white"
+        textObjectName: "txtImport"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: importClicked()
 
         CustomExportDialog {
             id: dldpImport
@@ -1834,35 +1686,17 @@ Rectangle {
         }
     }
 
-    Button {
+    KitTextButton {
         id: exportBtn
         objectName: "exportBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: importBtn.x + importBtn.width + 10 * widthScale
         y: newDeviceBtn.y - height - 10 * heightScale
-        background: Rectangle {
-            id: bgExportBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgExportBtn.color = "#536066"
-                onExited: bgExportBtn.color = "transparent"
-                onClicked: exportClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtExport
-            objectName: "txtExport"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-        }
+        borderColor: "white"
+        textObjectName: "txtExport"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: exportClicked()
 
         CustomExportDialog {
             id: dldpExport
