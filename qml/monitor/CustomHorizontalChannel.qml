@@ -576,7 +576,6 @@ MonitorChannelPanelBase {
                     color: !recMonitorHorizontal.isLive ? "#969696"
                                                         : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_A_SELECTED
                                                            ? recRF.curBGColor : recRF.curTexColor)
-                    text: qsTr("A")
                 }
             }
 
@@ -617,7 +616,6 @@ MonitorChannelPanelBase {
                     color: !recMonitorHorizontal.isLive ? "#969696"
                                                         : (recMonitorHorizontal.antSelected == recMonitorHorizontal.def_ANT_B_SELECTED
                                                            ? recRF.curBGColor : recRF.curTexColor)
-                    text: qsTr("B")
                 }
             }
 
@@ -672,7 +670,6 @@ MonitorChannelPanelBase {
                     anchors.verticalCenter: parent.verticalCenter
                     font.pixelSize: smallFontSize
                     color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
-                    text: qsTr("RF")
                 }
 
                 Rectangle {
@@ -852,7 +849,6 @@ MonitorChannelPanelBase {
                     height: parent.height
                     font.pixelSize: normalFontSize
                     color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
-                    text: qsTr("Tx Gain")
                 }
 
                 Rectangle {
@@ -889,7 +885,6 @@ MonitorChannelPanelBase {
                     anchors.top: parent.top
                     font.pixelSize: normalFontSize
                     color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
-                    text: qsTr("dB")
                 }
             }
 
@@ -906,7 +901,6 @@ MonitorChannelPanelBase {
                     objectName: "txtRx"
                     font.pixelSize: normalFontSize
                     color: recMonitorHorizontal.liveColor(recMonitorHorizontal.textmainColor)
-                    text: qsTr("Rx")
                 }
             }
 

@@ -470,20 +470,22 @@ Rectangle {
                 record.isSimple = !record.isSimple
             }
 
-            x: record.xTmpPos
-            y: record.yTmpPos
             width: recMonitorOnlinePanel.monitorDisplayDirection ? channel.width + 2 : groupColumn.width + 2
             height: groupColumn.height
             color: record.groupColor
             radius: 3 * widthScale
-            visible: record.isVisible
             z: recMonitorOnlinePanel.getLayer(record.id, groupPinStatus, isShowIp)
 
-            onDelegateGroupListChanged: {
+            // The group's place and visibility are taken when it is made and
+            // again at each refresh of the page's data.
+            function copyPlace() {
                 x = record.xTmpPos
                 y = record.yTmpPos
                 visible = record.isVisible
             }
+
+            Component.onCompleted: copyPlace()
+            onDelegateGroupListChanged: copyPlace()
             Component.onDestruction: {
                 if (groupMouse.pressed)
                     flickMonitorList.interactive = true

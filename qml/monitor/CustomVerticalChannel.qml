@@ -58,14 +58,6 @@ MonitorChannelPanelBase {
 
     // ---- Levels ----
 
-    // The pointers mark the nominal step; placed on every level change and
-    // again whenever their strip changes its length.
-    function placeAudioPointers() {
-        imgSimpleAudioPointer.y = convertValToPos(recAudioLevelPointerArea.height, def_AUDIOPOINTER,
-                                                  audioMinValue, audioMaxValue)
-        imgAudioPointer.y = convertValToPos(recAFPointerArea.height, def_AUDIOPOINTER, audioMinValue, audioMaxValue)
-    }
-
     // ---- Modes and texts ----
 
     function changeTranslator() {
@@ -94,7 +86,6 @@ MonitorChannelPanelBase {
         recRFBValue.meterValue = rxValueB
     }
     onAudioValueChanged: {
-        placeAudioPointers()
         muteReceiverStatus = audioMute === 1
         recSimpleAFValue.meterValue = audioValue
         recAudioLevelBar.meterValue = audioValue
@@ -702,7 +693,6 @@ MonitorChannelPanelBase {
                     anchors.top: recSimpleAFLabel.bottom
                     color: "transparent"
                     visible: recMonitorVertical.audioValue !== 0
-                    onHeightChanged: recMonitorVertical.placeAudioPointers()
 
                     Image {
                         id: imgAudioPointer
@@ -866,7 +856,6 @@ MonitorChannelPanelBase {
                     anchors.topMargin: 5 * heightScale
                     color: "transparent"
                     visible: recMonitorVertical.audioValue !== 0
-                    onHeightChanged: recMonitorVertical.placeAudioPointers()
 
                     Image {
                         id: imgSimpleAudioPointer

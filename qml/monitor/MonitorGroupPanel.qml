@@ -21,16 +21,15 @@ Rectangle {
         modelData.isSimple = !modelData.isSimple
     }
 
-    x: modelData.xTmpPos
-    y: modelData.yTmpPos
     z: getLayer(modelData.id, groupPinStatus, isShowIp)
     width: (monitorDisplayDirection ? channel.width : groupColumn.width) + 2
     height: groupColumn.height
-    color: modelData.groupColor
     radius: widthScale * 3
-    visible: modelData.isVisible
 
-    onDelegateGroupListChanged: {
+    // The panel shows a copy of its record, taken when it is made and again
+    // at each refresh of the page's data; a change of the record shows at
+    // the next refresh.
+    function copyRecord() {
         x = modelData.xTmpPos
         y = modelData.yTmpPos
         visible = modelData.isVisible
@@ -41,6 +40,9 @@ Rectangle {
         channel.rows = modelData.numRow
         color = modelData.groupColor
     }
+
+    Component.onCompleted: copyRecord()
+    onDelegateGroupListChanged: copyRecord()
 
     // A panel destroyed while pressed (a reload) never sees its
     // release: the page must not stay unscrollable.
@@ -92,7 +94,6 @@ Rectangle {
                 width: channelItem.count === 2 ? parent.width - 30 * widthScale : parent.width
                 height: parent.height
                 padding: 2 * widthScale
-                text: modelData.groupName
                 color: baseTextColor
                 font.pixelSize: normalFontSize * 1.2
                 horizontalAlignment: Text.AlignLeft
@@ -141,7 +142,6 @@ Rectangle {
                 y: twoTiles ? parent.height / 2 - parent.width / 4 : parent.height / 2 - parent.width / 2
                 rotation: -90
                 padding: 2 * widthScale
-                text: modelData.groupName
                 color: baseTextColor
                 font.pixelSize: normalFontSize * 1.2
                 horizontalAlignment: Text.AlignLeft
@@ -333,8 +333,6 @@ Rectangle {
             id: channel
             objectName: "channel"
             spacing: 0
-            columns: modelData.numCol
-            rows: modelData.numRow
             flow: monitorDisplayDirection ? Grid.LeftToRight : Grid.TopToBottom
             anchors.top: (groupItem.hasHeader && !monitorDisplayDirection) ? groupColumn.top
                                                                             : groupItemHeader.bottom
@@ -345,7 +343,6 @@ Rectangle {
                 id: channelItem
                 objectName: "channelItem"
                 property int groupid: modelData.id
-                model: modelData.channelList
                 // A tile: only the panel of its kind is built.
                 delegate: MonitorTileCell {
                     objectName: "tile" + index
