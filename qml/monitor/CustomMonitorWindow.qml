@@ -52,8 +52,9 @@ Rectangle {
     // The settings window flips these; a host without them reads false.
     property bool isSave: windowMonitorSetting.isSave === true
     property bool isRevert: windowMonitorSetting.isRevert === true
-    property int screenW: recMonitorListArea.width
-    property int screenH: recMonitorListArea.height
+    // The page area's size, followed by the area's size handlers below.
+    property int screenW: 0
+    property int screenH: 0
     property var zLayer: [0, 1, 2, 3]
     property int itemPressed: 0
     property bool isCtrA: false
@@ -226,7 +227,7 @@ Rectangle {
         rbTagsOr.text = qsTr("or")
         mtGroupPopup = qsTr("Group")
         mtUnGroupPopup = qsTr("Delete group")
-        txtBtnGroup.text = qsTr("Group")
+        groupBtn.text = qsTr("Group")
         mtPreferencesPopup = qsTr("System Settings (Preferences)")
         mtSwitchFullSimplePopup = qsTr("Display (Full/Simple)")
         txtAlertText.text = qsTr("Alert")
@@ -794,7 +795,7 @@ Rectangle {
         return String(settingQML.monitorArrayId).trim().split(":").length > 2
     }
 
-    Rectangle {
+    KitTextButton {
         id: groupBtn
         objectName: "groupBtn"
         z: 3
@@ -803,30 +804,28 @@ Rectangle {
         x: recAlertBtn.x - (62 * widthScale + 10 * widthScale)
         y: 40 * heightScale
         radius: 2 * widthScale
-        color: "transparent"
-        border.width: 1 * widthScale
-        border.color: txtBtnGroup.color
         enabled: !isLimitMode
-        opacity: isLimitMode ? 0.3 : 1
-
-        Text {
-            id: txtBtnGroup
-            objectName: "txtBtnGroup"
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize * 1.2
-            color: (isLimitMode || !selectionHasSeveral()) ? "#646c71" : baseTextColor
+        disabledOpacity: 0.3
+        // Grey while fewer than two groups are selected; no fill under the pointer.
+        textColor: selectionHasSeveral() ? baseTextColor : "#646c71"
+        borderColor: textColor
+        disabledTextColor: "#646c71"
+        disabledBorderColor: "#646c71"
+        hoverColor: "transparent"
+        fontSize: normalFontSize * 1.2
+        textObjectName: "txtBtnGroup"
+        areaObjectName: "groupBtnArea"
+        label.width: width
+        label.height: height
+        label.horizontalAlignment: Text.AlignHCenter
+        label.verticalAlignment: Text.AlignVCenter
+        onHoveredChanged: {
+            if (hovered)
+                settingQML.setNaviWindow(settingQML.naviGroupButtonEng)
+            else
+                settingQML.setNaviddefault()
         }
-
-        MouseArea {
-            objectName: "groupBtnArea"
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: settingQML.setNaviWindow(settingQML.naviGroupButtonEng)
-            onExited: settingQML.setNaviddefault()
-            onClicked: prepareCreateGroup(true)
-        }
+        onClicked: prepareCreateGroup(true)
     }
 
     // Opens the edit pop-up in create mode with the first selected tag's

@@ -29,7 +29,8 @@ Rectangle {
     property bool isCreateGroup: false
     property bool isDataGroupList: false
     property bool monitorDisplayDirection: true
-    property int screenW: recMonitorListArea.width
+    // The page area's width, followed by the area's width handler below.
+    property int screenW: 0
     property int screenH: recMonitorListArea.height === 0 ? 722 : recMonitorListArea.height
     readonly property int defaultLayer: 0
     readonly property int pinLayer: 1
@@ -680,79 +681,26 @@ Rectangle {
                     }
                 }
 
-                Menu {
+                MonitorGroupActionMenu {
                     id: mnuGroup
                     objectName: "mnuGroup"
-                    x: 100
-                    y: 100
-                    width: 75 * widthScale
-                    height: baseSmallRowHeight
-                    background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-                    MenuItem {
-                        width: 75 * widthScale
-                        height: baseSmallRowHeight
-                        contentItem: Button {
-                            id: btnGroupPopup
-                            objectName: "btnGroupPopup"
-                            width: 75 * widthScale
-                            height: baseSmallRowHeight
-                            hoverEnabled: true
-                            font.pixelSize: normalFontSize
-                            text: recMonitorOnlinePanel.mtGroupPopup
-                            background: Rectangle {
-                                color: "white"
-                                radius: 3 * widthScale
-                                Rectangle {
-                                    anchors.fill: parent
-                                    radius: 3 * widthScale
-                                    color: "#80000000"
-                                    visible: btnGroupPopup.hovered
-                                }
-                            }
-                            onClicked: {
-                                recMonitorOnlinePanel.openCreateGroup()
-                                mnuGroup.close()
-                            }
-                        }
+                    entryName: "btnGroupPopup"
+                    entryText: recMonitorOnlinePanel.mtGroupPopup
+                    onChosen: {
+                        recMonitorOnlinePanel.openCreateGroup()
+                        mnuGroup.close()
                     }
                 }
 
-                Menu {
+                MonitorGroupActionMenu {
                     id: mnuUnGroup
                     objectName: "mnuUnGroup"
-                    x: 100
-                    y: 100
-                    width: 85 * widthScale
-                    height: baseSmallRowHeight
-                    background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-                    MenuItem {
-                        width: 85 * widthScale
-                        height: baseSmallRowHeight
-                        contentItem: Button {
-                            id: btnUnGroupPopup
-                            objectName: "btnUnGroupPopup"
-                            width: 85 * widthScale
-                            height: baseSmallRowHeight
-                            hoverEnabled: true
-                            font.pixelSize: normalFontSize
-                            text: recMonitorOnlinePanel.mtUnGroupPopup
-                            background: Rectangle {
-                                color: "white"
-                                radius: 3 * widthScale
-                                Rectangle {
-                                    anchors.fill: parent
-                                    radius: 3 * widthScale
-                                    color: "#80000000"
-                                    visible: btnUnGroupPopup.hovered
-                                }
-                            }
-                            onClicked: {
-                                mnuUnGroup.close()
-                                recMonitorOnlinePanel.deleteGroup(groupItem.record)
-                            }
-                        }
+                    entryName: "btnUnGroupPopup"
+                    entryWidth: 85 * widthScale
+                    entryText: recMonitorOnlinePanel.mtUnGroupPopup
+                    onChosen: {
+                        mnuUnGroup.close()
+                        recMonitorOnlinePanel.deleteGroup(groupItem.record)
                     }
                 }
             }

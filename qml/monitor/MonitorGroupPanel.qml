@@ -171,79 +171,26 @@ Rectangle {
         }
 
         // ---- Group menus ----
-        Menu {
+        MonitorGroupActionMenu {
             id: mnuGroup
             objectName: "mnuGroup"
-            x: 100
-            y: 100
-            width: 75 * widthScale
-            height: baseSmallRowHeight
-            padding: 0
-            background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-            MenuItem {
-                height: baseSmallRowHeight
-                contentItem: Button {
-                    id: btnGroupPopup
-                    objectName: "btnGroupPopup"
-                    width: 75 * widthScale
-                    height: baseSmallRowHeight
-                    hoverEnabled: true
-                    text: mtGroupPopup
-                    font.pixelSize: normalFontSize
-                    background: Rectangle {
-                        color: "white"
-                        radius: 3 * widthScale
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 3 * widthScale
-                            color: "#80000000"
-                            visible: btnGroupPopup.hovered
-                        }
-                    }
-                    onClicked: {
-                        prepareCreateGroup(false)
-                        mnuGroup.visible = false
-                    }
-                }
+            entryName: "btnGroupPopup"
+            entryText: mtGroupPopup
+            onChosen: {
+                prepareCreateGroup(false)
+                mnuGroup.visible = false
             }
         }
 
-        Menu {
+        MonitorGroupActionMenu {
             id: mnuUnGroup
             objectName: "mnuUnGroup"
-            x: 100
-            y: 100
-            width: 85 * widthScale
-            height: baseSmallRowHeight
-            padding: 0
-            background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-            MenuItem {
-                height: baseSmallRowHeight
-                contentItem: Button {
-                    id: btnUnGroupPopup
-                    objectName: "btnUnGroupPopup"
-                    width: 85 * widthScale
-                    height: baseSmallRowHeight
-                    hoverEnabled: true
-                    text: mtUnGroupPopup
-                    font.pixelSize: normalFontSize
-                    background: Rectangle {
-                        color: "white"
-                        radius: 3 * widthScale
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 3 * widthScale
-                            color: "#80000000"
-                            visible: btnUnGroupPopup.hovered
-                        }
-                    }
-                    onClicked: {
-                        mnuUnGroup.visible = false
-                        ungroupGroup(modelData)
-                    }
-                }
+            entryName: "btnUnGroupPopup"
+            entryWidth: 85 * widthScale
+            entryText: mtUnGroupPopup
+            onChosen: {
+                mnuUnGroup.visible = false
+                ungroupGroup(modelData)
             }
         }
 

@@ -93,22 +93,23 @@ Rectangle {
     readonly property string mtValueIntermodTXPower: qsTr("Intermod source")
     readonly property string mtValueTXPower: qsTr("TX Power")
     readonly property string mtBtnOKAddTXPower: qsTr("OK")
-    property string subFilter: mtFilter
-    property string subMoreRobustLabel: mtMoreRobustLabel
-    property string subStandardLabel: mtStandardLabel
-    property string subMoreFrequencyLabel: mtMoreFrequencyLabel
-    property string subChannelSpacing: mtChannelSpacing
-    property string subChannelMoreRobust: mtChannelMoreRobust
-    property string subChannelStandard: mtChannelStandard
-    property string subChannelMoreFrequency: mtChannelMoreFrequency
-    property string subIntermodulation: mtIntermodulation
-    property string subMoreRobustInter: mtMoreRobustInter
-    property string subStandardInter: mtStandardInter
-    property string subMoreFrequencyInter: mtMoreFrequencyInter
-    property string subAddTXPowerTitle: mtAddTXPowerTitle
-    property string subValueIntermodTXPower: mtValueIntermodTXPower
-    property string subValueTXPower: mtValueTXPower
-    property string subBtnOKAddTXPower: mtBtnOKAddTXPower
+    // The shown texts, set by changeTranslator.
+    property string subFilter: ""
+    property string subMoreRobustLabel: ""
+    property string subStandardLabel: ""
+    property string subMoreFrequencyLabel: ""
+    property string subChannelSpacing: ""
+    property string subChannelMoreRobust: ""
+    property string subChannelStandard: ""
+    property string subChannelMoreFrequency: ""
+    property string subIntermodulation: ""
+    property string subMoreRobustInter: ""
+    property string subStandardInter: ""
+    property string subMoreFrequencyInter: ""
+    property string subAddTXPowerTitle: ""
+    property string subValueIntermodTXPower: ""
+    property string subValueTXPower: ""
+    property string subBtnOKAddTXPower: ""
 
     // The Filter/Intermodulation page's repeater of the working copy.
     property alias rpFilterIntermodulation: filterIntermodulation.repeater
@@ -1073,6 +1074,64 @@ Rectangle {
     }
 
     // The check of a Start (isStart) or End field of a specific-frequency row.
+    // An emptied start or end: the range keeps the other end, or none.
+    function clearSpecificValue(isStart, record, entry, other) {
+        if (isStart)
+            record.freqStart = -1
+        else
+            record.freqEnd = -1
+        if (!entry)
+            return
+        if (other === -1) {
+            entry.freqS = -1
+            entry.freqE = -1
+        } else if (isStart) {
+            entry.freqS = other
+        } else {
+            entry.freqE = other
+        }
+    }
+
+    // A refused value: the box says why, and its OK puts the old text back.
+    function refuseSpecificValue(isStart, field) {
+        isAddRow = false
+        isShowingDlg = true
+        var box = messageDialog.createObject(recMainDeviceProfiles)
+        pendingBox = box
+        box.message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
+        box.title = settingQML.mtValidRangeFreq
+        box.accepted.connect(function () {
+            field.text = isStart ? field.prevTextStart : field.prevTextEnd
+            finishBox(box)
+            isShowingDlg = false
+            isAddRow = true
+        })
+    }
+
+    // A taken value goes into the record and its range (both ends while the
+    // other one is unset).
+    function takeSpecificValue(isStart, field, record, entry, v) {
+        field.text = settingQML.formatStrFrequency(v)
+        var value = Number(field.text)
+        if (isStart) {
+            field.prevTextStart = field.text
+            record.freqStart = value
+            if (entry) {
+                entry.freqS = value
+                if (record.freqEnd === -1)
+                    entry.freqE = value
+            }
+        } else {
+            field.prevTextEnd = field.text
+            record.freqEnd = value
+            if (entry) {
+                entry.freqE = value
+                if (record.freqStart === -1)
+                    entry.freqS = value
+            }
+        }
+    }
+
     function checkSpecificValue(isStart, field, otherField, record, index) {
         field.text = field.text.trim()
         var key = txtInModelDetail.text.trim() + "_" + txtInBandDetail.text.trim()
@@ -1082,20 +1141,7 @@ Rectangle {
         var v = field.text === "" ? -1 : Number(field.text)
         var other = isStart ? record.freqEnd : record.freqStart
         if (v === -1) {
-            if (isStart)
-                record.freqStart = -1
-            else
-                record.freqEnd = -1
-            if (entry) {
-                if (other === -1) {
-                    entry.freqS = -1
-                    entry.freqE = -1
-                } else if (isStart) {
-                    entry.freqS = other
-                } else {
-                    entry.freqE = other
-                }
-            }
+            clearSpecificValue(isStart, record, entry, other)
             return
         }
         v = isStart ? appController.correctFreqByStep(v, record.type !== 0, true, key)
@@ -1112,40 +1158,10 @@ Rectangle {
         if (!refused && v !== (isStart ? record.freqStart : record.freqEnd))
             refused = !(isStart ? checkValidOfInputRange(v, record.freqEnd, index)
                                 : checkValidOfInputRange(record.freqStart, v, index))
-        if (refused) {
-            isAddRow = false
-            isShowingDlg = true
-            var box = messageDialog.createObject(recMainDeviceProfiles)
-            pendingBox = box
-            box.message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
-            box.title = settingQML.mtValidRangeFreq
-            box.accepted.connect(function () {
-                field.text = isStart ? field.prevTextStart : field.prevTextEnd
-                finishBox(box)
-                isShowingDlg = false
-                isAddRow = true
-            })
-        } else {
-            field.text = settingQML.formatStrFrequency(v)
-            var value = Number(field.text)
-            if (isStart) {
-                field.prevTextStart = field.text
-                record.freqStart = value
-                if (entry) {
-                    entry.freqS = value
-                    if (record.freqEnd === -1)
-                        entry.freqE = value
-                }
-            } else {
-                field.prevTextEnd = field.text
-                record.freqEnd = value
-                if (entry) {
-                    entry.freqE = value
-                    if (record.freqStart === -1)
-                        entry.freqS = value
-                }
-            }
-        }
+        if (refused)
+            refuseSpecificValue(isStart, field)
+        else
+            takeSpecificValue(isStart, field, record, entry, v)
         dataChanged = true
     }
 
