@@ -26,6 +26,10 @@ Rectangle {
     // Opacity of the whole button while disabled (some screens dim the
     // button instead of greying its colours).
     property real disabledOpacity: 1
+    // The label fills the button and centres its text by alignment, as on
+    // the buttons built on the toolkit's Button (their text can sit a pixel
+    // off the label centred as a whole).
+    property bool labelFills: false
     property string textObjectName: ""
     property string areaObjectName: ""
 
@@ -49,7 +53,10 @@ Rectangle {
     Text {
         id: kitTextButtonLabel
         objectName: kitTextButton.textObjectName
-        anchors.centerIn: parent
+        anchors.centerIn: kitTextButton.labelFills ? undefined : parent
+        anchors.fill: kitTextButton.labelFills ? parent : undefined
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         text: kitTextButton.text
         color: kitTextButton.enabled ? kitTextButton.textColor : kitTextButton.disabledTextColor
         font.pixelSize: kitTextButton.fontSize

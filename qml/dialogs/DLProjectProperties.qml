@@ -279,20 +279,20 @@ Rectangle {
     }
 
     function isMonitorOnlyState() {
-        return !checkBoxEditFunction.checked && !checkBoxUnitList.checked && checkBoxMonitor.checked
+        return !generalItem.checkBoxEditFunction.checked && !generalItem.checkBoxUnitList.checked && generalItem.checkBoxMonitor.checked
     }
 
     function setBootUpBoxQuietly(checked) {
         quietControls = true
-        checkBoxBootUpWindow.checked = checked
+        generalItem.checkBoxBootUpWindow.checked = checked
         quietControls = false
     }
 
     function showBackground(white) {
         if (white)
-            rbBGWhite.checked = true
+            generalItem.rbBGWhite.checked = true
         else
-            rbBGBlack.checked = true
+            generalItem.rbBGBlack.checked = true
         isAndRadio = white
         windowMonitorSetting.bgColor = white ? 1 : 0
         appController.setBgColorOfMonitor(white)
@@ -310,27 +310,27 @@ Rectangle {
         }
 
         clearPasswordField()
-        checkBoxPassword.checked = modelData.password !== 0
+        generalItem.checkBoxPassword.checked = modelData.password !== 0
 
         if (stored.editFunction === 0) {
-            rectBoxUnitList.enabled = true
-            rectBoxMonitor.enabled = true
-            checkBoxEditFunction.checked = false
+            generalItem.rectBoxUnitList.enabled = true
+            generalItem.rectBoxMonitor.enabled = true
+            generalItem.checkBoxEditFunction.checked = false
         } else {
-            rectBoxEditFunction.enabled = true
-            checkBoxEditFunction.checked = true
-            rectBoxUnitList.enabled = false
-            rectBoxMonitor.enabled = false
-            checkBoxUnitList.checked = false
-            checkBoxMonitor.checked = false
+            generalItem.rectBoxEditFunction.enabled = true
+            generalItem.checkBoxEditFunction.checked = true
+            generalItem.rectBoxUnitList.enabled = false
+            generalItem.rectBoxMonitor.enabled = false
+            generalItem.checkBoxUnitList.checked = false
+            generalItem.checkBoxMonitor.checked = false
         }
 
         if (stored.monitor !== 0 && stored.deviceList !== 0) {
-            checkBoxMonitor.checked = true
-            checkBoxUnitList.checked = true
+            generalItem.checkBoxMonitor.checked = true
+            generalItem.checkBoxUnitList.checked = true
         } else if (stored.monitor === 1 && stored.deviceList === 0) {
-            checkBoxMonitor.checked = true
-            checkBoxUnitList.checked = false
+            generalItem.checkBoxMonitor.checked = true
+            generalItem.checkBoxUnitList.checked = false
             appController.updateOnlyMonitorMode()
         }
 
@@ -340,46 +340,33 @@ Rectangle {
         // The start-up page counts only in the monitor-only state; otherwise
         // the box shows cleared and the copy keeps its flag.
         if (isMonitorOnlyState())
-            checkBoxBootUpWindow.checked = stored.monitorPageChk !== 0
+            generalItem.checkBoxBootUpWindow.checked = stored.monitorPageChk !== 0
         else
             setBootUpBoxQuietly(false)
         modelData.monitorPageChk = stored.monitorPageChk
-        checkBoxMultiPoint.checked = modelData.multiPoint !== 0
+        generalItem.checkBoxMultiPoint.checked = modelData.multiPoint !== 0
 
         for (var i = 0; i < alertBoxes.length; ++i) {
             var row = alertBoxes[i]
             findBox(row.alert).checked = modelData[row.alertField] !== 0
             findBox(row.log).checked = modelData[row.logField] !== 0
         }
-        spinboxLowBattery.value = modelData.lowBatteryThreshold
-        spinboxLowRFSignal.value = modelData.lowRFSignalThreshold
+        monitorItem.spinboxLowBattery.value = modelData.lowBatteryThreshold
+        monitorItem.spinboxLowRFSignal.value = modelData.lowRFSignalThreshold
 
         maxFileSizeArray = appController.getPreferenceMaxFileSize()
         maxFileDurationArray = appController.getPreferenceMaxFileDuration()
         maxDaysKeepFilesArray = appController.getPreferenceMaxDaysKeepFiles()
-        recMonitorTab.currentValueMaxSize = modelData.maxFileSize
-        recMonitorTab.currentValueMaxDuration = modelData.maxFileDuration
-        recMonitorTab.currentValueMaxDayKeepFiles = modelData.maxFileDaysToKeepFiles
-        txtMaxFileSizeSelectedItem.text = String(modelData.maxFileSize)
-        txtMaxFileDurationSelectedItem.text = String(modelData.maxFileDuration)
-        txtMaxDaysSelectedItem.text = String(modelData.maxFileDaysToKeepFiles)
+        monitorItem.recMonitorTab.currentValueMaxSize = modelData.maxFileSize
+        monitorItem.recMonitorTab.currentValueMaxDuration = modelData.maxFileDuration
+        monitorItem.recMonitorTab.currentValueMaxDayKeepFiles = modelData.maxFileDaysToKeepFiles
+        monitorItem.txtMaxFileSizeSelectedItem.text = String(modelData.maxFileSize)
+        monitorItem.txtMaxFileDurationSelectedItem.text = String(modelData.maxFileDuration)
+        monitorItem.txtMaxDaysSelectedItem.text = String(modelData.maxFileDaysToKeepFiles)
     }
 
     function findBox(name) {
-        var boxes = [
-            checkboxLowBatteryAlert, checkboxLowBatteryLog, checkboxLowRFSignalAlert, checkboxLowRFSignalLog,
-            checkboxTxMuteAlert, checkboxTxMuteLog, checkboxRxMuteAlert, checkboxRxMuteLog,
-            checkboxAntennaOvercurrentAlert, checkboxAntennaOvercurrentLog, checkboxAfOverloadAlert,
-            checkboxAfOverloadLog, checkboxInterAlertAlert, checkboxInterAlertLog, checkboxSwBackupFreqAlert,
-            checkboxSwBackupFreqLog, checkboxRebootAlert, checkboxRebootLog, checkboxPowerAlert, checkboxPowerLog,
-            checkboxDeviceDetectAlert, checkboxDeviceDetectLog, checkboxChangeFreqAlert, checkboxChangeFreqLog,
-            checkboxChargingStatusAlert, checkboxChargingStatusLog, checkboxTempAlertAlert, checkboxTempAlertLog
-        ]
-        for (var i = 0; i < boxes.length; ++i) {
-            if (boxes[i].objectName === name)
-                return boxes[i]
-        }
-        return null
+        return monitorItem.findBox(name)
     }
 
     function bootUpPageText(pageId) {
@@ -389,7 +376,7 @@ Rectangle {
     function opened() {
         isAndRadio = false
         modelData = appController.getPreferenceInfor()
-        txtBootUpSelectedItem.text = bootUpPageText(modelData.monitorPageID)
+        generalItem.txtBootUpSelectedItem.text = bootUpPageText(modelData.monitorPageID)
         appController.projectpropertiesRunningInitial()
         projectPropertiesRunning = appController.ProjectPropertiesRunning
         initialization()
@@ -434,7 +421,7 @@ Rectangle {
     }
 
     function projectChanged() {
-        txtBootUpSelectedItem.text = ""
+        generalItem.txtBootUpSelectedItem.text = ""
         modelData = appController.getPreferenceInfor()
         initialization()
         readModes()
@@ -510,7 +497,7 @@ Rectangle {
             return true
         if (currPwdLength >= 4)
             return true
-        return txtPasswordSetting.text === "" && appController.hasEditLockPassword()
+        return generalItem.txtPasswordSetting.text === "" && appController.hasEditLockPassword()
     }
 
     function hideDialog() {
@@ -520,14 +507,14 @@ Rectangle {
     }
 
     function apply() {
-        applyMouseArea.forceActiveFocus()
+        applyBtn.forceActiveFocus()
         if (isLockScreen)
             return
         if (!passwordAcceptable()) {
             showMessage("passwordLengthBox", subDialogTitle, subErrorPasswordLength, false)
             return
         }
-        if (!checkBoxUnitList.checked && checkBoxMonitor.checked)
+        if (!generalItem.checkBoxUnitList.checked && generalItem.checkBoxMonitor.checked)
             modelData.monitor = 1
         windowMonitorSetting.bgColor = isAndRadio ? 1 : 0
         appController.setBgColorOfMonitor(isAndRadio)
@@ -540,7 +527,7 @@ Rectangle {
         isChanged = false
         settingQML.isMultiPointEnable = appController.getMultiPointChecked()
         appController.refreshUILimitMode()
-        if (checkBoxMonitor.checked)
+        if (generalItem.checkBoxMonitor.checked)
             hideDialog()
     }
 
@@ -591,7 +578,7 @@ Rectangle {
     // ---- General tab
     // Empties the password field without touching the edit copy.
     function clearPasswordField() {
-        txtPasswordSetting.text = ""
+        generalItem.txtPasswordSetting.text = ""
         currPwdLength = 0
         passwordTyped = false
     }
@@ -605,8 +592,8 @@ Rectangle {
     }
 
     function passwordTextChanged() {
-        currPwdLength = txtPasswordSetting.text.trim().length
-        if (txtPasswordSetting.text !== "") {
+        currPwdLength = generalItem.txtPasswordSetting.text.trim().length
+        if (generalItem.txtPasswordSetting.text !== "") {
             passwordTyped = true
             isChanged = true
         }
@@ -614,12 +601,12 @@ Rectangle {
 
     function passwordEditingFinished() {
         console.log("txtPasswordSetting.onEditingFinished")
-        if (isLockScreen || !checkBoxPassword.checked)
+        if (isLockScreen || !generalItem.checkBoxPassword.checked)
             return
-        var text = txtPasswordSetting.text
+        var text = generalItem.txtPasswordSetting.text
         if (text.trim().length < 4) {
             showMessage("passwordLengthBox", subDialogTitle, subErrorPasswordLength, false, function () {
-                txtPasswordSetting.forceActiveFocus()
+                generalItem.txtPasswordSetting.forceActiveFocus()
             })
             return
         }
@@ -631,7 +618,7 @@ Rectangle {
     }
 
     function resetBackgroundToBlack() {
-        rbBGBlack.checked = true
+        generalItem.rbBGBlack.checked = true
         modelData.bgColor = 0
         isAndRadio = false
     }
@@ -643,16 +630,16 @@ Rectangle {
             modelData.editFunction = value
         }
         if (!checked) {
-            rectBoxUnitList.enabled = true
-            checkBoxUnitList.checked = true
-            rectBoxMonitor.enabled = true
-            checkBoxMonitor.checked = true
+            generalItem.rectBoxUnitList.enabled = true
+            generalItem.checkBoxUnitList.checked = true
+            generalItem.rectBoxMonitor.enabled = true
+            generalItem.checkBoxMonitor.checked = true
             modelData.monitor = 1
         } else {
-            rectBoxUnitList.enabled = false
-            rectBoxMonitor.enabled = false
-            checkBoxMonitor.checked = false
-            checkBoxUnitList.checked = false
+            generalItem.rectBoxUnitList.enabled = false
+            generalItem.rectBoxMonitor.enabled = false
+            generalItem.checkBoxMonitor.checked = false
+            generalItem.checkBoxUnitList.checked = false
         }
         resetBackgroundToBlack()
     }
@@ -661,7 +648,7 @@ Rectangle {
         isChanged = true
         modelData.deviceList = checked ? 1 : 0
         if (checked) {
-            checkBoxMonitor.checked = true
+            generalItem.checkBoxMonitor.checked = true
             modelData.monitor = 1
             resetBackgroundToBlack()
         }
@@ -670,8 +657,8 @@ Rectangle {
     function monitorChanged(checked) {
         isChanged = true
         modelData.monitor = checked ? 1 : 0
-        if (!checked && checkBoxUnitList.checked)
-            checkBoxUnitList.checked = false
+        if (!checked && generalItem.checkBoxUnitList.checked)
+            generalItem.checkBoxUnitList.checked = false
     }
 
     function chooseBackground(white) {
@@ -689,16 +676,16 @@ Rectangle {
 
     function openBootUpMenu() {
         console.log("page list: " + appController.getPrefernecePageList())
-        menuBootUpWindow.open()
+        generalItem.menuBootUpWindow.open()
     }
 
     function chooseBootUpPage(page, index) {
         console.log("choose monitor " + page + " with index = " + index)
-        txtBootUpSelectedItem.text = page.pageName
-        recGeneralTab.bootupindex = page.id
+        generalItem.txtBootUpSelectedItem.text = page.pageName
+        generalItem.recGeneralTab.bootupindex = page.id
         modelData.monitorPageID = page.id
         isChanged = true
-        menuBootUpWindow.close()
+        generalItem.menuBootUpWindow.close()
     }
 
     function multiPointChanged(checked) {
@@ -721,19 +708,19 @@ Rectangle {
 
     function chooseLogLimit(key, item, menu) {
         var number = parseInt(item, 10)
-        var current = key === "size" ? recMonitorTab.currentValueMaxSize
-                    : key === "duration" ? recMonitorTab.currentValueMaxDuration
-                    : recMonitorTab.currentValueMaxDayKeepFiles
+        var current = key === "size" ? monitorItem.recMonitorTab.currentValueMaxSize
+                    : key === "duration" ? monitorItem.recMonitorTab.currentValueMaxDuration
+                    : monitorItem.recMonitorTab.currentValueMaxDayKeepFiles
         if (number !== current) {
             if (key === "size") {
-                txtMaxFileSizeSelectedItem.text = item
-                recMonitorTab.currentValueMaxSize = number
+                monitorItem.txtMaxFileSizeSelectedItem.text = item
+                monitorItem.recMonitorTab.currentValueMaxSize = number
             } else if (key === "duration") {
-                txtMaxFileDurationSelectedItem.text = item
-                recMonitorTab.currentValueMaxDuration = number
+                monitorItem.txtMaxFileDurationSelectedItem.text = item
+                monitorItem.recMonitorTab.currentValueMaxDuration = number
             } else {
-                txtMaxDaysSelectedItem.text = item
-                recMonitorTab.currentValueMaxDayKeepFiles = number
+                monitorItem.txtMaxDaysSelectedItem.text = item
+                monitorItem.recMonitorTab.currentValueMaxDayKeepFiles = number
             }
             isChanged = true
         }
@@ -993,2412 +980,49 @@ Rectangle {
                 currentIndex: bar.currentIndex
 
                 // ---- General
-                Item {
+                DLProjectPropertiesGeneralTab {
                     id: generalItem
                     objectName: "generalItem"
-
-                    Flickable {
-                        id: flkGeneralItem
-                        objectName: "flkGeneralItem"
-                        anchors.fill: parent
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        contentHeight: isMinimized ? 0 : recGeneralTab.height
-
-                        Rectangle {
-                            id: recGeneralTab
-                            objectName: "recGeneralTab"
-                            property int bootupindex: 0
-                            width: flkGeneralItem.width
-                            height: heightOfContent - titleBar.height
-                            color: "transparent"
-                            clip: true
-
-                            onBootupindexChanged: modelData.monitorPageID = bootupindex
-
-                            Rectangle {
-                                id: recPassWordSetting
-                                anchors.fill: parent
-                                color: "#3D474C"
-                                radius: 3 * widthScale
-
-                                Item {
-                                    id: generalDescription
-                                    objectName: "generalDescription"
-                                    width: parent.width * 0.9
-                                    height: parent.height * 0.7
-                                    anchors.horizontalCenter: parent.horizontalCenter
-
-                                    Text {
-                                        id: lblUserAccess
-                                        objectName: "lblUserAccess"
-                                        x: 0
-                                        y: buttonHeight
-                                        text: subUserAccess
-                                        color: "white"
-                                        font.bold: true
-                                        font.underline: true
-                                        font.pixelSize: largeFontSize
-                                    }
-                                    Rectangle {
-                                        id: rectBoxPassword
-                                        x: lblUserAccess.x + 20 * widthScale
-                                        y: lblUserAccess.y + lblUserAccess.height + distanceMarginHeight
-                                        width: 15 * widthScale
-                                        height: 15 * heightScale
-                                        color: "transparent"
-                                        CustomCheckbox {
-                                            id: checkBoxPassword
-                                            objectName: "checkBoxPassword"
-                                            anchors.centerIn: parent
-                                            onCheckedChanged: recProjectProperties.passwordBoxChanged(checked)
-                                        }
-                                    }
-                                    Text {
-                                        id: txtPassword
-                                        objectName: "txtPassword"
-                                        x: rectBoxPassword.x + rectBoxPassword.width + 14 * widthScale
-                                        anchors.verticalCenter: rectBoxPassword.verticalCenter
-                                        text: subPassword
-                                        color: "white"
-                                        font.pixelSize: boldFontSize
-                                    }
-                                    Rectangle {
-                                        id: recPassword
-                                        objectName: "recPassword"
-                                        x: txtPassword.x + txtPassword.width + 100 * widthScale
-                                        anchors.verticalCenter: txtPassword.verticalCenter
-                                        width: 150 * widthScale
-                                        height: baseSmallButtonHeight
-                                        color: "transparent"
-                                        border.color: "white"
-                                        border.width: 1 * widthScale
-                                        clip: true
-                                        visible: checkBoxPassword.checked
-                                        enabled: checkBoxPassword.checked
-                                        CustomGiveFocusOnCompleteTextInput {
-                                            id: txtPasswordSetting
-                                            objectName: "txtPasswordSetting"
-                                            anchors.fill: parent
-                                            anchors.leftMargin: 5 * widthScale
-                                            verticalAlignment: TextInput.AlignVCenter
-                                            horizontalAlignment: TextInput.AlignLeft
-                                            color: baseTextColor
-                                            font.pixelSize: normalFontSize
-                                            echoMode: TextInput.Password
-                                            maximumLength: 8
-                                            validator: RegExpValidator { regExp: /[0-9a-zA-Z]+/ }
-                                            onTextChanged: recProjectProperties.passwordTextChanged()
-                                            onEditingFinished: recProjectProperties.passwordEditingFinished()
-                                        }
-                                    }
-                                    Text {
-                                        id: lblAccessPermission
-                                        objectName: "lblAccessPermission"
-                                        x: 0
-                                        y: txtPassword.y + txtPassword.height + distanceMarginHeight
-                                        text: subAccessPermission
-                                        color: "white"
-                                        font.bold: true
-                                        font.underline: true
-                                        font.pixelSize: largeFontSize
-                                    }
-                                    Rectangle {
-                                        id: rectBoxEditFunction
-                                        objectName: "rectBoxEditFunction"
-                                        x: lblAccessPermission.x + 20 * widthScale
-                                        y: lblAccessPermission.y + lblAccessPermission.height + distanceMarginHeight
-                                        width: 15 * widthScale
-                                        height: 15 * heightScale
-                                        color: "transparent"
-                                        CustomCheckbox {
-                                            id: checkBoxEditFunction
-                                            objectName: "checkBoxEditFunction"
-                                            anchors.centerIn: parent
-                                            onCheckedChanged: recProjectProperties.editFunctionChanged(checked)
-                                        }
-                                    }
-                                    Text {
-                                        id: txtEditFunction
-                                        objectName: "txtEditFunction"
-                                        x: txtPassword.x
-                                        anchors.verticalCenter: rectBoxEditFunction.verticalCenter
-                                        text: subEditFunction
-                                        color: "white"
-                                        font.pixelSize: boldFontSize
-                                    }
-                                    Rectangle {
-                                        id: rectBoxUnitList
-                                        objectName: "rectBoxUnitList"
-                                        x: rectBoxEditFunction.x
-                                        y: rectBoxEditFunction.y + rectBoxEditFunction.height + distanceMarginHeight
-                                        width: 15 * widthScale
-                                        height: 15 * heightScale
-                                        color: "transparent"
-                                        CustomCheckbox {
-                                            id: checkBoxUnitList
-                                            objectName: "checkBoxUnitList"
-                                            anchors.centerIn: parent
-                                            onCheckedChanged: recProjectProperties.deviceListChanged(checked)
-                                        }
-                                        Rectangle {
-                                            id: recDisableUnitListCheckbox
-                                            objectName: "recDisableUnitListCheckbox"
-                                            anchors.fill: parent
-                                            color: "gray"
-                                            opacity: 0.7
-                                            visible: !rectBoxUnitList.enabled
-                                            MouseArea { anchors.fill: parent }
-                                        }
-                                    }
-                                    Text {
-                                        id: txtDeviceList
-                                        objectName: "txtDeviceList"
-                                        x: txtPassword.x
-                                        anchors.verticalCenter: rectBoxUnitList.verticalCenter
-                                        text: subDeviceList
-                                        color: rectBoxUnitList.enabled ? "white" : "#69737c"
-                                        font.pixelSize: boldFontSize
-                                    }
-                                    Rectangle {
-                                        id: rectBoxMonitor
-                                        objectName: "rectBoxMonitor"
-                                        x: rectBoxEditFunction.x
-                                        y: rectBoxUnitList.y + rectBoxUnitList.height + distanceMarginHeight
-                                        width: 15 * widthScale
-                                        height: 15 * heightScale
-                                        color: "transparent"
-                                        CustomCheckbox {
-                                            id: checkBoxMonitor
-                                            objectName: "checkBoxMonitor"
-                                            anchors.centerIn: parent
-                                            enabled: false
-                                            onCheckedChanged: recProjectProperties.monitorChanged(checked)
-                                        }
-                                        Rectangle {
-                                            id: recDisableMonitorCheckbox
-                                            objectName: "recDisableMonitorCheckbox"
-                                            anchors.fill: parent
-                                            color: "gray"
-                                            opacity: 0.7
-                                            visible: !rectBoxMonitor.enabled
-                                        }
-                                    }
-                                    Text {
-                                        id: txtMonitor
-                                        objectName: "txtMonitor"
-                                        x: txtPassword.x
-                                        anchors.verticalCenter: rectBoxMonitor.verticalCenter
-                                        text: subMonitor
-                                        color: rectBoxMonitor.enabled ? "white" : "#69737c"
-                                        font.pixelSize: boldFontSize
-                                    }
-
-                                    Rectangle {
-                                        id: recBGColorSetting
-                                        objectName: "recBGColorSetting"
-                                        x: lblAccessPermission.x + 10 * widthScale
-                                        y: txtMonitor.y + txtMonitor.height + distanceMarginHeight / 2
-                                        width: parent.width / 2
-                                        height: 20 * widthScale
-                                        color: "transparent"
-                                        enabled: rectBoxMonitor.enabled && !checkBoxUnitList.checked
-
-                                        Column {
-                                            anchors.fill: parent
-                                            RadioButton {
-                                                id: rbBGBlack
-                                                objectName: "rbBGBlack"
-                                                x: txtMonitor.x + txtMonitor.width - 50 * widthScale
-                                                height: recBGColorSetting.height
-                                                checked: true
-                                                opacity: recBGColorSetting.enabled ? 1 : 0.3
-                                                text: subBlackRadioButton
-                                                font.pixelSize: normalFontSize
-                                                indicator: Rectangle {
-                                                    implicitWidth: 15 * heightScale
-                                                    implicitHeight: 15 * heightScale
-                                                    x: rbBGBlack.leftPadding
-                                                    y: rbBGBlack.height / 2 - height / 2
-                                                    radius: width / 2
-                                                    color: "transparent"
-                                                    border.color: cl
-                                                    border.width: 1 * widthScale
-                                                    Rectangle {
-                                                        width: parent.height * 2 / 5
-                                                        height: width
-                                                        anchors.centerIn: parent
-                                                        radius: height / 2
-                                                        color: cl
-                                                        visible: rbBGBlack.checked
-                                                    }
-                                                }
-                                                contentItem: Text {
-                                                    leftPadding: rbBGBlack.indicator.width + rbBGBlack.spacing
-                                                    text: rbBGBlack.text
-                                                    font: rbBGBlack.font
-                                                    color: baseTextColor
-                                                    opacity: rbBGBlack.enabled ? 1 : 0.3
-                                                    verticalAlignment: Text.AlignVCenter
-                                                }
-                                                onClicked: recProjectProperties.chooseBackground(false)
-                                            }
-                                            RadioButton {
-                                                id: rbBGWhite
-                                                objectName: "rbBGWhite"
-                                                x: txtMonitor.x + txtMonitor.width - 50 * widthScale
-                                                height: recBGColorSetting.height
-                                                opacity: recBGColorSetting.enabled ? 1 : 0.3
-                                                text: subWhiteRadioButton
-                                                font.pixelSize: normalFontSize
-                                                indicator: Rectangle {
-                                                    implicitWidth: 15 * heightScale
-                                                    implicitHeight: 15 * heightScale
-                                                    x: rbBGWhite.leftPadding
-                                                    y: rbBGWhite.height / 2 - height / 2
-                                                    radius: width / 2
-                                                    color: "transparent"
-                                                    border.color: cl
-                                                    border.width: 1 * widthScale
-                                                    Rectangle {
-                                                        width: parent.height * 2 / 5
-                                                        height: width
-                                                        anchors.centerIn: parent
-                                                        radius: height / 2
-                                                        color: cl
-                                                        visible: rbBGWhite.checked
-                                                    }
-                                                }
-                                                contentItem: Text {
-                                                    leftPadding: rbBGWhite.indicator.width + rbBGWhite.spacing
-                                                    text: rbBGWhite.text
-                                                    font: rbBGWhite.font
-                                                    color: baseTextColor
-                                                    opacity: rbBGWhite.enabled ? 1 : 0.3
-                                                    verticalAlignment: Text.AlignVCenter
-                                                }
-                                                onClicked: recProjectProperties.chooseBackground(true)
-                                            }
-                                        }
-                                    }
-
-                                    Text {
-                                        id: lblBootUpWindow
-                                        objectName: "lblBootUpWindow"
-                                        x: 0
-                                        y: recBGColorSetting.y + recBGColorSetting.height + 1.5 * distanceMarginHeight
-                                        text: subBootUpWindow
-                                        color: "white"
-                                        font.bold: true
-                                        font.underline: true
-                                        font.pixelSize: largeFontSize
-                                    }
-                                    Rectangle {
-                                        id: rectBoxBootUpWindow
-                                        objectName: "rectBoxBootUpWindow"
-                                        x: lblBootUpWindow.x + 20 * widthScale
-                                        y: lblBootUpWindow.y + lblBootUpWindow.height + distanceMarginHeight
-                                        width: 15 * widthScale
-                                        height: 15 * heightScale
-                                        color: "transparent"
-                                        enabled: rectBoxMonitor.enabled && checkBoxMonitor.checked && !checkBoxUnitList.checked
-                                        CustomCheckbox {
-                                            id: checkBoxBootUpWindow
-                                            objectName: "checkBoxBootUpWindow"
-                                            anchors.centerIn: parent
-                                            onCheckedChanged: recProjectProperties.bootUpBoxChanged(checked)
-                                        }
-                                        Rectangle {
-                                            id: recDisableBootUpWindowCheckbox
-                                            objectName: "recDisableBootUpWindowCheckbox"
-                                            anchors.fill: parent
-                                            color: "gray"
-                                            opacity: 0.7
-                                            visible: !rectBoxBootUpWindow.enabled && !isLockScreen
-                                        }
-                                    }
-                                    Text {
-                                        id: txtBootUp
-                                        objectName: "txtBootUp"
-                                        x: txtPassword.x
-                                        anchors.verticalCenter: rectBoxBootUpWindow.verticalCenter
-                                        text: subBootUp
-                                        color: rectBoxBootUpWindow.enabled ? "white" : "#69737c"
-                                        font.pixelSize: boldFontSize
-                                    }
-                                    Rectangle {
-                                        id: recBootUpSelectedItem
-                                        objectName: "recBootUpSelectedItem"
-                                        x: recPassword.x
-                                        anchors.verticalCenter: rectBoxBootUpWindow.verticalCenter
-                                        width: recPassword.width
-                                        height: baseSmallButtonHeight
-                                        enabled: checkBoxBootUpWindow.checked && rectBoxBootUpWindow.enabled
-                                        color: enabled ? "#3D474C" : "gray"
-                                        border.color: "white"
-                                        border.width: 1 * widthScale
-                                        radius: 2 * widthScale
-                                        Text {
-                                            id: txtBootUpSelectedItem
-                                            objectName: "txtBootUpSelectedItem"
-                                            x: 10 * widthScale
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            color: baseTextColor
-                                            font.pixelSize: normalFontSize
-                                        }
-                                        Rectangle {
-                                            id: recDropdownButton
-                                            anchors.right: parent.right
-                                            width: 20 * widthScale
-                                            height: parent.height
-                                            color: "transparent"
-                                            radius: 2 * widthScale
-                                            Image {
-                                                id: imgDropdownButton
-                                                anchors.centerIn: parent
-                                                width: parent.width / 2
-                                                height: width
-                                                fillMode: Image.PreserveAspectFit
-                                                source: "qrc:/resource/Open_Unit.png"
-                                            }
-                                        }
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            onClicked: recProjectProperties.openBootUpMenu()
-                                        }
-                                    }
-                                    Menu {
-                                        id: menuBootUpWindow
-                                        objectName: "menuBootUpWindow"
-                                        x: recPassword.x
-                                        y: recBootUpSelectedItem.y + recBootUpSelectedItem.height
-                                        width: contentItem.width
-                                        height: contentItem.height
-                                        padding: 0
-                                        background: Rectangle { color: "transparent" }
-                                        contentItem: Rectangle {
-                                            id: recComboboxBootUpWindow
-                                            width: recPassword.width
-                                            height: lvComboboxBootUp.height
-                                            color: "transparent"
-                                            clip: true
-                                            ListView {
-                                                id: lvComboboxBootUp
-                                                objectName: "lvComboboxBootUp"
-                                                width: parent.width
-                                                height: baseSmallButtonHeight * count
-                                                boundsBehavior: Flickable.StopAtBounds
-                                                model: recProjectProperties.monitorArray ? recProjectProperties.monitorArray : []
-                                                delegate: Rectangle {
-                                                    objectName: "bootUpRow" + index
-                                                    width: lvComboboxBootUp.width
-                                                    height: baseSmallButtonHeight
-                                                    color: bootUpRowArea.containsMouse ? "#7da7b2" : "#ffffff"
-                                                    Text {
-                                                        x: 10 * widthScale
-                                                        width: parent.width - 10 * widthScale
-                                                        height: parent.height
-                                                        verticalAlignment: Text.AlignVCenter
-                                                        text: modelData.pageName
-                                                        color: "#6d6d6d"
-                                                        font.pixelSize: normalFontSize
-                                                    }
-                                                    MouseArea {
-                                                        id: bootUpRowArea
-                                                        anchors.fill: parent
-                                                        hoverEnabled: true
-                                                        onClicked: recProjectProperties.chooseBootUpPage(modelData, index)
-                                                    }
-                                                }
-                                            }
-                                        }
-                                    }
-
-                                    Text {
-                                        id: lblMultiPoint
-                                        objectName: "lblMultiPoint"
-                                        x: 0
-                                        y: txtBootUp.y + txtBootUp.height + distanceMarginHeight
-                                        text: sublblMultiPoint
-                                        color: "white"
-                                        font.bold: true
-                                        font.underline: true
-                                        font.pixelSize: largeFontSize
-                                        opacity: 0.3
-                                    }
-                                    Rectangle {
-                                        id: rectBoxMultiPoint
-                                        objectName: "rectBoxMultiPoint"
-                                        x: lblMultiPoint.x + 20 * widthScale
-                                        y: lblMultiPoint.y + lblMultiPoint.height + distanceMarginHeight
-                                        width: 15 * widthScale
-                                        height: 15 * heightScale
-                                        color: "transparent"
-                                        opacity: 0.3
-                                        enabled: false
-                                        CustomCheckbox {
-                                            id: checkBoxMultiPoint
-                                            objectName: "checkBoxMultiPoint"
-                                            anchors.centerIn: parent
-                                            onCheckedChanged: recProjectProperties.multiPointChanged(checked)
-                                        }
-                                    }
-                                    Text {
-                                        id: txtMultiPoint
-                                        objectName: "txtMultiPoint"
-                                        x: txtPassword.x
-                                        anchors.verticalCenter: rectBoxMultiPoint.verticalCenter
-                                        text: subtxtMultiPoint
-                                        color: "white"
-                                        font.pixelSize: boldFontSize
-                                        opacity: 0.3
-                                    }
-                                }
-                            }
-                        }
-                    }
-                    CustomScrollbar {
-                        anchors.right: parent.right
-                        height: parent.height
-                        flickable: flkGeneralItem
-                        handleSize: 10 * widthScale
-                    }
                 }
 
                 // ---- Monitor
-                Item {
+                DLProjectPropertiesMonitorTab {
                     id: monitorItem
                     objectName: "monitorItem"
-
-                    Flickable {
-                        id: flkMonitorItem
-                        objectName: "flkMonitorItem"
-                        anchors.fill: parent
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        contentHeight: isMinimized ? 0 : recMonitorTab.height
-
-                        Rectangle {
-                            id: recMonitorTab
-                            objectName: "recMonitorTab"
-                            property int rowHeight: 20 * heightScale
-                            property int distanceRowHeight: 6 * heightScale
-                            property int currentValueMaxSize: 0
-                            property int currentValueMaxDuration: 0
-                            property int currentValueMaxDayKeepFiles: 0
-                            width: monitorItem.width
-                            height: heightOfContent - titleBar.height
-                            color: "transparent"
-                            clip: true
-
-                            onCurrentValueMaxSizeChanged: recProjectProperties.setPreferenceField("maxFileSize", currentValueMaxSize)
-                            onCurrentValueMaxDurationChanged: recProjectProperties.setPreferenceField("maxFileDuration", currentValueMaxDuration)
-                            onCurrentValueMaxDayKeepFilesChanged: recProjectProperties.setPreferenceField("maxFileDaysToKeepFiles", currentValueMaxDayKeepFiles)
-
-                            Rectangle {
-                                id: recMonitor
-                                anchors.fill: parent
-                                color: "#3D474C"
-
-                                Item {
-                                    id: logDescription
-                                    width: parent.width * 0.9
-                                    height: parent.height * 0.72
-                                    anchors.horizontalCenter: parent.horizontalCenter
-
-                                    Text {
-                                        id: lblAlertAndLoggingDescription
-                                        objectName: "lblAlertAndLoggingDescription"
-                                        y: 10 * heightScale
-                                        height: 30 * heightScale
-                                        verticalAlignment: Text.AlignVCenter
-                                        text: subAlertLoggingDescription
-                                        color: "white"
-                                        font.bold: true
-                                        font.underline: true
-                                        font.pixelSize: largeFontSize
-                                    }
-
-                                    Item {
-                                        id: rectListItem
-                                        width: parent.width * 0.9
-                                        height: parent.height * 0.9
-                                        anchors.horizontalCenter: parent.horizontalCenter
-                                        y: lblAlertAndLoggingDescription.y + lblAlertAndLoggingDescription.height + recMonitorTab.distanceRowHeight
-
-                                        Column {
-                                            width: parent.width
-                                            spacing: recMonitorTab.distanceRowHeight
-
-                                            Row {
-                                                width: parent.width
-                                                Text {
-                                                    width: parent.width / 3
-                                                    text: subDescription
-                                                    color: "white"
-                                                    font.bold: true
-                                                    font.pixelSize: boldFontSize
-                                                }
-                                                Text {
-                                                    width: parent.width / 6
-                                                    horizontalAlignment: Text.AlignHCenter
-                                                    text: subAlert
-                                                    color: "white"
-                                                    font.bold: true
-                                                    font.pixelSize: boldFontSize
-                                                }
-                                                Text {
-                                                    width: parent.width / 6
-                                                    horizontalAlignment: Text.AlignHCenter
-                                                    text: subLogging
-                                                    color: "white"
-                                                    font.bold: true
-                                                    font.pixelSize: boldFontSize
-                                                }
-                                                Text {
-                                                    width: parent.width / 3
-                                                    horizontalAlignment: Text.AlignHCenter
-                                                    text: subThrehold
-                                                    color: "white"
-                                                    font.bold: true
-                                                    font.pixelSize: boldFontSize
-                                                }
-                                            }
-
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtLowBattery
-                                objectName: "txtLowBattery"
-                                width: parent.width / 3
-                                text: subLowBattery
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxLowBatteryAlert
-                                    objectName: "checkboxLowBatteryAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("lowBatteryAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxLowBatteryLog
-                                    objectName: "checkboxLowBatteryLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("lowBatteryLogging", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 3
-                                height: recMonitorTab.rowHeight + 5 * heightScale
-                                anchors.verticalCenter: parent.verticalCenter
-                                CustomSpinbox {
-                                    id: spinboxLowBattery
-                                    objectName: "spinboxLowBattery"
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    height: parent.height
-                                    min: 0
-                                    max: 2
-                                    onValueChanged: recProjectProperties.setPreferenceField("lowBatteryThreshold", value)
-                                }
-                                Text {
-                                    id: lbSpinboxLowBattery
-                                    objectName: "lbSpinboxLowBattery"
-                                    anchors.left: spinboxLowBattery.right
-                                    anchors.leftMargin: 5 * widthScale
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: subBars
-                                    color: baseTextColor
-                                    font.pixelSize: normalFontSize
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtLowRfSignal
-                                objectName: "txtLowRfSignal"
-                                width: parent.width / 3
-                                text: subLowRFSignal
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxLowRFSignalAlert
-                                    objectName: "checkboxLowRFSignalAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("lowRFSignalAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxLowRFSignalLog
-                                    objectName: "checkboxLowRFSignalLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("lowRFSignalLogging", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 3
-                                height: recMonitorTab.rowHeight + 5 * heightScale
-                                anchors.verticalCenter: parent.verticalCenter
-                                CustomSpinbox {
-                                    id: spinboxLowRFSignal
-                                    objectName: "spinboxLowRFSignal"
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    height: parent.height
-                                    min: -96
-                                    max: -78
-                                    value: -90
-                                    onValueChanged: recProjectProperties.setPreferenceField("lowRFSignalThreshold", value)
-                                }
-                                Text {
-                                    id: lbSpinboxRFSignal
-                                    objectName: "lbSpinboxRFSignal"
-                                    anchors.left: spinboxLowRFSignal.right
-                                    anchors.leftMargin: 5 * widthScale
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    text: subDBm
-                                    color: baseTextColor
-                                    font.pixelSize: normalFontSize
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtTxMute
-                                objectName: "txtTxMute"
-                                width: parent.width / 3
-                                text: subTxMute
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxTxMuteAlert
-                                    objectName: "checkboxTxMuteAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("txMuteAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxTxMuteLog
-                                    objectName: "checkboxTxMuteLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("txMuteLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtRxMute
-                                objectName: "txtRxMute"
-                                width: parent.width / 3
-                                text: subRxMute
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxRxMuteAlert
-                                    objectName: "checkboxRxMuteAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("rxMuteAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxRxMuteLog
-                                    objectName: "checkboxRxMuteLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("rxMuteLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtAntennaOvercurrent
-                                objectName: "txtAntennaOvercurrent"
-                                width: parent.width / 3
-                                text: subAntennaOvercurrent
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxAntennaOvercurrentAlert
-                                    objectName: "checkboxAntennaOvercurrentAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("antennaAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxAntennaOvercurrentLog
-                                    objectName: "checkboxAntennaOvercurrentLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("antennaLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtAfOverload
-                                objectName: "txtAfOverload"
-                                width: parent.width / 3
-                                text: subAfOverload
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxAfOverloadAlert
-                                    objectName: "checkboxAfOverloadAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("afOverloadAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxAfOverloadLog
-                                    objectName: "checkboxAfOverloadLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("afOverloadLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtInterAlert
-                                objectName: "txtInterAlert"
-                                width: parent.width / 3
-                                text: subInterferenceAlert
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxInterAlertAlert
-                                    objectName: "checkboxInterAlertAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("interfenceAlertAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxInterAlertLog
-                                    objectName: "checkboxInterAlertLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("interfenceAlertLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtSwBackupFreq
-                                objectName: "txtSwBackupFreq"
-                                width: parent.width / 3
-                                text: subSwBackupFreq
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxSwBackupFreqAlert
-                                    objectName: "checkboxSwBackupFreqAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("switchBackupFrequencyAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxSwBackupFreqLog
-                                    objectName: "checkboxSwBackupFreqLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("switchBackupFrequencyLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtReboot
-                                objectName: "txtReboot"
-                                width: parent.width / 3
-                                text: subReboot
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxRebootAlert
-                                    objectName: "checkboxRebootAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("rebootAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxRebootLog
-                                    objectName: "checkboxRebootLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("rebootLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtPower
-                                objectName: "txtPower"
-                                width: parent.width / 3
-                                text: subPower
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxPowerAlert
-                                    objectName: "checkboxPowerAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("powerAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxPowerLog
-                                    objectName: "checkboxPowerLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("powerLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtDeviceDetect
-                                objectName: "txtDeviceDetect"
-                                width: parent.width / 3
-                                text: subDeviceDetection
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxDeviceDetectAlert
-                                    objectName: "checkboxDeviceDetectAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("deviceDetectionAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxDeviceDetectLog
-                                    objectName: "checkboxDeviceDetectLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("deviceDetectionLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtChangeFreq
-                                objectName: "txtChangeFreq"
-                                width: parent.width / 3
-                                text: subChangeFreq
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxChangeFreqAlert
-                                    objectName: "checkboxChangeFreqAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("changeFrequencyAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxChangeFreqLog
-                                    objectName: "checkboxChangeFreqLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("changeFrequencyLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtChargingStatus
-                                objectName: "txtChargingStatus"
-                                width: parent.width / 3
-                                text: subChargingStatus
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxChargingStatusAlert
-                                    objectName: "checkboxChargingStatusAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("chargingStatusAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxChargingStatusLog
-                                    objectName: "checkboxChargingStatusLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("chargingStatusLogging", checked)
-                                }
-                            }
-                        }
-                        Row {
-                            width: parent.width
-                            height: recMonitorTab.rowHeight
-                            Text {
-                                id: txtTempAlert
-                                objectName: "txtTempAlert"
-                                width: parent.width / 3
-                                text: subTempAlert
-                                color: baseTextColor
-                                font.pixelSize: boldFontSize
-                                elide: Text.ElideRight
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxTempAlertAlert
-                                    objectName: "checkboxTempAlertAlert"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("tempAlertAlert", checked)
-                                }
-                            }
-                            Item {
-                                width: parent.width / 6
-                                height: parent.height
-                                CustomCheckbox {
-                                    id: checkboxTempAlertLog
-                                    objectName: "checkboxTempAlertLog"
-                                    anchors.centerIn: parent
-                                    onCheckedChanged: recProjectProperties.setPreferenceFlag("tempAlertLogging", checked)
-                                }
-                            }
-                        }
-                                        }
-                                    }
-                                }
-
-                                Item {
-                                    id: logSetting
-                                    width: parent.width * 0.9
-                                    height: parent.height * 0.6
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    y: logDescription.y + logDescription.height
-
-                                    Text {
-                                        id: lblEventLoggingSetting
-                                        objectName: "lblEventLoggingSetting"
-                                        y: 20 * heightScale
-                                        text: subEventLoggingSetting
-                                        color: "white"
-                                        font.bold: true
-                                        font.underline: true
-                                        font.pixelSize: largeFontSize
-                                    }
-
-                    Text {
-                        id: lblMaxFileSize
-                        objectName: "lblMaxFileSize"
-                        x: lblEventLoggingSetting.x + 20 * widthScale
-                        y: lblEventLoggingSetting.y + lblEventLoggingSetting.height + distanceMarginHeight
-                        text: subMaxFileSize
-                        color: "white"
-                        font.pixelSize: boldFontSize
-                    }
-                    Rectangle {
-                        id: recMaxFileSizeSelectedItem
-                        objectName: "recMaxFileSizeSelectedItem"
-                        x: lblMaxFileSize.x + distanceTextBox
-                        y: lblMaxFileSize.y + lblMaxFileSize.height / 2 - height / 2
-                        width: 150 * widthScale
-                        height: baseSmallButtonHeight
-                        color: "#3D474C"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        radius: 2 * widthScale
-                        Text {
-                            id: txtMaxFileSizeSelectedItem
-                            objectName: "txtMaxFileSizeSelectedItem"
-                            x: distanceText
-                            anchors.verticalCenter: parent.verticalCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                        }
-                        Rectangle {
-                            id: recMaxFileSizeDropdownButton
-                            anchors.right: parent.right
-                            width: 20 * widthScale
-                            height: parent.height
-                            color: "transparent"
-                            radius: 2 * widthScale
-                            Image {
-                                id: imgFileSizeDropdownButton
-                                anchors.centerIn: parent
-                                width: parent.width / 2
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Open_Unit.png"
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: menuMaxFileSize.open()
-                        }
-                    }
-                    Menu {
-                        id: menuMaxFileSize
-                        objectName: "menuMaxFileSize"
-                        x: recMaxFileSizeSelectedItem.x
-                        y: recMaxFileSizeSelectedItem.y + recMaxFileSizeSelectedItem.height
-                        width: contentItem.width
-                        height: contentItem.height
-                        padding: 0
-                        background: Rectangle { color: "transparent" }
-                        contentItem: Rectangle {
-                            id: recComboboxMaxFileSize
-                            width: 150 * widthScale
-                            height: lvComboboxMaxFileSize.height
-                            color: "transparent"
-                            clip: true
-                            ListView {
-                                id: lvComboboxMaxFileSize
-                                objectName: "lvComboboxMaxFileSize"
-                                width: parent.width
-                                height: baseSmallButtonHeight * Math.min(5, count)
-                                boundsBehavior: Flickable.StopAtBounds
-                                clip: true
-                                model: recProjectProperties.maxFileSizeArray
-                                delegate: Rectangle {
-                                    objectName: "lvComboboxMaxFileSizeRow" + index
-                                    width: lvComboboxMaxFileSize.width
-                                    height: baseSmallButtonHeight
-                                    color: rowArea.containsMouse ? "#7da7b2" : "#ffffff"
-                                    Text {
-                                        x: distanceText
-                                        width: parent.width - distanceText
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        text: modelData
-                                        color: "#6d6d6d"
-                                        font.pixelSize: normalFontSize
-                                    }
-                                    MouseArea {
-                                        id: rowArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: recProjectProperties.chooseLogLimit("size", modelData, menuMaxFileSize)
-                                    }
-                                }
-                            }
-                            CustomScrollbar {
-                                id: csMaxSizeList
-                                anchors.right: parent.right
-                                height: parent.height
-                                flickable: lvComboboxMaxFileSize
-                                handleSize: 10 * widthScale
-                            }
-                        }
-                    }
-                    Text {
-                        id: lblMaxFileDuration
-                        objectName: "lblMaxFileDuration"
-                        x: lblEventLoggingSetting.x + 20 * widthScale
-                        y: lblMaxFileSize.y + lblMaxFileSize.height + distanceMarginHeight
-                        text: subMaxFileDuration
-                        color: "white"
-                        font.pixelSize: boldFontSize
-                    }
-                    Rectangle {
-                        id: recMaxFileDurationSelectedItem
-                        objectName: "recMaxFileDurationSelectedItem"
-                        x: lblMaxFileDuration.x + distanceTextBox
-                        y: lblMaxFileDuration.y + lblMaxFileDuration.height / 2 - height / 2
-                        width: 150 * widthScale
-                        height: baseSmallButtonHeight
-                        color: "#3D474C"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        radius: 2 * widthScale
-                        Text {
-                            id: txtMaxFileDurationSelectedItem
-                            objectName: "txtMaxFileDurationSelectedItem"
-                            x: distanceText
-                            anchors.verticalCenter: parent.verticalCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                        }
-                        Rectangle {
-                            id: recMaxFileDurationDropdownButton
-                            anchors.right: parent.right
-                            width: 20 * widthScale
-                            height: parent.height
-                            color: "transparent"
-                            radius: 2 * widthScale
-                            Image {
-                                id: imgFileDurationDropdownButton
-                                anchors.centerIn: parent
-                                width: parent.width / 2
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Open_Unit.png"
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: menuMaxFileDuration.open()
-                        }
-                    }
-                    Menu {
-                        id: menuMaxFileDuration
-                        objectName: "menuMaxFileDuration"
-                        x: recMaxFileDurationSelectedItem.x
-                        y: recMaxFileDurationSelectedItem.y + recMaxFileDurationSelectedItem.height
-                        width: contentItem.width
-                        height: contentItem.height
-                        padding: 0
-                        background: Rectangle { color: "transparent" }
-                        contentItem: Rectangle {
-                            id: recComboboxMaxFileDuration
-                            width: 150 * widthScale
-                            height: lvComboboxMaxFileDuration.height
-                            color: "transparent"
-                            clip: true
-                            ListView {
-                                id: lvComboboxMaxFileDuration
-                                objectName: "lvComboboxMaxFileDuration"
-                                width: parent.width
-                                height: baseSmallButtonHeight * Math.min(5, count)
-                                boundsBehavior: Flickable.StopAtBounds
-                                clip: true
-                                model: recProjectProperties.maxFileDurationArray
-                                delegate: Rectangle {
-                                    objectName: "lvComboboxMaxFileDurationRow" + index
-                                    width: lvComboboxMaxFileDuration.width
-                                    height: baseSmallButtonHeight
-                                    color: rowArea.containsMouse ? "#7da7b2" : "#ffffff"
-                                    Text {
-                                        x: distanceText
-                                        width: parent.width - distanceText
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        text: modelData
-                                        color: "#6d6d6d"
-                                        font.pixelSize: normalFontSize
-                                    }
-                                    MouseArea {
-                                        id: rowArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: recProjectProperties.chooseLogLimit("duration", modelData, menuMaxFileDuration)
-                                    }
-                                }
-                            }
-                            CustomScrollbar {
-                                id: csMaxFileDuration
-                                anchors.right: parent.right
-                                height: parent.height
-                                flickable: lvComboboxMaxFileDuration
-                                handleSize: 10 * widthScale
-                            }
-                        }
-                    }
-                    Text {
-                        id: lblMaxDaysDuration
-                        objectName: "lblMaxDaysDuration"
-                        x: lblEventLoggingSetting.x + 20 * widthScale
-                        y: lblMaxFileDuration.y + lblMaxFileDuration.height + distanceMarginHeight
-                        text: subMaxDays
-                        color: "white"
-                        font.pixelSize: boldFontSize
-                    }
-                    Rectangle {
-                        id: recMaxDaysSelectedItem
-                        objectName: "recMaxDaysSelectedItem"
-                        x: lblMaxDaysDuration.x + distanceTextBox
-                        y: lblMaxDaysDuration.y + lblMaxDaysDuration.height / 2 - height / 2
-                        width: 150 * widthScale
-                        height: baseSmallButtonHeight
-                        color: "#3D474C"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        radius: 2 * widthScale
-                        Text {
-                            id: txtMaxDaysSelectedItem
-                            objectName: "txtMaxDaysSelectedItem"
-                            x: distanceText
-                            anchors.verticalCenter: parent.verticalCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                        }
-                        Rectangle {
-                            id: recMaxDaysDropdownButton
-                            anchors.right: parent.right
-                            width: 20 * widthScale
-                            height: parent.height
-                            color: "transparent"
-                            radius: 2 * widthScale
-                            Image {
-                                id: imgDaysDropdownButton
-                                anchors.centerIn: parent
-                                width: parent.width / 2
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Open_Unit.png"
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: menuMaxDays.open()
-                        }
-                    }
-                    Menu {
-                        id: menuMaxDays
-                        objectName: "menuMaxDays"
-                        x: recMaxDaysSelectedItem.x
-                        y: recMaxDaysSelectedItem.y + recMaxDaysSelectedItem.height
-                        width: contentItem.width
-                        height: contentItem.height
-                        padding: 0
-                        background: Rectangle { color: "transparent" }
-                        contentItem: Rectangle {
-                            id: recComboboxMaxDays
-                            width: 150 * widthScale
-                            height: lvComboboxMaxDays.height
-                            color: "transparent"
-                            clip: true
-                            ListView {
-                                id: lvComboboxMaxDays
-                                objectName: "lvComboboxMaxDays"
-                                width: parent.width
-                                height: baseSmallButtonHeight * Math.min(5, count)
-                                boundsBehavior: Flickable.StopAtBounds
-                                clip: true
-                                model: recProjectProperties.maxDaysKeepFilesArray
-                                delegate: Rectangle {
-                                    objectName: "lvComboboxMaxDaysRow" + index
-                                    width: lvComboboxMaxDays.width
-                                    height: baseSmallButtonHeight
-                                    color: rowArea.containsMouse ? "#7da7b2" : "#ffffff"
-                                    Text {
-                                        x: distanceText
-                                        width: parent.width - distanceText
-                                        height: parent.height
-                                        verticalAlignment: Text.AlignVCenter
-                                        text: modelData
-                                        color: "#6d6d6d"
-                                        font.pixelSize: normalFontSize
-                                    }
-                                    MouseArea {
-                                        id: rowArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: recProjectProperties.chooseLogLimit("days", modelData, menuMaxDays)
-                                    }
-                                }
-                            }
-                            CustomScrollbar {
-                                id: csMaxDays
-                                anchors.right: parent.right
-                                height: parent.height
-                                flickable: lvComboboxMaxDays
-                                handleSize: 10 * widthScale
-                            }
-                        }
-                    }
-                                }
-                            }
-                        }
-                    }
-                    CustomScrollbar {
-                        anchors.right: parent.right
-                        height: parent.height
-                        flickable: flkMonitorItem
-                        handleSize: 10 * widthScale
-                    }
                 }
 
                 // ---- Show
-                Item {
+                DLProjectPropertiesShowTab {
                     id: showProjectInfoItem
                     objectName: "showProjectInfoItem"
-
-                    Flickable {
-                        id: flkShowProjectInfoItem
-                        objectName: "flkShowProjectInfoItem"
-                        width: parent.width
-                        height: parent.height - 50 * heightScale
-                        clip: true
-                        boundsBehavior: Flickable.StopAtBounds
-                        contentHeight: isMinimized ? 0 : recProjectPropertiesContent.height
-
-                        Rectangle {
-                            id: recProjectPropertiesContent
-                            objectName: "recProjectPropertiesContent"
-                            width: showProjectInfoItem.width
-                            height: heightOfContent - titleBar.height
-                            color: "transparent"
-                            clip: true
-
-                            Item {
-                                id: recProjectInformation
-                                width: parent.width / 2
-                                height: parent.height
-
-                    Text {
-                        id: txtProjectInformation
-                        objectName: "txtProjectInformation"
-                        x: marginLeft
-                        y: 9 * heightScale
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subProjectInfoCategory
-                        color: baseTextColor
-                        font.pixelSize: largeFontSize
-                        font.underline: true
-                    }
-                    Text {
-                        id: txtProjectName
-                        objectName: "txtProjectName"
-                        x: marginSubLeft
-                        y: txtProjectInformation.y + txtProjectInformation.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subProjectName
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInProjectName
-                        objectName: "recTxtInProjectName"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtProjectName.y + (txtProjectName.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInProjectName
-                            objectName: "txtInProjectName"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("projectname"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("projectname")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInProjectName, "projectname")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInProjectName, "projectname")
-                        }
-                    }
-                    Text {
-                        id: txtCustomerName
-                        objectName: "txtCustomerName"
-                        x: marginSubLeft
-                        y: txtProjectName.y + txtProjectName.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subCustomerName
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInCustomerName
-                        objectName: "recTxtInCustomerName"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtCustomerName.y + (txtCustomerName.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInCustomerName
-                            objectName: "txtInCustomerName"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("customername"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("customername")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInCustomerName, "customername")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInCustomerName, "customername")
-                        }
-                    }
-                    Text {
-                        id: txtPointOfContact
-                        objectName: "txtPointOfContact"
-                        x: marginLeft
-                        y: txtCustomerName.y + txtCustomerName.height + heightItemOffset + 1 * heightScale
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subPointOfContacCategory
-                        color: baseTextColor
-                        font.pixelSize: largeFontSize
-                        font.underline: true
-                    }
-                    Text {
-                        id: txtPOCName
-                        objectName: "txtPOCName"
-                        x: marginSubLeft
-                        y: txtPointOfContact.y + txtPointOfContact.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subPOCName
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInPOCName
-                        objectName: "recTxtInPOCName"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtPOCName.y + (txtPOCName.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInPOCName
-                            objectName: "txtInPOCName"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("pocname"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("pocname")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInPOCName, "pocname")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInPOCName, "pocname")
-                        }
-                    }
-                    Text {
-                        id: txtPOCAddress
-                        objectName: "txtPOCAddress"
-                        x: marginSubLeft
-                        y: txtPOCName.y + txtPOCName.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subPOCAddress
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInPOCAddress
-                        objectName: "recTxtInPOCAddress"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtPOCAddress.y + (txtPOCAddress.height - height / 3) / 2
-                        width: 160 * widthScale
-                        height: 3 * normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        ScrollView {
-                            id: scrViewPOC
-                            anchors.fill: parent
-                            TextArea {
-                                id: txtInPOCAddress
-                                objectName: "txtInPOCAddress"
-                                readonly property int maxLength: 50
-                                property string preText: ""
-                                property string focusText: ""
-                                wrapMode: TextEdit.Wrap
-                                verticalAlignment: TextEdit.AlignTop
-                                topPadding: 5 * widthScale
-                                bottomPadding: 5 * widthScale
-                                leftPadding: 5 * widthScale
-                                rightPadding: 5 * widthScale
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                background: null
-                                readOnly: isLimitMode
-                                enabled: !isLockScreen
-                                text: recProjectProperties.showField("pocaddress")
-                                Component.onCompleted: preText = text
-                                onTextChanged: recProjectProperties.checkMultiLine(txtInPOCAddress)
-                                onActiveFocusChanged: {
-                                    if (activeFocus)
-                                        focusText = text
-                                    else
-                                        recProjectProperties.commitShowField(txtInPOCAddress, "pocaddress")
-                                }
-                            }
-                        }
-                    }
-                    Text {
-                        id: txtPOCPhone1
-                        objectName: "txtPOCPhone1"
-                        x: marginSubLeft
-                        y: txtPOCAddress.y + 2 * txtPOCAddress.height + 2 * heightItemOffset + 2 * heightScale
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subPOCPhone1
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInPOCPhone1
-                        objectName: "recTxtInPOCPhone1"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtPOCPhone1.y + (txtPOCPhone1.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInPOCPhone1
-                            objectName: "txtInPOCPhone1"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("pocphone1"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("pocphone1")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInPOCPhone1, "pocphone1")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInPOCPhone1, "pocphone1")
-                        }
-                    }
-                    Text {
-                        id: txtPOCPhone2
-                        objectName: "txtPOCPhone2"
-                        x: marginSubLeft
-                        y: txtPOCPhone1.y + txtPOCPhone1.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subPOCPhone2
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInPOCPhone2
-                        objectName: "recTxtInPOCPhone2"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtPOCPhone2.y + (txtPOCPhone2.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInPOCPhone2
-                            objectName: "txtInPOCPhone2"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("pocphone2"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("pocphone2")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInPOCPhone2, "pocphone2")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInPOCPhone2, "pocphone2")
-                        }
-                    }
-                    Text {
-                        id: txtPOCFax
-                        objectName: "txtPOCFax"
-                        x: marginSubLeft
-                        y: txtPOCPhone2.y + txtPOCPhone2.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subPOCFax
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInPOCFax
-                        objectName: "recTxtInPOCFax"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtPOCFax.y + (txtPOCFax.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInPOCFax
-                            objectName: "txtInPOCFax"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("pocfax"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("pocfax")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInPOCFax, "pocfax")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInPOCFax, "pocfax")
-                        }
-                    }
-                    Text {
-                        id: txtPOCEmail
-                        objectName: "txtPOCEmail"
-                        x: marginSubLeft
-                        y: txtPOCFax.y + txtPOCFax.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subPOCEmail
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInPOCEmail
-                        objectName: "recTxtInPOCEmail"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtPOCEmail.y + (txtPOCEmail.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInPOCEmail
-                            objectName: "txtInPOCEmail"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(50, recProjectProperties.showField("pocemail"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("pocemail")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInPOCEmail, "pocemail")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInPOCEmail, "pocemail")
-                        }
-                    }
-                    Text {
-                        id: txtNotes
-                        objectName: "txtNotes"
-                        x: marginLeft
-                        y: txtPOCEmail.y + txtPOCEmail.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subNotes
-                        color: baseTextColor
-                        font.pixelSize: largeFontSize
-                        font.underline: true
-                    }
-                    Rectangle {
-                        id: recTxtInNotes
-                        objectName: "recTxtInNotes"
-                        x: marginSubLeft
-                        y: txtNotes.y + txtNotes.height + heightItemOffset + 5 * heightScale
-                        width: 293 * widthScale
-                        height: 2 * normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        ScrollView {
-                            id: scrViewNotes
-                            anchors.fill: parent
-                            TextArea {
-                                id: txtInNotes
-                                objectName: "txtInNotes"
-                                readonly property int maxLength: 100
-                                property string preText: ""
-                                property string focusText: ""
-                                wrapMode: TextEdit.Wrap
-                                verticalAlignment: TextEdit.AlignTop
-                                topPadding: 5 * widthScale
-                                bottomPadding: 5 * widthScale
-                                leftPadding: 5 * widthScale
-                                rightPadding: 5 * widthScale
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                background: null
-                                readOnly: isLimitMode
-                                enabled: !isLockScreen
-                                text: recProjectProperties.showField("notes")
-                                Component.onCompleted: preText = text
-                                onTextChanged: recProjectProperties.checkMultiLine(txtInNotes)
-                                onActiveFocusChanged: {
-                                    if (activeFocus)
-                                        focusText = text
-                                    else
-                                        recProjectProperties.commitShowField(txtInNotes, "notes")
-                                }
-                            }
-                        }
-                    }
-                            }
-
-                            Item {
-                                id: recVenueInformation
-                                x: recProjectInformation.width - 20 * widthScale
-                                width: parent.width / 2
-                                height: parent.height - 2 * baseTextHeight
-
-                    Text {
-                        id: txtVenueInformation
-                        objectName: "txtVenueInformation"
-                        x: marginLeft
-                        y: txtProjectInformation.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenueInformation
-                        color: baseTextColor
-                        font.pixelSize: largeFontSize
-                        font.underline: true
-                    }
-                    Text {
-                        id: txtVenueName
-                        objectName: "txtVenueName"
-                        x: marginSubLeft
-                        y: txtProjectName.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenueName
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInVenueName
-                        objectName: "recTxtInVenueName"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenueName.y + (txtVenueName.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInVenueName
-                            objectName: "txtInVenueName"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("venuename"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("venuename")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInVenueName, "venuename")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInVenueName, "venuename")
-                        }
-                    }
-                    Text {
-                        id: txtVenueStreetAddress
-                        objectName: "txtVenueStreetAddress"
-                        x: marginSubLeft
-                        y: txtCustomerName.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenueStreetAddress
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInVenueStreetAddress
-                        objectName: "recTxtInVenueStreetAddress"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenueStreetAddress.y + (txtVenueStreetAddress.height - height / 3) / 2
-                        width: 160 * widthScale
-                        height: 3 * normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        ScrollView {
-                            id: scrViewVenue
-                            anchors.fill: parent
-                            TextArea {
-                                id: txtInVenueStreetAddress
-                                objectName: "txtInVenueStreetAddress"
-                                readonly property int maxLength: 20
-                                property string preText: ""
-                                property string focusText: ""
-                                wrapMode: TextEdit.Wrap
-                                verticalAlignment: TextEdit.AlignTop
-                                topPadding: 5 * widthScale
-                                bottomPadding: 5 * widthScale
-                                leftPadding: 5 * widthScale
-                                rightPadding: 5 * widthScale
-                                color: baseTextColor
-                                font.pixelSize: normalFontSize
-                                background: null
-                                readOnly: isLimitMode
-                                enabled: !isLockScreen
-                                text: recProjectProperties.showField("venuestreetaddress")
-                                Component.onCompleted: preText = text
-                                onTextChanged: recProjectProperties.checkMultiLine(txtInVenueStreetAddress)
-                                onActiveFocusChanged: {
-                                    if (activeFocus)
-                                        focusText = text
-                                    else
-                                        recProjectProperties.commitShowField(txtInVenueStreetAddress, "venuestreetaddress")
-                                }
-                            }
-                        }
-                    }
-                    Text {
-                        id: txtVenueCity
-                        objectName: "txtVenueCity"
-                        x: marginSubLeft
-                        y: txtPOCName.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenueCity
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInVenueCity
-                        objectName: "recTxtInVenueCity"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenueCity.y + (txtVenueCity.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInVenueCity
-                            objectName: "txtInVenueCity"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("venuecity"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("venuecity")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInVenueCity, "venuecity")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInVenueCity, "venuecity")
-                        }
-                    }
-                    Text {
-                        id: txtVenueState
-                        objectName: "txtVenueState"
-                        x: marginSubLeft
-                        y: txtPOCAddress.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenueState
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInVenueState
-                        objectName: "recTxtInVenueState"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenueState.y + (txtVenueState.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInVenueState
-                            objectName: "txtInVenueState"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("venuestate"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("venuestate")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInVenueState, "venuestate")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInVenueState, "venuestate")
-                        }
-                    }
-                    Text {
-                        id: txtVenuePostalCode
-                        objectName: "txtVenuePostalCode"
-                        x: marginSubLeft
-                        y: txtVenueState.y + txtVenueState.height + heightItemOffset
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenuePostalCode
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInPostalCode
-                        objectName: "recTxtInPostalCode"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenuePostalCode.y + (txtVenuePostalCode.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInPostalCode
-                            objectName: "txtInPostalCode"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(10, recProjectProperties.showField("venuepostalcode"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("venuepostalcode")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInPostalCode, "venuepostalcode")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInPostalCode, "venuepostalcode")
-                        }
-                    }
-                    Text {
-                        id: txtVenueCountry
-                        objectName: "txtVenueCountry"
-                        x: marginSubLeft
-                        y: txtPOCPhone1.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenueCountry
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInVenueCountry
-                        objectName: "recTxtInVenueCountry"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenueCountry.y + (txtVenueCountry.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInVenueCountry
-                            objectName: "txtInVenueCountry"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(30, recProjectProperties.showField("venuecountry"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("venuecountry")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInVenueCountry, "venuecountry")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInVenueCountry, "venuecountry")
-                        }
-                    }
-                    Text {
-                        id: txtVenuePhone
-                        objectName: "txtVenuePhone"
-                        x: marginSubLeft
-                        y: txtPOCPhone2.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenuePhone
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInVenuePhone
-                        objectName: "recTxtInVenuePhone"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenuePhone.y + (txtVenuePhone.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInVenuePhone
-                            objectName: "txtInVenuePhone"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("venuephone"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("venuephone")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInVenuePhone, "venuephone")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInVenuePhone, "venuephone")
-                        }
-                    }
-                    Text {
-                        id: txtVenueFax
-                        objectName: "txtVenueFax"
-                        x: marginSubLeft
-                        y: txtPOCFax.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenueFax
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInVenueFax
-                        objectName: "recTxtInVenueFax"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenueFax.y + (txtVenueFax.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInVenueFax
-                            objectName: "txtInVenueFax"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(20, recProjectProperties.showField("venuefax"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("venuefax")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInVenueFax, "venuefax")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInVenueFax, "venuefax")
-                        }
-                    }
-                    Text {
-                        id: txtVenueEmail
-                        objectName: "txtVenueEmail"
-                        x: marginSubLeft
-                        y: txtPOCEmail.y
-                        height: baseButtonHeight
-                        verticalAlignment: Text.AlignVCenter
-                        text: subVenueEmail
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-                    Rectangle {
-                        id: recTxtInVenueEmail
-                        objectName: "recTxtInVenueEmail"
-                        x: parent.width - 19 * widthScale - width
-                        y: txtVenueEmail.y + (txtVenueEmail.height - height) / 2
-                        width: 160 * widthScale
-                        height: normalInputTextHeight
-                        color: "transparent"
-                        border.color: "white"
-                        border.width: 1 * widthScale
-                        clip: true
-                        CustomGiveFocusOnCompleteTextInput {
-                            id: txtInVenueEmail
-                            objectName: "txtInVenueEmail"
-                            property string focusText: ""
-                            anchors.fill: parent
-                            anchors.leftMargin: 5 * widthScale
-                            verticalAlignment: TextInput.AlignVCenter
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            maximumLength: recProjectProperties.lengthLimit(50, recProjectProperties.showField("venueemail"))
-                            validator: RegExpValidator { regExp: /^[\x00-\x7F]*$/ }
-                            text: recProjectProperties.showField("venueemail")
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInVenueEmail, "venueemail")
-                            }
-                            onEditingFinished: recProjectProperties.commitShowField(txtInVenueEmail, "venueemail")
-                        }
-                    }
-                            }
-                        }
-                    }
-                    CustomScrollbar {
-                        anchors.right: parent.right
-                        height: flkShowProjectInfoItem.height
-                        flickable: flkShowProjectInfoItem
-                        handleSize: 10 * widthScale
-                    }
                 }
             }
         }
 
-        Rectangle {
+        KitTextButton {
             id: applyBtn
             objectName: "applyBtn"
             z: 1
-            width: 80 * widthScale
-            height: 26 * heightScale
             anchors.right: closeBtn.left
             anchors.rightMargin: distanceText
             anchors.top: closeBtn.top
-            color: applyMouseArea.containsMouse ? "#536066" : "transparent"
-            radius: 3 * widthScale
-            border.width: widthScale
-            border.color: isChanged ? baseTextColor : "#69737c"
             enabled: isChanged
-            Text {
-                id: txtApply
-                objectName: "txtApply"
-                anchors.centerIn: parent
-                text: subApplyButton
-                font.pixelSize: normalFontSize
-                color: isChanged ? baseTextColor : "#69737c"
-            }
-            MouseArea {
-                id: applyMouseArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: recProjectProperties.apply()
-            }
+            text: subApplyButton
+            textObjectName: "txtApply"
+            onClicked: recProjectProperties.apply()
         }
 
-        Rectangle {
+        KitTextButton {
             id: closeBtn
             objectName: "closeBtn"
             z: 1
-            width: 80 * widthScale
-            height: 26 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: buttonCloseHeight
             anchors.bottom: parent.bottom
             anchors.bottomMargin: buttonCloseHeight
-            color: closeMouseArea.containsMouse ? "#536066" : "transparent"
-            radius: 3 * widthScale
-            border.width: widthScale
-            border.color: "white"
-            Text {
-                id: txtClose
-                objectName: "txtClose"
-                anchors.centerIn: parent
-                text: subCloseButton
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-            MouseArea {
-                id: closeMouseArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: recProjectProperties.closeClicked()
-            }
+            text: subCloseButton
+            textObjectName: "txtClose"
+            onClicked: recProjectProperties.closeClicked()
         }
     }
 

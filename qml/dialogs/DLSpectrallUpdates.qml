@@ -74,9 +74,9 @@ Rectangle {
         waitingImage.visible = busy
         txtshowVersion.text = message
         handleBtn.visible = handle
-        txtHandleBtnBtn.text = handleText
+        handleBtn.text = handleText
         cancelBtn.visible = cancel
-        txtbgCancelBtnBtn.text = cancelText
+        cancelBtn.text = cancelText
     }
 
     function changeTranslator() {
@@ -413,72 +413,34 @@ Rectangle {
                 }
             }
 
-            Button {
+            KitTextButton {
                 id: handleBtn
                 objectName: "handleBtn"
+                labelFills: true
                 width: 160 * widthScale
                 height: 40 * heightScale
                 anchors.top: showingMessage.bottom
                 anchors.topMargin: 10
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: false
-                background: Rectangle {
-                    id: bgHandleBtnBtn
-                    objectName: "bgHandleBtnBtn"
-                    color: "transparent"
-                    radius: 3 * widthScale
-                    border.color: "white"
-                    border.width: 1 * widthScale
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: bgHandleBtnBtn.color = "#536066"
-                        onExited: bgHandleBtnBtn.color = "transparent"
-                        onClicked: recSpectrallUpdates.handleClicked()
-                    }
-                }
-                contentItem: Text {
-                    id: txtHandleBtnBtn
-                    objectName: "txtHandleBtnBtn"
-                    color: baseTextColor
-                    font.pixelSize: ultraFontSize
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                fontSize: ultraFontSize
+                textObjectName: "txtHandleBtnBtn"
+                onClicked: recSpectrallUpdates.handleClicked()
             }
 
-            Button {
+            KitTextButton {
                 id: cancelBtn
                 objectName: "cancelBtn"
+                labelFills: true
                 width: handleBtn.width
                 height: handleBtn.height
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 10 * heightScale
-                background: Rectangle {
-                    id: bgCancelBtn
-                    objectName: "bgCancelBtn"
-                    color: "transparent"
-                    radius: 3 * widthScale
-                    border.color: "white"
-                    border.width: 1 * widthScale
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: bgCancelBtn.color = "#536066"
-                        onExited: bgCancelBtn.color = "transparent"
-                        onClicked: recSpectrallUpdates.cancelClicked()
-                    }
-                }
-                contentItem: Text {
-                    id: txtbgCancelBtnBtn
-                    objectName: "txtbgCancelBtnBtn"
-                    color: baseTextColor
-                    font.pixelSize: ultraFontSize
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                fontSize: ultraFontSize
+                textObjectName: "txtbgCancelBtnBtn"
+                onClicked: recSpectrallUpdates.cancelClicked()
             }
         }
     }

@@ -516,61 +516,31 @@ Rectangle {
             handleSize: 10 * widthScale
         }
 
-        Button {
+        KitTextButton {
             id: applyBtn
             objectName: "applyBtn"
+            labelFills: true
             z: 1
-            width: 80 * widthScale
-            height: 26 * heightScale
             anchors.right: closeBtn.left
             anchors.rightMargin: recParentScreen.distanceText
             anchors.top: closeBtn.top
             visible: !recParentScreen.isMinimized
             enabled: recParentScreen.isChanged
-            hoverEnabled: true
-            background: Rectangle {
-                radius: 3 * widthScale
-                color: applyBtn.hovered ? "#536066" : "transparent"
-                border.width: widthScale
-                border.color: recParentScreen.isChanged ? baseTextColor : "#69737c"
-            }
-            contentItem: Text {
-                id: txtApply
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: normalFontSize
-                color: recParentScreen.isChanged ? baseTextColor : "#69737c"
-                text: recParentScreen.subApplyButton
-            }
+            text: recParentScreen.subApplyButton
             onClicked: recParentScreen.apply()
         }
 
-        Button {
+        KitTextButton {
             id: closeBtn
             objectName: "closeBtn"
+            labelFills: true
             z: 1
-            width: 80 * widthScale
-            height: 26 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: recParentScreen.buttonCloseHeight
             anchors.bottom: parent.bottom
             anchors.bottomMargin: recParentScreen.buttonCloseHeight
             visible: !recParentScreen.isMinimized
-            hoverEnabled: true
-            background: Rectangle {
-                radius: 3 * widthScale
-                color: closeBtn.hovered ? "#536066" : "transparent"
-                border.width: widthScale
-                border.color: "white"
-            }
-            contentItem: Text {
-                id: txtClose
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-                text: recParentScreen.subCloseButton
-            }
+            text: recParentScreen.subCloseButton
             onClicked: recParentScreen.onClosing()
         }
     }

@@ -1,0 +1,95 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+// The body the message and confirmation boxes share: a frameless modal
+// window with a red frame, the title in its top band (dragging the band moves
+// the box) and a white area below. What a box declares inside goes into the
+// white area: its message row (named by messageRow) and its buttons. The
+// box grows taller than dialogHeight when its message row needs the room,
+// never narrower or lower than the owner's size.
+CustomModalWindow {
+    id: recMessageBoxFrame
+
+    property string message: settingQML.confirmSure
+    property string title: ""
+    property real dialogWidth: widthScale * 300
+    property real dialogHeight: heightScale * 200
+    // The row holding the icon and the message, for the box's height.
+    property Item messageRow: null
+    // What a click outside the buttons logs.
+    property string outsideClickNote: ""
+
+    readonly property real textSideMargin: 10 * widthScale
+    readonly property real buttonBand: (24 + 12 + 6) * heightScale
+    readonly property real boxHeight: Math.max(dialogHeight, recTitleBar.height
+                                               + (messageRow ? messageRow.height : 0) + 2 * buttonBand)
+
+    default property alias messageArea: recMessageArea.data
+
+    signal accepted()
+    signal rejected()
+
+    visible: true
+    color: "transparent"
+    width: dialogWidth
+    height: boxHeight
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowModal
+    // Blocks the rest of the program while the box is open.
+    modality: Qt.ApplicationModal
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: console.debug(recMessageBoxFrame.outsideClickNote)
+    }
+
+    Rectangle {
+        id: recFrame
+        width: dialogWidth
+        height: boxHeight
+        anchors.centerIn: parent
+        color: "#E74C3C"
+        radius: 5
+
+        Item {
+            id: recTitleBar
+            width: parent.width
+            height: 22 * heightScale
+
+            KitLabel {
+                text: recMessageBoxFrame.title
+                anchors.left: parent.left
+                anchors.leftMargin: 3 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: largeFontSize
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                property point pressPoint: Qt.point(0, 0)
+                onPressed: pressPoint = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: {
+                    if (!pressed)
+                        return
+                    recMessageBoxFrame.x = recMessageBoxFrame.x + (mouse.x - pressPoint.x)
+                    recMessageBoxFrame.y = recMessageBoxFrame.y + (mouse.y - pressPoint.y)
+                    recMessageBoxFrame.requestUpdate()
+                }
+            }
+        }
+
+        Rectangle {
+            id: recMessageArea
+            y: recTitleBar.height
+            width: parent.width
+            height: parent.height - recTitleBar.height
+            color: "white"
+            radius: 5
+
+            Rectangle {
+                width: parent.width
+                height: 5
+                color: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,492 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The General tab of the Project Properties dialog: user access (password,
+// edit function, device list, monitor), the monitor background, the default
+// monitor page and the multi-point receiver switch.
+Item {
+    // The controls the dialog fills and reads.
+    property alias checkBoxBootUpWindow: checkBoxBootUpWindow
+    property alias checkBoxEditFunction: checkBoxEditFunction
+    property alias checkBoxMonitor: checkBoxMonitor
+    property alias checkBoxMultiPoint: checkBoxMultiPoint
+    property alias checkBoxPassword: checkBoxPassword
+    property alias checkBoxUnitList: checkBoxUnitList
+    property alias menuBootUpWindow: menuBootUpWindow
+    property alias rbBGBlack: rbBGBlack
+    property alias rbBGWhite: rbBGWhite
+    property alias recGeneralTab: recGeneralTab
+    property alias rectBoxEditFunction: rectBoxEditFunction
+    property alias rectBoxMonitor: rectBoxMonitor
+    property alias rectBoxUnitList: rectBoxUnitList
+    property alias txtBootUpSelectedItem: txtBootUpSelectedItem
+    property alias txtPasswordSetting: txtPasswordSetting
+
+    Flickable {
+        id: flkGeneralItem
+        objectName: "flkGeneralItem"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentHeight: isMinimized ? 0 : recGeneralTab.height
+
+        Rectangle {
+            id: recGeneralTab
+            objectName: "recGeneralTab"
+            property int bootupindex: 0
+            width: flkGeneralItem.width
+            height: heightOfContent - titleBar.height
+            color: "transparent"
+            clip: true
+
+            onBootupindexChanged: modelData.monitorPageID = bootupindex
+
+            Rectangle {
+                id: recPassWordSetting
+                anchors.fill: parent
+                color: "#3D474C"
+                radius: 3 * widthScale
+
+                Item {
+                    id: generalDescription
+                    objectName: "generalDescription"
+                    width: parent.width * 0.9
+                    height: parent.height * 0.7
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    Text {
+                        id: lblUserAccess
+                        objectName: "lblUserAccess"
+                        x: 0
+                        y: buttonHeight
+                        text: subUserAccess
+                        color: "white"
+                        font.bold: true
+                        font.underline: true
+                        font.pixelSize: largeFontSize
+                    }
+                    Rectangle {
+                        id: rectBoxPassword
+                        x: lblUserAccess.x + 20 * widthScale
+                        y: lblUserAccess.y + lblUserAccess.height + distanceMarginHeight
+                        width: 15 * widthScale
+                        height: 15 * heightScale
+                        color: "transparent"
+                        CustomCheckbox {
+                            id: checkBoxPassword
+                            objectName: "checkBoxPassword"
+                            anchors.centerIn: parent
+                            onCheckedChanged: recProjectProperties.passwordBoxChanged(checked)
+                        }
+                    }
+                    Text {
+                        id: txtPassword
+                        objectName: "txtPassword"
+                        x: rectBoxPassword.x + rectBoxPassword.width + 14 * widthScale
+                        anchors.verticalCenter: rectBoxPassword.verticalCenter
+                        text: subPassword
+                        color: "white"
+                        font.pixelSize: boldFontSize
+                    }
+                    Rectangle {
+                        id: recPassword
+                        objectName: "recPassword"
+                        x: txtPassword.x + txtPassword.width + 100 * widthScale
+                        anchors.verticalCenter: txtPassword.verticalCenter
+                        width: 150 * widthScale
+                        height: baseSmallButtonHeight
+                        color: "transparent"
+                        border.color: "white"
+                        border.width: 1 * widthScale
+                        clip: true
+                        visible: checkBoxPassword.checked
+                        enabled: checkBoxPassword.checked
+                        CustomGiveFocusOnCompleteTextInput {
+                            id: txtPasswordSetting
+                            objectName: "txtPasswordSetting"
+                            anchors.fill: parent
+                            anchors.leftMargin: 5 * widthScale
+                            verticalAlignment: TextInput.AlignVCenter
+                            horizontalAlignment: TextInput.AlignLeft
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                            echoMode: TextInput.Password
+                            maximumLength: 8
+                            validator: RegExpValidator { regExp: /[0-9a-zA-Z]+/ }
+                            onTextChanged: recProjectProperties.passwordTextChanged()
+                            onEditingFinished: recProjectProperties.passwordEditingFinished()
+                        }
+                    }
+                    Text {
+                        id: lblAccessPermission
+                        objectName: "lblAccessPermission"
+                        x: 0
+                        y: txtPassword.y + txtPassword.height + distanceMarginHeight
+                        text: subAccessPermission
+                        color: "white"
+                        font.bold: true
+                        font.underline: true
+                        font.pixelSize: largeFontSize
+                    }
+                    Rectangle {
+                        id: rectBoxEditFunction
+                        objectName: "rectBoxEditFunction"
+                        x: lblAccessPermission.x + 20 * widthScale
+                        y: lblAccessPermission.y + lblAccessPermission.height + distanceMarginHeight
+                        width: 15 * widthScale
+                        height: 15 * heightScale
+                        color: "transparent"
+                        CustomCheckbox {
+                            id: checkBoxEditFunction
+                            objectName: "checkBoxEditFunction"
+                            anchors.centerIn: parent
+                            onCheckedChanged: recProjectProperties.editFunctionChanged(checked)
+                        }
+                    }
+                    Text {
+                        id: txtEditFunction
+                        objectName: "txtEditFunction"
+                        x: txtPassword.x
+                        anchors.verticalCenter: rectBoxEditFunction.verticalCenter
+                        text: subEditFunction
+                        color: "white"
+                        font.pixelSize: boldFontSize
+                    }
+                    Rectangle {
+                        id: rectBoxUnitList
+                        objectName: "rectBoxUnitList"
+                        x: rectBoxEditFunction.x
+                        y: rectBoxEditFunction.y + rectBoxEditFunction.height + distanceMarginHeight
+                        width: 15 * widthScale
+                        height: 15 * heightScale
+                        color: "transparent"
+                        CustomCheckbox {
+                            id: checkBoxUnitList
+                            objectName: "checkBoxUnitList"
+                            anchors.centerIn: parent
+                            onCheckedChanged: recProjectProperties.deviceListChanged(checked)
+                        }
+                        Rectangle {
+                            id: recDisableUnitListCheckbox
+                            objectName: "recDisableUnitListCheckbox"
+                            anchors.fill: parent
+                            color: "gray"
+                            opacity: 0.7
+                            visible: !rectBoxUnitList.enabled
+                            MouseArea { anchors.fill: parent }
+                        }
+                    }
+                    Text {
+                        id: txtDeviceList
+                        objectName: "txtDeviceList"
+                        x: txtPassword.x
+                        anchors.verticalCenter: rectBoxUnitList.verticalCenter
+                        text: subDeviceList
+                        color: rectBoxUnitList.enabled ? "white" : "#69737c"
+                        font.pixelSize: boldFontSize
+                    }
+                    Rectangle {
+                        id: rectBoxMonitor
+                        objectName: "rectBoxMonitor"
+                        x: rectBoxEditFunction.x
+                        y: rectBoxUnitList.y + rectBoxUnitList.height + distanceMarginHeight
+                        width: 15 * widthScale
+                        height: 15 * heightScale
+                        color: "transparent"
+                        CustomCheckbox {
+                            id: checkBoxMonitor
+                            objectName: "checkBoxMonitor"
+                            anchors.centerIn: parent
+                            enabled: false
+                            onCheckedChanged: recProjectProperties.monitorChanged(checked)
+                        }
+                        Rectangle {
+                            id: recDisableMonitorCheckbox
+                            objectName: "recDisableMonitorCheckbox"
+                            anchors.fill: parent
+                            color: "gray"
+                            opacity: 0.7
+                            visible: !rectBoxMonitor.enabled
+                        }
+                    }
+                    Text {
+                        id: txtMonitor
+                        objectName: "txtMonitor"
+                        x: txtPassword.x
+                        anchors.verticalCenter: rectBoxMonitor.verticalCenter
+                        text: subMonitor
+                        color: rectBoxMonitor.enabled ? "white" : "#69737c"
+                        font.pixelSize: boldFontSize
+                    }
+
+                    Rectangle {
+                        id: recBGColorSetting
+                        objectName: "recBGColorSetting"
+                        x: lblAccessPermission.x + 10 * widthScale
+                        y: txtMonitor.y + txtMonitor.height + distanceMarginHeight / 2
+                        width: parent.width / 2
+                        height: 20 * widthScale
+                        color: "transparent"
+                        enabled: rectBoxMonitor.enabled && !checkBoxUnitList.checked
+
+                        Column {
+                            anchors.fill: parent
+                            RadioButton {
+                                id: rbBGBlack
+                                objectName: "rbBGBlack"
+                                x: txtMonitor.x + txtMonitor.width - 50 * widthScale
+                                height: recBGColorSetting.height
+                                checked: true
+                                opacity: recBGColorSetting.enabled ? 1 : 0.3
+                                text: subBlackRadioButton
+                                font.pixelSize: normalFontSize
+                                indicator: Rectangle {
+                                    implicitWidth: 15 * heightScale
+                                    implicitHeight: 15 * heightScale
+                                    x: rbBGBlack.leftPadding
+                                    y: rbBGBlack.height / 2 - height / 2
+                                    radius: width / 2
+                                    color: "transparent"
+                                    border.color: cl
+                                    border.width: 1 * widthScale
+                                    Rectangle {
+                                        width: parent.height * 2 / 5
+                                        height: width
+                                        anchors.centerIn: parent
+                                        radius: height / 2
+                                        color: cl
+                                        visible: rbBGBlack.checked
+                                    }
+                                }
+                                contentItem: Text {
+                                    leftPadding: rbBGBlack.indicator.width + rbBGBlack.spacing
+                                    text: rbBGBlack.text
+                                    font: rbBGBlack.font
+                                    color: baseTextColor
+                                    opacity: rbBGBlack.enabled ? 1 : 0.3
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                onClicked: recProjectProperties.chooseBackground(false)
+                            }
+                            RadioButton {
+                                id: rbBGWhite
+                                objectName: "rbBGWhite"
+                                x: txtMonitor.x + txtMonitor.width - 50 * widthScale
+                                height: recBGColorSetting.height
+                                opacity: recBGColorSetting.enabled ? 1 : 0.3
+                                text: subWhiteRadioButton
+                                font.pixelSize: normalFontSize
+                                indicator: Rectangle {
+                                    implicitWidth: 15 * heightScale
+                                    implicitHeight: 15 * heightScale
+                                    x: rbBGWhite.leftPadding
+                                    y: rbBGWhite.height / 2 - height / 2
+                                    radius: width / 2
+                                    color: "transparent"
+                                    border.color: cl
+                                    border.width: 1 * widthScale
+                                    Rectangle {
+                                        width: parent.height * 2 / 5
+                                        height: width
+                                        anchors.centerIn: parent
+                                        radius: height / 2
+                                        color: cl
+                                        visible: rbBGWhite.checked
+                                    }
+                                }
+                                contentItem: Text {
+                                    leftPadding: rbBGWhite.indicator.width + rbBGWhite.spacing
+                                    text: rbBGWhite.text
+                                    font: rbBGWhite.font
+                                    color: baseTextColor
+                                    opacity: rbBGWhite.enabled ? 1 : 0.3
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                                onClicked: recProjectProperties.chooseBackground(true)
+                            }
+                        }
+                    }
+
+                    Text {
+                        id: lblBootUpWindow
+                        objectName: "lblBootUpWindow"
+                        x: 0
+                        y: recBGColorSetting.y + recBGColorSetting.height + 1.5 * distanceMarginHeight
+                        text: subBootUpWindow
+                        color: "white"
+                        font.bold: true
+                        font.underline: true
+                        font.pixelSize: largeFontSize
+                    }
+                    Rectangle {
+                        id: rectBoxBootUpWindow
+                        objectName: "rectBoxBootUpWindow"
+                        x: lblBootUpWindow.x + 20 * widthScale
+                        y: lblBootUpWindow.y + lblBootUpWindow.height + distanceMarginHeight
+                        width: 15 * widthScale
+                        height: 15 * heightScale
+                        color: "transparent"
+                        enabled: rectBoxMonitor.enabled && checkBoxMonitor.checked && !checkBoxUnitList.checked
+                        CustomCheckbox {
+                            id: checkBoxBootUpWindow
+                            objectName: "checkBoxBootUpWindow"
+                            anchors.centerIn: parent
+                            onCheckedChanged: recProjectProperties.bootUpBoxChanged(checked)
+                        }
+                        Rectangle {
+                            id: recDisableBootUpWindowCheckbox
+                            objectName: "recDisableBootUpWindowCheckbox"
+                            anchors.fill: parent
+                            color: "gray"
+                            opacity: 0.7
+                            visible: !rectBoxBootUpWindow.enabled && !isLockScreen
+                        }
+                    }
+                    Text {
+                        id: txtBootUp
+                        objectName: "txtBootUp"
+                        x: txtPassword.x
+                        anchors.verticalCenter: rectBoxBootUpWindow.verticalCenter
+                        text: subBootUp
+                        color: rectBoxBootUpWindow.enabled ? "white" : "#69737c"
+                        font.pixelSize: boldFontSize
+                    }
+                    Rectangle {
+                        id: recBootUpSelectedItem
+                        objectName: "recBootUpSelectedItem"
+                        x: recPassword.x
+                        anchors.verticalCenter: rectBoxBootUpWindow.verticalCenter
+                        width: recPassword.width
+                        height: baseSmallButtonHeight
+                        enabled: checkBoxBootUpWindow.checked && rectBoxBootUpWindow.enabled
+                        color: enabled ? "#3D474C" : "gray"
+                        border.color: "white"
+                        border.width: 1 * widthScale
+                        radius: 2 * widthScale
+                        Text {
+                            id: txtBootUpSelectedItem
+                            objectName: "txtBootUpSelectedItem"
+                            x: 10 * widthScale
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: baseTextColor
+                            font.pixelSize: normalFontSize
+                        }
+                        Rectangle {
+                            id: recDropdownButton
+                            anchors.right: parent.right
+                            width: 20 * widthScale
+                            height: parent.height
+                            color: "transparent"
+                            radius: 2 * widthScale
+                            Image {
+                                id: imgDropdownButton
+                                anchors.centerIn: parent
+                                width: parent.width / 2
+                                height: width
+                                fillMode: Image.PreserveAspectFit
+                                source: "qrc:/resource/Open_Unit.png"
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: recProjectProperties.openBootUpMenu()
+                        }
+                    }
+                    Menu {
+                        id: menuBootUpWindow
+                        objectName: "menuBootUpWindow"
+                        x: recPassword.x
+                        y: recBootUpSelectedItem.y + recBootUpSelectedItem.height
+                        width: contentItem.width
+                        height: contentItem.height
+                        padding: 0
+                        background: Rectangle { color: "transparent" }
+                        contentItem: Rectangle {
+                            id: recComboboxBootUpWindow
+                            width: recPassword.width
+                            height: lvComboboxBootUp.height
+                            color: "transparent"
+                            clip: true
+                            ListView {
+                                id: lvComboboxBootUp
+                                objectName: "lvComboboxBootUp"
+                                width: parent.width
+                                height: baseSmallButtonHeight * count
+                                boundsBehavior: Flickable.StopAtBounds
+                                model: recProjectProperties.monitorArray ? recProjectProperties.monitorArray : []
+                                delegate: Rectangle {
+                                    objectName: "bootUpRow" + index
+                                    width: lvComboboxBootUp.width
+                                    height: baseSmallButtonHeight
+                                    color: bootUpRowArea.containsMouse ? "#7da7b2" : "#ffffff"
+                                    Text {
+                                        x: 10 * widthScale
+                                        width: parent.width - 10 * widthScale
+                                        height: parent.height
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: modelData.pageName
+                                        color: "#6d6d6d"
+                                        font.pixelSize: normalFontSize
+                                    }
+                                    MouseArea {
+                                        id: bootUpRowArea
+                                        anchors.fill: parent
+                                        hoverEnabled: true
+                                        onClicked: recProjectProperties.chooseBootUpPage(modelData, index)
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    Text {
+                        id: lblMultiPoint
+                        objectName: "lblMultiPoint"
+                        x: 0
+                        y: txtBootUp.y + txtBootUp.height + distanceMarginHeight
+                        text: sublblMultiPoint
+                        color: "white"
+                        font.bold: true
+                        font.underline: true
+                        font.pixelSize: largeFontSize
+                        opacity: 0.3
+                    }
+                    Rectangle {
+                        id: rectBoxMultiPoint
+                        objectName: "rectBoxMultiPoint"
+                        x: lblMultiPoint.x + 20 * widthScale
+                        y: lblMultiPoint.y + lblMultiPoint.height + distanceMarginHeight
+                        width: 15 * widthScale
+                        height: 15 * heightScale
+                        color: "transparent"
+                        opacity: 0.3
+                        enabled: false
+                        CustomCheckbox {
+                            id: checkBoxMultiPoint
+                            objectName: "checkBoxMultiPoint"
+                            anchors.centerIn: parent
+                            onCheckedChanged: recProjectProperties.multiPointChanged(checked)
+                        }
+                    }
+                    Text {
+                        id: txtMultiPoint
+                        objectName: "txtMultiPoint"
+                        x: txtPassword.x
+                        anchors.verticalCenter: rectBoxMultiPoint.verticalCenter
+                        text: subtxtMultiPoint
+                        color: "white"
+                        font.pixelSize: boldFontSize
+                        opacity: 0.3
+                    }
+                }
+            }
+        }
+    }
+    CustomScrollbar {
+        anchors.right: parent.right
+        height: parent.height
+        flickable: flkGeneralItem
+        handleSize: 10 * widthScale
+    }
+}
