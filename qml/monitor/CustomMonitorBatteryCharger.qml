@@ -5,55 +5,19 @@ import QtQuick 2.15
 // pop-up with the network data at the tile's right. The host binds a monitor
 // record's values to the properties below and answers editLedStatus; the
 // label is shown only (no label edit reaches the charger from here).
-Rectangle {
+MonitorChargerPanelBase {
     id: recMonitorBatteryCharger
 
-    // ---- Constants ----
-    readonly property real def_BATT_TYPE_LION: 0
-    readonly property real def_BATT_TYPE_NIMH: 1
-    readonly property real def_CHARGER_STATUS_UNCONNECTED: 0
-    readonly property real def_CHARGER_STATUS_CONNECTED: 1
-    readonly property real def_CHARGER_ERR_STATUS_OK: 0
-    readonly property real def_CHARGER_ERR_STATUS_NG: 1
-    readonly property real def_PORT_STATUS_UNINSTALLED_MIC: 0
-    readonly property real def_PORT_STATUS_INSTALLED_MIC: 1
-    readonly property real def_PORT_CHARGER_CHARGING: 0
-    readonly property real def_PORT_CHARGER_COMPLETED: 1
-    readonly property real def_PORT_ERR_STATUS_OK: 0
-    readonly property real def_PORT_ERR_STATUS_NG: 1
-
-    readonly property var chargingStatus: ["", qsTr("Charging..."), qsTr("Complete!"), qsTr("Charging Error"), qsTr("No Tx")]
-    readonly property var chargingIconStatus: ["", "qrc:/resource/Batt_Charging.png", "qrc:/resource/Batt_Complete.png",
+    chargingIconStatus: ["", "qrc:/resource/Batt_Charging.png", "qrc:/resource/Batt_Complete.png",
         "qrc:/resource/Batt_ChargingErr.png", "qrc:/resource/Batt_NoTx.png"]
-    readonly property var chargingIconBlackStatus: ["", "qrc:/resource/CHG_Charging_WhiteBack.png",
+    chargingIconBlackStatus: ["", "qrc:/resource/CHG_Charging_WhiteBack.png",
         "qrc:/resource/CHG_Complete_WhiteBack.png", "qrc:/resource/CHG_Error_WhiteBack.png",
         "qrc:/resource/CHG_NoTx_WhiteBack.png"]
 
     // ---- Bound by the host ----
-    property string modelName: qsTr("Model name")
-    property string chargerName: qsTr("Handheld MIC 01")
-    property int chargerNo: 1
-    property bool isPrimaryCharger: false
-    property int numOfConnectedCharger: 0
-    property int chargerStatus: def_CHARGER_STATUS_UNCONNECTED
-    property int chargerErrStatus: def_CHARGER_ERR_STATUS_NG
     property alias portInfo: lstBatteryPort.model
-    property bool ledStatus: false
-    property bool pinStatus: false
-    property bool popupStatus: false
-    property int deviceId: 10
-    property string ipAddressValue: "192.168.1.11"
-    property string subnetMaskValue: "255.255.255.255"
-    property string macAddressValue: "04:A3:43:5F:43:ab"
-    property bool remoteNotification: true
-    property bool devicePowerStatus: true
-    property bool remoteChargeRateNotification: true
-    property bool remoteChargeTimeNotification: true
-    property bool reloadPage: false
-    // No host sets another battery type: the NiMH rows below stay hidden.
-    property int batt_type: def_BATT_TYPE_LION
+    devicePowerStatus: true
     property bool isSimple: false
-    property bool txInfoVisible: false
     property int heightStoreT: 220 * heightScale
 
     // NiMH placeholder values (never shown, see batt_type).
@@ -62,56 +26,17 @@ Rectangle {
     property int cycleValuePort1: 4
     property int fatigueValuePort1: 40
 
-    // ---- Modes and colours ----
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
-    property bool isLimitMode: appController.checkLimitMode()
-    property int bgColor: windowMonitorSetting.bgColor
-    readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
-    // Every background choice other than 0 is the light one.
-    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : "#202A32"
-    property string textmainColor: isOnlyMonitor ? (bgColor == 0 ? "white" : "black") : baseTextColor
-    property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
-    property string ledStatusColor: "#ffee58"
+    // ---- Colours of the pop-up and the NiMH rows ----
     property string borderPopupColor: "#171F24"
     property string popupColor: "#54707F"
     property string popupTextColor: "#B8C4CA"
     property string batteryColor: "#66BB6A"
 
-    signal editLedStatus(bool aLedStatus)
-    signal editChargerLabel(string aNewLabel)
-
     width: 110 * widthScale
     height: colMonitorContent.height + recMonitorItemHeader.height + 10 * heightScale
-    color: mainColor
-
-    function refreshPage() {
-        txInfoVisible = true
-    }
 
     function rollbackChargerlabel() {
         txtUserDefine.text = Qt.binding(function () { return recMonitorBatteryCharger.chargerName })
-    }
-
-    function setDisplayPopupIP(flag) {
-        popupStatus = flag
-    }
-
-    function getIndexChargerPortStatus(portStatus, portErrStatus, portChargeStatus) {
-        if (portStatus === def_PORT_STATUS_INSTALLED_MIC) {
-            if (portErrStatus === def_PORT_ERR_STATUS_OK)
-                return portChargeStatus === def_PORT_CHARGER_CHARGING ? 1 : 2
-            return 3
-        }
-        return portErrStatus === def_PORT_ERR_STATUS_NG ? 3 : 4
-    }
-
-    function portText(record) {
-        return chargingStatus[getIndexChargerPortStatus(record.portStatus, record.errStatus, record.chargerStatus)]
-    }
-
-    function portImage(record) {
-        var index = getIndexChargerPortStatus(record.portStatus, record.errStatus, record.chargerStatus)
-        return isLightScheme ? chargingIconBlackStatus[index] : chargingIconStatus[index]
     }
 
     function changeTranslator() {
@@ -121,43 +46,11 @@ Rectangle {
         txtMacAddress.text = qsTr("Mac Address")
     }
 
-    function getTextColor() {
-        return remoteNotification ? textmainColor : "#969696"
-    }
-
-    // Texts on the black bay headers: the black text of the light scheme would not show there.
-    function getHeaderTextColor() {
-        return remoteNotification ? (isLightScheme ? "white" : textmainColor) : "#969696"
-    }
-
-    function refreshModes() {
-        isLimitMode = appController.checkLimitMode()
-        isOnlyMonitor = appController.checkOnlyMonitor()
-    }
-
-    function modelText() {
-        return isPrimaryCharger ? modelName : settingQML.getSubModelFromModelName(modelName)
-    }
-
-    function connectionText() {
-        return isPrimaryCharger ? numOfConnectedCharger + qsTr(" Charger linked") : " "
-    }
-
-    function clickLed() {
-        if (!isLimitMode)
-            editLedStatus(ledStatus)
-    }
-
-    onReloadPageChanged: refreshPage()
     Component.onCompleted: changeTranslator()
 
     Connections {
         target: appController
         function onLanguageChanged() { recMonitorBatteryCharger.changeTranslator() }
-        function onPreferenceChanged() { recMonitorBatteryCharger.refreshModes() }
-        function onRefreshProjectWhenNewProject() { recMonitorBatteryCharger.refreshModes() }
-        function onRefreshOpenProjectChanged() { recMonitorBatteryCharger.refreshModes() }
-        function onRefreshSwitchToFullMode() { recMonitorBatteryCharger.refreshModes() }
     }
 
     Rectangle {
@@ -202,32 +95,15 @@ Rectangle {
                 radius: 3 * heightScale
                 clip: true
 
-                Rectangle {
+                MonitorChargerLed {
                     id: btnLED
-                    objectName: "btnLED"
                     height: 15 * heightScale
-                    width: height
-                    radius: height / 2
                     x: 5 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    enabled: !recMonitorBatteryCharger.isLimitMode
-                    border.width: 2 * widthScale
-                    border.color: recMonitorBatteryCharger.isLimitMode ? "#69737c" : "#ffffff"
-
-                    Rectangle {
-                        objectName: "ledFill"
-                        width: parent.width - parent.border.width
-                        height: parent.height - parent.border.width
-                        radius: height / 2
-                        anchors.centerIn: parent
-                        color: recMonitorBatteryCharger.ledStatus ? recMonitorBatteryCharger.ledStatusColor : "transparent"
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: recMonitorBatteryCharger.clickLed()
-                    }
+                    lit: recMonitorBatteryCharger.ledStatus
+                    limited: recMonitorBatteryCharger.isLimitMode
+                    litColor: recMonitorBatteryCharger.ledStatusColor
+                    onClicked: recMonitorBatteryCharger.clickLed()
                 }
 
                 Text {
@@ -273,31 +149,13 @@ Rectangle {
                     radius: 3 * heightScale
                     clip: true
 
-                    // Display only: it takes no focus, so no label change is ever raised.
-                    Text {
+                    MonitorChargerName {
                         id: txtUserDefine
-                        objectName: "txtUserDefine"
-                        signal keyPressed(var event)
-
-                        function chgChargerName() {
-                            if (text !== recMonitorBatteryCharger.chargerName)
-                                recMonitorBatteryCharger.editChargerLabel(text)
-                        }
-
                         width: parent.width
                         anchors.verticalCenter: parent.verticalCenter
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        font.pixelSize: normalFontSize
                         color: recMonitorBatteryCharger.getTextColor()
-                        text: recMonitorBatteryCharger.chargerName
-                        Keys.onPressed: keyPressed(event)
-                        onKeyPressed: {
-                            if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
-                                chgChargerName()
-                        }
-                        onFocusChanged: chgChargerName()
-                        onActiveFocusChanged: chgChargerName()
+                        chargerName: recMonitorBatteryCharger.chargerName
+                        onEdited: recMonitorBatteryCharger.editChargerLabel(label)
                     }
                 }
 
@@ -361,23 +219,13 @@ Rectangle {
                     radius: 3 * heightScale
                     visible: lstBatteryPort.visible
 
-                    Rectangle {
+                    MonitorSectionHeader {
                         id: recLIONPort1Header
                         anchors.top: parent.top
-                        width: parent.width
-                        height: baseButtonHeight / 2
-                        color: "black"
-                        radius: 3 * heightScale
-
-                        Text {
-                            objectName: "txtLIONPort1Label"
-                            anchors.fill: parent
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.pixelSize: normalSmallFontSize
-                            color: recMonitorBatteryCharger.getHeaderTextColor()
-                            text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
-                        }
+                        label.objectName: "txtLIONPort1Label"
+                        label.font.pixelSize: normalSmallFontSize
+                        label.color: recMonitorBatteryCharger.getHeaderTextColor()
+                        label.text: settingQML.formatDisplayDecimal(modelData.portNumber, 2)
                     }
 
                     Rectangle {
@@ -436,17 +284,10 @@ Rectangle {
                     color: recMonitorBatteryCharger.modelColor
                     radius: 3 * heightScale
 
-                    Rectangle {
+                    MonitorSectionHeader {
                         id: recPort1Header
-                        width: parent.width
-                        height: baseButtonHeight / 2
-                        color: "black"
-                        radius: 3 * heightScale
-                        Text {
-                            anchors.centerIn: parent
-                            font.pixelSize: smallFontSize
-                            color: recMonitorBatteryCharger.getTextColor()
-                        }
+                        centred: true
+                        label.color: recMonitorBatteryCharger.getTextColor()
                     }
 
                     Rectangle {

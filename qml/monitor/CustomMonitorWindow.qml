@@ -52,8 +52,9 @@ Rectangle {
     // The settings window flips these; a host without them reads false.
     property bool isSave: windowMonitorSetting.isSave === true
     property bool isRevert: windowMonitorSetting.isRevert === true
-    property int screenW: recMonitorListArea.width
-    property int screenH: recMonitorListArea.height
+    // The page area's size, followed by the area's size handlers below.
+    property int screenW: 0
+    property int screenH: 0
     property var zLayer: [0, 1, 2, 3]
     property int itemPressed: 0
     property bool isCtrA: false
@@ -76,6 +77,23 @@ Rectangle {
     property bool bootUpPageReading: false
     // The one delete question open on this view, null when none.
     property var deleteQuestion: null
+
+    // Parts of the tool strip that the steps below read and translate.
+    property alias txtMonitorGroupSetting: menuEditGroupPopup.txtMonitorGroupSetting
+    property alias txtNameG: menuEditGroupPopup.txtNameG
+    property alias ftInputG: menuEditGroupPopup.ftInputG
+    property alias txtColor: menuEditGroupPopup.txtColor
+    property alias recClolor: menuEditGroupPopup.recClolor
+    property alias txtBtnOKG: menuEditGroupPopup.txtBtnOKG
+    property alias rbTagsAnd: tagList.rbTagsAnd
+    property alias rbTagsOr: tagList.rbTagsOr
+    property alias rpListTag: tagList.rpListTag
+    property alias txtSelectTag: tagList.txtSelectTag
+    property alias txttag: tagList.txttag
+    property alias txtSort: sort.txtSort
+    property alias lvMonitorPopup: pages.lvMonitorPopup
+    property alias txtMonitorChoosen: pages.txtMonitorChoosen
+    property alias txtPages: pages.txtPages
 
     // ---- Active rule and selection ----
     function isActiveView() {
@@ -209,7 +227,7 @@ Rectangle {
         rbTagsOr.text = qsTr("or")
         mtGroupPopup = qsTr("Group")
         mtUnGroupPopup = qsTr("Delete group")
-        txtBtnGroup.text = qsTr("Group")
+        groupBtn.text = qsTr("Group")
         mtPreferencesPopup = qsTr("System Settings (Preferences)")
         mtSwitchFullSimplePopup = qsTr("Display (Full/Simple)")
         txtAlertText.text = qsTr("Alert")
@@ -577,604 +595,8 @@ Rectangle {
     Component {
         id: groupDelegate
 
-        Rectangle {
+        MonitorGroupPanel {
             id: groupItem
-            objectName: "groupItem" + modelData.id
-
-            property var record: modelData
-            property bool isSimple: modelData.isSimple
-            property bool groupPinStatus: false
-            property bool isShowIp: false
-            property bool delegateGroupList: isDataGroupList
-            readonly property bool hasHeader: channelItem.count > 1
-
-            // Toggles the simple display of the whole group.
-            function simplify() {
-                console.debug("CustomMonitorWindow: simplify group " + modelData.id)
-                modelData.isSimple = !modelData.isSimple
-            }
-
-            x: modelData.xTmpPos
-            y: modelData.yTmpPos
-            z: getLayer(modelData.id, groupPinStatus, isShowIp)
-            width: (monitorDisplayDirection ? channel.width : groupColumn.width) + 2
-            height: groupColumn.height
-            color: modelData.groupColor
-            radius: widthScale * 3
-            visible: modelData.isVisible
-
-            onDelegateGroupListChanged: {
-                x = modelData.xTmpPos
-                y = modelData.yTmpPos
-                visible = modelData.isVisible
-                channelItem.model = modelData.channelList
-                txtGroupName.text = modelData.groupName
-                txtGroupNameHorizontal.text = modelData.groupName
-                channel.columns = modelData.numCol
-                channel.rows = modelData.numRow
-                color = modelData.groupColor
-            }
-
-            // A panel destroyed while pressed (a reload) never sees its
-            // release: the page must not stay unscrollable.
-            Component.onDestruction: {
-                if (groupMouse.pressed)
-                    flickMonitorList.interactive = true
-            }
-
-            MouseArea {
-                id: groupMouse
-                objectName: "groupMouse"
-                property var clickPos: Qt.point(0, 0)
-                anchors.fill: parent
-                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                onPressed: groupPressed(groupItem, groupMouse, mouse)
-                onPositionChanged: groupDragged(groupItem, groupMouse, mouse)
-                onReleased: groupReleased(groupItem)
-                onCanceled: groupReleased(groupItem)
-                onClicked: groupClicked(groupItem, mouse, mnuGroup, mnuUnGroup, mnuSetting)
-                onDoubleClicked: {
-                    console.debug("CustomMonitorWindow: double click on group " + modelData.id)
-                    if (mouse.button === Qt.LeftButton)
-                        modelData.isSimple = !modelData.isSimple
-                }
-            }
-
-            Rectangle {
-                id: groupColumn
-                objectName: "groupColumn"
-                anchors.top: parent.top
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: "transparent"
-                width: (groupItemHeaderHorizontal.visible ? groupItemHeaderHorizontal.width : 0) + channel.width
-                height: (groupItemHeader.visible ? groupItemHeader.height : 0) + channel.height
-
-                Rectangle {
-                    id: groupItemHeader
-                    objectName: "groupItemHeader"
-                    visible: groupItem.hasHeader && monitorDisplayDirection
-                    width: visible ? groupColumn.width : 0
-                    height: visible ? heightScale * 24 : 0
-                    color: "transparent"
-
-                    clip: true
-
-                    Text {
-                        id: txtGroupName
-                        objectName: "txtGroupName"
-                        width: channelItem.count === 2 ? parent.width - 30 * widthScale : parent.width
-                        height: parent.height
-                        padding: 2 * widthScale
-                        text: modelData.groupName
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize * 1.2
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        clip: true
-                    }
-
-                    Image {
-                        id: imgEditGroup
-                        objectName: "imgEditGroup"
-                        visible: groupItem.hasHeader
-                        source: "qrc:/resource/MonitorConfig.png"
-                        fillMode: Image.PreserveAspectFit
-                        height: parent.height / 2
-                        width: height
-                        anchors.right: parent.right
-                        anchors.rightMargin: 10 * heightScale
-                        anchors.verticalCenter: parent.verticalCenter
-
-                        MouseArea {
-                            objectName: "editGroupArea"
-                            anchors.fill: parent
-                            onClicked: prepareEditGroup(modelData)
-                        }
-                    }
-                }
-
-                Rectangle {
-                    id: groupItemHeaderHorizontal
-                    objectName: "groupItemHeaderHorizontal"
-                    visible: groupItem.hasHeader && !monitorDisplayDirection
-                    width: visible ? heightScale * 24 : 0
-                    height: visible ? groupColumn.height : 0
-                    color: "transparent"
-
-                    clip: true
-
-                    Text {
-                        id: txtGroupNameHorizontal
-                        objectName: "txtGroupNameHorizontal"
-                        readonly property bool twoTiles: channelItem.count === 2
-                        width: twoTiles ? parent.height - 30 * heightScale : parent.height
-                        height: parent.width
-                        x: twoTiles ? 30 - parent.height / 2 : parent.width / 2 - parent.height / 2
-                        y: twoTiles ? parent.height / 2 - parent.width / 4 : parent.height / 2 - parent.width / 2
-                        rotation: -90
-                        padding: 2 * widthScale
-                        text: modelData.groupName
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize * 1.2
-                        horizontalAlignment: Text.AlignLeft
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        clip: true
-                    }
-
-                    Image {
-                        id: imgEditGroupHorizontal
-                        objectName: "imgEditGroupHorizontal"
-                        visible: groupItem.hasHeader
-                        source: "qrc:/resource/MonitorConfig.png"
-                        fillMode: Image.PreserveAspectFit
-                        width: parent.width / 2
-                        height: width
-                        anchors.top: parent.top
-                        anchors.topMargin: 10 * heightScale
-                        anchors.horizontalCenter: parent.horizontalCenter
-
-                        MouseArea {
-                            objectName: "editGroupHorizontalArea"
-                            anchors.fill: parent
-                            onClicked: prepareEditGroup(modelData)
-                        }
-                    }
-                }
-
-                // ---- Group menus ----
-                Menu {
-                    id: mnuGroup
-                    objectName: "mnuGroup"
-                    x: 100
-                    y: 100
-                    width: 75 * widthScale
-                    height: baseSmallRowHeight
-                    padding: 0
-                    background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-                    MenuItem {
-                        height: baseSmallRowHeight
-                        contentItem: Button {
-                            id: btnGroupPopup
-                            objectName: "btnGroupPopup"
-                            width: 75 * widthScale
-                            height: baseSmallRowHeight
-                            hoverEnabled: true
-                            text: mtGroupPopup
-                            font.pixelSize: normalFontSize
-                            background: Rectangle {
-                                color: "white"
-                                radius: 3 * widthScale
-                                Rectangle {
-                                    anchors.fill: parent
-                                    radius: 3 * widthScale
-                                    color: "#80000000"
-                                    visible: btnGroupPopup.hovered
-                                }
-                            }
-                            onClicked: {
-                                prepareCreateGroup(false)
-                                mnuGroup.visible = false
-                            }
-                        }
-                    }
-                }
-
-                Menu {
-                    id: mnuUnGroup
-                    objectName: "mnuUnGroup"
-                    x: 100
-                    y: 100
-                    width: 85 * widthScale
-                    height: baseSmallRowHeight
-                    padding: 0
-                    background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-                    MenuItem {
-                        height: baseSmallRowHeight
-                        contentItem: Button {
-                            id: btnUnGroupPopup
-                            objectName: "btnUnGroupPopup"
-                            width: 85 * widthScale
-                            height: baseSmallRowHeight
-                            hoverEnabled: true
-                            text: mtUnGroupPopup
-                            font.pixelSize: normalFontSize
-                            background: Rectangle {
-                                color: "white"
-                                radius: 3 * widthScale
-                                Rectangle {
-                                    anchors.fill: parent
-                                    radius: 3 * widthScale
-                                    color: "#80000000"
-                                    visible: btnUnGroupPopup.hovered
-                                }
-                            }
-                            onClicked: {
-                                mnuUnGroup.visible = false
-                                ungroupGroup(modelData)
-                            }
-                        }
-                    }
-                }
-
-                Menu {
-                    id: mnuSetting
-                    objectName: "mnuSetting"
-                    x: 100
-                    y: 100
-                    width: 200 * widthScale
-                    height: 2 * baseSmallRowHeight
-                    padding: 0
-                    background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-                    MenuItem {
-                        height: baseSmallRowHeight
-                        contentItem: Rectangle {
-                            id: recPreferencesEntry
-                            objectName: "preferencesEntry"
-                            width: mnuSetting.width
-                            height: baseSmallRowHeight
-                            radius: 3 * widthScale
-                            color: "white"
-                            clip: true
-                            enabled: !isLimitMode
-                            opacity: isLimitMode ? 0.3 : 1.0
-
-                            Text {
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                text: mtPreferencesPopup
-                                color: "#373737"
-                                font.pixelSize: normalFontSize
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: recPreferencesEntry.color = "#7da7b2"
-                                onExited: recPreferencesEntry.color = "white"
-                                onClicked: {
-                                    console.debug("CustomMonitorWindow: preferences from a group")
-                                    windowPreferencesScreen.visible = true
-                                    windowPreferencesScreen.raise()
-                                    windowPreferencesScreen.requestActivate()
-                                    mnuSetting.visible = false
-                                }
-                            }
-                        }
-                    }
-
-                    MenuItem {
-                        height: baseSmallRowHeight
-                        contentItem: Rectangle {
-                            id: recSimpleEntry
-                            objectName: "simpleEntry"
-                            width: mnuSetting.width
-                            height: baseSmallRowHeight
-                            radius: 3 * widthScale
-                            color: "white"
-                            clip: true
-
-                            Text {
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                text: mtSwitchFullSimplePopup
-                                color: "#373737"
-                                font.pixelSize: normalFontSize
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: recSimpleEntry.color = "#80000000"
-                                onExited: recSimpleEntry.color = "white"
-                                onClicked: {
-                                    console.debug("CustomMonitorWindow: full/simple display")
-                                    groupItem.simplify()
-                                    mnuSetting.visible = false
-                                    appController.signalChangeIsFocusOnMonitor()
-                                }
-                            }
-                        }
-                    }
-                }
-
-                Grid {
-                    id: channel
-                    objectName: "channel"
-                    spacing: 0
-                    columns: modelData.numCol
-                    rows: modelData.numRow
-                    flow: monitorDisplayDirection ? Grid.LeftToRight : Grid.TopToBottom
-                    anchors.top: (groupItem.hasHeader && !monitorDisplayDirection) ? groupColumn.top
-                                                                                    : groupItemHeader.bottom
-                    anchors.left: (groupItem.hasHeader && !monitorDisplayDirection)
-                                  ? groupItemHeaderHorizontal.right : groupColumn.left
-
-                    Repeater {
-                        id: channelItem
-                        objectName: "channelItem"
-                        property int groupid: modelData.id
-                        model: modelData.channelList
-                        // A tile: four panel documents, one of them shown.
-                        delegate: Rectangle {
-                            id: tileCell
-                            objectName: "tile" + index
-
-                            property var lstTypeMonitorChannel: [idVerticalChannel, idHorizontalChannel, idBatterycharge,
-                                                                 idHorizontalBatterycharge]
-
-                            width: channelLoader.width
-                            height: channelLoader.height
-                            visible: modelData.isVisible
-
-                            // Hover hints only: every press and click goes to the group panel.
-                            MouseArea {
-                                objectName: "tileHover"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                propagateComposedEvents: true
-                                onEntered: tileHint(modelData)
-                                onExited: settingQML.setNaviddefault()
-                                onPressed: mouse.accepted = false
-                                onReleased: mouse.accepted = false
-                                onClicked: mouse.accepted = false
-                                onDoubleClicked: mouse.accepted = false
-                                onPositionChanged: mouse.accepted = false
-                            }
-
-                            // Each tile follows a change of the group's simple display.
-                            Connections {
-                                target: groupItem
-                                function onIsSimpleChanged() {
-                                    changeSelectedStatus(channelItem.groupid)
-                                }
-                            }
-
-                            Item {
-                                id: channelLoader
-                                objectName: "channelLoader"
-
-                                property string channelName: modelData.channelName
-                                property string modelName: modelData.modelName
-                                property string bandName: modelData.bandName
-                                property string groupNum: modelData.groupNum
-                                property string channelNum: modelData.channelNum
-                                property string chargerName: modelData.chargerName
-                                property bool pinStatus: modelData.pinStatus
-                                property bool ledStatus: modelData.ledStatus
-                                property bool isPrimaryCharger: modelData.isPrimaryCharger
-                                property bool remoteChargeRateNotification: modelData.remoteChargeRateNotification
-                                property bool remoteChargeTimeNotification: modelData.remoteChargeTimeNotification
-                                property int deviceNwID: modelData.deviceNwID
-                                property int rxValueA: modelData.rxValueA
-                                property int audioValue: modelData.audioValue
-                                property int audioMute: modelData.audioMute
-                                property int rxValueB: modelData.rxValueB
-                                property int micStatus: modelData.micStatus
-                                property int lock: modelData.lock
-                                property int hpf: modelData.hpf
-                                property int rfPower: modelData.rfPower
-                                property int battRemain: modelData.battRemain
-                                property int gain: modelData.gain
-                                property int toneEnable: modelData.toneEnable
-                                property int toneDataEnable: modelData.toneDataEnable
-                                property int antSelected: modelData.antSelected
-                                property int chargerNo: modelData.chargerNo
-                                property int numOfConnectedCharger: modelData.numOfConnectedCharger
-                                property int chargerStatus: modelData.chargerStatus
-                                property int chargerErrStatus: modelData.chargerErrStatus
-                                property var chargerPortLst: modelData.chargerPortLst
-                                property bool matchedStatus: modelData.matchedStatus
-                                property bool remoteNotification: modelData.remoteNotification
-                                property bool devicePowerStatus: modelData.devicePowerStatus
-                                property real frequencyChannel: modelData.frequency
-                                property string ipAddressValue: modelData.ipAddress
-                                property string subnetMaskValue: modelData.iPSubnetMask
-                                property string macAddressValue: modelData.macAddress
-                                property bool audioNotification: modelData.AudioNotification
-                                property int micLine: modelData.receiverOutputType
-                                property bool isSimple: groupItem.isSimple
-                                property bool delegateChannelItem: isDataGroupList
-                                property bool reloadPage: false
-                                readonly property int panelType: getCurrentMonitoryChannel(modelData.deviceType,
-                                                                                           monitorDisplayDirection)
-
-                                width: tileCell.lstTypeMonitorChannel[panelType].width
-                                height: tileCell.lstTypeMonitorChannel[panelType].height
-
-                                onDelegateChannelItemChanged: {
-                                    reloadPage = isDataGroupList
-                                    idVerticalChannel.pinStatus = modelData.pinStatus
-                                    idHorizontalChannel.pinStatus = modelData.pinStatus
-                                    idBatterycharge.pinStatus = modelData.pinStatus
-                                    idHorizontalBatterycharge.pinStatus = modelData.pinStatus
-                                }
-
-                                CustomVerticalChannel {
-                                    id: idVerticalChannel
-                                    objectName: "idVerticalChannel"
-                                    visible: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection) === 0
-                                    channelName: channelLoader.channelName
-                                    frequencyChannel: channelLoader.frequencyChannel
-                                    modelName: channelLoader.modelName
-                                    bandName: channelLoader.bandName
-                                    groupNum: channelLoader.groupNum
-                                    channelNum: channelLoader.channelNum
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    rxValueA: channelLoader.rxValueA
-                                    rxValueB: channelLoader.rxValueB
-                                    antSelected: channelLoader.antSelected
-                                    audioValue: channelLoader.audioValue
-                                    audioMute: channelLoader.audioMute
-                                    remainBattery: channelLoader.battRemain
-                                    signalStrength: channelLoader.rfPower
-                                    gain: channelLoader.gain
-                                    micStatus: channelLoader.micStatus
-                                    lockStatus: channelLoader.lock
-                                    hPFStatus: channelLoader.hpf
-                                    toneEnable: channelLoader.toneEnable
-                                    toneDataEnable: channelLoader.toneDataEnable
-                                    micLine: channelLoader.micLine
-                                    ledStatus: channelLoader.ledStatus
-                                    pinStatus: channelLoader.pinStatus
-                                    matchedStatus: channelLoader.matchedStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    remoteAudioNotification: channelLoader.audioNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isSimple: channelLoader.isSimple
-                                    reloadPage: channelLoader.reloadPage
-
-                                    onEditLedStatus: channelIdentify(modelData, aLedStatus, channelItem.groupid)
-                                    onPinStatusChanged: channelPinChanged(modelData, groupItem, pinStatus)
-                                    onSimplify: groupItem.simplify()
-                                    onIsSimpleChanged: console.debug("CustomMonitorWindow: simple display " + isSimple)
-                                }
-
-                                CustomHorizontalChannel {
-                                    id: idHorizontalChannel
-                                    objectName: "idHorizontalChannel"
-                                    visible: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection) === 1
-                                    channelName: channelLoader.channelName
-                                    frequencyChannel: channelLoader.frequencyChannel
-                                    modelName: channelLoader.modelName
-                                    bandName: channelLoader.bandName
-                                    groupNum: channelLoader.groupNum
-                                    channelNum: channelLoader.channelNum
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    rxValueA: channelLoader.rxValueA
-                                    rxValueB: channelLoader.rxValueB
-                                    antSelected: channelLoader.antSelected
-                                    audioValue: channelLoader.audioValue
-                                    audioMute: channelLoader.audioMute
-                                    remainBattery: channelLoader.battRemain
-                                    signalStrength: channelLoader.rfPower
-                                    gain: channelLoader.gain
-                                    micStatus: channelLoader.micStatus
-                                    lockStatus: channelLoader.lock
-                                    hPFStatus: channelLoader.hpf
-                                    toneEnable: channelLoader.toneEnable
-                                    toneDataEnable: channelLoader.toneDataEnable
-                                    micLine: channelLoader.micLine
-                                    ledStatus: channelLoader.ledStatus
-                                    pinStatus: channelLoader.pinStatus
-                                    matchedStatus: channelLoader.matchedStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    remoteAudioNotification: channelLoader.audioNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isSimple: channelLoader.isSimple
-                                    reloadPage: channelLoader.reloadPage
-
-                                    onEditLedStatus: channelIdentify(modelData, aLedStatus, channelItem.groupid)
-                                    onPinStatusChanged: channelPinChanged(modelData, groupItem, pinStatus)
-                                    onSimplify: {
-                                        console.debug("CustomMonitorWindow: simplify from a lying panel")
-                                        groupItem.simplify()
-                                    }
-                                    onIsSimpleChanged: console.debug("CustomMonitorWindow: simple display " + isSimple)
-                                }
-
-                                CustomMonitorBatteryCharger {
-                                    id: idBatterycharge
-                                    objectName: "idBatterycharge"
-                                    visible: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection) === 2
-                                    modelName: channelLoader.modelName
-                                    chargerName: channelLoader.chargerName
-                                    chargerNo: channelLoader.chargerNo
-                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
-                                    isPrimaryCharger: channelLoader.isPrimaryCharger
-                                    chargerStatus: channelLoader.chargerStatus
-                                    chargerErrStatus: channelLoader.chargerErrStatus
-                                    portInfo: channelLoader.chargerStatus === def_CHARGER_STATUS_CONNECTED
-                                              ? channelLoader.chargerPortLst : 0
-                                    pinStatus: channelLoader.pinStatus
-                                    deviceId: channelLoader.deviceNwID
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    ledStatus: channelLoader.ledStatus
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
-                                    remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    remoteNotification: channelLoader.remoteNotification
-                                    reloadPage: channelLoader.reloadPage
-
-                                    onEditLedStatus: chargerIdentify(modelData, aLedStatus)
-                                    onEditChargerLabel: askChargerLabel(idBatterycharge, modelData, aNewLabel)
-                                    onPinStatusChanged: chargerPinChanged(modelData, groupItem, pinStatus, channelItem.groupid)
-                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
-                                }
-
-                                CustomHorizontalBatteryCharger {
-                                    id: idHorizontalBatterycharge
-                                    objectName: "idHorizontalBatterycharge"
-                                    visible: getCurrentMonitoryChannel(modelData.deviceType, monitorDisplayDirection) === 3
-                                    modelName: channelLoader.modelName
-                                    chargerName: channelLoader.chargerName
-                                    chargerNo: channelLoader.chargerNo
-                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
-                                    isPrimaryCharger: channelLoader.isPrimaryCharger
-                                    chargerStatus: channelLoader.chargerStatus
-                                    chargerErrStatus: channelLoader.chargerErrStatus
-                                    portInfo: channelLoader.chargerStatus === def_CHARGER_STATUS_CONNECTED
-                                              ? channelLoader.chargerPortLst : 0
-                                    pinStatus: channelLoader.pinStatus
-                                    deviceId: channelLoader.deviceNwID
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    ledStatus: channelLoader.ledStatus
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
-                                    remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    remoteNotification: channelLoader.remoteNotification
-                                    reloadPage: channelLoader.reloadPage
-
-                                    onEditLedStatus: chargerIdentify(modelData, aLedStatus)
-                                    onEditChargerLabel: askChargerLabel(idHorizontalBatterycharge, modelData, aNewLabel)
-                                    onPinStatusChanged: chargerPinChanged(modelData, groupItem, pinStatus, channelItem.groupid)
-                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-            Rectangle {
-                id: recHighlightMonitor
-                objectName: "recHighlightMonitor"
-                z: 1
-                color: "#4cffffff"
-                visible: chkExistIn_groupIDArray(modelData.id)
-                anchors.fill: channelItem.count > 1 ? groupItem : groupColumn
-            }
         }
     }
 
@@ -1320,152 +742,8 @@ Rectangle {
     }
 
     // ---- Page menu ----
-    Rectangle {
+    MonitorPageMenu {
         id: pages
-        objectName: "pages"
-        z: 3
-        width: 130 * widthScale
-        height: 70 * heightScale
-        color: "transparent"
-
-        Text {
-            id: txtPages
-            objectName: "txtPages"
-            x: 5 * widthScale
-            y: (recbuttonMonitor.y - height) / 2
-            color: "#969696"
-            font.pixelSize: largeFontSize * 1.2
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        Rectangle {
-            id: recbuttonMonitor
-            x: 5 * widthScale
-            y: 35 * heightScale
-            width: 120 * widthScale
-            height: 25 * heightScale
-            color: "transparent"
-
-            Button {
-                id: btnMonitor
-                objectName: "btnMonitor"
-                anchors.fill: parent
-                background: Rectangle { color: "#465c66" }
-
-                Text {
-                    id: txtMonitorChoosen
-                    objectName: "txtMonitorChoosen"
-                    x: 5 * widthScale
-                    height: btnMonitor.height
-                    width: btnMonitor.width - img_openMonitorPageList.width - x
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize * 1.2
-                    horizontalAlignment: Text.AlignLeft
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    clip: true
-                    text: currentPageID === 0 ? "---" : appController.getCurrentPageNameOfMonitor(currentPageID)
-                }
-
-                MouseArea {
-                    objectName: "btnMonitorArea"
-                    anchors.fill: parent
-                    onClicked: {
-                        console.debug("CustomMonitorWindow: page menu opened")
-                        menuMonitorPopup.open()
-                    }
-                }
-
-                Image {
-                    id: img_openMonitorPageList
-                    source: "qrc:/resource/Open_Unit.png"
-                    fillMode: Image.PreserveAspectFit
-                    height: btnMonitor.height * 2 / 3
-                    width: height
-                    x: btnMonitor.width - width - 2 * widthScale
-                    y: btnMonitor.height / 2 - height / 2
-
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        acceptedButtons: Qt.NoButton
-                        onEntered: settingQML.setNaviWindow(settingQML.naviPagesPullDownEng)
-                        onExited: settingQML.setNaviddefault()
-                    }
-                }
-            }
-
-            Menu {
-                id: menuMonitorPopup
-                objectName: "menuMonitorPopup"
-                x: btnMonitor.x
-                y: btnMonitor.y + btnMonitor.height
-                width: recMonitorPopup.width
-                height: recMonitorPopup.height
-                padding: 0
-                background: Rectangle { color: "transparent" }
-                contentItem: Rectangle {
-                    id: recMonitorPopup
-                    width: lvMonitorPopup.width
-                    height: lvMonitorPopup.count === 0 ? btnMonitor.height : lvMonitorPopup.height
-                    clip: true
-                    color: "transparent"
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "#ffffff"
-                        radius: 0
-                    }
-
-                    ListView {
-                        id: lvMonitorPopup
-                        objectName: "lvMonitorPopup"
-                        width: btnMonitor.width
-                        height: btnMonitor.height * (count < 11 ? count : 10)
-                        y: 3 * heightScale
-                        boundsBehavior: Flickable.StopAtBounds
-                        clip: true
-                        model: appController.getPageListChecked()
-                        delegate: Rectangle {
-                            id: pageEntry
-                            objectName: "pageEntry" + index
-                            width: btnMonitor.width
-                            height: btnMonitor.height
-                            color: "#ffffff"
-
-                            Text {
-                                id: txtMonitorItem
-                                anchors.fill: parent
-                                padding: 2 * widthScale
-                                text: modelData.pageName
-                                color: "#212c33"
-                                font.pixelSize: normalFontSize * 1.2
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                elide: Text.ElideRight
-                                clip: true
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: pageEntry.color = "#7da7b2"
-                                onExited: pageEntry.color = "#ffffff"
-                                onClicked: choosePage(modelData.id, txtMonitorItem.text)
-                            }
-                        }
-
-                        CustomScrollbar {
-                            id: csMonitorPageList
-                            flickable: lvMonitorPopup
-                            handleSize: 10 * widthScale
-                            colorBackScrollBar: "#ffffff"
-                            visible: lvMonitorPopup.contentHeight > lvMonitorPopup.height
-                        }
-                    }
-                }
-            }
-        }
     }
 
     function choosePage(pageId, pageName) {
@@ -1475,433 +753,29 @@ Rectangle {
         currentPageID = pageId
         appController.setCurrentPageIdOfMonitor(currentPageID)
         refreshMonitorPageby(needLayout ? cmd_reset : cmd_updateRealSize)
-        menuMonitorPopup.close()
+        pages.menuMonitorPopup.close()
         resetAllProperty()
         recMonitorListArea.forceActiveFocus()
     }
 
     // ---- Sort ----
-    Rectangle {
+    MonitorSortMenu {
         id: sort
-        objectName: "sort"
-        z: 3
-        x: pages.x + pages.width
-        width: 130 * widthScale
-        height: 70 * heightScale
-        color: "transparent"
-        enabled: !isLimitMode
-        opacity: isLimitMode ? 0.3 : 1.0
-
-        Text {
-            id: txtSort
-            objectName: "txtSort"
-            x: 5 * widthScale
-            y: txtPages.y
-            color: "#969696"
-            font.pixelSize: largeFontSize * 1.2
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        Rectangle {
-            id: recbuttonSort
-            x: 5 * widthScale
-            y: 35 * heightScale
-            width: 120 * widthScale
-            height: 25 * heightScale
-            color: "transparent"
-
-            Item {
-                Timer {
-                    id: sortAscendingTimer
-                    objectName: "sortAscendingTimer"
-                    interval: 2
-                    repeat: false
-                    // The busy image goes however the sort refresh ends,
-                    // also when this view is not the one on screen.
-                    onTriggered: {
-                        isAscending = !isAscending
-                        monitorSort_waitingImage.visible = false
-                    }
-                }
-            }
-
-            Button {
-                id: btnSort
-                objectName: "btnSort"
-                anchors.fill: parent
-                background: Rectangle { color: "#465c66" }
-
-                Text {
-                    id: txtSortChoosen
-                    objectName: "txtSortChoosen"
-                    anchors.fill: parent
-                    text: qsTr("Model Name")
-                    color: baseTextColor
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize * 1.2
-                }
-
-                Image {
-                    id: imgAscending
-                    objectName: "imgAscending"
-                    height: btnSort.height * 2 / 3
-                    width: height
-                    x: 2 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    fillMode: Image.PreserveAspectFit
-                    source: isAscending ? "qrc:/resource/SortUpIcon_UnSelected.png"
-                                        : "qrc:/resource/SortDownIcon_Unselected.png"
-
-                    MouseArea {
-                        objectName: "imgAscendingArea"
-                        anchors.fill: parent
-                        onClicked: {
-                            console.debug("CustomMonitorWindow: sort direction")
-                            monitorSort_waitingImage.visible = true
-                            sortAscendingTimer.running = true
-                        }
-                    }
-                }
-
-                Image {
-                    height: btnSort.height * 2 / 3
-                    width: height
-                    x: btnSort.width - width - 2 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/Open_Unit.png"
-                }
-
-                MouseArea {
-                    objectName: "sortOpener"
-                    x: imgAscending.x + imgAscending.width
-                    width: btnSort.width - x
-                    height: btnSort.height
-                    hoverEnabled: true
-                    onEntered: settingQML.setNaviWindow(settingQML.naviSortPullDownEng)
-                    onExited: settingQML.setNaviddefault()
-                    onClicked: {
-                        console.debug("CustomMonitorWindow: sort menu opened")
-                        menuSortPopup.open()
-                    }
-                }
-            }
-
-            Menu {
-                id: menuSortPopup
-                objectName: "menuSortPopup"
-                x: btnSort.x
-                y: btnSort.y + btnSort.height
-                width: recSortPopup.width
-                height: recSortPopup.height
-                padding: 0
-                background: Rectangle { color: "transparent" }
-                contentItem: Rectangle {
-                    id: recSortPopup
-                    width: lvSortPopup.width
-                    height: lvSortPopup.height + 6 * heightScale
-                    color: "transparent"
-                    clip: true
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "#ffffff"
-                        radius: 0
-                    }
-
-                    ListView {
-                        id: lvSortPopup
-                        objectName: "lvSortPopup"
-                        width: btnSort.width
-                        height: 5 * btnSort.height
-                        y: 3 * heightScale
-                        boundsBehavior: Flickable.StopAtBounds
-                        model: settingQML.listSortBy
-                        delegate: Rectangle {
-                            id: sortRow
-                            objectName: "sortRow" + index
-                            width: btnSort.width
-                            height: btnSort.height
-                            color: "#ffffff"
-
-                            Text {
-                                id: txtSortItem
-                                anchors.fill: parent
-                                padding: 2 * widthScale
-                                text: modelData.sortName
-                                color: "#212c33"
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                clip: true
-                                font.pixelSize: normalFontSize * 1.2
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onEntered: sortRow.color = "#7da7b2"
-                                onExited: sortRow.color = "#ffffff"
-                                onClicked: chooseSortKey(modelData.id, txtSortItem.text)
-                            }
-                        }
-                    }
-                }
-            }
-        }
     }
 
     function chooseSortKey(id, text) {
         console.debug("CustomMonitorWindow: sort key " + id)
-        txtSortChoosen.text = text
+        sort.txtSortChoosen.text = text
         if (currentSortID !== id)
             currentSortID = id
-        menuSortPopup.close()
+        sort.menuSortPopup.close()
     }
 
     // ---- Tag filter ----
-    Rectangle {
+    MonitorTagFilter {
         id: tagList
-        objectName: "tagList"
-        z: 3
-        x: sort.x + sort.width
-        width: groupBtn.x - x - 20 * widthScale
-        height: 70 * heightScale
-        color: "transparent"
-
-        Text {
-            id: txttag
-            objectName: "txttag"
-            x: 5 * widthScale
-            y: 10 * heightScale
-            color: "#969696"
-            font.pixelSize: largeFontSize * 1.2
-        }
-
-        Rectangle {
-            id: filterTagAndOr
-            x: txttag.x + txttag.width + 20 * widthScale
-            width: tagList.width / 2
-            height: 20 * heightScale
-            y: txttag.y + txttag.height / 2 - height / 2
-            color: "transparent"
-
-            Row {
-                anchors.fill: parent
-
-                RadioButton {
-                    id: rbTagsAnd
-                    objectName: "rbTagsAnd"
-                    height: parent.height
-                    checked: andFilterTag
-                    indicator: tagRadioIndicator.createObject(rbTagsAnd, { button: rbTagsAnd })
-                    contentItem: Text {
-                        leftPadding: rbTagsAnd.indicator.width + rbTagsAnd.spacing
-                        text: rbTagsAnd.text
-                        color: baseTextColor
-                        opacity: enabled ? 1.0 : 0.3
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: normalFontSize * 1.2
-                        z: 1
-                    }
-                    onClicked: chooseTagCombination(true)
-                }
-
-                RadioButton {
-                    id: rbTagsOr
-                    objectName: "rbTagsOr"
-                    height: parent.height
-                    checked: !andFilterTag
-                    indicator: tagRadioIndicator.createObject(rbTagsOr, { button: rbTagsOr })
-                    contentItem: Text {
-                        leftPadding: rbTagsOr.indicator.width + rbTagsOr.spacing
-                        text: rbTagsOr.text
-                        color: baseTextColor
-                        opacity: enabled ? 1.0 : 0.3
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: normalFontSize * 1.2
-                        z: 1
-                    }
-                    onClicked: chooseTagCombination(false)
-                }
-
-                Rectangle {
-                    width: 6 * widthScale
-                    height: 18 * heightScale
-                    color: "transparent"
-                }
-
-                Button {
-                    id: selectTag
-                    objectName: "selectTag"
-                    width: 42 * widthScale
-                    height: 18 * heightScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    z: 1
-                    enabled: !isLimitMode
-                    opacity: isLimitMode ? 0.3 : 1.0
-                    background: Rectangle {
-                        id: bgSelectTag
-                        color: "transparent"
-                        radius: 3 * widthScale
-                        border.width: 1 * widthScale
-                        border.color: baseTextColor
-
-                        MouseArea {
-                            objectName: "selectTagArea"
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: bgSelectTag.color = "#536066"
-                            onExited: bgSelectTag.color = "transparent"
-                            onClicked: {
-                                console.debug("CustomMonitorWindow: add tag")
-                                windowTags.visible = true
-                                windowTags.raise()
-                                windowTags.requestActivate()
-                            }
-                        }
-                    }
-                    contentItem: Text {
-                        id: txtSelectTag
-                        objectName: "txtSelectTag"
-                        color: baseTextColor
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: normalFontSize * 1.2
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            id: recTag
-            objectName: "recTag"
-            x: txttag.x
-            width: tagList.width - txttag.x
-            height: 38 * heightScale
-            anchors.top: filterTagAndOr.bottom
-            radius: 3 * widthScale
-            color: (isOnlyMonitor && bgColor !== 0) ? "#455C67" : "#1b2328"
-
-            Flickable {
-                id: flickTagList
-                width: recTag.width
-                height: 38 * heightScale
-                anchors.verticalCenter: parent.verticalCenter
-                contentHeight: tagFlow.height
-                boundsBehavior: Flickable.StopAtBounds
-                clip: true
-
-                Flow {
-                    id: tagFlow
-                    x: 10 * widthScale
-                    width: flickTagList.width - 3 * x
-                    spacing: 10 * widthScale
-                    flow: Flow.LeftToRight
-                    clip: true
-
-                    Repeater {
-                        id: rpListTag
-                        objectName: "rpListTag"
-                        model: appController.getTagList()
-                        delegate: Rectangle {
-                            id: tagChip
-                            objectName: "tagChip" + index
-                            height: 18 * heightScale
-                            width: colorItem.width + txtTagText.width + 20 * widthScale
-                            color: "transparent"
-
-                            Rectangle {
-                                id: recTagItemContent
-                                anchors.fill: parent
-                                color: "transparent"
-                                radius: 2 * widthScale
-
-                                Rectangle {
-                                    id: colorItem
-                                    x: recTagItemContent.radius
-                                    width: tagChip.height - recTagItemContent.radius
-                                    height: tagChip.height
-                                    z: 1
-                                    color: modelData.tagColor
-                                    radius: recTagItemContent.radius
-                                }
-
-                                Rectangle {
-                                    x: colorItem.width
-                                    width: tagChip.width - colorItem.width
-                                    height: tagChip.height
-                                    color: "white"
-                                    radius: recTagItemContent.radius
-                                }
-
-                                Text {
-                                    id: txtTagText
-                                    x: colorItem.x + colorItem.width + 5 * widthScale
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    z: 1
-                                    text: modelData.tagName
-                                    horizontalAlignment: Text.AlignHCenter
-                                    font.pixelSize: normalFontSize * 1.2
-                                }
-                            }
-
-                            Rectangle {
-                                id: recTagItemBackground
-                                objectName: "recTagItemBackground"
-                                anchors.fill: parent
-                                z: 2
-                                color: "#80000000"
-                                radius: 2 * widthScale
-                                visible: !modelData.tagSelectedMonitorWindow
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                z: 3
-                                onClicked: toggleTag(modelData)
-                            }
-                        }
-                    }
-                }
-            }
-
-            CustomScrollbar {
-                id: csTagListScrollbar
-                flickable: flickTagList
-                handleSize: 10 * widthScale
-                visible: flickTagList.contentHeight > flickTagList.height
-            }
-        }
     }
 
-    Component {
-        id: tagRadioIndicator
-
-        Rectangle {
-            property var button: null
-            implicitWidth: 18 * heightScale
-            implicitHeight: 18 * heightScale
-            x: button ? button.leftPadding : 0
-            y: button ? button.height / 2 - height / 2 : 0
-            z: 1
-            radius: width / 2
-            color: "transparent"
-            border.width: 2 * widthScale
-            border.color: "#ffffff"
-
-            Rectangle {
-                width: parent.height * 2 / 5
-                height: width
-                anchors.centerIn: parent
-                radius: width / 2
-                color: "#ffffff"
-                visible: parent.button ? parent.button.checked : false
-            }
-        }
-    }
 
     function toggleTag(tag) {
         console.debug("CustomMonitorWindow: tag " + tag.tagName)
@@ -1921,7 +795,7 @@ Rectangle {
         return String(settingQML.monitorArrayId).trim().split(":").length > 2
     }
 
-    Rectangle {
+    KitTextButton {
         id: groupBtn
         objectName: "groupBtn"
         z: 3
@@ -1930,30 +804,28 @@ Rectangle {
         x: recAlertBtn.x - (62 * widthScale + 10 * widthScale)
         y: 40 * heightScale
         radius: 2 * widthScale
-        color: "transparent"
-        border.width: 1 * widthScale
-        border.color: txtBtnGroup.color
         enabled: !isLimitMode
-        opacity: isLimitMode ? 0.3 : 1
-
-        Text {
-            id: txtBtnGroup
-            objectName: "txtBtnGroup"
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize * 1.2
-            color: (isLimitMode || !selectionHasSeveral()) ? "#646c71" : baseTextColor
+        disabledOpacity: 0.3
+        // Grey while fewer than two groups are selected; no fill under the pointer.
+        textColor: selectionHasSeveral() ? baseTextColor : "#646c71"
+        borderColor: textColor
+        disabledTextColor: "#646c71"
+        disabledBorderColor: "#646c71"
+        hoverColor: "transparent"
+        fontSize: normalFontSize * 1.2
+        textObjectName: "txtBtnGroup"
+        areaObjectName: "groupBtnArea"
+        label.width: width
+        label.height: height
+        label.horizontalAlignment: Text.AlignHCenter
+        label.verticalAlignment: Text.AlignVCenter
+        onHoveredChanged: {
+            if (hovered)
+                settingQML.setNaviWindow(settingQML.naviGroupButtonEng)
+            else
+                settingQML.setNaviddefault()
         }
-
-        MouseArea {
-            objectName: "groupBtnArea"
-            anchors.fill: parent
-            hoverEnabled: true
-            onEntered: settingQML.setNaviWindow(settingQML.naviGroupButtonEng)
-            onExited: settingQML.setNaviddefault()
-            onClicked: prepareCreateGroup(true)
-        }
+        onClicked: prepareCreateGroup(true)
     }
 
     // Opens the edit pop-up in create mode with the first selected tag's
@@ -2030,174 +902,25 @@ Rectangle {
         recMonitorListArea.forceActiveFocus()
     }
 
-    Menu {
+    MonitorGroupEditPopup {
         id: menuEditGroupPopup
-        objectName: "menuEditGroupPopup"
-        property bool placed: false
-        width: 380 * widthScale
-        height: 175 * heightScale
         x: (pagesArea.x + pagesArea.width) / 2 - width / 2
         y: (pagesArea.y + pagesArea.height) / 2 - height / 2
-        closePolicy: Popup.NoAutoClose
         padding: 0
-        background: Rectangle { color: "transparent" }
-        contentItem: Rectangle {
-            id: recEditGroupSub
-            width: menuEditGroupPopup.width
-            height: menuEditGroupPopup.height
-            color: "#3d474c"
-            radius: 2 * widthScale
-
-            Rectangle {
-                id: editGroupTitle
-                objectName: "editGroupTitle"
-                width: parent.width
-                height: 25 * heightScale
-                color: "#202A32"
-                radius: 2 * widthScale
-
-                MouseArea {
-                    property var clickPos: Qt.point(0, 0)
-                    anchors.fill: parent
-                    onPressed: clickPos = Qt.point(mouse.x, mouse.y)
-                    onPositionChanged: {
-                        menuEditGroupPopup.x += mouse.x - clickPos.x
-                        menuEditGroupPopup.y += mouse.y - clickPos.y
-                    }
-                }
-
-                Text {
-                    id: txtMonitorGroupSetting
-                    objectName: "txtMonitorGroupSetting"
-                    x: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                }
-
-                Image {
-                    id: imgCloseEditGroupWindow
-                    objectName: "imgCloseEditGroupWindow"
-                    source: "qrc:/resource/CloseIcon.png"
-                    fillMode: Image.PreserveAspectFit
-                    height: parent.height
-                    width: height
-                    anchors.right: parent.right
-                    anchors.rightMargin: 5 * widthScale
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            console.debug("CustomMonitorWindow: group edit closed")
-                            closeEditPopup()
-                            pagesArea.forceActiveFocus()
-                        }
-                    }
-                }
-            }
-
-            Text {
-                id: txtNameG
-                objectName: "txtNameG"
-                anchors.right: recFtInputG.left
-                anchors.rightMargin: 5 * widthScale
-                anchors.verticalCenter: recFtInputG.verticalCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-
-            Rectangle {
-                id: recFtInputG
-                x: 40 * widthScale
-                y: editGroupTitle.height + 20 * heightScale
-                width: 320 * widthScale
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                color: "transparent"
-                border.color: "white"
-                border.width: 1 * widthScale
-                clip: true
-
-                CustomGiveFocusOnCompleteTextInput {
-                    id: ftInputG
-                    objectName: "ftInputG"
-                    property string preText: ""
-                    anchors.fill: parent
-                    anchors.leftMargin: 5 * widthScale
-                    padding: 2 * widthScale
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                    horizontalAlignment: TextInput.AlignLeft
-                    verticalAlignment: TextInput.AlignVCenter
-                    maximumLength: 30
-                    // A change past 30 bytes of UTF-8 is undone.
-                    onTextChanged: {
-                        if (appController.getTextLengthInBytes(text) > maximumLength)
-                            text = preText
-                        else
-                            preText = text
-                    }
-                }
-            }
-
-            Text {
-                id: txtColor
-                objectName: "txtColor"
-                anchors.right: recClolor.left
-                anchors.rightMargin: 5 * widthScale
-                anchors.verticalCenter: recClolor.verticalCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-
-            Rectangle {
-                id: recClolor
-                objectName: "recClolor"
-                x: 40 * widthScale
-                y: recFtInputG.y + recFtInputG.height + 10 * heightScale
-                width: 25 * widthScale
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                border.color: "black"
-                border.width: 1 * widthScale
-                color: groupColorPicker.colorMain
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        groupColorPicker.registerWindow = 0
-                        windowColor.visible = true
-                        windowColor.raise()
-                        windowColor.requestActivate()
-                    }
-                }
-            }
-
-            Button {
-                id: btnOKG
-                objectName: "btnOKG"
-                width: 60 * widthScale
-                height: 25 * heightScale
-                x: recFtInputG.x + recFtInputG.width / 2 - width / 2
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10 * heightScale
-                background: Rectangle {
-                    color: "transparent"
-                    border.color: baseTextColor
-                    border.width: 1 * widthScale
-                    radius: 2 * widthScale
-                }
-                contentItem: Text {
-                    id: txtBtnOKG
-                    objectName: "txtBtnOKG"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                }
-                onClicked: acceptEditPopup()
-            }
+        pickedColour: groupColorPicker.colorMain
+        ftInputG.padding: 2 * widthScale
+        onCloseClicked: {
+            console.debug("CustomMonitorWindow: group edit closed")
+            closeEditPopup()
+            pagesArea.forceActiveFocus()
         }
+        onColourClicked: {
+            groupColorPicker.registerWindow = 0
+            windowColor.visible = true
+            windowColor.raise()
+            windowColor.requestActivate()
+        }
+        onOkClicked: acceptEditPopup()
     }
 
     // ---- Delete and add buttons ----

@@ -29,7 +29,8 @@ Rectangle {
     property bool isCreateGroup: false
     property bool isDataGroupList: false
     property bool monitorDisplayDirection: true
-    property int screenW: recMonitorListArea.width
+    // The page area's width, followed by the area's width handler below.
+    property int screenW: 0
     property int screenH: recMonitorListArea.height === 0 ? 722 : recMonitorListArea.height
     readonly property int defaultLayer: 0
     readonly property int pinLayer: 1
@@ -41,6 +42,14 @@ Rectangle {
     property bool isDisplayDlgConfirm: false
     property string dlgChargerLabel_title: qsTr("Change charger label")
     property string dlgChargerLabel_message: qsTr("Do you want to update this?")
+
+    // The fields of the group pop-up that the steps below read and translate.
+    property alias txtMonitorGroupSetting: menuEditGroupPopup.txtMonitorGroupSetting
+    property alias txtNameG: menuEditGroupPopup.txtNameG
+    property alias ftInputG: menuEditGroupPopup.ftInputG
+    property alias txtColor: menuEditGroupPopup.txtColor
+    property alias recClolor: menuEditGroupPopup.recClolor
+    property alias txtBtnOKG: menuEditGroupPopup.txtBtnOKG
 
     anchors.fill: parent
     color: "#212c33"
@@ -330,173 +339,24 @@ Rectangle {
     }
 
     // ---- Edit-group pop-up ----
-    Menu {
+    MonitorGroupEditPopup {
         id: menuEditGroupPopup
-        objectName: "menuEditGroupPopup"
-        closePolicy: Popup.NoAutoClose
-        width: 380 * widthScale
-        height: 175 * heightScale
         x: (pagesArea.x + pagesArea.width) / 2 - width / 2
         y: (pagesArea.y + pagesArea.height) / 2 - height / 2
-        background: Rectangle { color: "transparent" }
+        okCentred: false
+        pickedColour: colorWindowTags.colorMain
+        ftInputG.selectByMouse: true
         // The name field shows the name of the group being edited at every opening.
         onAboutToShow: {
             ftInputG.text = recMonitorOnlinePanel.currentGroupName
             ftInputG.preText = ftInputG.text
         }
-
-        contentItem: Rectangle {
-            id: recEditGroupSub
-            objectName: "recEditGroupSub"
-            width: menuEditGroupPopup.width
-            height: menuEditGroupPopup.height
-            implicitWidth: width
-            implicitHeight: height
-            color: "#3d474c"
-            radius: 2 * widthScale
-
-            Rectangle {
-                id: editGroupTitle
-                objectName: "editGroupTitle"
-                width: parent.width
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                color: "#202A32"
-
-                MouseArea {
-                    property point pressPos: Qt.point(0, 0)
-                    anchors.fill: parent
-                    onPressed: pressPos = Qt.point(mouse.x, mouse.y)
-                    onPositionChanged: {
-                        menuEditGroupPopup.x += mouse.x - pressPos.x
-                        menuEditGroupPopup.y += mouse.y - pressPos.y
-                    }
-                }
-
-                Text {
-                    id: txtMonitorGroupSetting
-                    objectName: "txtMonitorGroupSetting"
-                    x: 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                }
-
-                Image {
-                    id: imgCloseEditGroupWindow
-                    objectName: "imgCloseEditGroupWindow"
-                    height: parent.height
-                    width: height
-                    x: parent.width - width - 5 * widthScale
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/CloseIcon.png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            console.log("onclicked 0")
-                            menuEditGroupPopup.close()
-                        }
-                    }
-                }
-            }
-
-            Text {
-                id: txtNameG
-                objectName: "txtNameG"
-                anchors.right: recFtInputG.left
-                anchors.rightMargin: 5 * widthScale
-                anchors.verticalCenter: recFtInputG.verticalCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-
-            Rectangle {
-                id: recFtInputG
-                x: 40 * widthScale
-                y: editGroupTitle.height + 20 * heightScale
-                width: 320 * widthScale
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                color: "transparent"
-                border.color: "white"
-                border.width: widthScale
-                clip: true
-
-                CustomGiveFocusOnCompleteTextInput {
-                    id: ftInputG
-                    objectName: "ftInputG"
-                    property string preText: ""
-                    anchors.fill: parent
-                    anchors.leftMargin: 5 * widthScale
-                    verticalAlignment: TextInput.AlignVCenter
-                    horizontalAlignment: TextInput.AlignLeft
-                    maximumLength: 30
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                    selectByMouse: true
-                    // An edit past 30 bytes of UTF-8 is undone at once.
-                    onTextChanged: {
-                        if (appController.getTextLengthInBytes(text) > maximumLength)
-                            text = preText
-                        else
-                            preText = text
-                    }
-                }
-            }
-
-            Text {
-                id: txtColor
-                objectName: "txtColor"
-                anchors.right: recClolor.left
-                anchors.rightMargin: 5 * widthScale
-                anchors.verticalCenter: recClolor.verticalCenter
-                font.pixelSize: normalFontSize
-                color: baseTextColor
-            }
-
-            Rectangle {
-                id: recClolor
-                objectName: "recClolor"
-                x: 40 * widthScale
-                y: recFtInputG.y + recFtInputG.height + 10 * heightScale
-                width: 25 * widthScale
-                height: 25 * heightScale
-                radius: 2 * widthScale
-                color: colorWindowTags.colorMain
-                border.color: "black"
-                border.width: widthScale
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: recMonitorOnlinePanel.openColourPicker()
-                }
-            }
-
-            Button {
-                id: btnOKG
-                objectName: "btnOKG"
-                width: 60 * widthScale
-                height: 25 * heightScale
-                x: recFtInputG.x + recFtInputG.width - width
-                y: recEditGroupSub.height - height - 10 * heightScale
-                background: Rectangle {
-                    anchors.fill: parent
-                    color: "transparent"
-                    radius: 2 * widthScale
-                    border.width: widthScale
-                    border.color: baseTextColor
-                }
-                contentItem: Text {
-                    id: txtBtnOKG
-                    objectName: "txtBtnOKG"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize
-                    color: baseTextColor
-                }
-                onClicked: recMonitorOnlinePanel.okEditGroup()
-            }
+        onCloseClicked: {
+            console.log("onclicked 0")
+            menuEditGroupPopup.close()
         }
+        onColourClicked: recMonitorOnlinePanel.openColourPicker()
+        onOkClicked: recMonitorOnlinePanel.okEditGroup()
     }
 
     // ---- Groups ----
@@ -611,20 +471,22 @@ Rectangle {
                 record.isSimple = !record.isSimple
             }
 
-            x: record.xTmpPos
-            y: record.yTmpPos
             width: recMonitorOnlinePanel.monitorDisplayDirection ? channel.width + 2 : groupColumn.width + 2
             height: groupColumn.height
             color: record.groupColor
             radius: 3 * widthScale
-            visible: record.isVisible
             z: recMonitorOnlinePanel.getLayer(record.id, groupPinStatus, isShowIp)
 
-            onDelegateGroupListChanged: {
+            // The group's place and visibility are taken when it is made and
+            // again at each refresh of the page's data.
+            function copyPlace() {
                 x = record.xTmpPos
                 y = record.yTmpPos
                 visible = record.isVisible
             }
+
+            Component.onCompleted: copyPlace()
+            onDelegateGroupListChanged: copyPlace()
             Component.onDestruction: {
                 if (groupMouse.pressed)
                     flickMonitorList.interactive = true
@@ -785,257 +647,31 @@ Rectangle {
                         property int groupid: groupItem.record.id
                         model: groupItem.record.channelList
 
-                        Rectangle {
-                            id: cell
+                        // A tile: only the panel of its kind is built.
+                        MonitorTileCell {
                             objectName: "cell"
-                            property var record: modelData
-                            property bool showPopupNw: false
-                            property int displayingMonitorChannel: 0
-                            readonly property int kind: recMonitorOnlinePanel.getCurrentMonitoryChannel(record.deviceType,
-                                                                                                        recMonitorOnlinePanel.monitorDisplayDirection)
-                            property var lstTypeMonitorChannel: [idVerticalChannel, idHorizontalChannel, idBatterycharge,
-                                                                 idHorizontalBatterycharge]
+                            record: modelData
+                            kind: recMonitorOnlinePanel.getCurrentMonitoryChannel(record.deviceType,
+                                                                                  recMonitorOnlinePanel.monitorDisplayDirection)
+                            isSimple: groupItem.isSimple
+                            pageFlip: recMonitorOnlinePanel.isDataGroupList
+                            hoverName: "hoverArea"
+                            Component.onCompleted: reloadPage = recMonitorOnlinePanel.isDataGroupList
 
-                            width: channelLoader.width
-                            height: channelLoader.height
-                            visible: record.isVisible
-
-                            MouseArea {
-                                objectName: "hoverArea"
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                onPressed: mouse.accepted = false
-                                onReleased: mouse.accepted = false
-                                onPositionChanged: mouse.accepted = false
-                                onClicked: mouse.accepted = false
-                                onDoubleClicked: mouse.accepted = false
-                                onEntered: recMonitorOnlinePanel.hoverHint(cell.record)
-                                onExited: settingQML.setNaviddefault()
+                            onHovered: recMonitorOnlinePanel.hoverHint(record)
+                            onLedEdited: {
+                                appController.requestChgIdentityDeviceOfMonitorWindow(record, ledStatus)
+                                recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
                             }
-
-                            Item {
-                                id: channelLoader
-                                objectName: "channelLoader"
-                                width: cell.lstTypeMonitorChannel[cell.kind].width
-                                height: cell.lstTypeMonitorChannel[cell.kind].height
-
-                                property string channelName: cell.record.channelName
-                                property real frequencyChannel: cell.record.frequency
-                                property string modelName: cell.record.modelName
-                                property string bandName: cell.record.bandName
-                                property bool pinStatus: cell.record.pinStatus
-                                property string ipAddressValue: cell.record.ipAddress
-                                property string subnetMaskValue: cell.record.iPSubnetMask
-                                property string macAddressValue: cell.record.macAddress
-                                property int rxValueA: cell.record.rxValueA
-                                property int rxValueB: cell.record.rxValueB
-                                property int audioValue: cell.record.audioValue
-                                property int audioMute: cell.record.audioMute
-                                property bool ledStatus: cell.record.ledStatus
-                                property int micStatus: cell.record.micStatus
-                                property string groupNum: cell.record.groupNum
-                                property string channelNum: cell.record.channelNum
-                                property int lock: cell.record.lock
-                                property int hpf: cell.record.hpf
-                                property int rfPower: cell.record.rfPower
-                                property int battRemain: cell.record.battRemain
-                                property int gain: cell.record.gain
-                                property int toneEnable: cell.record.toneEnable
-                                property int toneDataEnable: cell.record.toneDataEnable
-                                property int antSelected: cell.record.antSelected
-                                property bool matchedStatus: cell.record.matchedStatus
-                                property bool remoteNotification: cell.record.remoteNotification
-                                property bool remoteAudioNotification: cell.record.AudioNotification
-                                property bool devicePowerStatus: cell.record.devicePowerStatus
-                                property int micLine: cell.record.receiverOutputType
-                                property bool isPrimaryCharger: cell.record.isPrimaryCharger
-                                property string chargerName: cell.record.chargerName
-                                property int chargerNo: cell.record.chargerNo
-                                property int numOfConnectedCharger: cell.record.numOfConnectedCharger
-                                property var chargerPortLst: cell.record.chargerPortLst
-                                property int chargerStatus: cell.record.chargerStatus
-                                property int chargerErrStatus: cell.record.chargerErrStatus
-                                property bool remoteChargeRateNotification: cell.record.remoteChargeRateNotification
-                                property bool remoteChargeTimeNotification: cell.record.remoteChargeTimeNotification
-                                property int deviceId: cell.record.deviceNwID
-                                property bool isSimple: groupItem.isSimple
-                                property bool reloadPage: recMonitorOnlinePanel.isDataGroupList
-                                property bool delegateChannelItem: recMonitorOnlinePanel.isDataGroupList
-
-                                onDelegateChannelItemChanged: {
-                                    reloadPage = recMonitorOnlinePanel.isDataGroupList
-                                    idVerticalChannel.pinStatus = cell.record.pinStatus
-                                    idHorizontalChannel.pinStatus = cell.record.pinStatus
-                                    idBatterycharge.pinStatus = cell.record.pinStatus
-                                    idHorizontalBatterycharge.pinStatus = cell.record.pinStatus
-                                }
-
-                                CustomVerticalChannel {
-                                    id: idVerticalChannel
-                                    objectName: "idVerticalChannel"
-                                    visible: cell.kind === 0
-                                    channelName: channelLoader.channelName
-                                    frequencyChannel: channelLoader.frequencyChannel
-                                    modelName: channelLoader.modelName
-                                    bandName: channelLoader.bandName
-                                    pinStatus: channelLoader.pinStatus
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    rxValueA: channelLoader.rxValueA
-                                    rxValueB: channelLoader.rxValueB
-                                    audioValue: channelLoader.audioValue
-                                    audioMute: channelLoader.audioMute
-                                    ledStatus: channelLoader.ledStatus
-                                    micStatus: channelLoader.micStatus
-                                    groupNum: channelLoader.groupNum
-                                    channelNum: channelLoader.channelNum
-                                    lockStatus: channelLoader.lock
-                                    hPFStatus: channelLoader.hpf
-                                    signalStrength: channelLoader.rfPower
-                                    remainBattery: channelLoader.battRemain
-                                    gain: channelLoader.gain
-                                    toneEnable: channelLoader.toneEnable
-                                    toneDataEnable: channelLoader.toneDataEnable
-                                    antSelected: channelLoader.antSelected
-                                    matchedStatus: channelLoader.matchedStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    remoteAudioNotification: channelLoader.remoteAudioNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    micLine: channelLoader.micLine
-                                    isSimple: channelLoader.isSimple
-                                    reloadPage: channelLoader.reloadPage
-                                    onPinStatusChanged: {
-                                        cell.record.pinStatus = pinStatus
-                                        groupItem.groupPinStatus = pinStatus
-                                    }
-                                    onEditLedStatus: {
-                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onSimplify: groupItem.simplify()
-                                }
-
-                                CustomHorizontalChannel {
-                                    id: idHorizontalChannel
-                                    objectName: "idHorizontalChannel"
-                                    visible: cell.kind === 1
-                                    channelName: channelLoader.channelName
-                                    frequencyChannel: channelLoader.frequencyChannel
-                                    modelName: channelLoader.modelName
-                                    bandName: channelLoader.bandName
-                                    pinStatus: channelLoader.pinStatus
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    rxValueA: channelLoader.rxValueA
-                                    rxValueB: channelLoader.rxValueB
-                                    audioValue: channelLoader.audioValue
-                                    audioMute: channelLoader.audioMute
-                                    ledStatus: channelLoader.ledStatus
-                                    micStatus: channelLoader.micStatus
-                                    groupNum: channelLoader.groupNum
-                                    channelNum: channelLoader.channelNum
-                                    lockStatus: channelLoader.lock
-                                    hPFStatus: channelLoader.hpf
-                                    signalStrength: channelLoader.rfPower
-                                    remainBattery: channelLoader.battRemain
-                                    gain: channelLoader.gain
-                                    toneEnable: channelLoader.toneEnable
-                                    toneDataEnable: channelLoader.toneDataEnable
-                                    antSelected: channelLoader.antSelected
-                                    matchedStatus: channelLoader.matchedStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    remoteAudioNotification: channelLoader.remoteAudioNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isSimple: channelLoader.isSimple
-                                    reloadPage: channelLoader.reloadPage
-                                    onPinStatusChanged: {
-                                        cell.record.pinStatus = pinStatus
-                                        groupItem.groupPinStatus = pinStatus
-                                    }
-                                    onEditLedStatus: {
-                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onSimplify: {
-                                        console.log("recMonitorHorizontal onSimplify")
-                                        groupItem.simplify()
-                                    }
-                                }
-
-                                CustomMonitorBatteryCharger {
-                                    id: idBatterycharge
-                                    objectName: "idBatterycharge"
-                                    visible: cell.kind === 2
-                                    modelName: channelLoader.modelName
-                                    pinStatus: channelLoader.pinStatus
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    ledStatus: channelLoader.ledStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isPrimaryCharger: channelLoader.isPrimaryCharger
-                                    chargerName: channelLoader.chargerName
-                                    chargerNo: channelLoader.chargerNo
-                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
-                                    portInfo: channelLoader.chargerStatus === idBatterycharge.def_CHARGER_STATUS_CONNECTED ? channelLoader.chargerPortLst : 0
-                                    chargerStatus: channelLoader.chargerStatus
-                                    chargerErrStatus: channelLoader.chargerErrStatus
-                                    remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
-                                    remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    deviceId: channelLoader.deviceId
-                                    reloadPage: channelLoader.reloadPage
-                                    onPinStatusChanged: {
-                                        cell.record.pinStatus = pinStatus
-                                        groupItem.groupPinStatus = pinStatus
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
-                                    onEditLedStatus: {
-                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onEditChargerLabel: recMonitorOnlinePanel.confirmChargerLabel(idBatterycharge)
-                                }
-
-                                CustomHorizontalBatteryCharger {
-                                    id: idHorizontalBatterycharge
-                                    objectName: "idHorizontalBatterycharge"
-                                    visible: cell.kind === 3
-                                    modelName: channelLoader.modelName
-                                    pinStatus: channelLoader.pinStatus
-                                    ipAddressValue: channelLoader.ipAddressValue
-                                    subnetMaskValue: channelLoader.subnetMaskValue
-                                    macAddressValue: channelLoader.macAddressValue
-                                    ledStatus: channelLoader.ledStatus
-                                    remoteNotification: channelLoader.remoteNotification
-                                    devicePowerStatus: channelLoader.devicePowerStatus
-                                    isPrimaryCharger: channelLoader.isPrimaryCharger
-                                    chargerName: channelLoader.chargerName
-                                    chargerNo: channelLoader.chargerNo
-                                    numOfConnectedCharger: channelLoader.numOfConnectedCharger
-                                    portInfo: channelLoader.chargerStatus === idHorizontalBatterycharge.def_CHARGER_STATUS_CONNECTED ? channelLoader.chargerPortLst : 0
-                                    chargerStatus: channelLoader.chargerStatus
-                                    chargerErrStatus: channelLoader.chargerErrStatus
-                                    remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
-                                    remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
-                                    deviceId: channelLoader.deviceId
-                                    reloadPage: channelLoader.reloadPage
-                                    onPinStatusChanged: {
-                                        cell.record.pinStatus = pinStatus
-                                        groupItem.groupPinStatus = pinStatus
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onPopupStatusChanged: groupItem.isShowIp = popupStatus
-                                    onEditLedStatus: {
-                                        appController.requestChgIdentityDeviceOfMonitorWindow(cell.record, aLedStatus)
-                                        recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
-                                    }
-                                    onEditChargerLabel: recMonitorOnlinePanel.confirmChargerLabel(idHorizontalBatterycharge)
-                                }
+                            onPinEdited: {
+                                record.pinStatus = pinStatus
+                                groupItem.groupPinStatus = pinStatus
+                                if (kind >= 2)
+                                    recMonitorOnlinePanel.changeSelectedStatus(channelItem.groupid)
                             }
+                            onSimplifyAsked: groupItem.simplify()
+                            onPopupShown: groupItem.isShowIp = shown
+                            onLabelEdited: recMonitorOnlinePanel.confirmChargerLabel(chargerPanel)
 
                             Connections {
                                 target: groupItem
@@ -1045,79 +681,26 @@ Rectangle {
                     }
                 }
 
-                Menu {
+                MonitorGroupActionMenu {
                     id: mnuGroup
                     objectName: "mnuGroup"
-                    x: 100
-                    y: 100
-                    width: 75 * widthScale
-                    height: baseSmallRowHeight
-                    background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-                    MenuItem {
-                        width: 75 * widthScale
-                        height: baseSmallRowHeight
-                        contentItem: Button {
-                            id: btnGroupPopup
-                            objectName: "btnGroupPopup"
-                            width: 75 * widthScale
-                            height: baseSmallRowHeight
-                            hoverEnabled: true
-                            font.pixelSize: normalFontSize
-                            text: recMonitorOnlinePanel.mtGroupPopup
-                            background: Rectangle {
-                                color: "white"
-                                radius: 3 * widthScale
-                                Rectangle {
-                                    anchors.fill: parent
-                                    radius: 3 * widthScale
-                                    color: "#80000000"
-                                    visible: btnGroupPopup.hovered
-                                }
-                            }
-                            onClicked: {
-                                recMonitorOnlinePanel.openCreateGroup()
-                                mnuGroup.close()
-                            }
-                        }
+                    entryName: "btnGroupPopup"
+                    entryText: recMonitorOnlinePanel.mtGroupPopup
+                    onChosen: {
+                        recMonitorOnlinePanel.openCreateGroup()
+                        mnuGroup.close()
                     }
                 }
 
-                Menu {
+                MonitorGroupActionMenu {
                     id: mnuUnGroup
                     objectName: "mnuUnGroup"
-                    x: 100
-                    y: 100
-                    width: 85 * widthScale
-                    height: baseSmallRowHeight
-                    background: Rectangle { color: "white"; radius: 3 * widthScale }
-
-                    MenuItem {
-                        width: 85 * widthScale
-                        height: baseSmallRowHeight
-                        contentItem: Button {
-                            id: btnUnGroupPopup
-                            objectName: "btnUnGroupPopup"
-                            width: 85 * widthScale
-                            height: baseSmallRowHeight
-                            hoverEnabled: true
-                            font.pixelSize: normalFontSize
-                            text: recMonitorOnlinePanel.mtUnGroupPopup
-                            background: Rectangle {
-                                color: "white"
-                                radius: 3 * widthScale
-                                Rectangle {
-                                    anchors.fill: parent
-                                    radius: 3 * widthScale
-                                    color: "#80000000"
-                                    visible: btnUnGroupPopup.hovered
-                                }
-                            }
-                            onClicked: {
-                                mnuUnGroup.close()
-                                recMonitorOnlinePanel.deleteGroup(groupItem.record)
-                            }
-                        }
+                    entryName: "btnUnGroupPopup"
+                    entryWidth: 85 * widthScale
+                    entryText: recMonitorOnlinePanel.mtUnGroupPopup
+                    onChosen: {
+                        mnuUnGroup.close()
+                        recMonitorOnlinePanel.deleteGroup(groupItem.record)
                     }
                 }
             }

@@ -5,110 +5,13 @@ import QtQuick 2.15
 // the RF levels of both antennas and the audio level. The host binds a
 // monitor record's values to the properties below and answers the two
 // signals the tile emits (simplify, editLedStatus); the tile itself only reads.
-Rectangle {
+MonitorChannelPanelBase {
     id: recMonitorVertical
-
-    // ---- Constants ----
-    readonly property real def_MUTE_ON: 1
-    readonly property real def_HPF_ON: 1
-    readonly property real def_LOCK_ON: 1
-    readonly property real def_RF_POWER_OFF: 0
-    readonly property real def_AUDIOPOINTER: 12
-    readonly property real def_ANT_NONE_SELECTED: 0
-    readonly property real def_ANT_A_SELECTED: 1
-    readonly property real def_ANT_B_SELECTED: 2
-
-    // ---- Bound by the host ----
-    property string channelName: qsTr("CH 1")
-    property string modelName: qsTr("Model name")
-    property string bandName: qsTr("Band name")
-    property real frequencyChannel: 470.125
-    property string groupNum: qsTr("06")
-    property string channelNum: qsTr("12")
-    property bool pinStatus: false
-    property bool ledStatus: false
-    property int micStatus: def_MUTE_ON
-    property int hPFStatus: def_HPF_ON
-    property int lockStatus: def_LOCK_ON
-    property int signalStrength: 1
-    property int remainBattery: 0
-    property int rxValueA: 0
-    property int rxValueB: 0
-    property int gain: 1
-    property int audioValue: 0
-    property int audioMute: 0
-    property int micLine: 0
-    property int toneEnable: 0
-    property int toneDataEnable: 0
-    property real antSelected: def_ANT_NONE_SELECTED
-    property bool devicePowerStatus: false
-    property bool remoteNotification: true
-    property bool remoteAudioNotification: true
-    property bool matchedStatus: false
-    property string ipAddressValue: "0.0.0.0"
-    property string subnetMaskValue: "0.0.0.0"
-    property string macAddressValue: "00:00:00:00:00:00"
-    property bool isSimple: false
-    property bool reloadPage: false
-
-    // ---- Kept or derived by the tile ----
-    property string groupLabel: qsTr("Gr")
-    property string channelLabel: qsTr("Ch")
-    property int rxMinValueA: 0
-    property int rxMinValueB: 0
-    property int audioMinValue: 1
-    property int audioMaxValue: 16
-    property string ledStatusColor: "#ffee58"
-    property bool isLimitMode: appController.checkLimitMode()
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
-    property int bgColor: windowMonitorSetting.bgColor
-    readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
-    readonly property bool isLive: devicePowerStatus && remoteNotification && remoteAudioNotification
-    property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
-    property string textmainColor: isOnlyMonitor ? (isLightScheme ? "black" : "white") : baseTextColor
-    // Every background choice other than 0 is the light one.
-    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : "#202A32"
-    property var rfPower_Index: [0, 2, 10, 50]
-    property var rfPower_IndexLark: [0, 2, 10, 20]
-    property bool txInfoVisible: false
-    property bool ischangeBattery: true
-    property bool reload: false
-    property bool muteReceiverStatus: false
-
-    signal simplify()
-    signal editLedStatus(bool aLedStatus)
-    signal editChannelName(string aChannelName)
-    signal editFrequency(real aFrequency)
-    signal editMicStatus(int aMicStatus)
-    signal editLockStatus(int aLock)
-    signal editHPFStatus(int aHpf)
 
     width: 110 * widthScale
     height: colMonitorContent.height + recMonitorItemHeader.height + 10 * heightScale
-    color: mainColor
 
     // ---- Series tables ----
-
-    function isLarkModel() {
-        return appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries
-    }
-
-    function getNumBarsByModelName() {
-        var series = appController.getDeviceSeries(modelName)
-        if (series === settingQML.deviceLarkSeries)
-            return 12
-        if (series === settingQML.deviceWrenSeries)
-            return 13
-        return 0
-    }
-
-    function getRxMaxValueByModelName() {
-        return getNumBarsByModelName()
-    }
-
-    function getArrColorAfMeterByModelName() {
-        return settingQML.afLevelColor
-    }
 
     function getArrValueAfMeterByModelName() {
         if (micLine == 0 && appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries)
@@ -122,46 +25,10 @@ Rectangle {
 
     // ---- Texts ----
 
-    function liveColor(colour) {
-        return isLive ? colour : "#969696"
-    }
-
-    function groupChannelText() {
-        var group = "--"
-        var groupValue = Number(groupNum)
-        if (groupValue > 0) {
-            if (modelName === settingQML.modelNameSeriesLark) {
-                var index = groupValue - 1
-                group = (Number.isInteger(index) && index >= 0 && index <= 16)
-                        ? settingQML.funcConvertIndexLarkToGroupName(index) : "--"
-            } else {
-                group = groupNum
-            }
-        }
-        var channel = Number(channelNum) > 0 ? channelNum : "--"
-        return groupLabel + " : " + group + " | " + channelLabel + " : " + channel
-    }
-
-    function gainText() {
-        if (!Number.isInteger(gain) || gain < 0 || gain >= settingQML.txMicGainIndexInvalid
-                || gain >= settingQML.txMicGainTable_def.length)
-            return ""
-        return String(settingQML.txMicGainTable_def[gain])
-    }
-
-    function powerText() {
-        var table = isLarkModel() ? rfPower_IndexLark : rfPower_Index
-        return table[((signalStrength % 4) + 4) % 4] + qsTr("mw")
-    }
-
     function simpleAntennaLetter() {
         if ((rxValueA == rxMinValueA && rxValueB == rxMinValueB) || antSelected == def_ANT_NONE_SELECTED)
             return ""
         return antSelected == def_ANT_A_SELECTED ? "A" : "B"
-    }
-
-    function lightOrDark(dark, light) {
-        return "qrc:/resource/" + (isLightScheme ? light : dark)
     }
 
     // ---- Battery ----
@@ -191,58 +58,22 @@ Rectangle {
 
     // ---- Levels ----
 
-    // The pointers mark the nominal step; placed on every level change and
-    // again whenever their strip changes its length.
-    function placeAudioPointers() {
-        imgSimpleAudioPointer.y = convertValToPos(recAudioLevelPointerArea.height, def_AUDIOPOINTER,
-                                                  audioMinValue, audioMaxValue)
-        imgAudioPointer.y = convertValToPos(recAFPointerArea.height, def_AUDIOPOINTER, audioMinValue, audioMaxValue)
-    }
-
-    function driveAfMeter(meter) {
-        meter.setMeterFromTo(0, meter.currentValue)
-        if (meter.oldValue < audioValue)
-            meter.oldValue = meter.currentValue
-        if (meter.oldValue > audioValue)
-            meter.firstStartTimer()
-        meter.setMeterVal(meter.oldValue)
-    }
-
-    function driveRfMeter(meter, level, minimum) {
-        if (level == minimum)
-            meter.maskAll(meter.disableMask)
-        else
-            meter.setMeterFromTo(0, level - 1)
-    }
-
     // ---- Modes and texts ----
 
-    function refreshModes() {
-        isLimitMode = appController.checkLimitMode()
-        isOnlyMonitor = appController.checkOnlyMonitor()
-    }
-
     function changeTranslator() {
-        txtTxLabel.text = qsTr("Tx")
-        txtRFLabel.text = qsTr("RF")
+        recTxHeader.label.text = qsTr("Tx")
+        recRFHeader.label.text = qsTr("RF")
         txtALabel.text = qsTr("A")
         txtBLabel.text = qsTr("B")
-        txtSimpleRFAFHeaderLabel.text = qsTr("RF / Audio")
+        recSimpleRFAFHeader.label.text = qsTr("RF / Audio")
         txtSimpleRFLabel.text = qsTr("RF")
         txtSimpleAFLabel.text = qsTr("AF")
-        txtAudioLabel.text = qsTr("Audio")
+        recAudioLabel.label.text = qsTr("Audio")
         txtRx.text = qsTr("Rx Output")
         txtGainLabel.text = qsTr("Tx Gain")
         txtdBLabel.text = qsTr("dB")
     }
 
-    function clickLed() {
-        if (!isLimitMode)
-            editLedStatus(ledStatus)
-    }
-
-    onToneEnableChanged: txInfoVisible = toneEnable !== 0 && toneDataEnable !== 0
-    onToneDataEnableChanged: txInfoVisible = toneEnable !== 0 && toneDataEnable !== 0
     onRemainBatteryChanged: updateRemainBattery()
     onReloadPageChanged: updateRemainBattery()
     onReloadChanged: txtChannelHzValue.text = settingQML.formatStrFrequency(frequencyChannel)
@@ -255,7 +86,6 @@ Rectangle {
         recRFBValue.meterValue = rxValueB
     }
     onAudioValueChanged: {
-        placeAudioPointers()
         muteReceiverStatus = audioMute === 1
         recSimpleAFValue.meterValue = audioValue
         recAudioLevelBar.meterValue = audioValue
@@ -265,10 +95,6 @@ Rectangle {
     Connections {
         target: appController
         function onLanguageChanged() { recMonitorVertical.changeTranslator() }
-        function onPreferenceChanged() { recMonitorVertical.refreshModes() }
-        function onRefreshProjectWhenNewProject() { recMonitorVertical.refreshModes() }
-        function onRefreshOpenProjectChanged() { recMonitorVertical.refreshModes() }
-        function onRefreshSwitchToFullMode() { recMonitorVertical.refreshModes() }
     }
 
     Item {
@@ -472,22 +298,10 @@ Rectangle {
                 color: recMonitorVertical.modelColor
                 radius: 3 * heightScale
 
-                Rectangle {
+                MonitorSectionHeader {
                     id: recTxHeader
-                    width: parent.width
-                    height: baseButtonHeight / 2
-                    color: "black"
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtTxLabel
-                        objectName: "txtTxLabel"
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: smallFontSize
-                        color: recMonitorVertical.liveColor("white")
-                    }
+                    label.objectName: "txtTxLabel"
+                    label.color: recMonitorVertical.liveColor("white")
                 }
 
                 Rectangle {
@@ -623,22 +437,10 @@ Rectangle {
                 radius: 5 * widthScale
                 visible: !recMonitorVertical.isSimple
 
-                Rectangle {
+                MonitorSectionHeader {
                     id: recRFHeader
-                    width: parent.width
-                    height: baseButtonHeight / 2
-                    color: "black"
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtRFLabel
-                        objectName: "txtRFLabel"
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: smallFontSize
-                        color: recMonitorVertical.liveColor("white")
-                    }
+                    label.objectName: "txtRFLabel"
+                    label.color: recMonitorVertical.liveColor("white")
                 }
 
                 Rectangle {
@@ -734,20 +536,11 @@ Rectangle {
                 radius: 5 * widthScale
                 visible: recMonitorVertical.isSimple
 
-                Rectangle {
+                MonitorSectionHeader {
                     id: recSimpleRFAFHeader
-                    width: parent.width
-                    height: baseButtonHeight / 2
-                    color: "black"
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtSimpleRFAFHeaderLabel
-                        objectName: "txtSimpleRFAFHeaderLabel"
-                        anchors.centerIn: parent
-                        font.pixelSize: smallFontSize
-                        color: recMonitorVertical.liveColor("white")
-                    }
+                    centred: true
+                    label.objectName: "txtSimpleRFAFHeaderLabel"
+                    label.color: recMonitorVertical.liveColor("white")
                 }
 
                 Rectangle {
@@ -900,7 +693,6 @@ Rectangle {
                     anchors.top: recSimpleAFLabel.bottom
                     color: "transparent"
                     visible: recMonitorVertical.audioValue !== 0
-                    onHeightChanged: recMonitorVertical.placeAudioPointers()
 
                     Image {
                         id: imgAudioPointer
@@ -931,23 +723,11 @@ Rectangle {
                 radius: 5 * widthScale
                 visible: !recMonitorVertical.isSimple
 
-                Rectangle {
+                MonitorSectionHeader {
                     id: recAudioLabel
                     anchors.top: parent.top
-                    width: parent.width
-                    height: baseButtonHeight / 2
-                    color: "black"
-                    radius: 3 * heightScale
-
-                    Text {
-                        id: txtAudioLabel
-                        objectName: "txtAudioLabel"
-                        anchors.fill: parent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.pixelSize: smallFontSize
-                        color: recMonitorVertical.liveColor("white")
-                    }
+                    label.objectName: "txtAudioLabel"
+                    label.color: recMonitorVertical.liveColor("white")
                 }
 
                 Rectangle {
@@ -1076,7 +856,6 @@ Rectangle {
                     anchors.topMargin: 5 * heightScale
                     color: "transparent"
                     visible: recMonitorVertical.audioValue !== 0
-                    onHeightChanged: recMonitorVertical.placeAudioPointers()
 
                     Image {
                         id: imgSimpleAudioPointer

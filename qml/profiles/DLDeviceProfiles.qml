@@ -93,25 +93,62 @@ Rectangle {
     readonly property string mtValueIntermodTXPower: qsTr("Intermod source")
     readonly property string mtValueTXPower: qsTr("TX Power")
     readonly property string mtBtnOKAddTXPower: qsTr("OK")
-    property string subFilter: mtFilter
-    property string subMoreRobustLabel: mtMoreRobustLabel
-    property string subStandardLabel: mtStandardLabel
-    property string subMoreFrequencyLabel: mtMoreFrequencyLabel
-    property string subChannelSpacing: mtChannelSpacing
-    property string subChannelMoreRobust: mtChannelMoreRobust
-    property string subChannelStandard: mtChannelStandard
-    property string subChannelMoreFrequency: mtChannelMoreFrequency
-    property string subIntermodulation: mtIntermodulation
-    property string subMoreRobustInter: mtMoreRobustInter
-    property string subStandardInter: mtStandardInter
-    property string subMoreFrequencyInter: mtMoreFrequencyInter
-    property string subAddTXPowerTitle: mtAddTXPowerTitle
-    property string subValueIntermodTXPower: mtValueIntermodTXPower
-    property string subValueTXPower: mtValueTXPower
-    property string subBtnOKAddTXPower: mtBtnOKAddTXPower
+    // The shown texts, set by changeTranslator.
+    property string subFilter: ""
+    property string subMoreRobustLabel: ""
+    property string subStandardLabel: ""
+    property string subMoreFrequencyLabel: ""
+    property string subChannelSpacing: ""
+    property string subChannelMoreRobust: ""
+    property string subChannelStandard: ""
+    property string subChannelMoreFrequency: ""
+    property string subIntermodulation: ""
+    property string subMoreRobustInter: ""
+    property string subStandardInter: ""
+    property string subMoreFrequencyInter: ""
+    property string subAddTXPowerTitle: ""
+    property string subValueIntermodTXPower: ""
+    property string subValueTXPower: ""
+    property string subBtnOKAddTXPower: ""
 
     // The Filter/Intermodulation page's repeater of the working copy.
     property alias rpFilterIntermodulation: filterIntermodulation.repeater
+
+    property alias txtHeaderTitle: titleBar.txtHeaderTitle
+    // The Detail Profiles page's fields, read and set by the steps below.
+    property alias addSpecFreq: detailProfilesPage.addSpecFreq
+    property alias lvTXPower: detailProfilesPage.lvTXPower
+    property alias menuDeviceType: detailProfilesPage.menuDeviceType
+    property alias menuModulationType: detailProfilesPage.menuModulationType
+    property alias menuRfMode: detailProfilesPage.menuRfMode
+    property alias menuTXPower: detailProfilesPage.menuTXPower
+    property alias specFreqItem: detailProfilesPage.specFreqItem
+    property alias txtDetailInformation: detailProfilesPage.txtDetailInformation
+    property alias txtDeviceTypeCombobox: detailProfilesPage.txtDeviceTypeCombobox
+    property alias txtInBandDetail: detailProfilesPage.txtInBandDetail
+    property alias txtInManuDetail: detailProfilesPage.txtInManuDetail
+    property alias txtInModelDetail: detailProfilesPage.txtInModelDetail
+    property alias txtInRxDetail: detailProfilesPage.txtInRxDetail
+    property alias txtInStepSizeDetail: detailProfilesPage.txtInStepSizeDetail
+    property alias txtModulationTypeCombobox: detailProfilesPage.txtModulationTypeCombobox
+    property alias txtRfModeCombobox: detailProfilesPage.txtRfModeCombobox
+    property alias txtSpecFreq: detailProfilesPage.txtSpecFreq
+    property alias txtTXPower: detailProfilesPage.txtTXPower
+    property alias txtTXPowerCombobox: detailProfilesPage.txtTXPowerCombobox
+    property alias headerIntermod: detailProfilesPage.headerIntermod
+    property alias headerSpecFreqEnd: detailProfilesPage.headerSpecFreqEnd
+    property alias headerSpecFreqStart: detailProfilesPage.headerSpecFreqStart
+    property alias headerSpecFreqType: detailProfilesPage.headerSpecFreqType
+    property alias headerTXPower: detailProfilesPage.headerTXPower
+    property alias txtBandDetailLabel: detailProfilesPage.txtBandDetailLabel
+    property alias txtDeviceTypeDetailLabel: detailProfilesPage.txtDeviceTypeDetailLabel
+    property alias txtManuDetailLabel: detailProfilesPage.txtManuDetailLabel
+    property alias txtModelDetailLabel: detailProfilesPage.txtModelDetailLabel
+    property alias txtModulationTypeDetailLabel: detailProfilesPage.txtModulationTypeDetailLabel
+    property alias txtRfModeDetailLabel: detailProfilesPage.txtRfModeDetailLabel
+    property alias txtRxDetailLabel: detailProfilesPage.txtRxDetailLabel
+    property alias txtStepSizeDetailLabel: detailProfilesPage.txtStepSizeDetailLabel
+    property alias txtTXPowerDetailLabel: detailProfilesPage.txtTXPowerDetailLabel
 
     readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property string uncheckIconSource: "qrc:/resource/UncheckBoxIcon.png"
@@ -506,13 +543,13 @@ Rectangle {
         txtDeviceTypeDetailLabel.text = qsTr("Device Type")
         txtModulationTypeDetailLabel.text = qsTr("Modulation Type")
         txtTXPower.text = qsTr("TX Power")
-        txtClose.text = settingQML.ttCloseScreen
-        txtSave.text = qsTr("Save")
-        txtClear.text = qsTr("Clear")
-        txtNewDevice.text = qsTr("New Model")
-        txtImport.text = qsTr("Import")
-        txtExport.text = qsTr("Export")
-        txtDelete.text = qsTr("Delete")
+        closeBtn.text = settingQML.ttCloseScreen
+        saveBtn.text = qsTr("Save")
+        clearBtn.text = qsTr("Clear")
+        newDeviceBtn.text = qsTr("New Model")
+        importBtn.text = qsTr("Import")
+        exportBtn.text = qsTr("Export")
+        deleteBtn.text = qsTr("Delete")
         headerTXPower.text = qsTr("TX Power")
         headerIntermod.text = qsTr("Intermod source")
         txtSpecFreq.text = qsTr("Frequency")
@@ -756,7 +793,7 @@ Rectangle {
         saveBtn.forceActiveFocus()
         if (isShowingDlg)
             return
-        askConfirm(txtSave.text, "", function () {
+        askConfirm(saveBtn.text, "", function () {
             dataChanged = false
             var m = txtInManuDetail.text.trim(), n = txtInModelDetail.text.trim(), b = txtInBandDetail.text.trim()
             if (newTempModel === true) {
@@ -777,10 +814,10 @@ Rectangle {
 
     function clearClicked() {
         isDontLostFocus = true
-        maClearBtn.forceActiveFocus()
+        clearBtn.forceActiveFocus()
         if (!isShowingDlg) {
             newTempModel = false
-            askConfirm(txtClear.text, "", function () {
+            askConfirm(clearBtn.text, "", function () {
                 clearData()
                 resetDataTemp()
                 appController.cancelModelProfile()
@@ -1037,6 +1074,64 @@ Rectangle {
     }
 
     // The check of a Start (isStart) or End field of a specific-frequency row.
+    // An emptied start or end: the range keeps the other end, or none.
+    function clearSpecificValue(isStart, record, entry, other) {
+        if (isStart)
+            record.freqStart = -1
+        else
+            record.freqEnd = -1
+        if (!entry)
+            return
+        if (other === -1) {
+            entry.freqS = -1
+            entry.freqE = -1
+        } else if (isStart) {
+            entry.freqS = other
+        } else {
+            entry.freqE = other
+        }
+    }
+
+    // A refused value: the box says why, and its OK puts the old text back.
+    function refuseSpecificValue(isStart, field) {
+        isAddRow = false
+        isShowingDlg = true
+        var box = messageDialog.createObject(recMainDeviceProfiles)
+        pendingBox = box
+        box.message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
+        box.title = settingQML.mtValidRangeFreq
+        box.accepted.connect(function () {
+            field.text = isStart ? field.prevTextStart : field.prevTextEnd
+            finishBox(box)
+            isShowingDlg = false
+            isAddRow = true
+        })
+    }
+
+    // A taken value goes into the record and its range (both ends while the
+    // other one is unset).
+    function takeSpecificValue(isStart, field, record, entry, v) {
+        field.text = settingQML.formatStrFrequency(v)
+        var value = Number(field.text)
+        if (isStart) {
+            field.prevTextStart = field.text
+            record.freqStart = value
+            if (entry) {
+                entry.freqS = value
+                if (record.freqEnd === -1)
+                    entry.freqE = value
+            }
+        } else {
+            field.prevTextEnd = field.text
+            record.freqEnd = value
+            if (entry) {
+                entry.freqE = value
+                if (record.freqStart === -1)
+                    entry.freqS = value
+            }
+        }
+    }
+
     function checkSpecificValue(isStart, field, otherField, record, index) {
         field.text = field.text.trim()
         var key = txtInModelDetail.text.trim() + "_" + txtInBandDetail.text.trim()
@@ -1046,20 +1141,7 @@ Rectangle {
         var v = field.text === "" ? -1 : Number(field.text)
         var other = isStart ? record.freqEnd : record.freqStart
         if (v === -1) {
-            if (isStart)
-                record.freqStart = -1
-            else
-                record.freqEnd = -1
-            if (entry) {
-                if (other === -1) {
-                    entry.freqS = -1
-                    entry.freqE = -1
-                } else if (isStart) {
-                    entry.freqS = other
-                } else {
-                    entry.freqE = other
-                }
-            }
+            clearSpecificValue(isStart, record, entry, other)
             return
         }
         v = isStart ? appController.correctFreqByStep(v, record.type !== 0, true, key)
@@ -1076,40 +1158,10 @@ Rectangle {
         if (!refused && v !== (isStart ? record.freqStart : record.freqEnd))
             refused = !(isStart ? checkValidOfInputRange(v, record.freqEnd, index)
                                 : checkValidOfInputRange(record.freqStart, v, index))
-        if (refused) {
-            isAddRow = false
-            isShowingDlg = true
-            var box = messageDialog.createObject(recMainDeviceProfiles)
-            pendingBox = box
-            box.message = isStart ? settingQML.mtValidFreqStart : settingQML.mtValidFreqEnd
-            box.title = settingQML.mtValidRangeFreq
-            box.accepted.connect(function () {
-                field.text = isStart ? field.prevTextStart : field.prevTextEnd
-                finishBox(box)
-                isShowingDlg = false
-                isAddRow = true
-            })
-        } else {
-            field.text = settingQML.formatStrFrequency(v)
-            var value = Number(field.text)
-            if (isStart) {
-                field.prevTextStart = field.text
-                record.freqStart = value
-                if (entry) {
-                    entry.freqS = value
-                    if (record.freqEnd === -1)
-                        entry.freqE = value
-                }
-            } else {
-                field.prevTextEnd = field.text
-                record.freqEnd = value
-                if (entry) {
-                    entry.freqE = value
-                    if (record.freqStart === -1)
-                        entry.freqS = value
-                }
-            }
-        }
+        if (refused)
+            refuseSpecificValue(isStart, field)
+        else
+            takeSpecificValue(isStart, field, record, entry, v)
         dataChanged = true
     }
 
@@ -1244,52 +1296,14 @@ Rectangle {
         onReleased: updateWindowsSize(false)
     }
 
-    Rectangle {
+    DLProfilesTitleBar {
         id: titleBar
-        objectName: "titleBar"
-        width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight + recMainDeviceProfiles.radius
-        visible: !isMacOS
         radius: recMainDeviceProfiles.radius
-        color: "#202A32"
-
-        Rectangle {
-            y: recMainDeviceProfiles.radius
-            width: parent.width
-            height: baseButtonHeight
-            color: "#202A32"
-
-            Text {
-                id: txtHeaderTitle
-                objectName: "txtHeaderTitle"
-                x: 10 * widthScale
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Image {
-                id: imgMonitorSettingCloseButton
-                objectName: "imgMonitorSettingCloseButton"
-                height: parent.height
-                width: height
-                x: parent.width - width
-                y: parent.height / 2 - height / 2
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    id: maCloseIcon
-                    anchors.fill: parent
-                    onClicked: {
-                        isDontLostFocus = true
-                        maCloseIcon.forceActiveFocus()
-                        onClosing()
-                        isDontLostFocus = false
-                    }
-                }
-            }
+        onCloseClicked: {
+            isDontLostFocus = true
+            titleBar.closeArea.forceActiveFocus()
+            onClosing()
+            isDontLostFocus = false
         }
     }
 
@@ -1577,796 +1591,8 @@ Rectangle {
                 height: recTabbar.height - bar.height - 2 * recTabbar.border.width
 
                 // ---- Page 0: Detail Profiles ----
-                Item {
-                    Rectangle {
-                        id: detailProfiles
-                        objectName: "detailProfiles"
-                        anchors.fill: parent
-                        color: "transparent"
-                        clip: true
-
-                        Text {
-                            id: txtDetailInformation
-                            objectName: "txtDetailInformation"
-                            x: 2 * marginLeft
-                            y: 30 * heightScale
-                            color: baseTextColor
-                            font.pixelSize: boldFontSize
-                        }
-
-                        Rectangle {
-                            id: recManuDetail
-                            objectName: "recManuDetail"
-                            color: "transparent"
-                            x: 2 * marginLeft
-                            y: txtDetailInformation.y + txtDetailInformation.height + 10 * heightScale
-                            width: (parent.width - 2 * x - 20 * widthScale) / 3
-                            height: 2 * baseSmallButtonHeight
-                            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtManuDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
-                            Rectangle {
-                                id: recTextInputMenu
-                                y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
-                                CustomGiveFocusOnCompleteTextInput {
-                                    id: txtInManuDetail
-                                    objectName: "txtInManuDetail"
-                                    property string tmpManufacture: ""
-                                    property int maxLength: 30
-                                    property string loadedText: ""
-                                    property bool edited: false
-                                    property string lastText: ""
-                                    anchors.fill: parent; anchors.leftMargin: 5 * widthScale
-                                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
-                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    onActiveFocusChanged: if (activeFocus) tmpManufacture = text.trim()
-                                    onTextChanged: nameTextChanged(txtInManuDetail, true)
-                                    onEditingFinished: nameEditFinished(txtInManuDetail, tmpManufacture)
-                                }
-                            }
-                        }
-
-                        Rectangle {
-                            id: recModelDetail
-                            objectName: "recModelDetail"
-                            color: "transparent"
-                            x: recManuDetail.x + recManuDetail.width + 10 * widthScale
-                            y: recManuDetail.y
-                            width: recManuDetail.width
-                            height: 2 * baseSmallButtonHeight
-                            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtModelDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
-                            Rectangle {
-                                y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
-                                CustomGiveFocusOnCompleteTextInput {
-                                    id: txtInModelDetail
-                                    objectName: "txtInModelDetail"
-                                    property string tmpModelName: ""
-                                    property int maxLength: 16
-                                    property string loadedText: ""
-                                    property bool edited: false
-                                    property string lastText: ""
-                                    anchors.fill: parent; anchors.leftMargin: 5 * widthScale
-                                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
-                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    onActiveFocusChanged: if (activeFocus) tmpModelName = text.trim()
-                                    onTextChanged: nameTextChanged(txtInModelDetail, false)
-                                    onEditingFinished: {
-                                        console.log("tmpModelname = ", tmpModelName)
-                                        nameEditFinished(txtInModelDetail, tmpModelName)
-                                    }
-                                }
-                            }
-                        }
-
-                        Rectangle {
-                            id: recBandDetail
-                            objectName: "recBandDetail"
-                            color: "transparent"
-                            x: recModelDetail.x + recModelDetail.width + 10 * widthScale
-                            y: recManuDetail.y
-                            width: recManuDetail.width
-                            height: 2 * baseSmallButtonHeight
-                            enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-                            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtBandDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
-                            Rectangle {
-                                y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
-                                CustomGiveFocusOnCompleteTextInput {
-                                    id: txtInBandDetail
-                                    objectName: "txtInBandDetail"
-                                    property string tmpBandName: ""
-                                    property int maxLength: 16
-                                    property string loadedText: ""
-                                    property bool edited: false
-                                    property string lastText: ""
-                                    anchors.fill: parent; anchors.leftMargin: 5 * widthScale
-                                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
-                                    validator: RegularExpressionValidator { regularExpression: /^([0-9a-zA-Z ]+)$/ }
-                                    onActiveFocusChanged: if (activeFocus) tmpBandName = text.trim()
-                                    onTextChanged: nameTextChanged(txtInBandDetail, false)
-                                    onEditingFinished: nameEditFinished(txtInBandDetail, tmpBandName)
-                                }
-                            }
-                        }
-
-                        Rectangle {
-                            id: recRxDetail
-                            objectName: "recRxDetail"
-                            color: "transparent"
-                            x: recManuDetail.x
-                            y: recManuDetail.y + recManuDetail.height + baseSmallButtonHeight + 5 * heightScale
-                            width: 50 * widthScale
-                            height: 2 * baseSmallButtonHeight
-                            enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-                            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtRxDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
-                            Rectangle {
-                                y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
-                                CustomGiveFocusOnCompleteTextInput {
-                                    id: txtInRxDetail
-                                    objectName: "txtInRxDetail"
-                                    property string tmpRx: ""
-                                    anchors.fill: parent; anchors.leftMargin: 5 * widthScale
-                                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
-                                    validator: RegularExpressionValidator { regularExpression: /^[1-4]$/ }
-                                    onActiveFocusChanged: if (activeFocus) tmpRx = text.trim()
-                                    onEditingFinished: if (!isShowingDlg) detailEditFinished(tmpRx, text)
-                                }
-                            }
-                        }
-
-                        Rectangle {
-                            id: recStepSizeDetail
-                            objectName: "recStepSizeDetail"
-                            color: "transparent"
-                            x: recRxDetail.x + recRxDetail.width + 2 * widthScale
-                            y: recRxDetail.y
-                            width: 120 * widthScale
-                            height: 2 * baseSmallButtonHeight
-                            enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-                            Rectangle { width: parent.width; height: baseSmallButtonHeight; color: "#5e6d72"; Text { id: txtStepSizeDetailLabel; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize } }
-                            Rectangle {
-                                y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
-                                color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
-                                CustomGiveFocusOnCompleteTextInput {
-                                    id: txtInStepSizeDetail
-                                    objectName: "txtInStepSizeDetail"
-                                    property string tmpStepSize: text.trim()
-                                    x: 5 * widthScale
-                                    width: parent.width - 5 * widthScale
-                                    height: parent.height
-                                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
-                                    validator: RegularExpressionValidator { regularExpression: /^([1-9][0-9]{0,2}|1000)$/ }
-                                    onActiveFocusChanged: if (activeFocus) tmpStepSize = text.trim()
-                                    onTextChanged: if (activeFocus && text.trim() !== "") dCurrFreqStep = Number(text.trim())
-                                    onEditingFinished: if (!isShowingDlg) detailEditFinished(tmpStepSize, text)
-                                }
-                                Text {
-                                    id: txtInStepSizeDetailUnit
-                                    objectName: "txtInStepSizeDetailUnit"
-                                    z: 1
-                                    x: txtInStepSizeDetail.x + txtInStepSizeDetail.contentWidth + 3 * widthScale
-                                    y: (parent.height - height) / 2
-                                    text: txtInStepSizeDetail.text.trim() !== "" ? qsTr("kHz") : ""
-                                    color: baseTextColor
-                                    font.pixelSize: normalFontSize
-                                }
-                            }
-                        }
-
-                        DLDeviceProfilesDropDown {
-                            id: recTXPowerDetail
-                            objectName: "recTXPowerDetail"
-                            x: recStepSizeDetail.x + recStepSizeDetail.width + 2 * widthScale
-                            y: recRxDetail.y
-                            width: 125 * widthScale
-                            menu: menuTXPower
-                            Text { id: txtTXPowerDetailLabel; parent: recTXPowerDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                            Text {
-                                id: txtTXPowerCombobox
-                                objectName: "txtTXPowerCombobox"
-                                property real txValue: settingQML.blankValueInt
-                                parent: recTXPowerDetail.box
-                                anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
-                                y: parent.height / 2 - height / 2
-                                color: baseTextColor; font.pixelSize: normalFontSize
-                            }
-                            Menu {
-                                id: menuTXPower
-                                objectName: "menuTXPower"
-                                y: 2 * baseSmallButtonHeight
-                                background: Rectangle { color: "transparent" }
-                                contentItem: Rectangle {
-                                    id: recComboboxPopupTXPower
-                                    color: "transparent"; clip: true
-                                    implicitWidth: recTXPowerDetail.width
-                                    implicitHeight: lvComboboxPopupTXPower.height
-                                    ListView {
-                                        id: lvComboboxPopupTXPower
-                                        objectName: "lvComboboxPopupTXPower"
-                                        width: parent.width
-                                        // At most eight rows; longer lists scroll.
-                                        height: baseSmallButtonHeight * Math.min(count, 8)
-                                        clip: true
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        model: lvTXPower.model
-                                        delegate: DLDeviceProfilesDropDownRow {
-                                            width: lvComboboxPopupTXPower.width
-                                            objectName: "txPowerChoice" + index
-                                            text: modelData.txPower === settingQML.blankValueInt ? "" : modelData.txPower + qsTr(" mW")
-                                            onChosen: txPowerChosen(modelData.txPower)
-                                        }
-                                    }
-                                    CustomScrollbar { flickable: lvComboboxPopupTXPower; handleSize: 10 * widthScale }
-                                }
-                            }
-                        }
-
-                        DLDeviceProfilesDropDown {
-                            id: recDeviceTypeDetail
-                            objectName: "recDeviceTypeDetail"
-                            x: recTXPowerDetail.x + recTXPowerDetail.width + 2 * widthScale
-                            y: recRxDetail.y
-                            menu: menuDeviceType
-                            opensWhen: idManufacture === -1 || newTempModel === true
-                            onAboutToOpen: lvComboboxPopupDeviceType.model = appController.getDeviceMaster()
-                            Text { id: txtDeviceTypeDetailLabel; parent: recDeviceTypeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                            Text {
-                                id: txtDeviceTypeCombobox
-                                objectName: "txtDeviceTypeCombobox"
-                                parent: recDeviceTypeDetail.box
-                                anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
-                                y: parent.height / 2 - height / 2
-                                color: baseTextColor; font.pixelSize: normalFontSize
-                            }
-                            Menu {
-                                id: menuDeviceType
-                                objectName: "menuDeviceType"
-                                y: 2 * baseSmallButtonHeight
-                                background: Rectangle { color: "transparent" }
-                                contentItem: Rectangle {
-                                    id: recComboboxPopupDeviceType
-                                    color: "transparent"; clip: true
-                                    implicitWidth: recDeviceTypeDetail.width
-                                    implicitHeight: lvComboboxPopupDeviceType.height
-                                    ListView {
-                                        id: lvComboboxPopupDeviceType
-                                        objectName: "lvComboboxPopupDeviceType"
-                                        width: parent.width
-                                        height: baseSmallButtonHeight * Math.min(count, 8)
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        model: 0
-                                        delegate: DLDeviceProfilesDropDownRow {
-                                            width: lvComboboxPopupDeviceType.width
-                                            objectName: "deviceTypeChoice" + index
-                                            text: getDeviceType(modelData.deviceName)
-                                            onChosen: deviceTypeChosen(modelData)
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
-                        DLDeviceProfilesDropDown {
-                            id: recModulationTypeDetail
-                            objectName: "recModulationTypeDetail"
-                            x: recDeviceTypeDetail.x + recDeviceTypeDetail.width + 2 * widthScale
-                            y: recRxDetail.y
-                            menu: menuModulationType
-                            enabled: txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language
-                            opensWhen: idManufacture === -1 || newTempModel === true
-                            Text { id: txtModulationTypeDetailLabel; parent: recModulationTypeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                            Text {
-                                id: txtModulationTypeCombobox
-                                objectName: "txtModulationTypeCombobox"
-                                property int modulationValue: 0
-                                parent: recModulationTypeDetail.box
-                                anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
-                                y: parent.height / 2 - height / 2
-                                color: baseTextColor; font.pixelSize: normalFontSize
-                            }
-                            Menu {
-                                id: menuModulationType
-                                objectName: "menuModulationType"
-                                y: 2 * baseSmallButtonHeight
-                                background: Rectangle { color: "transparent" }
-                                contentItem: Rectangle {
-                                    id: recComboboxPopupModulationType
-                                    color: "transparent"; clip: true
-                                    implicitWidth: recModulationTypeDetail.width
-                                    implicitHeight: lvComboboxPopupModulationType.height
-                                    ListView {
-                                        id: lvComboboxPopupModulationType
-                                        width: parent.width
-                                        height: baseSmallButtonHeight * count
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        model: ["Digital", "Analog"]
-                                        delegate: DLDeviceProfilesDropDownRow {
-                                            width: lvComboboxPopupModulationType.width
-                                            objectName: "modulationChoice" + index
-                                            text: modelData
-                                            onChosen: modulationChosen(index, modelData)
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
-                        DLDeviceProfilesDropDown {
-                            id: recRfModeDetail
-                            objectName: "recRfModeDetail"
-                            x: recRxDetail.x
-                            y: recModulationTypeDetail.y + recModulationTypeDetail.height + baseSmallButtonHeight + 5 * heightScale
-                            menu: menuRfMode
-                            opensWhen: isserialmode === settingQML.deviceLarkSeries
-                            dimmed: !opensWhen
-                            Text { id: txtRfModeDetailLabel; parent: recRfModeDetail.labelCell; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                            Text {
-                                id: txtRfModeCombobox
-                                objectName: "txtRfModeCombobox"
-                                property int rfModevalue: 0
-                                parent: recRfModeDetail.box
-                                anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
-                                y: parent.height / 2 - height / 2
-                                color: recRfModeDetail.dimmed ? "#69737c" : baseTextColor
-                                font.pixelSize: normalFontSize
-                            }
-                            Menu {
-                                id: menuRfMode
-                                objectName: "menuRfMode"
-                                y: 2 * baseSmallButtonHeight
-                                background: Rectangle { color: "transparent" }
-                                contentItem: Rectangle {
-                                    id: recComboboxPopupRfMode
-                                    color: "transparent"; clip: true
-                                    implicitWidth: recRfModeDetail.width
-                                    implicitHeight: lvComboboxPopupRfMode.height
-                                    ListView {
-                                        id: lvComboboxPopupRfMode
-                                        width: parent.width
-                                        height: baseSmallButtonHeight * count
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        model: appController.getRfModeLst()
-                                        delegate: DLDeviceProfilesDropDownRow {
-                                            width: lvComboboxPopupRfMode.width
-                                            objectName: "rfModeChoice" + index
-                                            text: modelData
-                                            onChosen: rfModeChosen(index, modelData)
-                                        }
-                                    }
-                                }
-                            }
-                        }
-
-                        Text {
-                            id: txtSpecFreq
-                            objectName: "txtSpecFreq"
-                            x: recManuDetail.x
-                            y: recRfModeDetail.y + recRfModeDetail.height + baseSmallButtonHeight
-                            color: baseTextColor
-                            font.pixelSize: boldFontSize
-                        }
-
-                        Rectangle {
-                            id: recSpecFreq
-                            objectName: "recSpecFreq"
-                            x: 2 * marginLeft
-                            y: txtSpecFreq.y + txtSpecFreq.height + 5 * heightScale
-                            width: 300 * widthScale
-                            height: 160 * heightScale
-                            color: "transparent"
-                            border.color: "#222d33"
-                            border.width: 1 * widthScale
-                            clip: true
-
-                            Rectangle {
-                                id: specFreqHeader
-                                x: parent.border.width; y: parent.border.width
-                                width: parent.width - 2 * parent.border.width
-                                height: baseSmallRowHeight
-                                color: "#5e6d72"
-                                clip: true
-                                Row {
-                                    height: parent.height
-                                    CustomResizeHeader { id: headerSpecFreqType; objectName: "headerSpecFreqType"; width: widthSpecFreqType; minimumWidth: minwidthSpecFreqType; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthSpecFreqType = settingQML.resizedColumnWidth(widthSpecFreqType, minimumWidth, movement) }
-                                    CustomResizeHeader { id: headerSpecFreqStart; objectName: "headerSpecFreqStart"; width: widthSpecFreqStart; minimumWidth: minwidthSpecFreqStart; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthSpecFreqStart = settingQML.resizedColumnWidth(widthSpecFreqStart, minimumWidth, movement) }
-                                    CustomResizeHeader { id: headerSpecFreqEnd; objectName: "headerSpecFreqEnd"; width: widthSpecFreqEnd; minimumWidth: minwidthSpecFreqEnd; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthSpecFreqEnd = settingQML.resizedColumnWidth(widthSpecFreqEnd, minimumWidth, movement) }
-                                }
-                            }
-
-                            Flickable {
-                                id: lvSpecFreq
-                                objectName: "lvSpecFreq"
-                                x: parent.border.width
-                                y: specFreqHeader.height
-                                width: parent.width - 2 * parent.border.width
-                                height: parent.height - specFreqHeader.height - 2 * parent.border.width
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                contentHeight: columnSpecFreq.implicitHeight
-
-                                Column {
-                                    id: columnSpecFreq
-
-                                    Repeater {
-                                        id: specFreqItem
-                                        objectName: "specFreqItem"
-                                        property int idSpec: -1
-                                        property int currentIndex: -1
-                                        // What the last Start field did on losing the focus: "revert" or "check".
-                                        property string lastFocusOut: ""
-                                        model: appController.getSpecificFrequencyModelProfiles()
-                                        delegate: Rectangle {
-                                            id: specRow
-                                            objectName: "specRow" + index
-                                            width: lvSpecFreq.width - 1 * widthScale
-                                            height: baseRowHeight
-                                            color: "transparent"
-                                            Component.onCompleted: {
-                                                if (index === 0)
-                                                    arrayFrequencyRange = []
-                                                updateArrayFrequencyRange(modelData.freqStart, modelData.freqEnd, modelData.type)
-                                            }
-
-                                            MouseArea {
-                                                anchors.fill: parent
-                                                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                                                onClicked: specRowChosen(index, modelData)
-                                            }
-
-                                            Row {
-                                                height: parent.height
-                                                clip: true
-
-                                                Rectangle {
-                                                    id: recContentSpecificType
-                                                    objectName: "recContentSpecificType"
-                                                    property int valueType: modelData.type
-                                                    property bool isChangeType: false
-                                                    width: widthSpecFreqType
-                                                    height: parent.height
-                                                    color: "transparent"
-
-                                                    Text {
-                                                        id: txtTypeSpecificType
-                                                        objectName: "txtTypeSpecificType"
-                                                        x: 10 * widthScale
-                                                        width: parent.width - x
-                                                        height: parent.height
-                                                        verticalAlignment: Text.AlignVCenter
-                                                        color: baseTextColor
-                                                        font.pixelSize: normalFontSize
-                                                        text: recContentSpecificType.valueType === -1 ? ""
-                                                            : (recContentSpecificType.valueType === 0 ? settingQML.turningTypeSingle : settingQML.turningTypeRange)
-                                                    }
-
-                                                    MouseArea {
-                                                        id: maSpecificType
-                                                        objectName: "maSpecificType"
-                                                        property int valueTypeTemp: recContentSpecificType.valueType
-                                                        anchors.fill: parent
-                                                        onClicked: {
-                                                            maSpecificType.forceActiveFocus()
-                                                            specRowChosen(index, modelData)
-                                                            if (modelData.isCreate === true)
-                                                                menuSpecificType.open()
-                                                        }
-                                                        onValueTypeTempChanged: specTypeChanged(recContentSpecificType, modelData, txtInFreqEndSpecific, valueTypeTemp)
-                                                    }
-
-                                                    Menu {
-                                                        id: menuSpecificType
-                                                        objectName: "menuSpecificType"
-                                                        y: recContentSpecificType.height
-                                                        background: Rectangle { color: "transparent" }
-                                                        contentItem: Rectangle {
-                                                            id: recComboboxPopupSpecificType
-                                                            color: "transparent"; clip: true
-                                                            implicitWidth: widthSpecFreqType
-                                                            implicitHeight: lvComboboxPopupSpecificType.height
-                                                            ListView {
-                                                                id: lvComboboxPopupSpecificType
-                                                                width: parent.width
-                                                                height: baseSmallButtonHeight * count
-                                                                boundsBehavior: Flickable.StopAtBounds
-                                                                model: [settingQML.turningTypeSingle, settingQML.turningTypeRange]
-                                                                delegate: DLDeviceProfilesDropDownRow {
-                                                                    width: lvComboboxPopupSpecificType.width
-                                                                    objectName: "specTypeChoice" + index
-                                                                    text: modelData
-                                                                    onChosen: {
-                                                                        recContentSpecificType.isChangeType = true
-                                                                        recContentSpecificType.valueType = index
-                                                                        menuSpecificType.close()
-                                                                        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
-                                                                    }
-                                                                }
-                                                            }
-                                                        }
-                                                    }
-                                                }
-
-                                                Item {
-                                                    width: widthSpecFreqStart
-                                                    height: parent.height
-                                                    CustomGiveFocusOnCompleteTextInput {
-                                                        id: txtInFreqStartSpecific
-                                                        objectName: "txtInFreqStartSpecific" + index
-                                                        property string prevTextStart: ""
-                                                        function checkFreqStartSpecificValue() {
-                                                            specFreqItem.lastFocusOut = "check"
-                                                            checkSpecificValue(true, txtInFreqStartSpecific, txtInFreqEndSpecific, modelData, index)
-                                                        }
-                                                        x: 10 * widthScale
-                                                        width: parent.width - x
-                                                        height: parent.height
-                                                        maximumLength: 10
-                                                        verticalAlignment: TextInput.AlignVCenter
-                                                        color: baseTextColor
-                                                        font.pixelSize: normalFontSize
-                                                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
-                                                        text: settingQML.formatStrFrequency(modelData.freqStart)
-                                                        onActiveFocusChanged: {
-                                                            if (activeFocus) {
-                                                                prevTextStart = text
-                                                                specRowChosen(index, modelData)
-                                                            } else if (isDontLostFocus) {
-                                                                text = prevTextStart
-                                                                specFreqItem.lastFocusOut = "revert"
-                                                            } else {
-                                                                checkFreqStartSpecificValue()
-                                                            }
-                                                        }
-                                                        onEditingFinished: {
-                                                            if (!isDontLostFocus)
-                                                                checkFreqStartSpecificValue()
-                                                            addSpecFreq.enabled = checkEnableAddSpecFreqButton()
-                                                        }
-                                                        onTextChanged: if (activeFocus) isEdittingFrequency = text !== prevTextStart
-                                                    }
-                                                }
-
-                                                Item {
-                                                    objectName: "recEndSpecific"
-                                                    width: widthSpecFreqEnd
-                                                    height: parent.height
-                                                    enabled: modelData.type === 1
-                                                    CustomGiveFocusOnCompleteTextInput {
-                                                        id: txtInFreqEndSpecific
-                                                        objectName: "txtInFreqEndSpecific" + index
-                                                        property string prevTextEnd: ""
-                                                        function checkFreqEndSpecificValue() {
-                                                            checkSpecificValue(false, txtInFreqEndSpecific, txtInFreqStartSpecific, modelData, index)
-                                                        }
-                                                        x: 10 * widthScale
-                                                        width: parent.width - x
-                                                        height: parent.height
-                                                        maximumLength: 10
-                                                        verticalAlignment: TextInput.AlignVCenter
-                                                        color: baseTextColor
-                                                        font.pixelSize: normalFontSize
-                                                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
-                                                        text: settingQML.formatStrFrequency(modelData.freqEnd)
-                                                        onActiveFocusChanged: {
-                                                            if (activeFocus) {
-                                                                prevTextEnd = text
-                                                                specRowChosen(index, modelData)
-                                                            } else if (isDontLostFocus) {
-                                                                text = prevTextEnd
-                                                            } else {
-                                                                checkFreqEndSpecificValue()
-                                                            }
-                                                        }
-                                                        onEditingFinished: {
-                                                            if (!isDontLostFocus)
-                                                                checkFreqEndSpecificValue()
-                                                            addSpecFreq.enabled = checkEnableAddSpecFreqButton()
-                                                        }
-                                                        onTextChanged: if (activeFocus) isEdittingFrequency = text !== prevTextEnd
-                                                    }
-                                                }
-                                            }
-
-                                            Rectangle {
-                                                anchors.bottom: parent.bottom
-                                                width: parent.width
-                                                height: 1 * heightScale
-                                                color: "#5F6265"
-                                            }
-
-                                            Rectangle {
-                                                id: recSpecFreqSelected
-                                                objectName: "recSpecFreqSelected"
-                                                anchors.fill: parent
-                                                color: "#4cffffff"
-                                                visible: specFreqItem.currentIndex === index && specFreqItem.idSpec !== -1
-                                            }
-                                        }
-                                    }
-                                }
-                            }
-
-                            CustomScrollbar {
-                                id: scrollbarLVSpecFreq
-                                flickable: lvSpecFreq
-                                handleSize: 15 * widthScale
-                                colorBackScrollBar: "#3D474C"
-                            }
-
-                            CustomRoundButton {
-                                id: deleteSpecFreq
-                                objectName: "deleteSpecFreq"
-                                z: 1
-                                x: parent.width - side - 50 * widthScale
-                                y: parent.height - side - side / 2
-                                faceColor: "#EF5350"
-                                iconSource: "qrc:/resource/MinusIcon.png"
-                                buttonName: "btnDeleteSpecFreq"
-                                takesFocus: false
-                                enabled: specFreqItem.idSpec > 0
-                                onActivated: deleteSpecificClicked()
-                            }
-
-                            CustomRoundButton {
-                                id: addSpecFreq
-                                objectName: "addSpecFreq"
-                                z: 1
-                                x: deleteSpecFreq.x - side - 5 * widthScale
-                                y: deleteSpecFreq.y
-                                faceColor: "#009587"
-                                iconSource: "qrc:/resource/PlusIcon.png"
-                                buttonName: "btnAddSpecFreq"
-                                enabled: checkEnableAddSpecFreqButton()
-                                onActivated: addSpecificClicked()
-                            }
-                        }
-
-                        Text {
-                            id: txtTXPower
-                            objectName: "txtTXPower"
-                            x: recSpecFreq.x + recSpecFreq.width + 50 * widthScale
-                            y: txtSpecFreq.y
-                            color: baseTextColor
-                            font.pixelSize: boldFontSize
-                        }
-
-                        Rectangle {
-                            id: recTXPowerFather
-                            objectName: "recTXPowerFather"
-                            x: txtTXPower.x
-                            y: txtTXPower.y + txtTXPower.height + 5 * heightScale
-                            width: 235 * widthScale
-                            height: 160 * heightScale
-                            color: "transparent"
-                            border.color: "#222d33"
-                            border.width: 1 * widthScale
-
-                            ListView {
-                                id: lvTXPower
-                                objectName: "lvTXPower"
-                                property int idTxPowerChoosen: -1
-                                x: parent.border.width
-                                y: txPowerHeader.height
-                                width: parent.width - 2 * parent.border.width
-                                height: parent.height - txPowerHeader.height - 2 * parent.border.width
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                currentIndex: -1
-                                model: appController.getTXPowerList()
-                                delegate: Rectangle {
-                                    id: txPowerRow
-                                    objectName: "txPowerRow" + index
-                                    width: lvTXPower.width - 1 * widthScale
-                                    height: baseRowHeight
-                                    color: "transparent"
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                                        onClicked: txPowerRowChosen(index, modelData)
-                                    }
-                                    Row {
-                                        height: parent.height
-                                        clip: true
-                                        Item {
-                                            id: recFirstLV
-                                            width: widthTXPowerHeader
-                                            height: parent.height
-                                            Text {
-                                                id: txtListTXPowerLV
-                                                objectName: "txtListTXPowerLV"
-                                                x: 10 * widthScale
-                                                width: parent.width - x
-                                                height: parent.height
-                                                verticalAlignment: Text.AlignVCenter
-                                                font.pixelSize: normalFontSize
-                                                color: baseTextColor
-                                                text: modelData.txPower === settingQML.blankValueInt ? "" : modelData.txPower + " mW"
-                                            }
-                                        }
-                                        Item {
-                                            id: recSecondLV
-                                            width: widthIntermodHeader
-                                            height: parent.height
-                                            Image {
-                                                id: imgIntermodSource
-                                                objectName: "imgIntermodSource"
-                                                x: 10 * widthScale
-                                                width: 14 * widthScale
-                                                height: 14 * heightScale
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                fillMode: Image.PreserveAspectFit
-                                                source: modelData.intermodCheck === true ? checkIconSource : ""
-                                            }
-                                            MouseArea {
-                                                objectName: "maIntermodSource"
-                                                anchors.fill: parent
-                                                acceptedButtons: Qt.LeftButton
-                                                onClicked: intermodFlagClicked(index, modelData, imgIntermodSource.source == checkIconSource)
-                                            }
-                                        }
-                                    }
-                                    Rectangle {
-                                        id: recTXPowerSelected
-                                        objectName: "recTXPowerSelected"
-                                        anchors.fill: parent
-                                        color: "#4cffffff"
-                                        visible: lvTXPower.currentIndex === index && lvTXPower.idTxPowerChoosen !== -1
-                                    }
-                                }
-                            }
-
-                            Rectangle {
-                                id: txPowerHeader
-                                x: parent.border.width; y: parent.border.width
-                                width: parent.width - 2 * parent.border.width
-                                height: baseSmallRowHeight
-                                color: "#5e6d72"
-                                clip: true
-                                Row {
-                                    height: parent.height
-                                    CustomResizeHeader { id: headerTXPower; objectName: "headerTXPower"; width: widthTXPowerHeader; minimumWidth: minwidthTXPowerHeader; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthTXPowerHeader = settingQML.resizedColumnWidth(widthTXPowerHeader, minimumWidth, movement) }
-                                    CustomResizeHeader { id: headerIntermod; objectName: "headerIntermod"; width: widthIntermodHeader; minimumWidth: minwidthIntermodHeader; itemColor: "#adbec4"; colorText: baseTextColor; onSeperatorMoved: widthIntermodHeader = settingQML.resizedColumnWidth(widthIntermodHeader, minimumWidth, movement) }
-                                }
-                                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#5F6265" }
-                            }
-
-                            CustomScrollbar {
-                                id: scrollbarLV
-                                flickable: lvTXPower
-                                handleSize: 15 * widthScale
-                                colorBackScrollBar: "#3D474C"
-                            }
-
-                            CustomRoundButton {
-                                id: deleteTXPower
-                                objectName: "deleteTXPower"
-                                x: parent.width - side - 50 * widthScale
-                                y: parent.height - side - side / 2
-                                faceColor: "#EF5350"
-                                iconSource: "qrc:/resource/MinusIcon.png"
-                                buttonName: "btnDeleteTXPower"
-                                takesFocus: false
-                                enabled: lvTXPower.idTxPowerChoosen > 0
-                                onActivated: deleteTxPowerClicked()
-                            }
-
-                            CustomRoundButton {
-                                id: addTXPower
-                                objectName: "addTXPower"
-                                x: deleteTXPower.x - side - 5 * widthScale
-                                y: deleteTXPower.y
-                                faceColor: "#009587"
-                                iconSource: "qrc:/resource/PlusIcon.png"
-                                buttonName: "btnAddTXPower"
-                                enabled: txtInModelDetail.text.trim() !== settingQML.modelChagerKLV_PWR6N
-                                         && ((isNewModel === true && txtDeviceTypeCombobox.text.trim() !== settingQML.category_battery_charger_language)
-                                             || (isNewModel === false && selectingIndexManufacture !== -1 && txtInManuDetail.text.trim() !== ""
-                                                 && txtInModelDetail.text.trim() !== "" && txtInBandDetail.text.trim() !== ""))
-                                         && lvTXPower.count < settingQML.maxNumberOfTXPower
-                                onActivated: openAddTxPower()
-                            }
-                        }
-                    }
+                DLDeviceProfilesDetailPage {
+                    id: detailProfilesPage
                 }
 
                 // ---- Page 1: Filter/Intermodulation ----
@@ -2385,196 +1611,85 @@ Rectangle {
 
     // ---- Command buttons ----
 
-    Button {
+    KitTextButton {
         id: closeBtn
         objectName: "closeBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: parent.width - marginRight - width
         y: parent.height - marginRight - height
-        background: Rectangle {
-            id: bgCloseBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCloseBtn.color = "#536066"
-                onExited: bgCloseBtn.color = "transparent"
-                onClicked: closeClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtClose
-            objectName: "txtClose"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-        }
+        borderColor: "white"
+        textObjectName: "txtClose"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: closeClicked()
     }
 
-    Button {
+    KitTextButton {
         id: saveBtn
         objectName: "saveBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: parent.width - marginRight - width
         y: closeBtn.y - height - 10 * heightScale
         enabled: chkEnableSaveBtn()
-        background: Rectangle {
-            id: bgSaveBtn
-            objectName: "bgSaveBtn"
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: saveBtn.enabled === true ? "white" : "#69737c"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                enabled: parent.enabled
-                onEntered: bgSaveBtn.color = "#536066"
-                onExited: bgSaveBtn.color = "transparent"
-                onClicked: saveClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtSave
-            objectName: "txtSave"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: saveBtn.enabled === true ? baseTextColor : "#69737c"
-        }
+        borderColor: "white"
+        textObjectName: "txtSave"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: saveClicked()
     }
 
-    Button {
+    KitTextButton {
         id: clearBtn
         objectName: "clearBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: saveBtn.x - width - 10 * widthScale
         y: closeBtn.y - height - 10 * heightScale
         enabled: selectingIndexManufacture !== -1 || isNewModel
-        background: Rectangle {
-            id: bgClearBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: clearBtn.enabled === true ? "white" : "#69737c"
-            MouseArea {
-                id: maClearBtn
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgClearBtn.color = "#536066"
-                onExited: bgClearBtn.color = "transparent"
-                onClicked: clearClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtClear
-            objectName: "txtClear"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: clearBtn.enabled === true ? baseTextColor : "#69737c"
-        }
+        borderColor: "white"
+        textObjectName: "txtClear"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: clearClicked()
     }
 
-    Button {
+    KitTextButton {
         id: newDeviceBtn
         objectName: "newDeviceBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: marginLeft
         y: parent.height - marginLeft - height
-        background: Rectangle {
-            id: bgNewDeviceBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgNewDeviceBtn.color = "#536066"
-                onExited: bgNewDeviceBtn.color = "transparent"
-                onClicked: newModelClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtNewDevice
-            objectName: "txtNewDevice"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-        }
+        borderColor: "white"
+        textObjectName: "txtNewDevice"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: newModelClicked()
     }
 
-    Button {
+    KitTextButton {
         id: deleteBtn
         objectName: "deleteBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: importBtn.x + importBtn.width + 10 * widthScale
         y: parent.height - marginLeft - height
         enabled: selectingIndexBand !== -1
-        background: Rectangle {
-            id: bgDeleteBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: deleteBtn.enabled === true ? "white" : "#69737c"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgDeleteBtn.color = "#536066"
-                onExited: bgDeleteBtn.color = "transparent"
-                onClicked: deleteClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtDelete
-            objectName: "txtDelete"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: deleteBtn.enabled === true ? baseTextColor : "#69737c"
-        }
+        borderColor: "white"
+        textObjectName: "txtDelete"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: deleteClicked()
     }
 
-    Button {
+    KitTextButton {
         id: importBtn
         objectName: "importBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: marginLeft
         y: newDeviceBtn.y - height - 10 * heightScale
-        background: Rectangle {
-            id: bgImportBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgImportBtn.color = "#536066"
-                onExited: bgImportBtn.color = "transparent"
-                onClicked: importClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtImport
-            objectName: "txtImport"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-        }
+        borderColor: "white"
+        textObjectName: "txtImport"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: importClicked()
 
         CustomExportDialog {
             id: dldpImport
@@ -2587,35 +1702,17 @@ Rectangle {
         }
     }
 
-    Button {
+    KitTextButton {
         id: exportBtn
         objectName: "exportBtn"
-        width: 80 * widthScale
-        height: 26 * heightScale
         x: importBtn.x + importBtn.width + 10 * widthScale
         y: newDeviceBtn.y - height - 10 * heightScale
-        background: Rectangle {
-            id: bgExportBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgExportBtn.color = "#536066"
-                onExited: bgExportBtn.color = "transparent"
-                onClicked: exportClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtExport
-            objectName: "txtExport"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-        }
+        borderColor: "white"
+        textObjectName: "txtExport"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: exportClicked()
 
         CustomExportDialog {
             id: dldpExport

@@ -11,8 +11,7 @@ Rectangle {
     // The Spacing record written, or null (a blank block writes nothing).
     property var record: null
     property string member: ""
-    // The text the input starts from; it follows this value until its text
-    // first changes.
+    // The text the input starts from, taken once when the cell is made.
     property string initialText: ""
     property string unit: ""
     // Admits a minus sign (-999 to 999) instead of 0 to 1000.
@@ -103,7 +102,8 @@ Rectangle {
         validator: RegularExpressionValidator {
             regularExpression: cell.signed ? /^(-?[0-9]{0,3}|0[0-9]{3})$/ : /^([0-9]{0,3}|0[0-9]{3}|1000)$/
         }
-        text: cell.initialText
+        // Taken once: the first normalising pass would end a binding anyway.
+        Component.onCompleted: text = cell.initialText
         onTextChanged: cell.normalise()
         onFocusChanged: {
             if (focus) {

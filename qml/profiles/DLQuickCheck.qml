@@ -8,6 +8,7 @@ import QtQuick.Controls 1.4 as Controls1
 // locks its inputs while the engine works and asks before closing then.
 Rectangle {
     id: recMainQuickCheck
+    property alias txtHeaderTitle: titleBar.txtHeaderTitle
 
     property int selectingIndexManufacture: -1
     property int selectingIndexModel: -1
@@ -36,8 +37,8 @@ Rectangle {
         txtManufacturer.text = qsTr("Manufacturer")
         txtModel.text = qsTr("Model")
         txtBand.text = qsTr("Band")
-        txtCalculate.text = qsTr("Calculate")
-        txtClose.text = settingQML.ttCloseScreen
+        calculate.text = qsTr("Calculate")
+        closeBtn.text = settingQML.ttCloseScreen
         txtModelBand.text = qsTr("Model/Band")
         txtFrequencyRange.text = qsTr("Frequency Range")
         txtMaximumChannels.text = qsTr("Number of Open Channels")
@@ -54,7 +55,7 @@ Rectangle {
     }
 
     function isRunning() {
-        return txtCalculate.text === qsTr("Stop")
+        return calculate.text === qsTr("Stop")
     }
 
     function showWindow() {
@@ -235,7 +236,7 @@ Rectangle {
                 return
             waitingImage.visible = true
             stopbyuser = false
-            txtCalculate.text = qsTr("Stop")
+            calculate.text = qsTr("Stop")
             setRangeLocked(true)
             setChoiceEnabled(false)
             requestPending = true
@@ -247,7 +248,7 @@ Rectangle {
             if (requestPending)
                 appController.requestStopCalc()
             stopbyuser = true
-            txtCalculate.text = qsTr("Calculate")
+            calculate.text = qsTr("Calculate")
         }
     }
 
@@ -255,7 +256,7 @@ Rectangle {
     function showResult(maxChannel) {
         requestPending = false
         txtInputMaximumChannels.text = (stopbyuser || maxChannel < 0) ? "" : String(maxChannel)
-        txtCalculate.text = qsTr("Calculate")
+        calculate.text = qsTr("Calculate")
         waitingImage.visible = false
         setRangeLocked(false)
         setChoiceEnabled(true)
@@ -264,7 +265,7 @@ Rectangle {
     function frequencyCheckFinished() {
         checkBoxModelBand.enabled = true
         waitingImage.visible = false
-        txtCalculate.text = qsTr("Calculate")
+        calculate.text = qsTr("Calculate")
         recDeviceList.enabled = true
         recModelList.enabled = true
         recBandList.enabled = true
@@ -290,7 +291,7 @@ Rectangle {
         lvModelList.model = 0
         lvBandList.model = 0
         if (fromClosing)
-            txtCalculate.text = qsTr("Calculate")
+            calculate.text = qsTr("Calculate")
         windowQuickCheck.isCheckOnClosing = false
         windowQuickCheck.visible = false
     }
@@ -302,7 +303,7 @@ Rectangle {
         box.message = settingQML.msInterupQuickCheck
         box.dialogWidth = 450 * widthScale
         box.accepted.connect(function () {
-            txtCalculate.text = qsTr("Calculate")
+            calculate.text = qsTr("Calculate")
             if (requestPending)
                 appController.requestStopCalc()
             box.visible = false
@@ -348,14 +349,11 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    DLProfilesTitleBar {
         id: titleBar
-        objectName: "titleBar"
-        width: recMainQuickCheck.width
-        height: isMacOS ? 0 : baseButtonHeight + recMainQuickCheck.radius
-        visible: !isMacOS
-        color: "#202A32"
         radius: recMainQuickCheck.radius
+        squareCloseIcon: false
+        onCloseClicked: recMainQuickCheck.onClosing()
 
         // Moves the host window; the window system does it where it can.
         MouseArea {
@@ -374,38 +372,6 @@ Rectangle {
                 windowQuickCheck.y += mouse.y - clickPos.y
             }
             onReleased: systemMove = false
-        }
-
-        Rectangle {
-            y: recMainQuickCheck.radius
-            width: parent.width
-            height: baseButtonHeight
-            color: "#202A32"
-
-            Text {
-                id: txtHeaderTitle
-                objectName: "txtHeaderTitle"
-                x: 10 * widthScale
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-            }
-
-            Image {
-                id: imgMonitorSettingCloseButton
-                objectName: "imgMonitorSettingCloseButton"
-                source: "qrc:/resource/CloseIcon.png"
-                height: parent.height
-                fillMode: Image.PreserveAspectFit
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: recMainQuickCheck.onClosing()
-                }
-            }
         }
     }
 
@@ -838,70 +804,30 @@ Rectangle {
         }
     }
 
-    Button {
+    KitTextButton {
         id: calculate
         objectName: "calculate"
         x: recMainQuickCheck.width - width - 14 * widthScale
         y: frequencyRange.y + (frequencyRange.height - height) / 2
-        width: 80 * widthScale
-        height: 26 * heightScale
         enabled: false
-        focusPolicy: Qt.NoFocus
-        background: Rectangle {
-            id: bgCalculateBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: calculate.enabled ? baseTextColor : "#69737c"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCalculateBtn.color = "#536066"
-                onExited: bgCalculateBtn.color = "transparent"
-                onClicked: recMainQuickCheck.calculateClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtCalculate
-            objectName: "txtCalculate"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: calculate.enabled ? baseTextColor : "#69737c"
-            font.pixelSize: normalFontSize
-        }
+        textObjectName: "txtCalculate"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: recMainQuickCheck.calculateClicked()
     }
 
-    Button {
+    KitTextButton {
         id: closeBtn
         objectName: "closeBtn"
         x: recMainQuickCheck.width - width - 14 * widthScale
         y: maximumChannels.y + (maximumChannels.height - height) / 2
-        width: 80 * widthScale
-        height: 26 * heightScale
-        focusPolicy: Qt.NoFocus
-        background: Rectangle {
-            id: bgCloseBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCloseBtn.color = "#536066"
-                onExited: bgCloseBtn.color = "transparent"
-                onClicked: recMainQuickCheck.closeClicked()
-            }
-        }
-        contentItem: Text {
-            id: txtClose
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
+        borderColor: "white"
+        textObjectName: "txtClose"
+        // Centred across the whole button, as the text of the buttons around it.
+        label.width: width
+        label.horizontalAlignment: Text.AlignHCenter
+        onClicked: recMainQuickCheck.closeClicked()
     }
 
     Rectangle {

@@ -129,12 +129,33 @@ SpectrallTestCase {
         ]
     }
 
+    // A tile builds the panel it shows and no other.
     function test_panelKind(data) {
         script.lying = data.lying
         makeView([group(1, [tile({ deviceType: data.type, channelName: "Vox", chargerName: "Bay" })])])
         var names = ["idVerticalChannel", "idHorizontalChannel", "idBatterycharge", "idHorizontalBatterycharge"]
-        for (var i = 0; i < names.length; ++i)
-            compare(o(panel(1), names[i]).visible, names[i] === data.shown, names[i])
+        for (var i = 0; i < names.length; ++i) {
+            var built = o(panel(1), names[i])
+            if (names[i] === data.shown)
+                verify(built !== null && built.visible, names[i])
+            else
+                compare(built, null, names[i] + " is not built")
+        }
+    }
+
+    // A record that changes its kind gets the panel of the new kind, built
+    // then, and the old one goes.
+    function test_panelFollowsKind() {
+        var t = tile({ channelName: "Vox", chargerName: "Bay" })
+        makeView([group(1, [t])])
+        verify(o(panel(1), "idVerticalChannel") !== null)
+        t.deviceType = "Battery Charger"
+        MonitorTabRecords.emitPendingChange(t)
+        var charger = o(panel(1), "idBatterycharge")
+        verify(charger !== null && charger.visible)
+        compare(charger.chargerName, "Bay")
+        compare(o(panel(1), "idVerticalChannel"), null)
+        compare(o(panel(1), "tile0").width, charger.width, "the tile takes the new panel's size")
     }
 
     function test_bindings() {
@@ -150,6 +171,9 @@ SpectrallTestCase {
         t.battRemain = 1
         MonitorTabRecords.emitPendingChange(t)
         compare(vertical.remainBattery, 1, "live values follow the record")
+        // The charger panel is built once the tile shows a charger.
+        t.deviceType = "Battery Charger"
+        MonitorTabRecords.emitPendingChange(t)
         var charger = o(panel(1), "idBatterycharge")
         compare(charger.deviceId, 0)
         t.chargerStatus = 0

@@ -554,7 +554,7 @@ SpectrallTestCase {
         compare(tile.remoteAudioNotification, false)
         var panel = child(groupItem(9), "idBatterycharge")
         verify(panel.visible)
-        verify(!child(groupItem(9), "idVerticalChannel").visible)
+        compare(findChild(groupItem(9), "idVerticalChannel"), null, "a charger tile builds no channel panel")
         compare(panel.deviceId, 12)
         compare(child(panel, "lstBatteryPort").count, 1)
         rx.audioValue = 9
@@ -601,7 +601,7 @@ SpectrallTestCase {
         view.monitorDisplayDirection = data.vertical
         var panel = child(groupItem(9), data.tile)
         verify(panel.visible)
-        verify(!child(groupItem(9), data.other).visible)
+        compare(findChild(groupItem(9), data.other), null, "the other layout's panel is not built")
         compare(child(panel, "txtModelName").text, "KLV-PWR6N")
         compare(child(panel, "txtUserDefine").text, "Rack A")
         compare([panel.ipAddressValue, panel.subnetMaskValue, panel.macAddressValue, panel.deviceId],

@@ -151,7 +151,7 @@ Item {
             find("txtDeviceTypeCombobox").text = data.type
             ed.isDelete = data.del
             compare(find("saveBtn").enabled, data.enabled)
-            compare(find("bgSaveBtn").border.color.toString(), data.enabled ? "#ffffff" : "#69737c")
+            compare(find("saveBtn").border.color.toString(), data.enabled ? "#ffffff" : "#69737c")
         }
 
         function test_save_enabled_after_confirmed_delete() {
@@ -282,7 +282,10 @@ Item {
             if (data.shown)
                 open()
             var names = ["txtHeaderTitle", "txtManufacturer", "txtModel", "txtBand", "txtSave", "txtClear", "txtDelete"]
-            names.forEach(function (n) { find(n).text = "x" })
+            // The command buttons' labels show their button's text.
+            var written = ["txtHeaderTitle", "txtManufacturer", "txtModel", "txtBand", "saveBtn", "clearBtn", "deleteBtn"]
+            written.forEach(function (n) { find(n).text = "x" })
+            compare(names.map(field), ["x", "x", "x", "x", "x", "x", "x"])
             find("detailProfilesTabButton").text = "x"
             ed.subFilter = "x"
             ed.subBtnOKAddTXPower = "x"

@@ -1,0 +1,180 @@
+import QtQuick 2.15
+
+// What the two receiver channel panels (upright and lying) share: the values
+// the host binds from a monitor record, the colours of the present scheme, the
+// series tables and the texts made from the values, and the meter drivers.
+// Each panel lays them out in its own shape over this body.
+Rectangle {
+    id: channelPanelBase
+
+    // ---- Constants ----
+    readonly property real def_MUTE_ON: 1
+    readonly property real def_HPF_ON: 1
+    readonly property real def_LOCK_ON: 1
+    readonly property real def_RF_POWER_OFF: 0
+    readonly property real def_AUDIOPOINTER: 12
+    readonly property real def_ANT_NONE_SELECTED: 0
+    readonly property real def_ANT_A_SELECTED: 1
+    readonly property real def_ANT_B_SELECTED: 2
+
+    // ---- Bound by the host ----
+    property string channelName: qsTranslate("CustomVerticalChannel", "CH 1")
+    property string modelName: qsTranslate("CustomVerticalChannel", "Model name")
+    property string bandName: qsTranslate("CustomVerticalChannel", "Band name")
+    property real frequencyChannel: 470.125
+    property string groupNum: qsTranslate("CustomVerticalChannel", "06")
+    property string channelNum: qsTranslate("CustomVerticalChannel", "12")
+    property bool pinStatus: false
+    property bool ledStatus: false
+    property int micStatus: def_MUTE_ON
+    property int hPFStatus: def_HPF_ON
+    property int lockStatus: def_LOCK_ON
+    property int signalStrength: 1
+    property int remainBattery: 0
+    property int rxValueA: 0
+    property int rxValueB: 0
+    property int gain: 1
+    property int audioValue: 0
+    property int audioMute: 0
+    property int micLine: 0
+    property int toneEnable: 0
+    property int toneDataEnable: 0
+    property real antSelected: def_ANT_NONE_SELECTED
+    property bool devicePowerStatus: false
+    property bool remoteNotification: true
+    property bool remoteAudioNotification: true
+    property bool matchedStatus: false
+    property string ipAddressValue: "0.0.0.0"
+    property string subnetMaskValue: "0.0.0.0"
+    property string macAddressValue: "00:00:00:00:00:00"
+    property bool isSimple: false
+    property bool reloadPage: false
+
+    // ---- Kept or derived by the tile ----
+    property string groupLabel: qsTranslate("CustomVerticalChannel", "Gr")
+    property string channelLabel: qsTranslate("CustomVerticalChannel", "Ch")
+    property int rxMinValueA: 0
+    property int rxMinValueB: 0
+    property int audioMinValue: 1
+    property int audioMaxValue: 16
+    property string ledStatusColor: "#ffee58"
+    property bool isLimitMode: appController.checkLimitMode()
+    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    property int bgColor: windowMonitorSetting.bgColor
+    readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
+    readonly property bool isLive: devicePowerStatus && remoteNotification && remoteAudioNotification
+    property string mainColor: isLightScheme ? "#9e9e9e" : "#31404C"
+    property string textmainColor: isOnlyMonitor ? (isLightScheme ? "black" : "white") : baseTextColor
+    // Every background choice other than 0 is the light one.
+    property string modelColor: isOnlyMonitor ? settingQML.backGroundColor[bgColor != 0 ? 1 : 0].channel : "#202A32"
+    property var rfPower_Index: [0, 2, 10, 50]
+    property var rfPower_IndexLark: [0, 2, 10, 20]
+    property bool txInfoVisible: false
+    property bool ischangeBattery: true
+    property bool reload: false
+    property bool muteReceiverStatus: false
+
+    signal simplify()
+    signal editLedStatus(bool aLedStatus)
+    signal editChannelName(string aChannelName)
+    signal editFrequency(real aFrequency)
+    signal editMicStatus(int aMicStatus)
+    signal editLockStatus(int aLock)
+    signal editHPFStatus(int aHpf)
+
+    color: mainColor
+
+    function isLarkModel() {
+        return appController.getDeviceSeries(modelName) === settingQML.deviceLarkSeries
+    }
+
+    function getNumBarsByModelName() {
+        var series = appController.getDeviceSeries(modelName)
+        if (series === settingQML.deviceLarkSeries)
+            return 12
+        if (series === settingQML.deviceWrenSeries)
+            return 13
+        return 0
+    }
+
+    function getRxMaxValueByModelName() {
+        return getNumBarsByModelName()
+    }
+
+    function getArrColorAfMeterByModelName() {
+        return settingQML.afLevelColor
+    }
+
+    function liveColor(colour) {
+        return isLive ? colour : "#969696"
+    }
+
+    function groupChannelText() {
+        var group = "--"
+        var groupValue = Number(groupNum)
+        if (groupValue > 0) {
+            if (modelName === settingQML.modelNameSeriesLark) {
+                var index = groupValue - 1
+                group = (Number.isInteger(index) && index >= 0 && index <= 16)
+                        ? settingQML.funcConvertIndexLarkToGroupName(index) : "--"
+            } else {
+                group = groupNum
+            }
+        }
+        var channel = Number(channelNum) > 0 ? channelNum : "--"
+        return groupLabel + " : " + group + " | " + channelLabel + " : " + channel
+    }
+
+    function gainText() {
+        if (!Number.isInteger(gain) || gain < 0 || gain >= settingQML.txMicGainIndexInvalid
+                || gain >= settingQML.txMicGainTable_def.length)
+            return ""
+        return String(settingQML.txMicGainTable_def[gain])
+    }
+
+    function powerText() {
+        var table = isLarkModel() ? rfPower_IndexLark : rfPower_Index
+        return table[((signalStrength % 4) + 4) % 4] + qsTranslate("CustomVerticalChannel", "mw")
+    }
+
+    function lightOrDark(dark, light) {
+        return "qrc:/resource/" + (isLightScheme ? light : dark)
+    }
+
+    function driveAfMeter(meter) {
+        meter.setMeterFromTo(0, meter.currentValue)
+        if (meter.oldValue < audioValue)
+            meter.oldValue = meter.currentValue
+        if (meter.oldValue > audioValue)
+            meter.firstStartTimer()
+        meter.setMeterVal(meter.oldValue)
+    }
+
+    function driveRfMeter(meter, level, minimum) {
+        if (level == minimum)
+            meter.maskAll(meter.disableMask)
+        else
+            meter.setMeterFromTo(0, level - 1)
+    }
+
+    function refreshModes() {
+        isLimitMode = appController.checkLimitMode()
+        isOnlyMonitor = appController.checkOnlyMonitor()
+    }
+
+    function clickLed() {
+        if (!isLimitMode)
+            editLedStatus(ledStatus)
+    }
+
+    onToneEnableChanged: txInfoVisible = toneEnable !== 0 && toneDataEnable !== 0
+    onToneDataEnableChanged: txInfoVisible = toneEnable !== 0 && toneDataEnable !== 0
+
+    Connections {
+        target: appController
+        function onPreferenceChanged() { channelPanelBase.refreshModes() }
+        function onRefreshProjectWhenNewProject() { channelPanelBase.refreshModes() }
+        function onRefreshOpenProjectChanged() { channelPanelBase.refreshModes() }
+        function onRefreshSwitchToFullMode() { channelPanelBase.refreshModes() }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick 2.15
+
+// The identify LED of a charger panel: a ring that is filled while the
+// charger's LED is on; a click asks the panel to switch it.
+Rectangle {
+    id: chargerLed
+    objectName: "btnLED"
+
+    property bool lit: false
+    property bool limited: false
+    property color litColor: "#ffee58"
+
+    signal clicked()
+
+    width: height
+    radius: height / 2
+    color: "transparent"
+    enabled: !limited
+    border.width: 2 * widthScale
+    border.color: limited ? "#69737c" : "#ffffff"
+
+    Rectangle {
+        objectName: "ledFill"
+        width: parent.width - parent.border.width
+        height: parent.height - parent.border.width
+        radius: height / 2
+        anchors.centerIn: parent
+        color: chargerLed.lit ? chargerLed.litColor : "transparent"
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: chargerLed.clicked()
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A one-entry menu of a group panel ("Group", "Delete group"): a white
+// strip whose entry darkens under the pointer. The panel opens it and answers
+// chosen().
+Menu {
+    id: actionMenu
+
+    property alias entryText: entryButton.text
+    property string entryName: ""
+    property real entryWidth: 75 * widthScale
+
+    signal chosen()
+
+    x: 100
+    y: 100
+    width: entryWidth
+    height: baseSmallRowHeight
+    background: Rectangle { color: "white"; radius: 3 * widthScale }
+
+    MenuItem {
+        width: actionMenu.entryWidth
+        height: baseSmallRowHeight
+        contentItem: Button {
+            id: entryButton
+            objectName: actionMenu.entryName
+            width: actionMenu.entryWidth
+            height: baseSmallRowHeight
+            hoverEnabled: true
+            font.pixelSize: normalFontSize
+            background: Rectangle {
+                color: "white"
+                radius: 3 * widthScale
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 3 * widthScale
+                    color: "#80000000"
+                    visible: entryButton.hovered
+                }
+            }
+            onClicked: actionMenu.chosen()
+        }
+    }
+}

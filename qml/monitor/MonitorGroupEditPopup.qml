@@ -1,0 +1,182 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The pop-up that names and colours a group of a monitor view (a new one or
+// the one being edited): a title bar to drag it by and to close it, the name
+// field (at most 30 bytes of UTF-8), the colour box and OK. The view holding
+// it sets the texts, the colour shown, and answers the three signals.
+Menu {
+    id: menuEditGroupPopup
+    objectName: "menuEditGroupPopup"
+
+    // The colour the box shows (the colour picker's present colour).
+    property color pickedColour: "white"
+    // OK sits under the middle of the name field, or flush with its right end.
+    property bool okCentred: true
+
+    property alias recEditGroupSub: recEditGroupSub
+    property alias txtMonitorGroupSetting: txtMonitorGroupSetting
+    property alias txtNameG: txtNameG
+    property alias ftInputG: ftInputG
+    property alias txtColor: txtColor
+    property alias recClolor: recClolor
+    property alias txtBtnOKG: txtBtnOKG
+
+    signal closeClicked()
+    signal colourClicked()
+    signal okClicked()
+
+    width: 380 * widthScale
+    height: 175 * heightScale
+    closePolicy: Popup.NoAutoClose
+    background: Rectangle { color: "transparent" }
+
+    contentItem: Rectangle {
+        id: recEditGroupSub
+        objectName: "recEditGroupSub"
+        width: menuEditGroupPopup.width
+        height: menuEditGroupPopup.height
+        implicitWidth: width
+        implicitHeight: height
+        color: "#3d474c"
+        radius: 2 * widthScale
+
+        Rectangle {
+            id: editGroupTitle
+            objectName: "editGroupTitle"
+            width: parent.width
+            height: 25 * heightScale
+            color: "#202A32"
+            radius: 2 * widthScale
+
+            MouseArea {
+                property point pressPos: Qt.point(0, 0)
+                anchors.fill: parent
+                onPressed: pressPos = Qt.point(mouse.x, mouse.y)
+                onPositionChanged: {
+                    menuEditGroupPopup.x += mouse.x - pressPos.x
+                    menuEditGroupPopup.y += mouse.y - pressPos.y
+                }
+            }
+
+            Text {
+                id: txtMonitorGroupSetting
+                objectName: "txtMonitorGroupSetting"
+                x: 5 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: normalFontSize
+                color: baseTextColor
+            }
+
+            Image {
+                objectName: "imgCloseEditGroupWindow"
+                source: "qrc:/resource/CloseIcon.png"
+                fillMode: Image.PreserveAspectFit
+                height: parent.height
+                width: height
+                anchors.right: parent.right
+                anchors.rightMargin: 5 * widthScale
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: menuEditGroupPopup.closeClicked()
+                }
+            }
+        }
+
+        Text {
+            id: txtNameG
+            objectName: "txtNameG"
+            anchors.right: recFtInputG.left
+            anchors.rightMargin: 5 * widthScale
+            anchors.verticalCenter: recFtInputG.verticalCenter
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+        }
+
+        Rectangle {
+            id: recFtInputG
+            x: 40 * widthScale
+            y: editGroupTitle.height + 20 * heightScale
+            width: 320 * widthScale
+            height: 25 * heightScale
+            radius: 2 * widthScale
+            color: "transparent"
+            border.color: "white"
+            border.width: 1 * widthScale
+            clip: true
+
+            CustomGiveFocusOnCompleteTextInput {
+                id: ftInputG
+                objectName: "ftInputG"
+                property string preText: ""
+                anchors.fill: parent
+                anchors.leftMargin: 5 * widthScale
+                font.pixelSize: normalFontSize
+                color: baseTextColor
+                horizontalAlignment: TextInput.AlignLeft
+                verticalAlignment: TextInput.AlignVCenter
+                maximumLength: 30
+                // An edit past 30 bytes of UTF-8 is undone at once.
+                onTextChanged: {
+                    if (appController.getTextLengthInBytes(text) > maximumLength)
+                        text = preText
+                    else
+                        preText = text
+                }
+            }
+        }
+
+        Text {
+            id: txtColor
+            objectName: "txtColor"
+            anchors.right: recClolor.left
+            anchors.rightMargin: 5 * widthScale
+            anchors.verticalCenter: recClolor.verticalCenter
+            font.pixelSize: normalFontSize
+            color: baseTextColor
+        }
+
+        Rectangle {
+            id: recClolor
+            objectName: "recClolor"
+            x: 40 * widthScale
+            y: recFtInputG.y + recFtInputG.height + 10 * heightScale
+            width: 25 * widthScale
+            height: 25 * heightScale
+            radius: 2 * widthScale
+            border.color: "black"
+            border.width: 1 * widthScale
+            color: menuEditGroupPopup.pickedColour
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: menuEditGroupPopup.colourClicked()
+            }
+        }
+
+        Button {
+            objectName: "btnOKG"
+            width: 60 * widthScale
+            height: 25 * heightScale
+            x: menuEditGroupPopup.okCentred ? recFtInputG.x + recFtInputG.width / 2 - width / 2
+                                            : recFtInputG.x + recFtInputG.width - width
+            y: recEditGroupSub.height - height - 10 * heightScale
+            background: Rectangle {
+                color: "transparent"
+                border.color: baseTextColor
+                border.width: 1 * widthScale
+                radius: 2 * widthScale
+            }
+            contentItem: Text {
+                id: txtBtnOKG
+                objectName: "txtBtnOKG"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: normalFontSize
+                color: baseTextColor
+            }
+            onClicked: menuEditGroupPopup.okClicked()
+        }
+    }
+}

@@ -1,0 +1,156 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The page menu of the monitor page view: the page shown and the list of the
+// project's monitor pages to choose from.
+Rectangle {
+    id: pages
+    property alias menuMonitorPopup: menuMonitorPopup
+    property alias lvMonitorPopup: lvMonitorPopup
+    property alias txtMonitorChoosen: txtMonitorChoosen
+    property alias txtPages: txtPages
+    objectName: "pages"
+    z: 3
+    width: 130 * widthScale
+    height: 70 * heightScale
+    color: "transparent"
+
+    Text {
+        id: txtPages
+        objectName: "txtPages"
+        x: 5 * widthScale
+        y: (recbuttonMonitor.y - height) / 2
+        color: "#969696"
+        font.pixelSize: largeFontSize * 1.2
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Rectangle {
+        id: recbuttonMonitor
+        x: 5 * widthScale
+        y: 35 * heightScale
+        width: 120 * widthScale
+        height: 25 * heightScale
+        color: "transparent"
+
+        Button {
+            id: btnMonitor
+            objectName: "btnMonitor"
+            anchors.fill: parent
+            background: Rectangle { color: "#465c66" }
+
+            Text {
+                id: txtMonitorChoosen
+                objectName: "txtMonitorChoosen"
+                x: 5 * widthScale
+                height: btnMonitor.height
+                width: btnMonitor.width - img_openMonitorPageList.width - x
+                color: baseTextColor
+                font.pixelSize: normalFontSize * 1.2
+                horizontalAlignment: Text.AlignLeft
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                clip: true
+                text: currentPageID === 0 ? "---" : appController.getCurrentPageNameOfMonitor(currentPageID)
+            }
+
+            MouseArea {
+                objectName: "btnMonitorArea"
+                anchors.fill: parent
+                onClicked: {
+                    console.debug("CustomMonitorWindow: page menu opened")
+                    menuMonitorPopup.open()
+                }
+            }
+
+            Image {
+                id: img_openMonitorPageList
+                source: "qrc:/resource/Open_Unit.png"
+                fillMode: Image.PreserveAspectFit
+                height: btnMonitor.height * 2 / 3
+                width: height
+                x: btnMonitor.width - width - 2 * widthScale
+                y: btnMonitor.height / 2 - height / 2
+
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    onEntered: settingQML.setNaviWindow(settingQML.naviPagesPullDownEng)
+                    onExited: settingQML.setNaviddefault()
+                }
+            }
+        }
+
+        Menu {
+            id: menuMonitorPopup
+            objectName: "menuMonitorPopup"
+            x: btnMonitor.x
+            y: btnMonitor.y + btnMonitor.height
+            width: recMonitorPopup.width
+            height: recMonitorPopup.height
+            padding: 0
+            background: Rectangle { color: "transparent" }
+            contentItem: Rectangle {
+                id: recMonitorPopup
+                width: lvMonitorPopup.width
+                height: lvMonitorPopup.count === 0 ? btnMonitor.height : lvMonitorPopup.height
+                clip: true
+                color: "transparent"
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#ffffff"
+                    radius: 0
+                }
+
+                ListView {
+                    id: lvMonitorPopup
+                    objectName: "lvMonitorPopup"
+                    width: btnMonitor.width
+                    height: btnMonitor.height * (count < 11 ? count : 10)
+                    y: 3 * heightScale
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    model: appController.getPageListChecked()
+                    delegate: Rectangle {
+                        id: pageEntry
+                        objectName: "pageEntry" + index
+                        width: btnMonitor.width
+                        height: btnMonitor.height
+                        color: "#ffffff"
+
+                        Text {
+                            id: txtMonitorItem
+                            anchors.fill: parent
+                            padding: 2 * widthScale
+                            text: modelData.pageName
+                            color: "#212c33"
+                            font.pixelSize: normalFontSize * 1.2
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            clip: true
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: pageEntry.color = "#7da7b2"
+                            onExited: pageEntry.color = "#ffffff"
+                            onClicked: choosePage(modelData.id, txtMonitorItem.text)
+                        }
+                    }
+
+                    CustomScrollbar {
+                        id: csMonitorPageList
+                        flickable: lvMonitorPopup
+                        handleSize: 10 * widthScale
+                        colorBackScrollBar: "#ffffff"
+                        visible: lvMonitorPopup.contentHeight > lvMonitorPopup.height
+                    }
+                }
+            }
+        }
+    }
+}

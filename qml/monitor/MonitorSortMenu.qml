@@ -1,0 +1,177 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The sort menu of the monitor page view: the sort key, the direction, and the
+// busy picture while the page is sorted.
+Rectangle {
+    id: sort
+    property alias menuSortPopup: menuSortPopup
+    property alias txtSortChoosen: txtSortChoosen
+    property alias txtSort: txtSort
+    objectName: "sort"
+    z: 3
+    x: pages.x + pages.width
+    width: 130 * widthScale
+    height: 70 * heightScale
+    color: "transparent"
+    enabled: !isLimitMode
+    opacity: isLimitMode ? 0.3 : 1.0
+
+    Text {
+        id: txtSort
+        objectName: "txtSort"
+        x: 5 * widthScale
+        y: txtPages.y
+        color: "#969696"
+        font.pixelSize: largeFontSize * 1.2
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Rectangle {
+        id: recbuttonSort
+        x: 5 * widthScale
+        y: 35 * heightScale
+        width: 120 * widthScale
+        height: 25 * heightScale
+        color: "transparent"
+
+        Item {
+            Timer {
+                id: sortAscendingTimer
+                objectName: "sortAscendingTimer"
+                interval: 2
+                repeat: false
+                // The busy image goes however the sort refresh ends,
+                // also when this view is not the one on screen.
+                onTriggered: {
+                    isAscending = !isAscending
+                    monitorSort_waitingImage.visible = false
+                }
+            }
+        }
+
+        Button {
+            id: btnSort
+            objectName: "btnSort"
+            anchors.fill: parent
+            background: Rectangle { color: "#465c66" }
+
+            Text {
+                id: txtSortChoosen
+                objectName: "txtSortChoosen"
+                anchors.fill: parent
+                text: qsTranslate("CustomMonitorWindow", "Model Name")
+                color: baseTextColor
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: normalFontSize * 1.2
+            }
+
+            Image {
+                id: imgAscending
+                objectName: "imgAscending"
+                height: btnSort.height * 2 / 3
+                width: height
+                x: 2 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                fillMode: Image.PreserveAspectFit
+                source: isAscending ? "qrc:/resource/SortUpIcon_UnSelected.png"
+                                    : "qrc:/resource/SortDownIcon_Unselected.png"
+
+                MouseArea {
+                    objectName: "imgAscendingArea"
+                    anchors.fill: parent
+                    onClicked: {
+                        console.debug("CustomMonitorWindow: sort direction")
+                        monitorSort_waitingImage.visible = true
+                        sortAscendingTimer.running = true
+                    }
+                }
+            }
+
+            Image {
+                height: btnSort.height * 2 / 3
+                width: height
+                x: btnSort.width - width - 2 * widthScale
+                anchors.verticalCenter: parent.verticalCenter
+                fillMode: Image.PreserveAspectFit
+                source: "qrc:/resource/Open_Unit.png"
+            }
+
+            MouseArea {
+                objectName: "sortOpener"
+                x: imgAscending.x + imgAscending.width
+                width: btnSort.width - x
+                height: btnSort.height
+                hoverEnabled: true
+                onEntered: settingQML.setNaviWindow(settingQML.naviSortPullDownEng)
+                onExited: settingQML.setNaviddefault()
+                onClicked: {
+                    console.debug("CustomMonitorWindow: sort menu opened")
+                    menuSortPopup.open()
+                }
+            }
+        }
+
+        Menu {
+            id: menuSortPopup
+            objectName: "menuSortPopup"
+            x: btnSort.x
+            y: btnSort.y + btnSort.height
+            width: recSortPopup.width
+            height: recSortPopup.height
+            padding: 0
+            background: Rectangle { color: "transparent" }
+            contentItem: Rectangle {
+                id: recSortPopup
+                width: lvSortPopup.width
+                height: lvSortPopup.height + 6 * heightScale
+                color: "transparent"
+                clip: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#ffffff"
+                    radius: 0
+                }
+
+                ListView {
+                    id: lvSortPopup
+                    objectName: "lvSortPopup"
+                    width: btnSort.width
+                    height: 5 * btnSort.height
+                    y: 3 * heightScale
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: settingQML.listSortBy
+                    delegate: Rectangle {
+                        id: sortRow
+                        objectName: "sortRow" + index
+                        width: btnSort.width
+                        height: btnSort.height
+                        color: "#ffffff"
+
+                        Text {
+                            id: txtSortItem
+                            anchors.fill: parent
+                            padding: 2 * widthScale
+                            text: modelData.sortName
+                            color: "#212c33"
+                            horizontalAlignment: Text.AlignLeft
+                            verticalAlignment: Text.AlignVCenter
+                            clip: true
+                            font.pixelSize: normalFontSize * 1.2
+                        }
+
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: sortRow.color = "#7da7b2"
+                            onExited: sortRow.color = "#ffffff"
+                            onClicked: chooseSortKey(modelData.id, txtSortItem.text)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,257 @@
+import QtQuick 2.15
+
+// One tile of a group panel: the channel or charger of one record, in the
+// panel kind the view asks for (0 upright channel, 1 lying channel, 2 upright
+// charger, 3 lying charger). Only the panel of the present kind is built; a
+// change of kind (orientation, device type) builds the new one and drops the
+// old. The tile only shows the record; what a click means is up to the view
+// that holds it, through the signals below.
+Rectangle {
+    id: tileCell
+
+    property var record: null
+    property int kind: 0
+    property bool isSimple: false
+    // Flips on every refresh of the page's data: the panel then takes the
+    // record's pin again.
+    property bool pageFlip: false
+    property alias reloadPage: channelLoader.reloadPage
+    property string hoverName: "tileHover"
+    // The panel shown, null while none is built.
+    readonly property Item panel: panelLoader.item
+
+    signal hovered()
+    signal ledEdited(bool ledStatus)
+    signal pinEdited(bool pinStatus)
+    signal simplifyAsked()
+    signal popupShown(bool shown)
+    signal labelEdited(Item chargerPanel, string label)
+
+    width: channelLoader.width
+    height: channelLoader.height
+    visible: record.isVisible
+
+    onPageFlipChanged: {
+        reloadPage = pageFlip
+        if (panel !== null && panel.pinStatus !== record.pinStatus)
+            panel.pinStatus = record.pinStatus
+    }
+
+    // Hover hints only: every press and click goes on to the group panel.
+    MouseArea {
+        objectName: tileCell.hoverName
+        anchors.fill: parent
+        hoverEnabled: true
+        propagateComposedEvents: true
+        onEntered: tileCell.hovered()
+        onExited: settingQML.setNaviddefault()
+        onPressed: mouse.accepted = false
+        onReleased: mouse.accepted = false
+        onClicked: mouse.accepted = false
+        onDoubleClicked: mouse.accepted = false
+        onPositionChanged: mouse.accepted = false
+    }
+
+    Item {
+        id: channelLoader
+        objectName: "channelLoader"
+
+        property string channelName: record.channelName
+        property string modelName: record.modelName
+        property string bandName: record.bandName
+        property string groupNum: record.groupNum
+        property string channelNum: record.channelNum
+        property string chargerName: record.chargerName
+        property bool pinStatus: record.pinStatus
+        property bool ledStatus: record.ledStatus
+        property bool isPrimaryCharger: record.isPrimaryCharger
+        property bool remoteChargeRateNotification: record.remoteChargeRateNotification
+        property bool remoteChargeTimeNotification: record.remoteChargeTimeNotification
+        property int deviceNwID: record.deviceNwID
+        property int rxValueA: record.rxValueA
+        property int audioValue: record.audioValue
+        property int audioMute: record.audioMute
+        property int rxValueB: record.rxValueB
+        property int micStatus: record.micStatus
+        property int lock: record.lock
+        property int hpf: record.hpf
+        property int rfPower: record.rfPower
+        property int battRemain: record.battRemain
+        property int gain: record.gain
+        property int toneEnable: record.toneEnable
+        property int toneDataEnable: record.toneDataEnable
+        property int antSelected: record.antSelected
+        property int chargerNo: record.chargerNo
+        property int numOfConnectedCharger: record.numOfConnectedCharger
+        property int chargerStatus: record.chargerStatus
+        property int chargerErrStatus: record.chargerErrStatus
+        property var chargerPortLst: record.chargerPortLst
+        property bool matchedStatus: record.matchedStatus
+        property bool remoteNotification: record.remoteNotification
+        property bool devicePowerStatus: record.devicePowerStatus
+        property real frequencyChannel: record.frequency
+        property string ipAddressValue: record.ipAddress
+        property string subnetMaskValue: record.iPSubnetMask
+        property string macAddressValue: record.macAddress
+        property bool audioNotification: record.AudioNotification
+        property int micLine: record.receiverOutputType
+        property bool isSimple: tileCell.isSimple
+        property bool reloadPage: false
+
+        width: panelLoader.item ? panelLoader.item.width : 0
+        height: panelLoader.item ? panelLoader.item.height : 0
+
+        Loader {
+            id: panelLoader
+            sourceComponent: [verticalChannel, horizontalChannel, verticalCharger, horizontalCharger][tileCell.kind]
+        }
+    }
+
+    Component {
+        id: verticalChannel
+        CustomVerticalChannel {
+            objectName: "idVerticalChannel"
+            channelName: channelLoader.channelName
+            frequencyChannel: channelLoader.frequencyChannel
+            modelName: channelLoader.modelName
+            bandName: channelLoader.bandName
+            groupNum: channelLoader.groupNum
+            channelNum: channelLoader.channelNum
+            ipAddressValue: channelLoader.ipAddressValue
+            subnetMaskValue: channelLoader.subnetMaskValue
+            macAddressValue: channelLoader.macAddressValue
+            rxValueA: channelLoader.rxValueA
+            rxValueB: channelLoader.rxValueB
+            antSelected: channelLoader.antSelected
+            audioValue: channelLoader.audioValue
+            audioMute: channelLoader.audioMute
+            remainBattery: channelLoader.battRemain
+            signalStrength: channelLoader.rfPower
+            gain: channelLoader.gain
+            micStatus: channelLoader.micStatus
+            lockStatus: channelLoader.lock
+            hPFStatus: channelLoader.hpf
+            toneEnable: channelLoader.toneEnable
+            toneDataEnable: channelLoader.toneDataEnable
+            micLine: channelLoader.micLine
+            ledStatus: channelLoader.ledStatus
+            pinStatus: channelLoader.pinStatus
+            matchedStatus: channelLoader.matchedStatus
+            remoteNotification: channelLoader.remoteNotification
+            remoteAudioNotification: channelLoader.audioNotification
+            devicePowerStatus: channelLoader.devicePowerStatus
+            isSimple: channelLoader.isSimple
+            reloadPage: channelLoader.reloadPage
+
+            onEditLedStatus: tileCell.ledEdited(aLedStatus)
+            onPinStatusChanged: tileCell.pinEdited(pinStatus)
+            onSimplify: tileCell.simplifyAsked()
+        }
+    }
+
+    Component {
+        id: horizontalChannel
+        CustomHorizontalChannel {
+            objectName: "idHorizontalChannel"
+            channelName: channelLoader.channelName
+            frequencyChannel: channelLoader.frequencyChannel
+            modelName: channelLoader.modelName
+            bandName: channelLoader.bandName
+            groupNum: channelLoader.groupNum
+            channelNum: channelLoader.channelNum
+            ipAddressValue: channelLoader.ipAddressValue
+            subnetMaskValue: channelLoader.subnetMaskValue
+            macAddressValue: channelLoader.macAddressValue
+            rxValueA: channelLoader.rxValueA
+            rxValueB: channelLoader.rxValueB
+            antSelected: channelLoader.antSelected
+            audioValue: channelLoader.audioValue
+            audioMute: channelLoader.audioMute
+            remainBattery: channelLoader.battRemain
+            signalStrength: channelLoader.rfPower
+            gain: channelLoader.gain
+            micStatus: channelLoader.micStatus
+            lockStatus: channelLoader.lock
+            hPFStatus: channelLoader.hpf
+            toneEnable: channelLoader.toneEnable
+            toneDataEnable: channelLoader.toneDataEnable
+            micLine: channelLoader.micLine
+            ledStatus: channelLoader.ledStatus
+            pinStatus: channelLoader.pinStatus
+            matchedStatus: channelLoader.matchedStatus
+            remoteNotification: channelLoader.remoteNotification
+            remoteAudioNotification: channelLoader.audioNotification
+            devicePowerStatus: channelLoader.devicePowerStatus
+            isSimple: channelLoader.isSimple
+            reloadPage: channelLoader.reloadPage
+
+            onEditLedStatus: tileCell.ledEdited(aLedStatus)
+            onPinStatusChanged: tileCell.pinEdited(pinStatus)
+            onSimplify: tileCell.simplifyAsked()
+        }
+    }
+
+    Component {
+        id: verticalCharger
+        CustomMonitorBatteryCharger {
+            id: verticalChargerPanel
+            objectName: "idBatterycharge"
+            modelName: channelLoader.modelName
+            chargerName: channelLoader.chargerName
+            chargerNo: channelLoader.chargerNo
+            numOfConnectedCharger: channelLoader.numOfConnectedCharger
+            isPrimaryCharger: channelLoader.isPrimaryCharger
+            chargerStatus: channelLoader.chargerStatus
+            chargerErrStatus: channelLoader.chargerErrStatus
+            portInfo: channelLoader.chargerStatus === def_CHARGER_STATUS_CONNECTED ? channelLoader.chargerPortLst : 0
+            pinStatus: channelLoader.pinStatus
+            deviceId: channelLoader.deviceNwID
+            ipAddressValue: channelLoader.ipAddressValue
+            subnetMaskValue: channelLoader.subnetMaskValue
+            macAddressValue: channelLoader.macAddressValue
+            ledStatus: channelLoader.ledStatus
+            devicePowerStatus: channelLoader.devicePowerStatus
+            remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
+            remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
+            remoteNotification: channelLoader.remoteNotification
+            reloadPage: channelLoader.reloadPage
+
+            onEditLedStatus: tileCell.ledEdited(aLedStatus)
+            onEditChargerLabel: tileCell.labelEdited(verticalChargerPanel, aNewLabel)
+            onPinStatusChanged: tileCell.pinEdited(pinStatus)
+            onPopupStatusChanged: tileCell.popupShown(popupStatus)
+        }
+    }
+
+    Component {
+        id: horizontalCharger
+        CustomHorizontalBatteryCharger {
+            id: horizontalChargerPanel
+            objectName: "idHorizontalBatterycharge"
+            modelName: channelLoader.modelName
+            chargerName: channelLoader.chargerName
+            chargerNo: channelLoader.chargerNo
+            numOfConnectedCharger: channelLoader.numOfConnectedCharger
+            isPrimaryCharger: channelLoader.isPrimaryCharger
+            chargerStatus: channelLoader.chargerStatus
+            chargerErrStatus: channelLoader.chargerErrStatus
+            portInfo: channelLoader.chargerStatus === def_CHARGER_STATUS_CONNECTED ? channelLoader.chargerPortLst : 0
+            pinStatus: channelLoader.pinStatus
+            deviceId: channelLoader.deviceNwID
+            ipAddressValue: channelLoader.ipAddressValue
+            subnetMaskValue: channelLoader.subnetMaskValue
+            macAddressValue: channelLoader.macAddressValue
+            ledStatus: channelLoader.ledStatus
+            devicePowerStatus: channelLoader.devicePowerStatus
+            remoteChargeRateNotification: channelLoader.remoteChargeRateNotification
+            remoteChargeTimeNotification: channelLoader.remoteChargeTimeNotification
+            remoteNotification: channelLoader.remoteNotification
+            reloadPage: channelLoader.reloadPage
+
+            onEditLedStatus: tileCell.ledEdited(aLedStatus)
+            onEditChargerLabel: tileCell.labelEdited(horizontalChargerPanel, aNewLabel)
+            onPinStatusChanged: tileCell.pinEdited(pinStatus)
+            onPopupStatusChanged: tileCell.popupShown(popupStatus)
+        }
+    }
+}
