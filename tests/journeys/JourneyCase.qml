@@ -162,11 +162,15 @@ TestCase {
     }
 
     // Types text as keys into the item (after clicking it); with replace,
-    // what it holds is selected first so that the typing replaces it.
+    // what it holds is deleted first the way a user does it: from its end,
+    // one Backspace per character (select-all is not honoured by every field).
     function typeInto(item, text, replace) {
         focusOn(item)
-        if (replace) {
-            keyClick(Qt.Key_A, Qt.ControlModifier)
+        if (replace && item.text !== undefined) {
+            keyClick(Qt.Key_End)
+            for (var n = String(item.text).length; n > 0; --n)
+                keyClick(Qt.Key_Backspace)
+            compare(String(item.text), "", "the field is emptied before typing")
         }
         for (var i = 0; i < text.length; ++i)
             keyClick(text.charAt(i))

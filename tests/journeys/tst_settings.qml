@@ -53,15 +53,6 @@ JourneyCase {
         return waitForName("txtInChannelNameS", null, 20000)
     }
 
-    // Clears the field with the keyboard and types the text.
-    function retype(field, text) {
-        focusOn(field)
-        pressKey(Qt.Key_End)
-        for (var i = 0; i < 8; ++i)
-            pressKey(Qt.Key_Backspace)
-        typeInto(field, text)
-    }
-
     function closeDeviceSettings() {
         clickName("closeBtn")
         waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
@@ -92,7 +83,7 @@ JourneyCase {
     function test_b_channel_name_applied() {
         var unit = emulator.units[0]
         var field = openDeviceSettings(unit)
-        retype(field, "VOCAL1")
+        typeInto(field, "VOCAL1", true)
         clickName("recApplyBtn")
         waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the unit holds the name", 20000)
         wait(1000)
@@ -107,7 +98,7 @@ JourneyCase {
         var unit = emulator.units[0]
         var field = openDeviceSettings(unit)
         emulator.stop(unit)
-        retype(field, "GUITAR2")
+        typeInto(field, "GUITAR2", true)
         clickName("recApplyBtn")
         var box = waitForName("windowDLMessageUpdateFailDV", null, 30000)
         compare(box.title, "Update failed")
