@@ -183,10 +183,26 @@ TestCase {
 
     // Opens a menu of the menu bar by its title and picks an entry by its
     // text; further texts walk down submenus ("File", "Export", "Device List").
+    // An entry is clicked once its menu has opened (a click during the
+    // opening transition lands beside it).
     function chooseMenu(title) {
         clickText(title, mainWindow)
-        for (var i = 1; i < arguments.length; ++i)
-            clickText(arguments[i])
+        for (var i = 1; i < arguments.length; ++i) {
+            var entry = arguments[i]
+            var label = waitForText(entry)
+            var menu = label.parent ? label.parent.menu : null
+            if (menu)
+                waitFor(function () { return menu.opened }, "menu opened: " + entry)
+            var place = ""
+            waitFor(function () {
+                var p = label.mapToItem(null, 0, 0)
+                var now = p.x + "," + p.y
+                var still = now === place
+                place = now
+                return still
+            }, "menu entry in place: " + entry)
+            click(label)
+        }
     }
 
     // Drags from one item to another with the mouse (press, moves, release)

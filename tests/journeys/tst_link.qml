@@ -156,4 +156,24 @@ JourneyCase {
         verify(isLinked(unitRow(unit)), "still linked")
         verify(find("linkMenuContent", null, true) === null, "no new proposal")
     }
+
+    // Unsynced Devices is hidden on the Monitor tab; back on the Device List
+    // the user closes it and opens it again from the Window menu.
+    function test_d_unsynced_devices_reopened_from_the_window_menu() {
+        if (!program.running)
+            startProgram()
+        var window = find("windowUnmatchedDetectedDevice")
+        clickText("Device List", mainWindow)
+        chooseMenu("Window", "Unsynced Devices")
+        waitFor(function () { return window.visible }, "Unsynced Devices shown")
+        clickText("Monitor", mainWindow)
+        waitFor(function () { return !window.visible }, "Unsynced Devices hidden on the Monitor tab")
+        clickText("Device List", mainWindow)
+        chooseMenu("Window", "Unsynced Devices")
+        waitFor(function () { return window.visible }, "Unsynced Devices shown again")
+        clickName("maCloseUDDBtn", window)
+        waitFor(function () { return !window.visible }, "Unsynced Devices closed")
+        chooseMenu("Window", "Unsynced Devices")
+        waitFor(function () { return window.visible }, "Unsynced Devices reopened")
+    }
 }
