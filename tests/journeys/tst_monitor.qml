@@ -4,8 +4,9 @@ import QtTest 1.15
 // Watching linked units in the Monitor tab: receiver tiles show the levels,
 // battery and mute the units report; a charger tile shows the charger's
 // model, label, address and bays, and its identify LED flashes the charger;
-// a charger label changed in the Device List and then in Device Settings
-// reads the same there, on the tile and in the charger.
+// a charger label changed in the Device List, in Device Settings, or on the
+// charger before it is linked again reads the same there, on the tile and in
+// the charger.
 JourneyCase {
     name: "Monitor"
 
@@ -205,5 +206,31 @@ JourneyCase {
         click(find("imgDeviceSettingCloseButton", dialog))
         waitFor(function () { return !isShown(dialog) }, "Device Settings closed")
         labelsAgree(charger, "BAY2")
+    }
+
+    // The label is changed on the charger itself, and the user links the
+    // charger again taking the device's settings: the Device List, the tile
+    // and the charger read the same label.
+    function test_e_charger_label_taken_from_the_charger_reads_the_same_everywhere() {
+        showTab("Device List")
+        emulator.setAnswer(charger, "gnmlb", "", ["\"STAGE\""])
+        compare(emulator.chargerLabel(charger), "STAGE")
+        rightClick(find("imgItemMatchedStatus", unitRow(charger)))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(charger) !== null && !isLinked(charger) }, "unlinked: " + charger)
+        chooseMenu("Window", "Unsynced Devices")
+        emulator.clearReceived(receiver)
+        emulator.clearReceived(charger)
+        clickName("maRefresh")
+        // Every unit on the network is read again, the linked receiver too
+        // (it is merged again at once); the lists settle once both are read.
+        waitFor(function () { return emulator.count(receiver, "gilog") > 0 }, "receiver read again", 20000)
+        waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "charger read again", 20000)
+        // Dropped on the left end of its row, clear of Unsynced Devices.
+        platformDragTo(waitForFoundRow(charger), unitRow(charger), 30, 10)
+        clickName("control", waitForName("linkMenuContent"))
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return isLinked(charger) }, "linked again: " + charger, 20000)
+        labelsAgree(charger, "STAGE")
     }
 }
