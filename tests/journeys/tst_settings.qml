@@ -4,37 +4,8 @@ import QtTest 1.15
 // Device Settings of a linked unit: a channel name applied reaches the unit;
 // Close without a change leaves the Device List as it was; Apply to a unit
 // that has gone tells the user and keeps the name typed.
-JourneyCase {
+LinkingJourney {
     name: "Settings"
-
-    function foundRow(unit) {
-        var rows = findAll("device")
-        for (var i = 0; i < rows.length; ++i) {
-            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
-                return find("maDeviceRow", rows[i])
-        }
-        return null
-    }
-
-    function waitForFoundRow(unit) {
-        var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
-        return row
-    }
-
-    function unitRow(unit) {
-        var rows = findAll("recItemColumnStatusIcon")
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i].parent
-            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
-                row = row.parent
-            if (row && isShown(row) && findText(unit, row) !== null)
-                return row
-        }
-        return null
-    }
 
     // The texts of the unit's group and channel boxes, channel by channel.
     function groupCells(unit) {
