@@ -994,8 +994,8 @@ signals:
     void pageChanged();
     void groupChanged();
     void groupOnlineChanged();
-    void groupRefreshMonitorWindow(int code);
-    void groupRefreshMonitorWindow();
+    // One signal, with or without its code (documents hear the code).
+    void groupRefreshMonitorWindow(int code = 0);
     // The documents see the form declared last: the one with the code.
     void groupRefreshMonitorOnlineWindow();
     void groupRefreshMonitorOnlineWindow(int code);
@@ -1079,8 +1079,9 @@ signals:
     void requestGetLevelSignal(int, QString);
     void requestIdentityDeviceOfDeviceListSignal(int);
     void requestIdentifyDeviceOfUnmatchedDeviceSignal(int);
-    void requestChangeChannelFrequencySignal(int, int, double, bool changeByMatching);
-    void requestChangeChannelFrequencySignal(int, int, double);
+    // One signal, with or without changeByMatching (documents hear it).
+    void requestChangeChannelFrequencySignal(int deviceID, int channelID, double frequency,
+                                             bool changeByMatching = false);
     void requestChangeLevelNotifySignal(int, int);
     void requestChangeFrequenceOfMpSignal(int mpCode, double frequence, bool byCombox);
     void requestRefreshUnmatchedDeviceSignal();

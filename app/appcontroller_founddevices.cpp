@@ -9,6 +9,7 @@
 #include <QHostAddress>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPointer>
 
 #include "common/constants.h"
 #include "common/trace.h"
@@ -36,6 +37,17 @@ void clearReceiverSelections(Channel *channel)
 {
     channel->setSelectRx(false);
     channel->setSelectRxUserScan(false);
+}
+
+// Runs a drag until the user drops or cancels it. The toolkit deletes a
+// finished drag itself and may already have done so when exec() returns (the
+// drop is handled inside the drag's own event loop); deleting a drag that is
+// gone would post an event to freed memory.
+void runDrag(const QPointer<QDrag> &drag)
+{
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    if (drag)
+        drag->deleteLater();
 }
 } // namespace
 
@@ -179,13 +191,12 @@ void AppController::changeDragCursor(bool isNew, int id, QString modelBand, QStr
 {
     auto *mime = new QMimeData();
     mime->setText(dragText(isNew, id, modelBand, ipInput, category, macAddress, deviceID));
-    auto *drag = new QDrag(this);
+    QPointer<QDrag> drag = new QDrag(this);
     m_currentDrag = drag;
     drag->setMimeData(mime);
     drag->setHotSpot(QPoint(0, 0));
     drag->setDragCursor(QPixmap(CursorNew), Qt::CopyAction);
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    drag->deleteLater();
+    runDrag(drag);
 }
 
 void AppController::changeDragCursorToHand(bool isHand)
@@ -199,10 +210,9 @@ void AppController::changeDragCursorUserScan(int id)
 {
     auto *mime = new QMimeData();
     mime->setText(QString::number(id) + QLatin1Char(':'));
-    auto *drag = new QDrag(this);
+    QPointer<QDrag> drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setHotSpot(QPoint(0, 0));
     drag->setDragCursor(QPixmap(CursorNew), Qt::CopyAction);
-    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    drag->deleteLater();
+    runDrag(drag);
 }

@@ -255,8 +255,8 @@ void AppController::connectRequestSignals()
             &AppController::executeIdentityDeviceOfUnmatchedDevice);
     connect(this, &AppController::requestRefreshUnmatchedDeviceSignal, this,
             &AppController::refreshUnmatchedDevice);
-    connect(this, QOverload<int, int, double, bool>::of(&AppController::requestChangeChannelFrequencySignal),
-            this, &AppController::changeChannelFrequency);
+    connect(this, &AppController::requestChangeChannelFrequencySignal, this,
+            &AppController::changeChannelFrequency);
     // C12, C13
     connect(this, &AppController::applyLevelChangedWithRssiAndMultiPointSignal, this,
             &AppController::executeApplyLevelChangedWithRssiAndMultiPoint);

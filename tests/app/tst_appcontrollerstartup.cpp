@@ -259,44 +259,58 @@ void TestAppControllerStartup::relays()
     QCOMPARE(spy.at(0), arguments);
 }
 
-// A document's handler of a relayed signal that also comes without its
-// argument still receives the value the backend reported.
+// A document's handler of a signal that also comes without its last
+// argument still receives every value the controller sent.
 void TestAppControllerStartup::documentsHearTheRelayedCode_data()
 {
     QTest::addColumn<Emitter>("emitter");
     QTest::addColumn<QString>("handler");
-    QTest::addColumn<QVariant>("heard");
+    QTest::addColumn<QVariantList>("heard");
     QTest::newRow("device refusal, invalid parameters")
         << Emitter([](AppController *c) { emit c->getConnectionController()->deviceError(4); })
-        << "onDeviceError" << QVariant(4);
+        << "onDeviceError" << QVariantList{4};
     QTest::newRow("silent device") << Emitter([](AppController *c) {
         emit c->getDataManager()->deviceError(0);
-    }) << "onDeviceError" << QVariant(0);
+    }) << "onDeviceError" << QVariantList{0};
+    QTest::newRow("monitor pages reloaded")
+        << Emitter([](AppController *c) { c->executeRefreshMonitorWindow(1); })
+        << "onGroupRefreshMonitorWindow" << QVariantList{1};
+    QTest::newRow("groups deleted") << Emitter([](AppController *c) { c->deleteGroupArr(1, QString()); })
+                                    << "onGroupRefreshMonitorWindow" << QVariantList{1};
+    QTest::newRow("frequency change by a match")
+        << Emitter([](AppController *c) { emit c->requestChangeChannelFrequencySignal(3, 2, 530.25, true); })
+        << "onRequestChangeChannelFrequencySignal" << QVariantList{3, 2, 530.25, true};
+    QTest::newRow("frequency change by the user")
+        << Emitter([](AppController *c) { c->requestChangeChannelFrequency(3, 2, 530.25); })
+        << "onRequestChangeChannelFrequencySignal" << QVariantList{3, 2, 530.25, false};
 }
 
 void TestAppControllerStartup::documentsHearTheRelayedCode()
 {
     QFETCH(Emitter, emitter);
     QFETCH(QString, handler);
-    QFETCH(QVariant, heard);
+    QFETCH(QVariantList, heard);
     AppControllerFixture fixture;
     AppController *controller = fixture.start();
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller);
     QQmlComponent component(&engine);
-    component.setData(QStringLiteral("import QtQml 2.15\n"
-                                     "Connections {\n"
-                                     "    property var heard: []\n"
-                                     "    target: appController\n"
-                                     "    function %1(a) { heard = heard.concat([a]) }\n"
-                                     "}\n")
-                          .arg(handler)
-                          .toUtf8(),
-                      QUrl());
+    component.setData(
+        QStringLiteral("import QtQml 2.15\n"
+                       "Connections {\n"
+                       "    property var heard: []\n"
+                       "    target: appController\n"
+                       "    function %1() { heard = heard.concat([Array.prototype.slice.call(arguments)]) }\n"
+                       "}\n")
+            .arg(handler)
+            .toUtf8(),
+        QUrl());
     std::unique_ptr<QObject> document(component.create());
     QVERIFY2(document, qPrintable(component.errorString()));
     emitter(controller);
-    QCOMPARE(document->property("heard").toList(), QVariantList{heard});
+    const QVariantList calls = document->property("heard").toList();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().toList(), heard);
 }
 
 void TestAppControllerStartup::rejectedMultipointFileReportedLater()

@@ -162,11 +162,15 @@ TestCase {
     }
 
     // Types text as keys into the item (after clicking it); with replace,
-    // what it holds is selected first so that the typing replaces it.
+    // what it holds is deleted first the way a user does it: from its end,
+    // one Backspace per character (select-all is not honoured by every field).
     function typeInto(item, text, replace) {
         focusOn(item)
-        if (replace) {
-            keyClick(Qt.Key_A, Qt.ControlModifier)
+        if (replace && item.text !== undefined) {
+            keyClick(Qt.Key_End)
+            for (var n = String(item.text).length; n > 0; --n)
+                keyClick(Qt.Key_Backspace)
+            compare(String(item.text), "", "the field is emptied before typing")
         }
         for (var i = 0; i < text.length; ++i)
             keyClick(text.charAt(i))
@@ -179,10 +183,26 @@ TestCase {
 
     // Opens a menu of the menu bar by its title and picks an entry by its
     // text; further texts walk down submenus ("File", "Export", "Device List").
+    // An entry is clicked once its menu has opened (a click during the
+    // opening transition lands beside it).
     function chooseMenu(title) {
         clickText(title, mainWindow)
-        for (var i = 1; i < arguments.length; ++i)
-            clickText(arguments[i])
+        for (var i = 1; i < arguments.length; ++i) {
+            var entry = arguments[i]
+            var label = waitForText(entry)
+            var menu = label.parent ? label.parent.menu : null
+            if (menu)
+                waitFor(function () { return menu.opened }, "menu opened: " + entry)
+            var place = ""
+            waitFor(function () {
+                var p = label.mapToItem(null, 0, 0)
+                var now = p.x + "," + p.y
+                var still = now === place
+                place = now
+                return still
+            }, "menu entry in place: " + entry)
+            click(label)
+        }
     }
 
     // Drags from one item to another with the mouse (press, moves, release)

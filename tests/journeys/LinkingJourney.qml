@@ -37,6 +37,12 @@ JourneyCase {
         return null
     }
 
+    function waitForUnitRow(unit) {
+        var row = null
+        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
+        return row
+    }
+
     function isLinked(row) {
         return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
     }

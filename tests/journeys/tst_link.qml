@@ -5,51 +5,8 @@ import QtTest 1.15
 // linked unit; a drop on the unit's own row, once unlinked, links it again in
 // each "Retain Settings Of" mode; a refused write is told to the user and the
 // unit stays linked; a drop on a unit of another model adds a unit.
-JourneyCase {
+LinkingJourney {
     name: "Link"
-
-    // The row of a found unit in Unsynced Devices, by its address.
-    function foundRow(unit) {
-        var rows = findAll("device")
-        for (var i = 0; i < rows.length; ++i) {
-            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
-                return find("maDeviceRow", rows[i])
-        }
-        return null
-    }
-
-    // Waits for the found unit's row and for Unsynced Devices to settle (it
-    // rebuilds its list as the unit's details come in).
-    function waitForFoundRow(unit) {
-        var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        return row
-    }
-
-    // The Device List row of a unit, by its address.
-    function unitRow(unit) {
-        var rows = findAll("recItemColumnStatusIcon")
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i].parent
-            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
-                row = row.parent
-            if (row && isShown(row) && findText(unit, row) !== null)
-                return row
-        }
-        return null
-    }
-
-    function waitForUnitRow(unit) {
-        var row = null
-        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
-        return row
-    }
-
-    function isLinked(row) {
-        return String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
-    }
 
     // Adds the found unit to the Device List by a drop on its empty area.
     function addByDrop(unit) {
@@ -155,5 +112,25 @@ JourneyCase {
         wait(1000)
         verify(isLinked(unitRow(unit)), "still linked")
         verify(find("linkMenuContent", null, true) === null, "no new proposal")
+    }
+
+    // Unsynced Devices is hidden on the Monitor tab; back on the Device List
+    // the user closes it and opens it again from the Window menu.
+    function test_d_unsynced_devices_reopened_from_the_window_menu() {
+        if (!program.running)
+            startProgram()
+        var window = find("windowUnmatchedDetectedDevice")
+        clickText("Device List", mainWindow)
+        chooseMenu("Window", "Unsynced Devices")
+        waitFor(function () { return window.visible }, "Unsynced Devices shown")
+        clickText("Monitor", mainWindow)
+        waitFor(function () { return !window.visible }, "Unsynced Devices hidden on the Monitor tab")
+        clickText("Device List", mainWindow)
+        chooseMenu("Window", "Unsynced Devices")
+        waitFor(function () { return window.visible }, "Unsynced Devices shown again")
+        clickName("maCloseUDDBtn", window)
+        waitFor(function () { return !window.visible }, "Unsynced Devices closed")
+        chooseMenu("Window", "Unsynced Devices")
+        waitFor(function () { return window.visible }, "Unsynced Devices reopened")
     }
 }

@@ -5,45 +5,19 @@ import QtTest 1.15
 // Device List, Unsynced Devices and a unit's channel rows, a second click
 // reversing the first), tags taken off a channel and off a unit, and the
 // Device List keeping its row order when a unit's tags change.
-JourneyCase {
+LinkingJourney {
     name: "Lists"
 
-    // Two receivers: a Lark with the lower address and the higher ID, a
-    // Wren with the higher address and the lower ID. The Lark's channels
-    // are named and tuned so that their names and frequencies order them
-    // unlike their numbers.
+    // Three receivers, started in this order (their addresses ascend so):
+    // a Lark (ID 2), a Wren of band RA1 (ID 3) and a Wren of band ZA1 (ID 1).
+    // By Model/Band they sort 1 2 0, by ID 2 0 1, by address 0 1 2: each
+    // header's first click gives an order that neither the one on screen
+    // before it nor that one reversed is. The Lark's channels are named and
+    // tuned so that their names and frequencies order them unlike their
+    // numbers.
     property var units: []
     readonly property var channelNames: ["Zed", "Amy"]
     readonly property var channelFrequencies: ["514100000", "513100000"]
-
-    function foundRow(unit) {
-        var rows = findAll("device")
-        for (var i = 0; i < rows.length; ++i) {
-            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
-                return find("maDeviceRow", rows[i])
-        }
-        return null
-    }
-
-    function waitForFoundRow(unit) {
-        var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
-        return row
-    }
-
-    function unitRow(unit) {
-        var rows = findAll("recItemColumnStatusIcon")
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i].parent
-            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
-                row = row.parent
-            if (row && isShown(row) && findText(unit, row) !== null)
-                return row
-        }
-        return null
-    }
 
     function top(item) {
         return item.mapToItem(null, 0, 0).y
@@ -71,8 +45,8 @@ JourneyCase {
         return byPlace(names).map(function (t) { return String(t.text).trim() }).join(" ")
     }
 
-    function addUnit(model, id, channels) {
-        var unit = startUnit(model, { channels: channels })
+    function addUnit(model, band, id, channels) {
+        var unit = startUnit(model, { channels: channels, band: band })
         var net = emulator.answer(unit, "gnetw")
         net[net.length - 1] = id
         emulator.setAnswer(unit, "gnetw", "", net)
@@ -89,7 +63,7 @@ JourneyCase {
     function test_a0_units() {
         startProgram()
         units = []
-        var lark = addUnit("KLV-QD6630", "2", 2)
+        var lark = addUnit("KLV-QD6630", "VE1", "2", 2)
         for (var c = 0; c < channelNames.length; ++c) {
             var ch = String(c + 1)
             var names = emulator.answer(lark, "gprch", ch)
@@ -102,18 +76,40 @@ JourneyCase {
             rx[1] = channelFrequencies[c]
             emulator.setAnswer(lark, "gprrx", ch, rx)
         }
-        addUnit("KLV-Q7740", "1", 2)
-        waitForFoundRow(units[0])
-        waitForFoundRow(units[1])
+        addUnit("KLV-Q7740", "RA1", "3", 2)
+        addUnit("KLV-Q7740", "ZA1", "1", 2)
+        for (var u = 0; u < units.length; ++u)
+            waitForFoundRow(units[u])
         compare(findText("2", foundRow(units[0]).parent) !== null, true, "the Lark's ID shown")
     }
 
+    // The headers in the order the tests click them (each starts from the
+    // order the one before left).
+    readonly property var sortCases: [
+        { tag: "Model/Band", header: "headerColumnModelName", first: "1 2 0", second: "0 2 1" },
+        { tag: "ID", header: "headerColumnId", first: "2 0 1", second: "1 0 2" },
+        { tag: "IP Address", header: "headerColumnIPAddress", first: "0 1 2", second: "2 1 0" }
+    ]
+
+    function reversed(order) {
+        return order.split(" ").reverse().join(" ")
+    }
+
+    // Clicks the header twice: the first click sorts up, the second down.
+    // The order before the first click must be neither result nor the
+    // reverse of the first, or the click would not be proven.
+    function sortTwice(header, data, shown) {
+        var before = shown()
+        verify(before !== data.first && reversed(before) !== data.first,
+               "the order before the click (" + before + ") proves it")
+        click(header, 10, header.height / 2)
+        waitFor(function () { return shown() === data.first }, "first click: " + shown())
+        click(header, 10, header.height / 2)
+        waitFor(function () { return shown() === data.second }, "second click: " + shown())
+    }
+
     function test_b_unsynced_devices_sort_data() {
-        return [
-            { tag: "Model/Band", header: "headerColumnModelName", first: "1 0", second: "0 1" },
-            { tag: "ID", header: "headerColumnId", first: "1 0", second: "0 1" },
-            { tag: "IP Address", header: "headerColumnIPAddress", first: "0 1", second: "1 0" }
-        ]
+        return sortCases
     }
 
     function test_b_unsynced_devices_sort(data) {
@@ -123,15 +119,12 @@ JourneyCase {
             if (isShown(all[i]) && String(program.windowOf(all[i])) === String(program.windowOf(foundRow(units[0]))))
                 header = all[i]
         verify(header !== null, "header shown")
-        click(header, 10, header.height / 2)
-        waitFor(function () { return shownOrder(foundRow) === data.first }, "first click: " + shownOrder(foundRow))
-        click(header, 10, header.height / 2)
-        waitFor(function () { return shownOrder(foundRow) === data.second }, "second click: " + shownOrder(foundRow))
+        sortTwice(header, data, function () { return shownOrder(foundRow) })
     }
 
     function test_c_link_units() {
-        linkUnit(units[0])
-        linkUnit(units[1])
+        for (var u = 0; u < units.length; ++u)
+            linkUnit(units[u])
     }
 
     // The shown header of that name in the window of `inWindow`.
@@ -145,20 +138,13 @@ JourneyCase {
     }
 
     function test_d_device_list_sort_data() {
-        return [
-            { tag: "Model/Band", header: "headerColumnModelName", first: "1 0", second: "0 1" },
-            { tag: "ID", header: "headerColumnId", first: "1 0", second: "0 1" },
-            { tag: "IP Address", header: "headerColumnIPAddress", first: "0 1", second: "1 0" }
-        ]
+        return sortCases
     }
 
     function test_d_device_list_sort(data) {
         var header = headerIn(data.header, unitRow(units[0]))
         verify(header !== null, "header shown")
-        click(header, 10, header.height / 2)
-        waitFor(function () { return shownOrder(unitRow) === data.first }, "first click: " + shownOrder(unitRow))
-        click(header, 10, header.height / 2)
-        waitFor(function () { return shownOrder(unitRow) === data.second }, "second click: " + shownOrder(unitRow))
+        sortTwice(header, data, function () { return shownOrder(unitRow) })
     }
 
     function test_e_channel_sort_data() {
@@ -230,7 +216,7 @@ JourneyCase {
 
     // Each unit in turn gets the tag and loses it again: the rows stay where they are.
     function test_g_unit_tag_keeps_the_row_order_data() {
-        return [ { tag: "first row", row: 0 }, { tag: "second row", row: 1 } ]
+        return [ { tag: "first row", row: 0 }, { tag: "second row", row: 1 }, { tag: "third row", row: 2 } ]
     }
 
     function test_g_unit_tag_keeps_the_row_order(data) {

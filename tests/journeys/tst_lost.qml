@@ -5,7 +5,7 @@ import QtTest 1.15
 // in the Device List and the Monitor tab within the offline time, without
 // frozen levels and with an alert in the log; switched on again they come
 // back online and send their levels again, without the user doing anything.
-JourneyCase {
+LinkingJourney {
     name: "Lost"
 
     // The program's unit timing, shortened: replies waited for 500 ms, a
@@ -21,45 +21,7 @@ JourneyCase {
 
     // ---- What the user sees ----
 
-    function foundRow(unit) {
-        var rows = findAll("device")
-        for (var i = 0; i < rows.length; ++i) {
-            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
-                return find("maDeviceRow", rows[i])
-        }
-        return null
-    }
-
-    // Waits for the found unit's row and for Unsynced Devices to settle (it
-    // rebuilds its list as the unit's details come in).
-    function waitForFoundRow(unit) {
-        var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        return row
-    }
-
-    // The Device List row of a unit, by its address.
-    function unitRow(unit) {
-        var rows = findAll("recItemColumnStatusIcon")
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i].parent
-            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
-                row = row.parent
-            if (row && isShown(row) && findText(unit, row) !== null)
-                return row
-        }
-        return null
-    }
-
-    function waitForUnitRow(unit) {
-        var row = null
-        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
-        return row
-    }
-
-    function isLinked(unit) {
+    function isUnitLinked(unit) {
         var row = unitRow(unit)
         return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
     }
@@ -98,7 +60,7 @@ JourneyCase {
     function addByDrop(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitForUnitRow(unit)
-        waitFor(function () { return isLinked(unit) }, "linked: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 20000)
     }
 
     // Added, unlinked, and linked again on its own row keeping the program's
@@ -109,14 +71,14 @@ JourneyCase {
         wait(1500)
         rightClick(find("imgItemMatchedStatus", unitRow(unit)))
         clickText("Unlink")
-        waitFor(function () { return unitRow(unit) !== null && !isLinked(unit) }, "unlinked: " + unit)
+        waitFor(function () { return unitRow(unit) !== null && !isUnitLinked(unit) }, "unlinked: " + unit)
         // The user asks Unsynced Devices to look again.
         clickName("maRefresh")
         platformDragTo(waitForFoundRow(unit), unitRow(unit))
         var menu = waitForName("linkMenuContent")
         clickName("control01", menu)
         answerMessage("OK", "Are you Sure?")
-        waitFor(function () { return isLinked(unit) }, "linked again: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked again: " + unit, 20000)
         waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 20000)
     }
 
@@ -157,7 +119,7 @@ JourneyCase {
         waitFor(function () { return logLines("Power off") === units.length }, "one alert per unit in the log")
         showTab("Device List")
         for (var d = 0; d < units.length; ++d) {
-            verify(isLinked(units[d]), "still linked: " + units[d])
+            verify(isUnitLinked(units[d]), "still linked: " + units[d])
             verify(isGrey(units[d]), "offline in the Device List: " + units[d])
         }
         // Nothing the user asked for failed: no "Update failed".

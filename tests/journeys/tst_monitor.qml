@@ -4,9 +4,10 @@ import QtTest 1.15
 // Watching linked units in the Monitor tab: receiver tiles show the levels,
 // battery and mute the units report; a charger tile shows the charger's
 // model, label, address and bays, and its identify LED flashes the charger;
-// a charger label changed in the Device List and then in Device Settings
-// reads the same there, on the tile and in the charger.
-JourneyCase {
+// a charger label changed in the Device List, in Device Settings, or on the
+// charger before it is linked again reads the same there, on the tile and in
+// the charger.
+LinkingJourney {
     name: "Monitor"
 
     property string receiver: ""
@@ -18,45 +19,7 @@ JourneyCase {
 
     // ---- What the user sees ----
 
-    function foundRow(unit) {
-        var rows = findAll("device")
-        for (var i = 0; i < rows.length; ++i) {
-            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
-                return find("maDeviceRow", rows[i])
-        }
-        return null
-    }
-
-    // Waits for the found unit's row and for Unsynced Devices to settle (it
-    // rebuilds its list as the unit's details come in).
-    function waitForFoundRow(unit) {
-        var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        return row
-    }
-
-    // The Device List row of a unit, by its address.
-    function unitRow(unit) {
-        var rows = findAll("recItemColumnStatusIcon")
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i].parent
-            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
-                row = row.parent
-            if (row && isShown(row) && findText(unit, row) !== null)
-                return row
-        }
-        return null
-    }
-
-    function waitForUnitRow(unit) {
-        var row = null
-        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
-        return row
-    }
-
-    function isLinked(unit) {
+    function isUnitLinked(unit) {
         var row = unitRow(unit)
         return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
     }
@@ -95,7 +58,7 @@ JourneyCase {
     function addByDrop(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitForUnitRow(unit)
-        waitFor(function () { return isLinked(unit) }, "linked: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 20000)
     }
 
     // Added, unlinked, and linked again on its own row keeping the program's
@@ -106,14 +69,14 @@ JourneyCase {
         wait(1500)
         rightClick(find("imgItemMatchedStatus", unitRow(unit)))
         clickText("Unlink")
-        waitFor(function () { return unitRow(unit) !== null && !isLinked(unit) }, "unlinked: " + unit)
+        waitFor(function () { return unitRow(unit) !== null && !isUnitLinked(unit) }, "unlinked: " + unit)
         // The user asks Unsynced Devices to look again.
         clickName("maRefresh")
         platformDragTo(waitForFoundRow(unit), unitRow(unit))
         var menu = waitForName("linkMenuContent")
         clickName("control01", menu)
         answerMessage("OK", "Are you Sure?")
-        waitFor(function () { return isLinked(unit) }, "linked again: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked again: " + unit, 20000)
         waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 20000)
     }
 
@@ -205,5 +168,31 @@ JourneyCase {
         click(find("imgDeviceSettingCloseButton", dialog))
         waitFor(function () { return !isShown(dialog) }, "Device Settings closed")
         labelsAgree(charger, "BAY2")
+    }
+
+    // The label is changed on the charger itself, and the user links the
+    // charger again taking the device's settings: the Device List, the tile
+    // and the charger read the same label.
+    function test_e_charger_label_taken_from_the_charger_reads_the_same_everywhere() {
+        showTab("Device List")
+        emulator.setAnswer(charger, "gnmlb", "", ["\"STAGE\""])
+        compare(emulator.chargerLabel(charger), "STAGE")
+        rightClick(find("imgItemMatchedStatus", unitRow(charger)))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(charger) !== null && !isUnitLinked(charger) }, "unlinked: " + charger)
+        chooseMenu("Window", "Unsynced Devices")
+        emulator.clearReceived(receiver)
+        emulator.clearReceived(charger)
+        clickName("maRefresh")
+        // Every unit on the network is read again, the linked receiver too
+        // (it is merged again at once); the lists settle once both are read.
+        waitFor(function () { return emulator.count(receiver, "gilog") > 0 }, "receiver read again", 20000)
+        waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "charger read again", 20000)
+        // Dropped on the left end of its row, clear of Unsynced Devices.
+        platformDragTo(waitForFoundRow(charger), unitRow(charger), 30, 10)
+        clickName("control", waitForName("linkMenuContent"))
+        answerMessage("OK", "Are you Sure?")
+        waitFor(function () { return isUnitLinked(charger) }, "linked again: " + charger, 20000)
+        labelsAgree(charger, "STAGE")
     }
 }

@@ -3,29 +3,12 @@ import QtTest 1.15
 
 // Projects from the File menu: Open on an empty device list, a linked unit
 // saved (a new project asks first only while changes are unsaved) and the
-// file opened again.
-JourneyCase {
+// file opened again, with its channels' frequencies and the tag on one of
+// its channels as the user left them and as the file holds them.
+LinkingJourney {
     name: "Project"
 
     readonly property string closeQuestion: "Are you sure to close current project without saving?"
-
-    function foundRow(unit) {
-        var rows = findAll("device")
-        for (var i = 0; i < rows.length; ++i) {
-            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
-                return find("maDeviceRow", rows[i])
-        }
-        return null
-    }
-
-    // The found unit's row once Unsynced Devices has settled.
-    function waitForFoundRow(unit) {
-        var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
-        return row
-    }
 
     // Whether the Device List shows the unit (its address in a unit row).
     function listed(unit) {
@@ -44,6 +27,76 @@ JourneyCase {
         return findText(closeQuestion) !== null
     }
 
+    // The channel frequencies the unit starts with, in kHz, channel by channel.
+    readonly property var frequenciesKhz: [514100, 513100]
+
+    // The unit's channel rows in the Device List, top to bottom.
+    function channelRows(unit) {
+        var names = findAll("itemColumnFrequency", unitRow(unit)).filter(function (t) { return isShown(t) })
+        names.sort(function (a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
+        return names.map(function (t) {
+            var row = t
+            while (row && String(row.objectName).indexOf("rowItemUnitListDetailContent_") !== 0)
+                row = row.parent
+            return row
+        })
+    }
+
+    // What the user sees of the unit's channels: each row's frequency and
+    // the tags on it with their colours.
+    function channelsShown(unit) {
+        return channelRows(unit).map(function (row) {
+            var tags = findAll("txtTagText01", row).filter(function (t) { return isShown(t) })
+            return String(find("itemColumnFrequency", row).text).trim() + " ["
+                    + tags.map(function (t) { return t.text + " " + String(t.parent.color) }).join(", ") + "]"
+        }).join("; ")
+    }
+
+    // The first object under value that has the key.
+    function holderOf(value, key) {
+        if (value === null || typeof value !== "object")
+            return null
+        if (!Array.isArray(value) && value.hasOwnProperty(key))
+            return value
+        for (var k in value) {
+            var found = holderOf(value[k], key)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // The file's view of the unit's channels, in the form channelsShown uses
+    // (frequencies from kHz, tags with their colours).
+    function channelsInFile(path, unit) {
+        var root = JSON.parse(program.readFile(path))
+        var devices = holderOf(root, "device_list").device_list
+        var device = null
+        for (var i = 0; i < devices.length; ++i) {
+            if (JSON.stringify(devices[i]).indexOf("\"" + unit + "\"") >= 0)
+                device = devices[i]
+        }
+        verify(device !== null, "the file holds the unit")
+        return device.channel_list.map(function (ch) {
+            return (ch.frequency / 1000).toFixed(3) + " ["
+                    + ch.ch_tag_list.map(function (t) { return t.name + " " + String(t.rgb).toLowerCase() }).join(", ") + "]"
+        }).join("; ")
+    }
+
+    // A tag made in the Tags window.
+    function makeTag(name) {
+        clickName("maSelectTag")
+        var tags = find("tagsControl")
+        var input = waitForName("textInput", tags)
+        focusOn(input)
+        wait(300)
+        typeInto(input, name)
+        clickName("addTag", tags)
+        waitFor(function () { return findText(name, find("tagList", tags)) !== null }, "the tag is made")
+        clickName("maClose", tags)
+        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
+    }
+
     function test_a_open_on_an_empty_list_opens_the_file_dialog_at_once() {
         startProgram()
         chooseMenu("File", "Open Project")
@@ -57,8 +110,23 @@ JourneyCase {
 
     function test_b_save_new_open_round_trip() {
         var unit = startUnit("KLV-Q7740")
+        for (var c = 0; c < frequenciesKhz.length; ++c) {
+            var rx = emulator.answer(unit, "gprrx", String(c + 1))
+            rx[1] = String(frequenciesKhz[c] * 1000)
+            emulator.setAnswer(unit, "gprrx", String(c + 1), rx)
+        }
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitFor(function () { return listed(unit) }, "listed: " + unit, 20000)
+        wait(1500)
+
+        // The second channel carries a tag.
+        makeTag("Stage")
+        click(find("maIconAddChannelTag", channelRows(unit)[1]))
+        clickName("maAddChannelTagLine")
+        waitFor(function () { return findText("Stage", channelRows(unit)[1]) !== null }, "tag shown on the channel")
+        var shown = channelsShown(unit)
+        verify(/^514\.10*\s*\[\]; 513\.10*\s*\[Stage #[0-9a-f]{6}\]$/.test(shown),
+               "frequencies and the tag on the second channel shown: " + shown)
 
         // Unsaved changes: New Project asks, and Cancel keeps the project.
         chooseMenu("File", "New Project")
@@ -71,6 +139,8 @@ JourneyCase {
         typeIntoFileDialog(path)
         waitFor(function () { return program.fileExists(path) }, "saved")
         verify(program.readFile(path).indexOf(unit) >= 0, "the file holds the unit's address")
+        var inFile = channelsInFile(path, unit)
+        compare(inFile.replace(/\.?0+ \[/g, " ["), shown.replace(/\.?0+ \[/g, " ["), "the file holds what was shown")
         waitFor(function () { return mainWindow.title === "Spectrall - Show" }, "named after the file")
 
         // Saved: nothing would be lost, so New Project asks nothing.
@@ -88,5 +158,7 @@ JourneyCase {
         verify(!questionShown(), "no question with an empty list")
         waitFor(function () { return listed(unit) }, "the unit is back", 20000)
         waitFor(function () { return mainWindow.title === "Spectrall - Show" }, "the project's name")
+        waitFor(function () { return channelsShown(unit) === shown },
+                "channels as before: " + shown + " (shown: " + channelsShown(unit) + ")")
     }
 }

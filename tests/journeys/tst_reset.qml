@@ -4,7 +4,7 @@ import QtTest 1.15
 // A unit whose command connection is reset once: the program turns its
 // notifications off for the error, and the unit's next answer brings them
 // back; the unit is shown online, not greyed out.
-JourneyCase {
+LinkingJourney {
     name: "Reset"
 
     function initTestCase() {
@@ -16,45 +16,7 @@ JourneyCase {
 
     // ---- What the user sees ----
 
-    function foundRow(unit) {
-        var rows = findAll("device")
-        for (var i = 0; i < rows.length; ++i) {
-            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
-                return find("maDeviceRow", rows[i])
-        }
-        return null
-    }
-
-    // Waits for the found unit's row and for Unsynced Devices to settle (it
-    // rebuilds its list as the unit's details come in).
-    function waitForFoundRow(unit) {
-        var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        return row
-    }
-
-    // The Device List row of a unit, by its address.
-    function unitRow(unit) {
-        var rows = findAll("recItemColumnStatusIcon")
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i].parent
-            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
-                row = row.parent
-            if (row && isShown(row) && findText(unit, row) !== null)
-                return row
-        }
-        return null
-    }
-
-    function waitForUnitRow(unit) {
-        var row = null
-        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
-        return row
-    }
-
-    function isLinked(unit) {
+    function isUnitLinked(unit) {
         var row = unitRow(unit)
         return row !== null && String(find("imgItemMatchedStatus", row).source) !== "qrc:/resource/UnPlugIcon.png"
     }
@@ -93,7 +55,7 @@ JourneyCase {
     function addByDrop(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitForUnitRow(unit)
-        waitFor(function () { return isLinked(unit) }, "linked: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 20000)
     }
 
     function test_a_unit_answering_after_a_reset_is_online() {

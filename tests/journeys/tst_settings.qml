@@ -4,37 +4,8 @@ import QtTest 1.15
 // Device Settings of a linked unit: a channel name applied reaches the unit;
 // Close without a change leaves the Device List as it was; Apply to a unit
 // that has gone tells the user and keeps the name typed.
-JourneyCase {
+LinkingJourney {
     name: "Settings"
-
-    function foundRow(unit) {
-        var rows = findAll("device")
-        for (var i = 0; i < rows.length; ++i) {
-            if (isShown(rows[i]) && findText(unit, rows[i]) !== null && find("maDeviceRow", rows[i]) !== null)
-                return find("maDeviceRow", rows[i])
-        }
-        return null
-    }
-
-    function waitForFoundRow(unit) {
-        var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found: " + unit, 20000)
-        return row
-    }
-
-    function unitRow(unit) {
-        var rows = findAll("recItemColumnStatusIcon")
-        for (var i = 0; i < rows.length; ++i) {
-            var row = rows[i].parent
-            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
-                row = row.parent
-            if (row && isShown(row) && findText(unit, row) !== null)
-                return row
-        }
-        return null
-    }
 
     // The texts of the unit's group and channel boxes, channel by channel.
     function groupCells(unit) {
@@ -51,15 +22,6 @@ JourneyCase {
         click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
         chooseMenu("System", "Device Settings")
         return waitForName("txtInChannelNameS", null, 20000)
-    }
-
-    // Clears the field with the keyboard and types the text.
-    function retype(field, text) {
-        focusOn(field)
-        pressKey(Qt.Key_End)
-        for (var i = 0; i < 8; ++i)
-            pressKey(Qt.Key_Backspace)
-        typeInto(field, text)
     }
 
     function closeDeviceSettings() {
@@ -92,7 +54,7 @@ JourneyCase {
     function test_b_channel_name_applied() {
         var unit = emulator.units[0]
         var field = openDeviceSettings(unit)
-        retype(field, "VOCAL1")
+        typeInto(field, "VOCAL1", true)
         clickName("recApplyBtn")
         waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the unit holds the name", 20000)
         wait(1000)
@@ -107,7 +69,7 @@ JourneyCase {
         var unit = emulator.units[0]
         var field = openDeviceSettings(unit)
         emulator.stop(unit)
-        retype(field, "GUITAR2")
+        typeInto(field, "GUITAR2", true)
         clickName("recApplyBtn")
         var box = waitForName("windowDLMessageUpdateFailDV", null, 30000)
         compare(box.title, "Update failed")
