@@ -4,8 +4,9 @@ import "PlanChecker.js" as Checker
 
 // The steps a user takes on the Frequency Coordination tab, shared by the
 // coordination journeys: a new project, units added, the Frequency Plan window
-// with its run, Apply and Close, the question boxes.
-JourneyCase {
+// with its run, Apply and Close, the question boxes; linked units (see
+// LinkingJourney).
+LinkingJourney {
     property string profileText: ""
 
     function initTestCase() {
@@ -43,6 +44,20 @@ JourneyCase {
         waitFor(function () { return channelRows().length === expectedChannels }, "the channels are listed", 20000)
         if (isShown(win))
             clickName("btnCancel", win)
+    }
+
+    // Imports the channels of every unit of the Device List into the channel
+    // list.
+    function importAllChannels(expectedChannels) {
+        clickText("Frequency Coordination")
+        clickName("maImportChannel")
+        var list = waitForName("deviceList")
+        waitForRendering(program.windowOf(list).contentItem)
+        clickName("btnSelectAllDevice")
+        clickName("addBtn")
+        waitFor(function () { return channelRows().length === expectedChannels }, "every unit's channels are listed")
+        if (isShown(list))
+            clickName("closeBtn", program.windowOf(list))
     }
 
     function channelRows() {
@@ -134,6 +149,136 @@ JourneyCase {
         return shown
     }
 
+    // An exclusion of one frequency that is an IM source: a row added in the
+    // Exclusions window, its type set to Single, its IM box ticked; applied
+    // and closed.
+    function addImSource(mhz) {
+        openExclusions()
+        var list = find("lvFrequencyList", null, true)
+        var before = list.count
+        clickName("btnAddExclusion")
+        waitFor(function () { return list.count === before + 1 }, "a row is added")
+        var row = waitForName("exclusionRow" + before)
+        click(find("recFrequencyListColumnType", row))
+        clickName("typeEntry0")
+        waitFor(function () { return find("txtExclusionTypeM", row).text === "Single" }, "the row is a single frequency")
+        typeInto(find("tfChannelStart", row), String(mhz), true)
+        pressKey(Qt.Key_Return)
+        if (String(find("imgCheckedIM", row).source) === "")
+            click(find("imBox", row))
+        verify(String(find("imgCheckedIM", row).source) !== "", "the IM box is ticked")
+        var shown = Checker.khz(find("tfChannelStart", row).text)
+        clickName("applyExclusion")
+        clickName("closeExclusion")
+        waitFor(function () { return !isShown(list) }, "the Exclusions window closes")
+        return shown
+    }
+
+    // ---- Channel list ----
+
+    // The shown row of the channel list at that index.
+    function channelRow(index) {
+        var list = find("lvChannelList", mainWindow)
+        list.positionViewAtIndex(index, ListView.Contain)
+        var row = null
+        waitFor(function () {
+            var rows = findAll("recChannelListItem", list)
+            for (var i = 0; i < rows.length; ++i) {
+                if (rows[i].itemIndex === index && isShown(rows[i]))
+                    row = rows[i]
+            }
+            return row !== null
+        }, "channel row " + index + " is shown")
+        return row
+    }
+
+    // Types a frequency (MHz text) into a channel's Frequency cell and
+    // confirms the change.
+    function typeChannelFrequency(index, mhzText) {
+        var field = find("txtInFrequencyChannel", channelRow(index))
+        typeInto(field, mhzText, true)
+        pressKey(Qt.Key_Return)
+        answerBox(true)
+        waitFor(function () { return Checker.khz(channelRows()[index].frequency) === Checker.khz(mhzText) },
+                "channel " + (index + 1) + " holds " + mhzText)
+    }
+
+    // ---- TV channels ----
+
+    // Opens a chooser of the TV Channel Setting window and picks the entry
+    // with that text, scrolling the popup to it.
+    function chooseTv(kind, text) {
+        clickName("txt" + kind + "Combobox")
+        var popup = waitForName("lvComboboxPopup" + kind)
+        var index = -1
+        waitFor(function () {
+            var entries = popup.model || []
+            for (var i = 0; i < entries.length; ++i) {
+                if (entries[i] === text)
+                    index = i
+            }
+            return index >= 0
+        }, kind + " offers " + text)
+        popup.positionViewAtIndex(index, ListView.Center)
+        waitForRendering(popup)
+        clickText(text, popup)
+        waitFor(function () { return find("txt" + kind + "Combobox", null, true).text === text }, kind + " chosen")
+    }
+
+    // Chooses a U.S. city in the TV Channel Setting window and applies it;
+    // returns the guard band (kHz) the window shows.
+    function chooseTvCity(state, city) {
+        clickName("btnTVChannelSetting")
+        var list = waitForName("lvTVChannelSettingList")
+        waitForRendering(program.windowOf(list).contentItem)
+        chooseTv("Area", "North America")
+        chooseTv("Country", "U.S.")
+        chooseTv("State", state)
+        chooseTv("City", city)
+        waitFor(function () { return list.count > 0 }, "channels are listed")
+        var guard = Checker.khz(find("txtGuardBand", null, true).text)
+        clickName("applyTVChannelSetting")
+        clickName("closeTVChannelSetting")
+        waitFor(function () { return !isShown(list) }, "the TV Channel Setting window closes")
+        return guard
+    }
+
+    // The occupied TV channels of a U.S. city (kHz ranges), from the built-in
+    // city list and the 6 MHz channel plan of the presets.
+    function tvChannelsOf(state, city) {
+        var plan = {}
+        var presets = JSON.parse(program.readFile(":/data/Preset_TVChannelSetting.json")).tv_channel_setting
+        for (var p = 0; p < presets.length; ++p) {
+            if (presets[p].region === "Canada") {
+                presets[p].tv_ch_list.forEach(function (c) { plan[c.tvch_no] = [c.freq_range.start, c.freq_range.end] })
+            }
+        }
+        var ranges = []
+        var lines = program.readFile(":/data/CityData.txt").split(/\r?\n/)
+        for (var i = 0; i < lines.length; ++i) {
+            var field = lines[i].split(";")
+            if (field[0] === state && field[1] === city) {
+                verify(plan[Number(field[2])] !== undefined, "channel " + field[2] + " in the plan")
+                ranges.push(plan[Number(field[2])])
+            }
+        }
+        verify(ranges.length > 0, city + " has TV channels")
+        return ranges
+    }
+
+    // Turns the Exclusions window's "Show TV Ch Settings" switch on or off,
+    // applies and closes.
+    function showTvChannels(on) {
+        var win = openExclusions()
+        var image = find("imgShowTVChannelSetting", null, true)
+        if ((String(image.source) !== "") !== on)
+            click(find("cbShowTVChannelSetting", null, true))
+        compare(String(image.source) !== "", on, "the switch shows its state")
+        clickName("applyExclusion")
+        clickName("closeExclusion")
+        waitFor(function () { return !isShown(win) }, "the Exclusions window closes")
+    }
+
     // One case of a plan journey: units added, an exclusion when asked for,
     // Calculate with or without TX-TX IM checking, Apply, Close; the channel
     // list and the chart agree and the plain checker finds no conflict.
@@ -145,6 +290,15 @@ JourneyCase {
             var range = addExclusion(data.exclusion[0], data.exclusion[1])
             compare(range, [Math.round(data.exclusion[0] * 1000), Math.round(data.exclusion[1] * 1000)])
             forbidden.push(range)
+        }
+        var tvChannels = []
+        if (data.tv) {
+            var guard = chooseTvCity(data.tv.state, data.tv.city)
+            tvChannels = tvChannelsOf(data.tv.state, data.tv.city)
+            showTvChannels(data.tv.on)
+            // With the switch on, the TV channels and their guard band are off limits.
+            if (data.tv.on)
+                tvChannels.forEach(function (r) { forbidden.push([r[0] - guard, r[1] + guard]) })
         }
 
         var plan = openPlan()
@@ -169,5 +323,12 @@ JourneyCase {
         var found = Checker.conflicts(carriers, forbidden, data.txIm)
         console.log("PLAN " + data.tag + ": " + carriers.length + " placed, " + found.length + " conflicts")
         compare(found.slice(0, 10), [], "conflicts")
+        if (data.tv && !data.tv.on) {
+            // With the switch off the TV channels take no part: the plan uses their frequencies.
+            var inside = listed.filter(function (f) {
+                return tvChannels.some(function (r) { return f >= r[0] && f <= r[1] })
+            })
+            verify(inside.length > 0, "some channel lies in an occupied TV channel: " + listed)
+        }
     }
 }

@@ -17,7 +17,16 @@ CoordinationJourney {
             { tag: "Wren ZA1, 40 channels", manufacturer: "Brennick", model: "KLV-Q7740", band: "ZA1",
               units: 20, channels: 40, txIm: false },
             { tag: "Wren ZA1, 16 channels, TX-TX IM, an exclusion", manufacturer: "Brennick", model: "KLV-Q7740",
-              band: "ZA1", units: 8, channels: 16, txIm: true, exclusion: [470.5, 476.5] }
+              band: "ZA1", units: 8, channels: 16, txIm: true, exclusion: [470.5, 476.5] },
+            { tag: "Wren ZA1, 16 channels, TX-TX IM, TV channels of a city", manufacturer: "Brennick",
+              model: "KLV-Q7740", band: "ZA1", units: 8, channels: 16, txIm: true,
+              tv: { state: "California", city: "BAKERSFIELD", on: true } },
+            { tag: "Wren ZA1, 16 channels, TV channels of a city", manufacturer: "Brennick",
+              model: "KLV-Q7740", band: "ZA1", units: 8, channels: 16, txIm: false,
+              tv: { state: "California", city: "BAKERSFIELD", on: true } },
+            { tag: "Wren ZA1, 16 channels, TX-TX IM, TV channels switched off", manufacturer: "Brennick",
+              model: "KLV-Q7740", band: "ZA1", units: 8, channels: 16, txIm: true,
+              tv: { state: "California", city: "BAKERSFIELD", on: false } }
         ]
     }
 
