@@ -179,16 +179,28 @@ LinkingJourney {
     // The shown row of the channel list at that index.
     function channelRow(index) {
         var list = find("lvChannelList", mainWindow)
-        list.positionViewAtIndex(index, ListView.Contain)
-        var row = null
-        waitFor(function () {
+        var view = find("flkchannelList", mainWindow)
+        var shownRow = function () {
             var rows = findAll("recChannelListItem", list)
             for (var i = 0; i < rows.length; ++i) {
-                if (rows[i].itemIndex === index && isShown(rows[i]))
-                    row = rows[i]
+                var top = rows[i].mapToItem(view, 0, 0).y
+                if (rows[i].itemIndex === index && isShown(rows[i]) && top >= 0 && top + rows[i].height <= view.height + 1)
+                    return rows[i]
             }
-            return row !== null
-        }, "channel row " + index + " is shown")
+            return null
+        }
+        // The user drags the splitter above the tool bar up until the row is in view.
+        var split = find("maLineSplit", mainWindow)
+        for (var turn = 0; turn < 12 && shownRow() === null; ++turn) {
+            mousePress(split, split.width / 2, 1)
+            for (var step = 1; step <= 5; ++step)
+                mouseMove(split, split.width / 2, 1 - step * 10)
+            mouseRelease(split, split.width / 2, 1 - 50)
+            wait(100)
+        }
+        var row = null
+        waitFor(function () { row = shownRow(); return row !== null }, "channel row " + index + " is shown " + view.height + " " + view.contentY + " " + view.contentHeight + " " + findAll("recChannelListItem", list).map(function (r) {
+                    return r.itemIndex + "@" + r.mapToItem(view, 0, 0).y + "/" + r.height + "/" + isShown(r) }))
         return row
     }
 
@@ -196,7 +208,13 @@ LinkingJourney {
     // confirms the change.
     function typeChannelFrequency(index, mhzText) {
         var field = find("txtInFrequencyChannel", channelRow(index))
-        typeInto(field, mhzText, true)
+        // Ctrl+A selects the list's rows here: the old text is erased key by key.
+        focusOn(field)
+        pressKey(Qt.Key_End)
+        for (var n = String(field.text).length; n > 0; --n)
+            pressKey(Qt.Key_Backspace)
+        typeInto(field, mhzText)
+        compare(field.text, mhzText, "typed into the Frequency cell")
         pressKey(Qt.Key_Return)
         answerBox(true)
         waitFor(function () { return Checker.khz(channelRows()[index].frequency) === Checker.khz(mhzText) },

@@ -300,6 +300,12 @@ void JourneyProgram::activate(QObject *item)
         window->requestActivate();
 }
 
+bool JourneyProgram::hasKeyFocus(QObject *item) const
+{
+    QObject *window = windowOf(item);
+    return window && QGuiApplication::focusWindow() == window;
+}
+
 bool JourneyProgram::isShown(QObject *object) const
 {
     if (auto *window = qobject_cast<QWindow *>(object))
