@@ -149,6 +149,40 @@ LinkingJourney {
         return shown
     }
 
+    // Replaces the text of a field key by key (in some windows Ctrl+A selects
+    // rows) and ends the edit with Return.
+    function retype(field, text) {
+        focusOn(field)
+        pressKey(Qt.Key_End)
+        for (var n = String(field.text).length; n > 0; --n)
+            pressKey(Qt.Key_Backspace)
+        typeInto(field, text)
+        compare(field.text, text, "typed")
+        pressKey(Qt.Key_Return)
+    }
+
+    // An inclusion of a frequency range added in the Inclusions window,
+    // applied; returns its name and range (kHz) as the row shows them.
+    function addInclusion(startMhz, endMhz) {
+        clickName("inclusion")
+        var list = waitForName("lvInclusionList")
+        waitForRendering(program.windowOf(list).contentItem)
+        var before = list.count
+        clickName("btnAddInclusion")
+        waitFor(function () { return list.count === before + 1 }, "an inclusion row is added")
+        var row = waitForName("inclusionRow" + before, list)
+        compare(find("txtInclusionType", row).text, "Range", "a new inclusion is a range")
+        retype(find("tfInclustionEndFreq", row), String(endMhz))
+        retype(find("tfInclusionStartFreq", row), String(startMhz))
+        var shown = { name: find("tfInclusionName", row).text,
+                      range: [Checker.khz(find("tfInclusionStartFreq", row).text),
+                              Checker.khz(find("tfInclustionEndFreq", row).text)] }
+        clickName("applyInclusion")
+        clickName("closeInclusion")
+        waitFor(function () { return !isShown(list) }, "the Inclusions window closes")
+        return shown
+    }
+
     // An exclusion of one frequency that is an IM source: a row added in the
     // Exclusions window, its type set to Single, its IM box ticked; applied
     // and closed.
@@ -204,18 +238,23 @@ LinkingJourney {
         return row
     }
 
+    // Every channel of the list joins the inclusion group of that name,
+    // chosen in each row's Inclusion Group cell.
+    function joinInclusionGroup(name) {
+        for (var i = 0; i < channelRows().length; ++i) {
+            click(find("maInclusionGroupDisplay", channelRow(i)))
+            var choices = waitForName("lvItemColumnInclusionGroup")
+            clickText(name, choices)
+            var index = i
+            waitFor(function () { return channelRows()[index].inclusionGroup === name },
+                    "channel " + (i + 1) + " in the inclusion group")
+        }
+    }
+
     // Types a frequency (MHz text) into a channel's Frequency cell and
     // confirms the change.
     function typeChannelFrequency(index, mhzText) {
-        var field = find("txtInFrequencyChannel", channelRow(index))
-        // Ctrl+A selects the list's rows here: the old text is erased key by key.
-        focusOn(field)
-        pressKey(Qt.Key_End)
-        for (var n = String(field.text).length; n > 0; --n)
-            pressKey(Qt.Key_Backspace)
-        typeInto(field, mhzText)
-        compare(field.text, mhzText, "typed into the Frequency cell")
-        pressKey(Qt.Key_Return)
+        retype(find("txtInFrequencyChannel", channelRow(index)), mhzText)
         answerBox(true)
         waitFor(function () { return Checker.khz(channelRows()[index].frequency) === Checker.khz(mhzText) },
                 "channel " + (index + 1) + " holds " + mhzText)
@@ -302,8 +341,17 @@ LinkingJourney {
     // list and the chart agree and the plain checker finds no conflict.
     function planCase(data) {
         newProject()
-        addUnits(data.manufacturer, data.model, data.band, data.units, data.channels)
         var forbidden = []
+        var inclusion = null
+        if (data.inclusion) {
+            inclusion = addInclusion(data.inclusion[0], data.inclusion[1])
+            compare(inclusion.range, [Checker.khz(data.inclusion[0]), Checker.khz(data.inclusion[1])])
+            // Every channel of the group stays inside its range.
+            forbidden.push([0, inclusion.range[0] - 1], [inclusion.range[1] + 1, 100000000])
+        }
+        addUnits(data.manufacturer, data.model, data.band, data.units, data.channels)
+        if (inclusion)
+            joinInclusionGroup(inclusion.name)
         if (data.exclusion) {
             var range = addExclusion(data.exclusion[0], data.exclusion[1])
             compare(range, [Math.round(data.exclusion[0] * 1000), Math.round(data.exclusion[1] * 1000)])

@@ -18,6 +18,8 @@ CoordinationJourney {
               units: 20, channels: 40, txIm: false },
             { tag: "Wren ZA1, 16 channels, TX-TX IM, an exclusion", manufacturer: "Brennick", model: "KLV-Q7740",
               band: "ZA1", units: 8, channels: 16, txIm: true, exclusion: [470.5, 476.5] },
+            { tag: "Wren ZA1, 16 channels, TX-TX IM, an inclusion group", manufacturer: "Brennick",
+              model: "KLV-Q7740", band: "ZA1", units: 8, channels: 16, txIm: true, inclusion: [500, 530] },
             { tag: "Wren ZA1, 16 channels, TX-TX IM, TV channels of a city", manufacturer: "Brennick",
               model: "KLV-Q7740", band: "ZA1", units: 8, channels: 16, txIm: true,
               tv: { state: "California", city: "BAKERSFIELD", on: true } },
