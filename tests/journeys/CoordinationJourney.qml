@@ -326,14 +326,65 @@ LinkingJourney {
     // Turns the Exclusions window's "Show TV Ch Settings" switch on or off,
     // applies and closes.
     function showTvChannels(on) {
+        showDerivedRows("TVChannelSetting", on)
+    }
+
+    // The same for "Show RF Scan Results".
+    function showScanResults(on) {
+        showDerivedRows("UserScanResult", on)
+    }
+
+    function showDerivedRows(kind, on) {
         var win = openExclusions()
-        var image = find("imgShowTVChannelSetting", null, true)
+        var image = find("imgShow" + kind, null, true)
         if ((String(image.source) !== "") !== on)
-            click(find("cbShowTVChannelSetting", null, true))
+            click(find("cbShow" + kind, null, true))
         compare(String(image.source) !== "", on, "the switch shows its state")
         clickName("applyExclusion")
         clickName("closeExclusion")
         waitFor(function () { return !isShown(win) }, "the Exclusions window closes")
+    }
+
+    // ---- RF scan ----
+
+    // Writes an RF-scan file: a 25 kHz sweep over [startKhz, endKhz] whose
+    // points read -100 dBm except the carriers given ({ f: kHz, level: dBm });
+    // its rows are the carriers above the threshold, as a scan lists them.
+    // Returns the path.
+    function writeScanFile(name, startKhz, endKhz, threshold, carriers) {
+        var freqs = []
+        var levels = []
+        for (var f = startKhz; f <= endKhz; f += 25) {
+            freqs.push(f)
+            var level = -100
+            carriers.forEach(function (c) { if (c.f === f) level = c.level })
+            levels.push(level)
+        }
+        var rows = carriers.filter(function (c) { return c.level > threshold }).map(function (c, i) {
+            return { enabled: 1, name: "Carrier " + (i + 1), turning_type: 0, freq_range: { start: c.f },
+                     imd_source: 0 }
+        })
+        var path = program.tempPath(name)
+        program.writeFile(path, JSON.stringify({ user_scan: {
+            threshold: threshold, ex_band_list: rows,
+            data_sets: { freq_range: { start: startKhz, end: endKhz }, step: 25, freq_list: freqs,
+                         plot_data: { plot_ampl_list: levels, time: "2026-01-01 10:00:00" } } } }))
+        return path
+    }
+
+    // Imports an RF-scan file in the RF Scan window, applies and closes it.
+    function importScan(path, rows) {
+        clickName("userScan")
+        var start = waitForName("startUserScan")
+        waitForRendering(start)
+        wait(500)
+        click(find("importUserScan", null, true))
+        typeIntoFileDialog(path)
+        var list = find("userChannelContentLV", null, true)
+        waitFor(function () { return list.model && list.model.length === rows }, "the scanned carriers are listed")
+        click(find("applyUserScan", null, true))
+        click(find("closeUserScan", null, true))
+        waitFor(function () { return !isShown(start) }, "the RF Scan window closes")
     }
 
     // One case of a plan journey: units added, an exclusion when asked for,
@@ -356,6 +407,19 @@ LinkingJourney {
             var range = addExclusion(data.exclusion[0], data.exclusion[1])
             compare(range, [Math.round(data.exclusion[0] * 1000), Math.round(data.exclusion[1] * 1000)])
             forbidden.push(range)
+        }
+        if (data.scan) {
+            // Carriers where an ascending plan would start, and one below the threshold.
+            var carriers = data.scan.map(function (c) { return { f: c[0], level: c[1] } })
+            importScan(writeScanFile("scan-" + data.channels + ".json", 470000, 480000, -85, carriers),
+                       carriers.filter(function (c) { return c.level > -85 }).length)
+            showScanResults(true)
+            // Each carrier above the threshold keeps the carrier spacing free around it.
+            var spacing = Checker.ruleOf(profileOf(data.model, data.band), 1).spacing
+            carriers.forEach(function (c) {
+                if (c.level > -85)
+                    forbidden.push([c.f - spacing + 1, c.f + spacing - 1])
+            })
         }
         var tvChannels = []
         if (data.tv) {
