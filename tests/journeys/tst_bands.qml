@@ -3,8 +3,9 @@ import QtTest 1.15
 
 // Every built-in model and band works: a unit of each is added on the Device
 // List tab and its channels imported into the channel list; each band then
-// stands in the chart and in the Model(Band) legend, and Max Channel
-// Calculation takes it and finds room for at least one channel.
+// stands in the chart and in the Model(Band) legend, where the user opens the
+// section, scrolls to the entry and widens the Name column to read it, and
+// Max Channel Calculation takes it and finds room for at least one channel.
 CoordinationJourney {
     name: "Bands"
 
@@ -60,12 +61,41 @@ CoordinationJourney {
 
     function test_b_band(data) {
         var key = data.model + "(" + data.band + ")"
-        // The Model(Band) legend holds an entry of the band.
-        var legend = find("rptModelBandList", mainWindow)
-        var listed = []
-        for (var l = 0; l < legend.count; ++l)
-            listed.push(find("txtModelBandName", legend.itemAt(l)).text)
-        verify(listed.indexOf(key) >= 0, key + " in the legend: " + listed)
+        // The user opens the Model(Band) section of the legend and scrolls
+        // the legend until the band's entry is in view.
+        var toggle = find("imgModelBandTitle", mainWindow)
+        if (String(toggle.source).indexOf("Double_Down") >= 0)
+            click(toggle)
+        waitFor(function () { return isShown(find("recModelBandContent", mainWindow)) }, "the Model(Band) section is open")
+        var panel = find("lvFreqDeispSetting", mainWindow)
+        var entry = function () {
+            var names = findAll("txtModelBandName", mainWindow)
+            for (var n = 0; n < names.length; ++n) {
+                if (names[n].text === key && isShown(names[n]))
+                    return names[n]
+            }
+            return null
+        }
+        verify(entry() !== null, key + " in the legend")
+        var inView = function () {
+            var top = entry().mapToItem(panel, 0, 0).y
+            return top >= 0 && top + entry().height <= panel.height
+        }
+        for (var turn = 0; turn < 40 && !inView(); ++turn) {
+            var below = entry().mapToItem(panel, 0, 0).y > 0
+            mouseWheel(panel, panel.width / 2, panel.height / 2, 0, below ? -120 : 120)
+            wait(50)
+        }
+        verify(inView(), key + " scrolled into view of the legend")
+        // The Name column is narrow: the user drags its split line to the right.
+        if (entry().truncated) {
+            var split = find("titleSplitLineMouse", mainWindow)
+            mousePress(split, split.width / 2, split.height / 2)
+            for (var step = 1; step <= 10; ++step)
+                mouseMove(split, split.width / 2 + step * 15, split.height / 2)
+            mouseRelease(split, split.width / 2 + 150, split.height / 2)
+        }
+        verify(!entry().truncated, key + " is shown in full")
         var repeater = find("repeaterFrequencyRange", mainWindow)
         var drawn = false
         for (var i = 0; i < repeater.count; ++i) {
