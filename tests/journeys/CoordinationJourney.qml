@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.15
+import Spectrall.Journey 1.0
 import "PlanChecker.js" as Checker
 
 // The steps a user takes on the Frequency Coordination tab, shared by the
@@ -115,6 +116,79 @@ LinkingJourney {
     // The message of the question or notice box on screen.
     function boxMessage() {
         return waitForName("txtMessage").text
+    }
+
+    // ---- Channel List Report ----
+
+    // Reads the Frequency column of a Channel List Report back from the page
+    // images the PDF holds and compares it with the texts the rows must show,
+    // in order. Each cell's glyphs are cut apart; every glyph must look more
+    // like the other glyphs that stand for the same character (anywhere in
+    // the column) than like those of any other character.
+    function checkReportColumn(pdf, expected) {
+        var pages = JourneyPdf.images(pdf)
+        verify(pages.length >= 1, "the report holds page images")
+        var cells = []
+        for (var p = 0; p < pages.length; ++p) {
+            var size = JourneyPdf.imageSize(pages[p])
+            var x0 = Math.floor(0.435 * size.width)
+            var x1 = Math.floor(0.555 * size.width)
+            var bands = JourneyPdf.inkBands(pages[p], 0.435, 0.555)
+            // The rows follow the last grey bar of the page (the column's
+            // header); the grey bars fill the column from its edge, frame
+            // lines are thin.
+            var onPage = []
+            for (var b = 0; b < bands.length; ++b) {
+                var band = bands[b]
+                if (band.bottom - band.top < 4)
+                    continue
+                if (band.left <= x0 + 1)
+                    onPage = []
+                else
+                    onPage.push(band)
+            }
+            onPage.forEach(function (row) {
+                cells.push({ height: row.bottom - row.top + 1,
+                             glyphs: JourneyPdf.glyphs(pages[p], x0, x1, row.top, row.bottom) })
+            })
+        }
+        compare(cells.length, expected.length, "one Frequency cell per channel")
+        var samples = []
+        for (var r = 0; r < cells.length; ++r) {
+            var chars = expected[r].replace(/ /g, "")
+            compare(cells[r].glyphs.length, chars.length, "the glyphs of row " + (r + 1) + ", which must read " + expected[r])
+            for (var g = 0; g < chars.length; ++g) {
+                var glyph = cells[r].glyphs[g]
+                var feature = glyph.shape.slice()
+                feature.push(2 * (glyph.right - glyph.left + 1) / cells[r].height,
+                             2 * (glyph.bottom - glyph.top + 1) / cells[r].height)
+                samples.push({ c: chars[g], f: feature, at: "row " + (r + 1) + " glyph " + (g + 1) })
+            }
+        }
+        var distance = function (a, b) {
+            var sum = 0
+            for (var k = 0; k < a.length; ++k)
+                sum += (a[k] - b[k]) * (a[k] - b[k])
+            return sum
+        }
+        var checked = 0
+        for (var i = 0; i < samples.length; ++i) {
+            // The nearest other glyph decides which character this one reads as.
+            var best = null
+            var own = false
+            for (var j = 0; j < samples.length; ++j) {
+                if (j === i)
+                    continue
+                own = own || samples[j].c === samples[i].c
+                if (best === null || distance(samples[i].f, samples[j].f) < distance(samples[i].f, best.f))
+                    best = samples[j]
+            }
+            if (!own)
+                continue
+            ++checked
+            compare(best.c, samples[i].c, samples[i].at + " reads as its character")
+        }
+        verify(checked > samples.length / 2, "most glyphs compared: " + checked + " of " + samples.length)
     }
 
     // ---- Exclusions ----
@@ -450,6 +524,13 @@ LinkingJourney {
         }
         listed.sort(function (a, b) { return a - b })
         compare(chartPlan(), listed, "the chart shows the channel list's frequencies")
+        if (data.report) {
+            var pdf = program.tempPath("plan-" + data.channels + ".pdf")
+            chooseMenu("File", "Export", "Channel List Report")
+            typeIntoFileDialog(pdf)
+            waitFor(function () { return program.fileExists(pdf) && !find("waitingReportPDF").visible }, "report written", 30000)
+            checkReportColumn(pdf, rows.map(function (c) { return c.frequency.toFixed(3) + " MHz" }))
+        }
         var found = Checker.conflicts(carriers, forbidden, data.txIm)
         console.log("PLAN " + data.tag + ": " + carriers.length + " placed, " + found.length + " conflicts")
         compare(found.slice(0, 10), [], "conflicts")

@@ -3,17 +3,19 @@ import QtTest 1.15
 
 // A frequency plan a user can trust: units of built-in models added on the
 // Frequency Coordination tab, Freq Plan, Calculate, Apply, Close. The channel
-// list and the chart's plan show the result's frequencies, and a checker
-// written here from the built-in profile's own rows finds no conflict.
+// list, the chart's plan and (where asked) the Channel List Report show the
+// result's frequencies, and a checker written here from the built-in
+// profile's own rows finds no conflict, also with an exclusion, an inclusion
+// group, RF scan results and a city's TV channels.
 CoordinationJourney {
     name: "Plan"
 
     function test_a_plan_data() {
         return [
             { tag: "Wren ZA1, 16 channels, TX-TX IM", manufacturer: "Brennick", model: "KLV-Q7740", band: "ZA1",
-              units: 8, channels: 16, txIm: true },
+              units: 8, channels: 16, txIm: true, report: true },
             { tag: "Wren ZA1, 40 channels, TX-TX IM", manufacturer: "Brennick", model: "KLV-Q7740", band: "ZA1",
-              units: 20, channels: 40, txIm: true },
+              units: 20, channels: 40, txIm: true, report: true },
             { tag: "Wren ZA1, 40 channels", manufacturer: "Brennick", model: "KLV-Q7740", band: "ZA1",
               units: 20, channels: 40, txIm: false },
             { tag: "Wren ZA1, 16 channels, TX-TX IM, an exclusion", manufacturer: "Brennick", model: "KLV-Q7740",
