@@ -6,6 +6,8 @@ import QtTest 1.15
 // stands in the chart and in the Model(Band) legend, where the user opens the
 // section, scrolls to the entry and widens the Name column to read it, and
 // Max Channel Calculation takes it and finds room for at least one channel.
+// Every unit carries a tag: with it chosen in the channel list's tag filter
+// each band keeps its channels.
 CoordinationJourney {
     name: "Bands"
 
@@ -35,6 +37,72 @@ CoordinationJourney {
         waitFor(function () { return !isShown(win) }, "the Add Unit window closes")
     }
 
+    // The Device List rows of the units on screen.
+    function deviceRows() {
+        var rows = []
+        var icons = findAll("recItemColumnStatusIcon")
+        for (var i = 0; i < icons.length; ++i) {
+            var row = icons[i].parent
+            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
+                row = row.parent
+            if (row && isShown(row) && rows.indexOf(row) < 0)
+                rows.push(row)
+        }
+        return rows
+    }
+
+    // A tag made in the Tags window and given to every unit of the Device
+    // List, which the user scrolls with the wheel for the rows below (the
+    // headers of the list stay on top while it scrolls).
+    function tagEveryUnit(tag, units) {
+        clickName("maSelectTag")
+        var tags = find("tagsControl")
+        var input = waitForName("textInput", tags)
+        focusOn(input)
+        typeInto(input, tag)
+        clickName("addTag", tags)
+        waitFor(function () { return findText(tag, find("tagList", tags)) !== null }, "the tag is made")
+        clickName("maClose", tags)
+        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
+        var view = find("flkdeviceList", mainWindow)
+        var tagged = []
+        // The rows are built anew after each change: they are looked up again each time.
+        var nextRow = function () {
+            var rows = deviceRows()
+            for (var r = 0; r < rows.length; ++r) {
+                var icon = find("maIconAdd", rows[r], true)
+                if (icon === null || tagged.indexOf(rows[r].objectName) >= 0)
+                    continue
+                var top = icon.mapToItem(view, 0, 0).y
+                var clear = view.contentY === 0 ? 0 : view.height / 3
+                // Low rows are taken once the list cannot scroll further.
+                var atEnd = view.contentY + view.height >= view.contentHeight - 1
+                if (top >= clear && top + icon.height <= (atEnd ? view.height : view.height * 2 / 3))
+                    return rows[r]
+            }
+            return null
+        }
+        for (var turn = 0; turn < 60 && tagged.length < units; ++turn) {
+            var row = nextRow()
+            if (row === null) {
+                mouseWheel(view, view.width / 2, view.height / 2, 0, -120)
+                // A click while the list still moves only stops it.
+                waitFor(function () { return !view.moving && !view.flicking }, "the list comes to rest")
+                wait(200)
+                continue
+            }
+            var name = row.objectName
+            click(find("maIconAdd", row, true))
+            clickName("maAddTagLine")
+            waitFor(function () {
+                return deviceRows().some(function (d) { return d.objectName === name && findText(tag, d) !== null })
+            }, "the tag shown on " + name)
+            tagged.push(name)
+            wait(300)
+        }
+        compare(tagged.length, units, "every unit tagged")
+    }
+
     function test_a_units_of_every_band() {
         startProgram()
         var bands = bandsOfProfile()
@@ -44,6 +112,7 @@ CoordinationJourney {
             addDeviceUnit(bands[i])
             channels += bands[i].rx
         }
+        tagEveryUnit("Stage", bands.length)
         clickText("Frequency Coordination")
         clickName("maImportChannel")
         var list = waitForName("deviceList")
@@ -105,6 +174,16 @@ CoordinationJourney {
         }
         verify(drawn, "the band's range is drawn in the chart")
 
+        // With the tag chosen in the channel list's filter, the band's channels stay listed.
+        var chip = null
+        findAll("btnTagItem", mainWindow).forEach(function (b) { if (isShown(b) && findText("Stage", b) !== null) chip = b })
+        verify(chip !== null, "the tag is offered in the filter")
+        click(chip)
+        var ofBand = function () {
+            return channelRows().filter(function (c) { return c.modelName === data.model && c.bandName === data.band }).length
+        }
+        waitFor(function () { return ofBand() === data.rx }, "the band's channels pass the tag filter: " + ofBand())
+        click(chip)
         clickName("maxChannel")
         var win = program.windowOf(waitForName("txtInputMaximumChannels"))
         waitForRendering(win.contentItem)
