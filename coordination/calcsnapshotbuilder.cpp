@@ -292,14 +292,7 @@ const Band *CalcSnapshotBuilder::findBand(const QString &manufactureName, const 
     return nullptr;
 }
 
-void CalcSnapshotBuilder::openFilter(ktcalc::BandProfile &profile)
-{
-    profile.filterType = -1;
-    std::fill(std::begin(profile.filterStartKhz), std::end(profile.filterStartKhz), 0);
-    std::fill(std::begin(profile.filterEndKhz), std::end(profile.filterEndKhz), 0);
-}
-
-bool CalcSnapshotBuilder::bandProfileById(int idManu, int idModel, int idBand, bool txIm,
+bool CalcSnapshotBuilder::bandProfileById(int idManu, int idModel, int idBand,
                                           ktcalc::BandProfile &profile) const
 {
     if (!m_library)
@@ -314,8 +307,6 @@ bool CalcSnapshotBuilder::bandProfileById(int idManu, int idModel, int idBand, b
             for (const Band *band : model->bands()) {
                 if (band && band->bandID() == idBand) {
                     profile = bandProfile(manufacture->manufactureName(), model->modelName(), band);
-                    if (txIm)
-                        openFilter(profile);
                     return true;
                 }
             }
@@ -358,6 +349,12 @@ ktcalc::CalcInput CalcSnapshotBuilder::build(const QList<Channel *> &channels, c
 {
     ktcalc::CalcInput input;
     input.txTxIm = txIm;
+    // Products of transmitters near each other are made in the transmitters and
+    // reach the receiver on its own frequency, inside its filter, however far
+    // apart the transmitters are. The filter still keeps out what the
+    // receiver's front end would make of an external source (a TV channel, an
+    // exclusion or a scanned carrier) and a carrier far from it.
+    input.txTxPassesFilter = txIm;
     input.scansOn = switches.userScansOn;
     input.tvChannelsOn = switches.tvChannelsOn;
     input.multipointOn = switches.multipointOn;
@@ -379,8 +376,6 @@ ktcalc::CalcInput CalcSnapshotBuilder::build(const QList<Channel *> &channels, c
             if (it == profileOfBand.constEnd()) {
                 it = profileOfBand.insert(band, static_cast<int>(input.profiles.size()));
                 input.profiles.push_back(bandProfile(manufactureName, modelName, band));
-                if (txIm)
-                    openFilter(input.profiles.back());
             }
             entry.profile = it.value();
         }

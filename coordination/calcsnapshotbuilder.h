@@ -65,28 +65,20 @@ public:
     // The input of a coordination or a frequency check: one entry per channel
     // in the given order, the band profiles the channels use (looked up by
     // manufacturer, model and band name, case-insensitively), the conditions
-    // and the switches. With txIm the profiles carry no receiver filter (see
-    // openFilter).
+    // and the switches. With txIm the receiver filter keeps out only products
+    // an external source takes part in.
     ktcalc::CalcInput build(const QList<Channel *> &channels, const Conditions &conditions,
                             const Switches &switches, bool txIm) const;
 
-    // The band with these identifiers as a profile, without its receiver
-    // filter when txIm; false when the library has no such band.
-    bool bandProfileById(int idManu, int idModel, int idBand, bool txIm, ktcalc::BandProfile &profile) const;
+    // The band with these identifiers as a profile; false when the library has
+    // no such band.
+    bool bandProfileById(int idManu, int idModel, int idBand, ktcalc::BandProfile &profile) const;
 
     // One band of the library as a profile.
     static ktcalc::BandProfile bandProfile(const QString &manufactureName, const QString &modelName,
                                            const Band *band);
     // One channel's own values (its band profile index is left unset).
     static ktcalc::ChannelInput channelInput(const Channel *channel);
-    // Takes the receiver's filter window out of a profile. The engine counts a
-    // product only when every transmitter behind it passes the victim's filter,
-    // which holds for products made in the receiver's own front end. Products
-    // of transmitters near each other are made in the transmitters and reach
-    // the receiver on its own frequency, inside its filter, however far apart
-    // the transmitters are: a transmitter-to-transmitter check must count them
-    // all.
-    static void openFilter(ktcalc::BandProfile &profile);
     // "MANUFACTURER-MODEL-BAND" as exclusions and RF-scan entries name their
     // model profile; empty for none and for the generic device.
     static std::string modelProfileKey(const QString &modelProfile);

@@ -155,7 +155,7 @@ CalcRequest CalculationManager::prepareMaximumNumberOfChannel(DeviceLibrary *dev
     request.kind = CalcRequest::MaximumChannels;
     request.txIm = true;
     const CalcSnapshotBuilder builder(deviceLibrary);
-    request.bandFound = builder.bandProfileById(idManu, idModel, idBand, request.txIm, request.band);
+    request.bandFound = builder.bandProfileById(idManu, idModel, idBand, request.band);
     request.rangeStartKhz = rangeKhz(freqStart);
     request.rangeEndKhz = rangeKhz(freqEnd);
     request.input = builder.build({}, CalcSnapshotBuilder::storedConditions(settings),

@@ -185,6 +185,8 @@ private slots:
     void receiverFilterLeavesTransmitterProducts();
     void externalImSource_data();
     void externalImSource();
+    void receiverFilterKeepsFarExternalSourcesOut_data();
+    void receiverFilterKeepsFarExternalSourcesOut();
     void tvGuardBandFollowsSwitch_data();
     void tvGuardBandFollowsSwitch();
     void userScanFollowsSwitch_data();
@@ -410,6 +412,49 @@ void TestCalculationManager::externalImSource()
     const Results result = runToEnd(CalculationManager::prepareExecCoordination(
         &channels.list, &channels.tags, &library.library, true, &settings));
     QCOMPARE(int(result.size()), 2);
+    QCOMPARE(result[1].frequency, expected);
+    QCOMPARE(result[1].risk, 0);
+}
+
+// An exclusion at 480.000 MHz that is an IM source and a locked carrier at
+// 490.000 MHz make a third-order product at 500.000 MHz. A receiver there
+// whose filter lets in +-2 MHz makes no such product in its front end, with
+// TX-TX checking on or off; without a filter it does.
+void TestCalculationManager::receiverFilterKeepsFarExternalSourcesOut_data()
+{
+    QTest::addColumn<int>("filterType");
+    QTest::addColumn<bool>("txIm");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("tracking filter, TX-TX on") << 1 << true << 500000;
+    QTest::newRow("tracking filter, TX-TX off") << 1 << false << 500000;
+    QTest::newRow("no filter, TX-TX on") << -1 << true << 501000;
+}
+
+void TestCalculationManager::receiverFilterKeepsFarExternalSourcesOut()
+{
+    QFETCH(int, filterType);
+    QFETCH(bool, txIm);
+    QFETCH(int, expected);
+
+    Library library;
+    Band *band = library.addBand(QStringLiteral("BAND"), 470.0, 502.0, 25, 250, 50, 0, {490.0, 500.0, 501.0});
+    band->setFilterType(filterType);
+    Spacing edge;
+    Library::setColumns(edge, -2.0);
+    band->setFilterStart(&edge);
+    Library::setColumns(edge, 2.0);
+    band->setFilterEnd(&edge);
+    Channels channels;
+    channels.add(1, 490.0, true);
+    channels.add(2);
+    UserSettingFrequency settings;
+    settings.addExclusion(QStringLiteral("Carrier"), 0, 480.0, -1.0, true, QString(), true);
+
+    const Results result = runToEnd(CalculationManager::prepareExecCoordination(
+        &channels.list, &channels.tags, &library.library, txIm, &settings));
+    QCOMPARE(int(result.size()), 2);
+    QCOMPARE(result[1].channelId, 2);
     QCOMPARE(result[1].frequency, expected);
     QCOMPARE(result[1].risk, 0);
 }

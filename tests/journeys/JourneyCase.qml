@@ -152,9 +152,9 @@ TestCase {
     // Makes the item's window the active one and gives the item the keyboard.
     function focusOn(item) {
         var w = program.windowOf(item)
-        if (w && !w.active) {
+        if (w && !program.hasKeyFocus(item)) {
             program.activate(item)
-            tryVerify(function () { return w.active }, waitTimeout, "window active")
+            tryVerify(function () { return program.hasKeyFocus(item) }, waitTimeout, "window active")
         }
         click(item)
         if (!item.activeFocus)

@@ -50,13 +50,46 @@ function hit(width, distance) {
     return width === 0 ? distance === 0 : distance < width
 }
 
-// carriers: [{ f: kHz, rule: ruleOf(...) , name }]; forbidden: [[lo, hi]] kHz.
+// carriers: [{ f: kHz, rule: ruleOf(...) , name }]; forbidden: [[lo, hi]] kHz;
+// sources: single frequencies (kHz) outside the plan that are IM sources, whose
+// two-transmitter products with a carrier or with each other count whether or
+// not transmitter products do.
 // Returns one line per conflict found (empty: a clean plan).
-function conflicts(carriers, forbidden, txIm) {
+function conflicts(carriers, forbidden, txIm, sources) {
     var found = []
     var n = carriers.length
+    var outside = sources || []
     for (var v = 0; v < n; ++v) {
         var victim = carriers[v]
+        if (outside.length > 0) {
+            // Contributors: the other carriers that are sources, and the outside sources.
+            var from = []
+            for (var i = 0; i < n; ++i) {
+                if (i !== v && carriers[i].rule.source)
+                    from.push({ f: carriers[i].f, name: carriers[i].name, outside: false })
+            }
+            outside.forEach(function (o) { from.push({ f: o, name: "source " + o, outside: true }) })
+            for (var a1 = 0; a1 < from.length; ++a1) {
+                for (var b1 = 0; b1 < from.length; ++b1) {
+                    if (b1 === a1)
+                        continue
+                    for (var k1 = 0; k1 < 4 && (from[a1].outside || from[b1].outside); ++k1) {
+                        var p1 = (k1 + 2) * from[a1].f - (k1 + 1) * from[b1].f
+                        if (hit(victim.rule.width[k1], Math.abs(victim.f - p1)))
+                            found.push(victim.name + " at " + victim.f + ": " + orderNames[k1] + " of " + from[a1].name
+                                       + ", " + from[b1].name)
+                    }
+                    for (var c1 = 0; c1 < from.length && b1 > a1; ++c1) {
+                        if (c1 === a1 || c1 === b1 || !(from[a1].outside || from[b1].outside || from[c1].outside))
+                            continue
+                        var p3o = from[a1].f + from[b1].f - from[c1].f
+                        if (hit(victim.rule.width[4], Math.abs(victim.f - p3o)))
+                            found.push(victim.name + " at " + victim.f + ": " + orderNames[4] + " of " + from[a1].name
+                                       + ", " + from[b1].name + ", " + from[c1].name)
+                    }
+                }
+            }
+        }
         var inRange = victim.rule.ranges.some(function (range) {
             return victim.f >= range[0] && victim.f <= range[1] && (victim.f - range[0]) % victim.rule.step === 0
         })

@@ -57,6 +57,105 @@ public:
         return paths;
     }
 
+    // The page images a PDF embeds, as the program drew them (pdfimages), in
+    // page order; none when the file cannot be read.
+    Q_INVOKABLE QStringList images(const QString &pdfPath)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+        if (tool.isEmpty() || !QFileInfo::exists(pdfPath))
+            return {};
+        auto folder = std::make_unique<QTemporaryDir>();
+        if (!folder->isValid())
+            return {};
+        QProcess process;
+        process.start(tool, {QStringLiteral("-png"), pdfPath, folder->filePath(QStringLiteral("image"))});
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0)
+            return {};
+        const QFileInfoList files =
+            QDir(folder->path()).entryInfoList({QStringLiteral("image-*.png")}, QDir::Files, QDir::Name);
+        QStringList paths;
+        for (const QFileInfo &file : files)
+            paths << file.absoluteFilePath();
+        m_folders.push_back(std::move(folder));
+        return paths;
+    }
+
+    // The glyphs of one line of text inside the box (pixels, edges included):
+    // runs of columns with ink, left to right. Each as {left, right, top,
+    // bottom, shape}: its ink box and its shape, the share of ink in each
+    // cell of a 5 x 7 grid over that box, row by row.
+    Q_INVOKABLE QVariantList glyphs(const QString &path, int left, int right, int top, int bottom) const
+    {
+        QVariantList found;
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        if (image.isNull())
+            return found;
+        left = qBound(0, left, image.width() - 1);
+        right = qBound(0, right, image.width() - 1);
+        top = qBound(0, top, image.height() - 1);
+        bottom = qBound(0, bottom, image.height() - 1);
+        auto ink = [&image](int x, int y) {
+            return inked(reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]);
+        };
+        auto columnInked = [&](int x) {
+            for (int y = top; y <= bottom; ++y) {
+                if (ink(x, y))
+                    return true;
+            }
+            return false;
+        };
+        int x = left;
+        while (x <= right) {
+            if (!columnInked(x)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            while (x <= right && columnInked(x))
+                ++x;
+            const int last = x - 1;
+            int gTop = bottom;
+            int gBottom = top;
+            for (int gx = first; gx <= last; ++gx) {
+                for (int y = top; y <= bottom; ++y) {
+                    if (ink(gx, y)) {
+                        gTop = qMin(gTop, y);
+                        gBottom = qMax(gBottom, y);
+                    }
+                }
+            }
+            constexpr int columns = 5;
+            constexpr int rows = 7;
+            QVariantList shape;
+            const int w = last - first + 1;
+            const int h = gBottom - gTop + 1;
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < columns; ++c) {
+                    const int x0 = first + c * w / columns;
+                    const int x1 = qMax(x0 + 1, first + (c + 1) * w / columns);
+                    const int y0 = gTop + r * h / rows;
+                    const int y1 = qMax(y0 + 1, gTop + (r + 1) * h / rows);
+                    int count = 0;
+                    int all = 0;
+                    for (int yy = y0; yy < y1 && yy <= gBottom; ++yy) {
+                        for (int xx = x0; xx < x1 && xx <= last; ++xx) {
+                            ++all;
+                            count += ink(xx, yy) ? 1 : 0;
+                        }
+                    }
+                    shape.append(all > 0 ? double(count) / all : 0.0);
+                }
+            }
+            found.append(QVariantMap{{QStringLiteral("left"), first},
+                                     {QStringLiteral("right"), last},
+                                     {QStringLiteral("top"), gTop},
+                                     {QStringLiteral("bottom"), gBottom},
+                                     {QStringLiteral("shape"), shape}});
+        }
+        return found;
+    }
+
     // Width and height of an image file; 0 x 0 when it cannot be read.
     Q_INVOKABLE QSize imageSize(const QString &path) const { return QImage(path).size(); }
 

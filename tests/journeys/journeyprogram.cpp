@@ -7,6 +7,7 @@
 #include "communication/connectioncontroller.h"
 #include "communication/discoverycontroller.h"
 #include "communication/tcpchannel.h"
+#include "coordination/coordinationglobals.h"
 #include "datamanager/datamanager.h"
 #include "journeyemulator.h"
 
@@ -139,6 +140,9 @@ bool JourneyProgram::start(const QStringList &arguments)
         qWarning("program: %s", qPrintable(options.error));
         return false;
     }
+    // A new process starts with the coordination's application-wide switches
+    // off; a restart inside this one must not inherit them.
+    CoordinationGlobals::resetToDefaults();
     // As main() does; the data folder and loopback stay this run's own.
     AppController *controller = AppController::getInstance();
     m_controller = controller;
@@ -294,6 +298,12 @@ void JourneyProgram::activate(QObject *item)
 {
     if (auto *window = qobject_cast<QWindow *>(windowOf(item)))
         window->requestActivate();
+}
+
+bool JourneyProgram::hasKeyFocus(QObject *item) const
+{
+    QObject *window = windowOf(item);
+    return window && QGuiApplication::focusWindow() == window;
 }
 
 bool JourneyProgram::isShown(QObject *object) const

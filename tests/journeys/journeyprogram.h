@@ -67,6 +67,9 @@ public:
     Q_INVOKABLE QObject *windowOf(QObject *item) const;
     // Makes the item's window the active one (keys go there).
     Q_INVOKABLE void activate(QObject *item);
+    // Whether the item's window is the one keys go to (a window counts as
+    // active while a hidden transient child of it still holds the focus).
+    Q_INVOKABLE bool hasKeyFocus(QObject *item) const;
     // Whether an item and all its ancestors are visible, in a visible window.
     Q_INVOKABLE bool isShown(QObject *object) const;
 

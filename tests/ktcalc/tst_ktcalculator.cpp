@@ -189,6 +189,44 @@ std::vector<CheckRow> checkRows()
                         return three(b, 500000, 500400, 499600);
                     },
                     {0, 1, 1}});
+    // Transmitter products that pass the filter: the far carriers still hit
+    // the victim, while an external source as far away stays out.
+    auto tracking = [=](int edge) {
+        BandProfile b = imBand();
+        b.filterType = 1;
+        for (int s = 0; s < 3; ++s) {
+            b.filterStartKhz[s] = -edge;
+            b.filterEndKhz[s] = edge;
+        }
+        return b;
+    };
+    rows.push_back({"transmitter products pass the filter",
+                    [=]() {
+                        CalcInput in = three(tracking(300), 500000, 500400, 499600);
+                        in.txTxPassesFilter = true;
+                        return in;
+                    },
+                    {0, 1, 1}});
+    for (bool passes : {false, true}) {
+        rows.push_back(
+            {passes ? "filter keeps a far external source out, transmitter products passing"
+                    : "filter keeps a far external source out",
+             [=]() {
+                 CalcInput in = fixture::input(tracking(300), {channel(1, 500000), channel(2, 499000)});
+                 in.exclusions = {fixture::single(501000, true)};
+                 in.txTxPassesFilter = passes;
+                 return in;
+             },
+             {0, 0}});
+    }
+    rows.push_back({"without a filter a far external source hits",
+                    [=]() {
+                        CalcInput in = fixture::input(imBand(), {channel(1, 500000), channel(2, 499000)});
+                        in.exclusions = {fixture::single(501000, true)};
+                        in.txTxPassesFilter = true;
+                        return in;
+                    },
+                    {0, 1}});
     rows.push_back({"fixed filter elsewhere keeps sources out",
                     [=]() {
                         BandProfile b = imBand();

@@ -22,6 +22,9 @@ struct CalcInput
     std::vector<ImSource> imSources;        // further external sources
 
     bool txTxIm = true; // avoid and report transmitter-to-transmitter products
+    // Transmitter-to-transmitter products are formed in the transmitters and reach a receiver
+    // on its own frequency: its filter keeps out only products an external source takes part in.
+    bool txTxPassesFilter = false;
     bool scansOn = false;
     bool tvChannelsOn = false;
     int guardBandKhz = 1000;

@@ -46,7 +46,9 @@ bool ExactSearch::applicable(const Problem &problem, const std::vector<int> &fre
     const ProtectionClass &pc = problem.classes[cls];
     if (pc.grid.count() <= 0 || pc.grid.count() > kMaxPoints || pc.candidates.empty())
         return false;
-    if (pc.rule.filterMode != VictimRule::NoFilter)
+    // Without external sources every product is the carriers' own: a filter matters only when
+    // it keeps those out.
+    if (pc.rule.filterMode != VictimRule::NoFilter && !problem.ownPassesFilter)
         return false;
     for (const Unit &unit : problem.units) {
         if (unit.fixedKhz < 0)

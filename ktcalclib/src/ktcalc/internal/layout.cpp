@@ -98,8 +98,8 @@ void Layout::forward(long long plo, long long phi, int order, bool own, long lon
         const int w = pc.rule.width[order];
         if (w < 0)
             continue;
-        long long flo, fhi;
-        if (!pc.rule.filterAdmits(maxLo, minHi, flo, fhi))
+        long long flo = -(1LL << 40), fhi = 1LL << 40;
+        if (!(own && m_problem.ownPassesFilter) && !pc.rule.filterAdmits(maxLo, minHi, flo, fhi))
             continue;
         addRange(hard ? m_hard[c] : m_weak[c], pc.grid, std::max(plo - w + 1, flo),
                  std::min(phi + w - 1, fhi), sign);
@@ -114,10 +114,12 @@ void Layout::reverse(const VictimRule &rule, long long fv, long long cg, long lo
     const int w = rule.width[order];
     if (w < 0)
         return;
-    long long wlo, whi;
-    rule.window(fv, wlo, whi);
-    if (minHi < wlo || maxLo > whi)
-        return;
+    long long wlo = -(1LL << 40), whi = 1LL << 40;
+    if (!(own && m_problem.ownPassesFilter)) {
+        rule.window(fv, wlo, whi);
+        if (minHi < wlo || maxLo > whi)
+            return;
+    }
     long long lo, hi;
     if (cg > 0) {
         lo = floorDiv(fv - w - rhi, cg) + 1;

@@ -269,6 +269,7 @@ void VictimRule::window(long long fv, long long &lo, long long &hi) const
 Problem::Problem(const CalcInput &input, Mode mode)
 {
     txTx = input.txTxIm;
+    ownPassesFilter = input.txTxPassesFilter;
     channelCount = static_cast<int>(input.channels.size());
 
     for (const ForbiddenRange &f : input.exclusions)

@@ -75,6 +75,7 @@ public:
     std::vector<Unit> units;
     std::vector<KhzInterval> externals;
     bool txTx = true;
+    bool ownPassesFilter = false; // products of carriers alone ignore the victim's filter
     int maxCarrierSpacing = 1;
     int maxWidth = 0;
     int channelCount = 0;

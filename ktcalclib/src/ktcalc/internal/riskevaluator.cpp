@@ -131,7 +131,7 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, cons
             if (w < 0)
                 continue;
             const long long d = it->f < plo ? plo - it->f : (it->f > phi ? it->f - phi : 0);
-            if (d >= w || !r.filterAdmitsAt(it->f, maxLo, minHi))
+            if (d >= w || (!(own && P.ownPassesFilter) && !r.filterAdmitsAt(it->f, maxLo, minHi)))
                 continue;
             if (isHard)
                 ++hard[v];
@@ -243,7 +243,8 @@ std::vector<int> RiskEvaluator::evaluate(const std::vector<int> &positions, cons
                 const long long d = std::llabs(s.sum - targets[t].sum);
                 const VictimRule &r = ruleOf(cv.unit);
                 if (d >= r.width[ImThreeTx3rd] ||
-                    !r.filterAdmitsAt(cv.f, std::max({ca.f, cb.f, cc.f}), std::min({ca.f, cb.f, cc.f})))
+                    (!P.ownPassesFilter &&
+                     !r.filterAdmitsAt(cv.f, std::max({ca.f, cb.f, cc.f}), std::min({ca.f, cb.f, cc.f}))))
                     continue;
                 ++weak[cv.unit];
             }

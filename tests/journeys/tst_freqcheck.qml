@@ -1,0 +1,70 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "PlanChecker.js" as Checker
+
+// Freq Check on frequencies a user typed into the channel list: the channels
+// that collide keep their mark, every other channel is cleared, and a set
+// without a collision is cleared throughout. Which channels collide is worked
+// out here from the built-in profile's rows: the carrier spacing, and the
+// products of an exclusion that is an IM source (Freq Check leaves
+// transmitter-to-transmitter products out).
+CoordinationJourney {
+    name: "FreqCheck"
+
+    function test_a_typed_frequencies_data() {
+        return [
+            // 500.000 and 500.100 are closer than the spacing; 522.000 is the
+            // third-order product 2 x 521.000 - 520.000 of the IM source.
+            { tag: "colliding", frequencies: ["500.000", "500.100", "521.000", "522.000", "531.000", "547.000"],
+              flagged: [0, 1, 3] },
+            { tag: "clean", frequencies: ["523.000", "528.000", "539.000", "543.000", "545.000", "554.000"],
+              flagged: [] }
+        ]
+    }
+
+    function test_a_typed_frequencies(data) {
+        newProject()
+        addUnits("Brennick", "KLV-Q7740", "ZA1", 3, 6)
+        var source = addImSource(520)
+        compare(source, 520000)
+        for (var i = 0; i < data.frequencies.length; ++i)
+            typeChannelFrequency(i, data.frequencies[i])
+
+        // What the checker finds.
+        var profile = profileOf("KLV-Q7740", "ZA1")
+        var rows = channelRows()
+        var carriers = []
+        for (var c = 0; c < rows.length; ++c)
+            carriers.push({ f: Checker.khz(rows[c].frequency), rule: Checker.ruleOf(profile, rows[c].stability),
+                            name: "channel " + (c + 1) })
+        // The exclusion keeps the carrier spacing free around it.
+        var spacing = Checker.ruleOf(profile, 1).spacing
+        var lines = Checker.conflicts(carriers, [[source - spacing + 1, source + spacing - 1]], false, [source])
+        var expected = []
+        for (c = 0; c < carriers.length; ++c) {
+            var name = carriers[c].name + " at "
+            if (lines.some(function (line) { return line.indexOf(name) === 0 }))
+                expected.push(c)
+        }
+        compare(expected, data.flagged, "the checker's collisions: " + lines)
+
+        // Every typed frequency is marked until a check clears it.
+        for (c = 0; c < rows.length; ++c)
+            verify(Qt.colorEqual(find("bgItemColumnFrequency", channelRow(c)).color, "yellow"),
+                   "channel " + (c + 1) + " is marked as typed")
+        clickName("freqCheck")
+        var busy = find("freqCheck_waitingImage", mainWindow)
+        waitFor(function () { return !busy.visible }, "the check ends", 60000)
+        if (data.flagged.length > 0)
+            answerMessage("OK", "Please calculate Frequency Coordination")
+        else
+            verify(findText("Please calculate Frequency Coordination") === null, "no collision reported")
+        var marked = []
+        for (c = 0; c < rows.length; ++c) {
+            var color = find("bgItemColumnFrequency", channelRow(c)).color
+            if (color.a > 0)
+                marked.push(c)
+        }
+        compare(marked, data.flagged, "the channels Freq Check leaves marked")
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick 2.15
+import QtTest 1.15
+import "PlanChecker.js" as Checker
+
+// A plan deployed to linked units: three receivers found on the network are
+// linked on the Device List, their channels imported into the channel list,
+// a plan calculated with TX-TX IM checking, applied and closed; Deploy sends
+// every channel its frequency: each unit receives it and the Device List
+// shows it, and the checker written here finds no conflict in the plan.
+CoordinationJourney {
+    name: "PlanDeploy"
+
+    property var units: []
+
+    function test_a_deploy() {
+        startProgram()
+        for (var u = 0; u < 3; ++u)
+            units.push(addLinkedUnit("KLV-Q7740", { channels: 2 }))
+        importAllChannels(6)
+
+        var plan = openPlan()
+        setTxIm(plan, true)
+        var row = calculate(plan, 0)
+        compare(find("txtResultChannelNum", row).text, "6", "every channel placed")
+        clickName("maApply", plan)
+        closePlan(plan, true)
+
+        var profile = profileOf("KLV-Q7740", "ZA1")
+        var rows = channelRows()
+        var carriers = []
+        var listed = []
+        for (var i = 0; i < rows.length; ++i) {
+            verify(rows[i].frequency > 0, "channel " + i + " has a frequency")
+            listed.push(Checker.khz(rows[i].frequency))
+            carriers.push({ f: listed[i], rule: Checker.ruleOf(profile, rows[i].stability), name: "channel " + (i + 1) })
+        }
+        var found = Checker.conflicts(carriers, [], true)
+        console.log("PLAN deployed: " + carriers.length + " placed, " + found.length + " conflicts")
+        compare(found.slice(0, 10), [], "conflicts")
+
+        for (u = 0; u < units.length; ++u)
+            emulator.clearReceived(units[u])
+        clickName("send")
+        answerMessage("OK", "Send success")
+        var received = []
+        for (u = 0; u < units.length; ++u) {
+            for (var ch = 1; ch <= 2; ++ch) {
+                var unit = units[u]
+                var channel = ch
+                waitFor(function () { return emulator.sent(unit, "sprrx").some(function (line) {
+                    return line.split(",")[0] === String(channel) }) }, unit + " channel " + ch + " is written", 20000)
+                received.push(Math.round(Number(emulator.frequency(unit, ch)) / 1000))
+            }
+        }
+        compare(received.slice().sort(), listed.slice().sort(), "the units hold the plan's frequencies")
+
+        // The Device List shows each unit's frequencies.
+        clickText("Device List")
+        for (u = 0; u < units.length; ++u) {
+            var unitRowItem = unitRow(units[u])
+            verify(unitRowItem !== null, "the row of " + units[u])
+            for (ch = 1; ch <= 2; ++ch) {
+                var text = (Number(emulator.frequency(units[u], ch)) / 1e6).toFixed(3)
+                var shownRow = unitRowItem
+                waitFor(function () { return findText(text, shownRow) !== null }, units[u] + " shows " + text)
+            }
+        }
+    }
+}
