@@ -55,7 +55,7 @@ Rectangle {
     }
 
     function isRunning() {
-        return calculate.text === qsTr("Stop")
+        return calculate.label.text === qsTr("Stop")
     }
 
     function showWindow() {
