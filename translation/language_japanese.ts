@@ -4,72 +4,12 @@
 <context>
     <name>CustomHorizontalBatteryCharger</name>
     <message>
-        <source>Charging...</source>
-        <translation>充電中...</translation>
-    </message>
-    <message>
-        <source>Complete!</source>
-        <translation>完了!</translation>
-    </message>
-    <message>
-        <source>Charging Error</source>
-        <translation>充電エラー</translation>
-    </message>
-    <message>
-        <source>No Tx</source>
-        <translation>送信機なし</translation>
-    </message>
-    <message>
-        <source>Model name</source>
-        <translation>モデル名</translation>
-    </message>
-    <message>
-        <source>Handheld MIC 01</source>
-        <translation>ハンドヘルドマイク 01</translation>
-    </message>
-    <message>
-        <source> Charger linked</source>
-        <translation> 充電器リンク済み</translation>
-    </message>
-    <message>
         <source>No. </source>
         <translation>No. </translation>
     </message>
 </context>
 <context>
     <name>CustomHorizontalChannel</name>
-    <message>
-        <source>CH 1</source>
-        <translation>CH 1</translation>
-    </message>
-    <message>
-        <source>Model name</source>
-        <translation>モデル名</translation>
-    </message>
-    <message>
-        <source>Band name</source>
-        <translation>バンド名</translation>
-    </message>
-    <message>
-        <source>06</source>
-        <translation>06</translation>
-    </message>
-    <message>
-        <source>12</source>
-        <translation>12</translation>
-    </message>
-    <message>
-        <source>Gr</source>
-        <translation>Gr</translation>
-    </message>
-    <message>
-        <source>Ch</source>
-        <translation>Ch</translation>
-    </message>
-    <message>
-        <source>mw</source>
-        <translation>mW</translation>
-    </message>
     <message>
         <source>Tx</source>
         <translation>Tx</translation>
@@ -113,10 +53,6 @@
     <message>
         <source>AF</source>
         <translation>AF</translation>
-    </message>
-    <message>
-        <source>Rx</source>
-        <translation>Rx</translation>
     </message>
 </context>
 <context>
@@ -773,6 +709,25 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DLDeviceListUnitRow</name>
+    <message>
+        <source>Retain Settings Of :</source>
+        <translation>保持する設定 :</translation>
+    </message>
+    <message>
+        <source>    No.</source>
+        <translation>    No.</translation>
+    </message>
+    <message>
+        <source>      Name Label</source>
+        <translation>      名前ラベル</translation>
+    </message>
+    <message>
+        <source>    Number of Ports</source>
+        <translation>    ポート数</translation>
     </message>
 </context>
 <context>
@@ -2554,22 +2509,6 @@
     <message>
         <source>Error</source>
         <translation>エラー</translation>
-    </message>
-    <message>
-        <source>Retain Settings Of :</source>
-        <translation>保持する設定 :</translation>
-    </message>
-    <message>
-        <source>    No.</source>
-        <translation>    No.</translation>
-    </message>
-    <message>
-        <source>      Name Label</source>
-        <translation>      名前ラベル</translation>
-    </message>
-    <message>
-        <source>    Number of Ports</source>
-        <translation>    ポート数</translation>
     </message>
 </context>
 <context>

@@ -137,8 +137,12 @@ LinkingJourney {
         waitFor(function () { return labelCell(unit) !== null && labelCell(unit).text === label },
                 "label in the Device List: " + label + " (shown: " + (labelCell(unit) ? labelCell(unit).text : "") + ")")
         showTab("Monitor")
-        waitFor(function () { return find("txtUserDefine", find("idBatterycharge", tile(unit, 0))).text === label },
-                "label on the tile: " + label)
+        // A tile builds its panel once it knows its unit's kind.
+        waitFor(function () {
+            var panel = tile(unit, 0) ? find("idBatterycharge", tile(unit, 0)) : null
+            var name = panel ? find("txtUserDefine", panel) : null
+            return name !== null && name.text === label
+        }, "label on the tile: " + label)
         showTab("Device List")
     }
 
