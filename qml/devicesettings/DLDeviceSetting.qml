@@ -165,21 +165,22 @@ Rectangle {
     readonly property string mtDSPVersionS: qsTr("DSP Ver")
     readonly property string mtFPGAVersionS: qsTr("FPGA Ver")
     readonly property string mtModS: qsTr("Mod")
-    property string subRxNo: mtRxNo
-    property string subGroupS: mtGroupS
-    property string subChannelS: mtChannelS
-    property string subAutoThresholdS: mtAutoThresholdS
-    property string subManualThresholdS: mtManualThresholdS
-    property string subONS: mtONS
-    property string subOFFS: mtOFFS
-    property string subResetS: mtResetS
-    property string subModelS: mtModelS
-    property string subBandS: mtBandS
-    property string subFWVersionS: mtFWVersionS
-    property string subMCUVersionS: mtMCUVersionS
-    property string subDSPVersionS: mtDSPVersionS
-    property string subFPGAVersionS: mtFPGAVersionS
-    property string subModS: mtModS
+    // Set by changeTranslator() when the dialog is made and on each language change.
+    property string subRxNo: ""
+    property string subGroupS: ""
+    property string subChannelS: ""
+    property string subAutoThresholdS: ""
+    property string subManualThresholdS: ""
+    property string subONS: ""
+    property string subOFFS: ""
+    property string subResetS: ""
+    property string subModelS: ""
+    property string subBandS: ""
+    property string subFWVersionS: ""
+    property string subMCUVersionS: ""
+    property string subDSPVersionS: ""
+    property string subFPGAVersionS: ""
+    property string subModS: ""
 
     // ---- Group/Channel table ----
     property var arrCheckGroupImage: ["", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""]

@@ -33,9 +33,10 @@ Rectangle {
     CustomComboboxToMenu {
         id: comboBox
 
-        property Item nextTabTarget: field.tabTarget
+        // Set by the column's tab chain; until then Tab leads to tabTarget.
+        property Item nextTabTarget: null
 
-        KeyNavigation.tab: nextTabTarget
+        KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : field.tabTarget
         background: Rectangle {
             color: field.comboColor
             radius: 2 * widthScale
