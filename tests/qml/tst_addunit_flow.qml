@@ -143,9 +143,9 @@ AddUnitCase {
         compare(dialog.modelName, "KLV-PWR6N")
         verify(!item("addUnit").enabled)
         dialog.pressAdd()
-        wait(250)
+        // The add runs from a timer: wait for its end, however late it fires.
+        waitUntil(function () { return !item("waitingAddUnit").visible }, "the waiting overlay went")
         compare(addRequests().length, 0)
-        verify(!item("waitingAddUnit").visible)
         verify(!item("addUnit").enabled)
     }
 
