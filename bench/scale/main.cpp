@@ -394,10 +394,9 @@ public:
             if (child->metaObject()->indexOfProperty("confirmDlObj") >= 0)
                 box = child->property("confirmDlObj").value<QObject *>();
         }
-        if (!box) {
-            std::fprintf(stderr, "no confirmation after the file was chosen\n");
-            return false;
-        }
+        // Without units or changes nothing is asked: the open has started.
+        if (!box || !box->property("visible").toBool())
+            return true;
         return QMetaObject::invokeMethod(box, "accepted");
     }
 
@@ -698,9 +697,12 @@ int filesRun(const QList<int> &sizes)
         clock.start();
         if (!program.open(paths.at(i)))
             return 1;
-        const bool shown =
-            waitFor([&] { return program.data()->deviceList()->count() == size && program.builtRows() > 0; },
-                    120000, 1);
+        const bool shown = waitFor(
+            [&] {
+                return program.data()->deviceList()->count() == size && program.builtRows() > 0 &&
+                       !program.controller()->isProjectFileBusy();
+            },
+            120000, 1);
         const qint64 openMs = clock.elapsed();
         idle(50); // the probe's first tick after the work
         ok = ok && shown;
@@ -716,6 +718,8 @@ int filesRun(const QList<int> &sizes)
         clock.restart();
         if (!program.save())
             return 1;
+        // Until the whole file is on disk.
+        waitFor([&] { return !program.controller()->isProjectFileBusy(); }, 120000, 1);
         const qint64 saveMs = clock.elapsed();
         idle(50);
         figure(QStringLiteral("save %1 units").arg(size), saveMs, "ms");
