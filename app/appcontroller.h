@@ -67,7 +67,8 @@ class AppController : public QObject
     Q_PROPERTY(ProjectProperties *ProjectPropertiesRunning READ projectPropertiesRunning NOTIFY
                    projectPropertiesChanged)
     Q_PROPERTY(QStringList openingWindows READ openingWindows NOTIFY openingWindowsChanged)
-    // True while a project is being opened or saved (the busy box is shown).
+    // True while a project is being opened (the busy box is shown). A save
+    // takes the project at once and lets the window go on meanwhile.
     Q_PROPERTY(bool projectFileBusy READ isProjectFileBusy NOTIFY projectFileBusyChanged)
 
 public:

@@ -207,7 +207,7 @@ void AppController::projectFileOpened(bool ok)
 
 bool AppController::isProjectFileBusy() const
 {
-    return m_dataManager && m_dataManager->isProjectFileWorkRunning();
+    return m_dataManager && m_dataManager->isProjectOpening();
 }
 
 void AppController::importDeviceListInfo(QString fileName)

@@ -204,7 +204,7 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::devicesLeftOut, this, &AppController::devicesLeftOut);
     connect(dm, &DataManager::tagsNotAdded, this, &AppController::tagsNotAdded);
     connect(dm, &DataManager::projectFileOpened, this, &AppController::projectFileOpened);
-    connect(dm, &DataManager::projectFileWorkChanged, this, &AppController::projectFileBusyChanged);
+    connect(dm, &DataManager::projectOpeningChanged, this, &AppController::projectFileBusyChanged);
 }
 
 void AppController::applyAlertLogLimits()

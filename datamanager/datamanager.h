@@ -240,6 +240,9 @@ public:
     void saveProjectInBackground(const QString &fileName);
     // Whether an open or save is still under way (projectFileWorkChanged).
     bool isProjectFileWorkRunning() const { return m_projectFileJobs > 0; }
+    // Whether an open is under way: the project is not yet in place
+    // (projectOpeningChanged).
+    bool isProjectOpening() const { return m_projectOpenJobs > 0; }
     // Blocks until every file job has ended (their results not yet applied).
     void waitForProjectFileJobs();
     bool getAndFilterTagsMonitorWindow() const { return m_andFilterTagsMonitor; }
@@ -1081,6 +1084,7 @@ signals:
     // The end of saveProjectInBackground: ok when the whole file is on disk.
     void projectFileSaved(bool ok, const QString &fileName);
     void projectFileWorkChanged();
+    void projectOpeningChanged();
     // Device traffic: a restart notification asks, once per delay, for the
     // found devices to be refreshed (the controller's requestRefreshUnmatchedDevice).
     void refreshUnmatchedDeviceRequested();
@@ -1190,6 +1194,7 @@ private:
     // The file worker: one thread, jobs in order.
     QThreadPool *m_projectFileWorker = nullptr;
     int m_projectFileJobs = 0;
+    int m_projectOpenJobs = 0;
     bool m_andFilterTagsMonitorOnline = true;
     QList<Alert *> m_alertList;
     // The alert of every line of the Alert window's list, oldest first.

@@ -187,7 +187,10 @@ void DataManager::openProjectInBackground(const QString &fileName)
 {
     SPL_TRACE << "openProjectInBackground " << fileName;
     ++m_projectFileJobs;
+    ++m_projectOpenJobs;
     emit projectFileWorkChanged();
+    if (m_projectOpenJobs == 1)
+        emit projectOpeningChanged();
     m_projectFileWorker->start([this, fileName] {
         auto root = std::make_shared<QJsonObject>();
         const int result = FileManager::readCheckedRoot(fileName, FileManager::idProject, *root);
@@ -197,7 +200,10 @@ void DataManager::openProjectInBackground(const QString &fileName)
                 const bool opened = applyProjectRoot(fileName, result, std::move(*root));
                 emit projectFileOpened(opened);
                 --m_projectFileJobs;
+                --m_projectOpenJobs;
                 emit projectFileWorkChanged();
+                if (m_projectOpenJobs == 0)
+                    emit projectOpeningChanged();
             },
             Qt::QueuedConnection);
     });

@@ -719,7 +719,7 @@ int filesRun(const QList<int> &sizes)
         if (!program.save())
             return 1;
         // Until the whole file is on disk.
-        waitFor([&] { return !program.controller()->isProjectFileBusy(); }, 120000, 1);
+        waitFor([&] { return !program.data()->isProjectFileWorkRunning(); }, 120000, 1);
         const qint64 saveMs = clock.elapsed();
         idle(50);
         figure(QStringLiteral("save %1 units").arg(size), saveMs, "ms");

@@ -128,7 +128,7 @@ void TestAppControllerFiles::saveAsNamesTheProject()
     controller->getDataManager()->projectPropertiesRunning()->setProjectname("Before");
     QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
     controller->exportProject(QUrl::fromLocalFile(fixture.filePath(file)).toString(), saveAs);
-    QTRY_VERIFY(!controller->isProjectFileBusy());
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
     QCOMPARE(controller->getDataManager()->projectPropertiesRunning()->projectname(), name);
     QCOMPARE(properties.count(), saveAs ? 1 : 0);
     QVERIFY(QFile::exists(fixture.filePath(file)));
@@ -141,11 +141,11 @@ void TestAppControllerFiles::saveWritesTheProjectsOwnFile()
     AppController *controller = fixture.start();
     // Nothing to save to yet.
     controller->saveProject();
-    QTRY_VERIFY(!controller->isProjectFileBusy());
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
     QVERIFY(!QFile::exists(fixture.filePath("Plan.splproj")));
 
     controller->exportProject(fixture.filePath("Plan.splproj"), true);
-    QTRY_VERIFY(!controller->isProjectFileBusy());
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
     QVERIFY(QFile::exists(fixture.filePath("Plan.splproj")));
     // Another folder used by a dialog and a new project name do not move the file.
     QDir(fixture.dataDirectory()).mkdir("plans");
@@ -153,7 +153,7 @@ void TestAppControllerFiles::saveWritesTheProjectsOwnFile()
     controller->getDataManager()->projectPropertiesRunning()->setProjectname("..\\Renamed");
     QFile::remove(fixture.filePath("Plan.splproj"));
     controller->saveProject();
-    QTRY_VERIFY(!controller->isProjectFileBusy());
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
     QVERIFY(QFile::exists(fixture.filePath("Plan.splproj")));
     QCOMPARE(controller->getPathOfProjectFile(), fixture.filePath("Plan.splproj"));
     QCOMPARE(QDir(fixture.filePath("plans")).entryList(QDir::Files), QStringList{"ex.json"});
@@ -205,6 +205,7 @@ void TestAppControllerFiles::saveInBackground()
     QSignalSpy saved(data, &DataManager::projectFileSaved);
     QSignalSpy errors(controller, &AppController::errorFromFileManager);
     QSignalSpy busy(controller, &AppController::projectFileBusyChanged);
+    QSignalSpy work(data, &DataManager::projectFileWorkChanged);
     QString notesOnDiskAtTheEnd = QStringLiteral("(no file)");
     connect(data, &DataManager::projectFileSaved, this, [&] {
         QFile onDisk(path);
@@ -217,15 +218,18 @@ void TestAppControllerFiles::saveInBackground()
                                       .toString();
     });
     controller->exportProject(path);
-    QVERIFY(controller->isProjectFileBusy());
+    // The window goes on meanwhile: no busy box.
+    QVERIFY(!controller->isProjectFileBusy());
+    QVERIFY(data->isProjectFileWorkRunning());
     // Asked at once, the question waits for the save: nothing was edited since.
     QCOMPARE(controller->isProjectChanged(), !written);
     // An edit after the call belongs to the next save.
     data->projectProperties()->setNotes("edited after");
 
     QTRY_COMPARE(saved.count(), 1);
-    QTRY_VERIFY(!controller->isProjectFileBusy());
-    QCOMPARE(busy.count(), 2);
+    QVERIFY(!data->isProjectFileWorkRunning());
+    QCOMPARE(work.count(), 2);
+    QCOMPARE(busy.count(), 0);
     QCOMPARE(saved.first().at(0).toBool(), written);
     QCOMPARE(saved.first().at(1).toString(), path);
     QVERIFY(controller->isProjectChanged());
@@ -300,7 +304,7 @@ void TestAppControllerFiles::importSignals()
                                                                               true);
     controller->exportOfExclusion(fixture.filePath("ex.json"));
     controller->exportProject(fixture.filePath("p.splproj"));
-    QTRY_VERIFY(!controller->isProjectFileBusy());
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
 
     QSignalSpy exclusions(controller, &AppController::exclusionRunningItemChanged);
     QSignalSpy refreshed(controller, &AppController::refreshProjectChanged);
