@@ -1,11 +1,23 @@
-# The resource collection: qml/ flat at the resource root ("qrc:/main.qml"),
+# The resource collection: the documents of qml/ and its folders flat at the
+# resource root ("qrc:/main.qml", "qrc:/DLDeviceSetting.qml"),
 # resource/ under "qrc:/resource/", compiled translations under
 # "qrc:/translation/", built-in data files (resource/data/) under "qrc:/data/",
 # and the program's own start document under "qrc:/app/".
 # The .qrc file is generated, so adding a document needs no CMake edit.
 
-file(GLOB qml_documents CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js ${CMAKE_SOURCE_DIR}/qml/qmldir)
+# The folders under qml/ only sort the documents by screen; every document is
+# reached by its bare file name, so no two may share one.
+file(GLOB_RECURSE qml_documents CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js)
+set(qml_aliases_seen)
+foreach(f ${qml_documents})
+    get_filename_component(alias ${f} NAME)
+    list(FIND qml_aliases_seen ${alias} seen_at)
+    if(NOT seen_at EQUAL -1)
+        message(FATAL_ERROR "Two QML documents are named ${alias}; names under qml/ must be unique (${f})")
+    endif()
+    list(APPEND qml_aliases_seen ${alias})
+endforeach()
 file(GLOB app_documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.qml)
 file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resource/*)
 list(FILTER resource_files EXCLUDE REGEX "/(README[^/]*|\\.gitkeep)$")
@@ -62,33 +74,3 @@ set_target_properties(spectrall_resources PROPERTIES AUTOMOC OFF)
 file(GLOB_RECURSE SPECTRALL_LINT_FILES CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/qml/*.qml ${CMAKE_SOURCE_DIR}/qml/*.js
     ${CMAKE_SOURCE_DIR}/app/*.qml ${CMAKE_SOURCE_DIR}/tests/*.qml)
-
-# Stand-in documents for screens that are not built yet: every *.qml of
-# folder whose name qml/ does not hold (yet) is packed at the resource root,
-# beside the real documents, so "qrc:/" documents find it by name; it drops
-# out by itself once the real document lands. Sets out_var to the generated
-# resource sources.
-function(spectrall_add_standin_documents out_var folder qrc_file)
-    file(GLOB documents CONFIGURE_DEPENDS ${folder}/*.qml)
-    set(body "")
-    foreach(f ${documents})
-        get_filename_component(alias ${f} NAME)
-        if(NOT EXISTS ${CMAKE_SOURCE_DIR}/qml/${alias})
-            string(APPEND body "    <file alias=\"${alias}\">${f}</file>\n")
-        endif()
-    endforeach()
-    file(CONFIGURE OUTPUT ${qrc_file}
-        CONTENT "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n${body}</qresource>\n</RCC>\n")
-    qt5_add_resources(sources ${qrc_file})
-    set(${out_var} ${sources} PARENT_SCOPE)
-endfunction()
-
-# The program's stand-ins (app/placeholders/); the Quick Tests have their own
-# (tests/qml/stubs/).
-spectrall_add_standin_documents(spectrall_placeholder_rcc_sources ${CMAKE_SOURCE_DIR}/app/placeholders
-    ${CMAKE_BINARY_DIR}/spectrall_placeholders.qrc)
-add_library(spectrall_placeholder_documents OBJECT ${spectrall_placeholder_rcc_sources})
-target_link_libraries(spectrall_placeholder_documents PUBLIC Qt5::Core)
-set_target_properties(spectrall_placeholder_documents PROPERTIES AUTOMOC OFF)
-file(GLOB placeholder_documents CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/placeholders/*.qml)
-list(APPEND SPECTRALL_LINT_FILES ${placeholder_documents})

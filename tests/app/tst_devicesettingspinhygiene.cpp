@@ -1,7 +1,9 @@
 // No trace line of the device settings dialog carries a user PIN: every
 // console call of the documents that edit the PIN is checked for a PIN value.
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -18,29 +20,37 @@ private slots:
 
 void TestDeviceSettingsPinHygiene::noTraceTakesAPin_data()
 {
-    QTest::addColumn<QString>("document");
-    QTest::newRow("receiver dialog") << QStringLiteral("DLDeviceSetting.qml");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("device settings dialogs") << QStringLiteral("devicesettings");
 }
 
 void TestDeviceSettingsPinHygiene::noTraceTakesAPin()
 {
-    QFETCH(QString, document);
-    const QString path = QFINDTESTDATA(QStringLiteral("../../qml/") + document);
-    QVERIFY2(!path.isEmpty(), qPrintable(document));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QFETCH(QString, folder);
+    const QString root = QFINDTESTDATA(QStringLiteral("../../qml/") + folder);
+    QVERIFY2(!root.isEmpty(), qPrintable(folder));
     // A trace call whose arguments name the PIN field or the record's PIN.
     const QRegularExpression trace(QStringLiteral("console\\.[a-z]+\\s*\\((.*)"));
     const QRegularExpression pinValue(QStringLiteral("userPIN|UserPin\\.text|builtUserPin|infoUserPIN"));
     int traces = 0;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRegularExpressionMatch call = trace.match(lines.at(i));
-        if (!call.hasMatch())
-            continue;
-        ++traces;
-        QVERIFY2(!pinValue.match(call.captured(1)).hasMatch(),
-                 qPrintable(QStringLiteral("%1:%2: %3").arg(document).arg(i + 1).arg(lines.at(i).trimmed())));
+    QDirIterator documents(root, {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+    while (documents.hasNext()) {
+        const QString path = documents.next();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpressionMatch call = trace.match(lines.at(i));
+            if (!call.hasMatch())
+                continue;
+            ++traces;
+            QVERIFY2(!pinValue.match(call.captured(1)).hasMatch(),
+                     qPrintable(QStringLiteral("%1:%2: %3")
+                                    .arg(QFileInfo(path).fileName())
+                                    .arg(i + 1)
+                                    .arg(lines.at(i).trimmed())));
+        }
     }
     QVERIFY(traces > 0);
 }

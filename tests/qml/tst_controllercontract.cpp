@@ -8,6 +8,7 @@
 #include "fakeappcontrollerbase.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMetaMethod>
 #include <QQmlComponent>
@@ -179,14 +180,17 @@ void TestControllerContract::initTestCase()
 
 void TestControllerContract::documentCallsExist()
 {
-    const QDir qmlDir(QStringLiteral(SPECTRALL_SOURCE_DIR "/qml"));
-    const QStringList files =
-        qmlDir.entryList({QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files);
+    QStringList files;
+    QDirIterator it(QStringLiteral(SPECTRALL_SOURCE_DIR "/qml"),
+                    {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
     QVERIFY(files.size() > 50);
     QStringList wrong;
     int checked = 0;
-    for (const QString &name : files) {
-        for (const Call &call : callsIn(qmlDir.filePath(name))) {
+    for (const QString &path : files) {
+        for (const Call &call : callsIn(path)) {
             ++checked;
             const QList<int> counts = m_real.values(call.name);
             if (!counts.contains(call.arguments))
