@@ -67,6 +67,9 @@ class AppController : public QObject
     Q_PROPERTY(ProjectProperties *ProjectPropertiesRunning READ projectPropertiesRunning NOTIFY
                    projectPropertiesChanged)
     Q_PROPERTY(QStringList openingWindows READ openingWindows NOTIFY openingWindowsChanged)
+    // True while a project is being opened (the busy box is shown). A save
+    // takes the project at once and lets the window go on meanwhile.
+    Q_PROPERTY(bool projectFileBusy READ isProjectFileBusy NOTIFY projectFileBusyChanged)
 
 public:
     // ---- Construction and access (appcontroller.cpp) ---------------------------------
@@ -92,6 +95,7 @@ public:
 
     ProjectProperties *projectPropertiesRunning() const;
     QStringList openingWindows() const { return m_openingWindows; }
+    bool isProjectFileBusy() const;
 
     // ---- Restart of the program (appcontroller_language.cpp) -------------------------
     // Starts a new instance of the program; true when it started. Replaced in
@@ -639,12 +643,16 @@ public slots:
     void exportOfWalkTest(QString fileName);
     void exportChannelListReport(QString fileName);
     // bSaveAs: the file's name without ".splproj" becomes the project name.
+    // The project is taken at the call; the file is written on a worker
+    // thread, and it becomes the project's file once it is whole on disk.
     void exportProject(QString fileName, bool bSaveAs = false);
     // Writes the project to its own file (nothing for a project never saved);
     // the file is replaced only when the new text is complete. A new name
     // goes through Save As.
     void saveProject();
     // A project file replaces the open project only when it was read whole.
+    // The file is read on a worker thread; the refresh signals follow once
+    // the project is applied, projectPropertiesChanged in every case.
     void importProject(QString fileName);
     void importDeviceListInfo(QString fileName);
     void importGroupChannelFromCSV(QString fileName, bool isLarkserial);
@@ -1149,6 +1157,7 @@ signals:
     void devicesLeftOut(int count);
     // An opened or imported file named tags the full tag list could not take.
     void tagsNotAdded(QString tagNames);
+    void projectFileBusyChanged();
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------
@@ -1175,9 +1184,11 @@ private:
     void connectDataManagerSignalsFirst(); // rows B1 to B22
     void applyAlertLogLimits();
     void recordInstallationDirectory();
-    void connectRequestSignals();           // table C
-    void connectDataManagerSignalsSecond(); // rows B24 to B39
-    void connectUpdateSignals();            // table D
+    void connectRequestSignals(); // table C
+    void connectDataManagerSignalsSecond();
+    // The end of a project opening on the file worker (appcontroller_files.cpp).
+    void projectFileOpened(bool ok); // rows B24 to B39
+    void connectUpdateSignals();     // table D
     // Chooses the project to open at start-up (the command line's, else a
     // file-open event's); it is opened once the main window is shown, the way
     // File > Open opens a project.

@@ -174,7 +174,7 @@ void AppController::exportProject(QString fileName, bool bSaveAs)
                                            m_dataManager->projectPropertiesRunning());
         emit projectPropertiesChanged();
     }
-    m_dataManager->exportProject(path);
+    m_dataManager->saveProjectInBackground(path);
 }
 
 void AppController::saveProject()
@@ -185,20 +185,29 @@ void AppController::saveProject()
         return;
     // The project's own file, whatever folder a dialog used last and
     // whatever the project is named now.
-    m_dataManager->exportProject(path);
+    m_dataManager->saveProjectInBackground(path);
 }
 
 // ---- Imports ------------------------------------------------------------------------
 
 void AppController::importProject(QString fileName)
 {
-    const QString path = rememberFileFolder(fileName, "AppController::importProject");
-    if (m_dataManager->importProject(path)) {
+    m_dataManager->openProjectInBackground(rememberFileFolder(fileName, "AppController::importProject"));
+}
+
+void AppController::projectFileOpened(bool ok)
+{
+    if (ok) {
         emit refreshProjectChanged();
         emit refreshOpenProjectChanged();
         recheckFoundDevices(this);
     }
     emit projectPropertiesChanged();
+}
+
+bool AppController::isProjectFileBusy() const
+{
+    return m_dataManager && m_dataManager->isProjectOpening();
 }
 
 void AppController::importDeviceListInfo(QString fileName)

@@ -203,6 +203,8 @@ void AppController::connectDataManagerSignalsFirst()
             &AppController::addFailedBecauseOfMaxDeviceReached);
     connect(dm, &DataManager::devicesLeftOut, this, &AppController::devicesLeftOut);
     connect(dm, &DataManager::tagsNotAdded, this, &AppController::tagsNotAdded);
+    connect(dm, &DataManager::projectFileOpened, this, &AppController::projectFileOpened);
+    connect(dm, &DataManager::projectOpeningChanged, this, &AppController::projectFileBusyChanged);
 }
 
 void AppController::applyAlertLogLimits()

@@ -3,6 +3,7 @@
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
 #include "startupoptions.h"
+#include "storage/databasemanager.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -49,6 +50,8 @@ int main(int argc, char *argv[])
     SPL_TRACE << "Set context property for AppController";
     engine.rootContext()->setContextProperty(QStringLiteral("appController"), controller.get());
 
+    // Read from the database while the splash shows and waits.
+    DataBaseManager::prefetchTVCHSettings();
     SPL_TRACE << "Load and display QML";
     engine.load(QUrl(QStringLiteral("qrc:/MFSplash.qml")));
     if (engine.rootObjects().isEmpty())

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QThreadPool>
 
 #include "common/trace.h"
 #include "communication/devicereplyrouter.h"
@@ -30,7 +31,12 @@ const QString OnlineMonitorPageName = QStringLiteral("Monitor Online");
 DataManager::DataManager(QObject *parent)
     : QObject(parent)
     , m_workerThread(new QThread())
+    , m_projectFileWorker(new QThreadPool(this))
 {
+    m_projectFileWorker->setMaxThreadCount(1);
+    std::promise<QByteArray> noDigest;
+    noDigest.set_value(QByteArray());
+    m_unchangedProjectDigest = noDigest.get_future().share();
     qRegisterMetaType<Alert::ALERT_CODE>("Alert::ALERT_CODE");
     qRegisterMetaType<MonitorLog>("MonitorLog");
     qRegisterMetaType<MultiPointData::rssiInfo_str>("MultiPointData::rssiInfo_str");
@@ -102,6 +108,10 @@ DataManager::DataManager(QObject *parent)
 
 DataManager::~DataManager()
 {
+    // A save under way is written to its end; the answers of the jobs go
+    // with this object.
+    waitForProjectFileJobs();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     m_refreshTimer.stop();
     stopWorkerThread();
 

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <future>
 
 #include "alert.h"
 #include "allocatedfrequency.h"
@@ -40,6 +41,7 @@ class MasterRX;
 class MonitorChannel;
 class MultiPointLst;
 class PageList;
+class QThreadPool;
 class ProjectProperties;
 struct ProjectContents;
 struct TvChannelSettingRow;
@@ -220,11 +222,29 @@ public:
     // open project is replaced only when the whole file was read, otherwise
     // it stays as it was and the failure is reported (file id 10).
     bool importProject(const QString &fileName);
+    // The part of importProject after the file was read and checked (result
+    // from FileManager::readCheckedRoot): the records are built and applied.
+    bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root);
     // Whether the project differs from what it was when it was last made new,
     // opened or saved (its file contents, the saving date and time aside).
+    // Waits for a save still being written.
     bool isProjectChanged() const;
     // Takes the project as it is now as the unchanged one.
     void markProjectUnchanged();
+    // The same as importProject and exportProject with the file work on a
+    // worker thread, one job after another in the order asked: the file is
+    // read and parsed there and applied here (projectFileOpened), or the
+    // project is taken here and its text built and written there
+    // (projectFileSaved, only once the file is complete on disk).
+    void openProjectInBackground(const QString &fileName);
+    void saveProjectInBackground(const QString &fileName);
+    // Whether an open or save is still under way (projectFileWorkChanged).
+    bool isProjectFileWorkRunning() const { return m_projectFileJobs > 0; }
+    // Whether an open is under way: the project is not yet in place
+    // (projectOpeningChanged).
+    bool isProjectOpening() const { return m_projectOpenJobs > 0; }
+    // Blocks until every file job has ended (their results not yet applied).
+    void waitForProjectFileJobs();
     bool getAndFilterTagsMonitorWindow() const { return m_andFilterTagsMonitor; }
     void setAndFilterTagsMonitorWindow(bool value) { m_andFilterTagsMonitor = value; }
     // Copies the eighteen texts through the setters of target.
@@ -1059,6 +1079,12 @@ signals:
     void devicesLeftOut(int count);
     // A file named tags that the full tag list could not take (names joined by ", ").
     void tagsNotAdded(const QString &tagNames);
+    // The end of openProjectInBackground: ok when the file replaced the project.
+    void projectFileOpened(bool ok);
+    // The end of saveProjectInBackground: ok when the whole file is on disk.
+    void projectFileSaved(bool ok, const QString &fileName);
+    void projectFileWorkChanged();
+    void projectOpeningChanged();
     // Device traffic: a restart notification asks, once per delay, for the
     // found devices to be refreshed (the controller's requestRefreshUnmatchedDevice).
     void refreshUnmatchedDeviceRequested();
@@ -1162,8 +1188,13 @@ private:
     bool m_scanOrWalkTestRunning = false;
     ConnectionController *m_connectionController = nullptr;
     bool m_andFilterTagsMonitor = true;
-    // Digest of the project's contents when it was last made new, opened or saved.
-    QByteArray m_unchangedProjectDigest;
+    // Digest of the project's contents when it was last made new, opened or
+    // saved; made on the file worker.
+    std::shared_future<QByteArray> m_unchangedProjectDigest;
+    // The file worker: one thread, jobs in order.
+    QThreadPool *m_projectFileWorker = nullptr;
+    int m_projectFileJobs = 0;
+    int m_projectOpenJobs = 0;
     bool m_andFilterTagsMonitorOnline = true;
     QList<Alert *> m_alertList;
     // The alert of every line of the Alert window's list, oldest first.

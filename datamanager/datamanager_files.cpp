@@ -20,9 +20,11 @@
 #include "storage/preferenceinfor.h"
 #include "storage/projectproperties.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
+#include <QThreadPool>
 
+#include <future>
+#include <memory>
 #include <utility>
 
 void DataManager::copyProjectProperties(ProjectProperties *target, const ProjectProperties *source)
@@ -86,23 +88,32 @@ void DataManager::newProject()
 }
 
 namespace {
-QByteArray projectDigest(QJsonObject project)
+std::shared_future<QByteArray> readyDigest(const QByteArray &digest)
 {
-    for (const char *key : {"date", "time", "app_ver"})
-        project.remove(QLatin1String(key));
-    return QCryptographicHash::hash(QJsonDocument(project).toJson(QJsonDocument::Compact),
-                                    QCryptographicHash::Sha256);
+    std::promise<QByteArray> promise;
+    promise.set_value(digest);
+    return promise.get_future().share();
 }
 } // namespace
 
 bool DataManager::isProjectChanged() const
 {
-    return projectDigest(convertProjectToJson()) != m_unchangedProjectDigest;
+    return ProjectWriter::projectDigest(convertProjectToJson()) != m_unchangedProjectDigest.get();
 }
 
 void DataManager::markProjectUnchanged()
 {
-    m_unchangedProjectDigest = projectDigest(convertProjectToJson());
+    // The project is taken here; its digest is made on the file worker.
+    const QJsonObject project = convertProjectToJson();
+    auto promise = std::make_shared<std::promise<QByteArray>>();
+    m_unchangedProjectDigest = promise->get_future().share();
+    m_projectFileWorker->start(
+        [promise, project] { promise->set_value(ProjectWriter::projectDigest(project)); });
+}
+
+void DataManager::waitForProjectFileJobs()
+{
+    m_projectFileWorker->waitForDone();
 }
 
 QJsonArray DataManager::convertTagListToJson() const
@@ -137,19 +148,83 @@ bool DataManager::exportProject(const QString &fileName)
     }
     g_CurrentProjectFile = fileName;
     // What was written is the unchanged project.
-    m_unchangedProjectDigest = projectDigest(project);
+    m_unchangedProjectDigest = readyDigest(ProjectWriter::projectDigest(project));
     return true;
+}
+
+void DataManager::saveProjectInBackground(const QString &fileName)
+{
+    SPL_TRACE << "saveProjectInBackground " << fileName;
+    // The project as it is now; later edits belong to the next save.
+    const QJsonObject project = convertProjectToJson();
+    const std::shared_future<QByteArray> before = m_unchangedProjectDigest;
+    auto promise = std::make_shared<std::promise<QByteArray>>();
+    m_unchangedProjectDigest = promise->get_future().share();
+    ++m_projectFileJobs;
+    emit projectFileWorkChanged();
+    m_projectFileWorker->start([this, project, before, promise, fileName] {
+        const bool written = FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project));
+        // What was written is the unchanged project; a failed save changes nothing.
+        promise->set_value(written ? ProjectWriter::projectDigest(project) : before.get());
+        QMetaObject::invokeMethod(
+            this,
+            [this, fileName, written] {
+                if (written) {
+                    g_CurrentProjectFile = fileName;
+                } else {
+                    SPL_TRACE << "saveProjectInBackground: not written " << fileName;
+                    emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorOpen);
+                }
+                emit projectFileSaved(written, fileName);
+                --m_projectFileJobs;
+                emit projectFileWorkChanged();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DataManager::openProjectInBackground(const QString &fileName)
+{
+    SPL_TRACE << "openProjectInBackground " << fileName;
+    ++m_projectFileJobs;
+    ++m_projectOpenJobs;
+    emit projectFileWorkChanged();
+    if (m_projectOpenJobs == 1)
+        emit projectOpeningChanged();
+    m_projectFileWorker->start([this, fileName] {
+        auto root = std::make_shared<QJsonObject>();
+        const int result = FileManager::readCheckedRoot(fileName, FileManager::idProject, *root);
+        QMetaObject::invokeMethod(
+            this,
+            [this, fileName, result, root] {
+                const bool opened = applyProjectRoot(fileName, result, std::move(*root));
+                emit projectFileOpened(opened);
+                --m_projectFileJobs;
+                --m_projectOpenJobs;
+                emit projectFileWorkChanged();
+                if (m_projectOpenJobs == 0)
+                    emit projectOpeningChanged();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool DataManager::importProject(const QString &fileName)
 {
     SPL_TRACE << "importProject " << fileName;
-    m_fileManager->setDeviceLibrary(m_deviceLibrary);
     // The file is read and parsed once; the check reports its own failures.
     QJsonObject root;
-    if (!m_fileManager->readCheckedImportFile(fileName, FileManager::idProject, root))
-        return false;
+    const int result = FileManager::readCheckedRoot(fileName, FileManager::idProject, root);
+    return applyProjectRoot(fileName, result, std::move(root));
+}
 
+bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJsonObject root)
+{
+    if (readResult != FileManager::fileReadSuccess) {
+        m_fileManager->reportReadFailure(FileManager::idProject, readResult);
+        return false;
+    }
+    m_fileManager->setDeviceLibrary(m_deviceLibrary);
     ProjectContents contents;
     const bool read = m_fileManager->importProjectObject(root, contents);
     root = QJsonObject();

@@ -314,7 +314,10 @@ bool DataManager::initUSCityData(const QString &fileName)
 bool DataManager::loadAllTVChannelSettingFromDatabase()
 {
     SPL_TRACE << "loadAllTVChannelSettingFromDatabase";
-    const QJsonDocument stored = m_dataBaseManager->getTVCHSetting(QString());
+    // Read while the splash waited, when the start-up asked for it.
+    QJsonDocument stored = DataBaseManager::takePrefetchedTVCHSettings();
+    if (stored.isNull())
+        stored = m_dataBaseManager->getTVCHSetting(QString());
     QList<TVChannelSetting *> settings;
     if (stored.isNull() || !m_fileManager->importTVchannelSettingInfo(stored.object(), settings)) {
         qDeleteAll(settings);

@@ -206,9 +206,17 @@ public:
     // that a reader works on exactly the text that was checked.
     // Also takes idProject; the file is read and parsed once.
     bool readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root);
+    // What readCheckedImportFile checks, as a result code (fileReadSuccess
+    // when root may be read) and without a signal: safe on any thread.
+    static int readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root);
+    // Reports a failure that readCheckedRoot found (errorFromFileManager).
+    void reportReadFailure(int fileId, int result);
     // Reads and parses a JSON file of fileId (a project for idProject, else
-    // a "json" file) without checking its keys; a result code.
-    int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root);
+    // a "json" file) without checking its keys; a result code. Safe on any thread.
+    static int readJsonRoot(const QString &fileName, int fileId, QJsonObject &root);
+    // Replaces fileName with content once the whole text is on disk (a
+    // temporary file in the same folder, then renamed). Safe on any thread.
+    static bool writeWholeFile(const QString &fileName, const QByteArray &content);
     bool importExclusion(const QString &fileName, QList<Exclusion *> &exclusions);
     bool importInclusion(const QString &fileName, QList<Inclusion *> &inclusions);
     bool importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings);
@@ -340,8 +348,8 @@ signals:
 private:
     int readWholeFile(const QString &fileName, const QString &extension, qint64 maxSize, QString &text);
     // The bytes of a file; refuses a name or content holding a NUL.
-    int readWholeBytes(const QString &fileName, const QString &extension, qint64 maxSize, QByteArray &bytes);
-    bool writeWholeFile(const QString &fileName, const QByteArray &content);
+    static int readWholeBytes(const QString &fileName, const QString &extension, qint64 maxSize,
+                              QByteArray &bytes);
 
     // Alert log internals.
     QString getLogFilePath();

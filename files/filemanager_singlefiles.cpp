@@ -7,29 +7,40 @@
 
 bool FileManager::readCheckedImportFile(const QString &fileName, int fileId, QJsonObject &root)
 {
-    SPL_TRACE << "fileId=" << fileId << " file=" << fileName;
-    if ((fileId < idModelProfiles || fileId > idWalkTest) && fileId != idProject) {
-        emit errorFromFileManager(fileId, fileWrongCase);
-        return false;
-    }
-    root = QJsonObject();
-    const int result = readJsonRoot(fileName, fileId, root);
+    const int result = readCheckedRoot(fileName, fileId, root);
     if (result != fileReadSuccess) {
         emit errorFromFileManager(fileId, result);
         return false;
     }
+    return true;
+}
+
+int FileManager::readCheckedRoot(const QString &fileName, int fileId, QJsonObject &root)
+{
+    SPL_TRACE << "fileId=" << fileId << " file=" << fileName;
+    root = QJsonObject();
+    if ((fileId < idModelProfiles || fileId > idWalkTest) && fileId != idProject)
+        return fileWrongCase;
+    const int result = readJsonRoot(fileName, fileId, root);
+    if (result != fileReadSuccess)
+        return result;
     for (const QString &key : requiredKeys(fileId)) {
         if (!root.contains(key)) {
             SPL_TRACE << "missing key " << key;
-            emit errorFromFileManager(fileId, fileErrorData);
-            return false;
+            root = QJsonObject();
+            return fileErrorData;
         }
     }
     if (!hasListOfFile(root, fileId)) {
-        emit errorFromFileManager(fileId, fileErrorData);
-        return false;
+        root = QJsonObject();
+        return fileErrorData;
     }
-    return true;
+    return fileReadSuccess;
+}
+
+void FileManager::reportReadFailure(int fileId, int result)
+{
+    emit errorFromFileManager(fileId, result);
 }
 
 bool FileManager::importExclusion(const QString &fileName, QList<Exclusion *> &exclusions)

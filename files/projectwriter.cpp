@@ -10,6 +10,7 @@
 #include "taglist.h"
 #include "usersettingfrequency.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -106,6 +107,14 @@ QJsonObject buildProjectObject(const ProjectSources &sources)
 QByteArray projectText(const QJsonObject &project)
 {
     return QJsonDocument(project).toJson(QJsonDocument::Indented);
+}
+
+QByteArray projectDigest(QJsonObject project)
+{
+    for (const char *key : {"date", "time", "app_ver"})
+        project.remove(QLatin1String(key));
+    return QCryptographicHash::hash(QJsonDocument(project).toJson(QJsonDocument::Compact),
+                                    QCryptographicHash::Sha256);
 }
 
 bool isValidProjectName(const QString &text)

@@ -48,6 +48,9 @@ constexpr int ProjectNameMaxLength = 30;
 QJsonObject buildProjectObject(const ProjectSources &sources);
 // The indented UTF-8 text of a project object (keys sorted, "\n" line ends).
 QByteArray projectText(const QJsonObject &project);
+// A digest of a project object without its saving date, time and version:
+// equal digests mean equal project contents. Safe on any thread.
+QByteArray projectDigest(QJsonObject project);
 
 // The JSON forms of the tags of a tag list, in list order; empty for null.
 QJsonArray convertTagListToJson(const TagList *tagList);

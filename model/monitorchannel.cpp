@@ -21,12 +21,12 @@ void MonitorChannel::assignNow(T &field, const T &value)
 }
 
 template <typename T>
-void MonitorChannel::assignPending(T &field, const T &value)
+void MonitorChannel::assignPending(T &field, const T &value, int group)
 {
     if (field == value)
         return;
     field = value;
-    m_hasPendingChange = true;
+    m_pendingGroups |= group;
 }
 
 void MonitorChannel::assignAddress(QString &field, const QString &value)
@@ -183,110 +183,118 @@ void MonitorChannel::setRemoteChargeTimeNotification(bool value)
 
 void MonitorChannel::setTxPower(double value)
 {
-    assignPending(m_txPower, value);
+    assignPending(m_txPower, value, TransmitterGroup);
 }
 
 void MonitorChannel::setAudioValue(int value)
 {
-    assignPending(m_audioValue, value);
+    assignPending(m_audioValue, value, LevelGroup);
 }
 
 void MonitorChannel::setRxValueA(int value)
 {
-    assignPending(m_rxValueA, value);
+    assignPending(m_rxValueA, value, LevelGroup);
 }
 
 void MonitorChannel::setRxValueB(int value)
 {
-    assignPending(m_rxValueB, value);
+    assignPending(m_rxValueB, value, LevelGroup);
 }
 
 void MonitorChannel::setMicStatus(int value)
 {
-    assignPending(m_micStatus, value);
+    assignPending(m_micStatus, value, TransmitterGroup);
 }
 
 void MonitorChannel::setLock(int value)
 {
-    assignPending(m_lock, value);
+    assignPending(m_lock, value, TransmitterGroup);
 }
 
 void MonitorChannel::setHPF(int value)
 {
-    assignPending(m_hpf, value);
+    assignPending(m_hpf, value, TransmitterGroup);
 }
 
 void MonitorChannel::setRfPower(int value)
 {
-    assignPending(m_rfPower, value);
+    assignPending(m_rfPower, value, TransmitterGroup);
 }
 
 void MonitorChannel::setBattRemain(int value)
 {
-    assignPending(m_battRemain, value);
+    assignPending(m_battRemain, value, BatteryGroup);
 }
 
 void MonitorChannel::setBattType(int value)
 {
-    assignPending(m_battType, value);
+    assignPending(m_battType, value, BatteryGroup);
 }
 
 void MonitorChannel::setGain(int value)
 {
-    assignPending(m_gain, value);
+    assignPending(m_gain, value, TransmitterGroup);
 }
 
 void MonitorChannel::setToneEnable(int value)
 {
-    assignPending(m_toneEnable, value);
+    assignPending(m_toneEnable, value, TransmitterGroup);
 }
 
 void MonitorChannel::setToneDataEnable(int value)
 {
-    assignPending(m_toneDataEnable, value);
+    assignPending(m_toneDataEnable, value, TransmitterGroup);
 }
 
 void MonitorChannel::setAntSelected(int value)
 {
-    assignPending(m_antSelected, value);
+    assignPending(m_antSelected, value, LevelGroup);
 }
 
 void MonitorChannel::setReceiverOutputType(int value)
 {
-    assignPending(m_receiverOutputType, value);
+    assignPending(m_receiverOutputType, value, TransmitterGroup);
 }
 
 void MonitorChannel::setChargerNo(int value)
 {
-    assignPending(m_chargerNo, value);
+    assignPending(m_chargerNo, value, ChargerGroup);
 }
 
 void MonitorChannel::setChargerStatus(int value)
 {
-    assignPending(m_chargerStatus, value);
+    assignPending(m_chargerStatus, value, ChargerGroup);
 }
 
 void MonitorChannel::setChargerErrStatus(int value)
 {
-    assignPending(m_chargerErrStatus, value);
+    assignPending(m_chargerErrStatus, value, ChargerGroup);
 }
 
 void MonitorChannel::setNumOfConnectedCharger(int value)
 {
-    assignPending(m_numOfConnectedCharger, value);
+    assignPending(m_numOfConnectedCharger, value, ChargerGroup);
 }
 
 void MonitorChannel::setAudioMuteStatus(int value)
 {
-    assignPending(m_audioMute, value);
+    assignPending(m_audioMute, value, TransmitterGroup);
 }
 
 void MonitorChannel::emitPendingChange()
 {
-    if (!m_hasPendingChange)
+    const int groups = m_pendingGroups;
+    if (groups == 0)
         return;
-    m_hasPendingChange = false;
-    emit monitorChannelChanged();
+    m_pendingGroups = 0;
+    if (groups & LevelGroup)
+        emit levelChanged();
+    if (groups & BatteryGroup)
+        emit batteryChanged();
+    if (groups & TransmitterGroup)
+        emit transmitterChanged();
+    if (groups & ChargerGroup)
+        emit chargerChanged();
     // The screens have been told to read the new bay list: the old one can go.
     deleteRetiredPorts();
 }
@@ -324,7 +332,7 @@ void MonitorChannel::updateChargerPorts(const QList<ChargerPortData *> &ports)
             update(held->chargerRate(), source->chargerRate(), &ChargerPortData::setChargerRate);
             update(held->chargerTime(), source->chargerTime(), &ChargerPortData::setChargerTime);
             if (changed)
-                m_hasPendingChange = true;
+                m_pendingGroups |= ChargerGroup;
         }
         return;
     }
@@ -336,7 +344,7 @@ void MonitorChannel::updateChargerPorts(const QList<ChargerPortData *> &ports)
         copy->copyFrom(source);
         m_chargerPorts.append(copy);
     }
-    m_hasPendingChange = true;
+    m_pendingGroups |= ChargerGroup;
 }
 
 void MonitorChannel::deleteRetiredPorts()

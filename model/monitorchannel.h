@@ -15,9 +15,11 @@ class Device;
 // its unit. The screens draw the tile from its properties only.
 //
 // Identity, network and name values signal monitorChannelChanged at once.
-// Fast-changing values (levels, battery, transmitter state) only raise a
-// pending flag; the monitor timer calls emitPendingChange every 100 ms, so
-// they reach the screens at most ten times a second.
+// Fast-changing values only raise a pending flag of their group (levels,
+// battery, transmitter state, charger); the monitor timer calls
+// emitPendingChange every 100 ms, which signals each group that changed once,
+// so they reach the screens at most ten times a second and a meter's change
+// re-reads only what shows levels.
 //
 // The tile holds no pointer to its channel or unit: the link is the signal
 // connections the owner makes to channelInfoChanged and deviceInfoChanged.
@@ -32,7 +34,7 @@ class MonitorChannel : public QObject
     Q_PROPERTY(QString modelName READ modelName WRITE setModelName NOTIFY monitorChannelChanged)
     Q_PROPERTY(QString bandName READ bandName WRITE setBandName NOTIFY monitorChannelChanged)
     Q_PROPERTY(int channelID READ channelID WRITE setChannelID NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int txPower READ txPower WRITE setTxPower NOTIFY monitorChannelChanged)
+    Q_PROPERTY(int txPower READ txPower WRITE setTxPower NOTIFY transmitterChanged)
     Q_PROPERTY(bool pinStatus READ pinStatus WRITE setPinStatus NOTIFY monitorChannelChanged)
     Q_PROPERTY(QString deviceType READ deviceType WRITE setDeviceType NOTIFY monitorChannelChanged)
     Q_PROPERTY(int deviceID READ deviceID WRITE setDeviceID NOTIFY monitorChannelChanged)
@@ -46,20 +48,20 @@ class MonitorChannel : public QObject
         QString iPGatewayAddress READ iPGatewayAddress WRITE setIPGatewayAddress NOTIFY monitorChannelChanged)
     Q_PROPERTY(QString macAddress READ macAddress WRITE setMacAddress NOTIFY monitorChannelChanged)
     Q_PROPERTY(bool ledStatus READ ledStatus WRITE setLedStatus NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int audioValue READ audioValue WRITE setAudioValue NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int rxValueA READ rxValueA WRITE setRxValueA NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int rxValueB READ rxValueB WRITE setRxValueB NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int micStatus READ micStatus WRITE setMicStatus NOTIFY monitorChannelChanged)
+    Q_PROPERTY(int audioValue READ audioValue WRITE setAudioValue NOTIFY levelChanged)
+    Q_PROPERTY(int rxValueA READ rxValueA WRITE setRxValueA NOTIFY levelChanged)
+    Q_PROPERTY(int rxValueB READ rxValueB WRITE setRxValueB NOTIFY levelChanged)
+    Q_PROPERTY(int micStatus READ micStatus WRITE setMicStatus NOTIFY transmitterChanged)
     Q_PROPERTY(QString channelNum READ channelNum WRITE setChannelNum NOTIFY monitorChannelChanged)
     Q_PROPERTY(QString groupNum READ groupNum WRITE setGroupNum NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int lock READ lock WRITE setLock NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int hpf READ hpf WRITE setHPF NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int rfPower READ rfPower WRITE setRfPower NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int battRemain READ battRemain WRITE setBattRemain NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int battType READ battType WRITE setBattType NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int gain READ gain WRITE setGain NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int toneEnable READ toneEnable WRITE setToneEnable NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int toneDataEnable READ toneDataEnable WRITE setToneDataEnable NOTIFY monitorChannelChanged)
+    Q_PROPERTY(int lock READ lock WRITE setLock NOTIFY transmitterChanged)
+    Q_PROPERTY(int hpf READ hpf WRITE setHPF NOTIFY transmitterChanged)
+    Q_PROPERTY(int rfPower READ rfPower WRITE setRfPower NOTIFY transmitterChanged)
+    Q_PROPERTY(int battRemain READ battRemain WRITE setBattRemain NOTIFY batteryChanged)
+    Q_PROPERTY(int battType READ battType WRITE setBattType NOTIFY batteryChanged)
+    Q_PROPERTY(int gain READ gain WRITE setGain NOTIFY transmitterChanged)
+    Q_PROPERTY(int toneEnable READ toneEnable WRITE setToneEnable NOTIFY transmitterChanged)
+    Q_PROPERTY(int toneDataEnable READ toneDataEnable WRITE setToneDataEnable NOTIFY transmitterChanged)
     Q_PROPERTY(int matchedStatus READ matchedStatus WRITE setMatchedStatus NOTIFY monitorChannelChanged)
     Q_PROPERTY(int remoteNotification READ remoteNotification WRITE setRemoteNotification NOTIFY
                    monitorChannelChanged)
@@ -67,23 +69,22 @@ class MonitorChannel : public QObject
         int devicePowerStatus READ devicePowerStatus WRITE setDevicePowerStatus NOTIFY monitorChannelChanged)
     Q_PROPERTY(
         bool AudioNotification READ AudioNotification WRITE setAudioNotification NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int antSelected READ antSelected NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int receiverOutputType READ receiverOutputType WRITE setReceiverOutputType NOTIFY
-                   monitorChannelChanged)
-    Q_PROPERTY(QString chargerName READ chargerName WRITE setChargerName NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int chargerNo READ chargerNo WRITE setChargerNo NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int chargerStatus READ chargerStatus WRITE setChargerStatus NOTIFY monitorChannelChanged)
+    Q_PROPERTY(int antSelected READ antSelected NOTIFY levelChanged)
     Q_PROPERTY(
-        int chargerErrStatus READ chargerErrStatus WRITE setChargerErrStatus NOTIFY monitorChannelChanged)
-    Q_PROPERTY(QVariant chargerPortLst READ chargerPortLst NOTIFY monitorChannelChanged)
-    Q_PROPERTY(bool isPrimaryCharger READ isPrimaryCharger NOTIFY monitorChannelChanged)
+        int receiverOutputType READ receiverOutputType WRITE setReceiverOutputType NOTIFY transmitterChanged)
+    Q_PROPERTY(QString chargerName READ chargerName WRITE setChargerName NOTIFY monitorChannelChanged)
+    Q_PROPERTY(int chargerNo READ chargerNo WRITE setChargerNo NOTIFY chargerChanged)
+    Q_PROPERTY(int chargerStatus READ chargerStatus WRITE setChargerStatus NOTIFY chargerChanged)
+    Q_PROPERTY(int chargerErrStatus READ chargerErrStatus WRITE setChargerErrStatus NOTIFY chargerChanged)
+    Q_PROPERTY(QVariant chargerPortLst READ chargerPortLst NOTIFY chargerChanged)
+    Q_PROPERTY(bool isPrimaryCharger READ isPrimaryCharger NOTIFY chargerChanged)
     Q_PROPERTY(int numOfConnectedCharger READ numOfConnectedCharger WRITE setNumOfConnectedCharger NOTIFY
-                   monitorChannelChanged)
+                   chargerChanged)
     Q_PROPERTY(bool remoteChargeRateNotification READ remoteChargeRateNotification WRITE
                    setRemoteChargeRateNotification NOTIFY monitorChannelChanged)
     Q_PROPERTY(bool remoteChargeTimeNotification READ remoteChargeTimeNotification WRITE
                    setRemoteChargeTimeNotification NOTIFY monitorChannelChanged)
-    Q_PROPERTY(int audioMute READ audioMute WRITE setAudioMuteStatus NOTIFY monitorChannelChanged)
+    Q_PROPERTY(int audioMute READ audioMute WRITE setAudioMuteStatus NOTIFY transmitterChanged)
 
 public:
     explicit MonitorChannel(QObject *parent = nullptr);
@@ -207,8 +208,9 @@ public:
     // change signal. A change sets the pending flag.
     void updateChargerPorts(const QList<ChargerPortData *> &ports);
 
-    bool hasPendingChange() const { return m_hasPendingChange; }
-    // Emits monitorChannelChanged once when a pending value changed, then clears the flag.
+    bool hasPendingChange() const { return m_pendingGroups != 0; }
+    // Emits the change signal of each group with a changed value once, then
+    // clears the flags.
     void emitPendingChange();
 
     // One-time copies when the tile is made or linked again; null is ignored.
@@ -223,6 +225,11 @@ public:
 
 signals:
     void monitorChannelChanged();
+    // The groups of values that wait for the monitor timer.
+    void levelChanged();
+    void batteryChanged();
+    void transmitterChanged();
+    void chargerChanged();
 
 public slots:
     // Connected to a channel's channelChanged and emitToMonitorChannels.
@@ -234,7 +241,7 @@ private:
     template <typename T>
     void assignNow(T &field, const T &value);
     template <typename T>
-    void assignPending(T &field, const T &value);
+    void assignPending(T &field, const T &value, int group);
     void assignAddress(QString &field, const QString &value);
     void copyLiveValues(const Channel *channel);
     // Values shared by a full update and a channel change notice.
@@ -292,5 +299,12 @@ private:
     bool m_remoteChargeTimeNotification = false;
     int m_audioMute = 0;
 
-    bool m_hasPendingChange = false;
+    enum PendingGroup
+    {
+        LevelGroup = 1,
+        BatteryGroup = 2,
+        TransmitterGroup = 4,
+        ChargerGroup = 8
+    };
+    int m_pendingGroups = 0;
 };

@@ -162,8 +162,17 @@ public:
     // {"tv_channel_setting": [...]} of the rows of area (all rows when empty);
     // an empty document when the select fails.
     QJsonDocument getTVCHSetting(const QString &area);
+    // Start-up: reads every TV-channel setting of the data folder's database
+    // on a thread and a connection of its own, while the splash waits. The
+    // first takePrefetchedTVCHSettings of the same database waits for it and
+    // hands it over once; otherwise (not started, another database, a read
+    // that failed) it answers an empty document and the caller reads itself.
+    static void prefetchTVCHSettings();
+    static QJsonDocument takePrefetchedTVCHSettings();
 
 private:
+    // The rows of area (all when empty) from db; an empty document on failure.
+    static QJsonDocument readTVCHSetting(QSqlDatabase &db, const QString &area);
     enum class TableState
     {
         Present,

@@ -2,12 +2,16 @@
 #include "databasemanager.h"
 
 #include "common/constants.h"
+#include "common/runtimeenvironment.h"
 #include "common/trace.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <future>
 
 namespace {
 
@@ -96,6 +100,59 @@ bool DataBaseManager::checkTVCHSetting(const QString &area, const QString &regio
 
 QJsonDocument DataBaseManager::getTVCHSetting(const QString &area)
 {
+    return readTVCHSetting(*getDatabase(), area);
+}
+
+namespace {
+// The start-up read of the TV-channel settings and the database it read.
+struct TvPrefetch
+{
+    QString path;
+    std::future<QJsonDocument> result;
+};
+TvPrefetch &tvPrefetch()
+{
+    static TvPrefetch prefetch;
+    return prefetch;
+}
+} // namespace
+
+void DataBaseManager::prefetchTVCHSettings()
+{
+    TvPrefetch &prefetch = tvPrefetch();
+    if (prefetch.result.valid())
+        return;
+    prefetch.path = RuntimeEnvironment::dataDirectory() + DATABASE_FILE_NAME;
+    const QString path = prefetch.path;
+    prefetch.result = std::async(std::launch::async, [path] {
+        const QString name = QStringLiteral("tv-settings-prefetch");
+        QJsonDocument settings;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            if (QFileInfo::exists(path) && db.open() && db.tables().contains(TABLE_TV_CH_SETTING))
+                settings = readTVCHSetting(db, QString());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return settings;
+    });
+}
+
+QJsonDocument DataBaseManager::takePrefetchedTVCHSettings()
+{
+    TvPrefetch &prefetch = tvPrefetch();
+    if (!prefetch.result.valid())
+        return QJsonDocument();
+    QJsonDocument settings = prefetch.result.get(); // the future is used up
+    if (prefetch.path != getDatabase()->databaseName())
+        return QJsonDocument();
+    return settings;
+}
+
+QJsonDocument DataBaseManager::readTVCHSetting(QSqlDatabase &db, const QString &area)
+{
     QString sql =
         QStringLiteral("SELECT name, comment, area, region, state, city, guard_band, tv_ch_list FROM ") +
         TABLE_TV_CH_SETTING;
@@ -103,15 +160,17 @@ QJsonDocument DataBaseManager::getTVCHSetting(const QString &area)
         sql += QStringLiteral(" WHERE area = :area");
     sql += QStringLiteral(" ORDER BY rowid");
 
-    QSqlQuery query(*getDatabase());
+    QSqlQuery query(db);
     if (!query.prepare(sql)) {
         SPL_TRACE << "TV-channel settings not read: " << query.lastError().text();
         return QJsonDocument();
     }
     if (!area.isEmpty())
         query.bindValue(QStringLiteral(":area"), area);
-    if (!execLogged(query, "TV-channel settings read"))
+    if (!query.exec()) {
+        SPL_TRACE << "TV-channel settings read failed: " << query.lastError().text();
         return QJsonDocument();
+    }
 
     QJsonArray settings;
     while (query.next()) {

@@ -16,7 +16,8 @@
 //               [--monitor-seconds 60] [--repeat 1]
 //   scale_bench --devices 100 [--monitor-seconds 60]   one device run
 //   scale_bench --files 100,500,1000                    the project runs
-//   scale_bench --start                                 one start-up run
+//   scale_bench --start [--data DIR]                    one start-up run (on DIR: a
+//                                                       later start on that data folder)
 //
 // Discovery, commands and notifications stay on the loopback interface; the
 // units answer a search target of this run only, so other programs running
@@ -35,6 +36,7 @@
 #include "model/manufacture.h"
 #include "model/model.h"
 #include "model/pagelist.h"
+#include "storage/databasemanager.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -318,10 +320,14 @@ bool runChild(const QStringList &arguments, int timeoutMs = 600000)
 class Program
 {
 public:
-    Program()
+    // dataFolder: a data folder to start on (a later start of the same
+    // user); empty for a new temporary one.
+    explicit Program(const QString &dataFolder = QString())
     {
-        RuntimeEnvironment::setDataDirectory(m_data.path());
+        RuntimeEnvironment::setDataDirectory(dataFolder.isEmpty() ? m_data.path() : dataFolder);
         RuntimeEnvironment::setLoopbackOnly(true);
+        // As the program's entry does before the splash.
+        DataBaseManager::prefetchTVCHSettings();
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_controller = AppController::getInstance();
         m_controller->setApplicationStartup(qobject_cast<ApplicationStartup *>(qApp));
@@ -394,10 +400,9 @@ public:
             if (child->metaObject()->indexOfProperty("confirmDlObj") >= 0)
                 box = child->property("confirmDlObj").value<QObject *>();
         }
-        if (!box) {
-            std::fprintf(stderr, "no confirmation after the file was chosen\n");
-            return false;
-        }
+        // Without units or changes nothing is asked: the open has started.
+        if (!box || !box->property("visible").toBool())
+            return true;
         return QMetaObject::invokeMethod(box, "accepted");
     }
 
@@ -448,11 +453,11 @@ void startMarkHandler(QtMsgType type, const QMessageLogContext &, const QString 
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-int startRun()
+int startRun(const QString &dataFolder)
 {
     qInstallMessageHandler(startMarkHandler);
     const qint64 beforeEngine = g_sinceStart.elapsed();
-    Program program;
+    Program program(dataFolder);
     const qint64 splashLoaded = g_sinceStart.elapsed();
     // The steps of the start, as the splash drives them.
     qint64 splashShown = -1;
@@ -698,9 +703,12 @@ int filesRun(const QList<int> &sizes)
         clock.start();
         if (!program.open(paths.at(i)))
             return 1;
-        const bool shown =
-            waitFor([&] { return program.data()->deviceList()->count() == size && program.builtRows() > 0; },
-                    120000, 1);
+        const bool shown = waitFor(
+            [&] {
+                return program.data()->deviceList()->count() == size && program.builtRows() > 0 &&
+                       !program.controller()->isProjectFileBusy();
+            },
+            120000, 1);
         const qint64 openMs = clock.elapsed();
         idle(50); // the probe's first tick after the work
         ok = ok && shown;
@@ -716,6 +724,8 @@ int filesRun(const QList<int> &sizes)
         clock.restart();
         if (!program.save())
             return 1;
+        // Until the whole file is on disk.
+        waitFor([&] { return !program.data()->isProjectFileWorkRunning(); }, 120000, 1);
         const qint64 saveMs = clock.elapsed();
         idle(50);
         figure(QStringLiteral("save %1 units").arg(size), saveMs, "ms");
@@ -774,10 +784,16 @@ int allRuns(const QList<int> &unitCounts, const QList<int> &sizes, int monitorSe
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        // The warm start is a later start of the same user: the compiled
+        // documents cached and the data folder the first start filled.
+        const QString data = home.filePath(QStringLiteral("data"));
+        QDir().mkpath(data);
         std::printf("start, first (empty cache), run %d\n", r + 1);
-        add(QStringLiteral("first "), collect({QStringLiteral("--start")}, environment));
+        add(QStringLiteral("first "),
+            collect({QStringLiteral("--start"), QStringLiteral("--data"), data}, environment));
         std::printf("start, warm, run %d\n", r + 1);
-        add(QStringLiteral("warm "), collect({QStringLiteral("--start")}, environment));
+        add(QStringLiteral("warm "),
+            collect({QStringLiteral("--start"), QStringLiteral("--data"), data}, environment));
         for (int n : unitCounts) {
             std::printf("%d units, run %d\n", n, r + 1);
             add(QStringLiteral("%1u ").arg(n),
@@ -866,7 +882,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Spectrall"));
     qInstallMessageHandler(quietHandler);
     if (has("--start"))
-        return startRun();
+        return startRun(value("--data"));
     if (has("--devices"))
         return devicesRun(value("--devices").toInt(),
                           value("--monitor-seconds", QStringLiteral("60")).toInt());

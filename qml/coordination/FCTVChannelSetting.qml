@@ -1555,8 +1555,12 @@ Rectangle {
             nameFilters: ["JSON (*.json)"]
             folder: settingQML.folderUrl(appController.getPathOfFileOpenOrSave())
             onAccepted: {
-                appController.importTVChannelSettingList(String(files[0]))
-                appController.savePathOfFiles(String(folder))
+                var chosen = String(files[0])
+                var chosenFolder = String(folder)
+                importBusy.runWhileShown(function () {
+                    appController.importTVChannelSettingList(chosen)
+                    appController.savePathOfFiles(chosenFolder)
+                })
             }
         }
 
@@ -1612,5 +1616,13 @@ Rectangle {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: recLockScreen.visible
         }
+    }
+
+    // Shown while a TV channel file is imported.
+    DLWaitingReportPDF {
+        id: importBusy
+        objectName: "tvImportBusy"
+        anchors.fill: parent
+        visible: false
     }
 }

@@ -61,4 +61,31 @@ Rectangle {
         target: appController
         function onPrintPDFReportFinished(bResult) { recWaitingReportPDF.visible = false }
     }
+
+    // Long work on the main thread (a large import): the box is shown first,
+    // the work runs once the box has been drawn, and the box goes when the
+    // work has returned.
+    property var pendingWork: null
+
+    function runWhileShown(work) {
+        pendingWork = work
+        visible = true
+        tmStartWork.restart()
+    }
+
+    Timer {
+        id: tmStartWork
+        objectName: "tmStartWork"
+        interval: 50
+        onTriggered: {
+            var work = recWaitingReportPDF.pendingWork
+            recWaitingReportPDF.pendingWork = null
+            try {
+                if (work)
+                    work()
+            } finally {
+                recWaitingReportPDF.visible = false
+            }
+        }
+    }
 }

@@ -1859,7 +1859,11 @@ Rectangle {
         exportType: false
         folder: rootUserScan.dialogFolder()
         nameFilters: [qsTr("RF scan file (*.json *.JSON)")]
-        onAccepted: rootUserScan.importAccepted(files.length > 0 ? String(files[0]) : String(file), folder)
+        onAccepted: {
+            var chosen = files.length > 0 ? String(files[0]) : String(file)
+            var chosenFolder = folder
+            importBusy.runWhileShown(function () { rootUserScan.importAccepted(chosen, chosenFolder) })
+        }
     }
 
     // ---- Model profile chooser ----
@@ -2148,5 +2152,13 @@ Rectangle {
                 userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
             }
         }
+    }
+
+    // Shown while an RF-scan file is imported.
+    DLWaitingReportPDF {
+        id: importBusy
+        objectName: "scanImportBusy"
+        anchors.fill: parent
+        visible: false
     }
 }

@@ -858,6 +858,8 @@ Window {
                 console.log("onPrintPDFReportFinished")
                 waitingReportPDF.visible = false
             }
+            // A project being opened or saved.
+            function onProjectFileBusyChanged() { waitingReportPDF.visible = appController.projectFileBusy }
         }
     }
 

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -26,6 +28,10 @@ private slots:
     void saveAsNamesTheProject();
     void saveWritesTheProjectsOwnFile();
     void failedImportsEmitNothing();
+    void saveInBackground_data();
+    void saveInBackground();
+    void openInBackground_data();
+    void openInBackground();
     void importSignals();
     void spectrumImportKeepsTheFolder();
     void normalStep_data();
@@ -122,6 +128,7 @@ void TestAppControllerFiles::saveAsNamesTheProject()
     controller->getDataManager()->projectPropertiesRunning()->setProjectname("Before");
     QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
     controller->exportProject(QUrl::fromLocalFile(fixture.filePath(file)).toString(), saveAs);
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
     QCOMPARE(controller->getDataManager()->projectPropertiesRunning()->projectname(), name);
     QCOMPARE(properties.count(), saveAs ? 1 : 0);
     QVERIFY(QFile::exists(fixture.filePath(file)));
@@ -134,9 +141,11 @@ void TestAppControllerFiles::saveWritesTheProjectsOwnFile()
     AppController *controller = fixture.start();
     // Nothing to save to yet.
     controller->saveProject();
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
     QVERIFY(!QFile::exists(fixture.filePath("Plan.splproj")));
 
     controller->exportProject(fixture.filePath("Plan.splproj"), true);
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
     QVERIFY(QFile::exists(fixture.filePath("Plan.splproj")));
     // Another folder used by a dialog and a new project name do not move the file.
     QDir(fixture.dataDirectory()).mkdir("plans");
@@ -144,6 +153,7 @@ void TestAppControllerFiles::saveWritesTheProjectsOwnFile()
     controller->getDataManager()->projectPropertiesRunning()->setProjectname("..\\Renamed");
     QFile::remove(fixture.filePath("Plan.splproj"));
     controller->saveProject();
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
     QVERIFY(QFile::exists(fixture.filePath("Plan.splproj")));
     QCOMPARE(controller->getPathOfProjectFile(), fixture.filePath("Plan.splproj"));
     QCOMPARE(QDir(fixture.filePath("plans")).entryList(QDir::Files), QStringList{"ex.json"});
@@ -162,6 +172,7 @@ void TestAppControllerFiles::failedImportsEmitNothing()
     controller->getDataManager()->projectPropertiesRunning()->setProjectname("Open");
     controller->importOfExclusion(fixture.filePath("bad.json"));
     controller->importProject(fixture.filePath("bad.splproj"));
+    QTRY_VERIFY(!controller->isProjectFileBusy());
     QCOMPARE(exclusions.count(), 0);
     QCOMPARE(refreshed.count(), 0);
     // A project that could not be read still ends with the properties signal;
@@ -169,6 +180,120 @@ void TestAppControllerFiles::failedImportsEmitNothing()
     QCOMPARE(properties.count(), 1);
     QCOMPARE(errors.count(), 2);
     QCOMPARE(controller->getDataManager()->projectPropertiesRunning()->projectname(), QStringLiteral("Open"));
+}
+
+void TestAppControllerFiles::saveInBackground_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("whole file") << "Show.splproj" << true;
+    QTest::newRow("missing folder") << "none/Show.splproj" << false;
+}
+
+// A save takes the project at the call, writes it on the file worker and
+// tells of its end only once the whole file is on disk.
+void TestAppControllerFiles::saveInBackground()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, written);
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    DataManager *data = controller->getDataManager();
+    const QString path = fixture.filePath(file);
+    data->projectProperties()->setNotes("as saved");
+
+    QSignalSpy saved(data, &DataManager::projectFileSaved);
+    QSignalSpy errors(controller, &AppController::errorFromFileManager);
+    QSignalSpy busy(controller, &AppController::projectFileBusyChanged);
+    QSignalSpy work(data, &DataManager::projectFileWorkChanged);
+    QString notesOnDiskAtTheEnd = QStringLiteral("(no file)");
+    connect(data, &DataManager::projectFileSaved, this, [&] {
+        QFile onDisk(path);
+        if (onDisk.open(QIODevice::ReadOnly))
+            notesOnDiskAtTheEnd = QJsonDocument::fromJson(onDisk.readAll())
+                                      .object()
+                                      .value("project_properties")
+                                      .toObject()
+                                      .value("notes")
+                                      .toString();
+    });
+    controller->exportProject(path);
+    // The window goes on meanwhile: no busy box.
+    QVERIFY(!controller->isProjectFileBusy());
+    QVERIFY(data->isProjectFileWorkRunning());
+    // Asked at once, the question waits for the save: nothing was edited since.
+    QCOMPARE(controller->isProjectChanged(), !written);
+    // An edit after the call belongs to the next save.
+    data->projectProperties()->setNotes("edited after");
+
+    QTRY_COMPARE(saved.count(), 1);
+    QVERIFY(!data->isProjectFileWorkRunning());
+    QCOMPARE(work.count(), 2);
+    QCOMPARE(busy.count(), 0);
+    QCOMPARE(saved.first().at(0).toBool(), written);
+    QCOMPARE(saved.first().at(1).toString(), path);
+    QVERIFY(controller->isProjectChanged());
+    if (written) {
+        QCOMPARE(notesOnDiskAtTheEnd, QStringLiteral("as saved"));
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(controller->getPathOfProjectFile(), path);
+        data->projectProperties()->setNotes("as saved");
+        QVERIFY(!controller->isProjectChanged());
+    } else {
+        QCOMPARE(notesOnDiskAtTheEnd, QStringLiteral("(no file)"));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first(), QVariantList({10, 1}));
+        QCOMPARE(controller->getPathOfProjectFile(), QString());
+    }
+}
+
+void TestAppControllerFiles::openInBackground_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("saved project") << QByteArray() << true;
+    QTest::newRow("not JSON") << QByteArray("{\"system_info\":") << false;
+    QTest::newRow("a section missing") << QByteArray("{}") << false;
+}
+
+// An open reads the file on the file worker and applies it here; the window
+// is told busy until the documents have the project, and a bad file keeps
+// the project.
+void TestAppControllerFiles::openInBackground()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, opened);
+    AppControllerFixture fixture;
+    AppController *controller = fixture.start();
+    DataManager *data = controller->getDataManager();
+    data->projectProperties()->setNotes("from the file");
+    QVERIFY(data->exportProject(fixture.filePath("p.splproj")));
+    if (!text.isEmpty())
+        QVERIFY(fixture.writeFile("p.splproj", text));
+    data->newProject();
+    data->projectProperties()->setNotes("open before");
+    g_CurrentProjectFile.clear();
+
+    QSignalSpy refreshed(controller, &AppController::refreshOpenProjectChanged);
+    QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
+    QSignalSpy errors(controller, &AppController::errorFromFileManager);
+    bool busyAtRefresh = false;
+    connect(controller, &AppController::refreshOpenProjectChanged, this,
+            [&] { busyAtRefresh = controller->isProjectFileBusy(); });
+    controller->importProject(fixture.filePath("p.splproj"));
+    QVERIFY(controller->isProjectFileBusy());
+    QCOMPARE(properties.count(), 0);
+
+    QTRY_VERIFY(!controller->isProjectFileBusy());
+    QCOMPARE(refreshed.count(), opened ? 1 : 0);
+    QCOMPARE(properties.count(), 1);
+    // The busy box stays while the documents rebuild their lists.
+    QCOMPARE(busyAtRefresh, opened);
+    QCOMPARE(errors.count(), opened ? 0 : 1);
+    QCOMPARE(data->projectProperties()->notes(),
+             opened ? QStringLiteral("from the file") : QStringLiteral("open before"));
+    QCOMPARE(controller->getPathOfProjectFile(), opened ? fixture.filePath("p.splproj") : QString());
+    QCOMPARE(controller->isProjectChanged(), !opened);
 }
 
 void TestAppControllerFiles::importSignals()
@@ -179,6 +304,7 @@ void TestAppControllerFiles::importSignals()
                                                                               true);
     controller->exportOfExclusion(fixture.filePath("ex.json"));
     controller->exportProject(fixture.filePath("p.splproj"));
+    QTRY_VERIFY(!controller->getDataManager()->isProjectFileWorkRunning());
 
     QSignalSpy exclusions(controller, &AppController::exclusionRunningItemChanged);
     QSignalSpy refreshed(controller, &AppController::refreshProjectChanged);
@@ -186,6 +312,7 @@ void TestAppControllerFiles::importSignals()
     QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
     controller->importOfExclusion(fixture.filePath("ex.json"));
     controller->importProject(QUrl::fromLocalFile(fixture.filePath("p.splproj")).toString());
+    QTRY_VERIFY(!controller->isProjectFileBusy());
     QCOMPARE(exclusions.count(), 1);
     QCOMPARE(refreshed.count(), 1);
     QCOMPARE(opened.count(), 1);

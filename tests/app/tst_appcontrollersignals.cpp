@@ -56,6 +56,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {175, "writeStrToLogFileExecuted(QString)"},
         {176, "devicesLeftOut(int)"},
         {177, "tagsNotAdded(QString)"},
+        {178, "projectFileBusyChanged()"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -76,7 +77,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 178);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 179);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

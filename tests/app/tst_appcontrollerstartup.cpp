@@ -386,6 +386,8 @@ void TestAppControllerStartup::startupProject()
     QSignalSpy properties(controller, &AppController::projectPropertiesChanged);
     controller->startDisplayMainwindow();
     QCoreApplication::processEvents();
+    // The file is read on the file worker; its end is applied here.
+    QTRY_VERIFY(!controller->isProjectFileBusy());
     QCOMPARE(g_CurrentProjectFile, opened.isEmpty() ? QString() : fixture.filePath(opened));
     QTEST(int(fileErrors.count()), "errors");
     // The documents hear of it as of a project opened from the File menu.

@@ -103,15 +103,33 @@ void TestMonitorRefresh::refreshTickTouchesShownPagesOnly()
 
     MonitorChannel *tiles[3] = {tileOf(m_manager->getPageListById(1)), tileOf(m_manager->getPageListById(2)),
                                 tileOf(m_manager->onlinePageList().first())};
+    // The live values each tile took from its channel wait for the tick;
+    // a tick signals each changed group of a shown tile once.
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (MonitorChannel *tile : tiles) {
         tile->channelInfoChanged(); // a live value arrived
-        spies.append(std::make_shared<QSignalSpy>(tile, &MonitorChannel::monitorChannelChanged));
+        QVERIFY(tile->hasPendingChange());
+        for (auto group : {&MonitorChannel::levelChanged, &MonitorChannel::batteryChanged,
+                           &MonitorChannel::transmitterChanged, &MonitorChannel::chargerChanged})
+            spies.append(std::make_shared<QSignalSpy>(tile, group));
     }
+    const auto signalled = [&spies](int tile) {
+        int total = 0;
+        for (int g = 0; g < 4; ++g) {
+            const int count = spies.at(tile * 4 + g)->count();
+            if (count > 1)
+                return -1; // a group signalled twice in one tick
+            total += count;
+        }
+        return total;
+    };
     m_manager->timeoutRefreshMonitorTabScreen();
-    QCOMPARE(spies.at(0)->count(), page1Refreshed ? 1 : 0);
-    QCOMPARE(spies.at(1)->count(), page2Refreshed ? 1 : 0);
-    QCOMPARE(spies.at(2)->count(), 1);
+    QCOMPARE(signalled(0) > 0, page1Refreshed);
+    QCOMPARE(signalled(1) > 0, page2Refreshed);
+    QVERIFY(signalled(2) > 0);
+    QCOMPARE(tiles[0]->hasPendingChange(), !page1Refreshed);
+    QCOMPARE(tiles[1]->hasPendingChange(), !page2Refreshed);
+    QVERIFY(!tiles[2]->hasPendingChange());
 }
 
 void TestMonitorRefresh::groupColourLeavesOnlinePage()

@@ -40,6 +40,8 @@ JourneyCase {
         typeIntoFileDialog(savedPath(name))
         if (closeAsked)
             answerMessage("OK", "Are you sure to close current project without saving?")
+        // The busy box covers the window until the project is open.
+        waitForNoText("Processing...", mainWindow, 60000)
     }
 
     function writeProject(name, project) {

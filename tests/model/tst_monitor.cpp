@@ -8,6 +8,7 @@
 #include "monitortilesize.h"
 #include "pagelist.h"
 
+#include <QMetaProperty>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -55,6 +56,8 @@ private slots:
     void frequencyZeroMeansNone();
     void addressesIgnoreCase();
     void pendingSettersWaitForTick();
+    void pendingValuesNotifyTheirGroup_data();
+    void pendingValuesNotifyTheirGroup();
     void chargerPortsUpdateInPlace();
     void copiesFromChannelAndDevice();
     void deviceChangeRelinksCharger();
@@ -162,24 +165,85 @@ void TestMonitor::addressesIgnoreCase()
 void TestMonitor::pendingSettersWaitForTick()
 {
     MonitorChannel t;
-    QSignalSpy spy(&t, &MonitorChannel::monitorChannelChanged);
+    QSignalSpy identity(&t, &MonitorChannel::monitorChannelChanged);
+    QSignalSpy level(&t, &MonitorChannel::levelChanged);
+    QSignalSpy battery(&t, &MonitorChannel::batteryChanged);
+    QSignalSpy transmitter(&t, &MonitorChannel::transmitterChanged);
+    QSignalSpy charger(&t, &MonitorChannel::chargerChanged);
+    auto counts = [&] {
+        return QList<int>{identity.count(), level.count(), battery.count(), transmitter.count(),
+                          charger.count()};
+    };
     t.setRxValueA(-60);
+    t.setRxValueB(-61);
     t.setBattRemain(3);
     t.setAudioMuteStatus(1);
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(counts(), QList<int>({0, 0, 0, 0, 0}));
     QVERIFY(t.hasPendingChange());
+    // One signal per changed group, however many of its values changed.
     t.emitPendingChange();
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(counts(), QList<int>({0, 1, 1, 1, 0}));
+    QVERIFY(!t.hasPendingChange());
     t.emitPendingChange(); // a tick without pending writes
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(counts(), QList<int>({0, 1, 1, 1, 0}));
     t.setRxValueA(-60); // unchanged value
     t.emitPendingChange();
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(counts(), QList<int>({0, 1, 1, 1, 0}));
 
     t.setChargerNo(2);
     QVERIFY(!t.isPrimaryCharger());
     t.emitPendingChange();
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(counts(), QList<int>({0, 1, 1, 1, 1}));
+}
+
+// What the screens bind to: each value that waits for the tick is announced
+// by the signal the tick emits for its group, and by nothing else.
+void TestMonitor::pendingValuesNotifyTheirGroup_data()
+{
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("notify");
+    const QList<QPair<QByteArray, QByteArray>> rows{{"audioValue", "levelChanged"},
+                                                    {"rxValueA", "levelChanged"},
+                                                    {"rxValueB", "levelChanged"},
+                                                    {"battRemain", "batteryChanged"},
+                                                    {"battType", "batteryChanged"},
+                                                    {"txPower", "transmitterChanged"},
+                                                    {"micStatus", "transmitterChanged"},
+                                                    {"lock", "transmitterChanged"},
+                                                    {"hpf", "transmitterChanged"},
+                                                    {"rfPower", "transmitterChanged"},
+                                                    {"gain", "transmitterChanged"},
+                                                    {"toneEnable", "transmitterChanged"},
+                                                    {"toneDataEnable", "transmitterChanged"},
+                                                    {"receiverOutputType", "transmitterChanged"},
+                                                    {"audioMute", "transmitterChanged"},
+                                                    {"chargerNo", "chargerChanged"},
+                                                    {"chargerStatus", "chargerChanged"},
+                                                    {"chargerErrStatus", "chargerChanged"},
+                                                    {"numOfConnectedCharger", "chargerChanged"}};
+    for (const auto &row : rows)
+        QTest::newRow(row.first.constData()) << row.first << 7 << row.second;
+}
+
+void TestMonitor::pendingValuesNotifyTheirGroup()
+{
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(QByteArray, notify);
+    MonitorChannel t;
+    const QMetaObject *meta = t.metaObject();
+    const QMetaProperty metaProperty = meta->property(meta->indexOfProperty(property.constData()));
+    QVERIFY(metaProperty.isValid());
+    QCOMPARE(metaProperty.notifySignal().name(), notify);
+    QSignalSpy announced(&t, QByteArray("2" + metaProperty.notifySignal().methodSignature()).constData());
+    QSignalSpy identity(&t, &MonitorChannel::monitorChannelChanged);
+    QVERIFY(t.setProperty(property.constData(), value));
+    QCOMPARE(announced.count(), 0);
+    t.emitPendingChange();
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(identity.count(), 0);
+    QCOMPARE(t.property(property.constData()).toInt(), value);
 }
 
 void TestMonitor::chargerPortsUpdateInPlace()
@@ -274,16 +338,20 @@ void TestMonitor::copiesFromChannelAndDevice()
     QObject::connect(channel, &Channel::channelChanged, &t, &MonitorChannel::channelInfoChanged);
     t.emitPendingChange();
     QSignalSpy spy(&t, &MonitorChannel::monitorChannelChanged);
+    QSignalSpy level(&t, &MonitorChannel::levelChanged);
+    QSignalSpy battery(&t, &MonitorChannel::batteryChanged);
     channel->setRxValueA(-70);
     channel->setRxValueB(-72);
     channel->setBattRemain(2);
-    QCOMPARE(spy.count(), 0);
+    QCOMPARE(spy.count() + level.count() + battery.count(), 0);
     QCOMPARE(t.rxValueB(), -72);
     t.emitPendingChange();
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(level.count(), 1);
+    QCOMPARE(battery.count(), 1);
+    QCOMPARE(spy.count(), 0);
     channel->setChannelName("Lead");
     QCOMPARE(t.channelName(), QString("Lead"));
-    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.count(), 1);
     // channelInfoChanged leaves the id, rx and transmit power alone.
     channel->setId(99);
     channel->setRx("3");
@@ -516,7 +584,7 @@ void TestMonitor::pageLookups()
     QVERIFY(!b->isVisible());
 
     a->getChannels().at(0)->setRxValueA(-50);
-    QSignalSpy spy(a->getChannels().at(0), &MonitorChannel::monitorChannelChanged);
+    QSignalSpy spy(a->getChannels().at(0), &MonitorChannel::levelChanged);
     page.refreshGroups();
     QCOMPARE(spy.count(), 1);
 }

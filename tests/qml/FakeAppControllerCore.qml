@@ -33,6 +33,9 @@ FakeAppControllerBase {
     property bool usingEnglish: true
     property bool multiPointChecked: true
     property var openingWindows: []
+    // The controller's busy flag of a project opening or saving
+    // (projectFileBusyChanged is its change signal).
+    property bool projectFileBusy: false
     property int screenIndex: 0
     property var selectedScreen: ({ x: 0, y: 0, width: 1920, height: 1080 })
     property bool finishedInitialization: false

@@ -52,6 +52,26 @@ SpectrallTestCase {
         d.files = [file]
         d.folder = folder
         d.accepted()
+        // An import runs behind the busy box, once the box is drawn.
+        if (dialog === "fcusImport")
+            tryVerify(function () { return !find("scanImportBusy").visible }, 2000, "the import has run")
+    }
+
+    // The busy box is up before the import starts and goes when it has returned.
+    function test_importBehindTheBusyBox() {
+        var busy = find("scanImportBusy")
+        var shownDuringImport = null
+        appController.returns = { importUserScanRunning: function () { shownDuringImport = busy.visible } }
+        var d = find("fcusImport")
+        d.files = ["file:///tmp/in/big.json"]
+        d.folder = "file:///tmp/in"
+        d.accepted()
+        verify(busy.visible, "shown at once")
+        compare(appController._callsTo("importUserScanRunning").length, 0)
+        tryVerify(function () { return !busy.visible }, 2000, "hidden after the import")
+        compare(shownDuringImport, true)
+        compare(appController._callsTo("importUserScanRunning"), [["file:///tmp/in/big.json"]])
+        compare(appController._callsTo("savePathOfFiles"), [["file:///tmp/in"]])
     }
 
     function test_guardWhileRunning() {
@@ -116,7 +136,17 @@ SpectrallTestCase {
         appController.scan.working[0].bandName = "edited"
         appController._clearCalls()
         accept("fcusImport", "file:///tmp/in/a b%231.json", "file:///tmp/in")
-        var log = appController._calls()
+        // Nothing of the import's own steps comes before it (the windows'
+        // bindings may read meanwhile).
+        var all = appController._calls()
+        var start = all.indexOf("importUserScanRunning")
+        verify(start >= 0, "imported")
+        var before = all.slice(0, start)
+        var steps = ["userScanListRunningReceiverInitial", "getListFrequencyUserScan", "getListANTUserScan",
+                     "userScanListRunningResult", "savePathOfFiles"]
+        for (var s = 0; s < steps.length; ++s)
+            verify(before.indexOf(steps[s]) < 0, steps[s] + " before the import")
+        var log = all.slice(start)
         compare(log[0], "importUserScanRunning")
         compare(appController._callsTo("importUserScanRunning"), [["file:///tmp/in/a b%231.json"]])
         if (data.error === 0) {

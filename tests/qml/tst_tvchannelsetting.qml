@@ -220,7 +220,15 @@ Item {
             var importDialog = find("fctvImport")
             importDialog.files = ["file:///tmp/tv.json"]
             importDialog.folder = "file:///tmp"
+            var busy = find("tvImportBusy")
+            var shownDuringImport = null
+            appController.returns = { importTVChannelSettingList: function () { shownDuringImport = busy.visible } }
             importDialog.accepted()
+            // The busy box is up before the import starts and goes when it has returned.
+            verify(busy.visible, "shown at once")
+            compare(appController._callsTo("importTVChannelSettingList").length, 0)
+            tryVerify(function () { return !busy.visible }, 2000, "hidden after the import")
+            compare(shownDuringImport, true)
             compare(appController._callsTo("importTVChannelSettingList"), [["file:///tmp/tv.json"]])
             compare(appController._callsTo("savePathOfFiles"), [["file:///tmp"]])
             var exportDialog = find("fctvExport")

@@ -58,6 +58,8 @@ private slots:
     void updateOfMissingRowFails();
     void unreadableColumnsReadAsEmpty();
     void duplicatesOfOlderFilesAreMerged();
+    void startupReadHandsOverOnce_data();
+    void startupReadHandsOverOnce();
 };
 
 void TestTvChannelStorage::roundTripAndDocumentShape()
@@ -206,4 +208,46 @@ void TestTvChannelStorage::duplicatesOfOlderFilesAreMerged()
 }
 
 QTEST_GUILESS_MAIN(TestTvChannelStorage)
+// The start-up read on a thread of its own gives the settings the database
+// holds, once, and only to a manager of the same database.
+void TestTvChannelStorage::startupReadHandsOverOnce_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("stored settings") << "stored";
+    QTest::newRow("no database yet") << "none";
+    QTest::newRow("another data folder") << "other";
+}
+
+void TestTvChannelStorage::startupReadHandsOverOnce()
+{
+    QFETCH(QString, situation);
+    DatabaseFixture db;
+    QJsonDocument stored;
+    if (situation != "none") {
+        DataBaseManager manager;
+        QVERIFY(manager.beginTransaction());
+        QVERIFY(importSetting(manager, makeSetting("Los Angeles")));
+        QVERIFY(importSetting(manager, makeSetting("San Diego", 0.5, 3)));
+        QVERIFY(manager.commit());
+        stored = manager.getTVCHSetting(QString());
+        QCOMPARE(settingsOf(stored).size(), 2);
+    }
+    DataBaseManager::prefetchTVCHSettings();
+    if (situation == "other") {
+        DatabaseFixture other;
+        DataBaseManager manager;
+        QVERIFY(DataBaseManager::takePrefetchedTVCHSettings().isNull());
+        return;
+    }
+    DataBaseManager manager;
+    const QJsonDocument taken = DataBaseManager::takePrefetchedTVCHSettings();
+    // Without a database the read finds nothing, or the empty table the
+    // manager has just made.
+    if (situation == "none")
+        QCOMPARE(settingsOf(taken).size(), 0);
+    else
+        QCOMPARE(taken, stored);
+    QVERIFY(DataBaseManager::takePrefetchedTVCHSettings().isNull());
+}
+
 #include "tst_tvchannelstorage.moc"
