@@ -9,6 +9,11 @@ LinkingJourney {
 
     property var units: []
 
+    SignalSpy {
+        id: busySpy
+        signalName: "visibleChanged"
+    }
+
     // An item of the RF Scan window on screen.
     function item(name) {
         return find(name, null, true)
@@ -76,8 +81,13 @@ LinkingJourney {
         answerMessage("OK", "Export success!")
         verify(program.fileExists(path), "the file is written")
 
+        // The import runs behind the window's busy box: it is shown, then gone.
+        busySpy.clear()
+        busySpy.target = find("scanImportBusy")
+        verify(busySpy.target, "the busy box of the RF Scan window")
         click(item("importUserScan"))
         typeIntoFileDialog(path)
+        waitFor(function () { return busySpy.count >= 2 && !busySpy.target.visible }, "busy box shown, then gone")
         waitFor(function () { return shownRows().length === before.length },
                 "the imported rows are listed: " + shownRows().length + " of " + before.length)
         compare(shownRows(), before)
