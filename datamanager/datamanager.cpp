@@ -274,7 +274,7 @@ void DataManager::unmatchDevice(int id, bool unmatchByLib, bool isReboot)
         Device *found = m_matchedDevices.takeAt(i).second;
         if (found) {
             found->setIsUnDetectedSimple(true);
-            m_detectedDeviceList->replaceOrAppendDevice(found);
+            listFoundDevice(found);
         }
     }
     delDeviceOfDevlist(unit);

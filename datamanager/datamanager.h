@@ -1245,6 +1245,9 @@ private:
                                    bool autoMatch);
     void sendReceiverDetailQueries(Device *device, int channelCount, bool addToDetectedList, bool autoMatch);
     void finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch);
+    // Puts a found device into the found devices in place of the entry of its
+    // address or MAC address; the entry it replaces is freed.
+    void listFoundDevice(Device *device);
     void raiseDeviceDetectionAlert(Device *device);
     // The profile library's band of those names (trimmed, any case), or null.
     Band *libraryBand(const QString &manufactureName, const QString &modelName,

@@ -762,7 +762,7 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
 void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch)
 {
     if (addToDetectedList && !m_detectedDeviceList->getDevices().contains(device))
-        m_detectedDeviceList->replaceOrAppendDevice(device);
+        listFoundDevice(device);
     if (autoMatch) {
         if (Device *unit = chkExistDeviceToAutoMatching(device->macAddress())) {
             const int typeNumber = unit->deviceType().toInt();
@@ -779,6 +779,17 @@ void DataManager::finishDeviceChain(Device *device, bool addToDetectedList, bool
     }
     if (addToDetectedList)
         emit deviceOfUnmatchedDeviceDetectedChanged();
+}
+
+void DataManager::listFoundDevice(Device *device)
+{
+    const QList<Device *> before = m_detectedDeviceList->getDevices();
+    m_detectedDeviceList->replaceOrAppendDevice(device);
+    const QList<Device *> after = m_detectedDeviceList->getDevices();
+    for (Device *old : before) {
+        if (old != device && !after.contains(old) && !old->parent())
+            old->deleteLater();
+    }
 }
 
 // ---- Replies for matched units ----------------------------------------------------------

@@ -453,7 +453,9 @@ void MonitorChannel::deviceInfoChanged()
     setRemoteChargeTimeNotification(device->remoteChargeTimeNotification());
     setDevicePowerStatus(device->devicePowerStatus());
 
-    // Link again to this tile's channel of the unit.
+    // Link again to this tile's channel of the unit, and take its state: a
+    // merge replaces a charger's bays by new ones that already hold the values
+    // read from the charger, so no later change of theirs would bring them.
     const bool charger = device->deviceType() == CATEGORY_BATTERY_CHARGER;
     const QList<Channel *> channels = device->getChannels();
     for (Channel *channel : channels) {
@@ -466,6 +468,7 @@ void MonitorChannel::deviceInfoChanged()
                 Qt::UniqueConnection);
         connect(channel, &Channel::emitToMonitorChannels, this, &MonitorChannel::channelInfoChanged,
                 Qt::UniqueConnection);
+        copyChannelState(channel);
         break;
     }
     setNumOfConnectedCharger(channels.size());

@@ -20,7 +20,9 @@
 #include "model/chargerportdata.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "model/monitorchannel.h"
 #include "model/multipointdata.h"
+#include "model/pagelist.h"
 #include "storage/databasemanager.h"
 
 namespace {
@@ -87,6 +89,8 @@ private slots:
     void mergeByMode_data();
     void mergeByMode();
     void chargerMerge();
+    void chargerMergeKeepsTilesFollowingTheBays();
+    void mergedAgainKeepsOneFoundDevice();
     void leaveAndReturn();
     void silentUnitIsPoweredOff();
     void removalReportedByDiscovery();
@@ -392,6 +396,76 @@ void TestAppControllerDevices::chargerMerge()
     }
     QCOMPARE(linked, 1);
     QCOMPARE(starts, 3);
+}
+
+// A linked charger merged again with the device's settings (read again on a
+// refresh): its online tiles show the bays' new state at once.
+void TestAppControllerDevices::chargerMergeKeepsTilesFollowingTheBays()
+{
+    auto charger = [](const QString &ip, const QString &label) {
+        auto *device = new Device();
+        device->setManufactureName("Brennick");
+        device->setModelName(MODEL_NAME_CHARGER);
+        device->setDeviceType(CATEGORY_BATTERY_CHARGER);
+        device->setIpAddress(ip);
+        for (int n = 1; n <= 2; ++n) {
+            auto *bay = new Channel();
+            bay->setId(n);
+            bay->setChargerNo(n);
+            bay->setChargerName(label);
+            device->addChannel(bay);
+        }
+        return device;
+    };
+    QVERIFY(!m_dm->onlinePageList().isEmpty());
+    PageList *online = m_dm->onlinePageList().first();
+    Device *unit = addUnit(charger(kSilentIp, "STAGE"));
+    m_dm->updateMatchedDevice(unit->id(), addFound(charger(kSilentIp, "STAGE"))->id(), true, 0);
+    QVERIFY(online->findChannelByCharger(unit->id(), 1));
+    QVERIFY(online->findChannelByCharger(unit->id(), 2));
+
+    m_dm->updateMatchedDevice(unit->id(), addFound(charger(kSilentIp, "PODIUM"))->id(), true, 0);
+    for (int n = 1; n <= 2; ++n) {
+        MonitorChannel *tile = online->findChannelByCharger(unit->id(), n);
+        QVERIFY(tile);
+        QCOMPARE(tile->chargerName(), QString("PODIUM"));
+    }
+    // Later changes of the bays reach the tiles too.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unit->findChannelByChargerNo(2)->setChargerName("WINGS");
+    QCOMPARE(online->findChannelByCharger(unit->id(), 2)->chargerName(), QString("WINGS"));
+}
+
+// Every merge of a linked unit with a freshly read found device (one per
+// refresh) keeps one found device for it; the ones it replaces are freed, and
+// so is a found device that the unit's own takes the place of on unlinking.
+void TestAppControllerDevices::mergedAgainKeepsOneFoundDevice()
+{
+    Device *unit = addUnit(receiver(MODEL_NAME_WREN_RX, "127.0.92.51", QString()));
+    unit->addChannel(receiverChannel(1, "1", 500.0, "U1"));
+    QPointer<Device> first = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.51", "00-1B-66-00-00-51"));
+    m_dm->updateMatchedDevice(unit->id(), first->id(), true, 0);
+    QPointer<Device> second = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.51", "00-1B-66-00-00-51"));
+    m_dm->updateMatchedDevice(unit->id(), second->id(), true, 0);
+    QPointer<Device> third = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.51", "00-1B-66-00-00-51"));
+    m_dm->updateMatchedDevice(unit->id(), third->id(), true, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(m_dm->matchedDevices().size(), 1);
+    QCOMPARE(m_dm->matchedDevices().first().first, unit->id());
+    QCOMPARE(m_dm->matchedDevices().first().second, third.data());
+    QVERIFY2(!first && !second, "found devices replaced by a later merge are freed");
+    QVERIFY(third);
+
+    // Found again while linked; unlinking gives the linked one back and the
+    // one it replaces is freed.
+    QPointer<Device> listed = addFound(receiver(MODEL_NAME_WREN_RX, "127.0.92.51", "00-1B-66-00-00-51"));
+    m_dm->unmatchDevice(unit->id(), false, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_dm->matchedDevices().isEmpty());
+    QCOMPARE(m_dm->detectedDeviceList()->count(), 1);
+    QCOMPARE(m_dm->detectedDeviceList()->getDevices().first(), third.data());
+    QVERIFY2(!listed, "the found device replaced on unlinking is freed");
 }
 
 void TestAppControllerDevices::leaveAndReturn()

@@ -199,4 +199,28 @@ LinkingJourney {
         waitFor(function () { return isUnitLinked(charger) }, "linked again: " + charger, 20000)
         labelsAgree(charger, "STAGE")
     }
+
+    // The label is changed on the linked charger and the user asks Unsynced
+    // Devices to look again: the charger is read and merged again, and the
+    // tile follows its bay at once, like the Device List.
+    function test_f_charger_label_read_again_on_refresh_reads_the_same_everywhere() {
+        showTab("Device List")
+        emulator.setAnswer(charger, "gnmlb", "", ["\"PODIUM\""])
+        chooseMenu("Window", "Unsynced Devices")
+        emulator.clearReceived(charger)
+        clickName("maRefresh")
+        waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "charger read again", 20000)
+        waitFor(function () { return labelCell(charger) !== null && labelCell(charger).text === "PODIUM" },
+                "label in the Device List: PODIUM", 20000)
+        waitFor(function () { return !isShown(find("waitingGetDataLockedScreen")) }, "Unsynced Devices no longer busy")
+        clickName("maCloseUDDBtn")
+        showTab("Monitor")
+        waitFor(function () { return tile(charger, 0) !== null }, "the charger's tile shown")
+        waitFor(function () {
+            var panel = tile(charger, 0) !== null ? find("idBatterycharge", tile(charger, 0)) : null
+            return panel !== null && find("txtUserDefine", panel).text === "PODIUM"
+        }, "label on the tile as soon as the tab shows: PODIUM", 1000)
+        showTab("Device List")
+        labelsAgree(charger, "PODIUM")
+    }
 }
