@@ -112,14 +112,33 @@ LinkingJourney {
         return sortCases
     }
 
-    function test_b_unsynced_devices_sort(data) {
+    // The shown header of that name in Unsynced Devices.
+    function unsyncedHeader(name) {
         var header = null
-        var all = findAll(data.header)
+        var all = findAll(name)
         for (var i = 0; i < all.length; ++i)
             if (isShown(all[i]) && String(program.windowOf(all[i])) === String(program.windowOf(foundRow(units[0]))))
                 header = all[i]
-        verify(header !== null, "header shown")
-        sortTwice(header, data, function () { return shownOrder(foundRow) })
+        verify(header !== null, "header shown: " + name)
+        return header
+    }
+
+    function test_b_unsynced_devices_sort(data) {
+        var order = function () { return shownOrder(foundRow) }
+        // The units are listed in the order they were found. Where that order
+        // would not prove the first click, they are put in falling address
+        // order first: two clicks on the address header, which leave that
+        // header to sort up again on its next click.
+        var before = order()
+        if (data.tag === sortCases[0].tag && (before === data.first || reversed(before) === data.first)) {
+            var byAddress = sortCases[sortCases.length - 1]
+            var address = unsyncedHeader(byAddress.header)
+            click(address, 10, address.height / 2)
+            waitFor(function () { return order() === byAddress.first }, "in address order: " + order())
+            click(address, 10, address.height / 2)
+            waitFor(function () { return order() === byAddress.second }, "in falling address order: " + order())
+        }
+        sortTwice(unsyncedHeader(data.header), data, order)
     }
 
     function test_c_link_units() {
