@@ -1204,18 +1204,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle {
-                    width: baseSmallButtonHeight
-                    height: baseSmallButtonHeight
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 1 * widthScale
-                        height: parent.height
-                        color: "lightgray"
-                    }
-                }
+                FCToolSeparator { }
                 CustomButtonWhiteBorder {
                     id: maxChannel
                     objectName: "maxChannel"
@@ -1270,18 +1259,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle {
-                    width: baseSmallButtonHeight
-                    height: baseSmallButtonHeight
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 1 * widthScale
-                        height: parent.height
-                        color: "lightgray"
-                    }
-                }
+                FCToolSeparator { }
                 CustomButtonWhiteBorder {
                     id: freqPlan
                     objectName: "freqPlan"
@@ -1301,18 +1279,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle {
-                    width: baseSmallButtonHeight
-                    height: baseSmallButtonHeight
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 1 * widthScale
-                        height: parent.height
-                        color: "lightgray"
-                    }
-                }
+                FCToolSeparator { }
                 CustomButtonWhiteBorder {
                     id: send
                     objectName: "send"
