@@ -54,11 +54,11 @@ Rectangle {
         txtFaxCustomer.text = qsTr("Fax:")
         txtEmailCustomer.text = qsTr("E-mail:")
         txtChannelListReport.text = qsTr("Channel List Report")
-        txtReportHeaderModelBand.text = qsTr("Model (Band)")
-        txtReportHeaderDeviceID.text = qsTr("Device ID")
-        txtReportHeaderChannelName.text = qsTr("Channel Name")
-        txtReportHeaderFrequency.text = qsTr("Frequency")
-        txtReportHeaderGrCh.text = qsTr("Gr : Ch")
+        reportHeaderModelBand.text = qsTr("Model (Band)")
+        reportHeaderDeviceID.text = qsTr("Device ID")
+        reportHeaderChannelName.text = qsTr("Channel Name")
+        reportHeaderFrequency.text = qsTr("Frequency")
+        reportHeaderGrCh.text = qsTr("Gr : Ch")
         txtReportHeaderInclusionGroup.text = qsTr("Inclusion Group")
     }
 
@@ -799,119 +799,34 @@ Rectangle {
                             visible: channelListReport.currentPage === 0
                             clip: true
 
-                            Rectangle {
+                            DLChannelListReportHeaderCell {
                                 id: reportHeaderModelBand
                                 width: 123
-                                height: parent.height
-                                color: "#808080"
-
-                                Text {
-                                    id: txtReportHeaderModelBand
-                                    objectName: "txtReportHeaderModelBand"
-                                    anchors.centerIn: parent
-                                    color: "#ffffff"
-                                    font.pixelSize: channelListReport.fontNormal
-                                }
-
-                                Rectangle {
-                                    z: 1
-                                    anchors.right: parent.right
-                                    width: 1
-                                    height: parent.height
-                                    color: "#000000"
-                                }
+                                textObjectName: "txtReportHeaderModelBand"
                             }
 
-                            Rectangle {
+                            DLChannelListReportHeaderCell {
                                 id: reportHeaderDeviceID
                                 width: 70
-                                height: parent.height
-                                color: "#808080"
-
-                                Text {
-                                    id: txtReportHeaderDeviceID
-                                    objectName: "txtReportHeaderDeviceID"
-                                    anchors.centerIn: parent
-                                    color: "#ffffff"
-                                    font.pixelSize: channelListReport.fontNormal
-                                }
-
-                                Rectangle {
-                                    z: 1
-                                    anchors.right: parent.right
-                                    width: 1
-                                    height: parent.height
-                                    color: "#000000"
-                                }
+                                textObjectName: "txtReportHeaderDeviceID"
                             }
 
-                            Rectangle {
+                            DLChannelListReportHeaderCell {
                                 id: reportHeaderChannelName
                                 width: 120
-                                height: parent.height
-                                color: "#808080"
-
-                                Text {
-                                    id: txtReportHeaderChannelName
-                                    objectName: "txtReportHeaderChannelName"
-                                    anchors.centerIn: parent
-                                    color: "#ffffff"
-                                    font.pixelSize: channelListReport.fontNormal
-                                }
-
-                                Rectangle {
-                                    z: 1
-                                    anchors.right: parent.right
-                                    width: 1
-                                    height: parent.height
-                                    color: "#000000"
-                                }
+                                textObjectName: "txtReportHeaderChannelName"
                             }
 
-                            Rectangle {
+                            DLChannelListReportHeaderCell {
                                 id: reportHeaderFrequency
                                 width: 105
-                                height: parent.height
-                                color: "#808080"
-
-                                Text {
-                                    id: txtReportHeaderFrequency
-                                    objectName: "txtReportHeaderFrequency"
-                                    anchors.centerIn: parent
-                                    color: "#ffffff"
-                                    font.pixelSize: channelListReport.fontNormal
-                                }
-
-                                Rectangle {
-                                    z: 1
-                                    anchors.right: parent.right
-                                    width: 1
-                                    height: parent.height
-                                    color: "#000000"
-                                }
+                                textObjectName: "txtReportHeaderFrequency"
                             }
 
-                            Rectangle {
+                            DLChannelListReportHeaderCell {
                                 id: reportHeaderGrCh
                                 width: 70
-                                height: parent.height
-                                color: "#808080"
-
-                                Text {
-                                    id: txtReportHeaderGrCh
-                                    objectName: "txtReportHeaderGrCh"
-                                    anchors.centerIn: parent
-                                    color: "#ffffff"
-                                    font.pixelSize: channelListReport.fontNormal
-                                }
-
-                                Rectangle {
-                                    z: 1
-                                    anchors.right: parent.right
-                                    width: 1
-                                    height: parent.height
-                                    color: "#000000"
-                                }
+                                textObjectName: "txtReportHeaderGrCh"
                             }
 
                             Rectangle {
@@ -961,139 +876,39 @@ Rectangle {
                                     anchors.fill: parent
                                     clip: true
 
-                                    Rectangle {
+                                    DLChannelListReportCell {
                                         id: recLVModelBand
                                         width: reportHeaderModelBand.width
-                                        height: parent.height
-                                        color: "transparent"
-                                        clip: true
-
-                                        Text {
-                                            objectName: "txtLVModelBand"
-                                            x: 10
-                                            width: parent.width - 10
-                                            height: parent.height
-                                            verticalAlignment: Text.AlignVCenter
-                                            color: "#000000"
-                                            font.pixelSize: channelListReport.fontNormal
-                                            text: channelListReport.textOf(modelData.modelName) + "(" + channelListReport.textOf(modelData.bandName) + ")"
-                                        }
-
-                                        Rectangle {
-                                            z: 1
-                                            anchors.right: parent.right
-                                            width: 1
-                                            height: parent.height
-                                            color: "#000000"
-                                        }
+                                        textObjectName: "txtLVModelBand"
+                                        text: channelListReport.textOf(modelData.modelName) + "(" + channelListReport.textOf(modelData.bandName) + ")"
                                     }
 
-                                    Rectangle {
+                                    DLChannelListReportCell {
                                         id: recLVDeviceID
                                         width: reportHeaderDeviceID.width
-                                        height: parent.height
-                                        color: "transparent"
-                                        clip: true
-
-                                        Text {
-                                            objectName: "txtLVDeviceID"
-                                            x: 10
-                                            width: parent.width - 10
-                                            height: parent.height
-                                            verticalAlignment: Text.AlignVCenter
-                                            color: "#000000"
-                                            font.pixelSize: channelListReport.fontNormal
-                                            text: channelListReport.textOf(modelData.networkDeviceID)
-                                        }
-
-                                        Rectangle {
-                                            z: 1
-                                            anchors.right: parent.right
-                                            width: 1
-                                            height: parent.height
-                                            color: "#000000"
-                                        }
+                                        textObjectName: "txtLVDeviceID"
+                                        text: channelListReport.textOf(modelData.networkDeviceID)
                                     }
 
-                                    Rectangle {
+                                    DLChannelListReportCell {
                                         id: recLVChannelName
                                         width: reportHeaderChannelName.width
-                                        height: parent.height
-                                        color: "transparent"
-                                        clip: true
-
-                                        Text {
-                                            objectName: "txtLVChannelName"
-                                            x: 10
-                                            width: parent.width - 10
-                                            height: parent.height
-                                            verticalAlignment: Text.AlignVCenter
-                                            color: "#000000"
-                                            font.pixelSize: channelListReport.fontNormal
-                                            text: channelListReport.textOf(modelData.channelName)
-                                        }
-
-                                        Rectangle {
-                                            z: 1
-                                            anchors.right: parent.right
-                                            width: 1
-                                            height: parent.height
-                                            color: "#000000"
-                                        }
+                                        textObjectName: "txtLVChannelName"
+                                        text: channelListReport.textOf(modelData.channelName)
                                     }
 
-                                    Rectangle {
+                                    DLChannelListReportCell {
                                         id: recLVFrequency
                                         width: reportHeaderFrequency.width
-                                        height: parent.height
-                                        color: "transparent"
-                                        clip: true
-
-                                        Text {
-                                            objectName: "txtLVFrequency"
-                                            x: 10
-                                            width: parent.width - 10
-                                            height: parent.height
-                                            verticalAlignment: Text.AlignVCenter
-                                            color: "#000000"
-                                            font.pixelSize: channelListReport.fontNormal
-                                            text: channelListReport.frequencyText(modelData.frequency)
-                                        }
-
-                                        Rectangle {
-                                            z: 1
-                                            anchors.right: parent.right
-                                            width: 1
-                                            height: parent.height
-                                            color: "#000000"
-                                        }
+                                        textObjectName: "txtLVFrequency"
+                                        text: channelListReport.frequencyText(modelData.frequency)
                                     }
 
-                                    Rectangle {
+                                    DLChannelListReportCell {
                                         id: recLVGrCh
                                         width: reportHeaderGrCh.width
-                                        height: parent.height
-                                        color: "transparent"
-                                        clip: true
-
-                                        Text {
-                                            objectName: "txtLVGrCh"
-                                            x: 10
-                                            width: parent.width - 10
-                                            height: parent.height
-                                            verticalAlignment: Text.AlignVCenter
-                                            color: "#000000"
-                                            font.pixelSize: channelListReport.fontNormal
-                                            text: channelListReport.groupChannelText(modelData.modelName, modelData.group, modelData.channel)
-                                        }
-
-                                        Rectangle {
-                                            z: 1
-                                            anchors.right: parent.right
-                                            width: 1
-                                            height: parent.height
-                                            color: "#000000"
-                                        }
+                                        textObjectName: "txtLVGrCh"
+                                        text: channelListReport.groupChannelText(modelData.modelName, modelData.group, modelData.channel)
                                     }
 
                                     Rectangle {

@@ -534,23 +534,33 @@ Rectangle {
             anchorToEnd()
         }
         if (indexLastUpOrDown <= indexFirstShift && indexLastUpOrDown > 0) {
-            indexLastUpOrDown = indexLastUpOrDown - 1
-            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
-            if (idLastUpOrDown !== -1)
-                settingQML.channelArrayId = settingQML.channelArrayId + idLastUpOrDown + ":"
-            else
-                indexLastUpOrDown = -1
+            growShiftRange(-1)
         } else if (indexLastUpOrDown > indexFirstShift) {
-            indexLastUpOrDown = indexLastUpOrDown - 1
-            settingQML.channelArrayId = removeId(settingQML.channelArrayId, idLastUpOrDown)
-            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
-            if (idLastUpOrDown === -1)
-                indexLastUpOrDown = -1
-            // Back onto the anchor from below: the anchor alone, as Shift+Down does from above.
-            if (indexLastUpOrDown === indexFirstShift) {
-                settingQML.channelArrayId = idFirstShift + ":"
-                idLastUpOrDown = idFirstShift
-            }
+            shrinkShiftRange(-1)
+        }
+    }
+
+    // Shift+Up/Down moving away from the anchor: the next row joins the selection.
+    function growShiftRange(step) {
+        indexLastUpOrDown = indexLastUpOrDown + step
+        idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+        if (idLastUpOrDown !== -1)
+            settingQML.channelArrayId = settingQML.channelArrayId + idLastUpOrDown + ":"
+        else
+            indexLastUpOrDown = -1
+    }
+
+    // Shift+Up/Down moving back towards the anchor: the last row leaves the selection; back
+    // onto the anchor, the anchor alone is selected.
+    function shrinkShiftRange(step) {
+        indexLastUpOrDown = indexLastUpOrDown + step
+        settingQML.channelArrayId = removeId(settingQML.channelArrayId, idLastUpOrDown)
+        idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
+        if (idLastUpOrDown === -1)
+            indexLastUpOrDown = -1
+        if (indexLastUpOrDown === indexFirstShift) {
+            settingQML.channelArrayId = idFirstShift + ":"
+            idLastUpOrDown = idFirstShift
         }
     }
 
@@ -566,22 +576,9 @@ Rectangle {
             isCtrMouse = false
         }
         if (indexLastUpOrDown >= indexFirstShift && indexLastUpOrDown < lvChannelList.count - 1) {
-            indexLastUpOrDown = indexLastUpOrDown + 1
-            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
-            if (idLastUpOrDown !== -1)
-                settingQML.channelArrayId = settingQML.channelArrayId + idLastUpOrDown + ":"
-            else
-                indexLastUpOrDown = -1
+            growShiftRange(1)
         } else if (indexLastUpOrDown < indexFirstShift) {
-            indexLastUpOrDown = indexLastUpOrDown + 1
-            settingQML.channelArrayId = removeId(settingQML.channelArrayId, idLastUpOrDown)
-            idLastUpOrDown = idAtViewIndex(indexLastUpOrDown)
-            if (idLastUpOrDown === -1)
-                indexLastUpOrDown = -1
-            if (indexLastUpOrDown === indexFirstShift) {
-                settingQML.channelArrayId = idFirstShift + ":"
-                idLastUpOrDown = idFirstShift
-            }
+            shrinkShiftRange(1)
         }
     }
 
@@ -761,80 +758,18 @@ Rectangle {
 
             Row {
                 height: parent.height
-                RadioButton {
+                FCTagRadioButton {
                     id: rbTagsAnd
                     objectName: "rbTagsAnd"
                     checked: true
-                    height: parent.height
                     enabled: !isDlgMsgShowing
-                    indicator: Rectangle {
-                        z: 1
-                        implicitHeight: 18 * heightScale
-                        implicitWidth: implicitHeight
-                        radius: implicitWidth / 2
-                        color: "transparent"
-                        border.width: 2 * widthScale
-                        border.color: "#ffffff"
-                        x: rbTagsAnd.leftPadding
-                        y: (rbTagsAnd.height - height) / 2
-                        Rectangle {
-                            z: 1
-                            height: parent.height * 2 / 5
-                            width: height
-                            radius: height / 2
-                            anchors.centerIn: parent
-                            color: "#ffffff"
-                            visible: rbTagsAnd.checked
-                        }
-                    }
-                    contentItem: Text {
-                        z: 1
-                        text: rbTagsAnd.text
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize * 1.2
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        leftPadding: rbTagsAnd.indicator.width + rbTagsAnd.spacing
-                        opacity: rbTagsAnd.enabled ? 1.0 : 0.3
-                    }
                     onClicked: recContent.setTagCombine(true)
                 }
-                RadioButton {
+                FCTagRadioButton {
                     id: rbTagsOr
                     objectName: "rbTagsOr"
                     checked: !rbTagsAnd.checked
-                    height: parent.height
                     enabled: !isDlgMsgShowing
-                    indicator: Rectangle {
-                        z: 1
-                        implicitHeight: 18 * heightScale
-                        implicitWidth: implicitHeight
-                        radius: implicitWidth / 2
-                        color: "transparent"
-                        border.width: 2 * widthScale
-                        border.color: "#ffffff"
-                        x: rbTagsOr.leftPadding
-                        y: (rbTagsOr.height - height) / 2
-                        Rectangle {
-                            z: 1
-                            height: parent.height * 2 / 5
-                            width: height
-                            radius: height / 2
-                            anchors.centerIn: parent
-                            color: "#ffffff"
-                            visible: rbTagsOr.checked
-                        }
-                    }
-                    contentItem: Text {
-                        z: 1
-                        text: rbTagsOr.text
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize * 1.2
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        leftPadding: rbTagsOr.indicator.width + rbTagsOr.spacing
-                        opacity: rbTagsOr.enabled ? 1.0 : 0.3
-                    }
                     onClicked: recContent.setTagCombine(false)
                 }
                 Rectangle {

@@ -134,9 +134,9 @@ Rectangle {
         strConfirmApplySetting = settingQML.mtConfirmApplyingMsg
         strConfirmDlgTitle = qsTr("Close exclusion")
         txtHeaderTitleMP.text = qsTr("Select Model Profile")
-        txtManufacturer.text = qsTr("Manufacturer")
-        txtModel.text = qsTr("Model")
-        txtBand.text = qsTr("Band")
+        recManufacturer.title = qsTr("Manufacturer")
+        recModel.title = qsTr("Model")
+        recBand.title = qsTr("Band")
         cancelSelectModelProfile.buttonText = qsTr("Cancel")
         okSelectModelProfile.buttonText = qsTr("OK")
     }
@@ -302,9 +302,9 @@ Rectangle {
     }
 
     function checkAllClicked() {
-        recCheckBoxAllCheck.forceActiveFocus()
-        var check = !recCheckBoxAllCheck.isAllCheck
-        recCheckBoxAllCheck.isAllCheck = check
+        headerColumnFirstColumn.allCheck.forceActiveFocus()
+        var check = !headerColumnFirstColumn.allCheck.isAllCheck
+        headerColumnFirstColumn.allCheck.isAllCheck = check
         appController.selectAllExclusions(check, inclusionTV, inclusionUS)
         lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
         needApply = true
@@ -493,17 +493,17 @@ Rectangle {
             chooser.nameModel = ""
             chooser.nameBand = ""
         }
-        lvDeviceList.model = manufacturers
+        recManufacturer.model = manufacturers
     }
 
     // A model or band list without entries leaves nothing to compose.
     function checkChooserLists() {
         var chooser = menuSelectModelProfile
-        if (lvModelList.count === 0) {
+        if (recModel.count === 0) {
             chooser.idModel = -1
             chooser.nameModel = ""
         }
-        if (lvBandList.count === 0)
+        if (recBand.count === 0)
             chooser.nameBand = ""
     }
 
@@ -514,8 +514,8 @@ Rectangle {
         chooser.selectingIndexManufacture = index
         chooser.idManufacture = manufacturer.manufactureID
         chooser.nameManu = manufacturer.manufactureName
-        lvModelList.model = appController.getModel(chooser.idManufacture)
-        lvBandList.model = appController.getBand(chooser.idManufacture)
+        recModel.model = appController.getModel(chooser.idManufacture)
+        recBand.model = appController.getBand(chooser.idManufacture)
         checkChooserLists()
     }
 
@@ -525,7 +525,7 @@ Rectangle {
         chooser.selectingIndexModel = index
         chooser.idModel = model.modelID
         chooser.nameModel = model.modelName
-        lvBandList.model = appController.getBand(chooser.idManufacture, chooser.idModel)
+        recBand.model = appController.getBand(chooser.idManufacture, chooser.idModel)
         checkChooserLists()
     }
 
@@ -640,24 +640,12 @@ Rectangle {
                     height: baseSmallRowHeight
                     clip: true
 
-                    CustomResizeHeader {
+                    FCRangeCheckHeader {
                         id: headerColumnFirstColumn
                         width: widthColumnFirstColumn
                         minimumWidth: minWidthColumnFirstColumn
-                        itemColor: "lightgray"
                         onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
-
-                        KitCheckMark {
-                            id: recCheckBoxAllCheck
-                            objectName: "recCheckBoxAllCheck"
-                            property bool isAllCheck: false
-                            height: 14 * heightScale
-                            anchors.centerIn: parent
-                            checked: isAllCheck
-                            markSource: checkIconSource
-                            markObjectName: "imgCheckedAllState"
-                            onClicked: checkAllClicked()
-                        }
+                        onAllCheckClicked: checkAllClicked()
                     }
                     CustomResizeHeader {
                         id: headerColumnSharp
@@ -781,24 +769,11 @@ Rectangle {
                             anchors.fill: parent
                             clip: true
 
-                            Rectangle {
+                            FCRangeCheckCell {
                                 id: recFrequencyListColumnFirstColumn
                                 width: widthColumnFirstColumn
-                                height: parent.height
-                                color: "transparent"
-
-                                KitCheckMark {
-                                    objectName: "checkBox"
-                                    height: 14 * heightScale
-                                    anchors.centerIn: parent
-                                    checked: record.checked
-                                    markSource: checkIconSource
-                                    markObjectName: "imgCheckedState"
-                                    onClicked: {
-                                        forceActiveFocus()
-                                        checkBoxClicked(record, index)
-                                    }
-                                }
+                                checked: record.checked
+                                onClicked: checkBoxClicked(record, index)
                             }
 
                             Rectangle {
@@ -1323,206 +1298,58 @@ Rectangle {
                                                         - menuSelectModelProfile.marginRight - 20 * widthScale) / 3
                 }
 
-                Item {
+                FCModelChooserList {
                     id: recManufacturer
                     x: menuSelectModelProfile.marginLeft + 0 * (deviceLibrary.panelWidth + 10 * widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
                     height: deviceLibrary.height
-
-                    Text {
-                        id: txtManufacturer
-                        color: "#969696"
-                        font.bold: true
-                        font.pixelSize: normalFontSize
+                    listObjectName: "lvDeviceList"
+                    rowName: "manufacturerRow"
+                    textRole: "manufactureName"
+                    model: appController.getManufacture()
+                    currentChoice: menuSelectModelProfile.selectingIndexManufacture
+                    onAdopted: {
+                        menuSelectModelProfile.idManufacture = entry.manufactureID
+                        menuSelectModelProfile.nameManu = entry.manufactureName
                     }
-
-                    Rectangle {
-                        id: recDeviceList
-                        y: txtManufacturer.height + 5 * heightScale
-                        width: parent.width
-                        height: parent.height - y
-                        color: "transparent"
-                        border.width: 1
-                        border.color: "#202A32"
-                        radius: 5
-
-                        ListView {
-                            id: lvDeviceList
-                            objectName: "lvDeviceList"
-                            anchors.fill: parent
-                            anchors.margins: 2 * widthScale
-                            clip: true
-                            model: appController.getManufacture()
-                            delegate: Rectangle {
-                                objectName: "manufacturerRow" + index
-                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexManufacture
-                                width: lvDeviceList.width
-                                height: 24 * heightScale
-                                color: highlighted ? "#D3E0EE" : "transparent"
-                                onHighlightedChanged: adopt()
-                                Component.onCompleted: adopt()
-                                function adopt() {
-                                    if (highlighted) {
-                                        menuSelectModelProfile.idManufacture = modelData.manufactureID
-                                        menuSelectModelProfile.nameManu = modelData.manufactureName
-                                    }
-                                }
-                                Text {
-                                    x: 10 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: parent.highlighted ? "#202A32" : baseTextColor
-                                    text: modelData.manufactureName
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: manufacturerClicked(index, modelData)
-                                }
-                            }
-                        }
-
-                        CustomScrollbar {
-                            flickable: lvDeviceList
-                            handleSize: 13
-                        }
-                    }
+                    onPicked: manufacturerClicked(index, entry)
                 }
 
-                Item {
+                FCModelChooserList {
                     id: recModel
                     x: menuSelectModelProfile.marginLeft + 1 * (deviceLibrary.panelWidth + 10 * widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
                     height: deviceLibrary.height
-
-                    Text {
-                        id: txtModel
-                        color: "#969696"
-                        font.bold: true
-                        font.pixelSize: normalFontSize
+                    listObjectName: "lvModelList"
+                    listMargins: 2
+                    rowName: "modelRow"
+                    textRole: "modelName"
+                    model: appController.getModel(menuSelectModelProfile.idManufacture)
+                    currentChoice: menuSelectModelProfile.selectingIndexModel
+                    onAdopted: {
+                        menuSelectModelProfile.idModel = entry.modelID
+                        menuSelectModelProfile.nameModel = entry.modelName
                     }
-
-                    Rectangle {
-                        id: recModelList
-                        y: txtModel.height + 5 * heightScale
-                        width: parent.width
-                        height: parent.height - y
-                        color: "transparent"
-                        border.width: 1
-                        border.color: "#202A32"
-                        radius: 5
-
-                        ListView {
-                            id: lvModelList
-                            objectName: "lvModelList"
-                            anchors.fill: parent
-                            anchors.margins: 2
-                            clip: true
-                            model: appController.getModel(menuSelectModelProfile.idManufacture)
-                            delegate: Rectangle {
-                                objectName: "modelRow" + index
-                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexModel
-                                width: lvModelList.width
-                                height: 24 * heightScale
-                                color: highlighted ? "#D3E0EE" : "transparent"
-                                onHighlightedChanged: adopt()
-                                Component.onCompleted: adopt()
-                                function adopt() {
-                                    if (highlighted) {
-                                        menuSelectModelProfile.idModel = modelData.modelID
-                                        menuSelectModelProfile.nameModel = modelData.modelName
-                                    }
-                                }
-                                Text {
-                                    x: 10 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: parent.highlighted ? "#202A32" : baseTextColor
-                                    text: modelData.modelName
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: modelClicked(index, modelData)
-                                }
-                            }
-                        }
-
-                        CustomScrollbar {
-                            flickable: lvModelList
-                            handleSize: 13
-                        }
-                    }
+                    onPicked: modelClicked(index, entry)
                 }
 
-                Item {
+                FCModelChooserList {
                     id: recBand
                     x: menuSelectModelProfile.marginLeft + 2 * (deviceLibrary.panelWidth + 10 * widthScale)
                     y: deviceLibrary.y
                     width: deviceLibrary.panelWidth
                     height: deviceLibrary.height
-
-                    Text {
-                        id: txtBand
-                        color: "#969696"
-                        font.bold: true
-                        font.pixelSize: normalFontSize
-                    }
-
-                    Rectangle {
-                        id: recBandList
-                        y: txtBand.height + 5 * heightScale
-                        width: parent.width
-                        height: parent.height - y
-                        color: "transparent"
-                        border.width: 1
-                        border.color: "#202A32"
-                        radius: 5
-
-                        ListView {
-                            id: lvBandList
-                            objectName: "lvBandList"
-                            anchors.fill: parent
-                            anchors.margins: 2 * widthScale
-                            clip: true
-                            model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
-                            delegate: Rectangle {
-                                objectName: "bandRow" + index
-                                readonly property bool highlighted: index === menuSelectModelProfile.selectingIndexBand
-                                width: lvBandList.width
-                                height: 24 * heightScale
-                                color: highlighted ? "#D3E0EE" : "transparent"
-                                onHighlightedChanged: adopt()
-                                Component.onCompleted: adopt()
-                                function adopt() {
-                                    if (highlighted)
-                                        menuSelectModelProfile.nameBand = modelData.bandName
-                                }
-                                Text {
-                                    id: txtBandName
-                                    x: 10 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    font.pixelSize: normalFontSize
-                                    color: parent.highlighted ? "#202A32" : baseTextColor
-                                    text: modelData.bandName
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: {
-                                        menuSelectModelProfile.selectingIndexBand = index
-                                        menuSelectModelProfile.nameBand = modelData.bandName
-                                    }
-                                }
-                            }
-                        }
-
-                        CustomScrollbar {
-                            flickable: lvBandList
-                            handleSize: 13
-                        }
+                    listObjectName: "lvBandList"
+                    rowName: "bandRow"
+                    textRole: "bandName"
+                    model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
+                    currentChoice: menuSelectModelProfile.selectingIndexBand
+                    onAdopted: menuSelectModelProfile.nameBand = entry.bandName
+                    onPicked: {
+                        menuSelectModelProfile.selectingIndexBand = index
+                        menuSelectModelProfile.nameBand = entry.bandName
                     }
                 }
 

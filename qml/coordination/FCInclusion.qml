@@ -285,9 +285,9 @@ Rectangle {
     // The box writes every record of the working list, those scrolled out
     // of view included.
     function checkAllClicked() {
-        recCheckBoxAllCheck.forceActiveFocus()
-        var check = !recCheckBoxAllCheck.isAllCheck
-        recCheckBoxAllCheck.isAllCheck = check
+        headerColumnFirstColumn.allCheck.forceActiveFocus()
+        var check = !headerColumnFirstColumn.allCheck.isAllCheck
+        headerColumnFirstColumn.allCheck.isAllCheck = check
         var records = appController.inclusionListRunning()
         for (var i = 0; i < records.length; ++i)
             records[i].checked = check
@@ -532,24 +532,12 @@ Rectangle {
                     height: baseSmallRowHeight
                     clip: true
 
-                    CustomResizeHeader {
+                    FCRangeCheckHeader {
                         id: headerColumnFirstColumn
                         width: widthColumnFirstColumn
                         minimumWidth: minWidthColumnFirstColumn
-                        itemColor: "lightgray"
                         onSeperatorMoved: widthColumnFirstColumn = settingQML.resizedColumnWidth(widthColumnFirstColumn, minimumWidth, movement)
-
-                        KitCheckMark {
-                            id: recCheckBoxAllCheck
-                            objectName: "recCheckBoxAllCheck"
-                            property bool isAllCheck: false
-                            height: 14 * heightScale
-                            anchors.centerIn: parent
-                            checked: isAllCheck
-                            markSource: checkIconSource
-                            markObjectName: "imgCheckedAllState"
-                            onClicked: checkAllClicked()
-                        }
+                        onAllCheckClicked: checkAllClicked()
                     }
                     CustomResizeHeader {
                         id: headerColumnSharp
@@ -668,24 +656,11 @@ Rectangle {
                             anchors.fill: parent
                             clip: true
 
-                            Rectangle {
+                            FCRangeCheckCell {
                                 id: recInclusionListColumnFirstColumn
                                 width: widthColumnFirstColumn
-                                height: parent.height
-                                color: "transparent"
-
-                                KitCheckMark {
-                                    objectName: "checkBox"
-                                    height: 14 * heightScale
-                                    anchors.centerIn: parent
-                                    checked: shown().checked
-                                    markSource: checkIconSource
-                                    markObjectName: "imgCheckedState"
-                                    onClicked: {
-                                        forceActiveFocus()
-                                        checkBoxClicked(record, index)
-                                    }
-                                }
+                                checked: shown().checked
+                                onClicked: checkBoxClicked(record, index)
                             }
 
                             Rectangle {

@@ -99,46 +99,46 @@ Rectangle {
         isChanged = true
         txtDeviceName.text = record.nameTVChannel
         txtComment.text = record.commentTVChannel
-        txtAreaCombobox.text = record.areaNameTVChannel
-        lvComboboxPopupArea.model = appController.getAreas()
+        recArea.choice = record.areaNameTVChannel
+        recArea.choices = appController.getAreas()
         if (record.areaNameTVChannel === "") {
-            txtCountryCombobox.text = ""
-            txtCityCombobox.text = ""
-            txtStateCombobox.text = ""
+            recCountry.choice = ""
+            recCity.choice = ""
+            recState.choice = ""
             recCity.enabled = false
             recState.enabled = false
             recCountry.enabled = false
             showChannels(false)
         } else {
-            appController.selectArea(txtAreaCombobox.text)
+            appController.selectArea(recArea.choice)
             recCountry.enabled = true
-            lvComboboxPopupCountry.model = appController.getCountries(txtAreaCombobox.text)
-            txtCountryCombobox.text = record.countryNameTVChannel
-            appController.selectCountry(txtCountryCombobox.text)
-            if (txtCountryCombobox.text === countryWithStates) {
+            recCountry.choices = appController.getCountries(recArea.choice)
+            recCountry.choice = record.countryNameTVChannel
+            appController.selectCountry(recCountry.choice)
+            if (recCountry.choice === countryWithStates) {
                 recState.enabled = true
-                lvComboboxPopupState.model = appController.getStates(txtCountryCombobox.text)
-                txtStateCombobox.text = record.stateNameTVChannel
-                if (txtStateCombobox.text !== "") {
-                    appController.selectState(txtStateCombobox.text)
+                recState.choices = appController.getStates(recCountry.choice)
+                recState.choice = record.stateNameTVChannel
+                if (recState.choice !== "") {
+                    appController.selectState(recState.choice)
                     recCity.enabled = true
-                    lvComboboxPopupCity.model = appController.getCities(txtCountryCombobox.text, txtStateCombobox.text)
-                    txtCityCombobox.text = record.cityNameTVChannel
-                    if (txtCityCombobox.text !== "") {
-                        appController.selectCity(txtCityCombobox.text)
+                    recCity.choices = appController.getCities(recCountry.choice, recState.choice)
+                    recCity.choice = record.cityNameTVChannel
+                    if (recCity.choice !== "") {
+                        appController.selectCity(recCity.choice)
                         showChannels(true)
                     } else {
                         showChannels(false)
                     }
                 } else {
                     recCity.enabled = false
-                    lvComboboxPopupCity.model = ""
-                    txtCityCombobox.text = ""
+                    recCity.choices = ""
+                    recCity.choice = ""
                     showChannels(false)
                 }
             } else {
-                txtCityCombobox.text = ""
-                txtStateCombobox.text = ""
+                recCity.choice = ""
+                recState.choice = ""
                 recCity.enabled = false
                 recState.enabled = false
                 showChannels(true)
@@ -380,15 +380,15 @@ Rectangle {
     // ---- Choosers ----
 
     function areaChosen(name) {
-        menuArea.close()
+        recArea.closeMenu()
         appController.selectArea(name)
-        if (txtAreaCombobox.text === name)
+        if (recArea.choice === name)
             return
         isChanged = true
-        txtAreaCombobox.text = name
-        txtCountryCombobox.text = ""
-        txtCityCombobox.text = ""
-        txtStateCombobox.text = ""
+        recArea.choice = name
+        recCountry.choice = ""
+        recCity.choice = ""
+        recState.choice = ""
         recState.enabled = false
         recCity.enabled = false
         showChannels(false)
@@ -397,22 +397,22 @@ Rectangle {
             return
         }
         recCountry.enabled = true
-        lvComboboxPopupCountry.model = appController.getCountries(name)
+        recCountry.choices = appController.getCountries(name)
     }
 
     function countryChosen(name) {
-        menuCountry.close()
+        recCountry.closeMenu()
         isChanged = true
-        txtCityCombobox.text = ""
-        txtStateCombobox.text = ""
-        txtCountryCombobox.text = name
+        recCity.choice = ""
+        recState.choice = ""
+        recCountry.choice = name
         recCity.enabled = false
         appController.resetCurrentTVChannelSetting()
-        appController.selectCountry(txtCountryCombobox.text)
-        if (txtCountryCombobox.text === countryWithStates) {
+        appController.selectCountry(recCountry.choice)
+        if (recCountry.choice === countryWithStates) {
             recState.enabled = true
             showChannels(false)
-            lvComboboxPopupState.model = appController.getStates(txtCountryCombobox.text)
+            recState.choices = appController.getStates(recCountry.choice)
         } else {
             showChannels(true)
             recState.enabled = false
@@ -421,26 +421,26 @@ Rectangle {
     }
 
     function stateChosen(name) {
-        menuState.close()
+        recState.closeMenu()
         isChanged = true
-        txtCityCombobox.text = ""
-        txtStateCombobox.text = name
-        appController.selectState(txtStateCombobox.text)
+        recCity.choice = ""
+        recState.choice = name
+        appController.selectState(recState.choice)
         showChannels(false)
-        if (txtStateCombobox.text !== "") {
+        if (recState.choice !== "") {
             recCity.enabled = true
-            lvComboboxPopupCity.model = appController.getCities(txtCountryCombobox.text, txtStateCombobox.text)
+            recCity.choices = appController.getCities(recCountry.choice, recState.choice)
         } else {
             recCity.enabled = false
-            lvComboboxPopupCity.model = ""
+            recCity.choices = ""
         }
     }
 
     function cityChosen(name) {
-        menuCity.close()
+        recCity.closeMenu()
         isChanged = true
-        txtCityCombobox.text = name
-        appController.selectCity(txtCityCombobox.text)
+        recCity.choice = name
+        appController.selectCity(recCity.choice)
         appController.resetCurrentTVChannelSetting()
         showChannels(true)
         refreshHeaderCheck()
@@ -701,348 +701,60 @@ Rectangle {
                             }
                         }
 
-                        Item {
+                        FCTVChoiceField {
                             id: recArea
                             objectName: "recArea"
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
                             enabled: true
-
-                            KitLabel {
-                                height: parent.height
-                                text: subArea
-                            }
-
-                            Rectangle {
-                                x: parent.width - textFieldWidth
-                                width: textFieldWidth
-                                height: parent.height
-                                color: "transparent"
-                                border.color: recArea.enabled ? baseTextColor : "#69737c"
-                                border.width: 1 * widthScale
-                                radius: 3 * widthScale
-
-                                Text {
-                                    id: txtAreaCombobox
-                                    objectName: "txtAreaCombobox"
-                                    x: 5 * widthScale
-                                    width: parent.width - 25 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
-                                    color: recArea.enabled ? baseTextColor : "#69737c"
-                                    font.pixelSize: normalFontSize
-                                }
-
-                                Image {
-                                    height: parent.height * 2 / 3
-                                    width: height
-                                    x: parent.width - width - 2 * widthScale
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    source: "qrc:/resource/Open_Unit.png"
-                                    fillMode: Image.PreserveAspectFit
-                                }
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: menuArea.open()
-                                }
-
-                                Menu {
-                                    id: menuArea
-                                    objectName: "menuArea"
-                                    y: parent.height
-                                    width: textFieldWidth
-                                    height: Math.min(lvComboboxPopupArea.contentHeight + 4 * heightScale, rootTVChannelSetting.height)
-                                    padding: 0
-                                    background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
-                                    contentItem: ListView {
-                                        id: lvComboboxPopupArea
-                                        objectName: "lvComboboxPopupArea"
-                                        clip: true
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        delegate: Rectangle {
-                                            objectName: "choice" + index
-                                            width: lvComboboxPopupArea.width
-                                            height: baseSmallButtonHeight
-                                            color: maChoice.containsMouse ? "#7da7b2" : "#ffffff"
-                                            Text {
-                                                x: 10 * widthScale
-                                                height: parent.height
-                                                verticalAlignment: Text.AlignVCenter
-                                                color: "#6d6d6d"
-                                                font.pixelSize: normalFontSize
-                                                text: modelData
-                                            }
-                                            MouseArea {
-                                                id: maChoice
-                                                objectName: "maChoice"
-                                                anchors.fill: parent
-                                                hoverEnabled: true
-                                                onClicked: areaChosen(modelData)
-                                            }
-                                        }
-                                    }
-                                }
-                            }
+                            label: subArea
+                            choiceObjectName: "txtAreaCombobox"
+                            menuObjectName: "menuArea"
+                            listObjectName: "lvComboboxPopupArea"
+                            popupMaximumHeight: rootTVChannelSetting.height
+                            onChosen: areaChosen(name)
                         }
 
-                        Item {
+                        FCTVChoiceField {
                             id: recCountry
                             objectName: "recCountry"
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
                             enabled: false
-
-                            KitLabel {
-                                height: parent.height
-                                text: subCountryRegion
-                            }
-
-                            Rectangle {
-                                x: parent.width - textFieldWidth
-                                width: textFieldWidth
-                                height: parent.height
-                                color: "transparent"
-                                border.color: recCountry.enabled ? baseTextColor : "#69737c"
-                                border.width: 1 * widthScale
-                                radius: 3 * widthScale
-
-                                Text {
-                                    id: txtCountryCombobox
-                                    objectName: "txtCountryCombobox"
-                                    x: 5 * widthScale
-                                    width: parent.width - 25 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
-                                    color: recCountry.enabled ? baseTextColor : "#69737c"
-                                    font.pixelSize: normalFontSize
-                                }
-
-                                Image {
-                                    height: parent.height * 2 / 3
-                                    width: height
-                                    x: parent.width - width - 2 * widthScale
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    source: "qrc:/resource/Open_Unit.png"
-                                    fillMode: Image.PreserveAspectFit
-                                }
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: menuCountry.open()
-                                }
-
-                                Menu {
-                                    id: menuCountry
-                                    objectName: "menuCountry"
-                                    y: parent.height
-                                    width: textFieldWidth
-                                    height: Math.min(lvComboboxPopupCountry.contentHeight + 4 * heightScale, rootTVChannelSetting.height)
-                                    padding: 0
-                                    background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
-                                    contentItem: ListView {
-                                        id: lvComboboxPopupCountry
-                                        objectName: "lvComboboxPopupCountry"
-                                        clip: true
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        delegate: Rectangle {
-                                            objectName: "choice" + index
-                                            width: lvComboboxPopupCountry.width
-                                            height: baseSmallButtonHeight
-                                            color: maChoice.containsMouse ? "#7da7b2" : "#ffffff"
-                                            Text {
-                                                x: 10 * widthScale
-                                                height: parent.height
-                                                verticalAlignment: Text.AlignVCenter
-                                                color: "#6d6d6d"
-                                                font.pixelSize: normalFontSize
-                                                text: modelData
-                                            }
-                                            MouseArea {
-                                                id: maChoice
-                                                objectName: "maChoice"
-                                                anchors.fill: parent
-                                                hoverEnabled: true
-                                                onClicked: countryChosen(modelData)
-                                            }
-                                        }
-                                    }
-                                }
-                            }
+                            label: subCountryRegion
+                            choiceObjectName: "txtCountryCombobox"
+                            menuObjectName: "menuCountry"
+                            listObjectName: "lvComboboxPopupCountry"
+                            popupMaximumHeight: rootTVChannelSetting.height
+                            onChosen: countryChosen(name)
                         }
 
-                        Item {
+                        FCTVChoiceField {
                             id: recState
                             objectName: "recState"
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
                             enabled: false
-
-                            KitLabel {
-                                height: parent.height
-                                text: subState
-                            }
-
-                            Rectangle {
-                                x: parent.width - textFieldWidth
-                                width: textFieldWidth
-                                height: parent.height
-                                color: "transparent"
-                                border.color: recState.enabled ? baseTextColor : "#69737c"
-                                border.width: 1 * widthScale
-                                radius: 3 * widthScale
-
-                                Text {
-                                    id: txtStateCombobox
-                                    objectName: "txtStateCombobox"
-                                    x: 5 * widthScale
-                                    width: parent.width - 25 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
-                                    color: recState.enabled ? baseTextColor : "#69737c"
-                                    font.pixelSize: normalFontSize
-                                }
-
-                                Image {
-                                    height: parent.height * 2 / 3
-                                    width: height
-                                    x: parent.width - width - 2 * widthScale
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    source: "qrc:/resource/Open_Unit.png"
-                                    fillMode: Image.PreserveAspectFit
-                                }
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: menuState.open()
-                                }
-
-                                Menu {
-                                    id: menuState
-                                    objectName: "menuState"
-                                    y: parent.height
-                                    width: textFieldWidth
-                                    height: Math.min(lvComboboxPopupState.contentHeight + 4 * heightScale, rootTVChannelSetting.height)
-                                    padding: 0
-                                    background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
-                                    contentItem: ListView {
-                                        id: lvComboboxPopupState
-                                        objectName: "lvComboboxPopupState"
-                                        clip: true
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        delegate: Rectangle {
-                                            objectName: "choice" + index
-                                            width: lvComboboxPopupState.width
-                                            height: baseSmallButtonHeight
-                                            color: maChoice.containsMouse ? "#7da7b2" : "#ffffff"
-                                            Text {
-                                                x: 10 * widthScale
-                                                height: parent.height
-                                                verticalAlignment: Text.AlignVCenter
-                                                color: "#6d6d6d"
-                                                font.pixelSize: normalFontSize
-                                                text: modelData
-                                            }
-                                            MouseArea {
-                                                id: maChoice
-                                                objectName: "maChoice"
-                                                anchors.fill: parent
-                                                hoverEnabled: true
-                                                onClicked: stateChosen(modelData)
-                                            }
-                                        }
-                                    }
-                                }
-                            }
+                            label: subState
+                            choiceObjectName: "txtStateCombobox"
+                            menuObjectName: "menuState"
+                            listObjectName: "lvComboboxPopupState"
+                            popupMaximumHeight: rootTVChannelSetting.height
+                            onChosen: stateChosen(name)
                         }
 
-                        Item {
+                        FCTVChoiceField {
                             id: recCity
                             objectName: "recCity"
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
                             enabled: false
-
-                            KitLabel {
-                                height: parent.height
-                                text: subCity
-                            }
-
-                            Rectangle {
-                                x: parent.width - textFieldWidth
-                                width: textFieldWidth
-                                height: parent.height
-                                color: "transparent"
-                                border.color: recCity.enabled ? baseTextColor : "#69737c"
-                                border.width: 1 * widthScale
-                                radius: 3 * widthScale
-
-                                Text {
-                                    id: txtCityCombobox
-                                    objectName: "txtCityCombobox"
-                                    x: 5 * widthScale
-                                    width: parent.width - 25 * widthScale
-                                    height: parent.height
-                                    verticalAlignment: Text.AlignVCenter
-                                    elide: Text.ElideRight
-                                    color: recCity.enabled ? baseTextColor : "#69737c"
-                                    font.pixelSize: normalFontSize
-                                }
-
-                                Image {
-                                    height: parent.height * 2 / 3
-                                    width: height
-                                    x: parent.width - width - 2 * widthScale
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    source: "qrc:/resource/Open_Unit.png"
-                                    fillMode: Image.PreserveAspectFit
-                                }
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: menuCity.open()
-                                }
-
-                                Menu {
-                                    id: menuCity
-                                    objectName: "menuCity"
-                                    y: parent.height
-                                    width: textFieldWidth
-                                    height: Math.min(lvComboboxPopupCity.contentHeight + 4 * heightScale, rootTVChannelSetting.height)
-                                    padding: 0
-                                    background: Rectangle { color: "#ffffff"; radius: 3 * widthScale }
-                                    contentItem: ListView {
-                                        id: lvComboboxPopupCity
-                                        objectName: "lvComboboxPopupCity"
-                                        clip: true
-                                        boundsBehavior: Flickable.StopAtBounds
-                                        delegate: Rectangle {
-                                            objectName: "choice" + index
-                                            width: lvComboboxPopupCity.width
-                                            height: baseSmallButtonHeight
-                                            color: maChoice.containsMouse ? "#7da7b2" : "#ffffff"
-                                            Text {
-                                                x: 10 * widthScale
-                                                height: parent.height
-                                                verticalAlignment: Text.AlignVCenter
-                                                color: "#6d6d6d"
-                                                font.pixelSize: normalFontSize
-                                                text: modelData
-                                            }
-                                            MouseArea {
-                                                id: maChoice
-                                                objectName: "maChoice"
-                                                anchors.fill: parent
-                                                hoverEnabled: true
-                                                onClicked: cityChosen(modelData)
-                                            }
-                                        }
-                                    }
-                                }
-                            }
+                            label: subCity
+                            choiceObjectName: "txtCityCombobox"
+                            menuObjectName: "menuCity"
+                            listObjectName: "lvComboboxPopupCity"
+                            popupMaximumHeight: rootTVChannelSetting.height
+                            onChosen: cityChosen(name)
                         }
 
                         Item {

@@ -869,81 +869,21 @@ Rectangle {
                     height: baseSmallRowHeight
                     color: "transparent"
 
-                    Rectangle {
+                    FCZoomButton {
                         id: recZoomOut
                         x: zoomMap.x
-                        width: 17 * heightScale
-                        height: 17 * heightScale
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
-                        color: "transparent"
-                        Image {
-                            id: imgZoomOut
-                            objectName: "imgZoomOut"
-                            anchors.fill: parent
-                            mipmap: true
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/Zoom_Out.png"
-                            function executeVerZoomOut() { recFrequencyMain.verticalZoomStep(1) }
-                            Timer {
-                                id: tmVerZoomOut
-                                interval: settingQML.mouseHoldInterval
-                                repeat: true
-                                running: false
-                                onTriggered: imgZoomOut.executeVerZoomOut()
-                            }
-                            MouseArea {
-                                id: maVerZoomOut
-                                objectName: "maVerZoomOut"
-                                anchors.fill: parent
-                                onPressed: tmVerZoomOut.start()
-                                onReleased: tmVerZoomOut.stop()
-                                onCanceled: tmVerZoomOut.stop()
-                                onClicked: {
-                                    console.log("Onclicked 1")
-                                    forceActiveFocus()
-                                    imgZoomOut.executeVerZoomOut()
-                                }
-                            }
-                        }
+                        imageObjectName: "imgZoomOut"
+                        areaObjectName: "maVerZoomOut"
+                        source: "qrc:/resource/Zoom_Out.png"
+                        onStep: recFrequencyMain.verticalZoomStep(1)
                     }
-                    Rectangle {
+                    FCZoomButton {
                         id: recZoomIn
                         x: recZoomOut.x + recZoomOut.width + 3 * widthScale
-                        width: 17 * heightScale
-                        height: 17 * heightScale
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
-                        color: "transparent"
-                        Image {
-                            id: imgZoomIn
-                            objectName: "imgZoomIn"
-                            anchors.fill: parent
-                            mipmap: true
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/Zoom_In.png"
-                            function executeVerZoomIn() { recFrequencyMain.verticalZoomStep(-1) }
-                            Timer {
-                                id: tmVerZoomIn
-                                interval: settingQML.mouseHoldInterval
-                                repeat: true
-                                running: false
-                                onTriggered: imgZoomIn.executeVerZoomIn()
-                            }
-                            MouseArea {
-                                id: maVerZoomIn
-                                objectName: "maVerZoomIn"
-                                anchors.fill: parent
-                                onPressed: tmVerZoomIn.start()
-                                onReleased: tmVerZoomIn.stop()
-                                onCanceled: tmVerZoomIn.stop()
-                                onClicked: {
-                                    console.log("Onclicked 2")
-                                    forceActiveFocus()
-                                    imgZoomIn.executeVerZoomIn()
-                                }
-                            }
-                        }
+                        imageObjectName: "imgZoomIn"
+                        areaObjectName: "maVerZoomIn"
+                        source: "qrc:/resource/Zoom_In.png"
+                        onStep: recFrequencyMain.verticalZoomStep(-1)
                     }
                     Text {
                         id: zoomPercent
@@ -1001,81 +941,21 @@ Rectangle {
                             source: "qrc:/resource/Zoom_Direct_H.png"
                         }
                     }
-                    Rectangle {
+                    FCZoomButton {
                         id: recZoomOutRight
                         x: recImgDirectRight.x + recImgDirectRight.width + 3 * widthScale
-                        width: 17 * heightScale
-                        height: 17 * heightScale
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
-                        color: "transparent"
-                        Image {
-                            id: imgZoomOutRight
-                            objectName: "imgZoomOutRight"
-                            anchors.fill: parent
-                            mipmap: true
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/Zoom_Out.png"
-                            function executeHorZoomOut() { recFrequencyMain.horizontalZoomOut() }
-                            Timer {
-                                id: tmHorZoomOut
-                                interval: settingQML.mouseHoldInterval
-                                repeat: true
-                                running: false
-                                onTriggered: imgZoomOutRight.executeHorZoomOut()
-                            }
-                            MouseArea {
-                                id: maHorZoomOut
-                                objectName: "maHorZoomOut"
-                                anchors.fill: parent
-                                onPressed: tmHorZoomOut.start()
-                                onReleased: tmHorZoomOut.stop()
-                                onCanceled: tmHorZoomOut.stop()
-                                onClicked: {
-                                    console.log("Onclicked 3")
-                                    forceActiveFocus()
-                                    imgZoomOutRight.executeHorZoomOut()
-                                }
-                            }
-                        }
+                        imageObjectName: "imgZoomOutRight"
+                        areaObjectName: "maHorZoomOut"
+                        source: "qrc:/resource/Zoom_Out.png"
+                        onStep: recFrequencyMain.horizontalZoomOut()
                     }
-                    Rectangle {
+                    FCZoomButton {
                         id: recZoomInRight
                         x: recZoomOutRight.x + recZoomOutRight.width + 3 * widthScale
-                        width: 17 * heightScale
-                        height: 17 * heightScale
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 5 * heightScale
-                        color: "transparent"
-                        Image {
-                            id: imgZoomInRight
-                            objectName: "imgZoomInRight"
-                            anchors.fill: parent
-                            mipmap: true
-                            fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/Zoom_In.png"
-                            function executeHorZoomIn() { recFrequencyMain.horizontalZoomIn() }
-                            Timer {
-                                id: tmHorZoomIn
-                                interval: settingQML.mouseHoldInterval
-                                repeat: true
-                                running: false
-                                onTriggered: imgZoomInRight.executeHorZoomIn()
-                            }
-                            MouseArea {
-                                id: maHorZoomIn
-                                objectName: "maHorZoomIn"
-                                anchors.fill: parent
-                                onPressed: tmHorZoomIn.start()
-                                onReleased: tmHorZoomIn.stop()
-                                onCanceled: tmHorZoomIn.stop()
-                                onClicked: {
-                                    console.log("Onclicked 4")
-                                    forceActiveFocus()
-                                    imgZoomInRight.executeHorZoomIn()
-                                }
-                            }
-                        }
+                        imageObjectName: "imgZoomInRight"
+                        areaObjectName: "maHorZoomIn"
+                        source: "qrc:/resource/Zoom_In.png"
+                        onStep: recFrequencyMain.horizontalZoomIn()
                     }
                     Text {
                         id: zoomPercentRight
@@ -1324,18 +1204,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle {
-                    width: baseSmallButtonHeight
-                    height: baseSmallButtonHeight
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 1 * widthScale
-                        height: parent.height
-                        color: "lightgray"
-                    }
-                }
+                FCToolSeparator { }
                 CustomButtonWhiteBorder {
                     id: maxChannel
                     objectName: "maxChannel"
@@ -1390,18 +1259,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle {
-                    width: baseSmallButtonHeight
-                    height: baseSmallButtonHeight
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 1 * widthScale
-                        height: parent.height
-                        color: "lightgray"
-                    }
-                }
+                FCToolSeparator { }
                 CustomButtonWhiteBorder {
                     id: freqPlan
                     objectName: "freqPlan"
@@ -1421,18 +1279,7 @@ Rectangle {
                         }
                     }
                 }
-                Rectangle {
-                    width: baseSmallButtonHeight
-                    height: baseSmallButtonHeight
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: "transparent"
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: 1 * widthScale
-                        height: parent.height
-                        color: "lightgray"
-                    }
-                }
+                FCToolSeparator { }
                 CustomButtonWhiteBorder {
                     id: send
                     objectName: "send"

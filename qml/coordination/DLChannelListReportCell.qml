@@ -1,0 +1,29 @@
+import QtQuick 2.15
+
+// A cell of a channel list report row: black text from the left, a black line on its right.
+Rectangle {
+    property alias text: txtCell.text
+    property alias textObjectName: txtCell.objectName
+
+    height: parent.height
+    color: "transparent"
+    clip: true
+
+    Text {
+        id: txtCell
+        x: 10
+        width: parent.width - 10
+        height: parent.height
+        verticalAlignment: Text.AlignVCenter
+        color: "#000000"
+        font.pixelSize: channelListReport.fontNormal
+    }
+
+    Rectangle {
+        z: 1
+        anchors.right: parent.right
+        width: 1
+        height: parent.height
+        color: "#000000"
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick 2.15
+
+// One column of the model profile chooser: a title over a framed list of library entries
+// (manufacturers, models or bands); the entry at `currentChoice` is shown highlighted.
+Item {
+    id: chooserList
+
+    property alias title: txtTitle.text
+    property alias listObjectName: lvEntries.objectName
+    property alias model: lvEntries.model
+    property alias count: lvEntries.count
+    property real listMargins: 2 * widthScale
+    property int currentChoice: -1
+    // Field of an entry that the row shows, and the name of a row (its index appended).
+    property string textRole: ""
+    property string rowName: ""
+
+    // The highlighted entry was built or became highlighted; `picked` is a click on a row.
+    signal adopted(var entry)
+    signal picked(int index, var entry)
+
+    Text {
+        id: txtTitle
+        color: "#969696"
+        font.bold: true
+        font.pixelSize: normalFontSize
+    }
+
+    Rectangle {
+        id: recFrame
+        y: txtTitle.height + 5 * heightScale
+        width: parent.width
+        height: parent.height - y
+        color: "transparent"
+        border.width: 1
+        border.color: "#202A32"
+        radius: 5
+
+        ListView {
+            id: lvEntries
+            anchors.fill: parent
+            anchors.margins: chooserList.listMargins
+            clip: true
+            delegate: Rectangle {
+                objectName: chooserList.rowName + index
+                readonly property bool highlighted: index === chooserList.currentChoice
+                width: lvEntries.width
+                height: 24 * heightScale
+                color: highlighted ? "#D3E0EE" : "transparent"
+                onHighlightedChanged: adopt()
+                Component.onCompleted: adopt()
+                function adopt() {
+                    if (highlighted)
+                        chooserList.adopted(modelData)
+                }
+                Text {
+                    x: 10 * widthScale
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: normalFontSize
+                    color: parent.highlighted ? "#202A32" : baseTextColor
+                    text: modelData[chooserList.textRole]
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: chooserList.picked(index, modelData)
+                }
+            }
+        }
+
+        CustomScrollbar {
+            flickable: lvEntries
+            handleSize: 13
+        }
+    }
+}
