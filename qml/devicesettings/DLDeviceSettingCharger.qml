@@ -282,41 +282,19 @@ Rectangle {
                 color: "transparent"
             }
 
-            TabButton {
+            DLDeviceSettingTabButton {
                 id: systemTabButton
                 objectName: "systemTabButton"
                 height: parent.height
-                font.pixelSize: normalFontSize
-                background: Rectangle {
-                    color: systemTabButton.checked ? "transparent" : "#2A373E"
-                }
-                contentItem: Label {
-                    text: systemTabButton.text
-                    font: systemTabButton.font
-                    color: systemTabButton.checked ? "#ffffff" : "#606569"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
 
-            TabButton {
+            DLDeviceSettingTabButton {
                 id: networkTabButton
                 objectName: "networkTabButton"
                 height: parent.height
-                font.pixelSize: normalFontSize
                 enabled: settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) <= 1
-                background: Rectangle {
-                    objectName: "networkTabButtonBackground"
-                    color: networkTabButton.checked ? "transparent" : "#2A373E"
-                    opacity: networkTabButton.enabled ? 1.0 : 0.3
-                }
-                contentItem: Label {
-                    text: networkTabButton.text
-                    font: networkTabButton.font
-                    color: networkTabButton.checked ? "#ffffff" : "#606569"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                fadedWhenDisabled: true
+                backgroundName: "networkTabButtonBackground"
             }
         }
 
