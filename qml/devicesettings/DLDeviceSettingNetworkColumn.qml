@@ -130,6 +130,20 @@ Rectangle {
     readonly property Item txtInServerAddress2N: recTxtInServerAddress2N.field
     readonly property Item txtInServerAddress3N: recTxtInServerAddress3N.field
 
+    // The parts of the daylight-saving date cells.
+    readonly property QtObject menuCalendarStarDate: recComboboxStartDateN.menu
+    readonly property Item customCalendarStartDateItem: recComboboxStartDateN.calendar
+    readonly property Item txtComboboxStartDateN: recComboboxStartDateN.face
+    readonly property Item maCalendarStarDateN: recComboboxStartDateN.area
+    readonly property QtObject menuCalendarEndDate: recComboboxEndDateN.menu
+    readonly property Item customeCalendarEndDateItem: recComboboxEndDateN.calendar
+    readonly property Item txtComboboxEndDateN: recComboboxEndDateN.face
+    readonly property Item maCalendarEndDate: recComboboxEndDateN.area
+
+    // The time fields of the daylight-saving rows.
+    readonly property Item txtComboboxStartTimeN: recComboboxStartTimeN.field
+    readonly property Item txtComboboxEndTimeN: recComboboxEndTimeN.field
+
     // Address changes made by the dialog itself (mode pick, box answer)
     // are written like the user's typing.
     property bool octetProgrammatic: false
@@ -1206,274 +1220,62 @@ Rectangle {
     // The daylight-saving start and end rows: a date cell that drops a
     // calendar and a time field beside it. They work only while the time
     // server and daylight saving are both on.
-    Rectangle {
+    DLDeviceSettingDateBox {
         id: recComboboxStartDateN
         objectName: "recComboboxStartDateN"
+        menuName: "menuCalendarStarDate"
+        calendarName: "customCalendarStartDateItem"
+        displayName: "recDisplayStartDateN"
+        faceName: "txtComboboxStartDateN"
+        areaName: "maCalendarStarDateN"
+        column: recNetworkContent
+        which: "start"
+        date: modelData.ntpStartDate
+        nextTabTarget: txtComboboxStartTimeN
         x: 0
         y: recNetworkName.txtStartDateTimeN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
         enabled: recNetworkContent.daylightSavingOn()
-        color: enabled ? "transparent" : "#606569"
-
-        Menu {
-            id: menuCalendarStarDate
-            objectName: "menuCalendarStarDate"
-            x: 0
-            y: recDisplayStartDateN.height
-            width: widthScale * 200
-            height: heightScale * 200
-            background: Rectangle {
-                color: baseTextColor
-            }
-            contentItem: CustomCalendar {
-                id: customCalendarStartDateItem
-                objectName: "customCalendarStartDateItem"
-                onCalendarClicked: recNetworkContent.datePicked("start")
-            }
-            onOpened: customCalendarStartDateItem.baseCalendar.forceActiveFocus()
-        }
-
-        Rectangle {
-            id: recDisplayStartDateN
-            objectName: "recDisplayStartDateN"
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: recNetworkContent.daylightSavingOn() ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.focusFrameShown(maCalendarStarDateN)
-                          ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxStartDateN
-                objectName: "txtComboboxStartDateN"
-                anchors.left: parent.left
-                anchors.leftMargin: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                text: modelData.ntpStartDate === settingQML.strBlank ? "" : modelData.ntpStartDate
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-
-            MouseArea {
-                id: maCalendarStarDateN
-                objectName: "maCalendarStarDateN"
-
-                property bool needToHideFocus: false
-                property Item nextTabTarget: txtComboboxStartTimeN
-
-                anchors.fill: parent
-                KeyNavigation.tab: nextTabTarget
-                onClicked: menuCalendarStarDate.open()
-                Keys.onSpacePressed: {
-                    menuCalendarStarDate.open()
-                    needToHideFocus = false
-                }
-                Keys.onPressed: {
-                    if (event.key === settingQML.valueOfKeyEnter)
-                        needToHideFocus = true
-                }
-                onPressedChanged: needToHideFocus = false
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        needToHideFocus = false
-                }
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingTimeBox {
         id: recComboboxStartTimeN
         objectName: "recComboboxStartTimeN"
+        fieldName: "txtComboboxStartTimeN"
+        column: recNetworkContent
+        which: "start"
+        nextTabTarget: maCalendarEndDate
         x: recComboboxStartDateN.x + recComboboxStartDateN.width + widthScale * 10
         y: recNetworkName.txtStartDateTimeN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: recNetworkContent.daylightSavingOn()
-        color: enabled ? "#3D474C" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtComboboxStartTimeN
-            objectName: "txtComboboxStartTimeN"
-
-            property Item nextTabTarget: maCalendarEndDate
-            property string preValue: recNetworkContent.timeText("start")
-
-            signal keyPressed(var event)
-
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            text: recNetworkContent.timeText("start")
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            horizontalAlignment: TextInput.AlignHCenter
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 5
-            validator: RegExpValidator { regExp: recNetworkContent.timePattern }
-            KeyNavigation.tab: nextTabTarget
-            Keys.onPressed: keyPressed(event)
-            onKeyPressed: {
-                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
-                    recNetworkContent.commitTime(txtComboboxStartTimeN, "start")
-            }
-            onFocusChanged: recNetworkContent.timeFocusChanged(txtComboboxStartTimeN, "start")
-            onTextChanged: recNetworkContent.timeTextChanged(txtComboboxStartTimeN)
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingDateBox {
         id: recComboboxEndDateN
         objectName: "recComboboxEndDateN"
+        menuName: "menuCalendarEndDate"
+        calendarName: "customeCalendarEndDateItem"
+        displayName: "recDisplayEndDateN"
+        faceName: "txtComboboxEndDateN"
+        areaName: "maCalendarEndDate"
+        column: recNetworkContent
+        which: "end"
+        date: modelData.ntpEndDate
+        nextTabTarget: txtComboboxEndTimeN
         x: 0
         y: recNetworkName.txtEndDateTimeN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
         enabled: recNetworkContent.daylightSavingOn()
-        color: enabled ? "transparent" : "#606569"
-
-        Menu {
-            id: menuCalendarEndDate
-            objectName: "menuCalendarEndDate"
-            x: 0
-            y: recDisplayEndDateN.height
-            width: widthScale * 200
-            height: heightScale * 200
-            background: Rectangle {
-                color: baseTextColor
-            }
-            contentItem: CustomCalendar {
-                id: customeCalendarEndDateItem
-                objectName: "customeCalendarEndDateItem"
-                onCalendarClicked: recNetworkContent.datePicked("end")
-            }
-            onOpened: customeCalendarEndDateItem.baseCalendar.forceActiveFocus()
-        }
-
-        Rectangle {
-            id: recDisplayEndDateN
-            objectName: "recDisplayEndDateN"
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: recNetworkContent.daylightSavingOn() ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.focusFrameShown(maCalendarEndDate)
-                          ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxEndDateN
-                objectName: "txtComboboxEndDateN"
-                anchors.left: parent.left
-                anchors.leftMargin: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                text: modelData.ntpEndDate === settingQML.strBlank ? "" : modelData.ntpEndDate
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-
-            MouseArea {
-                id: maCalendarEndDate
-                objectName: "maCalendarEndDate"
-
-                property bool needToHideFocus: false
-                property Item nextTabTarget: txtComboboxEndTimeN
-
-                anchors.fill: parent
-                KeyNavigation.tab: nextTabTarget
-                onClicked: menuCalendarEndDate.open()
-                Keys.onSpacePressed: {
-                    menuCalendarEndDate.open()
-                    needToHideFocus = false
-                }
-                Keys.onPressed: {
-                    if (event.key === settingQML.valueOfKeyEnter)
-                        needToHideFocus = true
-                }
-                onPressedChanged: needToHideFocus = false
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        needToHideFocus = false
-                }
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingTimeBox {
         id: recComboboxEndTimeN
         objectName: "recComboboxEndTimeN"
+        fieldName: "txtComboboxEndTimeN"
+        column: recNetworkContent
+        which: "end"
+        nextTabTarget: recApplyBtn
         x: recComboboxEndDateN.x + recComboboxEndDateN.width + widthScale * 10
         y: recNetworkName.txtEndDateTimeN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: recNetworkContent.daylightSavingOn()
-        color: enabled ? "#3D474C" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtComboboxEndTimeN
-            objectName: "txtComboboxEndTimeN"
-
-            property Item nextTabTarget: recApplyBtn
-            property string preValue: recNetworkContent.timeText("end")
-
-            signal keyPressed(var event)
-
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            text: recNetworkContent.timeText("end")
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            horizontalAlignment: TextInput.AlignHCenter
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 5
-            validator: RegExpValidator { regExp: recNetworkContent.timePattern }
-            KeyNavigation.tab: nextTabTarget
-            Keys.onPressed: keyPressed(event)
-            onKeyPressed: {
-                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
-                    recNetworkContent.commitTime(txtComboboxEndTimeN, "end")
-            }
-            onFocusChanged: recNetworkContent.timeFocusChanged(txtComboboxEndTimeN, "end")
-            onTextChanged: recNetworkContent.timeTextChanged(txtComboboxEndTimeN)
-        }
     }
 
     KitLabel {
