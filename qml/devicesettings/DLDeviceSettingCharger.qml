@@ -376,12 +376,11 @@ Rectangle {
                                                 height: itemLabelName.height
                                                 color: "transparent"
 
-                                                Text {
+                                                KitLabel {
                                                     objectName: "txtLabelNameCaption"
                                                     anchors.fill: parent
                                                     text: qsTr("Name Label")
-                                                    color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    verticalAlignment: Text.AlignTop
                                                 }
                                             }
 
@@ -443,12 +442,11 @@ Rectangle {
                                                 height: itemLabelName.height
                                                 color: "transparent"
 
-                                                Text {
+                                                KitLabel {
                                                     objectName: "txtVersionCaption"
                                                     anchors.fill: parent
                                                     text: qsTr("Version")
-                                                    color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    verticalAlignment: Text.AlignTop
                                                 }
                                             }
 
@@ -464,12 +462,11 @@ Rectangle {
                                                             height: heightItem
                                                             color: "transparent"
 
-                                                            Text {
+                                                            KitLabel {
                                                                 objectName: "txtModelCaption"
                                                                 anchors.fill: parent
                                                                 text: qsTr("Model:")
-                                                                color: baseTextColor
-                                                                font.pixelSize: normalFontSize
+                                                                verticalAlignment: Text.AlignTop
                                                             }
                                                         }
 
@@ -478,12 +475,11 @@ Rectangle {
                                                             height: heightItem
                                                             color: "transparent"
 
-                                                            Text {
+                                                            KitLabel {
                                                                 objectName: "txtMcuVerCaption"
                                                                 anchors.fill: parent
                                                                 text: qsTr("MCU Ver:")
-                                                                color: baseTextColor
-                                                                font.pixelSize: normalFontSize
+                                                                verticalAlignment: Text.AlignTop
                                                             }
                                                         }
                                                     }
@@ -494,12 +490,11 @@ Rectangle {
                                                             height: heightItem
                                                             color: "transparent"
 
-                                                            Text {
+                                                            KitLabel {
                                                                 objectName: "txtModelValue"
                                                                 anchors.fill: parent
                                                                 text: modelData.modelName
-                                                                color: baseTextColor
-                                                                font.pixelSize: normalFontSize
+                                                                verticalAlignment: Text.AlignTop
                                                             }
                                                         }
 
@@ -508,12 +503,11 @@ Rectangle {
                                                             height: heightItem
                                                             color: "transparent"
 
-                                                            Text {
+                                                            KitLabel {
                                                                 objectName: "txtMcuVerValue"
                                                                 anchors.fill: parent
                                                                 text: modelData.deviceMCUVer
-                                                                color: baseTextColor
-                                                                font.pixelSize: normalFontSize
+                                                                verticalAlignment: Text.AlignTop
                                                             }
                                                         }
                                                     }

@@ -56,13 +56,11 @@ Rectangle {
         border.color: dateBox.column.focusFrameShown(maCalendar)
                       ? settingQML.focusedButtonBoderColor : "white"
 
-        Text {
+        KitLabel {
             id: txtFace
             anchors.left: parent.left
             anchors.leftMargin: widthScale * 10
             y: parent.height / 2 - height / 2
-            color: baseTextColor
-            font.pixelSize: normalFontSize
             text: dateBox.date === settingQML.strBlank ? "" : dateBox.date
         }
 

@@ -1384,13 +1384,11 @@ Rectangle {
                           ? settingQML.focusedButtonBoderColor : "white"
             color: recComboboxAutoThresholdS.enabled ? "#3D474C" : "#606569"
 
-            Text {
+            KitLabel {
                 id: txtComboboxAutoThresholdS
                 anchors.left: parent.left
                 anchors.leftMargin: 10 * widthScale
                 anchors.verticalCenter: parent.verticalCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Rectangle {
