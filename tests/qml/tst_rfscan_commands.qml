@@ -54,15 +54,15 @@ SpectrallTestCase {
         d.accepted()
         // An import runs behind the busy box, once the box is drawn.
         if (dialog === "fcusImport")
-            tryVerify(function () { return !find("scanImportBusy").visible }, 2000, "the import has run")
+            tryVerify(function () { return !find(win, "scanImportBusy").visible }, 2000, "the import has run")
     }
 
     // The busy box is up before the import starts and goes when it has returned.
     function test_importBehindTheBusyBox() {
-        var busy = find("scanImportBusy")
+        var busy = find(win, "scanImportBusy")
         var shownDuringImport = null
         appController.returns = { importUserScanRunning: function () { shownDuringImport = busy.visible } }
-        var d = find("fcusImport")
+        var d = find(win, "fcusImport")
         d.files = ["file:///tmp/in/big.json"]
         d.folder = "file:///tmp/in"
         d.accepted()
