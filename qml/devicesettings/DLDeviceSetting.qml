@@ -1155,74 +1155,30 @@ Rectangle {
                 color: "transparent"
             }
 
-            TabButton {
+            DLDeviceSettingTabButton {
                 id: systemTabButton
                 objectName: "systemTabButton"
                 height: bar.height
-                font.pixelSize: normalFontSize
-                background: Rectangle {
-                    color: systemTabButton.checked ? "transparent" : "#2A373E"
-                }
-                contentItem: Label {
-                    text: systemTabButton.text
-                    font: systemTabButton.font
-                    color: systemTabButton.checked ? "#ffffff" : "#606569"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
 
-            TabButton {
+            DLDeviceSettingTabButton {
                 id: networkTabButton
                 objectName: "networkTabButton"
                 height: bar.height
-                font.pixelSize: normalFontSize
                 enabled: !(settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) > 1)
-                background: Rectangle {
-                    color: networkTabButton.checked ? "transparent" : "#2A373E"
-                    opacity: networkTabButton.enabled ? 1.0 : 0.3
-                }
-                contentItem: Label {
-                    text: networkTabButton.text
-                    font: networkTabButton.font
-                    color: networkTabButton.checked ? "#ffffff" : "#606569"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                fadedWhenDisabled: true
             }
 
-            TabButton {
+            DLDeviceSettingTabButton {
                 id: groupChannelTabButton
                 objectName: "groupChannelTabButton"
                 height: bar.height
-                font.pixelSize: normalFontSize
-                background: Rectangle {
-                    color: groupChannelTabButton.checked ? "transparent" : "#2A373E"
-                }
-                contentItem: Label {
-                    text: groupChannelTabButton.text
-                    font: groupChannelTabButton.font
-                    color: groupChannelTabButton.checked ? "#ffffff" : "#606569"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
 
-            TabButton {
+            DLDeviceSettingTabButton {
                 id: txTabButton
                 objectName: "txTabButton"
                 height: bar.height
-                font.pixelSize: normalFontSize
-                background: Rectangle {
-                    color: txTabButton.checked ? "transparent" : "#2A373E"
-                }
-                contentItem: Label {
-                    text: txTabButton.text
-                    font: txTabButton.font
-                    color: txTabButton.checked ? "#ffffff" : "#606569"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
         }
 

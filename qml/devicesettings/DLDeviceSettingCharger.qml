@@ -282,41 +282,19 @@ Rectangle {
                 color: "transparent"
             }
 
-            TabButton {
+            DLDeviceSettingTabButton {
                 id: systemTabButton
                 objectName: "systemTabButton"
                 height: parent.height
-                font.pixelSize: normalFontSize
-                background: Rectangle {
-                    color: systemTabButton.checked ? "transparent" : "#2A373E"
-                }
-                contentItem: Label {
-                    text: systemTabButton.text
-                    font: systemTabButton.font
-                    color: systemTabButton.checked ? "#ffffff" : "#606569"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
 
-            TabButton {
+            DLDeviceSettingTabButton {
                 id: networkTabButton
                 objectName: "networkTabButton"
                 height: parent.height
-                font.pixelSize: normalFontSize
                 enabled: settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) <= 1
-                background: Rectangle {
-                    objectName: "networkTabButtonBackground"
-                    color: networkTabButton.checked ? "transparent" : "#2A373E"
-                    opacity: networkTabButton.enabled ? 1.0 : 0.3
-                }
-                contentItem: Label {
-                    text: networkTabButton.text
-                    font: networkTabButton.font
-                    color: networkTabButton.checked ? "#ffffff" : "#606569"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+                fadedWhenDisabled: true
+                backgroundName: "networkTabButtonBackground"
             }
         }
 
@@ -398,12 +376,11 @@ Rectangle {
                                                 height: itemLabelName.height
                                                 color: "transparent"
 
-                                                Text {
+                                                KitLabel {
                                                     objectName: "txtLabelNameCaption"
                                                     anchors.fill: parent
                                                     text: qsTr("Name Label")
-                                                    color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    verticalAlignment: Text.AlignTop
                                                 }
                                             }
 
@@ -465,12 +442,11 @@ Rectangle {
                                                 height: itemLabelName.height
                                                 color: "transparent"
 
-                                                Text {
+                                                KitLabel {
                                                     objectName: "txtVersionCaption"
                                                     anchors.fill: parent
                                                     text: qsTr("Version")
-                                                    color: baseTextColor
-                                                    font.pixelSize: normalFontSize
+                                                    verticalAlignment: Text.AlignTop
                                                 }
                                             }
 
@@ -486,12 +462,11 @@ Rectangle {
                                                             height: heightItem
                                                             color: "transparent"
 
-                                                            Text {
+                                                            KitLabel {
                                                                 objectName: "txtModelCaption"
                                                                 anchors.fill: parent
                                                                 text: qsTr("Model:")
-                                                                color: baseTextColor
-                                                                font.pixelSize: normalFontSize
+                                                                verticalAlignment: Text.AlignTop
                                                             }
                                                         }
 
@@ -500,12 +475,11 @@ Rectangle {
                                                             height: heightItem
                                                             color: "transparent"
 
-                                                            Text {
+                                                            KitLabel {
                                                                 objectName: "txtMcuVerCaption"
                                                                 anchors.fill: parent
                                                                 text: qsTr("MCU Ver:")
-                                                                color: baseTextColor
-                                                                font.pixelSize: normalFontSize
+                                                                verticalAlignment: Text.AlignTop
                                                             }
                                                         }
                                                     }
@@ -516,12 +490,11 @@ Rectangle {
                                                             height: heightItem
                                                             color: "transparent"
 
-                                                            Text {
+                                                            KitLabel {
                                                                 objectName: "txtModelValue"
                                                                 anchors.fill: parent
                                                                 text: modelData.modelName
-                                                                color: baseTextColor
-                                                                font.pixelSize: normalFontSize
+                                                                verticalAlignment: Text.AlignTop
                                                             }
                                                         }
 
@@ -530,12 +503,11 @@ Rectangle {
                                                             height: heightItem
                                                             color: "transparent"
 
-                                                            Text {
+                                                            KitLabel {
                                                                 objectName: "txtMcuVerValue"
                                                                 anchors.fill: parent
                                                                 text: modelData.deviceMCUVer
-                                                                color: baseTextColor
-                                                                font.pixelSize: normalFontSize
+                                                                verticalAlignment: Text.AlignTop
                                                             }
                                                         }
                                                     }

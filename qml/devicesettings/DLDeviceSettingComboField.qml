@@ -56,12 +56,10 @@ Rectangle {
         border.width: 1 * widthScale
         border.color: field.frameShown ? settingQML.focusedButtonBoderColor : "white"
 
-        Text {
+        KitLabel {
             id: txtFace
             x: 10 * widthScale
             y: parent.height / 2 - height / 2
-            color: baseTextColor
-            font.pixelSize: normalFontSize
         }
 
         Rectangle {

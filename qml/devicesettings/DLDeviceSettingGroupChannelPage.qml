@@ -9,11 +9,11 @@ Item {
     objectName: "groupChannelContent"
 
     readonly property Item table: lvGroupChannel
-    readonly property var checkImages: [imgGroupChannelValue01, imgGroupChannelValue02, imgGroupChannelValue03,
-        imgGroupChannelValue04, imgGroupChannelValue05, imgGroupChannelValue06, imgGroupChannelValue07,
-        imgGroupChannelValue08, imgGroupChannelValue09, imgGroupChannelValue10, imgGroupChannelValue11,
-        imgGroupChannelValue12, imgGroupChannelValue13, imgGroupChannelValue14, imgGroupChannelValue15,
-        imgGroupChannelValue16, imgGroupChannelValue17]
+    readonly property var checkImages: [cellGroupEnable01.image, cellGroupEnable02.image, cellGroupEnable03.image,
+        cellGroupEnable04.image, cellGroupEnable05.image, cellGroupEnable06.image, cellGroupEnable07.image,
+        cellGroupEnable08.image, cellGroupEnable09.image, cellGroupEnable10.image, cellGroupEnable11.image,
+        cellGroupEnable12.image, cellGroupEnable13.image, cellGroupEnable14.image, cellGroupEnable15.image,
+        cellGroupEnable16.image, cellGroupEnable17.image]
 
     // The texts of the labels, in the language chosen.
     function changeTranslator() {
@@ -343,402 +343,113 @@ Item {
                             onSeperatorMoved: resizeGroupChannelColumn("widthChGrGroupChannelHeader", minimumWidth, movement)
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable01
+                            group: 1
                             width: widthValue01GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue01
-                                objectName: "imgGroupChannelValue01"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue01"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(1)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable02
+                            group: 2
                             width: widthValue02GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue02
-                                objectName: "imgGroupChannelValue02"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue02"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(2)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable03
+                            group: 3
                             width: widthValue03GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue03
-                                objectName: "imgGroupChannelValue03"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue03"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(3)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable04
+                            group: 4
                             width: widthValue04GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue04
-                                objectName: "imgGroupChannelValue04"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue04"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(4)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable05
+                            group: 5
                             width: widthValue05GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue05
-                                objectName: "imgGroupChannelValue05"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue05"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(5)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable06
+                            group: 6
                             width: widthValue06GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue06
-                                objectName: "imgGroupChannelValue06"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue06"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(6)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable07
+                            group: 7
                             width: widthValue07GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue07
-                                objectName: "imgGroupChannelValue07"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue07"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(7)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable08
+                            group: 8
                             width: widthValue08GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue08
-                                objectName: "imgGroupChannelValue08"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue08"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(8)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable09
+                            group: 9
                             width: widthValue09GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue09
-                                objectName: "imgGroupChannelValue09"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue09"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(9)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable10
+                            group: 10
                             width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
-
-                            Image {
-                                id: imgGroupChannelValue10
-                                objectName: "imgGroupChannelValue10"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue10"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(10)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable11
+                            group: 11
                             width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
                             visible: isLarkTable()
-
-                            Image {
-                                id: imgGroupChannelValue11
-                                objectName: "imgGroupChannelValue11"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue11"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(11)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable12
+                            group: 12
                             width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
                             visible: isLarkTable()
-
-                            Image {
-                                id: imgGroupChannelValue12
-                                objectName: "imgGroupChannelValue12"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue12"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(12)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable13
+                            group: 13
                             width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
                             visible: isLarkTable()
-
-                            Image {
-                                id: imgGroupChannelValue13
-                                objectName: "imgGroupChannelValue13"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue13"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(13)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable14
+                            group: 14
                             width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
                             visible: isLarkTable()
-
-                            Image {
-                                id: imgGroupChannelValue14
-                                objectName: "imgGroupChannelValue14"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue14"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(14)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable15
+                            group: 15
                             width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
                             visible: isLarkTable()
-
-                            Image {
-                                id: imgGroupChannelValue15
-                                objectName: "imgGroupChannelValue15"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue15"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(15)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable16
+                            group: 16
                             width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
                             visible: isLarkTable()
-
-                            Image {
-                                id: imgGroupChannelValue16
-                                objectName: "imgGroupChannelValue16"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue16"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(16)
-                            }
                         }
 
-                        Rectangle {
+                        DLDeviceSettingGroupEnableCell {
+                            id: cellGroupEnable17
+                            group: 17
                             width: widthValue10GroupChannelHeader
-                            height: parent.height
-                            color: "transparent"
                             visible: isLarkTable()
-
-                            Image {
-                                id: imgGroupChannelValue17
-                                objectName: "imgGroupChannelValue17"
-                                x: 10 * widthScale
-                                y: parent.height / 2 - height / 2
-                                height: 14 * heightScale
-                                width: height
-                                fillMode: Image.PreserveAspectFit
-                                source: ""
-                            }
-
-                            MouseArea {
-                                objectName: "maGroupChannelValue17"
-                                anchors.fill: parent
-                                onClicked: toggleGroupEnable(17)
-                            }
                         }
 
                         Rectangle {

@@ -108,6 +108,42 @@ Rectangle {
         return (modelData.deviceID == -1 && !chargerMode) ? "" : String(modelData.deviceID)
     }
 
+    // The octet fields of the address rows.
+    readonly property Item txtInIPAddress0N: recTxtInIPAddress0N.field
+    readonly property Item txtInIPAddress1N: recTxtInIPAddress1N.field
+    readonly property Item txtInIPAddress2N: recTxtInIPAddress2N.field
+    readonly property Item txtInIPAddress3N: recTxtInIPAddress3N.field
+    readonly property Item txtInSubnetMask0N: recTxtInSubnetMask0N.field
+    readonly property Item txtInSubnetMask1N: recTxtInSubnetMask1N.field
+    readonly property Item txtInSubnetMask2N: recTxtInSubnetMask2N.field
+    readonly property Item txtInSubnetMask3N: recTxtInSubnetMask3N.field
+    readonly property Item txtInGatewayAddress0N: recTxtInGatewayAddress0N.field
+    readonly property Item txtInGatewayAddress1N: recTxtInGatewayAddress1N.field
+    readonly property Item txtInGatewayAddress2N: recTxtInGatewayAddress2N.field
+    readonly property Item txtInGatewayAddress3N: recTxtInGatewayAddress3N.field
+    readonly property Item txtInMulticastIP0N: recTxtInMulticastIP0N.field
+    readonly property Item txtInMulticastIP1N: recTxtInMulticastIP1N.field
+    readonly property Item txtInMulticastIP2N: recTxtInMulticastIP2N.field
+    readonly property Item txtInMulticastIP3N: recTxtInMulticastIP3N.field
+    readonly property Item txtInServerAddress0N: recTxtInServerAddress0N.field
+    readonly property Item txtInServerAddress1N: recTxtInServerAddress1N.field
+    readonly property Item txtInServerAddress2N: recTxtInServerAddress2N.field
+    readonly property Item txtInServerAddress3N: recTxtInServerAddress3N.field
+
+    // The parts of the daylight-saving date cells.
+    readonly property QtObject menuCalendarStarDate: recComboboxStartDateN.menu
+    readonly property Item customCalendarStartDateItem: recComboboxStartDateN.calendar
+    readonly property Item txtComboboxStartDateN: recComboboxStartDateN.face
+    readonly property Item maCalendarStarDateN: recComboboxStartDateN.area
+    readonly property QtObject menuCalendarEndDate: recComboboxEndDateN.menu
+    readonly property Item customeCalendarEndDateItem: recComboboxEndDateN.calendar
+    readonly property Item txtComboboxEndDateN: recComboboxEndDateN.face
+    readonly property Item maCalendarEndDate: recComboboxEndDateN.area
+
+    // The time fields of the daylight-saving rows.
+    readonly property Item txtComboboxStartTimeN: recComboboxStartTimeN.field
+    readonly property Item txtComboboxEndTimeN: recComboboxEndTimeN.field
+
     // Address changes made by the dialog itself (mode pick, box answer)
     // are written like the user's typing.
     property bool octetProgrammatic: false
@@ -526,508 +562,184 @@ Rectangle {
         onChosen: recNetworkContent.modePicked(entry)
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInIPAddress0N
         objectName: "recTxtInIPAddress0N"
+        fieldName: "txtInIPAddress0N"
+        column: recNetworkContent
+        kind: "ip"
+        octet: 0
+        address: modelData.ipAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInIPAddress1N
         x: 0
         y: recNetworkName.txtIPAddressN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInIPAddress0N
-            objectName: "txtInIPAddress0N"
-
-            property string dataStore: modelData.ipAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInIPAddress1N
-
-            text: recNetworkContent.octetText("ip", 0, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("ip", 0)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("ip", 0, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInIPAddress1N
         objectName: "recTxtInIPAddress1N"
+        fieldName: "txtInIPAddress1N"
+        column: recNetworkContent
+        kind: "ip"
+        octet: 1
+        address: modelData.ipAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInIPAddress2N
         x: recTxtInIPAddress0N.x + recTxtInIPAddress0N.width + widthScale * 10
         y: recTxtInIPAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInIPAddress1N
-            objectName: "txtInIPAddress1N"
-
-            property string dataStore: modelData.ipAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInIPAddress2N
-
-            text: recNetworkContent.octetText("ip", 1, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("ip", 1)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("ip", 1, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInIPAddress2N
         objectName: "recTxtInIPAddress2N"
+        fieldName: "txtInIPAddress2N"
+        column: recNetworkContent
+        kind: "ip"
+        octet: 2
+        address: modelData.ipAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInIPAddress3N
         x: recTxtInIPAddress1N.x + recTxtInIPAddress1N.width + widthScale * 10
         y: recTxtInIPAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInIPAddress2N
-            objectName: "txtInIPAddress2N"
-
-            property string dataStore: modelData.ipAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInIPAddress3N
-
-            text: recNetworkContent.octetText("ip", 2, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("ip", 2)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("ip", 2, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInIPAddress3N
         objectName: "recTxtInIPAddress3N"
+        fieldName: "txtInIPAddress3N"
+        column: recNetworkContent
+        kind: "ip"
+        octet: 3
+        address: modelData.ipAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInSubnetMask0N
         x: recTxtInIPAddress2N.x + recTxtInIPAddress2N.width + widthScale * 10
         y: recTxtInIPAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInIPAddress3N
-            objectName: "txtInIPAddress3N"
-
-            property string dataStore: modelData.ipAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInSubnetMask0N
-
-            text: recNetworkContent.octetText("ip", 3, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("ip", 3)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("ip", 3, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInSubnetMask0N
         objectName: "recTxtInSubnetMask0N"
+        fieldName: "txtInSubnetMask0N"
+        column: recNetworkContent
+        kind: "mask"
+        octet: 0
+        address: modelData.ipSubnetMask
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInSubnetMask1N
         x: 0
         y: recNetworkName.txtSubnetMaskN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInSubnetMask0N
-            objectName: "txtInSubnetMask0N"
-
-            property string dataStore: modelData.ipSubnetMask
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInSubnetMask1N
-
-            text: recNetworkContent.octetText("mask", 0, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("mask", 0)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipSubnetMask
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("mask", 0, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInSubnetMask1N
         objectName: "recTxtInSubnetMask1N"
+        fieldName: "txtInSubnetMask1N"
+        column: recNetworkContent
+        kind: "mask"
+        octet: 1
+        address: modelData.ipSubnetMask
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInSubnetMask2N
         x: recTxtInSubnetMask0N.x + recTxtInSubnetMask0N.width + widthScale * 10
         y: recTxtInSubnetMask0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInSubnetMask1N
-            objectName: "txtInSubnetMask1N"
-
-            property string dataStore: modelData.ipSubnetMask
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInSubnetMask2N
-
-            text: recNetworkContent.octetText("mask", 1, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("mask", 1)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipSubnetMask
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("mask", 1, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInSubnetMask2N
         objectName: "recTxtInSubnetMask2N"
+        fieldName: "txtInSubnetMask2N"
+        column: recNetworkContent
+        kind: "mask"
+        octet: 2
+        address: modelData.ipSubnetMask
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInSubnetMask3N
         x: recTxtInSubnetMask1N.x + recTxtInSubnetMask1N.width + widthScale * 10
         y: recTxtInSubnetMask0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInSubnetMask2N
-            objectName: "txtInSubnetMask2N"
-
-            property string dataStore: modelData.ipSubnetMask
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInSubnetMask3N
-
-            text: recNetworkContent.octetText("mask", 2, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("mask", 2)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipSubnetMask
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("mask", 2, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInSubnetMask3N
         objectName: "recTxtInSubnetMask3N"
+        fieldName: "txtInSubnetMask3N"
+        column: recNetworkContent
+        kind: "mask"
+        octet: 3
+        address: modelData.ipSubnetMask
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInGatewayAddress0N
         x: recTxtInSubnetMask2N.x + recTxtInSubnetMask2N.width + widthScale * 10
         y: recTxtInSubnetMask0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInSubnetMask3N
-            objectName: "txtInSubnetMask3N"
-
-            property string dataStore: modelData.ipSubnetMask
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInGatewayAddress0N
-
-            text: recNetworkContent.octetText("mask", 3, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("mask", 3)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipSubnetMask
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("mask", 3, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInGatewayAddress0N
         objectName: "recTxtInGatewayAddress0N"
+        fieldName: "txtInGatewayAddress0N"
+        column: recNetworkContent
+        kind: "gw"
+        octet: 0
+        address: modelData.ipGatewayAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInGatewayAddress1N
         x: 0
         y: recNetworkName.txtGatewayAddressN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInGatewayAddress0N
-            objectName: "txtInGatewayAddress0N"
-
-            property string dataStore: modelData.ipGatewayAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInGatewayAddress1N
-
-            text: recNetworkContent.octetText("gw", 0, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("gw", 0)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipGatewayAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("gw", 0, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInGatewayAddress1N
         objectName: "recTxtInGatewayAddress1N"
+        fieldName: "txtInGatewayAddress1N"
+        column: recNetworkContent
+        kind: "gw"
+        octet: 1
+        address: modelData.ipGatewayAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInGatewayAddress2N
         x: recTxtInGatewayAddress0N.x + recTxtInGatewayAddress0N.width + widthScale * 10
         y: recTxtInGatewayAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInGatewayAddress1N
-            objectName: "txtInGatewayAddress1N"
-
-            property string dataStore: modelData.ipGatewayAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInGatewayAddress2N
-
-            text: recNetworkContent.octetText("gw", 1, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("gw", 1)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipGatewayAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("gw", 1, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInGatewayAddress2N
         objectName: "recTxtInGatewayAddress2N"
+        fieldName: "txtInGatewayAddress2N"
+        column: recNetworkContent
+        kind: "gw"
+        octet: 2
+        address: modelData.ipGatewayAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInGatewayAddress3N
         x: recTxtInGatewayAddress1N.x + recTxtInGatewayAddress1N.width + widthScale * 10
         y: recTxtInGatewayAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInGatewayAddress2N
-            objectName: "txtInGatewayAddress2N"
-
-            property string dataStore: modelData.ipGatewayAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInGatewayAddress3N
-
-            text: recNetworkContent.octetText("gw", 2, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("gw", 2)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipGatewayAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("gw", 2, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInGatewayAddress3N
         objectName: "recTxtInGatewayAddress3N"
+        fieldName: "txtInGatewayAddress3N"
+        column: recNetworkContent
+        kind: "gw"
+        octet: 3
+        address: modelData.ipGatewayAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInPortNumberN
         x: recTxtInGatewayAddress2N.x + recTxtInGatewayAddress2N.width + widthScale * 10
         y: recTxtInGatewayAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInGatewayAddress3N
-            objectName: "txtInGatewayAddress3N"
-
-            property string dataStore: modelData.ipGatewayAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInPortNumberN
-
-            text: recNetworkContent.octetText("gw", 3, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("gw", 3)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ipGatewayAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("gw", 3, stringData, dataStore, true)
-            }
-        }
     }
 
     Rectangle {
@@ -1179,172 +891,64 @@ Rectangle {
         onChosen: recNetworkContent.choicePicked()
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInMulticastIP0N
         objectName: "recTxtInMulticastIP0N"
+        fieldName: "txtInMulticastIP0N"
+        column: recNetworkContent
+        kind: "mc"
+        octet: 0
+        address: modelData.remoteMulticastIPAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInMulticastIP1N
         x: 0
         y: recNetworkName.txtMulticastIPAddressN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.remoteNotification === true
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInMulticastIP0N
-            objectName: "txtInMulticastIP0N"
-
-            property string dataStore: modelData.remoteMulticastIPAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInMulticastIP1N
-
-            text: recNetworkContent.octetText("mc", 0, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("mc", 0)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.remoteMulticastIPAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("mc", 0, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInMulticastIP1N
         objectName: "recTxtInMulticastIP1N"
+        fieldName: "txtInMulticastIP1N"
+        column: recNetworkContent
+        kind: "mc"
+        octet: 1
+        address: modelData.remoteMulticastIPAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInMulticastIP2N
         x: recTxtInMulticastIP0N.x + recTxtInMulticastIP0N.width + widthScale * 10
         y: recTxtInMulticastIP0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.remoteNotification === true
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInMulticastIP1N
-            objectName: "txtInMulticastIP1N"
-
-            property string dataStore: modelData.remoteMulticastIPAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInMulticastIP2N
-
-            text: recNetworkContent.octetText("mc", 1, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("mc", 1)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.remoteMulticastIPAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("mc", 1, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInMulticastIP2N
         objectName: "recTxtInMulticastIP2N"
+        fieldName: "txtInMulticastIP2N"
+        column: recNetworkContent
+        kind: "mc"
+        octet: 2
+        address: modelData.remoteMulticastIPAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInMulticastIP3N
         x: recTxtInMulticastIP1N.x + recTxtInMulticastIP1N.width + widthScale * 10
         y: recTxtInMulticastIP0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.remoteNotification === true
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInMulticastIP2N
-            objectName: "txtInMulticastIP2N"
-
-            property string dataStore: modelData.remoteMulticastIPAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInMulticastIP3N
-
-            text: recNetworkContent.octetText("mc", 2, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("mc", 2)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.remoteMulticastIPAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("mc", 2, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInMulticastIP3N
         objectName: "recTxtInMulticastIP3N"
+        fieldName: "txtInMulticastIP3N"
+        column: recNetworkContent
+        kind: "mc"
+        octet: 3
+        address: modelData.remoteMulticastIPAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInMulticastPortN
         x: recTxtInMulticastIP2N.x + recTxtInMulticastIP2N.width + widthScale * 10
         y: recTxtInMulticastIP0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.remoteNotification === true
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInMulticastIP3N
-            objectName: "txtInMulticastIP3N"
-
-            property string dataStore: modelData.remoteMulticastIPAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInMulticastPortN
-
-            text: recNetworkContent.octetText("mc", 3, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("mc", 3)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.remoteMulticastIPAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("mc", 3, stringData, dataStore, true)
-            }
-        }
     }
 
     Rectangle {
@@ -1467,172 +1071,64 @@ Rectangle {
         onChosen: recNetworkContent.choicePicked()
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInServerAddress0N
         objectName: "recTxtInServerAddress0N"
+        fieldName: "txtInServerAddress0N"
+        column: recNetworkContent
+        kind: "srv"
+        octet: 0
+        address: modelData.ntpServerAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInServerAddress1N
         x: 0
         y: recNetworkName.txtServerAddressN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ntpEnable === true
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInServerAddress0N
-            objectName: "txtInServerAddress0N"
-
-            property string dataStore: modelData.ntpServerAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInServerAddress1N
-
-            text: recNetworkContent.octetText("srv", 0, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("srv", 0)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ntpServerAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("srv", 0, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInServerAddress1N
         objectName: "recTxtInServerAddress1N"
+        fieldName: "txtInServerAddress1N"
+        column: recNetworkContent
+        kind: "srv"
+        octet: 1
+        address: modelData.ntpServerAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInServerAddress2N
         x: recTxtInServerAddress0N.x + recTxtInServerAddress0N.width + widthScale * 10
         y: recTxtInServerAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ntpEnable === true
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInServerAddress1N
-            objectName: "txtInServerAddress1N"
-
-            property string dataStore: modelData.ntpServerAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInServerAddress2N
-
-            text: recNetworkContent.octetText("srv", 1, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("srv", 1)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ntpServerAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("srv", 1, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInServerAddress2N
         objectName: "recTxtInServerAddress2N"
+        fieldName: "txtInServerAddress2N"
+        column: recNetworkContent
+        kind: "srv"
+        octet: 2
+        address: modelData.ntpServerAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInServerAddress3N
         x: recTxtInServerAddress1N.x + recTxtInServerAddress1N.width + widthScale * 10
         y: recTxtInServerAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ntpEnable === true
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInServerAddress2N
-            objectName: "txtInServerAddress2N"
-
-            property string dataStore: modelData.ntpServerAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInServerAddress3N
-
-            text: recNetworkContent.octetText("srv", 2, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("srv", 2)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ntpServerAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("srv", 2, stringData, dataStore, true)
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingOctetBox {
         id: recTxtInServerAddress3N
         objectName: "recTxtInServerAddress3N"
+        fieldName: "txtInServerAddress3N"
+        column: recNetworkContent
+        kind: "srv"
+        octet: 3
+        address: modelData.ntpServerAddress
+        reread: isChangeInfoNetwork
+        nextTabTarget: txtInNTPPortNumberN
         x: recTxtInServerAddress2N.x + recTxtInServerAddress2N.width + widthScale * 10
         y: recTxtInServerAddress0N.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ntpEnable === true
-        color: enabled ? "transparent" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtInServerAddress3N
-            objectName: "txtInServerAddress3N"
-
-            property string dataStore: modelData.ntpServerAddress
-            property var stringData: dataStore.split(".")
-            property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string prevValue: "0"
-            property Item nextTabTarget: txtInNTPPortNumberN
-
-            text: recNetworkContent.octetText("srv", 3, stringData, dataStore, false)
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 3
-            validator: RegExpValidator { regExp: /[0-9]+/ }
-            KeyNavigation.tab: nextTabTarget
-            onTextChanged: recNetworkContent.octetCheck("srv", 3)
-            onCheckChangeInfoNetworkChanged: {
-                dataStore = modelData.ntpServerAddress
-                stringData = dataStore.split(".")
-                text = recNetworkContent.octetText("srv", 3, stringData, dataStore, true)
-            }
-        }
     }
 
     Rectangle {
@@ -1724,274 +1220,62 @@ Rectangle {
     // The daylight-saving start and end rows: a date cell that drops a
     // calendar and a time field beside it. They work only while the time
     // server and daylight saving are both on.
-    Rectangle {
+    DLDeviceSettingDateBox {
         id: recComboboxStartDateN
         objectName: "recComboboxStartDateN"
+        menuName: "menuCalendarStarDate"
+        calendarName: "customCalendarStartDateItem"
+        displayName: "recDisplayStartDateN"
+        faceName: "txtComboboxStartDateN"
+        areaName: "maCalendarStarDateN"
+        column: recNetworkContent
+        which: "start"
+        date: modelData.ntpStartDate
+        nextTabTarget: txtComboboxStartTimeN
         x: 0
         y: recNetworkName.txtStartDateTimeN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
         enabled: recNetworkContent.daylightSavingOn()
-        color: enabled ? "transparent" : "#606569"
-
-        Menu {
-            id: menuCalendarStarDate
-            objectName: "menuCalendarStarDate"
-            x: 0
-            y: recDisplayStartDateN.height
-            width: widthScale * 200
-            height: heightScale * 200
-            background: Rectangle {
-                color: baseTextColor
-            }
-            contentItem: CustomCalendar {
-                id: customCalendarStartDateItem
-                objectName: "customCalendarStartDateItem"
-                onCalendarClicked: recNetworkContent.datePicked("start")
-            }
-            onOpened: customCalendarStartDateItem.baseCalendar.forceActiveFocus()
-        }
-
-        Rectangle {
-            id: recDisplayStartDateN
-            objectName: "recDisplayStartDateN"
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: recNetworkContent.daylightSavingOn() ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.focusFrameShown(maCalendarStarDateN)
-                          ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxStartDateN
-                objectName: "txtComboboxStartDateN"
-                anchors.left: parent.left
-                anchors.leftMargin: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                text: modelData.ntpStartDate === settingQML.strBlank ? "" : modelData.ntpStartDate
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-
-            MouseArea {
-                id: maCalendarStarDateN
-                objectName: "maCalendarStarDateN"
-
-                property bool needToHideFocus: false
-                property Item nextTabTarget: txtComboboxStartTimeN
-
-                anchors.fill: parent
-                KeyNavigation.tab: nextTabTarget
-                onClicked: menuCalendarStarDate.open()
-                Keys.onSpacePressed: {
-                    menuCalendarStarDate.open()
-                    needToHideFocus = false
-                }
-                Keys.onPressed: {
-                    if (event.key === settingQML.valueOfKeyEnter)
-                        needToHideFocus = true
-                }
-                onPressedChanged: needToHideFocus = false
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        needToHideFocus = false
-                }
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingTimeBox {
         id: recComboboxStartTimeN
         objectName: "recComboboxStartTimeN"
+        fieldName: "txtComboboxStartTimeN"
+        column: recNetworkContent
+        which: "start"
+        nextTabTarget: maCalendarEndDate
         x: recComboboxStartDateN.x + recComboboxStartDateN.width + widthScale * 10
         y: recNetworkName.txtStartDateTimeN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: recNetworkContent.daylightSavingOn()
-        color: enabled ? "#3D474C" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtComboboxStartTimeN
-            objectName: "txtComboboxStartTimeN"
-
-            property Item nextTabTarget: maCalendarEndDate
-            property string preValue: recNetworkContent.timeText("start")
-
-            signal keyPressed(var event)
-
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            text: recNetworkContent.timeText("start")
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            horizontalAlignment: TextInput.AlignHCenter
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 5
-            validator: RegExpValidator { regExp: recNetworkContent.timePattern }
-            KeyNavigation.tab: nextTabTarget
-            Keys.onPressed: keyPressed(event)
-            onKeyPressed: {
-                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
-                    recNetworkContent.commitTime(txtComboboxStartTimeN, "start")
-            }
-            onFocusChanged: recNetworkContent.timeFocusChanged(txtComboboxStartTimeN, "start")
-            onTextChanged: recNetworkContent.timeTextChanged(txtComboboxStartTimeN)
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingDateBox {
         id: recComboboxEndDateN
         objectName: "recComboboxEndDateN"
+        menuName: "menuCalendarEndDate"
+        calendarName: "customeCalendarEndDateItem"
+        displayName: "recDisplayEndDateN"
+        faceName: "txtComboboxEndDateN"
+        areaName: "maCalendarEndDate"
+        column: recNetworkContent
+        which: "end"
+        date: modelData.ntpEndDate
+        nextTabTarget: txtComboboxEndTimeN
         x: 0
         y: recNetworkName.txtEndDateTimeN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
         enabled: recNetworkContent.daylightSavingOn()
-        color: enabled ? "transparent" : "#606569"
-
-        Menu {
-            id: menuCalendarEndDate
-            objectName: "menuCalendarEndDate"
-            x: 0
-            y: recDisplayEndDateN.height
-            width: widthScale * 200
-            height: heightScale * 200
-            background: Rectangle {
-                color: baseTextColor
-            }
-            contentItem: CustomCalendar {
-                id: customeCalendarEndDateItem
-                objectName: "customeCalendarEndDateItem"
-                onCalendarClicked: recNetworkContent.datePicked("end")
-            }
-            onOpened: customeCalendarEndDateItem.baseCalendar.forceActiveFocus()
-        }
-
-        Rectangle {
-            id: recDisplayEndDateN
-            objectName: "recDisplayEndDateN"
-            width: parent.width
-            height: parent.height
-            radius: widthScale * 2
-            color: recNetworkContent.daylightSavingOn() ? "#3D474C" : "#606569"
-            border.width: widthScale * 1
-            border.color: recNetworkContent.focusFrameShown(maCalendarEndDate)
-                          ? settingQML.focusedButtonBoderColor : "white"
-
-            Text {
-                id: txtComboboxEndDateN
-                objectName: "txtComboboxEndDateN"
-                anchors.left: parent.left
-                anchors.leftMargin: widthScale * 10
-                y: parent.height / 2 - height / 2
-                color: baseTextColor
-                font.pixelSize: normalFontSize
-                text: modelData.ntpEndDate === settingQML.strBlank ? "" : modelData.ntpEndDate
-            }
-
-            Rectangle {
-                anchors.right: parent.right
-                width: widthScale * 20
-                height: parent.height
-                radius: widthScale * 2
-                color: "transparent"
-
-                Image {
-                    source: "qrc:/resource/Open_Unit.png"
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-
-            MouseArea {
-                id: maCalendarEndDate
-                objectName: "maCalendarEndDate"
-
-                property bool needToHideFocus: false
-                property Item nextTabTarget: txtComboboxEndTimeN
-
-                anchors.fill: parent
-                KeyNavigation.tab: nextTabTarget
-                onClicked: menuCalendarEndDate.open()
-                Keys.onSpacePressed: {
-                    menuCalendarEndDate.open()
-                    needToHideFocus = false
-                }
-                Keys.onPressed: {
-                    if (event.key === settingQML.valueOfKeyEnter)
-                        needToHideFocus = true
-                }
-                onPressedChanged: needToHideFocus = false
-                onActiveFocusChanged: {
-                    if (!activeFocus)
-                        needToHideFocus = false
-                }
-            }
-        }
     }
 
-    Rectangle {
+    DLDeviceSettingTimeBox {
         id: recComboboxEndTimeN
         objectName: "recComboboxEndTimeN"
+        fieldName: "txtComboboxEndTimeN"
+        column: recNetworkContent
+        which: "end"
+        nextTabTarget: recApplyBtn
         x: recComboboxEndDateN.x + recComboboxEndDateN.width + widthScale * 10
         y: recNetworkName.txtEndDateTimeN.y
-        width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: recNetworkContent.daylightSavingOn()
-        color: enabled ? "#3D474C" : "#606569"
-
-        CustomGiveFocusOnCompleteTextInput {
-            id: txtComboboxEndTimeN
-            objectName: "txtComboboxEndTimeN"
-
-            property Item nextTabTarget: recApplyBtn
-            property string preValue: recNetworkContent.timeText("end")
-
-            signal keyPressed(var event)
-
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            text: recNetworkContent.timeText("end")
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-            horizontalAlignment: TextInput.AlignHCenter
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 5
-            validator: RegExpValidator { regExp: recNetworkContent.timePattern }
-            KeyNavigation.tab: nextTabTarget
-            Keys.onPressed: keyPressed(event)
-            onKeyPressed: {
-                if (event.key === settingQML.valueOfKeyEnter || event.key === settingQML.valueOfKeyTab)
-                    recNetworkContent.commitTime(txtComboboxEndTimeN, "end")
-            }
-            onFocusChanged: recNetworkContent.timeFocusChanged(txtComboboxEndTimeN, "end")
-            onTextChanged: recNetworkContent.timeTextChanged(txtComboboxEndTimeN)
-        }
     }
 
     KitLabel {

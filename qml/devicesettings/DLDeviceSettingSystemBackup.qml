@@ -452,15 +452,7 @@ Item {
             onCheckChangeInfoSystemChanged: text = rxContentItem.channelFace(rxContentItem.newGroupBK)
         }
 
-        Image {
-            source: "qrc:/resource/Open_Unit.png"
-            height: parent.height / 3 + 3 * heightScale
-            width: height
-            anchors.right: parent.right
-            anchors.rightMargin: 4 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
-        }
+        DLDeviceSettingOpenMark {}
 
         MouseArea {
             anchors.fill: parent
@@ -598,15 +590,7 @@ Item {
             onCheckChangeInfoSystemChanged: text = rxContentItem.channelFace(rxContentItem.channelBK)
         }
 
-        Image {
-            source: "qrc:/resource/Open_Unit.png"
-            height: parent.height / 3 + 3 * heightScale
-            width: height
-            anchors.right: parent.right
-            anchors.rightMargin: 4 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
-        }
+        DLDeviceSettingOpenMark {}
 
         MouseArea {
             anchors.fill: parent

@@ -741,15 +741,7 @@ Rectangle {
             text: rxContentItem.groupFace(rxContentItem.group)
         }
 
-        Image {
-            source: "qrc:/resource/Open_Unit.png"
-            height: parent.height / 3 + 3 * heightScale
-            width: height
-            anchors.right: parent.right
-            anchors.rightMargin: 4 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
-        }
+        DLDeviceSettingOpenMark {}
 
         MouseArea {
             anchors.fill: parent
@@ -894,15 +886,7 @@ Rectangle {
             }
         }
 
-        Image {
-            source: "qrc:/resource/Open_Unit.png"
-            height: parent.height / 3 + 3 * heightScale
-            width: height
-            anchors.right: parent.right
-            anchors.rightMargin: 4 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            fillMode: Image.PreserveAspectFit
-        }
+        DLDeviceSettingOpenMark {}
 
         MouseArea {
             anchors.fill: parent
@@ -1384,13 +1368,11 @@ Rectangle {
                           ? settingQML.focusedButtonBoderColor : "white"
             color: recComboboxAutoThresholdS.enabled ? "#3D474C" : "#606569"
 
-            Text {
+            KitLabel {
                 id: txtComboboxAutoThresholdS
                 anchors.left: parent.left
                 anchors.leftMargin: 10 * widthScale
                 anchors.verticalCenter: parent.verticalCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
 
             Rectangle {

@@ -196,13 +196,13 @@ Item {
                                 property real widthControl: widthScale * 150
                                 property Item cbbFrequencyTXProperty: cbbFrequencyTX
                                 property Item cbbChannelNameTXProperty: cbbChannelNameTX
-                                property Item cbbMicInstTXProperty: cbbMicInstTX
-                                property Item cbbRFPowerTXProperty: cbbRFPowerTX
-                                property Item cbbGainTXProperty: cbbGainTX
-                                property Item cbbSensTXProperty: cbbSensTX
-                                property Item cbbHPFTXProperty: cbbHPFTX
-                                property Item cbbLockTXProperty: cbbLockTX
-                                property Item cbbBatteryTXProperty: cbbBatteryTX
+                                property Item cbbMicInstTXProperty: recComboboxMicInstTX.combo
+                                property Item cbbRFPowerTXProperty: recComboboxRFPowerT.combo
+                                property Item cbbGainTXProperty: recComboboxGainT.combo
+                                property Item cbbSensTXProperty: recComboboxSensT.combo
+                                property Item cbbHPFTXProperty: recComboboxHPFT.combo
+                                property Item cbbLockTXProperty: recComboboxLockT.combo
+                                property Item cbbBatteryTXProperty: recComboboxBatteryT.combo
 
                                 color: "transparent"
                                 width: recTxtxContent.width / 2
@@ -384,474 +384,126 @@ Item {
                 }
             }
 
-            Rectangle {
+            DLDeviceSettingComboField {
                 id: recComboboxMicInstTX
                 objectName: "recComboboxMicInstTX"
-                color: "transparent"
+                comboName: "cbbMicInstTX"
+                faceName: "txtComboboxMicInstTX"
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtMicInstT.y
                 enabled: infoDefaultMicInstTX !== ""
                 visible: isserialmode === settingQML.deviceLarkSeries
-
-                CustomComboboxToMenu {
-                    id: cbbMicInstTX
-                    objectName: "cbbMicInstTX"
-                    property Item nextTabTarget: parent
-                    width: parent.width
-                    height: parent.height
-                    model: infoDefaultMicInstTX
-                    currentIndex: modelData.micInstTx
-                    KeyNavigation.tab: nextTabTarget
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentTextChanged: {
-                        txtComboboxMicInstTX.text = currentText
-                        modelData.micInstTx = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbMicInstTX.activeFocus && !cbbMicInstTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    Text {
-                        id: txtComboboxMicInstTX
-                        objectName: "txtComboboxMicInstTX"
-                        anchors.left: parent.left
-                        anchors.leftMargin: widthScale * 10
-                        y: parent.height / 2 - height / 2
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-
-                    Rectangle {
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                model: infoDefaultMicInstTX
+                currentIndex: modelData.micInstTx
+                onPicked: {
+                    modelData.micInstTx = entry
+                    needApplyTx = true
                 }
             }
 
-            Rectangle {
+            DLDeviceSettingComboField {
                 id: recComboboxRFPowerT
                 objectName: "recComboboxRFPowerT"
-                color: "transparent"
+                comboName: "cbbRFPowerTX"
+                faceName: "txtComboboxRFPowerT"
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtRFPowerT.y
                 enabled: infoDefaultRFPowerTX !== ""
-
-                CustomComboboxToMenu {
-                    id: cbbRFPowerTX
-                    objectName: "cbbRFPowerTX"
-                    property Item nextTabTarget: parent
-                    width: parent.width
-                    height: parent.height
-                    model: infoDefaultRFPowerTX
-                    currentIndex: modelData.rfPower
-                    KeyNavigation.tab: nextTabTarget
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentTextChanged: {
-                        txtComboboxRFPowerT.text = currentText
-                        modelData.rfPower = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbRFPowerTX.activeFocus && !cbbRFPowerTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    Text {
-                        id: txtComboboxRFPowerT
-                        objectName: "txtComboboxRFPowerT"
-                        anchors.left: parent.left
-                        anchors.leftMargin: widthScale * 10
-                        y: parent.height / 2 - height / 2
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                            text: modelData.rfPower === settingQML.blankValueInt ? "" : modelData.rfPower
-                    }
-
-                    Rectangle {
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                model: infoDefaultRFPowerTX
+                currentIndex: modelData.rfPower
+                face.text: modelData.rfPower === settingQML.blankValueInt ? "" : modelData.rfPower
+                onPicked: {
+                    modelData.rfPower = entry
+                    needApplyTx = true
                 }
             }
 
-            Rectangle {
+            DLDeviceSettingComboField {
                 id: recComboboxGainT
                 objectName: "recComboboxGainT"
-                color: "transparent"
+                comboName: "cbbGainTX"
+                faceName: "txtComboboxGainT"
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtGainT.y
                 enabled: infoDefaultGainTX !== ""
-
-                CustomComboboxToMenu {
-                    id: cbbGainTX
-                    objectName: "cbbGainTX"
-                    property Item nextTabTarget: parent
-                    width: parent.width
-                    height: parent.height
-                    model: infoDefaultGainTX
-                    currentIndex: modelData.gain
-                    KeyNavigation.tab: nextTabTarget
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentTextChanged: {
-                        txtComboboxGainT.text = currentText === settingQML.noChangeData ? currentText : currentText + "dB"
-                        modelData.gain = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbGainTX.activeFocus && !cbbGainTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    Text {
-                        id: txtComboboxGainT
-                        objectName: "txtComboboxGainT"
-                        anchors.left: parent.left
-                        anchors.leftMargin: widthScale * 10
-                        y: parent.height / 2 - height / 2
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-
-                    Rectangle {
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                model: infoDefaultGainTX
+                currentIndex: modelData.gain
+                faceFollows: false
+                onPicked: {
+                    face.text = recComboboxGainT.combo.currentText === settingQML.noChangeData ? recComboboxGainT.combo.currentText : recComboboxGainT.combo.currentText + "dB"
+                    modelData.gain = entry
+                    needApplyTx = true
                 }
             }
 
-            Rectangle {
+            DLDeviceSettingComboField {
                 id: recComboboxSensT
                 objectName: "recComboboxSensT"
-                color: "transparent"
+                comboName: "cbbSensTX"
+                faceName: "txtComboboxSensT"
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtSensT.y
                 enabled: infoDefaultSensTX !== ""
-
-                CustomComboboxToMenu {
-                    id: cbbSensTX
-                    objectName: "cbbSensTX"
-                    property Item nextTabTarget: parent
-                    width: parent.width
-                    height: parent.height
-                    model: infoDefaultSensTX
-                    currentIndex: modelData.sens
-                    KeyNavigation.tab: nextTabTarget
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentTextChanged: {
-                        txtComboboxSensT.text = currentText
-                        modelData.sens = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbSensTX.activeFocus && !cbbSensTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    Text {
-                        id: txtComboboxSensT
-                        objectName: "txtComboboxSensT"
-                        anchors.left: parent.left
-                        anchors.leftMargin: widthScale * 10
-                        y: parent.height / 2 - height / 2
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-
-                    Rectangle {
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                model: infoDefaultSensTX
+                currentIndex: modelData.sens
+                onPicked: {
+                    modelData.sens = entry
+                    needApplyTx = true
                 }
             }
 
-            Rectangle {
+            DLDeviceSettingComboField {
                 id: recComboboxHPFT
                 objectName: "recComboboxHPFT"
-                color: "transparent"
+                comboName: "cbbHPFTX"
+                faceName: "txtComboboxHPFT"
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtHPFT.y
                 enabled: infoDefaultHPFTX !== ""
-
-                CustomComboboxToMenu {
-                    id: cbbHPFTX
-                    objectName: "cbbHPFTX"
-                    property Item nextTabTarget: parent
-                    width: parent.width
-                    height: parent.height
-                    model: infoDefaultHPFTX
-                    currentIndex: modelData.hpf
-                    KeyNavigation.tab: nextTabTarget
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentTextChanged: {
-                        txtComboboxHPFT.text = currentText
-                        modelData.hpf = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbHPFTX.activeFocus && !cbbHPFTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    Text {
-                        id: txtComboboxHPFT
-                        objectName: "txtComboboxHPFT"
-                        anchors.left: parent.left
-                        anchors.leftMargin: widthScale * 10
-                        y: parent.height / 2 - height / 2
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-
-                    Rectangle {
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                model: infoDefaultHPFTX
+                currentIndex: modelData.hpf
+                onPicked: {
+                    modelData.hpf = entry
+                    needApplyTx = true
                 }
             }
 
-            Rectangle {
+            DLDeviceSettingComboField {
                 id: recComboboxLockT
                 objectName: "recComboboxLockT"
-                color: "transparent"
+                comboName: "cbbLockTX"
+                faceName: "txtComboboxLockT"
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtLockT.y
                 enabled: infoDefaultLockTX !== ""
-
-                CustomComboboxToMenu {
-                    id: cbbLockTX
-                    objectName: "cbbLockTX"
-                    property Item nextTabTarget: parent
-                    width: parent.width
-                    height: parent.height
-                    model: infoDefaultLockTX
-                    currentIndex: modelData.lock
-                    KeyNavigation.tab: nextTabTarget
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentTextChanged: {
-                        txtComboboxLockT.text = currentText
-                        modelData.lock = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbLockTX.activeFocus && !cbbLockTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    Text {
-                        id: txtComboboxLockT
-                        objectName: "txtComboboxLockT"
-                        anchors.left: parent.left
-                        anchors.leftMargin: widthScale * 10
-                        y: parent.height / 2 - height / 2
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-
-                    Rectangle {
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                model: infoDefaultLockTX
+                currentIndex: modelData.lock
+                onPicked: {
+                    modelData.lock = entry
+                    needApplyTx = true
                 }
             }
 
-            Rectangle {
+            DLDeviceSettingComboField {
                 id: recComboboxBatteryT
                 objectName: "recComboboxBatteryT"
-                color: "transparent"
+                comboName: "cbbBatteryTX"
+                faceName: "txtComboboxBatteryT"
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtBatteryT.y
                 enabled: infoDefaultBatteryTX !== ""
-
-                CustomComboboxToMenu {
-                    id: cbbBatteryTX
-                    objectName: "cbbBatteryTX"
-                    property Item nextTabTarget: parent
-                    width: parent.width
-                    height: parent.height
-                    model: infoDefaultBatteryTX
-                    currentIndex: modelData.battery
-                    KeyNavigation.tab: nextTabTarget
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentTextChanged: {
-                        txtComboboxBatteryT.text = currentText
-                        modelData.battery = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbBatteryTX.activeFocus && !cbbBatteryTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    Text {
-                        id: txtComboboxBatteryT
-                        objectName: "txtComboboxBatteryT"
-                        anchors.left: parent.left
-                        anchors.leftMargin: widthScale * 10
-                        y: parent.height / 2 - height / 2
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                    }
-
-                    Rectangle {
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                model: infoDefaultBatteryTX
+                currentIndex: modelData.battery
+                onPicked: {
+                    modelData.battery = entry
+                    needApplyTx = true
                 }
             }
                             }

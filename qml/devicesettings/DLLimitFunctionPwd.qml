@@ -188,12 +188,10 @@ Rectangle {
                 border.color: "white"
                 border.width: 1 * widthScale
 
-                Text {
+                KitLabel {
                     id: txtInputPWDOk
                     anchors.centerIn: parent
                     text: subInputPWDOk
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
 
                 MouseArea {
@@ -223,12 +221,10 @@ Rectangle {
                 border.color: "white"
                 border.width: 1 * widthScale
 
-                Text {
+                KitLabel {
                     id: txtInputPWDCancel
                     anchors.centerIn: parent
                     text: subInputPWDCancel
-                    color: baseTextColor
-                    font.pixelSize: normalFontSize
                 }
 
                 MouseArea {

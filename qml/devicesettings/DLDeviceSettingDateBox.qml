@@ -1,0 +1,107 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A date cell of the Network column's daylight-saving rows: the date shown
+// in a frame that drops a calendar. The column stores the picked day
+// (datePicked) and decides when the cell works.
+Rectangle {
+    id: dateBox
+
+    // The column that owns the row (recNetworkContent).
+    property Item column
+    // "start" or "end", handed to the column's datePicked().
+    property string which
+    // The record's date ("M/D"), blank shown empty.
+    property string date
+    property Item nextTabTarget
+
+    // The inner parts, reached by the column and by findChild under their names.
+    readonly property alias menu: menuCalendar
+    readonly property alias calendar: calendarItem
+    readonly property alias face: txtFace
+    readonly property alias area: maCalendar
+    property alias menuName: menuCalendar.objectName
+    property alias calendarName: calendarItem.objectName
+    property alias displayName: recDisplay.objectName
+    property alias faceName: txtFace.objectName
+    property alias areaName: maCalendar.objectName
+
+    width: column.controlWidth
+    height: heightItem
+    color: enabled ? "transparent" : "#606569"
+
+    Menu {
+        id: menuCalendar
+        x: 0
+        y: recDisplay.height
+        width: widthScale * 200
+        height: heightScale * 200
+        background: Rectangle {
+            color: baseTextColor
+        }
+        contentItem: CustomCalendar {
+            id: calendarItem
+            onCalendarClicked: dateBox.column.datePicked(dateBox.which)
+        }
+        onOpened: calendarItem.baseCalendar.forceActiveFocus()
+    }
+
+    Rectangle {
+        id: recDisplay
+        width: parent.width
+        height: parent.height
+        radius: widthScale * 2
+        color: dateBox.column.daylightSavingOn() ? "#3D474C" : "#606569"
+        border.width: widthScale * 1
+        border.color: dateBox.column.focusFrameShown(maCalendar)
+                      ? settingQML.focusedButtonBoderColor : "white"
+
+        KitLabel {
+            id: txtFace
+            anchors.left: parent.left
+            anchors.leftMargin: widthScale * 10
+            y: parent.height / 2 - height / 2
+            text: dateBox.date === settingQML.strBlank ? "" : dateBox.date
+        }
+
+        Rectangle {
+            anchors.right: parent.right
+            width: widthScale * 20
+            height: parent.height
+            radius: widthScale * 2
+            color: "transparent"
+
+            Image {
+                source: "qrc:/resource/Open_Unit.png"
+                width: parent.width / 2
+                height: width
+                anchors.centerIn: parent
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+
+        MouseArea {
+            id: maCalendar
+
+            property bool needToHideFocus: false
+            property Item nextTabTarget: dateBox.nextTabTarget
+
+            anchors.fill: parent
+            KeyNavigation.tab: nextTabTarget
+            onClicked: menuCalendar.open()
+            Keys.onSpacePressed: {
+                menuCalendar.open()
+                needToHideFocus = false
+            }
+            Keys.onPressed: {
+                if (event.key === settingQML.valueOfKeyEnter)
+                    needToHideFocus = true
+            }
+            onPressedChanged: needToHideFocus = false
+            onActiveFocusChanged: {
+                if (!activeFocus)
+                    needToHideFocus = false
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+
+// One framed octet box of an address row of the Network column. The column
+// owns the rules: it gives the box's text through octetText() and checks
+// what the user types through octetCheck(); a flip of `reread` shows the
+// record's address again.
+Rectangle {
+    id: octetBox
+
+    // The column that owns the row (recNetworkContent).
+    property Item column
+    // The row's kind for the column's rules ("ip", "mask", "gw", "mc", "srv").
+    property string kind
+    property int octet
+    // The record's dotted address the box shows.
+    property string address
+    property bool reread
+    property Item nextTabTarget
+    // The text field, reached by the column and by findChild under `fieldName`.
+    readonly property alias field: txtOctet
+    property alias fieldName: txtOctet.objectName
+
+    width: column.controlWidth
+    height: heightItem
+    radius: widthScale * 2
+    clip: true
+    border.width: widthScale * 1
+    border.color: "white"
+    color: enabled ? "transparent" : "#606569"
+
+    CustomGiveFocusOnCompleteTextInput {
+        id: txtOctet
+
+        property string dataStore: octetBox.address
+        property var stringData: dataStore.split(".")
+        property bool checkChangeInfoNetwork: octetBox.reread
+        property string prevValue: "0"
+        property Item nextTabTarget: octetBox.nextTabTarget
+
+        text: octetBox.column.octetText(octetBox.kind, octetBox.octet, stringData, dataStore, false)
+        anchors.fill: parent
+        anchors.leftMargin: widthScale * 5
+        font.pixelSize: normalFontSize
+        color: baseTextColor
+        verticalAlignment: TextInput.AlignVCenter
+        maximumLength: 3
+        validator: RegExpValidator { regExp: /[0-9]+/ }
+        KeyNavigation.tab: nextTabTarget
+        onTextChanged: octetBox.column.octetCheck(octetBox.kind, octetBox.octet)
+        onCheckChangeInfoNetworkChanged: {
+            dataStore = octetBox.address
+            stringData = dataStore.split(".")
+            text = octetBox.column.octetText(octetBox.kind, octetBox.octet, stringData, dataStore, true)
+        }
+    }
+}
