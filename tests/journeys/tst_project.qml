@@ -3,8 +3,9 @@ import QtTest 1.15
 
 // Projects from the File menu: Open on an empty device list, a linked unit
 // saved (a new project asks first only while changes are unsaved) and the
-// file opened again, with its channels' frequencies and the tag on one of
-// its channels as the user left them and as the file holds them.
+// file opened again, with its channels' frequencies, the tag on one of its
+// channels and its Monitor page (its name, its channels in a group) as the
+// user left them and as the file holds them.
 LinkingJourney {
     name: "Project"
 
@@ -97,6 +98,66 @@ LinkingJourney {
         waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
     }
 
+    // ---- The Monitor tab ----
+
+    function showMonitorPage() {
+        clickText("Monitor", mainWindow)
+        waitFor(function () { return isShown(find("tabMonitor")) }, "Monitor tab shown")
+        if (find("monitorWindowView", null, true) === null)
+            clickName("monitorTabHeader0")
+        waitFor(function () { return find("monitorWindowView", null, true) !== null }, "page view shown")
+    }
+
+    // The group panels on the page shown, left to right.
+    function groupPanels() {
+        var panels = findAll("txtGroupName", find("monitorWindowView")).map(function (t) {
+            var panel = t
+            while (panel && !/^groupItem[0-9]+$/.test(String(panel.objectName)))
+                panel = panel.parent
+            return panel
+        }).filter(function (p) { return p !== null && isShown(p) })
+        panels.sort(function (a, b) { return a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x })
+        return panels
+    }
+
+    // The page shown, panel by panel: the group's name (where it holds more
+    // than one tile) and its tiles' units and frequencies.
+    function pageShown() {
+        return groupPanels().map(function (p) {
+            var tiles = findAll("channelLoader", p).filter(function (t) { return isShown(t) })
+            return (tiles.length > 1 ? find("txtGroupName", p).text : "") + ": " + tiles.map(function (t) {
+                return t.ipAddressValue + " " + t.frequencyChannel
+            }).join(", ")
+        }).join("; ")
+    }
+
+    // The page names the page menu offers.
+    function pagesOffered() {
+        clickName("btnMonitorArea", find("monitorWindowView"))
+        var list = waitForName("lvMonitorPopup")
+        waitFor(function () { return isShown(list) }, "page menu open")
+        var names = []
+        for (var i = 0; i < list.count; ++i) {
+            var entry = find("pageEntry" + i, list)
+            names.push(entry ? String(entry.children[0].text) : "?")
+        }
+        pressKey(Qt.Key_Escape)
+        waitFor(function () { return !isShown(list) }, "page menu closed")
+        return names.join(", ")
+    }
+
+    // The file's pages: "page name [group name: unit rx, unit rx | ...]".
+    function pagesInFile(path) {
+        var pages = holderOf(JSON.parse(program.readFile(path)), "mon_page_list").mon_page_list
+        return pages.map(function (page) {
+            return page.name + " [" + page.mon_device_list.map(function (g) {
+                return (g.mon_devices.length > 1 ? g.mon_group.group_name : "") + ": " + g.mon_devices.map(function (t) {
+                    return t.ipaddr + " " + t.rx
+                }).join(", ")
+            }).join(" | ") + "]"
+        }).join("; ")
+    }
+
     function test_a_open_on_an_empty_list_opens_the_file_dialog_at_once() {
         startProgram()
         chooseMenu("File", "Open Project")
@@ -134,6 +195,44 @@ LinkingJourney {
         wait(300)
         verify(listed(unit), "Cancel keeps the unit")
 
+        // The Monitor page is named after the stage and holds the unit's
+        // channels, grouped.
+        showMonitorPage()
+        clickName("monitorSettingArea", find("monitorWindowView"))
+        var settings = waitForName("idDLMonitorSetting")
+        typeInto(waitForName("txtInputColumnName", settings), "Stage Left", true)
+        pressKey(Qt.Key_Return)
+        click(find("imgMonitorSettingCloseButton", settings))
+        waitFor(function () { return !isShown(settings) }, "Monitor settings closed")
+        clickName("addChannelArea", find("monitorWindowView"))
+        var adding = waitForName("deviceList")
+        var units = findAll("textIPAddress", adding).filter(function (t) { return t.text === unit })
+        verify(units.length === 1, "the unit is offered")
+        var item = units[0]
+        while (item && String(item.objectName).indexOf("itemUnitList") !== 0)
+            item = item.parent
+        // A tick before the window has settled is lost.
+        wait(500)
+        click(find("imgItemSelected", item))
+        clickName("addBtn")
+        var tiles = "^: " + unit + " 514\\.1; : " + unit + " 513\\.1$"
+        waitFor(function () { return new RegExp(tiles).test(pageShown()) },
+                "a tile per channel on the page: " + pageShown())
+        if (isShown(adding))
+            clickName("closeBtn")
+        var panels = groupPanels()
+        click(find("groupMouse", panels[0]))
+        click(find("groupMouse", panels[1]), undefined, undefined, Qt.LeftButton, Qt.ControlModifier)
+        rightClick(find("groupMouse", panels[1]))
+        clickName("btnGroupPopup", panels[1])
+        var nameField = waitForName("ftInputG")
+        typeInto(nameField, "Vocals", true)
+        clickName("btnOKG")
+        var grouped = "Vocals: " + unit + " 514.1, " + unit + " 513.1"
+        waitFor(function () { return pageShown() === grouped }, "one group of both channels: " + pageShown())
+        compare(find("txtMonitorChoosen", find("monitorWindowView")).text, "Stage Left", "the page's name shown")
+        clickText("Device List", mainWindow)
+
         var path = program.tempPath("Show.splproj")
         chooseMenu("File", "Save As")
         typeIntoFileDialog(path)
@@ -142,6 +241,7 @@ LinkingJourney {
         var inFile = channelsInFile(path, unit)
         compare(inFile.replace(/\.?0+ \[/g, " ["), shown.replace(/\.?0+ \[/g, " ["), "the file holds what was shown")
         waitFor(function () { return mainWindow.title === "Spectrall - Show" }, "named after the file")
+        compare(pagesInFile(path), "Stage Left [Vocals: " + unit + " 1, " + unit + " 2]", "the file holds the page and its group")
 
         // Saved: nothing would be lost, so New Project asks nothing.
         chooseMenu("File", "New Project")
@@ -160,5 +260,16 @@ LinkingJourney {
         waitFor(function () { return mainWindow.title === "Spectrall - Show" }, "the project's name")
         waitFor(function () { return channelsShown(unit) === shown },
                 "channels as before: " + shown + " (shown: " + channelsShown(unit) + ")")
+
+        // The unit is online: the program asks whose settings to keep, and
+        // the user keeps the project's.
+        clickName("control01", waitForName("linkMenuContent"))
+        answerMessage("OK", "Are you Sure?")
+
+        // The Monitor page as it was left.
+        showMonitorPage()
+        waitFor(function () { return pageShown() === grouped }, "the group as before: " + grouped + " (shown: " + pageShown() + ")")
+        compare(find("txtMonitorChoosen", find("monitorWindowView")).text, "Stage Left", "the page's name shown")
+        compare(pagesOffered(), "Stage Left", "the pages offered")
     }
 }
