@@ -6,6 +6,8 @@ import "../harness"
 MainWindowScene {
     function show() {
         showMain()
-        find(main, "waitingReportPDF").visible = true
+        // The main window's own box; the wait boxes inside the import windows
+        // carry a rectangle of the same name.
+        childNamed(main.contentItem, "waitingReportPDF").visible = true
     }
 }
