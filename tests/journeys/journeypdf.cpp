@@ -36,49 +36,17 @@ public:
     // cannot be rendered.
     Q_INVOKABLE QStringList render(const QString &pdfPath, int dpi)
     {
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-        if (tool.isEmpty() || !QFileInfo::exists(pdfPath))
-            return {};
-        auto folder = std::make_unique<QTemporaryDir>();
-        if (!folder->isValid())
-            return {};
-        QProcess process;
-        process.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdfPath,
-                             folder->filePath(QStringLiteral("page"))});
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0)
-            return {};
-        const QFileInfoList pages =
-            QDir(folder->path()).entryInfoList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
-        QStringList paths;
-        for (const QFileInfo &page : pages)
-            paths << page.absoluteFilePath();
-        m_folders.push_back(std::move(folder));
-        return paths;
+        return runIntoFolder(QStringLiteral("pdftoppm"),
+                             {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdfPath},
+                             QStringLiteral("page"));
     }
 
     // The page images a PDF embeds, as the program drew them (pdfimages), in
     // page order; none when the file cannot be read.
     Q_INVOKABLE QStringList images(const QString &pdfPath)
     {
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
-        if (tool.isEmpty() || !QFileInfo::exists(pdfPath))
-            return {};
-        auto folder = std::make_unique<QTemporaryDir>();
-        if (!folder->isValid())
-            return {};
-        QProcess process;
-        process.start(tool, {QStringLiteral("-png"), pdfPath, folder->filePath(QStringLiteral("image"))});
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0)
-            return {};
-        const QFileInfoList files =
-            QDir(folder->path()).entryInfoList({QStringLiteral("image-*.png")}, QDir::Files, QDir::Name);
-        QStringList paths;
-        for (const QFileInfo &file : files)
-            paths << file.absoluteFilePath();
-        m_folders.push_back(std::move(folder));
-        return paths;
+        return runIntoFolder(QStringLiteral("pdfimages"), {QStringLiteral("-png"), pdfPath},
+                             QStringLiteral("image"));
     }
 
     // The glyphs of one line of text inside the box (pixels, edges included):
@@ -222,6 +190,31 @@ public:
     }
 
 private:
+    // Runs a poppler tool with its arguments and an output prefix in a folder
+    // of its own; the PNG files it wrote, in name order, or none on failure.
+    QStringList runIntoFolder(const QString &toolName, QStringList arguments, const QString &prefix)
+    {
+        const QString tool = QStandardPaths::findExecutable(toolName);
+        if (tool.isEmpty() || !QFileInfo::exists(arguments.last()))
+            return {};
+        auto folder = std::make_unique<QTemporaryDir>();
+        if (!folder->isValid())
+            return {};
+        arguments << folder->filePath(prefix);
+        QProcess process;
+        process.start(tool, arguments);
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0)
+            return {};
+        const QFileInfoList files =
+            QDir(folder->path()).entryInfoList({prefix + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
+        QStringList paths;
+        for (const QFileInfo &file : files)
+            paths << file.absoluteFilePath();
+        m_folders.push_back(std::move(folder));
+        return paths;
+    }
+
     std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
 };
 
