@@ -197,14 +197,25 @@ QJsonArray Device::convertGroupListToJson() const
         }
     }
 
+    // A table has hundreds of slots, most of them empty or repeating a
+    // frequency: equal slots share one object, so a large project's tables
+    // are built without an allocation per slot. The text written is the same.
+    const QJsonObject emptySlot{{QStringLiteral("freq"), -1}};
+    QHash<double, QJsonObject> bySlotValue;
+
     QJsonArray groupList;
     for (int g = 0; g < groups; ++g) {
         QJsonArray channelList;
         for (int c = 0; c < slotCount; ++c) {
             const auto found = cells.constFind(qMakePair(g, c));
-            QJsonObject slot;
-            slot.insert(QStringLiteral("freq"), found == cells.constEnd() ? QJsonValue(-1) : cellKhz(*found));
-            channelList.append(slot);
+            if (found == cells.constEnd() || *found == 0.0) {
+                channelList.append(emptySlot);
+                continue;
+            }
+            auto slot = bySlotValue.find(*found);
+            if (slot == bySlotValue.end())
+                slot = bySlotValue.insert(*found, QJsonObject{{QStringLiteral("freq"), cellKhz(*found)}});
+            channelList.append(*slot);
         }
         QJsonObject group;
         group.insert(QStringLiteral("enabled"), flag(m_groupChannel && m_groupChannel->isGroupEnabled(g)));

@@ -9,7 +9,7 @@ Rectangle {
     id: categoryItem
     objectName: "categoryItem_" + categoryName
     property string categoryName: modelData.categoryName
-    readonly property bool placed: y > 0 || index === 0
+    readonly property int sectionIndex: index
     property string categoryDrag: ""
 
     width: widthContent
@@ -299,19 +299,26 @@ Rectangle {
 
                     // A row (and its category) is created at y 0 and
                     // placed by its list afterwards: only a placed row
-                    // asks whether it is on screen.
-                    readonly property bool placed: (deviceMainParentRec.y > 0 || index === 0)
-                                                   && categoryItem.placed
+                    // asks whether it is on screen. Both are read from the
+                    // positions themselves, not from `placed` or
+                    // itemYInFlickable: a list moves a row before those
+                    // follow, and their old values would build rows far
+                    // from the view.
+                    readonly property bool loadWanted: {
+                        var rowY = deviceMainParentRec.y
+                        var sectionY = categoryItem.y
+                        if (!(rowY > 0 || index === 0) || !(sectionY > 0 || categoryItem.sectionIndex === 0))
+                            return false
+                        return rowLoadWanted(sectionY + flkdeviceList.getCategoryHeaderHeight(categoryItem.categoryName)
+                                             + rowY, deviceMainParentRec.height, categoryItem.categoryName,
+                                             modelData.id, flkdeviceList.contentY, flkdeviceList.height)
+                    }
 
                     Loader {
                         id: deviceMainLoader
                         objectName: "deviceMainLoader"
                         anchors.fill: parent
-                        sourceComponent: deviceMainItem.placed
-                                         && rowLoadWanted(deviceMainItem.itemYInFlickable, deviceMainItem.height,
-                                                       categoryItem.categoryName, modelData.id,
-                                                       flkdeviceList.contentY, flkdeviceList.height)
-                                         ? deviceMainComponent : undefined
+                        sourceComponent: deviceMainItem.loadWanted ? deviceMainComponent : undefined
                     }
 
                     Component {

@@ -107,6 +107,41 @@ DeviceListTestCase {
         compare(rowOf(60), null)
     }
 
+    // A reload builds the content of the rows it shows and of no other: a
+    // row is built only once its list has placed it and its category.
+    function test_reloadBuildsOnlyTheRowsShown_data() {
+        return [
+            { tag: "long first section", first: 40, second: 3 },
+            { tag: "long second section", first: 2, second: 40 },
+            { tag: "both long", first: 40, second: 40 }
+        ]
+    }
+
+    function test_reloadBuildsOnlyTheRowsShown(data) {
+        var chargers = []
+        for (var i = 1; i <= data.first; ++i)
+            chargers.push({ id: 100 + i, deviceID: i, modelName: "KLV-PWR6N", bandName: "", isSimple: true })
+        var microphones = []
+        for (var j = 1; j <= data.second; ++j)
+            microphones.push({ id: 200 + j, deviceID: 100 + j, isSimple: false })
+        var description = [{ categoryName: "Battery Charger", devices: chargers },
+                           { categoryName: "Wireless Microphone", devices: microphones }]
+        makeTab(description)
+        // A reload with new records, as after opening a project.
+        setCategories(description)
+        appController._clearCalls()
+        tab.loadCategoryModel(false, false)
+        waitForRendering(tab)
+        var shown = 0
+        for (var k = 1; k <= data.first; ++k)
+            shown += rowOf(100 + k) !== null ? 1 : 0
+        for (var m = 1; m <= data.second; ++m)
+            shown += rowOf(200 + m) !== null ? 1 : 0
+        verify(shown > 0)
+        // Each built row reads the dragged unit once.
+        compare(appController._callsTo("getDraggingUnit").length, shown, "rows built")
+    }
+
     function test_foldedSectionUnloadsItsRows() {
         makeTab()
         verify(rowOf(21) !== null)
