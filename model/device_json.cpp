@@ -10,7 +10,7 @@
 
 #include <QDate>
 #include <QHash>
-#include <QPair>
+#include <QVector>
 
 namespace {
 
@@ -188,34 +188,56 @@ QJsonArray Device::convertGroupListToJson() const
     const int groups = isLark ? LarkGroupCount : WrenGroupCount;
     const int slotCount = isLark ? LarkChannelsPerGroup : WrenChannelsPerGroup;
 
-    // A later cell of the same position overrides an earlier one.
-    QHash<QPair<int, int>, double> cells;
+    // The table's frequencies by position, 0 for an empty slot. A later
+    // cell of the same position overrides an earlier one; a cell outside
+    // the table is not written.
+    QVector<double> table(groups * slotCount, 0.0);
+    QVector<bool> groupHasCells(groups, false);
     if (m_groupChannel) {
         for (const CellElement *cell : m_groupChannel->getFirstList()) {
-            if (cell)
-                cells.insert(qMakePair(cell->indexGroup(), cell->indexChannel()), cell->freqValue());
+            if (!cell)
+                continue;
+            const int g = cell->indexGroup();
+            const int c = cell->indexChannel();
+            if (g < 0 || g >= groups || c < 0 || c >= slotCount)
+                continue;
+            table[g * slotCount + c] = cell->freqValue();
+            groupHasCells[g] = true;
         }
     }
 
     // A table has hundreds of slots, most of them empty or repeating a
-    // frequency: equal slots share one object, so a large project's tables
-    // are built without an allocation per slot. The text written is the same.
+    // frequency: equal slots share one object and groups without a
+    // frequency one slot list, so a large project's tables are built without
+    // an allocation per slot. The text written is the same.
     const QJsonObject emptySlot{{QStringLiteral("freq"), -1}};
     QHash<double, QJsonObject> bySlotValue;
+    QJsonArray emptyList;
 
     QJsonArray groupList;
     for (int g = 0; g < groups; ++g) {
         QJsonArray channelList;
-        for (int c = 0; c < slotCount; ++c) {
-            const auto found = cells.constFind(qMakePair(g, c));
-            if (found == cells.constEnd() || *found == 0.0) {
-                channelList.append(emptySlot);
-                continue;
+        bool empty = true;
+        if (groupHasCells.at(g)) {
+            for (int c = 0; c < slotCount; ++c) {
+                const double mhz = table.at(g * slotCount + c);
+                if (mhz == 0.0) {
+                    channelList.append(emptySlot);
+                    continue;
+                }
+                empty = false;
+                auto slot = bySlotValue.find(mhz);
+                if (slot == bySlotValue.end())
+                    slot = bySlotValue.insert(mhz, QJsonObject{{QStringLiteral("freq"), cellKhz(mhz)}});
+                channelList.append(*slot);
             }
-            auto slot = bySlotValue.find(*found);
-            if (slot == bySlotValue.end())
-                slot = bySlotValue.insert(*found, QJsonObject{{QStringLiteral("freq"), cellKhz(*found)}});
-            channelList.append(*slot);
+        }
+        if (empty) {
+            if (emptyList.isEmpty()) {
+                for (int c = 0; c < slotCount; ++c)
+                    emptyList.append(emptySlot);
+            }
+            channelList = emptyList;
         }
         QJsonObject group;
         group.insert(QStringLiteral("enabled"), flag(m_groupChannel && m_groupChannel->isGroupEnabled(g)));

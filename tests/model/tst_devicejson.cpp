@@ -214,6 +214,8 @@ void TestDeviceJson::groupGridShape()
     // A cell outside the grid is not written anywhere.
     addCell(*device, groups, 0, 500.0);
     addCell(*device, 0, slotCount, 500.0);
+    addCell(*device, 1, -1, 500.0);
+    addCell(*device, -1, slotCount - 1, 500.0);
 
     const QJsonArray groupList = device->convertGroupListToJson();
     QCOMPARE(groupList.size(), groups);
