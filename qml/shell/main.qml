@@ -1146,12 +1146,18 @@ Window {
             settingQML.setNaviWindow(settingQML.naviAddTagsWindowEng)
         }
 
-        SWAddTag {
-            id: idSWAddTag
-            objectName: "idSWAddTag"
+        HostContent {
+            id: tagsContent
+            host: windowTags
             anchors.fill: parent
-            visible: windowTags.visible
-            onClose: windowTags.close()
+            sourceComponent: Component {
+                SWAddTag {
+                    objectName: "idSWAddTag"
+                    anchors.fill: parent
+                    visible: tagsContent.shown
+                    onClose: windowTags.close()
+                }
+            }
         }
     }
 
@@ -1502,13 +1508,19 @@ Window {
         width: 768 * widthScale
         height: 350 * heightScale
 
-        FCSelectRx {
-            id: idFCSelectRx
-            objectName: "idFCSelectRx"
-            property alias parentWindow: selectRxWindow
+        HostContent {
+            id: selectRxContent
+            host: selectRxWindow
             anchors.fill: parent
-            visible: selectRxWindow.visible
-            onClose: selectRxWindow.close()
+            sourceComponent: Component {
+                FCSelectRx {
+                    readonly property var parentWindow: selectRxWindow
+                    objectName: "idFCSelectRx"
+                    anchors.fill: parent
+                    visible: selectRxContent.shown
+                    onClose: selectRxWindow.close()
+                }
+            }
         }
     }
 

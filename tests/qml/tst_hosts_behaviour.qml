@@ -138,6 +138,8 @@ DialogsMain {
               showing: "getDeviceSetting" },
             { tag: "cable loss", host: "windowCableLossCalculation", content: "idDLCableLossCalculation" },
             { tag: "about", host: "windowAbout", content: "dlAbout" },
+            { tag: "tags", host: "windowTags", content: "idSWAddTag", showing: "getTagList" },
+            { tag: "select rx", host: "selectRxWindow", content: "idFCSelectRx", showing: "storeTempRxDeviceForWalkTest" },
         ]
     }
 
