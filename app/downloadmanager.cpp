@@ -24,7 +24,6 @@ constexpr int ResultTimeout = 2;
 
 DownloadManager::DownloadManager(QObject *parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
 {
     connect(this, &DownloadManager::cancelDownload, this, &DownloadManager::handleCancelDownload);
 }
@@ -82,6 +81,10 @@ void DownloadManager::execute(QString strUrl, QString strSavePath, QString fileN
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_timeoutMs);
+    // Made on the first download: building it costs the program's start
+    // tens of milliseconds, and most runs never download anything.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     m_reply = m_network->get(request);
     // Read as it arrives, with a small buffer: a body longer than announced
     // is cut off, not taken whole.

@@ -439,15 +439,27 @@ int foundUnits(DataManager *data)
 
 // ---- Runs ---------------------------------------------------------------------------
 
-// Times of the start's log lines (the splash's own console lines).
+// Times of the start's log lines (the splash's own console lines), and the
+// main thread's CPU time at each: on a loaded machine the wall times wait
+// for other processes, the CPU time does not.
 QMap<QString, qint64> g_startMarks;
+QMap<QString, qint64> g_startCpuMarks;
+
+qint64 mainThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 void startMarkHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     for (const char *mark :
          {"Started init appcontroller", "onInitializationFinished", "Start to display - MainWindow"}) {
-        if (message.contains(QLatin1String(mark)) && !g_startMarks.contains(QLatin1String(mark)))
+        if (message.contains(QLatin1String(mark)) && !g_startMarks.contains(QLatin1String(mark))) {
             g_startMarks.insert(QLatin1String(mark), g_sinceStart.elapsed());
+            g_startCpuMarks.insert(QLatin1String(mark), mainThreadCpuMs());
+        }
     }
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
@@ -491,6 +503,14 @@ int startRun(const QString &dataFolder)
         static_cast<long long>(g_startMarks.value(QStringLiteral("onInitializationFinished"), -1)),
         static_cast<long long>(g_startMarks.value(QStringLiteral("Start to display - MainWindow"), -1)),
         static_cast<long long>(g_sinceStart.elapsed()));
+    std::fprintf(
+        stderr,
+        "start main-thread CPU: backend asked %lld, backend ready %lld, main window built %lld, "
+        "shown %lld ms\n",
+        static_cast<long long>(g_startCpuMarks.value(QStringLiteral("Started init appcontroller"), -1)),
+        static_cast<long long>(g_startCpuMarks.value(QStringLiteral("onInitializationFinished"), -1)),
+        static_cast<long long>(g_startCpuMarks.value(QStringLiteral("Start to display - MainWindow"), -1)),
+        static_cast<long long>(mainThreadCpuMs()));
     Q_UNUSED(backendReady)
     Q_UNUSED(mainLoaded)
     figure(QStringLiteral("start to usable window"), g_sinceStart.elapsed(), "ms");

@@ -1250,50 +1250,14 @@ Rectangle {
     }
 
     // ---- Profile editor window ----
-    CustomModalWindow {
+    DeviceProfilesHost {
         id: windowAddUnit_DeviceProfiles
         objectName: "windowAddUnit_DeviceProfiles"
-        property bool isCheckOnClosing: true
-        visible: false
-        color: "transparent"
-        windowsName: settingQML.windowName_DeviceProfiles
-        title: isMacOS ? windowsName : ""
-        flags: dialogHostFlags
-        width: 670 * widthScale
-        height: 850 * heightScale
-
-        onVisibleChanged: isCheckOnClosing = true
-        onActiveChanged: {
-            if (active)
-                mfBaseScreen.isWindowName = windowDeviceProfiles.windowsNaviName
-            settingQML.setNaviWindow(settingQML.naviModelProfileWindowEng)
-        }
-        onClosing: function (close) {
-            if (isCheckOnClosing && visible) {
-                close.accepted = false
-                idDLDeviceProfiles.onClosing()
-            }
-        }
-
-        DLDeviceProfiles {
-            id: idDLDeviceProfiles
-            objectName: "addUnitDeviceProfiles"
-            property alias parentWindow: windowAddUnit_DeviceProfiles
-            width: windowAddUnit_DeviceProfiles.width
-            height: windowAddUnit_DeviceProfiles.height
-            visible: windowAddUnit_DeviceProfiles.visible
-            onClose: {
-                if (windowAddUnit_DeviceProfiles.isCheckOnClosing)
-                    return
-                settingQML.setNaviWindow(settingQML.naviAddDeviceWindowEng)
-                mfBaseScreen.isWindowName = windowAddUnit.windowsNaviName
-                windowAddUnit_DeviceProfiles.close()
-            }
-        }
-
-        Connections {
-            target: mfBaseScreen
-            function onMainScreenChanged() { idDLDeviceProfiles.updateWindowsSize(false) }
+        editorName: "addUnitDeviceProfiles"
+        onEditorClosed: {
+            settingQML.setNaviWindow(settingQML.naviAddDeviceWindowEng)
+            mfBaseScreen.isWindowName = windowAddUnit.windowsNaviName
+            close()
         }
     }
 
@@ -1314,7 +1278,7 @@ Rectangle {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idAddDevice_Inclusion.onClosing()
+                addUnitInclusionContent.item.onClosing()
             }
         }
 
@@ -1324,14 +1288,21 @@ Rectangle {
             width: isMacOS ? windowAddUnit_Inclusions.width : windowAddUnit_Inclusions.width - 6
             height: isMacOS ? windowAddUnit_Inclusions.height : windowAddUnit_Inclusions.height - 3
 
-            FCInclusion {
-                id: idAddDevice_Inclusion
-                objectName: "idAddDevice_Inclusion"
-                property alias parentWindow: windowAddUnit_Inclusions
+            // Built on the first opening.
+            HostContent {
+                id: addUnitInclusionContent
+                host: windowAddUnit_Inclusions
                 anchors.fill: parent
-                visible: windowAddUnit_Inclusions.visible
-                isFromOpenAddDevice: visible
-                onClose: if (!windowAddUnit_Inclusions.isCheckOnClosing) windowAddUnit_Inclusions.close()
+                sourceComponent: Component {
+                    FCInclusion {
+                        readonly property var parentWindow: windowAddUnit_Inclusions
+                        objectName: "idAddDevice_Inclusion"
+                        anchors.fill: parent
+                        visible: addUnitInclusionContent.shown
+                        isFromOpenAddDevice: visible
+                        onClose: if (!windowAddUnit_Inclusions.isCheckOnClosing) windowAddUnit_Inclusions.close()
+                    }
+                }
             }
         }
     }

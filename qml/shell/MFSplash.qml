@@ -29,6 +29,11 @@ Item {
     // call into it (its frequency-range text) too early.
     readonly property string applicationVersion: qsTr("ver.") + appController.getAppVer()
 
+    // The main window's documents, read and compiled on the engine's loading
+    // thread while the splash waits: loading the main window later only has
+    // to create its objects. Held so that the compiled documents stay cached.
+    property var mainWindowComponent: null
+
     // Starts the initialisation: shows the splash, runs the dots and, 500 ms
     // later, loads initAppcontroller. Run once, on the picture's Ready (or
     // on its Error, so a broken picture cannot stop the start-up).
@@ -38,6 +43,7 @@ Item {
         readytodisplaysplash = true
         dotanimattiontimer.start()
         startInitTimer.start()
+        mainWindowComponent = Qt.createComponent("qrc:/main.qml", Component.Asynchronous)
     }
 
     onStartappChanged: {

@@ -1146,12 +1146,18 @@ Window {
             settingQML.setNaviWindow(settingQML.naviAddTagsWindowEng)
         }
 
-        SWAddTag {
-            id: idSWAddTag
-            objectName: "idSWAddTag"
+        HostContent {
+            id: tagsContent
+            host: windowTags
             anchors.fill: parent
-            visible: windowTags.visible
-            onClose: windowTags.close()
+            sourceComponent: Component {
+                SWAddTag {
+                    objectName: "idSWAddTag"
+                    anchors.fill: parent
+                    visible: tagsContent.shown
+                    onClose: windowTags.close()
+                }
+            }
         }
     }
 
@@ -1229,9 +1235,12 @@ Window {
 
         onVisibleChanged: {
             isCheckOnClosing = true
+            var dialogs = deviceSettingContent.item
             if (!visible) {
-                dlSettingForChargerDev.visible = false
-                dlSettingForReceiverDev.visible = false
+                if (dialogs) {
+                    dialogs.charger.visible = false
+                    dialogs.receiver.visible = false
+                }
                 return
             }
             var devices = appController.getDeviceSetting()
@@ -1240,15 +1249,16 @@ Window {
                 visible = false
                 return
             }
+            dialogs = deviceSettingContent.ensure()
             // Only the first gathered device chooses the dialog.
             if (devices[0].deviceType === settingQML.category_battery_charger) {
-                dlSettingForReceiverDev.visible = false
-                dlSettingForChargerDev.visible = true
-                dlSettingForChargerDev.loadPage()
+                dialogs.receiver.visible = false
+                dialogs.charger.visible = true
+                dialogs.charger.loadPage()
             } else {
-                dlSettingForChargerDev.visible = false
-                dlSettingForReceiverDev.visible = true
-                dlSettingForReceiverDev.loadPage()
+                dialogs.charger.visible = false
+                dialogs.receiver.visible = true
+                dialogs.receiver.loadPage()
             }
             var area = hostScreenArea(width, height)
             fitTo(area)
@@ -1257,32 +1267,47 @@ Window {
             mfBaseScreen.currentScreenIndex = area.index
         }
         onClosing: function (close) {
-            if (!isCheckOnClosing || !visible)
+            if (!isCheckOnClosing || !visible || !deviceSettingContent.item)
                 return
             close.accepted = false
-            if (dlSettingForChargerDev.visible)
-                dlSettingForChargerDev.onClosing()
-            else if (dlSettingForReceiverDev.visible)
-                dlSettingForReceiverDev.onCloing()
+            var dialogs = deviceSettingContent.item
+            if (dialogs.charger.visible)
+                dialogs.charger.onClosing()
+            else if (dialogs.receiver.visible)
+                dialogs.receiver.onCloing()
         }
 
-        DLDeviceSetting {
-            id: dlSettingForReceiverDev
-            objectName: "dlSettingForReceiverDev"
-            visible: false
-            width: windowDeviceSetting.width
-            height: windowDeviceSetting.height
-            // While it is shown it reports failing and busy devices itself.
-            onVisibleChanged: mfBaseScreen.isDeviceDL = visible
-        }
+        // Both dialogs are built on the first opening.
+        HostContent {
+            id: deviceSettingContent
+            objectName: "deviceSettingContent"
+            host: windowDeviceSetting
+            anchors.fill: parent
+            sourceComponent: Component {
+                Item {
+                    readonly property Item receiver: dlSettingForReceiverDev
+                    readonly property Item charger: dlSettingForChargerDev
 
-        DLDeviceSettingCharger {
-            id: dlSettingForChargerDev
-            objectName: "dlSettingForChargerDev"
-            visible: false
-            width: windowDeviceSetting.width
-            height: windowDeviceSetting.height
-            deviceSettingIDArray: windowDeviceSetting.deviceSettingIDArray
+                    DLDeviceSetting {
+                        id: dlSettingForReceiverDev
+                        objectName: "dlSettingForReceiverDev"
+                        visible: false
+                        width: windowDeviceSetting.width
+                        height: windowDeviceSetting.height
+                        // While it is shown it reports failing and busy devices itself.
+                        onVisibleChanged: mfBaseScreen.isDeviceDL = visible
+                    }
+
+                    DLDeviceSettingCharger {
+                        id: dlSettingForChargerDev
+                        objectName: "dlSettingForChargerDev"
+                        visible: false
+                        width: windowDeviceSetting.width
+                        height: windowDeviceSetting.height
+                        deviceSettingIDArray: windowDeviceSetting.deviceSettingIDArray
+                    }
+                }
+            }
         }
 
         Connections {
@@ -1483,13 +1508,19 @@ Window {
         width: 768 * widthScale
         height: 350 * heightScale
 
-        FCSelectRx {
-            id: idFCSelectRx
-            objectName: "idFCSelectRx"
-            property alias parentWindow: selectRxWindow
+        HostContent {
+            id: selectRxContent
+            host: selectRxWindow
             anchors.fill: parent
-            visible: selectRxWindow.visible
-            onClose: selectRxWindow.close()
+            sourceComponent: Component {
+                FCSelectRx {
+                    readonly property var parentWindow: selectRxWindow
+                    objectName: "idFCSelectRx"
+                    anchors.fill: parent
+                    visible: selectRxContent.shown
+                    onClose: selectRxWindow.close()
+                }
+            }
         }
     }
 
@@ -1509,15 +1540,21 @@ Window {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idDLQuickCheck.onClosing()
+                quickCheckContent.item.onClosing()
             }
         }
 
-        DLQuickCheck {
-            id: idDLQuickCheck
-            objectName: "idDLQuickCheck"
+        HostContent {
+            id: quickCheckContent
+            host: windowQuickCheck
             anchors.fill: parent
-            visible: windowQuickCheck.visible
+            sourceComponent: Component {
+                DLQuickCheck {
+                    objectName: "idDLQuickCheck"
+                    anchors.fill: parent
+                    visible: quickCheckContent.shown
+                }
+            }
         }
     }
 
@@ -1537,15 +1574,21 @@ Window {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idDLCableLossCalculation.onClosing()
+                cableLossContent.item.onClosing()
             }
         }
 
-        DLCableLossCalculation {
-            id: idDLCableLossCalculation
-            objectName: "idDLCableLossCalculation"
+        HostContent {
+            id: cableLossContent
+            host: windowCableLossCalculation
             anchors.fill: parent
-            visible: windowCableLossCalculation.visible
+            sourceComponent: Component {
+                DLCableLossCalculation {
+                    objectName: "idDLCableLossCalculation"
+                    anchors.fill: parent
+                    visible: cableLossContent.shown
+                }
+            }
         }
     }
 
@@ -1617,54 +1660,17 @@ Window {
         }
     }
 
-    CustomModalWindow {
+    DeviceProfilesHost {
         id: windowDeviceProfiles
         objectName: "windowDeviceProfiles"
         property int manufactureIndex: 0
         property int modelIndex: 0
         property int bandIndex: 0
-        property bool isCheckOnClosing: true
-        visible: false
-        color: "transparent"
-        windowsName: settingQML.windowName_DeviceProfiles
-        windowsNaviName: "NaviDeviceProfiles"
-        title: isMacOS ? windowsName : ""
-        flags: dialogHostFlags
-        width: 670 * widthScale
-        height: 850 * heightScale
-
-        onVisibleChanged: isCheckOnClosing = true
-        onActiveChanged: {
-            if (active)
-                mfBaseScreen.isWindowName = windowsNaviName
-            settingQML.setNaviWindow(settingQML.naviModelProfileWindowEng)
-        }
-        onClosing: function (close) {
-            if (isCheckOnClosing && visible) {
-                close.accepted = false
-                idDLDeviceProfiles.onClosing()
-            }
-        }
-
-        DLDeviceProfiles {
-            id: idDLDeviceProfiles
-            objectName: "idDLDeviceProfiles"
-            property alias parentWindow: windowDeviceProfiles
-            width: windowDeviceProfiles.width
-            height: windowDeviceProfiles.height
-            visible: windowDeviceProfiles.visible
-            isOpenFromMenu: true
-            onClose: {
-                if (windowDeviceProfiles.isCheckOnClosing)
-                    return
-                windowDeviceProfiles.close()
-                settingQML.setNaviddefault()
-            }
-        }
-
-        Connections {
-            target: mfBaseScreen
-            function onMainScreenChanged() { idDLDeviceProfiles.updateWindowsSize(false) }
+        editorName: "idDLDeviceProfiles"
+        isOpenFromMenu: true
+        onEditorClosed: {
+            close()
+            settingQML.setNaviddefault()
         }
     }
 
@@ -1707,10 +1713,17 @@ Window {
         width: 640
         height: 322
 
-        DLAbout {
-            objectName: "dlAbout"
+        HostContent {
+            id: aboutContent
+            host: windowAbout
             anchors.fill: parent
-            visible: windowAbout.visible
+            sourceComponent: Component {
+                DLAbout {
+                    objectName: "dlAbout"
+                    anchors.fill: parent
+                    visible: aboutContent.shown
+                }
+            }
         }
     }
 
@@ -1735,22 +1748,31 @@ Window {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idDLPrefrecesScreen.onClosing()
+                preferencesContent.item.onClosing()
             }
             appController.signalChangeIsFocusOnMonitor()
         }
 
-        DLPreferencesScreen {
-            id: idDLPrefrecesScreen
-            objectName: "idDLPrefrecesScreen"
-            width: windowPreferencesScreen.width
-            height: windowPreferencesScreen.height
-            visible: windowPreferencesScreen.visible
+        HostContent {
+            id: preferencesContent
+            host: windowPreferencesScreen
+            anchors.fill: parent
+            sourceComponent: Component {
+                DLPreferencesScreen {
+                    objectName: "idDLPrefrecesScreen"
+                    width: windowPreferencesScreen.width
+                    height: windowPreferencesScreen.height
+                    visible: preferencesContent.shown
+                }
+            }
         }
 
         Connections {
             target: mfBaseScreen
-            function onMainScreenChanged() { idDLPrefrecesScreen.updateWindowsSize(false) }
+            function onMainScreenChanged() {
+                if (preferencesContent.item)
+                    preferencesContent.item.updateWindowsSize(false)
+            }
         }
     }
 
@@ -1827,16 +1849,21 @@ Window {
         onClosing: function (close) {
             if (isCheckOnClosing && visible) {
                 close.accepted = false
-                idDLMonitorSetting.onClosing()
+                monitorSettingContent.item.onClosing()
             }
         }
 
-        DLMonitorSetting {
-            id: idDLMonitorSetting
-            objectName: "idDLMonitorSetting"
-            width: parent.width
-            height: parent.height
-            visible: windowMonitorSetting.visible
+        HostContent {
+            id: monitorSettingContent
+            host: windowMonitorSetting
+            anchors.fill: parent
+            sourceComponent: Component {
+                DLMonitorSetting {
+                    objectName: "idDLMonitorSetting"
+                    anchors.fill: parent
+                    visible: monitorSettingContent.shown
+                }
+            }
         }
 
         Connections {

@@ -118,8 +118,49 @@ DialogsMain {
         verify(!host.visible)
         compare(main.isShowModalWindow, 0)
         compare(appController.openingWindows, [])
-        compare(obj("rpDeviceSettingSystem", obj("dlSettingForChargerDev")).count, 0, "the charger dialog loaded nothing")
-        compare(obj("rpDeviceSettingSystem", obj("dlSettingForReceiverDev")).count, 0, "the receiver dialog loaded nothing")
+        compare(findChild(main, "dlSettingForChargerDev"), null, "the charger dialog is not even built")
+        compare(findChild(main, "dlSettingForReceiverDev"), null, "the receiver dialog is not even built")
+    }
+
+    // The dialogs of these hosts are built on the first opening, and that
+    // opening runs the dialog's own showing step as every later one does.
+    function test_dialogBuiltOnFirstOpening_data() {
+        return [
+            { tag: "max channels", host: "windowQuickCheck", content: "idDLQuickCheck",
+              showing: "getManufactureQuickcheck" },
+            { tag: "device profiles", host: "windowDeviceProfiles", content: "idDLDeviceProfiles",
+              showing: "getManufacture" },
+            { tag: "preferences", host: "windowPreferencesScreen", content: "idDLPrefrecesScreen",
+              showing: "getPreferenceInfor" },
+            { tag: "monitor setting", host: "windowMonitorSetting", content: "idDLMonitorSetting",
+              showing: "getCurrentPageIdOfMonitor" },
+            { tag: "device setting", host: "windowDeviceSetting", content: "dlSettingForReceiverDev",
+              showing: "getDeviceSetting" },
+            { tag: "cable loss", host: "windowCableLossCalculation", content: "idDLCableLossCalculation" },
+            { tag: "about", host: "windowAbout", content: "dlAbout" },
+            { tag: "tags", host: "windowTags", content: "idSWAddTag", showing: "getTagList" },
+            { tag: "select rx", host: "selectRxWindow", content: "idFCSelectRx", showing: "storeTempRxDeviceForWalkTest" },
+        ]
+    }
+
+    function test_dialogBuiltOnFirstOpening(data) {
+        appController.returns = { getDeviceSetting: gathered(["Receiver"]) }
+        compare(findChild(main, data.content), null, "not built before the first opening")
+        appController._clearCalls()
+        var host = obj(data.host)
+        host.visible = true
+        var content = obj(data.content)
+        verify(content.visible, "shown with its window")
+        if (data.showing)
+            verify(appController._calls().indexOf(data.showing) >= 0, "the showing step ran: " + data.showing)
+        host.visible = false
+        verify(!content.visible)
+        appController._clearCalls()
+        host.visible = true
+        compare(obj(data.content), content, "built once and kept")
+        if (data.showing)
+            verify(appController._calls().indexOf(data.showing) >= 0, "the showing step ran again")
+        host.visible = false
     }
 
     // ---- Closing check ----
@@ -201,8 +242,8 @@ DialogsMain {
     function test_closingCheck(data) {
         appController.returns = { getDeviceSetting: gathered(data.devices ? data.devices : ["Receiver"]) }
         var host = obj(data.host)
-        var content = obj(data.content)
         host.visible = true
+        var content = obj(data.content)
         verify(host.isCheckOnClosing)
         if (data.pend)
             data.pend(content, this)
@@ -365,11 +406,20 @@ DialogsMain {
             { host: "userScanWindow", content: "idFCUserScan", fn: "FCUserScan.updateWindowsSize" },
             { host: "windowTVChannelSetting", content: "idFCTVChannelSetting", fn: "FCTVChannelSetting.updateWindowsSize" },
             { host: "walkTestWindow", content: "idDLWalkTest", fn: "DLWalkTest.updateWindowsSize" },
-            { host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.updateWindowsSize" },
-            { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize" },
+            { host: "windowDeviceProfiles", content: "idDLDeviceProfiles", fn: "DLDeviceProfiles.updateWindowsSize",
+              opened: true },
+            { host: "windowPreferencesScreen", content: "idDLPrefrecesScreen", fn: "DLPreferencesScreen.updateWindowsSize",
+              opened: true },
             { host: "windowProjectProperties", content: "idDLProjectProperties", fn: "DLProjectProperties.updateWindowsSize" },
             { host: "windowAddChannel", content: "acAddChannel", fn: "SWImportChannel.updateWindowsSize" }
         ]
+        // A dialog built on its first opening refits once it exists.
+        refits.forEach(function (r) {
+            if (r.opened) {
+                obj(r.host).visible = true
+                obj(r.host).visible = false
+            }
+        })
         var before = {}
         refits.forEach(function (r) { before[r.host] = [obj(r.host).x, obj(r.host).y] })
         var exclusionHeight = obj("windowExclusion").height
