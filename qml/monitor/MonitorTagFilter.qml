@@ -37,41 +37,19 @@ Rectangle {
         Row {
             anchors.fill: parent
 
-            RadioButton {
+            KitRadioButton {
                 id: rbTagsAnd
                 objectName: "rbTagsAnd"
                 height: parent.height
                 checked: andFilterTag
-                indicator: tagRadioIndicator.createObject(rbTagsAnd, { button: rbTagsAnd })
-                contentItem: Text {
-                    leftPadding: rbTagsAnd.indicator.width + rbTagsAnd.spacing
-                    text: rbTagsAnd.text
-                    color: baseTextColor
-                    opacity: enabled ? 1.0 : 0.3
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize * 1.2
-                    z: 1
-                }
                 onClicked: chooseTagCombination(true)
             }
 
-            RadioButton {
+            KitRadioButton {
                 id: rbTagsOr
                 objectName: "rbTagsOr"
                 height: parent.height
                 checked: !andFilterTag
-                indicator: tagRadioIndicator.createObject(rbTagsOr, { button: rbTagsOr })
-                contentItem: Text {
-                    leftPadding: rbTagsOr.indicator.width + rbTagsOr.spacing
-                    text: rbTagsOr.text
-                    color: baseTextColor
-                    opacity: enabled ? 1.0 : 0.3
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: normalFontSize * 1.2
-                    z: 1
-                }
                 onClicked: chooseTagCombination(false)
             }
 
@@ -221,32 +199,6 @@ Rectangle {
             flickable: flickTagList
             handleSize: 10 * widthScale
             visible: flickTagList.contentHeight > flickTagList.height
-        }
-    }
-
-    Component {
-        id: tagRadioIndicator
-
-        Rectangle {
-            property var button: null
-            implicitWidth: 18 * heightScale
-            implicitHeight: 18 * heightScale
-            x: button ? button.leftPadding : 0
-            y: button ? button.height / 2 - height / 2 : 0
-            z: 1
-            radius: width / 2
-            color: "transparent"
-            border.width: 2 * widthScale
-            border.color: "#ffffff"
-
-            Rectangle {
-                width: parent.height * 2 / 5
-                height: width
-                anchors.centerIn: parent
-                radius: width / 2
-                color: "#ffffff"
-                visible: parent.button ? parent.button.checked : false
-            }
         }
     }
 }

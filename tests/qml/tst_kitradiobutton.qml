@@ -1,0 +1,155 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "qrc:/"
+
+// The kit's radio button: the dot follows checked, a click is reported and
+// leaves checked to the owner, so a pair bound to one value stays a pair.
+Item {
+    id: root
+    width: 300
+    height: 200
+
+    property real widthScale: 1
+    property real heightScale: 1
+    property real normalFontSize: 10
+    property color baseTextColor: "#c8c8c8"
+    // The owner's value the bound pair shows.
+    property bool ownerAnd: true
+    // Whether the owner takes the clicks.
+    property bool ownerFollows: true
+    property var hints: []
+
+    Component {
+        id: pairComponent
+        Row {
+            property alias first: rbFirst
+            property alias second: rbSecond
+            height: 20
+
+            KitRadioButton {
+                id: rbFirst
+                objectName: "rbFirst"
+                height: parent.height
+                text: "and"
+                checked: root.ownerAnd
+                areaObjectName: "maFirst"
+                onClicked: if (root.ownerFollows) root.ownerAnd = true
+                onPointerEntered: root.hints = root.hints.concat(["in"])
+                onPointerExited: root.hints = root.hints.concat(["out"])
+            }
+            KitRadioButton {
+                id: rbSecond
+                objectName: "rbSecond"
+                height: parent.height
+                text: "or"
+                checked: !root.ownerAnd
+                onClicked: if (root.ownerFollows) root.ownerAnd = false
+            }
+        }
+    }
+
+    SignalSpy { id: firstClicks; signalName: "clicked" }
+    SignalSpy { id: secondClicks; signalName: "clicked" }
+
+    TestCase {
+        name: "KitRadioButton"
+        when: windowShown
+
+        function init() {
+            root.ownerAnd = true
+            root.ownerFollows = true
+            root.hints = []
+            firstClicks.clear()
+            secondClicks.clear()
+        }
+
+        function makePair(props) {
+            var pair = createTemporaryObject(pairComponent, root, props || {})
+            verify(pair !== null)
+            firstClicks.target = pair.first
+            secondClicks.target = pair.second
+            waitForRendering(pair)
+            return pair
+        }
+
+        // The dot is the ring's only child.
+        function dotShown(button) {
+            return button.indicator.children[0].visible
+        }
+
+        function test_look() {
+            var pair = makePair()
+            var ring = pair.first.indicator
+            compare(ring.width, 18)
+            compare(ring.height, 18)
+            compare(ring.border.width, 2)
+            verify(Qt.colorEqual(ring.border.color, "#ffffff"))
+            compare(ring.x, pair.first.leftPadding)
+            compare(ring.y, 1)
+            compare(ring.children[0].width, 18 * 2 / 5)
+            var label = pair.first.contentItem
+            compare(label.text, "and")
+            compare(label.font.pixelSize, 12)
+            verify(Qt.colorEqual(label.color, root.baseTextColor))
+            compare(label.leftPadding, ring.width + pair.first.spacing)
+            compare(label.opacity, 1)
+            pair.first.enabled = false
+            compare(label.opacity, 0.3)
+        }
+
+        // Each row: which button is clicked, whether the owner follows, and
+        // the owner's value and both dots afterwards.
+        function test_click_data() {
+            return [
+                { tag: "owner follows to the other", click: "second", follows: true, and: false },
+                { tag: "click on the checked one", click: "first", follows: true, and: true },
+                { tag: "owner refuses", click: "second", follows: false, and: true }
+            ]
+        }
+
+        function test_click(data) {
+            root.ownerFollows = data.follows
+            var pair = makePair()
+            mouseClick(pair[data.click])
+            compare(firstClicks.count, data.click === "first" ? 1 : 0)
+            compare(secondClicks.count, data.click === "second" ? 1 : 0)
+            compare(root.ownerAnd, data.and)
+            compare(pair.first.checked, data.and)
+            compare(pair.second.checked, !data.and)
+            compare(dotShown(pair.first), data.and)
+            compare(dotShown(pair.second), !data.and)
+        }
+
+        function test_bindingSurvivesClicks() {
+            var pair = makePair()
+            mouseClick(pair.second)
+            mouseClick(pair.first)
+            mouseClick(pair.second)
+            compare(secondClicks.count, 2)
+            // The owner still drives both buttons after the clicks.
+            root.ownerAnd = true
+            compare(pair.first.checked, true)
+            compare(pair.second.checked, false)
+            root.ownerAnd = false
+            compare(pair.first.checked, false)
+            compare(pair.second.checked, true)
+        }
+
+        function test_disabledTakesNoClick() {
+            var pair = makePair()
+            pair.second.enabled = false
+            mouseClick(pair.second)
+            compare(secondClicks.count, 0)
+            compare(root.ownerAnd, true)
+        }
+
+        function test_pointerHints() {
+            var pair = makePair()
+            verify(findChild(pair.first, "maFirst") !== null)
+            mouseMove(pair.first, 5, 5)
+            mouseMove(root, 250, 150)
+            compare(root.hints, ["in", "out"])
+            compare(pair.first.activeFocus, false)
+        }
+    }
+}
