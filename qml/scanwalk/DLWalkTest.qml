@@ -88,6 +88,8 @@ Rectangle {
     property string subbtnDeleteItem
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
+    // The time thumb, by the name the charts use.
+    readonly property Item recHanlder: recHorizontalScroll.handle
 
     color: "#3d474c"
     width: walkTestWindow.width
@@ -120,25 +122,22 @@ Rectangle {
             updateWindowsSize(true)
             mapArea.visible = true
             propertySetting.visible = true
-            imgToogleWalkTestTitle.source = "qrc:/resource/Double_Up.png"
         } else {
             isMinimized = true
             updateWindowsSize(false)
             mapArea.visible = false
             propertySetting.visible = false
-            imgToogleWalkTestTitle.source = "qrc:/resource/Double_Down.png"
         }
     }
 
     function changeTranslator() {
-        txtWalkTestTitle.text = settingQML.windowName_WalkTest
+        titleBar.title = settingQML.windowName_WalkTest
         selectRx.text = qsTr("Sel RX")
         // A language change during a run keeps the run's caption.
-        txtStart.text = flagStart ? qsTr("Stop") : qsTr("Start")
+        startWalkTest.text = flagStart ? qsTr("Stop") : qsTr("Start")
         txtPause.text = qsTr("Pause")
         clearWalkTest.text = qsTr("Delete")
         printWalkTest.text = qsTr("Print")
-        txtWalkTestTitleShader.text = settingQML.windowName_WalkTest
         exportWalkTest.text = qsTr("Export")
         importWalkTest.text = qsTr("Import")
         txtTime.text = qsTr("Time")
@@ -203,7 +202,7 @@ Rectangle {
     }
 
     function onClosing() {
-        if (txtStart.text === mtStop) {
+        if (startWalkTest.text === mtStop) {
             if (timeStart - 1 < 1) {
                 var box = messageDialog.createObject(rootWalkTest)
                 box.message = settingQML.msStopWalkTest
@@ -215,7 +214,7 @@ Rectangle {
                 })
                 return
             }
-            txtStart.text = mtStart
+            startWalkTest.text = mtStart
             isPause = false
             timeWalkTest.stop()
             bgStopUserScan.color = "transparent"
@@ -269,7 +268,7 @@ Rectangle {
     }
 
     function startOrStop() {
-        if (txtStart.text.trim() === qsTr("Start"))
+        if (startWalkTest.text.trim() === qsTr("Start"))
             startRun()
         else
             stopRun()
@@ -280,7 +279,7 @@ Rectangle {
             showMessage(settingQML.msSetOffNotification, 0)
             return
         }
-        txtStart.text = qsTr("Stop")
+        startWalkTest.text = qsTr("Stop")
         isPause = false
         var minutes = txtInputTimeMinute.text.trim()
         var seconds = txtInputTimeSecond.text.trim()
@@ -299,7 +298,7 @@ Rectangle {
             showMessage(settingQML.msStopWalkTest, 450 * widthScale)
             return
         }
-        txtStart.text = qsTr("Start")
+        startWalkTest.text = qsTr("Start")
         isPause = false
         timeWalkTest.stop()
         bgStopUserScan.color = "transparent"
@@ -323,7 +322,7 @@ Rectangle {
             appController.addWalkTestReceiverToList(timeStart - 2)
             timeWalkTest.stop()
             appController.stopBodyWalkTesk()
-            txtStart.text = qsTr("Start")
+            startWalkTest.text = qsTr("Start")
             flagStart = false
             timeStart = 0
             flagStopTimer = true
@@ -366,7 +365,7 @@ Rectangle {
         bgStopUserScan.color = "transparent"
         appController.clearAllWalkTestResult()
         countWalkTestResult = appController.isCheckToExportWalkTestList()
-        txtStart.text = qsTr("Start")
+        startWalkTest.text = qsTr("Start")
         isPause = false
         flagStart = false
         txtInputTimeSecond.text = "30"
@@ -738,26 +737,7 @@ Rectangle {
 
     // Drags the time thumb by d pixels, flush at either end.
     function moveHorizontalHandle(d) {
-        var barWidth = recHorizontalScroll.width
-        var thumb = recHanlder.width
-        if (d > 0) {
-            if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
-                recHandlerRight.x = barWidth - recHandlerRight.width
-                recHandlerLeft.x = recHandlerRight.x - thumb + recHandlerRight.width
-            } else {
-                recHandlerLeft.x += d
-                recHandlerRight.x += d
-            }
-        } else {
-            if (recHandlerLeft.x + d < 0) {
-                recHandlerLeft.x = 0
-                recHandlerRight.x = recHandlerLeft.x + thumb - recHandlerLeft.width
-            } else {
-                recHandlerLeft.x += d
-                recHandlerRight.x += d
-            }
-        }
-        frequencyDisplayMain.calculateChartHorizontalRatio()
+        recHorizontalScroll.moveBy(d)
     }
 
     // ---- Measurement time and switches ----
@@ -863,70 +843,18 @@ Rectangle {
         function onPrintPDFReportFinished(bResult) { rootWalkTest.printFinished(bResult) }
     }
 
-    Rectangle {
+    ScanWindowTitleBar {
         id: titleBar
-        objectName: "titleBar"
         anchors.top: parent.top
         width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight
-        visible: !isMacOS
-        color: "#202a32"
-
-        MouseArea {
-            objectName: "titleBarDragArea"
-            property point clickPos: Qt.point(0, 0)
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = typeof walkTestWindow.startSystemMove === "function" && walkTestWindow.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                walkTestWindow.x += mouse.x - clickPos.x
-                walkTestWindow.y += mouse.y - clickPos.y
-            }
-            onReleased: rootWalkTest.updateWindowsSize(false)
-        }
-
-        Text {
-            id: txtWalkTestTitle
-            objectName: "txtWalkTestTitle"
-            x: 10 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            color: "White"
-            font.pixelSize: 12 * heightScale
-        }
-
-        Image {
-            id: imgToogleWalkTestTitle
-            objectName: "imgToogleWalkTestTitle"
-            width: 15 * widthScale
-            height: 15 * heightScale
-            x: imgCloseWalkTestTitle.x - width - 5 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/resource/Double_Up.png"
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            MouseArea {
-                anchors.fill: parent
-                onClicked: rootWalkTest.toggleMinimized()
-            }
-        }
-
-        Image {
-            id: imgCloseWalkTestTitle
-            objectName: "imgCloseWalkTestTitle"
-            height: parent.height
-            x: parent.width - width
-            source: "qrc:/resource/CloseIcon.png"
-            fillMode: Image.PreserveAspectFit
-            MouseArea {
-                anchors.fill: parent
-                onClicked: rootWalkTest.onClosing()
-            }
-        }
+        hostWindow: walkTestWindow
+        folded: isMinimized
+        titleObjectName: "txtWalkTestTitle"
+        toggleObjectName: "imgToogleWalkTestTitle"
+        closeObjectName: "imgCloseWalkTestTitle"
+        onToggleClicked: rootWalkTest.toggleMinimized()
+        onCloseClicked: rootWalkTest.onClosing()
+        onDragReleased: rootWalkTest.updateWindowsSize(false)
     }
 
     Flickable {
@@ -955,76 +883,15 @@ Rectangle {
                 height: mapArea.height
                 color: "transparent"
 
-                Rectangle {
+                ScanRangeScroll {
                     id: recHorizontalScroll
-                    objectName: "recHorizontalScroll"
-                    x: 0
                     y: 14 * heightScale
                     width: map.width
-                    height: 13 * heightScale
-                    color: "#192126"
-                    border.color: "#6c8fa6"
-                    border.width: 1 * widthScale
-
-                    Rectangle {
-                        id: recHanlder
-                        objectName: "recHanlder"
-                        x: recHandlerLeft.x
-                        y: 0
-                        width: 185 * widthScale
-                        height: parent.height
-                        color: "transparent"
-                        Rectangle {
-                            id: recHandlerCenter
-                            anchors.fill: parent
-                            anchors.leftMargin: 3 * widthScale
-                            anchors.rightMargin: 3 * widthScale
-                            color: "#68757d"
-                        }
-                    }
-
-                    MouseArea {
-                        id: mouseAreaHorizontalHandler
-                        objectName: "mouseAreaHorizontalHandler"
-                        property point lastMousePos: Qt.point(0, 0)
-                        x: recHanlder.x
-                        width: recHanlder.width
-                        height: recHanlder.height
-                        onPressed: {
-                            width = recHorizontalScroll.width
-                            x = 0
-                            lastMousePos = Qt.point(mouseX, mouseY)
-                            rootWalkTest.moveHorizontalHandle(0)
-                        }
-                        onMouseXChanged: {
-                            if (!pressed)
-                                return
-                            rootWalkTest.moveHorizontalHandle(mouseX - lastMousePos.x)
-                            lastMousePos = Qt.point(mouseX, mouseY)
-                        }
-                        onReleased: {
-                            width = recHanlder.width
-                            x = recHanlder.x
-                        }
-                        onWheel: wheel.accepted = true
-                    }
-
-                    Rectangle {
-                        id: recHandlerLeft
-                        objectName: "recHandlerLeft"
-                        x: 0
-                        width: 3 * widthScale
-                        height: parent.height
-                        color: "#47abdd"
-                    }
-                    Rectangle {
-                        id: recHandlerRight
-                        objectName: "recHandlerRight"
-                        x: recHanlder.width - width
-                        width: 3 * widthScale
-                        height: parent.height
-                        color: "#47abdd"
-                    }
+                    fixedHandleWidth: 185 * widthScale
+                    handleInset: 3 * widthScale
+                    movesOnPress: true
+                    keepsWheel: true
+                    onMoved: frequencyDisplayMain.calculateChartHorizontalRatio()
                 }
 
                 Rectangle {
@@ -1078,7 +945,7 @@ Rectangle {
                     objectName: "zoomMap"
                     width: map.width
                     anchors.top: overAllMap.bottom
-                    anchors.topMargin: zoomToolsVertical.height / 2
+                    anchors.topMargin: recChartTool.height / 2
                     anchors.bottom: recChartTool.top
                     color: "transparent"
                     clip: true
@@ -1100,56 +967,15 @@ Rectangle {
                     height: baseSmallRowHeight
                     color: "transparent"
 
-                    Rectangle {
+                    ScanZoomTools {
                         id: zoomToolsVertical
+                        objectName: "zoomToolsVertical"
                         anchors.bottom: parent.bottom
-                        anchors.left: parent.left
-                        width: recImgDirect.x + recImgDirect.width
-                        height: baseSmallRowHeight
-                        color: "transparent"
-
-                        CustomZoomButton {
-                            id: recZoomOut
-                            objectName: "recZoomOut"
-                            x: zoomMap.x
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
-                            source: "qrc:/resource/Zoom_Out.png"
-                            onStep: rootWalkTest.executeVerZoomOut()
-                        }
-                        CustomZoomButton {
-                            id: recZoomIn
-                            objectName: "recZoomIn"
-                            x: recZoomOut.x + recZoomOut.width + 3 * widthScale
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
-                            source: "qrc:/resource/Zoom_In.png"
-                            onStep: rootWalkTest.executeVerZoomIn()
-                        }
-                        Text {
-                            id: zoomPercent
-                            objectName: "zoomPercent"
-                            x: recZoomIn.x + recZoomIn.width + 3 * widthScale
-                            height: 17 * heightScale
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
-                            color: "white"
-                            font.pixelSize: 17
-                            horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            text: zoomVerticalValue + " %"
-                        }
-                        Image {
-                            id: recImgDirect
-                            x: zoomPercent.x + zoomPercent.width + 3 * widthScale
-                            width: 17 * heightScale
-                            height: width
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
-                            fillMode: Image.PreserveAspectFit
-                            mipmap: true
-                            source: "qrc:/resource/Zoom_Direct.png"
-                        }
+                        anchors.bottomMargin: 5 * heightScale
+                        value: zoomVerticalValue
+                        mipmapImage: true
+                        onZoomOut: rootWalkTest.executeVerZoomOut()
+                        onZoomIn: rootWalkTest.executeVerZoomIn()
                     }
                 }
 
@@ -1355,7 +1181,7 @@ Rectangle {
         }
 
         // ---- Run commands ----
-        KitTextButton {
+        ScanTextButton {
             id: selectRx
             objectName: "selectRx"
             labelFills: true
@@ -1364,46 +1190,21 @@ Rectangle {
             width: 70 * widthScale
             height: 20 * heightScale
             enabled: !flagStart
-            disabledOpacity: 0.3
-            disabledTextColor: baseTextColor
-            disabledBorderColor: baseTextColor
             onClicked: rootWalkTest.openReceiverChooser()
         }
 
-        Rectangle {
+        ScanTextButton {
             id: startWalkTest
             objectName: "startWalkTest"
+            textObjectName: "txtStart"
+            labelFills: true
             x: selectRx.x + selectRx.width + 10 * widthScale
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             // Stop stays usable when the receiver choice is lost during a run.
             enabled: flagStart || walkTestWindow.checkAddSelRx
-            opacity: enabled ? 1 : 0.3
-
-            Rectangle {
-                id: bgStartUserScan
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            KitLabel {
-                id: txtStart
-                objectName: "txtStart"
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                text: rootWalkTest.mtStart
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgStartUserScan.color = "#536066"
-                onExited: bgStartUserScan.color = "transparent"
-                onClicked: rootWalkTest.startOrStop()
-            }
+            onClicked: rootWalkTest.startOrStop()
         }
 
         Rectangle {
@@ -1414,7 +1215,7 @@ Rectangle {
             width: 70 * widthScale
             height: 20 * heightScale
             color: "transparent"
-            enabled: txtStart.text !== qsTr("Start")
+            enabled: startWalkTest.text !== qsTr("Start")
             opacity: enabled ? 1 : 0.3
 
             Rectangle {
@@ -1477,7 +1278,7 @@ Rectangle {
             onClicked: rootWalkTest.confirmDelete()
         }
 
-        KitTextButton {
+        ScanTextButton {
             id: printWalkTest
             objectName: "printWalkTest"
             labelFills: true
@@ -1486,13 +1287,10 @@ Rectangle {
             width: 70 * widthScale
             height: 20 * heightScale
             enabled: !flagStart
-            disabledOpacity: 0.3
-            disabledTextColor: baseTextColor
-            disabledBorderColor: baseTextColor
             onClicked: rootWalkTest.preparePrint()
         }
 
-        KitTextButton {
+        ScanTextButton {
             id: importWalkTest
             objectName: "importWalkTest"
             labelFills: true
@@ -1501,13 +1299,10 @@ Rectangle {
             width: 70 * widthScale
             height: 20 * heightScale
             enabled: !flagStart
-            disabledOpacity: 0.3
-            disabledTextColor: baseTextColor
-            disabledBorderColor: baseTextColor
             onClicked: dlwtImport.open()
         }
 
-        KitTextButton {
+        ScanTextButton {
             id: exportWalkTest
             objectName: "exportWalkTest"
             labelFills: true
@@ -1516,9 +1311,6 @@ Rectangle {
             width: 80 * widthScale
             height: 20 * heightScale
             enabled: !flagStart && countWalkTestResult
-            disabledOpacity: 0.3
-            disabledTextColor: baseTextColor
-            disabledBorderColor: baseTextColor
             onClicked: rootWalkTest.openExport()
         }
 
@@ -1730,34 +1522,15 @@ Rectangle {
                 width: parent.width
                 height: baseButtonHeight
 
-                Rectangle {
+                ScanWindowTitleBar {
+                    objectName: "shaderTitleBarContent"
                     anchors.fill: parent
-                    color: "#202a32"
-                }
-                Text {
-                    id: txtWalkTestTitleShader
-                    objectName: "txtWalkTestTitleShader"
-                    x: 10 * widthScale
-                    y: parent.height / 2 - txtWalkTestTitle.height / 2
-                    color: "White"
-                    font.pixelSize: 12 * heightScale
-                }
-                Image {
-                    id: imgToogleWalkTestTitleShader
-                    width: 15 * widthScale
-                    height: 15 * heightScale
-                    x: imgCloseWalkTestTitleShader.x - width - 5 * widthScale
-                    y: parent.height / 2 - height / 2
-                    source: "qrc:/resource/Double_Up.png"
-                    fillMode: Image.PreserveAspectFit
-                    mipmap: true
-                }
-                Image {
-                    id: imgCloseWalkTestTitleShader
-                    height: parent.height
-                    x: parent.width - width
-                    source: "qrc:/resource/CloseIcon.png"
-                    fillMode: Image.PreserveAspectFit
+                    visible: true
+                    interactive: false
+                    titleOnWholePixels: false
+                    toggleOnWholePixels: false
+                    title: titleBar.title
+                    titleObjectName: "txtWalkTestTitleShader"
                 }
             }
 
@@ -1775,45 +1548,14 @@ Rectangle {
                     height: parent.height
                     color: "transparent"
 
-                    Rectangle {
+                    ScanRangeScroll {
                         id: recShaderHorizontalScroll
                         objectName: "recShaderHorizontalScroll"
                         y: 14 * heightScale
                         width: parent.width
-                        height: 13 * heightScale
-                        color: "#192126"
-                        border.width: 1 * widthScale
-                        border.color: "#6c8fa6"
-
-                        Rectangle {
-                            id: recShaderHanlder
-                            x: 0
-                            width: parent.width
-                            height: parent.height
-                            color: "transparent"
-
-                            Rectangle {
-                                id: recShaderHandlerCenter
-                                anchors.fill: parent
-                                anchors.leftMargin: 3 * widthScale
-                                anchors.rightMargin: 3 * widthScale
-                                color: "#68757d"
-                            }
-                            Rectangle {
-                                id: recShaderHandlerLeft
-                                x: 0
-                                width: 3 * widthScale
-                                height: parent.height
-                                color: "#47abdd"
-                            }
-                            Rectangle {
-                                id: recShaderHandlerRight
-                                x: parent.width - width
-                                width: 3 * widthScale
-                                height: parent.height
-                                color: "#47abdd"
-                            }
-                        }
+                        fixedHandleWidth: width
+                        handleInset: 3 * widthScale
+                        interactive: false
                     }
 
                     ShaderEffectSource {

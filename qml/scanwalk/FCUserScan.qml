@@ -88,6 +88,8 @@ Rectangle {
     property var openBoxes: []
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
+    // The frequency thumb, by the name the charts use.
+    readonly property Item recHanlder: recHorizontalScroll.handle
 
     function trackBox(box) {
         openBoxes = openBoxes.concat([box])
@@ -178,15 +180,15 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtUserScanTitle.text = settingQML.windowName_UserScan
+        titleBar.title = settingQML.windowName_UserScan
         subStart = qsTr(mtStart)
         subStop = qsTr(mtStop)
-        txtBtnUserScanSelRx.text = qsTr("Sel Rx")
-        txtBtnUserScanExport.text = qsTr("Export")
-        txtBtnUserScanImport.text = qsTr("Import")
+        selectRx.text = qsTr("Sel Rx")
+        exportUserScan.text = qsTr("Export")
+        importUserScan.text = qsTr("Import")
         txtRfExplorerUserScan.text = qsTr("RF Explorer")
-        txtCloseUserScan.text = settingQML.ttCloseScreen
-        txtApplyUserScan.text = qsTr("Apply")
+        closeUserScan.text = settingQML.ttCloseScreen
+        applyUserScan.text = qsTr("Apply")
         txtRepeatScan.text = qsTr("Repeat Scan")
         txtHeaderTitleMP.text = qsTr("Select Model Profile")
         cancelSelectModelProfile.buttonText = qsTr("Cancel")
@@ -200,7 +202,7 @@ Rectangle {
 
     // ---- The scan ----
     function startScan() {
-        if (txtStart.text !== subStart)
+        if (startUserScan.text !== subStart)
             return
         if (appController.getNumberOfReceiverScanOnUserScan() === 0)
             return
@@ -349,7 +351,7 @@ Rectangle {
     }
 
     function scanIdle() {
-        return txtStart.text === subStart
+        return startUserScan.text === subStart
     }
 
     function openSpectrumFile() {
@@ -446,7 +448,7 @@ Rectangle {
     }
 
     function openReceiverChooser() {
-        if (txtStart.text !== subStart)
+        if (startUserScan.text !== subStart)
             return
         windowUserScan_selectRxWindow.visible = true
         windowUserScan_selectRxWindow.raise()
@@ -482,13 +484,11 @@ Rectangle {
             updateWindowsSize(true)
             frequencyDisplayMain.lineReceiverSquelch.visible = true
             mapArea.visible = true
-            imgToogleUserScanTitle.source = "qrc:/resource/Double_Up.png"
         } else {
             isMinimized = true
             updateWindowsSize(false)
             frequencyDisplayMain.lineReceiverSquelch.visible = false
             mapArea.visible = false
-            imgToogleUserScanTitle.source = "qrc:/resource/Double_Down.png"
         }
     }
 
@@ -541,22 +541,7 @@ Rectangle {
     }
 
     function calculateHorizontalHandleSize() {
-        var barWidth = recHorizontalScroll.width
-        var w = barWidth * currentChartXRange / valueRangeX
-        if (recHandlerLeft.x + w >= barWidth - recHandlerRight.width) {
-            recHandlerRight.x = barWidth - recHandlerRight.width
-            recHandlerLeft.x = recHandlerRight.x - w
-        } else {
-            var oldWidth = recHandlerRight.x - recHandlerLeft.x + recHandlerRight.width
-            var newWidth = w + recHandlerRight.width
-            var d = (oldWidth - newWidth) / 2
-            if (!(minimumHorizontalRecHandle > w)) {
-                recHandlerLeft.x = recHandlerLeft.x + d
-                recHandlerRight.x = recHandlerLeft.x + w
-            }
-        }
-        mouseAreaHorizontalHandler.width = recHanlder.width
-        mouseAreaHorizontalHandler.x = recHanlder.x
+        recHorizontalScroll.fitHandleWidth(recHorizontalScroll.width * currentChartXRange / valueRangeX)
     }
 
     function calculateVerticalHandleSize(oldZoom, newZoom) {
@@ -602,26 +587,7 @@ Rectangle {
 
     // Drags the frequency handle by d pixels, flush at either end.
     function moveHorizontalHandle(d) {
-        var w = recHanlder.width
-        var barWidth = recHorizontalScroll.width
-        if (d > 0) {
-            if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
-                recHandlerRight.x = barWidth - recHandlerRight.width
-                recHandlerLeft.x = recHandlerRight.x - w + recHandlerRight.width
-            } else {
-                recHandlerLeft.x += d
-                recHandlerRight.x += d
-            }
-        } else {
-            if (recHandlerLeft.x + d < 0) {
-                recHandlerLeft.x = 0
-                recHandlerRight.x = recHandlerLeft.x + w - recHandlerLeft.width
-            } else {
-                recHandlerLeft.x += d
-                recHandlerRight.x += d
-            }
-        }
-        frequencyDisplayMain.calculateChartHorizontalRatio()
+        recHorizontalScroll.moveBy(d)
     }
 
     // The overview trace: one path, broken where neighbouring points lie
@@ -749,75 +715,19 @@ Rectangle {
         clip: true
         visible: userScanWindow.visible
 
-        Rectangle {
+        ScanWindowTitleBar {
             id: titleBar
-            objectName: "titleBar"
             width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight
-            visible: !isMacOS
-            color: "#202a32"
-
-            MouseArea {
-                objectName: "titleBarDragArea"
-                property var clickPos
-                property bool systemMove: false
-                anchors.fill: parent
-                onPressed: {
-                    systemMove = typeof userScanWindow.startSystemMove === "function" && userScanWindow.startSystemMove()
-                    clickPos = Qt.point(mouse.x, mouse.y)
-                }
-                onPositionChanged: {
-                    if (systemMove || !pressed)
-                        return
-                    appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-                    var delta = Qt.point(mouse.x - clickPos.x, mouse.y - clickPos.y)
-                    var newX = userScanWindow.x + delta.x
-                    var newY = userScanWindow.y + delta.y
-                    userScanWindow.x = newX
-                    userScanWindow.y = newY
-                }
-                onReleased: rootUserScan.updateWindowsSize(false)
-            }
-
-            Text {
-                id: txtUserScanTitle
-                objectName: "txtUserScanTitle"
-                x: 10 * widthScale
-                y: parent.height / 2 - height / 2
-                color: "White"
-                font.pixelSize: 12 * heightScale
-            }
-
-            Image {
-                id: imgToogleUserScanTitle
-                objectName: "imgToogleUserScanTitle"
-                width: 15 * widthScale
-                height: 15 * heightScale
-                x: imgCloseFrequencyPlanTitle.x - width - 5 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/resource/Double_Up.png"
-                fillMode: Image.PreserveAspectFit
-                mipmap: true
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: rootUserScan.toggleMinimized()
-                }
-            }
-
-            Image {
-                id: imgCloseFrequencyPlanTitle
-                objectName: "imgCloseFrequencyPlanTitle"
-                height: parent.height
-                x: parent.width - width
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: rootUserScan.onClosing()
-                }
-            }
+            hostWindow: userScanWindow
+            folded: isMinimized
+            titleOnWholePixels: false
+            titleObjectName: "txtUserScanTitle"
+            toggleObjectName: "imgToogleUserScanTitle"
+            closeObjectName: "imgCloseFrequencyPlanTitle"
+            onToggleClicked: rootUserScan.toggleMinimized()
+            onCloseClicked: rootUserScan.onClosing()
+            onDragStepped: appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+            onDragReleased: rootUserScan.updateWindowsSize(false)
         }
 
         Timer {
@@ -868,88 +778,13 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     color: "transparent"
 
-                    Rectangle {
+                    ScanRangeScroll {
                         id: recHorizontalScroll
-                        objectName: "recHorizontalScroll"
                         y: 34 * heightScale
                         width: parent.width
-                        height: 13 * heightScale
-                        color: "#192126"
-                        border.color: "#6c8fa6"
-                        border.width: 1 * widthScale
-
-                        Rectangle {
-                            id: recHanlder
-                            objectName: "recHanlder"
-                            x: recHandlerLeft.x
-                            width: recHandlerRight.x + recHandlerRight.width - recHandlerLeft.x
-                            height: parent.height
-                            color: "transparent"
-
-                            Rectangle {
-                                id: recHandlerCenter
-                                anchors.fill: parent
-                                color: "#68757d"
-                            }
-                        }
-
-                        Rectangle {
-                            id: recHandlerLeft
-                            objectName: "recHandlerLeft"
-                            x: 0
-                            width: 3 * widthScale
-                            height: parent.height
-                            color: "#47abdd"
-                            onXChanged: {
-                                if (!userScanWindow.visible)
-                                    return
-                                if (x > recHorizontalScroll.width - minimumHorizontalRecHandle)
-                                    x = recHorizontalScroll.width - minimumHorizontalRecHandle
-                                else if (x < 0)
-                                    x = 0
-                            }
-                        }
-
-                        Rectangle {
-                            id: recHandlerRight
-                            objectName: "recHandlerRight"
-                            x: recHorizontalScroll.width - width
-                            width: 3 * widthScale
-                            height: parent.height
-                            color: "#47abdd"
-                            onXChanged: {
-                                if (!userScanWindow.visible)
-                                    return
-                                if (x > recHorizontalScroll.width - width)
-                                    x = recHorizontalScroll.width - width
-                                else if (x < minimumHorizontalRecHandle)
-                                    x = minimumHorizontalRecHandle
-                            }
-                        }
-
-                        MouseArea {
-                            id: mouseAreaHorizontalHandler
-                            objectName: "mouseAreaHorizontalHandler"
-                            property point lastMousePos: Qt.point(0, 0)
-                            x: recHanlder.x
-                            width: recHanlder.width
-                            height: recHanlder.height
-                            onPressed: {
-                                width = recHorizontalScroll.width
-                                x = 0
-                                lastMousePos = Qt.point(mouseX, mouseY)
-                            }
-                            onMouseXChanged: {
-                                if (!pressed)
-                                    return
-                                rootUserScan.moveHorizontalHandle(mouseX - lastMousePos.x)
-                                lastMousePos = Qt.point(mouseX, mouseY)
-                            }
-                            onReleased: {
-                                width = recHanlder.width
-                                x = recHanlder.x
-                            }
-                        }
+                        minimumHandle: minimumHorizontalRecHandle
+                        clamps: userScanWindow.visible
+                        onMoved: frequencyDisplayMain.calculateChartHorizontalRatio()
                     }
 
                     Rectangle {
@@ -1048,147 +883,60 @@ Rectangle {
                         height: baseSmallRowHeight
                         color: "transparent"
 
-                        Row {
+                        ScanZoomTools {
                             id: zoomToolsVertical
                             objectName: "zoomToolsVertical"
                             anchors.left: parent.left
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 5 * heightScale
-                            height: 17 * heightScale
-                            spacing: 3 * widthScale
-
-                            CustomZoomButton {
-                                id: recZoomOut
-                                objectName: "recZoomOut"
-                                source: "qrc:/resource/Zoom_Out.png"
-                                onStep: rootUserScan.executeVerZoomOut()
-                            }
-                            CustomZoomButton {
-                                id: recZoomIn
-                                objectName: "recZoomIn"
-                                source: "qrc:/resource/Zoom_In.png"
-                                onStep: rootUserScan.executeVerZoomIn()
-                            }
-                            Text {
-                                id: zoomPercent
-                                objectName: "zoomPercent"
-                                height: 17 * heightScale
-                                color: "white"
-                                font.pixelSize: 17
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                text: zoomVerticalValue + " %"
-                            }
-                            Image {
-                                id: recImgDirect
-                                width: 17 * heightScale
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                smooth: true
-                                source: "qrc:/resource/Zoom_Direct.png"
-                            }
+                            value: zoomVerticalValue
+                            onZoomOut: rootUserScan.executeVerZoomOut()
+                            onZoomIn: rootUserScan.executeVerZoomIn()
                         }
 
-                        Row {
+                        ScanZoomTools {
                             id: zoomToolsHorizontal
                             objectName: "zoomToolsHorizontal"
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 5 * heightScale
-                            height: 17 * heightScale
-                            spacing: 3 * widthScale
-
-                            Image {
-                                id: recImgDirectRight
-                                width: 17 * heightScale
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                smooth: true
-                                source: "qrc:/resource/Zoom_Direct_H.png"
-                            }
-                            CustomZoomButton {
-                                id: recZoomOutRight
-                                objectName: "recZoomOutRight"
-                                source: "qrc:/resource/Zoom_Out.png"
-                                onStep: rootUserScan.executeHorZoomOut()
-                            }
-                            CustomZoomButton {
-                                id: recZoomInRight
-                                objectName: "recZoomInRight"
-                                source: "qrc:/resource/Zoom_In.png"
-                                onStep: rootUserScan.executeHorZoomIn()
-                            }
-                            Text {
-                                id: zoomPercentRight
-                                objectName: "zoomPercentRight"
-                                width: 50 * widthScale
-                                height: 17 * heightScale
-                                clip: true
-                                color: "white"
-                                font.pixelSize: 17
-                                horizontalAlignment: Text.AlignRight
-                                verticalAlignment: Text.AlignVCenter
-                                text: zoomHorizontalValue + " %"
-                            }
+                            value: zoomHorizontalValue
+                            directionSource: "qrc:/resource/Zoom_Direct_H.png"
+                            imageLeading: true
+                            percentWidth: 50 * widthScale
+                            nameSuffix: "Right"
+                            onZoomOut: rootUserScan.executeHorZoomOut()
+                            onZoomIn: rootUserScan.executeHorZoomIn()
                         }
                     }
                 }
             }
 
             // ---- Commands under the chart ----
-            Rectangle {
+            ScanTextButton {
                 id: selectRx
                 objectName: "selectRx"
+                textObjectName: "txtBtnUserScanSelRx"
                 x: marginLeft
                 y: startUserScan.y
                 width: 70 * widthScale
                 height: 20 * heightScale
-                radius: 3 * widthScale
-                color: maSelRx.containsMouse && enabled ? "#536066" : "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
                 enabled: isStopScan
-                opacity: enabled ? 1 : 0.3
-
-                KitLabel {
-                    id: txtBtnUserScanSelRx
-                    anchors.centerIn: parent
-                }
-                MouseArea {
-                    id: maSelRx
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: rootUserScan.openReceiverChooser()
-                }
+                onClicked: rootUserScan.openReceiverChooser()
             }
 
-            Rectangle {
+            ScanTextButton {
                 id: startUserScan
                 objectName: "startUserScan"
+                textObjectName: "txtStart"
                 x: selectRx.x + selectRx.width + 10 * widthScale
                 y: mapArea.y + mapArea.height + 10 * heightScale
                 width: 70 * widthScale
                 height: 20 * heightScale
-                radius: 3 * widthScale
-                color: maStart.containsMouse && enabled ? "#536066" : "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
+                text: isStopScan ? subStart : subStop
                 // Stop stays usable when the choice is lost during a pass.
                 enabled: userScanWindow.isSelectedRxForAFScan || !isStopScan
-                opacity: enabled ? 1 : 0.3
-
-                KitLabel {
-                    id: txtStart
-                    objectName: "txtStart"
-                    anchors.centerIn: parent
-                    text: isStopScan ? subStart : subStop
-                }
-                MouseArea {
-                    id: maStart
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: txtStart.text === subStart ? rootUserScan.startScan() : rootUserScan.stopScanByButton()
-                }
+                onClicked: text === subStart ? rootUserScan.startScan() : rootUserScan.stopScanByButton()
             }
 
             Rectangle {
@@ -1699,90 +1447,55 @@ Rectangle {
                         onClicked: rootUserScan.openSpectrumFile()
                     }
                 }
-                Rectangle {
+                ScanTextButton {
                     id: importUserScan
                     objectName: "importUserScan"
+                    textObjectName: "txtBtnUserScanImport"
                     width: 70 * widthScale
                     height: 20 * heightScale
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
+                    hoverEnabled: false
+                    pressedColor: "transparent"
                     enabled: isStopScan
-                    opacity: enabled ? 1 : 0.3
-                    Text { id: txtBtnUserScanImport; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: rootUserScan.openImport()
-                    }
+                    onClicked: rootUserScan.openImport()
                 }
-                Rectangle {
+                ScanTextButton {
                     id: exportUserScan
                     objectName: "exportUserScan"
+                    textObjectName: "txtBtnUserScanExport"
                     width: 80 * widthScale
                     height: 20 * heightScale
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
+                    hoverEnabled: false
+                    pressedColor: "transparent"
                     enabled: isStopScan && flagExport
-                    opacity: enabled ? 1 : 0.3
-                    Text { id: txtBtnUserScanExport; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: rootUserScan.openExport()
-                    }
+                    onClicked: rootUserScan.openExport()
                 }
             }
 
-            Rectangle {
+            ScanTextButton {
                 id: applyUserScan
                 objectName: "applyUserScan"
+                textObjectName: "txtApplyUserScan"
                 x: closeUserScan.x - width - 10 * widthScale
                 y: freqDataList.y + freqDataList.height + 20 * heightScale
                 width: 70 * widthScale
                 height: baseSmallRowHeight
-                radius: 3 * widthScale
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: needApply ? baseTextColor : "#69737c"
+                hoverEnabled: false
+                pressedColor: "transparent"
                 enabled: needApply
-                opacity: enabled ? 1 : 0.3
-
-                KitLabel {
-                    id: txtApplyUserScan
-                    anchors.centerIn: parent
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: rootUserScan.apply()
-                }
+                disabledBorderColor: "#69737c"
+                onClicked: rootUserScan.apply()
             }
 
-            Rectangle {
+            ScanTextButton {
                 id: closeUserScan
                 objectName: "closeUserScan"
+                textObjectName: "txtCloseUserScan"
                 x: parent.width - marginRight - width
                 y: applyUserScan.y
                 width: 70 * widthScale
                 height: baseSmallRowHeight
-                radius: 3 * widthScale
-                color: maClose.containsMouse ? "#536066" : "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-
-                Text {
-                    id: txtCloseUserScan
-                    anchors.centerIn: parent
-                    color: baseTextColor
-                    font.pixelSize: 12 * heightScale
-                }
-                MouseArea {
-                    id: maClose
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: rootUserScan.onClosing()
-                }
+                fontSize: 12 * heightScale
+                onClicked: rootUserScan.onClosing()
             }
 
             // Behind the receiver chooser the window takes no clicks.
