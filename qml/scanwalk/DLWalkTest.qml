@@ -7,12 +7,16 @@ import QtQuick.Window 2.15
 // time and display switches, and the run, result list and file commands.
 // Hosted by the main window's walkTestWindow; the recording itself runs in
 // the controller.
-Rectangle {
+ScanWindowBase {
     id: rootWalkTest
     objectName: "rootWalkTest"
+    hostWindow: walkTestWindow
+    titleBarItem: titleBar
+    levelScroll: recVerticalScroll
+    levelChart: frequencyDisplayMain
+    heightLimit: 820 * heightScale
 
     // ---- Frame ----
-    property bool isMinimized: false
     property int marginLeft: 15 * widthScale
     property int marginRight: 15 * widthScale
 
@@ -20,23 +24,12 @@ Rectangle {
     readonly property real valueMinX: 0
     readonly property real valueMaxX: 600
     readonly property real valueRangeX: 600
-    readonly property real valueMinY: -120
-    readonly property real valueMaxY: -20
-    readonly property real valueRangeY: 100
-    readonly property int verticalTickCounts: 10
     property real nagativeDbm: 120
     property real currentChartXRange: 60
     property real currentChartMinX: valueMinX
     property real currentChartMaxX: valueMinX + currentChartXRange
     property real currentChartXRatio: 1
     property real newChartXRatio: 1
-    property real zoomVerticalStep: 1
-    property real zoomVerticalValue: 0
-    property real currentChartYRange: 100
-    property real currentChartMinY: valueMinY
-    property real currentChartMaxY: valueMinY + currentChartYRange
-    property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
-    property real currentChartYRatio: 1
     property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
     property real currentOverallXRatio: 0
     property real currentOverallYRatio: 0
@@ -97,25 +90,6 @@ Rectangle {
     visible: walkTestWindow.visible
 
     // ---- Frame ----
-    function updateWindowsSize(needUpdatePos) {
-        if (isMinimized) {
-            walkTestWindow.height = titleBar.height
-            return
-        }
-        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var sx = appController.getPosXOfSelectedScreen(index)
-        var sy = appController.getPosYOfSelectedScreen(index)
-        var sw = appController.getWidthOfSelectedScreen(index)
-        var sh = appController.getHeightOfSelectedScreen(index)
-        var h = sh > 820 * heightScale ? 820 * heightScale : sh
-        walkTestWindow.height = isMacOS ? h - macOSTitleBarHeight : h
-        if (needUpdatePos === true) {
-            walkTestWindow.x = sx + sw / 2 - walkTestWindow.width / 2
-            walkTestWindow.y = sy + sh / 2 - walkTestWindow.height / 2
-        }
-    }
-
     function toggleMinimized() {
         if (isMinimized) {
             isMinimized = false
@@ -229,7 +203,6 @@ Rectangle {
         walkTestWindow.isCheckOnClosing = false
         windowWalkTest_selectRxWindow.close()
     }
-
 
     // ---- Run control ----
     function twoDigits(n) {
@@ -377,16 +350,7 @@ Rectangle {
         walkTestWindow.checkAddSelRx = appController.isSelectedRx()
     }
 
-
     // ---- Result list ----
-    function resizeColumn(widthName, minimum, movement) {
-        var w = rootWalkTest[widthName]
-        if (movement > 0)
-            rootWalkTest[widthName] = w + movement
-        else if (w > minimum)
-            rootWalkTest[widthName] = w + movement < minimum ? minimum : w + movement
-    }
-
     // Ticks or unticks every result of the list, also the rows not created.
     function toggleCheckAll() {
         checkAll = !checkAll
@@ -472,7 +436,6 @@ Rectangle {
         walkTestWindow.checkAddSelRx = appController.isSelectedRx()
     }
 
-
     // ---- Files ----
     property var fileMessage: null
 
@@ -532,11 +495,6 @@ Rectangle {
     function fileSuccess(idScreenCapt, codeSuccess) {
         if (idScreenCapt === settingQML.idWalkTest && codeSuccess === settingQML.fileExportSuccess)
             showFileBox(messageDialog, settingQML.mtExportSuccesMsgs, settingQML.ttDoneMsg)
-    }
-
-    function dialogFolder() {
-        var path = String(appController.getPathOfFileOpenOrSave())
-        return path.indexOf("file:") === 0 ? path : "file://" + path
     }
 
     // ---- Printing ----
@@ -663,43 +621,6 @@ Rectangle {
     }
 
     // ---- Chart view model ----
-    readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
-                                              59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
-    readonly property var decibelRangeTable: ({ 0: 100, 4: 90, 7: 82, 10: 76, 13: 68, 17: 62, 20: 56, 23: 52,
-                                                26: 46, 30: 42, 33: 38, 36: 36, 39: 32, 42: 28, 46: 26, 49: 24,
-                                                52: 22, 55: 20, 59: 18, 62: 16, 65: 14, 68: 14, 72: 12, 75: 12,
-                                                78: 10, 81: 10, 84: 8, 88: 8, 91: 6, 94: 6, 97: 6, 100: 6 })
-
-    function calculateVerticalZoom() {
-        var s = zoomVerticalStep
-        if (s === Math.floor(s) && s >= 1 && s <= 32)
-            zoomVerticalValue = verticalZoomTable[s - 1]
-    }
-
-    function calculateDecibelRange() {
-        var previous = Number(currentChartYRange)
-        if (decibelRangeTable.hasOwnProperty(String(zoomVerticalValue)))
-            currentChartYRange = decibelRangeTable[String(zoomVerticalValue)]
-        currentChartMinY = currentChartMinY - (currentChartYRange - previous) / 2
-        currentChartMaxY = currentChartMinY + currentChartYRange
-    }
-
-    function calculateVerticalHandleSize(oldZoom, newZoom) {
-        recVerticalScroll.fitHandle(oldZoom, newZoom)
-        calculateVerticalMovement()
-        currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
-    }
-
-    function calculateVerticalMovement() {
-        var barHeight = recVerticalScroll.height
-        var r = currentChartYRange
-        if (barHeight === recHSHanlder.height)
-            currentChartMinY = valueMinY
-        else
-            currentChartMinY = valueMaxY - recHSHanlder.y * (valueRangeY - r) / (barHeight - recHSHanlder.height) - r
-        currentChartMaxY = currentChartMinY + r
-    }
-
     function drawcanvasWalkTest(arrInput, ctx, pWidth, pHeight, isDiversity, isAntaA) {
         currentOverallXRatio = overAllMap.width / valueRangeX
         currentOverallYRatio = overAllMap.height / valueRangeY
@@ -714,25 +635,6 @@ Rectangle {
         for (var i = 0; i < arrInput.length; ++i)
             ctx.lineTo(i * currentOverallXRatio, y(arrInput[i]))
         ctx.stroke()
-    }
-
-    function executeVerZoomOut() {
-        zoomVerticalStep = Math.min(zoomVerticalStep + 1, 32)
-        verticalZoomChanged()
-    }
-
-    function executeVerZoomIn() {
-        zoomVerticalStep = Math.max(zoomVerticalStep - 1, 1)
-        verticalZoomChanged()
-    }
-
-    function verticalZoomChanged() {
-        var previous = Number(zoomVerticalValue)
-        calculateVerticalZoom()
-        calculateDecibelRange()
-        calculateVerticalHandleSize(previous, zoomVerticalValue)
-        frequencyDisplayMain.calculateChartHorizontalRatio()
-        frequencyDisplayMainShader.calculateChartHorizontalRatio()
     }
 
     // Drags the time thumb by d pixels, flush at either end.
@@ -786,6 +688,7 @@ Rectangle {
     }
 
     onCurrentChartMaxXShaderChanged: shaderWindowChanged()
+    onLevelZoomChanged: frequencyDisplayMainShader.calculateChartHorizontalRatio()
     onVisibleChanged: {
         if (visible)
             opened()

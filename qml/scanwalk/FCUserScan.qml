@@ -8,9 +8,14 @@ import QtQuick.Window 2.15
 // Hosted by the main window's userScanWindow; the scan itself runs in the
 // controller, which reports through userScanStarted, userScanItemChanged
 // and userScanItemFinish.
-Rectangle {
+ScanWindowBase {
     id: rootUserScan
     objectName: "rootUserScan"
+    hostWindow: userScanWindow
+    titleBarItem: titleBar
+    levelScroll: recVerticalScroll
+    levelChart: frequencyDisplayMain
+    heightLimit: 830 * heightScale
 
     // ---- Scan state ----
     property bool isStopScan: true
@@ -23,7 +28,6 @@ Rectangle {
     property real usStepInstant: 0.025
     property var arrFrequency: []
     property var arrANT: []
-    property bool isMinimized: false
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
     property string subStart
@@ -43,18 +47,7 @@ Rectangle {
     property real currentChartXRatio: 1.0
     property real newChartXRatio: 1.0
     property real currentOverallXRatio: 0.0
-    readonly property real valueMinY: -120.0
-    readonly property real valueMaxY: -20.0
-    readonly property real valueRangeY: 100.0
-    readonly property int verticalTickCounts: 10
     property real valueMinInputY: -120.0
-    property real currentChartYRange: 100.0
-    property real currentChartMinY: valueMinY
-    property real currentChartMaxY: valueMinY + currentChartYRange
-    property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
-    property real zoomVerticalStep: 1.0
-    property real zoomVerticalValue: 0.0
-    property real currentChartYRatio: 1.0
     property real minimumHorizontalRecHandle: 3 * widthScale
     property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
 
@@ -307,16 +300,7 @@ Rectangle {
         flagExport = appController.isCheckToExportUserScanList()
     }
 
-
     // ---- Result list ----
-    function resizeColumn(widthName, minimum, movement) {
-        var w = rootUserScan[widthName]
-        if (movement > 0)
-            rootUserScan[widthName] = w + movement
-        else if (w > minimum)
-            rootUserScan[widthName] = w + movement < minimum ? minimum : w + movement
-    }
-
     function toggleCheckAll() {
         funcChangeName()
         checkAll = !checkAll
@@ -345,11 +329,6 @@ Rectangle {
     }
 
     // ---- File commands ----
-    function dialogFolder() {
-        var path = String(appController.getPathOfFileOpenOrSave())
-        return path.indexOf("file:") === 0 ? path : "file://" + path
-    }
-
     function scanIdle() {
         return startUserScan.text === subStart
     }
@@ -456,28 +435,6 @@ Rectangle {
     }
 
     // ---- Sizing ----
-    function updateWindowsSize(needUpdatePos) {
-        if (isMinimized) {
-            userScanWindow.height = titleBar.height
-            return
-        }
-        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var sx = appController.getPosXOfSelectedScreen(index)
-        var sy = appController.getPosYOfSelectedScreen(index)
-        var sw = appController.getWidthOfSelectedScreen(index)
-        var sh = appController.getHeightOfSelectedScreen(index)
-        var limit = 830 * heightScale
-        var h = sh > limit ? limit : sh
-        if (isMacOS)
-            h -= macOSTitleBarHeight
-        userScanWindow.height = h
-        if (needUpdatePos === true) {
-            userScanWindow.x = sx + sw / 2 - userScanWindow.width / 2
-            userScanWindow.y = sy + sh / 2 - userScanWindow.height / 2
-        }
-    }
-
     function toggleMinimized() {
         if (isMinimized) {
             isMinimized = false
@@ -493,13 +450,6 @@ Rectangle {
     }
 
     // ---- Zoom and handles ----
-    readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
-                                              59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
-    readonly property var decibelRangeTable: ({ 0: 100, 4: 90, 7: 82, 10: 76, 13: 68, 17: 62, 20: 56, 23: 52,
-                                                26: 46, 30: 42, 33: 38, 36: 36, 39: 32, 42: 28, 46: 26, 49: 24,
-                                                52: 22, 55: 20, 59: 18, 62: 16, 65: 14, 68: 14, 72: 12, 75: 12,
-                                                78: 10, 81: 10, 84: 8, 88: 8, 91: 6, 94: 6, 97: 6, 100: 6 })
-
     function calculateHorizontalZoom() {
         var s = zoomHorizontalStep
         if (s !== Math.floor(s) || s < 1 || s > 73)
@@ -514,40 +464,8 @@ Rectangle {
         currentChartXRange = range < 2 ? 2 : range
     }
 
-    function calculateVerticalZoom() {
-        var s = zoomVerticalStep
-        if (s !== Math.floor(s) || s < 1 || s > 32)
-            return
-        zoomVerticalValue = verticalZoomTable[s - 1]
-    }
-
-    function calculateDecibelRange() {
-        var oldRange = currentChartYRange
-        if (decibelRangeTable.hasOwnProperty(String(zoomVerticalValue)))
-            currentChartYRange = decibelRangeTable[String(zoomVerticalValue)]
-        currentChartMinY = currentChartMinY - (currentChartYRange - oldRange) / 2
-        currentChartMaxY = currentChartMinY + currentChartYRange
-    }
-
-    function calculateVerticalMovement() {
-        if (recVerticalScroll.height === recHSHanlder.height) {
-            currentChartMinY = valueMinY
-        } else {
-            var top = valueMaxY - recHSHanlder.y * (valueRangeY - currentChartYRange)
-                    / (recVerticalScroll.height - recHSHanlder.height)
-            currentChartMinY = top - currentChartYRange
-        }
-        currentChartMaxY = currentChartMinY + currentChartYRange
-    }
-
     function calculateHorizontalHandleSize() {
         recHorizontalScroll.fitHandleWidth(recHorizontalScroll.width * currentChartXRange / valueRangeX)
-    }
-
-    function calculateVerticalHandleSize(oldZoom, newZoom) {
-        recVerticalScroll.fitHandle(oldZoom, newZoom)
-        calculateVerticalMovement()
-        currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
     }
 
     function executeHorZoomOut() {
@@ -564,24 +482,6 @@ Rectangle {
         calculateHorizontalZoom()
         calculateFrequencyRange()
         calculateHorizontalHandleSize()
-        frequencyDisplayMain.calculateChartHorizontalRatio()
-    }
-
-    function executeVerZoomOut() {
-        zoomVerticalStep = Math.min(zoomVerticalStep + 1, 32)
-        verticalZoomChanged()
-    }
-
-    function executeVerZoomIn() {
-        zoomVerticalStep = Math.max(zoomVerticalStep - 1, 1)
-        verticalZoomChanged()
-    }
-
-    function verticalZoomChanged() {
-        var oldZoom = Number(zoomVerticalValue)
-        calculateVerticalZoom()
-        calculateDecibelRange()
-        calculateVerticalHandleSize(oldZoom, zoomVerticalValue)
         frequencyDisplayMain.calculateChartHorizontalRatio()
     }
 
