@@ -197,26 +197,13 @@ Rectangle {
 
     ScanLevelAxis {
         id: recVerticalAxis
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        tickCount: verticalTickCounts
-        centre: valueCenterY
-        range: currentChartYRange
         keepsInside: true
     }
 
     // Threshold layer: the line scrolls with the level handle.
-    Flickable {
+    ScanChartLayer {
         id: flkSquelchItem
         objectName: "flkSquelchItem"
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         contentHeight: recSquelchItem.height
         contentY: recVerticalScroll.height === recHSHanlder.height ? 0
                   : recHSHanlder.y * (recSquelchItem.height - flkSubItem.height)
@@ -330,16 +317,10 @@ Rectangle {
     }
 
     // Strips layer: receiver separators and band bars.
-    Flickable {
+    ScanChartLayer {
         id: flkSubItem
         objectName: "flkSubItem"
         property alias subItems: recSubItems
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         contentWidth: recSubItems.width
         contentHeight: recSubItems.height
         contentX: recHorizontalScroll.width === recHanlder.width ? 0

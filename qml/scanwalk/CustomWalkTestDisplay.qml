@@ -239,13 +239,6 @@ Rectangle {
 
     ScanLevelAxis {
         id: recVerticalAxis
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        tickCount: verticalTickCounts
-        centre: valueCenterY
-        range: currentChartYRange
     }
 
     // ---- Comments ----
@@ -322,16 +315,10 @@ Rectangle {
         appController.refreshModelComment()
     }
 
-    Flickable {
+    ScanChartLayer {
         id: flkCommentClickArea
         objectName: "flkCommentClickArea"
         property alias subItems: recSubItems
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         contentWidth: recSubItems.width
         contentX: rootFrequencyDispaly.commentLayerContentX
         contentY: rootFrequencyDispaly.commentLayerContentY
@@ -384,15 +371,9 @@ Rectangle {
             tfinputYMarker.text = String(settingQML.walkTestYMarker)
     }
 
-    Flickable {
+    ScanChartLayer {
         id: flkVerticalLines
         objectName: "flkVerticalLines"
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         flickableDirection: Flickable.HorizontalFlick
         contentWidth: recSubItems.width
         contentX: rootFrequencyDispaly.commentLayerContentX
@@ -480,15 +461,9 @@ Rectangle {
         }
     }
 
-    Flickable {
+    ScanChartLayer {
         id: flkHorizontalLines
         objectName: "flkHorizontalLines"
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         flickableDirection: Flickable.VerticalFlick
         contentHeight: recHorizontalLines.height
         contentY: recVerticalScroll.height === recHSHanlder.height ? 0
@@ -667,16 +642,10 @@ Rectangle {
         }
     }
 
-    Flickable {
+    ScanChartLayer {
         id: flkSubItem
         objectName: "flkSubItem"
         property alias subItems: recSubItems
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         contentWidth: recSubItems.width
         contentX: rootFrequencyDispaly.commentLayerContentX
         contentY: rootFrequencyDispaly.commentLayerContentY
