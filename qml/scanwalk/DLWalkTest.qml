@@ -1229,147 +1229,134 @@ ScanWindowBase {
             color: flagPrint ? "#3d474c" : "transparent"
             clip: true
 
-            Rectangle {
+            ScanResultFrame {
                 id: walkTestChannelListContent
                 x: marginLeft
                 width: parent.width - marginLeft - marginRight
                 height: parent.height
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
                 border.color: flagPrint ? "#202A32" : "transparent"
 
-                Rectangle {
-                    id: walkTestChannelContentRecLV
-                    x: walkTestChannelListContent.border.width
-                    y: walkTestChannelListContent.radius
-                    width: parent.width - 2
-                    height: parent.height - 6
-                    color: "transparent"
+                Row {
+                    id: rowChannelListHeader
+                    objectName: "rowChannelListHeader"
+                    width: parent.width
+                    height: baseSmallRowHeight
                     clip: true
 
-                    Row {
-                        id: rowChannelListHeader
-                        objectName: "rowChannelListHeader"
-                        width: parent.width
-                        height: baseSmallRowHeight
-                        clip: true
+                    CustomResizeHeader {
+                        id: checkBoxHeader
+                        objectName: "checkBoxHeader"
+                        visible: !flagPrint
+                        text: ""
+                        width: columnCheckBoxWidth
+                        minimumWidth: mincolumnCheckBoxWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
 
-                        CustomResizeHeader {
-                            id: checkBoxHeader
-                            objectName: "checkBoxHeader"
-                            visible: !flagPrint
-                            text: ""
-                            width: columnCheckBoxWidth
-                            minimumWidth: mincolumnCheckBoxWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
-
-                            KitCheckMark {
-                                id: btnSelectAllChannel
-                                objectName: "btnSelectAllChannel"
-                                anchors.centerIn: parent
-                                checked: rootWalkTest.checkAll
-                                markObjectName: "imgCheckAllChannel"
-                                onClicked: rootWalkTest.toggleCheckAll()
-                            }
-                        }
-                        CustomResizeHeader {
-                            id: modelBandNameHeader
-                            objectName: "modelBandNameHeader"
-                            itemColor: "lightgray"
-                            width: columnModelBandNameWidth
-                            minimumWidth: mincolumnModelBandNameWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnModelBandNameWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestModelBand, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: timeHeader
-                            objectName: "timeHeader"
-                            itemColor: "lightgray"
-                            width: columnTimeWidth
-                            minimumWidth: mincolumnTimeWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnTimeWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTimer, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: rxHeader
-                            objectName: "rxHeader"
-                            itemColor: "lightgray"
-                            width: columnRxWidth
-                            minimumWidth: mincolumnRxWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnRxWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestRx, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: channelNameHeader
-                            objectName: "channelNameHeader"
-                            itemColor: "lightgray"
-                            width: columnChannelNameWidth
-                            minimumWidth: mincolumnChannelNameWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnChannelNameWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestChannelName, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: frequencyRangeHeader
-                            objectName: "frequencyRangeHeader"
-                            itemColor: "lightgray"
-                            width: columnFrequencyRangeWidth
-                            minimumWidth: mincolumnFrequencyRangeWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestFrequency, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: txPWRHeader
-                            objectName: "txPWRHeader"
-                            itemColor: "lightgray"
-                            width: columntxPWRWidth
-                            minimumWidth: mincolumntxPWRWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columntxPWRWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTXPWR, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: commentsHeader
-                            objectName: "commentsHeader"
-                            itemColor: "lightgray"
-                            width: columnCommentsWidth
-                            minimumWidth: mincolumnCommentsWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnCommentsWidth", minimumWidth, movement)
-                            onHeaderClick: {}
+                        KitCheckMark {
+                            id: btnSelectAllChannel
+                            objectName: "btnSelectAllChannel"
+                            anchors.centerIn: parent
+                            checked: rootWalkTest.checkAll
+                            markObjectName: "imgCheckAllChannel"
+                            onClicked: rootWalkTest.toggleCheckAll()
                         }
                     }
+                    CustomResizeHeader {
+                        id: modelBandNameHeader
+                        objectName: "modelBandNameHeader"
+                        itemColor: "lightgray"
+                        width: columnModelBandNameWidth
+                        minimumWidth: mincolumnModelBandNameWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnModelBandNameWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestModelBand, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: timeHeader
+                        objectName: "timeHeader"
+                        itemColor: "lightgray"
+                        width: columnTimeWidth
+                        minimumWidth: mincolumnTimeWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnTimeWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTimer, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: rxHeader
+                        objectName: "rxHeader"
+                        itemColor: "lightgray"
+                        width: columnRxWidth
+                        minimumWidth: mincolumnRxWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnRxWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestRx, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: channelNameHeader
+                        objectName: "channelNameHeader"
+                        itemColor: "lightgray"
+                        width: columnChannelNameWidth
+                        minimumWidth: mincolumnChannelNameWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnChannelNameWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestChannelName, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: frequencyRangeHeader
+                        objectName: "frequencyRangeHeader"
+                        itemColor: "lightgray"
+                        width: columnFrequencyRangeWidth
+                        minimumWidth: mincolumnFrequencyRangeWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestFrequency, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: txPWRHeader
+                        objectName: "txPWRHeader"
+                        itemColor: "lightgray"
+                        width: columntxPWRWidth
+                        minimumWidth: mincolumntxPWRWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columntxPWRWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTXPWR, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: commentsHeader
+                        objectName: "commentsHeader"
+                        itemColor: "lightgray"
+                        width: columnCommentsWidth
+                        minimumWidth: mincolumnCommentsWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnCommentsWidth", minimumWidth, movement)
+                        onHeaderClick: {}
+                    }
+                }
 
-                    Rectangle {
-                        y: rowChannelListHeader.height
-                        z: 1
-                        x: (flagPrint ? 4 : 50) * widthScale
-                        width: parent.width - 8 * widthScale
-                        height: 1 * heightScale
-                        color: "lightgray"
-                    }
-                    Rectangle {
-                        y: rowChannelListHeader.height
-                        z: 1
-                        x: 13 * widthScale
-                        width: 23 * widthScale
-                        height: 1 * heightScale
-                        color: flagPrint ? "transparent" : "lightgray"
-                    }
+                Rectangle {
+                    y: rowChannelListHeader.height
+                    z: 1
+                    x: (flagPrint ? 4 : 50) * widthScale
+                    width: parent.width - 8 * widthScale
+                    height: 1 * heightScale
+                    color: "lightgray"
+                }
+                Rectangle {
+                    y: rowChannelListHeader.height
+                    z: 1
+                    x: 13 * widthScale
+                    width: 23 * widthScale
+                    height: 1 * heightScale
+                    color: flagPrint ? "transparent" : "lightgray"
+                }
 
-                    ListView {
-                        id: walkTestChannelContentLV
-                        objectName: "walkTestChannelContentLV"
-                        y: rowChannelListHeader.height
-                        width: parent.width
-                        height: parent.height - rowChannelListHeader.height
-                        clip: true
-                        delegate: walkTestRow
-                    }
+                ListView {
+                    id: walkTestChannelContentLV
+                    objectName: "walkTestChannelContentLV"
+                    y: rowChannelListHeader.height
+                    width: parent.width
+                    height: parent.height - rowChannelListHeader.height
+                    clip: true
+                    delegate: walkTestRow
+                }
 
-                    CustomScrollbar {
-                        id: csChannelListList
-                        flickable: walkTestChannelContentLV
-                        handleSize: 10 * widthScale
-                    }
+                CustomScrollbar {
+                    id: csChannelListList
+                    flickable: walkTestChannelContentLV
+                    handleSize: 10 * widthScale
                 }
             }
 

@@ -902,147 +902,133 @@ ScanWindowBase {
                 color: "transparent"
                 clip: true
 
-                Rectangle {
+                ScanResultFrame {
                     id: userScanChannelListContent
                     x: marginLeft
                     width: parent.width - marginLeft - marginRight
                     height: parent.height
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.color: "#202A32"
-                    border.width: 1 * widthScale
 
-                    Rectangle {
-                        id: userChannelContentRecLV
-                        x: userScanChannelListContent.border.width
-                        y: userScanChannelListContent.radius
-                        width: parent.width - 2
-                        height: parent.height - 6
-                        color: "transparent"
+                    Row {
+                        id: rowChannelListHeader
+                        objectName: "rowChannelListHeader"
+                        width: parent.width
+                        height: baseSmallRowHeight
                         clip: true
 
-                        Row {
-                            id: rowChannelListHeader
-                            objectName: "rowChannelListHeader"
-                            width: parent.width
-                            height: baseSmallRowHeight
-                            clip: true
+                        CustomResizeHeader {
+                            id: checkBoxHeader
+                            objectName: "checkBoxHeader"
+                            width: columnCheckBoxWidth
+                            minimumWidth: mincolumnCheckBoxWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
 
-                            CustomResizeHeader {
-                                id: checkBoxHeader
-                                objectName: "checkBoxHeader"
-                                width: columnCheckBoxWidth
-                                minimumWidth: mincolumnCheckBoxWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
-
-                                KitCheckMark {
-                                    id: btnSelectAllChannel
-                                    objectName: "btnSelectAllChannel"
-                                    anchors.centerIn: parent
-                                    checked: rootUserScan.checkAll
-                                    markObjectName: "imgCheckAllChannel"
-                                    onClicked: rootUserScan.toggleCheckAll()
-                                }
-                            }
-                            CustomResizeHeader {
-                                id: idHeader
-                                objectName: "idHeader"
-                                text: "#"
-                                itemColor: "lightgray"
-                                width: columnIdWidth
-                                minimumWidth: mincolumnIdWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnIdWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandNumber, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: bandNameHeader
-                                objectName: "bandNameHeader"
-                                itemColor: "lightgray"
-                                width: columnBandNameWidth
-                                minimumWidth: mincolumnBandNameWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnBandNameWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandName, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: typeHeader
-                                objectName: "typeHeader"
-                                itemColor: "lightgray"
-                                width: columnTypeWidth
-                                minimumWidth: mincolumnTypeWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnTypeWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanType, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: frequencyRangeHeader
-                                objectName: "frequencyRangeHeader"
-                                itemColor: "lightgray"
-                                width: columnFrequencyRangeWidth
-                                minimumWidth: mincolumnFrequencyRangeWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanFrequencyRange, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: iMHeader
-                                objectName: "iMHeader"
-                                itemColor: "lightgray"
-                                width: columnIMWidth
-                                minimumWidth: mincolumnIMWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnIMWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanIM, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: modelProfileHeader
-                                objectName: "modelProfileHeader"
-                                itemColor: "lightgray"
-                                width: columnModelProfileWidth
-                                minimumWidth: mincolumnModelProfileWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnModelProfileWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanModelProfile, sorted)
+                            KitCheckMark {
+                                id: btnSelectAllChannel
+                                objectName: "btnSelectAllChannel"
+                                anchors.centerIn: parent
+                                checked: rootUserScan.checkAll
+                                markObjectName: "imgCheckAllChannel"
+                                onClicked: rootUserScan.toggleCheckAll()
                             }
                         }
-
-                        Rectangle {
-                            id: idLineAfterHeader
-                            y: rowChannelListHeader.height
-                            x: 4 * widthScale
-                            z: 1
-                            width: parent.width - 8 * widthScale
-                            height: 1 * heightScale
-                            color: "lightgray"
+                        CustomResizeHeader {
+                            id: idHeader
+                            objectName: "idHeader"
+                            text: "#"
+                            itemColor: "lightgray"
+                            width: columnIdWidth
+                            minimumWidth: mincolumnIdWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnIdWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandNumber, sorted)
                         }
-
-                        ListView {
-                            id: userChannelContentLV
-                            objectName: "userChannelContentLV"
-                            y: rowChannelListHeader.height
-                            width: parent.width
-                            height: Math.min(count * baseRowHeight, parent.height - rowChannelListHeader.height)
-                            clip: true
-                            snapMode: ListView.SnapToItem
-                            boundsBehavior: Flickable.StopAtBounds
-                            currentIndex: -1
-                            delegate: resultRow
+                        CustomResizeHeader {
+                            id: bandNameHeader
+                            objectName: "bandNameHeader"
+                            itemColor: "lightgray"
+                            width: columnBandNameWidth
+                            minimumWidth: mincolumnBandNameWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnBandNameWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandName, sorted)
                         }
-
-                        Rectangle {
-                            objectName: "emptyListArea"
-                            y: userChannelContentLV.y + userChannelContentLV.height
-                            width: parent.width
-                            height: parent.height - y
-                            color: "transparent"
-
-                            MouseArea {
-                                anchors.fill: parent
-                                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                                onClicked: userChannelContentLV.currentIndex = -1
-                            }
+                        CustomResizeHeader {
+                            id: typeHeader
+                            objectName: "typeHeader"
+                            itemColor: "lightgray"
+                            width: columnTypeWidth
+                            minimumWidth: mincolumnTypeWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnTypeWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanType, sorted)
                         }
-
-                        CustomScrollbar {
-                            id: csChannelListList
-                            flickable: userChannelContentLV
-                            handleSize: 10 * widthScale
+                        CustomResizeHeader {
+                            id: frequencyRangeHeader
+                            objectName: "frequencyRangeHeader"
+                            itemColor: "lightgray"
+                            width: columnFrequencyRangeWidth
+                            minimumWidth: mincolumnFrequencyRangeWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanFrequencyRange, sorted)
                         }
+                        CustomResizeHeader {
+                            id: iMHeader
+                            objectName: "iMHeader"
+                            itemColor: "lightgray"
+                            width: columnIMWidth
+                            minimumWidth: mincolumnIMWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnIMWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanIM, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: modelProfileHeader
+                            objectName: "modelProfileHeader"
+                            itemColor: "lightgray"
+                            width: columnModelProfileWidth
+                            minimumWidth: mincolumnModelProfileWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnModelProfileWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanModelProfile, sorted)
+                        }
+                    }
+
+                    Rectangle {
+                        id: idLineAfterHeader
+                        y: rowChannelListHeader.height
+                        x: 4 * widthScale
+                        z: 1
+                        width: parent.width - 8 * widthScale
+                        height: 1 * heightScale
+                        color: "lightgray"
+                    }
+
+                    ListView {
+                        id: userChannelContentLV
+                        objectName: "userChannelContentLV"
+                        y: rowChannelListHeader.height
+                        width: parent.width
+                        height: Math.min(count * baseRowHeight, parent.height - rowChannelListHeader.height)
+                        clip: true
+                        snapMode: ListView.SnapToItem
+                        boundsBehavior: Flickable.StopAtBounds
+                        currentIndex: -1
+                        delegate: resultRow
+                    }
+
+                    Rectangle {
+                        objectName: "emptyListArea"
+                        y: userChannelContentLV.y + userChannelContentLV.height
+                        width: parent.width
+                        height: parent.height - y
+                        color: "transparent"
+
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            onClicked: userChannelContentLV.currentIndex = -1
+                        }
+                    }
+
+                    CustomScrollbar {
+                        id: csChannelListList
+                        flickable: userChannelContentLV
+                        handleSize: 10 * widthScale
                     }
                 }
             }
@@ -1494,20 +1480,25 @@ ScanWindowBase {
         property int marginLeft: 14 * widthScale
         property int marginRight: 14 * widthScale
 
+        // The list of a level: 0 manufacturers, 1 models, 2 bands.
+        function libraryList(level) {
+            return libraryLists.itemAt(level).list
+        }
+
         function chooseManufacturer(index, record) {
             selectingIndexModel = 0
             selectingIndexBand = 0
             selectingIndexManufacture = index
             idManufacture = record.manufactureID
             nameManu = record.manufactureName
-            lvModelList.model = appController.getModel(idManufacture)
-            lvBandList.model = appController.getBand(idManufacture)
+            libraryList(1).model = appController.getModel(idManufacture)
+            libraryList(2).model = appController.getBand(idManufacture)
             // A level that comes back empty leaves no name behind.
-            if (lvModelList.count === 0) {
+            if (libraryList(1).count === 0) {
                 idModel = -1
                 nameModel = ""
             }
-            if (lvBandList.count === 0)
+            if (libraryList(2).count === 0)
                 nameBand = ""
         }
 
@@ -1516,8 +1507,8 @@ ScanWindowBase {
             selectingIndexModel = index
             idModel = record.modelID
             nameModel = record.modelName
-            lvBandList.model = appController.getBand(idManufacture, idModel)
-            if (lvBandList.count === 0)
+            libraryList(2).model = appController.getBand(idManufacture, idModel)
+            if (libraryList(2).count === 0)
                 nameBand = ""
         }
 
@@ -1536,7 +1527,7 @@ ScanWindowBase {
         closePolicy: Popup.NoAutoClose
         onVisibleChanged: {
             if (visible) {
-                lvDeviceList.model = appController.getManufacture()
+                libraryList(0).model = appController.getManufacture()
                 userChannelContentLV.currentIndex = -1
             }
             isShowingModelProfileScreen = visible
@@ -1581,77 +1572,41 @@ ScanWindowBase {
             }
         }
 
-        Rectangle {
+        // Manufacturers, models and bands, one list a level.
+        Row {
             id: deviceLibrary
+            x: menuSelectModelProfile.marginLeft
             y: titleBarMP.height + 30 * heightScale
-            width: parent.width
             height: 150 * heightScale
-            color: "transparent"
+            spacing: 10 * widthScale
 
-            Rectangle {
-                id: recDeviceList
-                x: menuSelectModelProfile.marginLeft
-                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
-                        - menuSelectModelProfile.marginRight) / 3
-                height: deviceLibrary.height
-                color: "transparent"
-                radius: 5 * widthScale
-                border.width: 1 * widthScale
-                border.color: "#202A32"
+            Repeater {
+                id: libraryLists
+                model: ["lvDeviceList", "lvModelList", "lvBandList"]
 
-                ListView {
-                    id: lvDeviceList
-                    objectName: "lvDeviceList"
-                    property int level: 0
-                    anchors.fill: parent
-                    anchors.margins: 2 * widthScale
-                    clip: true
-                    model: appController.getManufacture()
-                    delegate: libraryRow
-                }
-            }
-            Rectangle {
-                id: recModelList
-                x: recDeviceList.x + recDeviceList.width + 10 * widthScale
-                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
-                        - menuSelectModelProfile.marginRight) / 3
-                height: deviceLibrary.height
-                color: "transparent"
-                radius: 5 * widthScale
-                border.width: 1 * widthScale
-                border.color: "#202A32"
+                Rectangle {
+                    readonly property alias list: libraryView
+                    width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                            - menuSelectModelProfile.marginRight) / 3
+                    height: deviceLibrary.height
+                    color: "transparent"
+                    radius: 5 * widthScale
+                    border.width: 1 * widthScale
+                    border.color: "#202A32"
 
-                ListView {
-                    id: lvModelList
-                    objectName: "lvModelList"
-                    property int level: 1
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    clip: true
-                    model: appController.getModel(menuSelectModelProfile.idManufacture)
-                    delegate: libraryRow
-                }
-            }
-            Rectangle {
-                id: recBandList
-                x: recModelList.x + recModelList.width + 10 * widthScale
-                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
-                        - menuSelectModelProfile.marginRight) / 3
-                height: deviceLibrary.height
-                color: "transparent"
-                radius: 5 * widthScale
-                border.width: 1 * widthScale
-                border.color: "#202A32"
-
-                ListView {
-                    id: lvBandList
-                    objectName: "lvBandList"
-                    property int level: 2
-                    anchors.fill: parent
-                    anchors.margins: 2 * widthScale
-                    clip: true
-                    model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
-                    delegate: libraryRow
+                    ListView {
+                        id: libraryView
+                        objectName: modelData
+                        property int level: index
+                        anchors.fill: parent
+                        anchors.margins: index === 1 ? 2 : 2 * widthScale
+                        clip: true
+                        model: index === 0 ? appController.getManufacture()
+                                           : index === 1 ? appController.getModel(menuSelectModelProfile.idManufacture)
+                                                         : appController.getBand(menuSelectModelProfile.idManufacture,
+                                                                                 menuSelectModelProfile.idModel)
+                        delegate: libraryRow
+                    }
                 }
             }
         }
