@@ -13,7 +13,7 @@ Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
-    property real displayRange: width - 60 * widthScale
+    readonly property real displayRange: width - 68 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
     property real nagativeDbm: 120
     property real usFreqStartIntant: 470
@@ -52,7 +52,6 @@ Rectangle {
     }
 
     function refreshChart() {
-        displayRange = width - 68 * widthScale
         currentChartXRatio = displayRange / currentChartXRange
         var span = chartValueAxisX.max - chartValueAxisX.min
         if (currentChartMinX === chartValueAxisX.min) {
@@ -343,7 +342,6 @@ Rectangle {
             Repeater {
                 id: repeaterReceiverSplitDisplay
                 objectName: "repeaterReceiverSplitDisplay"
-                model: appController.getUserScanReceiversListObj()
                 delegate: Rectangle {
                     id: recDisplayReceiverSplitOfDeviceDisplay
                     objectName: "recDisplayReceiverSplitOfDeviceDisplay"
@@ -359,7 +357,6 @@ Rectangle {
             Repeater {
                 id: repeaterReceiverBandDisplay
                 objectName: "repeaterReceiverBandDisplay"
-                model: appController.getRxChannelsOfSelectedDevice()
                 delegate: Rectangle {
                     id: recDisplayReceiverBandOfDeviceDisplay
                     objectName: "recDisplayReceiverBandOfDeviceDisplay"

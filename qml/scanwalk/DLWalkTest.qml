@@ -26,15 +26,16 @@ ScanWindowBase {
     readonly property real valueRangeX: 600
     property real nagativeDbm: 120
     property real currentChartXRange: 60
-    property real currentChartMinX: valueMinX
-    property real currentChartMaxX: valueMinX + currentChartXRange
+    // The chart writes its window as it fits itself; these are the first.
+    property real currentChartMinX: 0
+    property real currentChartMaxX: 60
     property real currentChartXRatio: 1
     property real newChartXRatio: 1
     property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
     property real currentOverallXRatio: 0
     property real currentOverallYRatio: 0
     property real currentChartXRangeShader: 600
-    property real currentChartMaxXShader: valueMinX + currentChartXRangeShader
+    property real currentChartMaxXShader: 600
     property real currentChartXRatioShader: 1
     property var arrANTA: []
     property var arrANTB: []

@@ -23,7 +23,7 @@ ScanWindowBase {
     property bool confirmRepeatDialogShown: false
     property bool isShowingMessageDialog: false
     property bool needApply: false
-    property bool flagExport: appController.isCheckToExportUserScanList()
+    property bool flagExport: false
     property real usFreqStart: 470.0
     property real usStepInstant: 0.025
     property var arrFrequency: []
@@ -40,8 +40,9 @@ ScanWindowBase {
     readonly property real valueMaxX: 2000.0
     readonly property real valueRangeX: 1850.0
     property real currentChartXRange: 1850.0
-    property real currentChartMinX: valueMinX
-    property real currentChartMaxX: valueMinX + currentChartXRange
+    // The chart writes its window as it fits itself; these are the first.
+    property real currentChartMinX: 150
+    property real currentChartMaxX: 2000
     property real zoomHorizontalStep: 1.0
     property real zoomHorizontalValue: 0.0
     property real currentChartXRatio: 1.0
@@ -244,16 +245,22 @@ ScanWindowBase {
         })
     }
 
+    // The receivers' separators and the bands of the chosen receivers, on
+    // the overview strip and on the chart.
+    function showReceiverStrips() {
+        repeaterReceiverSplit.model = appController.getUserScanReceiversListObj()
+        frequencyDisplayMain.repeaterReceiverSplitDisplay.model = appController.getUserScanReceiversListObj()
+        frequencyDisplayMain.repeaterReceiverBandDisplay.model = appController.getRxChannelsOfSelectedDevice()
+        repeaterReceiverBand.model = appController.getRxChannelsOfSelectedDevice()
+    }
+
     function onScanStarted() {
         console.log("userScanStarted")
         frequencyDisplayMain.enabled = false
         usFreqStart = appController.getUserScanFrequencyStart()
         frequencyDisplayMain.usFreqStartIntant = usFreqStart
         usStepInstant = appController.getUserScanStep()
-        repeaterReceiverSplit.model = appController.getUserScanReceiversListObj()
-        frequencyDisplayMain.repeaterReceiverSplitDisplay.model = appController.getUserScanReceiversListObj()
-        frequencyDisplayMain.repeaterReceiverBandDisplay.model = appController.getRxChannelsOfSelectedDevice()
-        repeaterReceiverBand.model = appController.getRxChannelsOfSelectedDevice()
+        showReceiverStrips()
         tmResultUserScan.start()
         tmMapUserScanMap.start()
         isStopRequested = false
@@ -554,7 +561,9 @@ ScanWindowBase {
     onCheckAllChanged: appController.setCheckBoxAllUserScan(checkAll)
     Component.onCompleted: {
         changeTranslator()
+        flagExport = appController.isCheckToExportUserScanList()
         userChannelContentLV.model = appController.userScanListRunningResult()
+        showReceiverStrips()
     }
 
     Connections {
@@ -574,10 +583,7 @@ ScanWindowBase {
             settingQML.thresholdValue = appController.getUserScanThreshold()
             settingQML.thresholdValueReal = appController.getUserScanThreshold()
             rootUserScan.refreshUserScan()
-            frequencyDisplayMain.repeaterReceiverSplitDisplay.model = appController.getUserScanReceiversListObj()
-            repeaterReceiverSplit.model = appController.getUserScanReceiversListObj()
-            frequencyDisplayMain.repeaterReceiverBandDisplay.model = appController.getRxChannelsOfSelectedDevice()
-            repeaterReceiverBand.model = appController.getRxChannelsOfSelectedDevice()
+            rootUserScan.showReceiverStrips()
             userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
             rootUserScan.flagExport = appController.isCheckToExportUserScanList()
         }
@@ -714,7 +720,6 @@ ScanWindowBase {
                         Repeater {
                             id: repeaterReceiverSplit
                             objectName: "repeaterReceiverSplit"
-                            model: appController.getUserScanReceiversListObj()
                             delegate: Rectangle {
                                 id: recDisplayReceiverSplitOfDevice
                                 objectName: "recDisplayReceiverSplitOfDevice"
@@ -730,7 +735,6 @@ ScanWindowBase {
                         Repeater {
                             id: repeaterReceiverBand
                             objectName: "repeaterReceiverBand"
-                            model: appController.getRxChannelsOfSelectedDevice()
                             delegate: Rectangle {
                                 id: recDisplayReceiverBandOfDevice
                                 objectName: "recDisplayReceiverBandOfDevice"
