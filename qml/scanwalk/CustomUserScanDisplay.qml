@@ -13,7 +13,7 @@ Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
-    property real displayRange: width - 60 * widthScale
+    readonly property real displayRange: width - 68 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
     property real nagativeDbm: 120
     property real usFreqStartIntant: 470
@@ -52,7 +52,6 @@ Rectangle {
     }
 
     function refreshChart() {
-        displayRange = width - 68 * widthScale
         currentChartXRatio = displayRange / currentChartXRange
         var span = chartValueAxisX.max - chartValueAxisX.min
         if (currentChartMinX === chartValueAxisX.min) {
@@ -197,26 +196,13 @@ Rectangle {
 
     ScanLevelAxis {
         id: recVerticalAxis
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        tickCount: verticalTickCounts
-        centre: valueCenterY
-        range: currentChartYRange
         keepsInside: true
     }
 
     // Threshold layer: the line scrolls with the level handle.
-    Flickable {
+    ScanChartLayer {
         id: flkSquelchItem
         objectName: "flkSquelchItem"
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         contentHeight: recSquelchItem.height
         contentY: recVerticalScroll.height === recHSHanlder.height ? 0
                   : recHSHanlder.y * (recSquelchItem.height - flkSubItem.height)
@@ -330,16 +316,10 @@ Rectangle {
     }
 
     // Strips layer: receiver separators and band bars.
-    Flickable {
+    ScanChartLayer {
         id: flkSubItem
         objectName: "flkSubItem"
         property alias subItems: recSubItems
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         contentWidth: recSubItems.width
         contentHeight: recSubItems.height
         contentX: recHorizontalScroll.width === recHanlder.width ? 0
@@ -362,7 +342,6 @@ Rectangle {
             Repeater {
                 id: repeaterReceiverSplitDisplay
                 objectName: "repeaterReceiverSplitDisplay"
-                model: appController.getUserScanReceiversListObj()
                 delegate: Rectangle {
                     id: recDisplayReceiverSplitOfDeviceDisplay
                     objectName: "recDisplayReceiverSplitOfDeviceDisplay"
@@ -378,7 +357,6 @@ Rectangle {
             Repeater {
                 id: repeaterReceiverBandDisplay
                 objectName: "repeaterReceiverBandDisplay"
-                model: appController.getRxChannelsOfSelectedDevice()
                 delegate: Rectangle {
                     id: recDisplayReceiverBandOfDeviceDisplay
                     objectName: "recDisplayReceiverBandOfDeviceDisplay"

@@ -26,7 +26,7 @@ Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
-    property real displayRange: rootFrequencyDispaly.width - 60 * widthScale
+    readonly property real displayRange: rootFrequencyDispaly.width - 68 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
     property bool printMode: false
     property bool flagDrapSquelch: true
@@ -138,7 +138,6 @@ Rectangle {
     }
 
     function refreshChart() {
-        displayRange = rootFrequencyDispaly.width - 68 * widthScale
         setChartXRatio(displayRange / chartXRange())
         var ratio = chartXRatio
         var min = chartValueAxisX.min, max = chartValueAxisX.max
@@ -239,13 +238,6 @@ Rectangle {
 
     ScanLevelAxis {
         id: recVerticalAxis
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        tickCount: verticalTickCounts
-        centre: valueCenterY
-        range: currentChartYRange
     }
 
     // ---- Comments ----
@@ -322,16 +314,10 @@ Rectangle {
         appController.refreshModelComment()
     }
 
-    Flickable {
+    ScanChartLayer {
         id: flkCommentClickArea
         objectName: "flkCommentClickArea"
         property alias subItems: recSubItems
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         contentWidth: recSubItems.width
         contentX: rootFrequencyDispaly.commentLayerContentX
         contentY: rootFrequencyDispaly.commentLayerContentY
@@ -384,15 +370,9 @@ Rectangle {
             tfinputYMarker.text = String(settingQML.walkTestYMarker)
     }
 
-    Flickable {
+    ScanChartLayer {
         id: flkVerticalLines
         objectName: "flkVerticalLines"
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         flickableDirection: Flickable.HorizontalFlick
         contentWidth: recSubItems.width
         contentX: rootFrequencyDispaly.commentLayerContentX
@@ -480,15 +460,9 @@ Rectangle {
         }
     }
 
-    Flickable {
+    ScanChartLayer {
         id: flkHorizontalLines
         objectName: "flkHorizontalLines"
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         flickableDirection: Flickable.VerticalFlick
         contentHeight: recHorizontalLines.height
         contentY: recVerticalScroll.height === recHSHanlder.height ? 0
@@ -667,16 +641,10 @@ Rectangle {
         }
     }
 
-    Flickable {
+    ScanChartLayer {
         id: flkSubItem
         objectName: "flkSubItem"
         property alias subItems: recSubItems
-        x: fixedXMargin
-        y: plotTop
-        width: displayRange
-        height: chartFrequency.plotArea.height
-        clip: true
-        interactive: false
         contentWidth: recSubItems.width
         contentX: rootFrequencyDispaly.commentLayerContentX
         contentY: rootFrequencyDispaly.commentLayerContentY

@@ -7,12 +7,16 @@ import QtQuick.Window 2.15
 // time and display switches, and the run, result list and file commands.
 // Hosted by the main window's walkTestWindow; the recording itself runs in
 // the controller.
-Rectangle {
+ScanWindowBase {
     id: rootWalkTest
     objectName: "rootWalkTest"
+    hostWindow: walkTestWindow
+    titleBarItem: titleBar
+    levelScroll: recVerticalScroll
+    levelChart: frequencyDisplayMain
+    heightLimit: 820 * heightScale
 
     // ---- Frame ----
-    property bool isMinimized: false
     property int marginLeft: 15 * widthScale
     property int marginRight: 15 * widthScale
 
@@ -20,28 +24,18 @@ Rectangle {
     readonly property real valueMinX: 0
     readonly property real valueMaxX: 600
     readonly property real valueRangeX: 600
-    readonly property real valueMinY: -120
-    readonly property real valueMaxY: -20
-    readonly property real valueRangeY: 100
-    readonly property int verticalTickCounts: 10
     property real nagativeDbm: 120
     property real currentChartXRange: 60
-    property real currentChartMinX: valueMinX
-    property real currentChartMaxX: valueMinX + currentChartXRange
+    // The chart writes its window as it fits itself; these are the first.
+    property real currentChartMinX: 0
+    property real currentChartMaxX: 60
     property real currentChartXRatio: 1
     property real newChartXRatio: 1
-    property real zoomVerticalStep: 1
-    property real zoomVerticalValue: 0
-    property real currentChartYRange: 100
-    property real currentChartMinY: valueMinY
-    property real currentChartMaxY: valueMinY + currentChartYRange
-    property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
-    property real currentChartYRatio: 1
     property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
     property real currentOverallXRatio: 0
     property real currentOverallYRatio: 0
     property real currentChartXRangeShader: 600
-    property real currentChartMaxXShader: valueMinX + currentChartXRangeShader
+    property real currentChartMaxXShader: 600
     property real currentChartXRatioShader: 1
     property var arrANTA: []
     property var arrANTB: []
@@ -88,6 +82,8 @@ Rectangle {
     property string subbtnDeleteItem
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
+    // The time thumb, by the name the charts use.
+    readonly property Item recHanlder: recHorizontalScroll.handle
 
     color: "#3d474c"
     width: walkTestWindow.width
@@ -95,50 +91,28 @@ Rectangle {
     visible: walkTestWindow.visible
 
     // ---- Frame ----
-    function updateWindowsSize(needUpdatePos) {
-        if (isMinimized) {
-            walkTestWindow.height = titleBar.height
-            return
-        }
-        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var sx = appController.getPosXOfSelectedScreen(index)
-        var sy = appController.getPosYOfSelectedScreen(index)
-        var sw = appController.getWidthOfSelectedScreen(index)
-        var sh = appController.getHeightOfSelectedScreen(index)
-        var h = sh > 820 * heightScale ? 820 * heightScale : sh
-        walkTestWindow.height = isMacOS ? h - macOSTitleBarHeight : h
-        if (needUpdatePos === true) {
-            walkTestWindow.x = sx + sw / 2 - walkTestWindow.width / 2
-            walkTestWindow.y = sy + sh / 2 - walkTestWindow.height / 2
-        }
-    }
-
     function toggleMinimized() {
         if (isMinimized) {
             isMinimized = false
             updateWindowsSize(true)
             mapArea.visible = true
             propertySetting.visible = true
-            imgToogleWalkTestTitle.source = "qrc:/resource/Double_Up.png"
         } else {
             isMinimized = true
             updateWindowsSize(false)
             mapArea.visible = false
             propertySetting.visible = false
-            imgToogleWalkTestTitle.source = "qrc:/resource/Double_Down.png"
         }
     }
 
     function changeTranslator() {
-        txtWalkTestTitle.text = settingQML.windowName_WalkTest
+        titleBar.title = settingQML.windowName_WalkTest
         selectRx.text = qsTr("Sel RX")
         // A language change during a run keeps the run's caption.
-        txtStart.text = flagStart ? qsTr("Stop") : qsTr("Start")
+        startWalkTest.text = flagStart ? qsTr("Stop") : qsTr("Start")
         txtPause.text = qsTr("Pause")
         clearWalkTest.text = qsTr("Delete")
         printWalkTest.text = qsTr("Print")
-        txtWalkTestTitleShader.text = settingQML.windowName_WalkTest
         exportWalkTest.text = qsTr("Export")
         importWalkTest.text = qsTr("Import")
         txtTime.text = qsTr("Time")
@@ -203,7 +177,7 @@ Rectangle {
     }
 
     function onClosing() {
-        if (txtStart.text === mtStop) {
+        if (startWalkTest.text === mtStop) {
             if (timeStart - 1 < 1) {
                 var box = messageDialog.createObject(rootWalkTest)
                 box.message = settingQML.msStopWalkTest
@@ -215,7 +189,7 @@ Rectangle {
                 })
                 return
             }
-            txtStart.text = mtStart
+            startWalkTest.text = mtStart
             isPause = false
             timeWalkTest.stop()
             bgStopUserScan.color = "transparent"
@@ -230,7 +204,6 @@ Rectangle {
         walkTestWindow.isCheckOnClosing = false
         windowWalkTest_selectRxWindow.close()
     }
-
 
     // ---- Run control ----
     function twoDigits(n) {
@@ -269,7 +242,7 @@ Rectangle {
     }
 
     function startOrStop() {
-        if (txtStart.text.trim() === qsTr("Start"))
+        if (startWalkTest.text.trim() === qsTr("Start"))
             startRun()
         else
             stopRun()
@@ -280,7 +253,7 @@ Rectangle {
             showMessage(settingQML.msSetOffNotification, 0)
             return
         }
-        txtStart.text = qsTr("Stop")
+        startWalkTest.text = qsTr("Stop")
         isPause = false
         var minutes = txtInputTimeMinute.text.trim()
         var seconds = txtInputTimeSecond.text.trim()
@@ -299,7 +272,7 @@ Rectangle {
             showMessage(settingQML.msStopWalkTest, 450 * widthScale)
             return
         }
-        txtStart.text = qsTr("Start")
+        startWalkTest.text = qsTr("Start")
         isPause = false
         timeWalkTest.stop()
         bgStopUserScan.color = "transparent"
@@ -323,7 +296,7 @@ Rectangle {
             appController.addWalkTestReceiverToList(timeStart - 2)
             timeWalkTest.stop()
             appController.stopBodyWalkTesk()
-            txtStart.text = qsTr("Start")
+            startWalkTest.text = qsTr("Start")
             flagStart = false
             timeStart = 0
             flagStopTimer = true
@@ -366,7 +339,7 @@ Rectangle {
         bgStopUserScan.color = "transparent"
         appController.clearAllWalkTestResult()
         countWalkTestResult = appController.isCheckToExportWalkTestList()
-        txtStart.text = qsTr("Start")
+        startWalkTest.text = qsTr("Start")
         isPause = false
         flagStart = false
         txtInputTimeSecond.text = "30"
@@ -378,16 +351,7 @@ Rectangle {
         walkTestWindow.checkAddSelRx = appController.isSelectedRx()
     }
 
-
     // ---- Result list ----
-    function resizeColumn(widthName, minimum, movement) {
-        var w = rootWalkTest[widthName]
-        if (movement > 0)
-            rootWalkTest[widthName] = w + movement
-        else if (w > minimum)
-            rootWalkTest[widthName] = w + movement < minimum ? minimum : w + movement
-    }
-
     // Ticks or unticks every result of the list, also the rows not created.
     function toggleCheckAll() {
         checkAll = !checkAll
@@ -473,7 +437,6 @@ Rectangle {
         walkTestWindow.checkAddSelRx = appController.isSelectedRx()
     }
 
-
     // ---- Files ----
     property var fileMessage: null
 
@@ -533,11 +496,6 @@ Rectangle {
     function fileSuccess(idScreenCapt, codeSuccess) {
         if (idScreenCapt === settingQML.idWalkTest && codeSuccess === settingQML.fileExportSuccess)
             showFileBox(messageDialog, settingQML.mtExportSuccesMsgs, settingQML.ttDoneMsg)
-    }
-
-    function dialogFolder() {
-        var path = String(appController.getPathOfFileOpenOrSave())
-        return path.indexOf("file:") === 0 ? path : "file://" + path
     }
 
     // ---- Printing ----
@@ -664,43 +622,6 @@ Rectangle {
     }
 
     // ---- Chart view model ----
-    readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
-                                              59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
-    readonly property var decibelRangeTable: ({ 0: 100, 4: 90, 7: 82, 10: 76, 13: 68, 17: 62, 20: 56, 23: 52,
-                                                26: 46, 30: 42, 33: 38, 36: 36, 39: 32, 42: 28, 46: 26, 49: 24,
-                                                52: 22, 55: 20, 59: 18, 62: 16, 65: 14, 68: 14, 72: 12, 75: 12,
-                                                78: 10, 81: 10, 84: 8, 88: 8, 91: 6, 94: 6, 97: 6, 100: 6 })
-
-    function calculateVerticalZoom() {
-        var s = zoomVerticalStep
-        if (s === Math.floor(s) && s >= 1 && s <= 32)
-            zoomVerticalValue = verticalZoomTable[s - 1]
-    }
-
-    function calculateDecibelRange() {
-        var previous = Number(currentChartYRange)
-        if (decibelRangeTable.hasOwnProperty(String(zoomVerticalValue)))
-            currentChartYRange = decibelRangeTable[String(zoomVerticalValue)]
-        currentChartMinY = currentChartMinY - (currentChartYRange - previous) / 2
-        currentChartMaxY = currentChartMinY + currentChartYRange
-    }
-
-    function calculateVerticalHandleSize(oldZoom, newZoom) {
-        recVerticalScroll.fitHandle(oldZoom, newZoom)
-        calculateVerticalMovement()
-        currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
-    }
-
-    function calculateVerticalMovement() {
-        var barHeight = recVerticalScroll.height
-        var r = currentChartYRange
-        if (barHeight === recHSHanlder.height)
-            currentChartMinY = valueMinY
-        else
-            currentChartMinY = valueMaxY - recHSHanlder.y * (valueRangeY - r) / (barHeight - recHSHanlder.height) - r
-        currentChartMaxY = currentChartMinY + r
-    }
-
     function drawcanvasWalkTest(arrInput, ctx, pWidth, pHeight, isDiversity, isAntaA) {
         currentOverallXRatio = overAllMap.width / valueRangeX
         currentOverallYRatio = overAllMap.height / valueRangeY
@@ -717,47 +638,9 @@ Rectangle {
         ctx.stroke()
     }
 
-    function executeVerZoomOut() {
-        zoomVerticalStep = Math.min(zoomVerticalStep + 1, 32)
-        verticalZoomChanged()
-    }
-
-    function executeVerZoomIn() {
-        zoomVerticalStep = Math.max(zoomVerticalStep - 1, 1)
-        verticalZoomChanged()
-    }
-
-    function verticalZoomChanged() {
-        var previous = Number(zoomVerticalValue)
-        calculateVerticalZoom()
-        calculateDecibelRange()
-        calculateVerticalHandleSize(previous, zoomVerticalValue)
-        frequencyDisplayMain.calculateChartHorizontalRatio()
-        frequencyDisplayMainShader.calculateChartHorizontalRatio()
-    }
-
     // Drags the time thumb by d pixels, flush at either end.
     function moveHorizontalHandle(d) {
-        var barWidth = recHorizontalScroll.width
-        var thumb = recHanlder.width
-        if (d > 0) {
-            if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
-                recHandlerRight.x = barWidth - recHandlerRight.width
-                recHandlerLeft.x = recHandlerRight.x - thumb + recHandlerRight.width
-            } else {
-                recHandlerLeft.x += d
-                recHandlerRight.x += d
-            }
-        } else {
-            if (recHandlerLeft.x + d < 0) {
-                recHandlerLeft.x = 0
-                recHandlerRight.x = recHandlerLeft.x + thumb - recHandlerLeft.width
-            } else {
-                recHandlerLeft.x += d
-                recHandlerRight.x += d
-            }
-        }
-        frequencyDisplayMain.calculateChartHorizontalRatio()
+        recHorizontalScroll.moveBy(d)
     }
 
     // ---- Measurement time and switches ----
@@ -806,6 +689,7 @@ Rectangle {
     }
 
     onCurrentChartMaxXShaderChanged: shaderWindowChanged()
+    onLevelZoomChanged: frequencyDisplayMainShader.calculateChartHorizontalRatio()
     onVisibleChanged: {
         if (visible)
             opened()
@@ -863,70 +747,18 @@ Rectangle {
         function onPrintPDFReportFinished(bResult) { rootWalkTest.printFinished(bResult) }
     }
 
-    Rectangle {
+    ScanWindowTitleBar {
         id: titleBar
-        objectName: "titleBar"
         anchors.top: parent.top
         width: parent.width
-        height: isMacOS ? 0 : baseButtonHeight
-        visible: !isMacOS
-        color: "#202a32"
-
-        MouseArea {
-            objectName: "titleBarDragArea"
-            property point clickPos: Qt.point(0, 0)
-            property bool systemMove: false
-            anchors.fill: parent
-            onPressed: {
-                systemMove = typeof walkTestWindow.startSystemMove === "function" && walkTestWindow.startSystemMove()
-                clickPos = Qt.point(mouse.x, mouse.y)
-            }
-            onPositionChanged: {
-                if (systemMove || !pressed)
-                    return
-                walkTestWindow.x += mouse.x - clickPos.x
-                walkTestWindow.y += mouse.y - clickPos.y
-            }
-            onReleased: rootWalkTest.updateWindowsSize(false)
-        }
-
-        Text {
-            id: txtWalkTestTitle
-            objectName: "txtWalkTestTitle"
-            x: 10 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            color: "White"
-            font.pixelSize: 12 * heightScale
-        }
-
-        Image {
-            id: imgToogleWalkTestTitle
-            objectName: "imgToogleWalkTestTitle"
-            width: 15 * widthScale
-            height: 15 * heightScale
-            x: imgCloseWalkTestTitle.x - width - 5 * widthScale
-            anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/resource/Double_Up.png"
-            fillMode: Image.PreserveAspectFit
-            mipmap: true
-            MouseArea {
-                anchors.fill: parent
-                onClicked: rootWalkTest.toggleMinimized()
-            }
-        }
-
-        Image {
-            id: imgCloseWalkTestTitle
-            objectName: "imgCloseWalkTestTitle"
-            height: parent.height
-            x: parent.width - width
-            source: "qrc:/resource/CloseIcon.png"
-            fillMode: Image.PreserveAspectFit
-            MouseArea {
-                anchors.fill: parent
-                onClicked: rootWalkTest.onClosing()
-            }
-        }
+        hostWindow: walkTestWindow
+        folded: isMinimized
+        titleObjectName: "txtWalkTestTitle"
+        toggleObjectName: "imgToogleWalkTestTitle"
+        closeObjectName: "imgCloseWalkTestTitle"
+        onToggleClicked: rootWalkTest.toggleMinimized()
+        onCloseClicked: rootWalkTest.onClosing()
+        onDragReleased: rootWalkTest.updateWindowsSize(false)
     }
 
     Flickable {
@@ -955,76 +787,15 @@ Rectangle {
                 height: mapArea.height
                 color: "transparent"
 
-                Rectangle {
+                ScanRangeScroll {
                     id: recHorizontalScroll
-                    objectName: "recHorizontalScroll"
-                    x: 0
                     y: 14 * heightScale
                     width: map.width
-                    height: 13 * heightScale
-                    color: "#192126"
-                    border.color: "#6c8fa6"
-                    border.width: 1 * widthScale
-
-                    Rectangle {
-                        id: recHanlder
-                        objectName: "recHanlder"
-                        x: recHandlerLeft.x
-                        y: 0
-                        width: 185 * widthScale
-                        height: parent.height
-                        color: "transparent"
-                        Rectangle {
-                            id: recHandlerCenter
-                            anchors.fill: parent
-                            anchors.leftMargin: 3 * widthScale
-                            anchors.rightMargin: 3 * widthScale
-                            color: "#68757d"
-                        }
-                    }
-
-                    MouseArea {
-                        id: mouseAreaHorizontalHandler
-                        objectName: "mouseAreaHorizontalHandler"
-                        property point lastMousePos: Qt.point(0, 0)
-                        x: recHanlder.x
-                        width: recHanlder.width
-                        height: recHanlder.height
-                        onPressed: {
-                            width = recHorizontalScroll.width
-                            x = 0
-                            lastMousePos = Qt.point(mouseX, mouseY)
-                            rootWalkTest.moveHorizontalHandle(0)
-                        }
-                        onMouseXChanged: {
-                            if (!pressed)
-                                return
-                            rootWalkTest.moveHorizontalHandle(mouseX - lastMousePos.x)
-                            lastMousePos = Qt.point(mouseX, mouseY)
-                        }
-                        onReleased: {
-                            width = recHanlder.width
-                            x = recHanlder.x
-                        }
-                        onWheel: wheel.accepted = true
-                    }
-
-                    Rectangle {
-                        id: recHandlerLeft
-                        objectName: "recHandlerLeft"
-                        x: 0
-                        width: 3 * widthScale
-                        height: parent.height
-                        color: "#47abdd"
-                    }
-                    Rectangle {
-                        id: recHandlerRight
-                        objectName: "recHandlerRight"
-                        x: recHanlder.width - width
-                        width: 3 * widthScale
-                        height: parent.height
-                        color: "#47abdd"
-                    }
+                    fixedHandleWidth: 185 * widthScale
+                    handleInset: 3 * widthScale
+                    movesOnPress: true
+                    keepsWheel: true
+                    onMoved: frequencyDisplayMain.calculateChartHorizontalRatio()
                 }
 
                 Rectangle {
@@ -1078,7 +849,7 @@ Rectangle {
                     objectName: "zoomMap"
                     width: map.width
                     anchors.top: overAllMap.bottom
-                    anchors.topMargin: zoomToolsVertical.height / 2
+                    anchors.topMargin: recChartTool.height / 2
                     anchors.bottom: recChartTool.top
                     color: "transparent"
                     clip: true
@@ -1100,56 +871,15 @@ Rectangle {
                     height: baseSmallRowHeight
                     color: "transparent"
 
-                    Rectangle {
+                    ScanZoomTools {
                         id: zoomToolsVertical
+                        objectName: "zoomToolsVertical"
                         anchors.bottom: parent.bottom
-                        anchors.left: parent.left
-                        width: recImgDirect.x + recImgDirect.width
-                        height: baseSmallRowHeight
-                        color: "transparent"
-
-                        CustomZoomButton {
-                            id: recZoomOut
-                            objectName: "recZoomOut"
-                            x: zoomMap.x
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
-                            source: "qrc:/resource/Zoom_Out.png"
-                            onStep: rootWalkTest.executeVerZoomOut()
-                        }
-                        CustomZoomButton {
-                            id: recZoomIn
-                            objectName: "recZoomIn"
-                            x: recZoomOut.x + recZoomOut.width + 3 * widthScale
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
-                            source: "qrc:/resource/Zoom_In.png"
-                            onStep: rootWalkTest.executeVerZoomIn()
-                        }
-                        Text {
-                            id: zoomPercent
-                            objectName: "zoomPercent"
-                            x: recZoomIn.x + recZoomIn.width + 3 * widthScale
-                            height: 17 * heightScale
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
-                            color: "white"
-                            font.pixelSize: 17
-                            horizontalAlignment: Text.AlignLeft
-                            verticalAlignment: Text.AlignVCenter
-                            text: zoomVerticalValue + " %"
-                        }
-                        Image {
-                            id: recImgDirect
-                            x: zoomPercent.x + zoomPercent.width + 3 * widthScale
-                            width: 17 * heightScale
-                            height: width
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 5 * heightScale
-                            fillMode: Image.PreserveAspectFit
-                            mipmap: true
-                            source: "qrc:/resource/Zoom_Direct.png"
-                        }
+                        anchors.bottomMargin: 5 * heightScale
+                        value: zoomVerticalValue
+                        mipmapImage: true
+                        onZoomOut: rootWalkTest.executeVerZoomOut()
+                        onZoomIn: rootWalkTest.executeVerZoomIn()
                     }
                 }
 
@@ -1355,7 +1085,7 @@ Rectangle {
         }
 
         // ---- Run commands ----
-        KitTextButton {
+        ScanTextButton {
             id: selectRx
             objectName: "selectRx"
             labelFills: true
@@ -1364,46 +1094,21 @@ Rectangle {
             width: 70 * widthScale
             height: 20 * heightScale
             enabled: !flagStart
-            disabledOpacity: 0.3
-            disabledTextColor: baseTextColor
-            disabledBorderColor: baseTextColor
             onClicked: rootWalkTest.openReceiverChooser()
         }
 
-        Rectangle {
+        ScanTextButton {
             id: startWalkTest
             objectName: "startWalkTest"
+            textObjectName: "txtStart"
+            labelFills: true
             x: selectRx.x + selectRx.width + 10 * widthScale
             y: selectRx.y
             width: 70 * widthScale
             height: 20 * heightScale
-            color: "transparent"
             // Stop stays usable when the receiver choice is lost during a run.
             enabled: flagStart || walkTestWindow.checkAddSelRx
-            opacity: enabled ? 1 : 0.3
-
-            Rectangle {
-                id: bgStartUserScan
-                anchors.fill: parent
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-                radius: 3 * widthScale
-            }
-            KitLabel {
-                id: txtStart
-                objectName: "txtStart"
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                text: rootWalkTest.mtStart
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgStartUserScan.color = "#536066"
-                onExited: bgStartUserScan.color = "transparent"
-                onClicked: rootWalkTest.startOrStop()
-            }
+            onClicked: rootWalkTest.startOrStop()
         }
 
         Rectangle {
@@ -1414,7 +1119,7 @@ Rectangle {
             width: 70 * widthScale
             height: 20 * heightScale
             color: "transparent"
-            enabled: txtStart.text !== qsTr("Start")
+            enabled: startWalkTest.text !== qsTr("Start")
             opacity: enabled ? 1 : 0.3
 
             Rectangle {
@@ -1477,7 +1182,7 @@ Rectangle {
             onClicked: rootWalkTest.confirmDelete()
         }
 
-        KitTextButton {
+        ScanTextButton {
             id: printWalkTest
             objectName: "printWalkTest"
             labelFills: true
@@ -1486,13 +1191,10 @@ Rectangle {
             width: 70 * widthScale
             height: 20 * heightScale
             enabled: !flagStart
-            disabledOpacity: 0.3
-            disabledTextColor: baseTextColor
-            disabledBorderColor: baseTextColor
             onClicked: rootWalkTest.preparePrint()
         }
 
-        KitTextButton {
+        ScanTextButton {
             id: importWalkTest
             objectName: "importWalkTest"
             labelFills: true
@@ -1501,13 +1203,10 @@ Rectangle {
             width: 70 * widthScale
             height: 20 * heightScale
             enabled: !flagStart
-            disabledOpacity: 0.3
-            disabledTextColor: baseTextColor
-            disabledBorderColor: baseTextColor
             onClicked: dlwtImport.open()
         }
 
-        KitTextButton {
+        ScanTextButton {
             id: exportWalkTest
             objectName: "exportWalkTest"
             labelFills: true
@@ -1516,9 +1215,6 @@ Rectangle {
             width: 80 * widthScale
             height: 20 * heightScale
             enabled: !flagStart && countWalkTestResult
-            disabledOpacity: 0.3
-            disabledTextColor: baseTextColor
-            disabledBorderColor: baseTextColor
             onClicked: rootWalkTest.openExport()
         }
 
@@ -1534,147 +1230,134 @@ Rectangle {
             color: flagPrint ? "#3d474c" : "transparent"
             clip: true
 
-            Rectangle {
+            ScanResultFrame {
                 id: walkTestChannelListContent
                 x: marginLeft
                 width: parent.width - marginLeft - marginRight
                 height: parent.height
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
                 border.color: flagPrint ? "#202A32" : "transparent"
 
-                Rectangle {
-                    id: walkTestChannelContentRecLV
-                    x: walkTestChannelListContent.border.width
-                    y: walkTestChannelListContent.radius
-                    width: parent.width - 2
-                    height: parent.height - 6
-                    color: "transparent"
+                Row {
+                    id: rowChannelListHeader
+                    objectName: "rowChannelListHeader"
+                    width: parent.width
+                    height: baseSmallRowHeight
                     clip: true
 
-                    Row {
-                        id: rowChannelListHeader
-                        objectName: "rowChannelListHeader"
-                        width: parent.width
-                        height: baseSmallRowHeight
-                        clip: true
+                    CustomResizeHeader {
+                        id: checkBoxHeader
+                        objectName: "checkBoxHeader"
+                        visible: !flagPrint
+                        text: ""
+                        width: columnCheckBoxWidth
+                        minimumWidth: mincolumnCheckBoxWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
 
-                        CustomResizeHeader {
-                            id: checkBoxHeader
-                            objectName: "checkBoxHeader"
-                            visible: !flagPrint
-                            text: ""
-                            width: columnCheckBoxWidth
-                            minimumWidth: mincolumnCheckBoxWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
-
-                            KitCheckMark {
-                                id: btnSelectAllChannel
-                                objectName: "btnSelectAllChannel"
-                                anchors.centerIn: parent
-                                checked: rootWalkTest.checkAll
-                                markObjectName: "imgCheckAllChannel"
-                                onClicked: rootWalkTest.toggleCheckAll()
-                            }
-                        }
-                        CustomResizeHeader {
-                            id: modelBandNameHeader
-                            objectName: "modelBandNameHeader"
-                            itemColor: "lightgray"
-                            width: columnModelBandNameWidth
-                            minimumWidth: mincolumnModelBandNameWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnModelBandNameWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestModelBand, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: timeHeader
-                            objectName: "timeHeader"
-                            itemColor: "lightgray"
-                            width: columnTimeWidth
-                            minimumWidth: mincolumnTimeWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnTimeWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTimer, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: rxHeader
-                            objectName: "rxHeader"
-                            itemColor: "lightgray"
-                            width: columnRxWidth
-                            minimumWidth: mincolumnRxWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnRxWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestRx, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: channelNameHeader
-                            objectName: "channelNameHeader"
-                            itemColor: "lightgray"
-                            width: columnChannelNameWidth
-                            minimumWidth: mincolumnChannelNameWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnChannelNameWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestChannelName, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: frequencyRangeHeader
-                            objectName: "frequencyRangeHeader"
-                            itemColor: "lightgray"
-                            width: columnFrequencyRangeWidth
-                            minimumWidth: mincolumnFrequencyRangeWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestFrequency, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: txPWRHeader
-                            objectName: "txPWRHeader"
-                            itemColor: "lightgray"
-                            width: columntxPWRWidth
-                            minimumWidth: mincolumntxPWRWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columntxPWRWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTXPWR, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: commentsHeader
-                            objectName: "commentsHeader"
-                            itemColor: "lightgray"
-                            width: columnCommentsWidth
-                            minimumWidth: mincolumnCommentsWidth
-                            onSeperatorMoved: rootWalkTest.resizeColumn("columnCommentsWidth", minimumWidth, movement)
-                            onHeaderClick: {}
+                        KitCheckMark {
+                            id: btnSelectAllChannel
+                            objectName: "btnSelectAllChannel"
+                            anchors.centerIn: parent
+                            checked: rootWalkTest.checkAll
+                            markObjectName: "imgCheckAllChannel"
+                            onClicked: rootWalkTest.toggleCheckAll()
                         }
                     }
+                    CustomResizeHeader {
+                        id: modelBandNameHeader
+                        objectName: "modelBandNameHeader"
+                        itemColor: "lightgray"
+                        width: columnModelBandNameWidth
+                        minimumWidth: mincolumnModelBandNameWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnModelBandNameWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestModelBand, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: timeHeader
+                        objectName: "timeHeader"
+                        itemColor: "lightgray"
+                        width: columnTimeWidth
+                        minimumWidth: mincolumnTimeWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnTimeWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTimer, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: rxHeader
+                        objectName: "rxHeader"
+                        itemColor: "lightgray"
+                        width: columnRxWidth
+                        minimumWidth: mincolumnRxWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnRxWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestRx, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: channelNameHeader
+                        objectName: "channelNameHeader"
+                        itemColor: "lightgray"
+                        width: columnChannelNameWidth
+                        minimumWidth: mincolumnChannelNameWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnChannelNameWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestChannelName, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: frequencyRangeHeader
+                        objectName: "frequencyRangeHeader"
+                        itemColor: "lightgray"
+                        width: columnFrequencyRangeWidth
+                        minimumWidth: mincolumnFrequencyRangeWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestFrequency, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: txPWRHeader
+                        objectName: "txPWRHeader"
+                        itemColor: "lightgray"
+                        width: columntxPWRWidth
+                        minimumWidth: mincolumntxPWRWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columntxPWRWidth", minimumWidth, movement)
+                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTXPWR, sorted)
+                    }
+                    CustomResizeHeader {
+                        id: commentsHeader
+                        objectName: "commentsHeader"
+                        itemColor: "lightgray"
+                        width: columnCommentsWidth
+                        minimumWidth: mincolumnCommentsWidth
+                        onSeperatorMoved: rootWalkTest.resizeColumn("columnCommentsWidth", minimumWidth, movement)
+                        onHeaderClick: {}
+                    }
+                }
 
-                    Rectangle {
-                        y: rowChannelListHeader.height
-                        z: 1
-                        x: (flagPrint ? 4 : 50) * widthScale
-                        width: parent.width - 8 * widthScale
-                        height: 1 * heightScale
-                        color: "lightgray"
-                    }
-                    Rectangle {
-                        y: rowChannelListHeader.height
-                        z: 1
-                        x: 13 * widthScale
-                        width: 23 * widthScale
-                        height: 1 * heightScale
-                        color: flagPrint ? "transparent" : "lightgray"
-                    }
+                Rectangle {
+                    y: rowChannelListHeader.height
+                    z: 1
+                    x: (flagPrint ? 4 : 50) * widthScale
+                    width: parent.width - 8 * widthScale
+                    height: 1 * heightScale
+                    color: "lightgray"
+                }
+                Rectangle {
+                    y: rowChannelListHeader.height
+                    z: 1
+                    x: 13 * widthScale
+                    width: 23 * widthScale
+                    height: 1 * heightScale
+                    color: flagPrint ? "transparent" : "lightgray"
+                }
 
-                    ListView {
-                        id: walkTestChannelContentLV
-                        objectName: "walkTestChannelContentLV"
-                        y: rowChannelListHeader.height
-                        width: parent.width
-                        height: parent.height - rowChannelListHeader.height
-                        clip: true
-                        delegate: walkTestRow
-                    }
+                ListView {
+                    id: walkTestChannelContentLV
+                    objectName: "walkTestChannelContentLV"
+                    y: rowChannelListHeader.height
+                    width: parent.width
+                    height: parent.height - rowChannelListHeader.height
+                    clip: true
+                    delegate: walkTestRow
+                }
 
-                    CustomScrollbar {
-                        id: csChannelListList
-                        flickable: walkTestChannelContentLV
-                        handleSize: 10 * widthScale
-                    }
+                CustomScrollbar {
+                    id: csChannelListList
+                    flickable: walkTestChannelContentLV
+                    handleSize: 10 * widthScale
                 }
             }
 
@@ -1730,34 +1413,15 @@ Rectangle {
                 width: parent.width
                 height: baseButtonHeight
 
-                Rectangle {
+                ScanWindowTitleBar {
+                    objectName: "shaderTitleBarContent"
                     anchors.fill: parent
-                    color: "#202a32"
-                }
-                Text {
-                    id: txtWalkTestTitleShader
-                    objectName: "txtWalkTestTitleShader"
-                    x: 10 * widthScale
-                    y: parent.height / 2 - txtWalkTestTitle.height / 2
-                    color: "White"
-                    font.pixelSize: 12 * heightScale
-                }
-                Image {
-                    id: imgToogleWalkTestTitleShader
-                    width: 15 * widthScale
-                    height: 15 * heightScale
-                    x: imgCloseWalkTestTitleShader.x - width - 5 * widthScale
-                    y: parent.height / 2 - height / 2
-                    source: "qrc:/resource/Double_Up.png"
-                    fillMode: Image.PreserveAspectFit
-                    mipmap: true
-                }
-                Image {
-                    id: imgCloseWalkTestTitleShader
-                    height: parent.height
-                    x: parent.width - width
-                    source: "qrc:/resource/CloseIcon.png"
-                    fillMode: Image.PreserveAspectFit
+                    visible: true
+                    interactive: false
+                    titleOnWholePixels: false
+                    toggleOnWholePixels: false
+                    title: titleBar.title
+                    titleObjectName: "txtWalkTestTitleShader"
                 }
             }
 
@@ -1775,45 +1439,14 @@ Rectangle {
                     height: parent.height
                     color: "transparent"
 
-                    Rectangle {
+                    ScanRangeScroll {
                         id: recShaderHorizontalScroll
                         objectName: "recShaderHorizontalScroll"
                         y: 14 * heightScale
                         width: parent.width
-                        height: 13 * heightScale
-                        color: "#192126"
-                        border.width: 1 * widthScale
-                        border.color: "#6c8fa6"
-
-                        Rectangle {
-                            id: recShaderHanlder
-                            x: 0
-                            width: parent.width
-                            height: parent.height
-                            color: "transparent"
-
-                            Rectangle {
-                                id: recShaderHandlerCenter
-                                anchors.fill: parent
-                                anchors.leftMargin: 3 * widthScale
-                                anchors.rightMargin: 3 * widthScale
-                                color: "#68757d"
-                            }
-                            Rectangle {
-                                id: recShaderHandlerLeft
-                                x: 0
-                                width: 3 * widthScale
-                                height: parent.height
-                                color: "#47abdd"
-                            }
-                            Rectangle {
-                                id: recShaderHandlerRight
-                                x: parent.width - width
-                                width: 3 * widthScale
-                                height: parent.height
-                                color: "#47abdd"
-                            }
-                        }
+                        fixedHandleWidth: width
+                        handleInset: 3 * widthScale
+                        interactive: false
                     }
 
                     ShaderEffectSource {

@@ -8,9 +8,14 @@ import QtQuick.Window 2.15
 // Hosted by the main window's userScanWindow; the scan itself runs in the
 // controller, which reports through userScanStarted, userScanItemChanged
 // and userScanItemFinish.
-Rectangle {
+ScanWindowBase {
     id: rootUserScan
     objectName: "rootUserScan"
+    hostWindow: userScanWindow
+    titleBarItem: titleBar
+    levelScroll: recVerticalScroll
+    levelChart: frequencyDisplayMain
+    heightLimit: 830 * heightScale
 
     // ---- Scan state ----
     property bool isStopScan: true
@@ -18,12 +23,11 @@ Rectangle {
     property bool confirmRepeatDialogShown: false
     property bool isShowingMessageDialog: false
     property bool needApply: false
-    property bool flagExport: appController.isCheckToExportUserScanList()
+    property bool flagExport: false
     property real usFreqStart: 470.0
     property real usStepInstant: 0.025
     property var arrFrequency: []
     property var arrANT: []
-    property bool isMinimized: false
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
     property string subStart
@@ -36,25 +40,15 @@ Rectangle {
     readonly property real valueMaxX: 2000.0
     readonly property real valueRangeX: 1850.0
     property real currentChartXRange: 1850.0
-    property real currentChartMinX: valueMinX
-    property real currentChartMaxX: valueMinX + currentChartXRange
+    // The chart writes its window as it fits itself; these are the first.
+    property real currentChartMinX: 150
+    property real currentChartMaxX: 2000
     property real zoomHorizontalStep: 1.0
     property real zoomHorizontalValue: 0.0
     property real currentChartXRatio: 1.0
     property real newChartXRatio: 1.0
     property real currentOverallXRatio: 0.0
-    readonly property real valueMinY: -120.0
-    readonly property real valueMaxY: -20.0
-    readonly property real valueRangeY: 100.0
-    readonly property int verticalTickCounts: 10
     property real valueMinInputY: -120.0
-    property real currentChartYRange: 100.0
-    property real currentChartMinY: valueMinY
-    property real currentChartMaxY: valueMinY + currentChartYRange
-    property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
-    property real zoomVerticalStep: 1.0
-    property real zoomVerticalValue: 0.0
-    property real currentChartYRatio: 1.0
     property real minimumHorizontalRecHandle: 3 * widthScale
     property real minimumVerticalRecHandle: recVerticalScroll.height * 1 / 100
 
@@ -88,6 +82,8 @@ Rectangle {
     property var openBoxes: []
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
+    // The frequency thumb, by the name the charts use.
+    readonly property Item recHanlder: recHorizontalScroll.handle
 
     function trackBox(box) {
         openBoxes = openBoxes.concat([box])
@@ -178,15 +174,15 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtUserScanTitle.text = settingQML.windowName_UserScan
+        titleBar.title = settingQML.windowName_UserScan
         subStart = qsTr(mtStart)
         subStop = qsTr(mtStop)
-        txtBtnUserScanSelRx.text = qsTr("Sel Rx")
-        txtBtnUserScanExport.text = qsTr("Export")
-        txtBtnUserScanImport.text = qsTr("Import")
+        selectRx.text = qsTr("Sel Rx")
+        exportUserScan.text = qsTr("Export")
+        importUserScan.text = qsTr("Import")
         txtRfExplorerUserScan.text = qsTr("RF Explorer")
-        txtCloseUserScan.text = settingQML.ttCloseScreen
-        txtApplyUserScan.text = qsTr("Apply")
+        closeUserScan.text = settingQML.ttCloseScreen
+        applyUserScan.text = qsTr("Apply")
         txtRepeatScan.text = qsTr("Repeat Scan")
         txtHeaderTitleMP.text = qsTr("Select Model Profile")
         cancelSelectModelProfile.buttonText = qsTr("Cancel")
@@ -200,7 +196,7 @@ Rectangle {
 
     // ---- The scan ----
     function startScan() {
-        if (txtStart.text !== subStart)
+        if (startUserScan.text !== subStart)
             return
         if (appController.getNumberOfReceiverScanOnUserScan() === 0)
             return
@@ -249,16 +245,22 @@ Rectangle {
         })
     }
 
+    // The receivers' separators and the bands of the chosen receivers, on
+    // the overview strip and on the chart.
+    function showReceiverStrips() {
+        repeaterReceiverSplit.model = appController.getUserScanReceiversListObj()
+        frequencyDisplayMain.repeaterReceiverSplitDisplay.model = appController.getUserScanReceiversListObj()
+        frequencyDisplayMain.repeaterReceiverBandDisplay.model = appController.getRxChannelsOfSelectedDevice()
+        repeaterReceiverBand.model = appController.getRxChannelsOfSelectedDevice()
+    }
+
     function onScanStarted() {
         console.log("userScanStarted")
         frequencyDisplayMain.enabled = false
         usFreqStart = appController.getUserScanFrequencyStart()
         frequencyDisplayMain.usFreqStartIntant = usFreqStart
         usStepInstant = appController.getUserScanStep()
-        repeaterReceiverSplit.model = appController.getUserScanReceiversListObj()
-        frequencyDisplayMain.repeaterReceiverSplitDisplay.model = appController.getUserScanReceiversListObj()
-        frequencyDisplayMain.repeaterReceiverBandDisplay.model = appController.getRxChannelsOfSelectedDevice()
-        repeaterReceiverBand.model = appController.getRxChannelsOfSelectedDevice()
+        showReceiverStrips()
         tmResultUserScan.start()
         tmMapUserScanMap.start()
         isStopRequested = false
@@ -305,16 +307,7 @@ Rectangle {
         flagExport = appController.isCheckToExportUserScanList()
     }
 
-
     // ---- Result list ----
-    function resizeColumn(widthName, minimum, movement) {
-        var w = rootUserScan[widthName]
-        if (movement > 0)
-            rootUserScan[widthName] = w + movement
-        else if (w > minimum)
-            rootUserScan[widthName] = w + movement < minimum ? minimum : w + movement
-    }
-
     function toggleCheckAll() {
         funcChangeName()
         checkAll = !checkAll
@@ -343,13 +336,8 @@ Rectangle {
     }
 
     // ---- File commands ----
-    function dialogFolder() {
-        var path = String(appController.getPathOfFileOpenOrSave())
-        return path.indexOf("file:") === 0 ? path : "file://" + path
-    }
-
     function scanIdle() {
-        return txtStart.text === subStart
+        return startUserScan.text === subStart
     }
 
     function openSpectrumFile() {
@@ -446,7 +434,7 @@ Rectangle {
     }
 
     function openReceiverChooser() {
-        if (txtStart.text !== subStart)
+        if (startUserScan.text !== subStart)
             return
         windowUserScan_selectRxWindow.visible = true
         windowUserScan_selectRxWindow.raise()
@@ -454,52 +442,21 @@ Rectangle {
     }
 
     // ---- Sizing ----
-    function updateWindowsSize(needUpdatePos) {
-        if (isMinimized) {
-            userScanWindow.height = titleBar.height
-            return
-        }
-        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var sx = appController.getPosXOfSelectedScreen(index)
-        var sy = appController.getPosYOfSelectedScreen(index)
-        var sw = appController.getWidthOfSelectedScreen(index)
-        var sh = appController.getHeightOfSelectedScreen(index)
-        var limit = 830 * heightScale
-        var h = sh > limit ? limit : sh
-        if (isMacOS)
-            h -= macOSTitleBarHeight
-        userScanWindow.height = h
-        if (needUpdatePos === true) {
-            userScanWindow.x = sx + sw / 2 - userScanWindow.width / 2
-            userScanWindow.y = sy + sh / 2 - userScanWindow.height / 2
-        }
-    }
-
     function toggleMinimized() {
         if (isMinimized) {
             isMinimized = false
             updateWindowsSize(true)
             frequencyDisplayMain.lineReceiverSquelch.visible = true
             mapArea.visible = true
-            imgToogleUserScanTitle.source = "qrc:/resource/Double_Up.png"
         } else {
             isMinimized = true
             updateWindowsSize(false)
             frequencyDisplayMain.lineReceiverSquelch.visible = false
             mapArea.visible = false
-            imgToogleUserScanTitle.source = "qrc:/resource/Double_Down.png"
         }
     }
 
     // ---- Zoom and handles ----
-    readonly property var verticalZoomTable: [0, 4, 7, 10, 13, 17, 20, 23, 26, 30, 33, 36, 39, 42, 46, 49, 52, 55,
-                                              59, 62, 65, 68, 72, 75, 78, 81, 84, 88, 91, 94, 97, 100]
-    readonly property var decibelRangeTable: ({ 0: 100, 4: 90, 7: 82, 10: 76, 13: 68, 17: 62, 20: 56, 23: 52,
-                                                26: 46, 30: 42, 33: 38, 36: 36, 39: 32, 42: 28, 46: 26, 49: 24,
-                                                52: 22, 55: 20, 59: 18, 62: 16, 65: 14, 68: 14, 72: 12, 75: 12,
-                                                78: 10, 81: 10, 84: 8, 88: 8, 91: 6, 94: 6, 97: 6, 100: 6 })
-
     function calculateHorizontalZoom() {
         var s = zoomHorizontalStep
         if (s !== Math.floor(s) || s < 1 || s > 73)
@@ -514,55 +471,8 @@ Rectangle {
         currentChartXRange = range < 2 ? 2 : range
     }
 
-    function calculateVerticalZoom() {
-        var s = zoomVerticalStep
-        if (s !== Math.floor(s) || s < 1 || s > 32)
-            return
-        zoomVerticalValue = verticalZoomTable[s - 1]
-    }
-
-    function calculateDecibelRange() {
-        var oldRange = currentChartYRange
-        if (decibelRangeTable.hasOwnProperty(String(zoomVerticalValue)))
-            currentChartYRange = decibelRangeTable[String(zoomVerticalValue)]
-        currentChartMinY = currentChartMinY - (currentChartYRange - oldRange) / 2
-        currentChartMaxY = currentChartMinY + currentChartYRange
-    }
-
-    function calculateVerticalMovement() {
-        if (recVerticalScroll.height === recHSHanlder.height) {
-            currentChartMinY = valueMinY
-        } else {
-            var top = valueMaxY - recHSHanlder.y * (valueRangeY - currentChartYRange)
-                    / (recVerticalScroll.height - recHSHanlder.height)
-            currentChartMinY = top - currentChartYRange
-        }
-        currentChartMaxY = currentChartMinY + currentChartYRange
-    }
-
     function calculateHorizontalHandleSize() {
-        var barWidth = recHorizontalScroll.width
-        var w = barWidth * currentChartXRange / valueRangeX
-        if (recHandlerLeft.x + w >= barWidth - recHandlerRight.width) {
-            recHandlerRight.x = barWidth - recHandlerRight.width
-            recHandlerLeft.x = recHandlerRight.x - w
-        } else {
-            var oldWidth = recHandlerRight.x - recHandlerLeft.x + recHandlerRight.width
-            var newWidth = w + recHandlerRight.width
-            var d = (oldWidth - newWidth) / 2
-            if (!(minimumHorizontalRecHandle > w)) {
-                recHandlerLeft.x = recHandlerLeft.x + d
-                recHandlerRight.x = recHandlerLeft.x + w
-            }
-        }
-        mouseAreaHorizontalHandler.width = recHanlder.width
-        mouseAreaHorizontalHandler.x = recHanlder.x
-    }
-
-    function calculateVerticalHandleSize(oldZoom, newZoom) {
-        recVerticalScroll.fitHandle(oldZoom, newZoom)
-        calculateVerticalMovement()
-        currentChartYRatio = frequencyDisplayMain.chartFrequency.plotArea.height / currentChartYRange
+        recHorizontalScroll.fitHandleWidth(recHorizontalScroll.width * currentChartXRange / valueRangeX)
     }
 
     function executeHorZoomOut() {
@@ -582,46 +492,9 @@ Rectangle {
         frequencyDisplayMain.calculateChartHorizontalRatio()
     }
 
-    function executeVerZoomOut() {
-        zoomVerticalStep = Math.min(zoomVerticalStep + 1, 32)
-        verticalZoomChanged()
-    }
-
-    function executeVerZoomIn() {
-        zoomVerticalStep = Math.max(zoomVerticalStep - 1, 1)
-        verticalZoomChanged()
-    }
-
-    function verticalZoomChanged() {
-        var oldZoom = Number(zoomVerticalValue)
-        calculateVerticalZoom()
-        calculateDecibelRange()
-        calculateVerticalHandleSize(oldZoom, zoomVerticalValue)
-        frequencyDisplayMain.calculateChartHorizontalRatio()
-    }
-
     // Drags the frequency handle by d pixels, flush at either end.
     function moveHorizontalHandle(d) {
-        var w = recHanlder.width
-        var barWidth = recHorizontalScroll.width
-        if (d > 0) {
-            if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
-                recHandlerRight.x = barWidth - recHandlerRight.width
-                recHandlerLeft.x = recHandlerRight.x - w + recHandlerRight.width
-            } else {
-                recHandlerLeft.x += d
-                recHandlerRight.x += d
-            }
-        } else {
-            if (recHandlerLeft.x + d < 0) {
-                recHandlerLeft.x = 0
-                recHandlerRight.x = recHandlerLeft.x + w - recHandlerLeft.width
-            } else {
-                recHandlerLeft.x += d
-                recHandlerRight.x += d
-            }
-        }
-        frequencyDisplayMain.calculateChartHorizontalRatio()
+        recHorizontalScroll.moveBy(d)
     }
 
     // The overview trace: one path, broken where neighbouring points lie
@@ -688,7 +561,9 @@ Rectangle {
     onCheckAllChanged: appController.setCheckBoxAllUserScan(checkAll)
     Component.onCompleted: {
         changeTranslator()
+        flagExport = appController.isCheckToExportUserScanList()
         userChannelContentLV.model = appController.userScanListRunningResult()
+        showReceiverStrips()
     }
 
     Connections {
@@ -708,10 +583,7 @@ Rectangle {
             settingQML.thresholdValue = appController.getUserScanThreshold()
             settingQML.thresholdValueReal = appController.getUserScanThreshold()
             rootUserScan.refreshUserScan()
-            frequencyDisplayMain.repeaterReceiverSplitDisplay.model = appController.getUserScanReceiversListObj()
-            repeaterReceiverSplit.model = appController.getUserScanReceiversListObj()
-            frequencyDisplayMain.repeaterReceiverBandDisplay.model = appController.getRxChannelsOfSelectedDevice()
-            repeaterReceiverBand.model = appController.getRxChannelsOfSelectedDevice()
+            rootUserScan.showReceiverStrips()
             userScanWindow.isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
             rootUserScan.flagExport = appController.isCheckToExportUserScanList()
         }
@@ -749,75 +621,19 @@ Rectangle {
         clip: true
         visible: userScanWindow.visible
 
-        Rectangle {
+        ScanWindowTitleBar {
             id: titleBar
-            objectName: "titleBar"
             width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight
-            visible: !isMacOS
-            color: "#202a32"
-
-            MouseArea {
-                objectName: "titleBarDragArea"
-                property var clickPos
-                property bool systemMove: false
-                anchors.fill: parent
-                onPressed: {
-                    systemMove = typeof userScanWindow.startSystemMove === "function" && userScanWindow.startSystemMove()
-                    clickPos = Qt.point(mouse.x, mouse.y)
-                }
-                onPositionChanged: {
-                    if (systemMove || !pressed)
-                        return
-                    appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-                    var delta = Qt.point(mouse.x - clickPos.x, mouse.y - clickPos.y)
-                    var newX = userScanWindow.x + delta.x
-                    var newY = userScanWindow.y + delta.y
-                    userScanWindow.x = newX
-                    userScanWindow.y = newY
-                }
-                onReleased: rootUserScan.updateWindowsSize(false)
-            }
-
-            Text {
-                id: txtUserScanTitle
-                objectName: "txtUserScanTitle"
-                x: 10 * widthScale
-                y: parent.height / 2 - height / 2
-                color: "White"
-                font.pixelSize: 12 * heightScale
-            }
-
-            Image {
-                id: imgToogleUserScanTitle
-                objectName: "imgToogleUserScanTitle"
-                width: 15 * widthScale
-                height: 15 * heightScale
-                x: imgCloseFrequencyPlanTitle.x - width - 5 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-                source: "qrc:/resource/Double_Up.png"
-                fillMode: Image.PreserveAspectFit
-                mipmap: true
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: rootUserScan.toggleMinimized()
-                }
-            }
-
-            Image {
-                id: imgCloseFrequencyPlanTitle
-                objectName: "imgCloseFrequencyPlanTitle"
-                height: parent.height
-                x: parent.width - width
-                source: "qrc:/resource/CloseIcon.png"
-                fillMode: Image.PreserveAspectFit
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: rootUserScan.onClosing()
-                }
-            }
+            hostWindow: userScanWindow
+            folded: isMinimized
+            titleOnWholePixels: false
+            titleObjectName: "txtUserScanTitle"
+            toggleObjectName: "imgToogleUserScanTitle"
+            closeObjectName: "imgCloseFrequencyPlanTitle"
+            onToggleClicked: rootUserScan.toggleMinimized()
+            onCloseClicked: rootUserScan.onClosing()
+            onDragStepped: appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+            onDragReleased: rootUserScan.updateWindowsSize(false)
         }
 
         Timer {
@@ -868,88 +684,13 @@ Rectangle {
                     anchors.bottom: parent.bottom
                     color: "transparent"
 
-                    Rectangle {
+                    ScanRangeScroll {
                         id: recHorizontalScroll
-                        objectName: "recHorizontalScroll"
                         y: 34 * heightScale
                         width: parent.width
-                        height: 13 * heightScale
-                        color: "#192126"
-                        border.color: "#6c8fa6"
-                        border.width: 1 * widthScale
-
-                        Rectangle {
-                            id: recHanlder
-                            objectName: "recHanlder"
-                            x: recHandlerLeft.x
-                            width: recHandlerRight.x + recHandlerRight.width - recHandlerLeft.x
-                            height: parent.height
-                            color: "transparent"
-
-                            Rectangle {
-                                id: recHandlerCenter
-                                anchors.fill: parent
-                                color: "#68757d"
-                            }
-                        }
-
-                        Rectangle {
-                            id: recHandlerLeft
-                            objectName: "recHandlerLeft"
-                            x: 0
-                            width: 3 * widthScale
-                            height: parent.height
-                            color: "#47abdd"
-                            onXChanged: {
-                                if (!userScanWindow.visible)
-                                    return
-                                if (x > recHorizontalScroll.width - minimumHorizontalRecHandle)
-                                    x = recHorizontalScroll.width - minimumHorizontalRecHandle
-                                else if (x < 0)
-                                    x = 0
-                            }
-                        }
-
-                        Rectangle {
-                            id: recHandlerRight
-                            objectName: "recHandlerRight"
-                            x: recHorizontalScroll.width - width
-                            width: 3 * widthScale
-                            height: parent.height
-                            color: "#47abdd"
-                            onXChanged: {
-                                if (!userScanWindow.visible)
-                                    return
-                                if (x > recHorizontalScroll.width - width)
-                                    x = recHorizontalScroll.width - width
-                                else if (x < minimumHorizontalRecHandle)
-                                    x = minimumHorizontalRecHandle
-                            }
-                        }
-
-                        MouseArea {
-                            id: mouseAreaHorizontalHandler
-                            objectName: "mouseAreaHorizontalHandler"
-                            property point lastMousePos: Qt.point(0, 0)
-                            x: recHanlder.x
-                            width: recHanlder.width
-                            height: recHanlder.height
-                            onPressed: {
-                                width = recHorizontalScroll.width
-                                x = 0
-                                lastMousePos = Qt.point(mouseX, mouseY)
-                            }
-                            onMouseXChanged: {
-                                if (!pressed)
-                                    return
-                                rootUserScan.moveHorizontalHandle(mouseX - lastMousePos.x)
-                                lastMousePos = Qt.point(mouseX, mouseY)
-                            }
-                            onReleased: {
-                                width = recHanlder.width
-                                x = recHanlder.x
-                            }
-                        }
+                        minimumHandle: minimumHorizontalRecHandle
+                        clamps: userScanWindow.visible
+                        onMoved: frequencyDisplayMain.calculateChartHorizontalRatio()
                     }
 
                     Rectangle {
@@ -979,7 +720,6 @@ Rectangle {
                         Repeater {
                             id: repeaterReceiverSplit
                             objectName: "repeaterReceiverSplit"
-                            model: appController.getUserScanReceiversListObj()
                             delegate: Rectangle {
                                 id: recDisplayReceiverSplitOfDevice
                                 objectName: "recDisplayReceiverSplitOfDevice"
@@ -995,7 +735,6 @@ Rectangle {
                         Repeater {
                             id: repeaterReceiverBand
                             objectName: "repeaterReceiverBand"
-                            model: appController.getRxChannelsOfSelectedDevice()
                             delegate: Rectangle {
                                 id: recDisplayReceiverBandOfDevice
                                 objectName: "recDisplayReceiverBandOfDevice"
@@ -1048,147 +787,60 @@ Rectangle {
                         height: baseSmallRowHeight
                         color: "transparent"
 
-                        Row {
+                        ScanZoomTools {
                             id: zoomToolsVertical
                             objectName: "zoomToolsVertical"
                             anchors.left: parent.left
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 5 * heightScale
-                            height: 17 * heightScale
-                            spacing: 3 * widthScale
-
-                            CustomZoomButton {
-                                id: recZoomOut
-                                objectName: "recZoomOut"
-                                source: "qrc:/resource/Zoom_Out.png"
-                                onStep: rootUserScan.executeVerZoomOut()
-                            }
-                            CustomZoomButton {
-                                id: recZoomIn
-                                objectName: "recZoomIn"
-                                source: "qrc:/resource/Zoom_In.png"
-                                onStep: rootUserScan.executeVerZoomIn()
-                            }
-                            Text {
-                                id: zoomPercent
-                                objectName: "zoomPercent"
-                                height: 17 * heightScale
-                                color: "white"
-                                font.pixelSize: 17
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                text: zoomVerticalValue + " %"
-                            }
-                            Image {
-                                id: recImgDirect
-                                width: 17 * heightScale
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                smooth: true
-                                source: "qrc:/resource/Zoom_Direct.png"
-                            }
+                            value: zoomVerticalValue
+                            onZoomOut: rootUserScan.executeVerZoomOut()
+                            onZoomIn: rootUserScan.executeVerZoomIn()
                         }
 
-                        Row {
+                        ScanZoomTools {
                             id: zoomToolsHorizontal
                             objectName: "zoomToolsHorizontal"
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 5 * heightScale
-                            height: 17 * heightScale
-                            spacing: 3 * widthScale
-
-                            Image {
-                                id: recImgDirectRight
-                                width: 17 * heightScale
-                                height: width
-                                fillMode: Image.PreserveAspectFit
-                                smooth: true
-                                source: "qrc:/resource/Zoom_Direct_H.png"
-                            }
-                            CustomZoomButton {
-                                id: recZoomOutRight
-                                objectName: "recZoomOutRight"
-                                source: "qrc:/resource/Zoom_Out.png"
-                                onStep: rootUserScan.executeHorZoomOut()
-                            }
-                            CustomZoomButton {
-                                id: recZoomInRight
-                                objectName: "recZoomInRight"
-                                source: "qrc:/resource/Zoom_In.png"
-                                onStep: rootUserScan.executeHorZoomIn()
-                            }
-                            Text {
-                                id: zoomPercentRight
-                                objectName: "zoomPercentRight"
-                                width: 50 * widthScale
-                                height: 17 * heightScale
-                                clip: true
-                                color: "white"
-                                font.pixelSize: 17
-                                horizontalAlignment: Text.AlignRight
-                                verticalAlignment: Text.AlignVCenter
-                                text: zoomHorizontalValue + " %"
-                            }
+                            value: zoomHorizontalValue
+                            directionSource: "qrc:/resource/Zoom_Direct_H.png"
+                            imageLeading: true
+                            percentWidth: 50 * widthScale
+                            nameSuffix: "Right"
+                            onZoomOut: rootUserScan.executeHorZoomOut()
+                            onZoomIn: rootUserScan.executeHorZoomIn()
                         }
                     }
                 }
             }
 
             // ---- Commands under the chart ----
-            Rectangle {
+            ScanTextButton {
                 id: selectRx
                 objectName: "selectRx"
+                textObjectName: "txtBtnUserScanSelRx"
                 x: marginLeft
                 y: startUserScan.y
                 width: 70 * widthScale
                 height: 20 * heightScale
-                radius: 3 * widthScale
-                color: maSelRx.containsMouse && enabled ? "#536066" : "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
                 enabled: isStopScan
-                opacity: enabled ? 1 : 0.3
-
-                KitLabel {
-                    id: txtBtnUserScanSelRx
-                    anchors.centerIn: parent
-                }
-                MouseArea {
-                    id: maSelRx
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: rootUserScan.openReceiverChooser()
-                }
+                onClicked: rootUserScan.openReceiverChooser()
             }
 
-            Rectangle {
+            ScanTextButton {
                 id: startUserScan
                 objectName: "startUserScan"
+                textObjectName: "txtStart"
                 x: selectRx.x + selectRx.width + 10 * widthScale
                 y: mapArea.y + mapArea.height + 10 * heightScale
                 width: 70 * widthScale
                 height: 20 * heightScale
-                radius: 3 * widthScale
-                color: maStart.containsMouse && enabled ? "#536066" : "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
+                text: isStopScan ? subStart : subStop
                 // Stop stays usable when the choice is lost during a pass.
                 enabled: userScanWindow.isSelectedRxForAFScan || !isStopScan
-                opacity: enabled ? 1 : 0.3
-
-                KitLabel {
-                    id: txtStart
-                    objectName: "txtStart"
-                    anchors.centerIn: parent
-                    text: isStopScan ? subStart : subStop
-                }
-                MouseArea {
-                    id: maStart
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: txtStart.text === subStart ? rootUserScan.startScan() : rootUserScan.stopScanByButton()
-                }
+                onClicked: text === subStart ? rootUserScan.startScan() : rootUserScan.stopScanByButton()
             }
 
             Rectangle {
@@ -1254,147 +906,133 @@ Rectangle {
                 color: "transparent"
                 clip: true
 
-                Rectangle {
+                ScanResultFrame {
                     id: userScanChannelListContent
                     x: marginLeft
                     width: parent.width - marginLeft - marginRight
                     height: parent.height
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.color: "#202A32"
-                    border.width: 1 * widthScale
 
-                    Rectangle {
-                        id: userChannelContentRecLV
-                        x: userScanChannelListContent.border.width
-                        y: userScanChannelListContent.radius
-                        width: parent.width - 2
-                        height: parent.height - 6
-                        color: "transparent"
+                    Row {
+                        id: rowChannelListHeader
+                        objectName: "rowChannelListHeader"
+                        width: parent.width
+                        height: baseSmallRowHeight
                         clip: true
 
-                        Row {
-                            id: rowChannelListHeader
-                            objectName: "rowChannelListHeader"
-                            width: parent.width
-                            height: baseSmallRowHeight
-                            clip: true
+                        CustomResizeHeader {
+                            id: checkBoxHeader
+                            objectName: "checkBoxHeader"
+                            width: columnCheckBoxWidth
+                            minimumWidth: mincolumnCheckBoxWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
 
-                            CustomResizeHeader {
-                                id: checkBoxHeader
-                                objectName: "checkBoxHeader"
-                                width: columnCheckBoxWidth
-                                minimumWidth: mincolumnCheckBoxWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnCheckBoxWidth", minimumWidth, movement)
-
-                                KitCheckMark {
-                                    id: btnSelectAllChannel
-                                    objectName: "btnSelectAllChannel"
-                                    anchors.centerIn: parent
-                                    checked: rootUserScan.checkAll
-                                    markObjectName: "imgCheckAllChannel"
-                                    onClicked: rootUserScan.toggleCheckAll()
-                                }
-                            }
-                            CustomResizeHeader {
-                                id: idHeader
-                                objectName: "idHeader"
-                                text: "#"
-                                itemColor: "lightgray"
-                                width: columnIdWidth
-                                minimumWidth: mincolumnIdWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnIdWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandNumber, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: bandNameHeader
-                                objectName: "bandNameHeader"
-                                itemColor: "lightgray"
-                                width: columnBandNameWidth
-                                minimumWidth: mincolumnBandNameWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnBandNameWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandName, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: typeHeader
-                                objectName: "typeHeader"
-                                itemColor: "lightgray"
-                                width: columnTypeWidth
-                                minimumWidth: mincolumnTypeWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnTypeWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanType, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: frequencyRangeHeader
-                                objectName: "frequencyRangeHeader"
-                                itemColor: "lightgray"
-                                width: columnFrequencyRangeWidth
-                                minimumWidth: mincolumnFrequencyRangeWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanFrequencyRange, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: iMHeader
-                                objectName: "iMHeader"
-                                itemColor: "lightgray"
-                                width: columnIMWidth
-                                minimumWidth: mincolumnIMWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnIMWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanIM, sorted)
-                            }
-                            CustomResizeHeader {
-                                id: modelProfileHeader
-                                objectName: "modelProfileHeader"
-                                itemColor: "lightgray"
-                                width: columnModelProfileWidth
-                                minimumWidth: mincolumnModelProfileWidth
-                                onSeperatorMoved: rootUserScan.resizeColumn("columnModelProfileWidth", minimumWidth, movement)
-                                onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanModelProfile, sorted)
+                            KitCheckMark {
+                                id: btnSelectAllChannel
+                                objectName: "btnSelectAllChannel"
+                                anchors.centerIn: parent
+                                checked: rootUserScan.checkAll
+                                markObjectName: "imgCheckAllChannel"
+                                onClicked: rootUserScan.toggleCheckAll()
                             }
                         }
-
-                        Rectangle {
-                            id: idLineAfterHeader
-                            y: rowChannelListHeader.height
-                            x: 4 * widthScale
-                            z: 1
-                            width: parent.width - 8 * widthScale
-                            height: 1 * heightScale
-                            color: "lightgray"
+                        CustomResizeHeader {
+                            id: idHeader
+                            objectName: "idHeader"
+                            text: "#"
+                            itemColor: "lightgray"
+                            width: columnIdWidth
+                            minimumWidth: mincolumnIdWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnIdWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandNumber, sorted)
                         }
-
-                        ListView {
-                            id: userChannelContentLV
-                            objectName: "userChannelContentLV"
-                            y: rowChannelListHeader.height
-                            width: parent.width
-                            height: Math.min(count * baseRowHeight, parent.height - rowChannelListHeader.height)
-                            clip: true
-                            snapMode: ListView.SnapToItem
-                            boundsBehavior: Flickable.StopAtBounds
-                            currentIndex: -1
-                            delegate: resultRow
+                        CustomResizeHeader {
+                            id: bandNameHeader
+                            objectName: "bandNameHeader"
+                            itemColor: "lightgray"
+                            width: columnBandNameWidth
+                            minimumWidth: mincolumnBandNameWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnBandNameWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandName, sorted)
                         }
-
-                        Rectangle {
-                            objectName: "emptyListArea"
-                            y: userChannelContentLV.y + userChannelContentLV.height
-                            width: parent.width
-                            height: parent.height - y
-                            color: "transparent"
-
-                            MouseArea {
-                                anchors.fill: parent
-                                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                                onClicked: userChannelContentLV.currentIndex = -1
-                            }
+                        CustomResizeHeader {
+                            id: typeHeader
+                            objectName: "typeHeader"
+                            itemColor: "lightgray"
+                            width: columnTypeWidth
+                            minimumWidth: mincolumnTypeWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnTypeWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanType, sorted)
                         }
-
-                        CustomScrollbar {
-                            id: csChannelListList
-                            flickable: userChannelContentLV
-                            handleSize: 10 * widthScale
+                        CustomResizeHeader {
+                            id: frequencyRangeHeader
+                            objectName: "frequencyRangeHeader"
+                            itemColor: "lightgray"
+                            width: columnFrequencyRangeWidth
+                            minimumWidth: mincolumnFrequencyRangeWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanFrequencyRange, sorted)
                         }
+                        CustomResizeHeader {
+                            id: iMHeader
+                            objectName: "iMHeader"
+                            itemColor: "lightgray"
+                            width: columnIMWidth
+                            minimumWidth: mincolumnIMWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnIMWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanIM, sorted)
+                        }
+                        CustomResizeHeader {
+                            id: modelProfileHeader
+                            objectName: "modelProfileHeader"
+                            itemColor: "lightgray"
+                            width: columnModelProfileWidth
+                            minimumWidth: mincolumnModelProfileWidth
+                            onSeperatorMoved: rootUserScan.resizeColumn("columnModelProfileWidth", minimumWidth, movement)
+                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanModelProfile, sorted)
+                        }
+                    }
+
+                    Rectangle {
+                        id: idLineAfterHeader
+                        y: rowChannelListHeader.height
+                        x: 4 * widthScale
+                        z: 1
+                        width: parent.width - 8 * widthScale
+                        height: 1 * heightScale
+                        color: "lightgray"
+                    }
+
+                    ListView {
+                        id: userChannelContentLV
+                        objectName: "userChannelContentLV"
+                        y: rowChannelListHeader.height
+                        width: parent.width
+                        height: Math.min(count * baseRowHeight, parent.height - rowChannelListHeader.height)
+                        clip: true
+                        snapMode: ListView.SnapToItem
+                        boundsBehavior: Flickable.StopAtBounds
+                        currentIndex: -1
+                        delegate: resultRow
+                    }
+
+                    Rectangle {
+                        objectName: "emptyListArea"
+                        y: userChannelContentLV.y + userChannelContentLV.height
+                        width: parent.width
+                        height: parent.height - y
+                        color: "transparent"
+
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            onClicked: userChannelContentLV.currentIndex = -1
+                        }
+                    }
+
+                    CustomScrollbar {
+                        id: csChannelListList
+                        flickable: userChannelContentLV
+                        handleSize: 10 * widthScale
                     }
                 }
             }
@@ -1699,90 +1337,55 @@ Rectangle {
                         onClicked: rootUserScan.openSpectrumFile()
                     }
                 }
-                Rectangle {
+                ScanTextButton {
                     id: importUserScan
                     objectName: "importUserScan"
+                    textObjectName: "txtBtnUserScanImport"
                     width: 70 * widthScale
                     height: 20 * heightScale
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
+                    hoverEnabled: false
+                    pressedColor: "transparent"
                     enabled: isStopScan
-                    opacity: enabled ? 1 : 0.3
-                    Text { id: txtBtnUserScanImport; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: rootUserScan.openImport()
-                    }
+                    onClicked: rootUserScan.openImport()
                 }
-                Rectangle {
+                ScanTextButton {
                     id: exportUserScan
                     objectName: "exportUserScan"
+                    textObjectName: "txtBtnUserScanExport"
                     width: 80 * widthScale
                     height: 20 * heightScale
-                    radius: 3 * widthScale
-                    color: "transparent"
-                    border.width: 1 * widthScale
-                    border.color: baseTextColor
+                    hoverEnabled: false
+                    pressedColor: "transparent"
                     enabled: isStopScan && flagExport
-                    opacity: enabled ? 1 : 0.3
-                    Text { id: txtBtnUserScanExport; anchors.centerIn: parent; color: baseTextColor; font.pixelSize: normalFontSize }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: rootUserScan.openExport()
-                    }
+                    onClicked: rootUserScan.openExport()
                 }
             }
 
-            Rectangle {
+            ScanTextButton {
                 id: applyUserScan
                 objectName: "applyUserScan"
+                textObjectName: "txtApplyUserScan"
                 x: closeUserScan.x - width - 10 * widthScale
                 y: freqDataList.y + freqDataList.height + 20 * heightScale
                 width: 70 * widthScale
                 height: baseSmallRowHeight
-                radius: 3 * widthScale
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: needApply ? baseTextColor : "#69737c"
+                hoverEnabled: false
+                pressedColor: "transparent"
                 enabled: needApply
-                opacity: enabled ? 1 : 0.3
-
-                KitLabel {
-                    id: txtApplyUserScan
-                    anchors.centerIn: parent
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: rootUserScan.apply()
-                }
+                disabledBorderColor: "#69737c"
+                onClicked: rootUserScan.apply()
             }
 
-            Rectangle {
+            ScanTextButton {
                 id: closeUserScan
                 objectName: "closeUserScan"
+                textObjectName: "txtCloseUserScan"
                 x: parent.width - marginRight - width
                 y: applyUserScan.y
                 width: 70 * widthScale
                 height: baseSmallRowHeight
-                radius: 3 * widthScale
-                color: maClose.containsMouse ? "#536066" : "transparent"
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-
-                Text {
-                    id: txtCloseUserScan
-                    anchors.centerIn: parent
-                    color: baseTextColor
-                    font.pixelSize: 12 * heightScale
-                }
-                MouseArea {
-                    id: maClose
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: rootUserScan.onClosing()
-                }
+                fontSize: 12 * heightScale
+                onClicked: rootUserScan.onClosing()
             }
 
             // Behind the receiver chooser the window takes no clicks.
@@ -1881,20 +1484,25 @@ Rectangle {
         property int marginLeft: 14 * widthScale
         property int marginRight: 14 * widthScale
 
+        // The list of a level: 0 manufacturers, 1 models, 2 bands.
+        function libraryList(level) {
+            return libraryLists.itemAt(level).list
+        }
+
         function chooseManufacturer(index, record) {
             selectingIndexModel = 0
             selectingIndexBand = 0
             selectingIndexManufacture = index
             idManufacture = record.manufactureID
             nameManu = record.manufactureName
-            lvModelList.model = appController.getModel(idManufacture)
-            lvBandList.model = appController.getBand(idManufacture)
+            libraryList(1).model = appController.getModel(idManufacture)
+            libraryList(2).model = appController.getBand(idManufacture)
             // A level that comes back empty leaves no name behind.
-            if (lvModelList.count === 0) {
+            if (libraryList(1).count === 0) {
                 idModel = -1
                 nameModel = ""
             }
-            if (lvBandList.count === 0)
+            if (libraryList(2).count === 0)
                 nameBand = ""
         }
 
@@ -1903,8 +1511,8 @@ Rectangle {
             selectingIndexModel = index
             idModel = record.modelID
             nameModel = record.modelName
-            lvBandList.model = appController.getBand(idManufacture, idModel)
-            if (lvBandList.count === 0)
+            libraryList(2).model = appController.getBand(idManufacture, idModel)
+            if (libraryList(2).count === 0)
                 nameBand = ""
         }
 
@@ -1923,7 +1531,7 @@ Rectangle {
         closePolicy: Popup.NoAutoClose
         onVisibleChanged: {
             if (visible) {
-                lvDeviceList.model = appController.getManufacture()
+                libraryList(0).model = appController.getManufacture()
                 userChannelContentLV.currentIndex = -1
             }
             isShowingModelProfileScreen = visible
@@ -1968,77 +1576,41 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        // Manufacturers, models and bands, one list a level.
+        Row {
             id: deviceLibrary
+            x: menuSelectModelProfile.marginLeft
             y: titleBarMP.height + 30 * heightScale
-            width: parent.width
             height: 150 * heightScale
-            color: "transparent"
+            spacing: 10 * widthScale
 
-            Rectangle {
-                id: recDeviceList
-                x: menuSelectModelProfile.marginLeft
-                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
-                        - menuSelectModelProfile.marginRight) / 3
-                height: deviceLibrary.height
-                color: "transparent"
-                radius: 5 * widthScale
-                border.width: 1 * widthScale
-                border.color: "#202A32"
+            Repeater {
+                id: libraryLists
+                model: ["lvDeviceList", "lvModelList", "lvBandList"]
 
-                ListView {
-                    id: lvDeviceList
-                    objectName: "lvDeviceList"
-                    property int level: 0
-                    anchors.fill: parent
-                    anchors.margins: 2 * widthScale
-                    clip: true
-                    model: appController.getManufacture()
-                    delegate: libraryRow
-                }
-            }
-            Rectangle {
-                id: recModelList
-                x: recDeviceList.x + recDeviceList.width + 10 * widthScale
-                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
-                        - menuSelectModelProfile.marginRight) / 3
-                height: deviceLibrary.height
-                color: "transparent"
-                radius: 5 * widthScale
-                border.width: 1 * widthScale
-                border.color: "#202A32"
+                Rectangle {
+                    readonly property alias list: libraryView
+                    width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
+                            - menuSelectModelProfile.marginRight) / 3
+                    height: deviceLibrary.height
+                    color: "transparent"
+                    radius: 5 * widthScale
+                    border.width: 1 * widthScale
+                    border.color: "#202A32"
 
-                ListView {
-                    id: lvModelList
-                    objectName: "lvModelList"
-                    property int level: 1
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    clip: true
-                    model: appController.getModel(menuSelectModelProfile.idManufacture)
-                    delegate: libraryRow
-                }
-            }
-            Rectangle {
-                id: recBandList
-                x: recModelList.x + recModelList.width + 10 * widthScale
-                width: (menuSelectModelProfile.width - menuSelectModelProfile.marginLeft - 20 * widthScale
-                        - menuSelectModelProfile.marginRight) / 3
-                height: deviceLibrary.height
-                color: "transparent"
-                radius: 5 * widthScale
-                border.width: 1 * widthScale
-                border.color: "#202A32"
-
-                ListView {
-                    id: lvBandList
-                    objectName: "lvBandList"
-                    property int level: 2
-                    anchors.fill: parent
-                    anchors.margins: 2 * widthScale
-                    clip: true
-                    model: appController.getBand(menuSelectModelProfile.idManufacture, menuSelectModelProfile.idModel)
-                    delegate: libraryRow
+                    ListView {
+                        id: libraryView
+                        objectName: modelData
+                        property int level: index
+                        anchors.fill: parent
+                        anchors.margins: index === 1 ? 2 : 2 * widthScale
+                        clip: true
+                        model: index === 0 ? appController.getManufacture()
+                                           : index === 1 ? appController.getModel(menuSelectModelProfile.idManufacture)
+                                                         : appController.getBand(menuSelectModelProfile.idManufacture,
+                                                                                 menuSelectModelProfile.idModel)
+                        delegate: libraryRow
+                    }
                 }
             }
         }

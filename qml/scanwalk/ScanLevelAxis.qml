@@ -2,16 +2,23 @@ import QtQuick 2.15
 
 // The level axis of a scan chart: a white frame over the plot area and the
 // dBm labels of every other tick at its left, right-aligned on the frame
-// (with keepsInside, never past the display's left edge).
+// (with keepsInside, never past the display's left edge). Like a
+// ScanChartLayer it covers the plot area of the display that holds it, and
+// it shows the level window of the scan window by bare name
+// (verticalTickCounts, valueCenterY, currentChartYRange).
 Rectangle {
     id: levelAxis
 
-    property int tickCount: 10
-    property real centre: 0
-    property real range: 100
+    property int tickCount: verticalTickCounts
+    property real centre: valueCenterY
+    property real range: currentChartYRange
     property bool keepsInside: false
 
     objectName: "recVerticalAxis"
+    x: fixedXMargin
+    y: plotTop
+    width: displayRange
+    height: chartFrequency.plotArea.height
     color: "transparent"
     border.width: 1
     border.color: "white"
