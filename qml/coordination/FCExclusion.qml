@@ -91,12 +91,6 @@ Rectangle {
         numberOfCurrExclusion = lvFrequencyList.count
     }
 
-    function readSwitches() {
-        if (String(imgShowTVChannelSetting.source) === checkIconSource)
-            inclusionTV = true
-        if (String(imgShowUserScanResult.source) === checkIconSource)
-            inclusionUS = true
-    }
 
     function clearSelection() {
         exclusionIDArray = ""
@@ -111,8 +105,6 @@ Rectangle {
     function showSwitches(tv, us) {
         inclusionTV = tv
         inclusionUS = us
-        imgShowTVChannelSetting.source = tv ? checkIconSource : ""
-        imgShowUserScanResult.source = us ? checkIconSource : ""
         appController.updateCheckUserScan_TVChannel_Global(us, tv)
     }
 
@@ -145,7 +137,6 @@ Rectangle {
 
     function openWindow() {
         needApply = false
-        readSwitches()
         appController.exclusionListRunningInitial()
         reloadList()
         idExclusionChoosen = -1
@@ -153,7 +144,6 @@ Rectangle {
     }
 
     function workingListChanged() {
-        readSwitches()
         reloadList()
         indexFirstShift = appController.getIndexExclusionFromExclusionID(idFirstShift)
         if (isAddItem) {
@@ -163,7 +153,6 @@ Rectangle {
     }
 
     function projectExclusionsChanged() {
-        readSwitches()
         appController.exclusionListRunningInitial()
         needApply = false
         reloadList()
@@ -310,12 +299,14 @@ Rectangle {
         needApply = true
     }
 
+    // Flips the switch whose check picture is image.
     function switchClicked(image) {
         needApply = true
         funcApplyExclusion()
-        image.source = String(image.source) === checkIconSource ? "" : checkIconSource
-        inclusionTV = String(imgShowTVChannelSetting.source) === checkIconSource
-        inclusionUS = String(imgShowUserScanResult.source) === checkIconSource
+        if (image === cbShowTVChannelSetting.mark)
+            inclusionTV = !inclusionTV
+        else if (image === cbShowUserScanResult.mark)
+            inclusionUS = !inclusionUS
         appController.updateCheckUserScan_TVChannel_Global(inclusionUS, inclusionTV)
         reloadList()
     }
@@ -920,33 +911,16 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                Rectangle {
+                                KitCheckMark {
                                     objectName: "imBox"
-                                    width: 14 * heightScale
-                                    height: width
+                                    height: 14 * heightScale
                                     x: 10 * widthScale
                                     anchors.verticalCenter: parent.verticalCenter
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        id: imgCheckedIM
-                                        objectName: "imgCheckedIM"
-                                        anchors.centerIn: parent
-                                        height: parent.height * 4 / 5
-                                        width: height
-                                        fillMode: Image.PreserveAspectFit
-                                        source: record.im === true ? checkIconSource : ""
-                                    }
-
-                                    MouseArea {
-                                        id: maIM
-                                        anchors.fill: parent
-                                        onClicked: {
-                                            maIM.forceActiveFocus()
-                                            imClicked(record, index)
-                                        }
+                                    checked: record.im === true
+                                    markObjectName: "imgCheckedIM"
+                                    onClicked: {
+                                        forceActiveFocus()
+                                        imClicked(record, index)
                                     }
                                 }
                             }
@@ -1096,31 +1070,15 @@ Rectangle {
 
         // ---- Switches ----
 
-        Rectangle {
+        KitCheckMark {
             id: cbShowTVChannelSetting
             objectName: "cbShowTVChannelSetting"
-            width: 14 * heightScale
-            height: width
+            height: 14 * heightScale
             x: flkExclusionList.x
             y: exclusionList.y + flkExclusionList.height + 95 * heightScale
-            color: "transparent"
-            border.color: "white"
-            border.width: 1 * widthScale
-
-            Image {
-                id: imgShowTVChannelSetting
-                objectName: "imgShowTVChannelSetting"
-                anchors.centerIn: parent
-                height: parent.height * 4 / 5
-                width: height
-                fillMode: Image.PreserveAspectFit
-                source: ""
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: switchClicked(imgShowTVChannelSetting)
-            }
+            checked: inclusionTV
+            markObjectName: "imgShowTVChannelSetting"
+            onClicked: switchClicked(mark)
         }
 
         KitLabel {
@@ -1129,31 +1087,15 @@ Rectangle {
             anchors.verticalCenter: cbShowTVChannelSetting.verticalCenter
         }
 
-        Rectangle {
+        KitCheckMark {
             id: cbShowUserScanResult
             objectName: "cbShowUserScanResult"
-            width: 14 * heightScale
-            height: width
+            height: 14 * heightScale
             x: txtShowTVChSetting.x + txtShowTVChSetting.width + 15 * widthScale
             y: cbShowTVChannelSetting.y
-            color: "transparent"
-            border.color: "white"
-            border.width: 1 * widthScale
-
-            Image {
-                id: imgShowUserScanResult
-                objectName: "imgShowUserScanResult"
-                anchors.centerIn: parent
-                height: parent.height * 4 / 5
-                width: height
-                fillMode: Image.PreserveAspectFit
-                source: ""
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: switchClicked(imgShowUserScanResult)
-            }
+            checked: inclusionUS
+            markObjectName: "imgShowUserScanResult"
+            onClicked: switchClicked(mark)
         }
 
         KitLabel {

@@ -222,7 +222,7 @@ Rectangle {
         var changeMovement = barWidth * currentChartXRange / valueRangeX
         var newX = recHandlerLeft.x + changeMovement
         if (newX >= barWidth - recHandlerRight.width) {
-            recHandlerRight.x = barWidth - recHandlerRight.width
+            placeRightEnd(barWidth - recHandlerRight.width)
             recHandlerLeft.x = recHandlerRight.x - changeMovement
         } else {
             var oldWidth = recHandlerRight.x - recHandlerLeft.x + recHandlerRight.width
@@ -230,12 +230,18 @@ Rectangle {
             var shift = (oldWidth - newWidth) / 2
             if (!(minimumHorizontalRecHandle > changeMovement)) {
                 recHandlerLeft.x = recHandlerLeft.x + shift
-                recHandlerRight.x = recHandlerLeft.x + changeMovement
+                placeRightEnd(recHandlerLeft.x + changeMovement)
             }
         }
         mouseAreaHorizontalHandler.width = recHanlder.width
         mouseAreaHorizontalHandler.x = recHanlder.x
         currentOverallXRatio = overAllMap.width / valueRangeX
+    }
+
+    // The right end sits at the bar's right edge until it is first placed.
+    function placeRightEnd(x) {
+        recHandlerRight.placedX = x
+        recHandlerRight.placed = true
     }
 
     // The ends' limits; on a bar too narrow for both ends they settle at
@@ -269,7 +275,7 @@ Rectangle {
         else if (x < minimumHorizontalRecHandle)
             v = minimumHorizontalRecHandle
         if (v !== x)
-            recHandlerRight.x = v
+            placeRightEnd(v)
     }
 
     // One drag step of the frequency handle to the mouse x (bar coordinates).
@@ -280,19 +286,19 @@ Rectangle {
         var d = mouseX - area.lastMousePos.x
         if (mouseX > area.lastMousePos.x) {
             if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
-                recHandlerRight.x = barWidth - recHandlerRight.width
+                placeRightEnd(barWidth - recHandlerRight.width)
                 recHandlerLeft.x = recHandlerRight.x - w + recHandlerRight.width
             } else {
                 recHandlerLeft.x = recHandlerLeft.x + d
-                recHandlerRight.x = recHandlerRight.x + d
+                placeRightEnd(recHandlerRight.x + d)
             }
         } else {
             if (recHandlerLeft.x + d < 0) {
                 recHandlerLeft.x = 0
-                recHandlerRight.x = recHandlerLeft.x + w - recHandlerLeft.width
+                placeRightEnd(recHandlerLeft.x + w - recHandlerLeft.width)
             } else {
                 recHandlerLeft.x = recHandlerLeft.x + d
-                recHandlerRight.x = recHandlerRight.x + d
+                placeRightEnd(recHandlerRight.x + d)
             }
         }
         area.lastMousePos = Qt.point(mouseX, mouseY)
@@ -669,7 +675,9 @@ Rectangle {
                 Rectangle {
                     id: recHandlerRight
                     objectName: "recHandlerRight"
-                    x: recHorizontalScroll.width - width
+                    property bool placed: false
+                    property real placedX: 0
+                    x: placed ? placedX : recHorizontalScroll.width - width
                     width: 3 * widthScale
                     height: recHorizontalScroll.height
                     color: "#47abdd"
