@@ -74,7 +74,10 @@ Rectangle {
             keyTemp = -1
     }
 
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        reloadList()
+    }
 
     // ---- Common steps ----
 
@@ -729,7 +732,6 @@ Rectangle {
                     y: rowFrequencyListHeader.height
                     width: parent.width - 2
                     height: Math.min(count * baseRowHeight, parent.height - rowFrequencyListHeader.height - 2)
-                    model: appController.exclusionListRunning(false, false)
                     snapMode: ListView.SnapToItem
                     boundsBehavior: Flickable.StopAtBounds
                     cacheBuffer: 0

@@ -16,7 +16,7 @@ Rectangle {
     property bool isFreqChanged: false
     property bool isCheckBoxChanged: false
     property bool isMinimized: false
-    property var currentTVChannel: appController.getCurrentTVChannelSetting()
+    property var currentTVChannel: null
 
     property real minWidthColumnChecked: 30 * widthScale
     property real minWidthColumnTVChannel: 80 * widthScale
@@ -63,7 +63,10 @@ Rectangle {
         updateWindowsSize(true)
     }
 
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        currentTVChannel = appController.getCurrentTVChannelSetting()
+    }
 
     Connections {
         target: currentTVChannel

@@ -38,8 +38,9 @@ Rectangle {
     property real zoomHorizontalStep: 1
     property real zoomHorizontalValue: 0
     property real currentChartXRange: 1850
-    property real currentChartMinX: valueMinX
-    property real currentChartMaxX: valueMinX + currentChartXRange
+    // The chart's window: the whole range until the chart lays it out.
+    property real currentChartMinX: 150
+    property real currentChartMaxX: 2000
     property real currentChartXRatio: 1
     property real newChartXRatio: 1
     property real currentOverallXRatio: 0
@@ -53,8 +54,9 @@ Rectangle {
     property real zoomVerticalStep: 1
     property real zoomVerticalValue: 0
     property real currentChartYRange: 100
-    property real currentChartMinY: valueMinY
-    property real currentChartMaxY: valueMinY + currentChartYRange
+    // The level window: the whole range until the handle sets it.
+    property real currentChartMinY: -120
+    property real currentChartMaxY: -20
     property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
     property real minimumVerticalRecHandle: recVerticalScroll.heightheight * 1 / 100
     property real rangeChartMaxY: 1000
@@ -233,8 +235,6 @@ Rectangle {
                 placeRightEnd(recHandlerLeft.x + changeMovement)
             }
         }
-        mouseAreaHorizontalHandler.width = recHanlder.width
-        mouseAreaHorizontalHandler.x = recHanlder.x
         currentOverallXRatio = overAllMap.width / valueRangeX
     }
 
@@ -643,22 +643,15 @@ Rectangle {
                     id: mouseAreaHorizontalHandler
                     objectName: "mouseAreaHorizontalHandler"
                     property point lastMousePos: Qt.point(0, 0)
-                    x: recHanlder.x
-                    width: recHanlder.width
+                    // Over the handle; while pressed, over the whole bar so
+                    // that the drag goes on past the handle's ends.
+                    x: pressed ? 0 : recHanlder.x
+                    width: pressed ? recHorizontalScroll.width : recHanlder.width
                     height: recHanlder.height
-                    onPressed: {
-                        var left = x
-                        width = recHorizontalScroll.width
-                        x = 0
-                        lastMousePos = Qt.point(mouse.x + left, mouse.y)
-                    }
+                    onPressed: lastMousePos = Qt.point(mouse.x + recHanlder.x, mouse.y)
                     onMouseXChanged: {
                         if (pressed)
                             recFrequencyMain.dragHorizontalHandle(mouseX, mouseY)
-                    }
-                    onReleased: {
-                        width = recHanlder.width
-                        x = recHanlder.x
                     }
                 }
 
