@@ -63,6 +63,7 @@ Rectangle {
     Component.onCompleted: {
         changeTranslator()
         setCalculateUsableByChannels()
+        txtHistoryChoosen.text = qsTr("History#1")
     }
 
     // ---- Geometry and texts ----
@@ -122,8 +123,6 @@ Rectangle {
 
     function setHistorySelectorUsable(usable) {
         history.enabled = usable
-        bgHistory.border.color = usable ? colorUsable : colorUnusable
-        txtHistoryChoosen.color = usable ? colorUsable : colorUnusable
     }
 
     function setCalculateUsableByChannels() {
@@ -208,8 +207,6 @@ Rectangle {
         calculate.text = qsTr("Calculate")
         bgApplyFrequencyPlan.border.color = colorUnusable
         txtBtnFrequencyPlanApply.color = colorUnusable
-        bgHistory.border.color = colorUnusable
-        txtHistoryChoosen.color = colorUnusable
         recTXTXIMCheck.border.color = colorUnusable
         applyFrequencyPlan.enabled = false
         closeFrequencyPlan.enabled = false
@@ -247,8 +244,6 @@ Rectangle {
         history.enabled = true
         recTXTXIMCheck.enabled = true
         calculate.enabled = true
-        txtHistoryChoosen.color = colorUsable
-        bgHistory.border.color = colorUsable
         recTXTXIMCheck.border.color = colorUsable
         console.debug("FCFrequencyPlan: run ended, chosen result " + indexHisItem)
         if (indexHisItem > -1)
@@ -270,8 +265,6 @@ Rectangle {
         needSave = true
         history.enabled = true
         bgHistory.color = "transparent"
-        bgHistory.border.color = colorUsable
-        txtHistoryChoosen.color = colorUsable
         calculate.text = qsTr("Calculate")
         lvConcernedChannelList.currentIndex = lvConcernedChannelList.count - 1
         indexHisItem = lvConcernedChannelList.currentIndex
@@ -663,7 +656,7 @@ Rectangle {
                 color: "transparent"
                 radius: 3 * widthScale
                 border.width: 1 * widthScale
-                border.color: baseTextColor
+                border.color: history.enabled ? colorUsable : colorUnusable
             }
             contentItem: Item { }
 
@@ -673,8 +666,7 @@ Rectangle {
                 property bool selected: false
                 property string prevNameHisChoosen: ""
                 anchors.fill: parent
-                text: qsTr("History#1")
-                color: baseTextColor
+                color: history.enabled ? colorUsable : colorUnusable
                 font.pixelSize: 12 * heightScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter

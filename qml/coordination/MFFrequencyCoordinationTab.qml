@@ -360,7 +360,6 @@ Rectangle {
             h = nominalHandleHeight(t)
             recHSHanlder.heightheight = h
         }
-        recHSHanlder.height = h
         calculateVerticalMovement()
     }
 
@@ -391,7 +390,6 @@ Rectangle {
         var r = h / n
         recHSHanlder.y = recHSHanlder.y / r
         recHSHanlder.heightheight = h / r
-        recHSHanlder.height = recHSHanlder.heightheight
     }
 
     function clampVerticalHandle() {
@@ -996,13 +994,12 @@ Rectangle {
                 Rectangle {
                     id: recHSHanlder
                     objectName: "recHSHanlder"
-                    property real heightheight: zoomVerticalValue === 0 ? recVerticalScroll.heightheight
-                                                                        : (101 - zoomVerticalValue) * recVerticalScroll.heightheight / 100
+                    // Sized by the track's height changes and the zoom.
+                    property real heightheight: 0
                     x: 0
                     y: 0
                     width: recVerticalScroll.width
-                    height: zoomVerticalValue === 0 ? recVerticalScroll.heightheight
-                                                    : (101 - zoomVerticalValue) * recVerticalScroll.heightheight / 100
+                    height: heightheight
                     color: "transparent"
                     onYChanged: recFrequencyMain.clampVerticalHandle()
 
