@@ -847,62 +847,42 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeFrequencyCell {
                                 id: recFrequencyListColumnStart
                                 width: widthColumnStart
-                                height: parent.height
-                                color: "transparent"
-                                clip: true
-
-                                FCRangeInput {
-                                    id: tfChannelStart
-                                    objectName: "tfChannelStart"
-                                    property real prevFreqStart: -1
-                                    frequency: true
-                                    enabled: record.symbolType === "E"
-                                    shownText: settingQML.formatStrFrequency(record.freqStart)
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        prevFreqStart = record.freqStart
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        if (frequencyEdited(record, true, text, prevFreqStart))
-                                            prevFreqStart = record.freqStart
-                                        restore()
-                                        tfChannelEnd.restore()
-                                        recFrequencyListColumnSharp.forceActiveFocus()
-                                    }
+                                record: recFrequencyItem.record
+                                field: "freqStart"
+                                inputName: "tfChannelStart"
+                                editable: record.symbolType === "E"
+                                shownText: settingQML.formatStrFrequency(record.freqStart)
+                                commit: function (text, previous) { return frequencyEdited(record, true, text, previous) }
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    recFrequencyListColumnEnd.input.restore()
+                                    recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeFrequencyCell {
                                 id: recFrequencyListColumnEnd
                                 width: widthColumnEnd
-                                height: parent.height
-                                color: "transparent"
-                                clip: true
-
-                                FCRangeInput {
-                                    id: tfChannelEnd
-                                    objectName: "tfChannelEnd"
-                                    property real prevFreqEnd: -1
-                                    frequency: true
-                                    visible: record.frequencyType !== 0
-                                    enabled: record.symbolType === "E"
-                                    shownText: record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        prevFreqEnd = record.freqEnd
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        if (frequencyEdited(record, false, text, prevFreqEnd))
-                                            prevFreqEnd = record.freqEnd
-                                        restore()
-                                        tfChannelStart.restore()
-                                        recFrequencyListColumnSharp.forceActiveFocus()
-                                    }
+                                record: recFrequencyItem.record
+                                field: "freqEnd"
+                                inputName: "tfChannelEnd"
+                                inputVisible: record.frequencyType !== 0
+                                editable: record.symbolType === "E"
+                                shownText: record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                commit: function (text, previous) { return frequencyEdited(record, false, text, previous) }
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    recFrequencyListColumnStart.input.restore()
+                                    recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
