@@ -785,25 +785,18 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeTextCell {
                                 id: recFrequencyListColumnName
                                 width: widthColumnName
-                                height: parent.height
-                                color: "transparent"
-
-                                FCRangeInput {
-                                    id: tfName
-                                    objectName: "tfName"
-                                    clip: true
-                                    shownText: record.exclusionName
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        nameEdited(record, text)
-                                        recFrequencyListColumnSharp.forceActiveFocus()
-                                    }
+                                inputName: "tfName"
+                                shownText: record.exclusionName
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    nameEdited(record, text)
+                                    recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
@@ -983,26 +976,19 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeTextCell {
                                 id: recFrequencyListColumnNote
                                 width: widthColumnNote
-                                height: parent.height
-                                color: "transparent"
                                 clip: true
-
-                                FCRangeInput {
-                                    id: tfChannelNote
-                                    objectName: "tfChannelNote"
-                                    clip: true
-                                    shownText: record.note
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        noteEdited(record, text)
-                                        recFrequencyListColumnSharp.forceActiveFocus()
-                                    }
+                                inputName: "tfChannelNote"
+                                shownText: record.note
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    noteEdited(record, text)
+                                    recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
                         }

@@ -859,26 +859,19 @@ Rectangle {
                                 onCommitted: recInclusionListColumnSharp.forceActiveFocus()
                             }
 
-                            Rectangle {
+                            FCRangeTextCell {
                                 id: recFrequencyListColumnNote
                                 width: widthColumnNote
-                                height: parent.height
-                                color: "transparent"
                                 clip: true
-
-                                FCRangeInput {
-                                    id: tfChannelNote
-                                    objectName: "tfChannelNote"
-                                    clip: true
-                                    shownText: shown().note
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        textCommitted(record, "note", text)
-                                        recInclusionListColumnSharp.forceActiveFocus()
-                                    }
+                                inputName: "tfChannelNote"
+                                shownText: recInclusionItem.shown().note
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    textCommitted(record, "note", text)
+                                    recInclusionListColumnSharp.forceActiveFocus()
                                 }
                             }
                         }
