@@ -39,6 +39,12 @@ Rectangle {
     property alias flkSubItem: flkSubItem
     property alias lineSeriesChart: lineSeriesChart
 
+    // The chart's width and the strip's width once the window has been laid
+    // out by calculateChartHorizontalRatio or refreshChart (NaN before: they
+    // follow the display's width until then).
+    property real laidOutChartWidth: NaN
+    property real laidOutStripWidth: NaN
+
     color: "#171a1c"
     clip: true
 
@@ -89,10 +95,10 @@ Rectangle {
         var room = chartFrequency.width - chartFrequency.plotArea.width
         var plotOffset = chartFrequency.plotArea.x
         var plotWidth = currentChartXRatio * span
-        chartFrequency.width = plotWidth + room
+        laidOutChartWidth = plotWidth + room
         chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - plotOffset
         newChartXRatio = plotWidth / span
-        flkSubItem.subItems.width = newChartXRatio * valueRangeX
+        laidOutStripWidth = newChartXRatio * valueRangeX
     }
 
     function refreshChart() {
@@ -102,10 +108,10 @@ Rectangle {
         var span = chartValueAxisX.max - chartValueAxisX.min
         if (currentChartMinX === chartValueAxisX.min) {
             chartFrequency.x = -3 * left
-            chartFrequency.width = currentChartXRatio * span + 5 * left
+            laidOutChartWidth = currentChartXRatio * span + 5 * left
             console.log("refresh1")
         } else {
-            chartFrequency.width = currentChartXRatio * span + 3 * left
+            laidOutChartWidth = currentChartXRatio * span + 3 * left
             chartFrequency.x = -currentChartXRatio * (currentChartMinX - chartValueAxisX.min) - left
             console.log(currentChartMinX > chartValueAxisX.min ? "refresh2" : "refresh3")
         }
@@ -207,7 +213,7 @@ Rectangle {
             objectName: "chartFrequency"
             y: -margins.top
             height: recChartView.height + 2.3 * margins.top
-            width: recChartView.width - 3 * margins.left
+            width: isNaN(laidOutChartWidth) ? recChartView.width - 3 * margins.left : laidOutChartWidth
             x: 0
             backgroundColor: "transparent"
             plotAreaColor: "transparent"
@@ -325,7 +331,7 @@ Rectangle {
             objectName: "recSubItems"
             x: 0
             y: 0
-            width: valueRangeX * currentChartXRatio
+            width: isNaN(laidOutStripWidth) ? valueRangeX * currentChartXRatio : laidOutStripWidth
             height: chartFrequency.plotArea.height
             color: "transparent"
             clip: true

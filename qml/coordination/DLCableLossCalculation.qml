@@ -28,7 +28,7 @@ Rectangle {
         txtTypeLabel.text = qsTr("Select Coaxial Cable Type")
         txtLengthLabel.text = qsTr("Enter Coaxial Cable Length")
         txtFrequencyLabel.text = qsTr("Enter Radio Frequency")
-        txtCalculate.text = qsTr("Calculate Cable Loss")
+        calculateBtn.text = qsTr("Calculate Cable Loss")
     }
 
     // A text as a number; a text that is no finite number counts as empty.
@@ -406,36 +406,15 @@ Rectangle {
         height: 30 * heightScale
         color: "transparent"
 
-        Button {
+        KitTextButton {
             id: calculateBtn
             objectName: "calculateBtn"
             x: recMainCableLoss.marginLeft
-            width: txtCalculate.width + 20 * widthScale
+            width: label.implicitWidth + 20 * widthScale
             height: baseSmallButtonHeight
-            focusPolicy: Qt.NoFocus
-            background: Rectangle {
-                id: bgCalculateBtn
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: "white"
-            }
-            contentItem: Item {}
-
-            KitLabel {
-                id: txtCalculate
-                x: 10 * widthScale
-                height: calculateBtn.height
-                horizontalAlignment: Text.AlignHCenter
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCalculateBtn.color = "#536066"
-                onExited: bgCalculateBtn.color = "transparent"
-                onClicked: recMainCableLoss.calculate()
-            }
+            borderColor: "white"
+            labelFills: true
+            onClicked: recMainCableLoss.calculate()
         }
 
         Rectangle {

@@ -1482,39 +1482,16 @@ Rectangle {
                                                     height: 20 * 3 * heightScale
                                                     y: 5 * heightScale
                                                     model: settingQML.arrStability
-                                                    delegate: Rectangle {
+                                                    delegate: FCChannelChoiceRow {
                                                         objectName: "recStabilityChoice"
-                                                        color: "#ffffff"
                                                         width: lvItemColumnStability.width
-                                                        height: 20 * heightScale
-                                                        MouseArea {
-                                                            objectName: "maStabilityChoice"
-                                                            anchors.fill: parent
-                                                            hoverEnabled: true
-                                                            enabled: isDlgMsgShowing === false
-                                                            onEntered: parent.color = "#7da7b2"
-                                                            onExited: parent.color = "#ffffff"
-                                                            onClicked: {
-                                                                menuItemColumnStability.close()
-                                                                recContent.chooseStability(recItemColumnStabilityDisplay, recChannelListItem.channelRecord, index)
-                                                            }
-                                                        }
-                                                        Rectangle {
-                                                            color: "#7f7f7f"
-                                                            width: recItemColumnStabilityDisplay.width
-                                                            height: 18 * heightScale
-                                                            x: 10 * widthScale
-                                                            y: parent.height / 2 - height / 2
-                                                            radius: 2 * widthScale
-                                                            Text {
-                                                                z: 1
-                                                                anchors.fill: parent
-                                                                horizontalAlignment: Text.AlignHCenter
-                                                                verticalAlignment: Text.AlignVCenter
-                                                                font.pixelSize: fontSizeHeaderChannelTab
-                                                                color: baseTextColor
-                                                                text: modelData
-                                                            }
+                                                        pillWidth: recItemColumnStabilityDisplay.width
+                                                        text: modelData
+                                                        areaName: "maStabilityChoice"
+                                                        choosable: isDlgMsgShowing === false
+                                                        onChosen: {
+                                                            menuItemColumnStability.close()
+                                                            recContent.chooseStability(recItemColumnStabilityDisplay, recChannelListItem.channelRecord, index)
                                                         }
                                                     }
                                                 }
@@ -1620,44 +1597,21 @@ Rectangle {
                                                         color: "#ffffff"
                                                         width: lvItemColumnInclusionGroupFather.width
                                                         height: lvItemColumnInclusionGroup.height + recBlankInclusion.height
-                                                        Rectangle {
+                                                        FCChannelChoiceRow {
                                                             id: recBlankInclusion
                                                             objectName: "recBlankInclusion"
-                                                            color: "#ffffff"
                                                             width: parent.width
-                                                            height: 20 * heightScale
-                                                            Rectangle {
-                                                                color: "#7f7f7f"
-                                                                width: recItemColumnInclusionGroupDisplay.width
-                                                                height: 18 * heightScale
-                                                                x: 10 * widthScale
-                                                                y: parent.height / 2 - height / 2
-                                                                radius: 2 * widthScale
-                                                                Text {
-                                                                    id: txtSubItemColumnInclusionGroupBlank
-                                                                    z: 1
-                                                                    anchors.fill: parent
-                                                                    horizontalAlignment: Text.AlignLeft
-                                                                    verticalAlignment: Text.AlignVCenter
-                                                                    padding: 2 * widthScale
-                                                                    font.pixelSize: fontSizeHeaderChannelTab
-                                                                    color: baseTextColor
-                                                                    text: settingQML.defaultBlankSymbol
-                                                                }
-                                                            }
-                                                            MouseArea {
-                                                                objectName: "maBlankInclusion"
-                                                                anchors.fill: parent
-                                                                hoverEnabled: true
-                                                                enabled: isDlgMsgShowing === false
-                                                                onEntered: parent.color = "#7da7b2"
-                                                                onExited: parent.color = "#ffffff"
-                                                                onClicked: {
-                                                                    menuItemColumnInclusionGroup.close()
-                                                                    recContent.chooseInclusion(recItemColumnInclusionGroupDisplay,
-                                                                                               recChannelListItem.channelRecord,
-                                                                                               0, settingQML.strBlank)
-                                                                }
+                                                            pillWidth: recItemColumnInclusionGroupDisplay.width
+                                                            text: settingQML.defaultBlankSymbol
+                                                            textAlignment: Text.AlignLeft
+                                                            textPadding: 2 * widthScale
+                                                            areaName: "maBlankInclusion"
+                                                            choosable: isDlgMsgShowing === false
+                                                            onChosen: {
+                                                                menuItemColumnInclusionGroup.close()
+                                                                recContent.chooseInclusion(recItemColumnInclusionGroupDisplay,
+                                                                                           recChannelListItem.channelRecord,
+                                                                                           0, settingQML.strBlank)
                                                             }
                                                         }
                                                         ListView {
@@ -1669,43 +1623,20 @@ Rectangle {
                                                             width: recItemColumnInclusionGroupDisplay.width + 20 * widthScale
                                                             height: contentHeight
                                                             model: menuItemColumnInclusionGroup.modelInclusionList
-                                                            delegate: Rectangle {
+                                                            delegate: FCChannelChoiceRow {
                                                                 objectName: "recInclusionChoice"
-                                                                color: "#ffffff"
                                                                 width: lvItemColumnInclusionGroup.width
-                                                                height: 20 * heightScale
-                                                                MouseArea {
-                                                                    objectName: "maInclusionChoice"
-                                                                    anchors.fill: parent
-                                                                    hoverEnabled: true
-                                                                    enabled: isDlgMsgShowing === false
-                                                                    onEntered: parent.color = "#7da7b2"
-                                                                    onExited: parent.color = "#ffffff"
-                                                                    onClicked: {
-                                                                        menuItemColumnInclusionGroup.close()
-                                                                        recContent.chooseInclusion(recItemColumnInclusionGroupDisplay,
-                                                                                                   recChannelListItem.channelRecord,
-                                                                                                   modelData.id, modelData.name)
-                                                                    }
-                                                                }
-                                                                Rectangle {
-                                                                    color: "#7f7f7f"
-                                                                    width: recItemColumnInclusionGroupDisplay.width
-                                                                    height: 18 * heightScale
-                                                                    x: 10 * widthScale
-                                                                    y: parent.height / 2 - height / 2
-                                                                    radius: 2 * widthScale
-                                                                    Text {
-                                                                        id: txtSubItemColumnInclusionGroup
-                                                                        z: 1
-                                                                        anchors.fill: parent
-                                                                        horizontalAlignment: Text.AlignLeft
-                                                                        verticalAlignment: Text.AlignVCenter
-                                                                        padding: 2 * widthScale
-                                                                        font.pixelSize: fontSizeHeaderChannelTab
-                                                                        color: baseTextColor
-                                                                        text: modelData.name
-                                                                    }
+                                                                pillWidth: recItemColumnInclusionGroupDisplay.width
+                                                                text: modelData.name
+                                                                textAlignment: Text.AlignLeft
+                                                                textPadding: 2 * widthScale
+                                                                areaName: "maInclusionChoice"
+                                                                choosable: isDlgMsgShowing === false
+                                                                onChosen: {
+                                                                    menuItemColumnInclusionGroup.close()
+                                                                    recContent.chooseInclusion(recItemColumnInclusionGroupDisplay,
+                                                                                               recChannelListItem.channelRecord,
+                                                                                               modelData.id, modelData.name)
                                                                 }
                                                             }
                                                         }
@@ -1797,40 +1728,17 @@ Rectangle {
                                                     height: 20 * 3 * heightScale
                                                     y: 5 * heightScale
                                                     model: [settingQML.lowPriorityTag, settingQML.midPriorityTag, settingQML.hiPriorityTag]
-                                                    delegate: Rectangle {
+                                                    delegate: FCChannelChoiceRow {
                                                         objectName: "recPriorityChoice"
-                                                        color: "#ffffff"
                                                         width: lvItemColumnPriority.width
-                                                        height: 20 * heightScale
-                                                        MouseArea {
-                                                            objectName: "maPriorityChoice"
-                                                            anchors.fill: parent
-                                                            hoverEnabled: true
-                                                            enabled: isDlgMsgShowing === false
-                                                            onEntered: parent.color = "#7da7b2"
-                                                            onExited: parent.color = "#ffffff"
-                                                            onClicked: {
-                                                                menuItemColumnPriority.close()
-                                                                recContent.choosePriority(recItemColumnPriorityDisplay, recChannelListItem.channelRecord, index,
-                                                                                         modelData)
-                                                            }
-                                                        }
-                                                        Rectangle {
-                                                            color: "#7f7f7f"
-                                                            width: recItemColumnPriorityDisplay.width
-                                                            height: 18 * heightScale
-                                                            x: 10 * widthScale
-                                                            y: parent.height / 2 - height / 2
-                                                            radius: 2 * widthScale
-                                                            Text {
-                                                                z: 1
-                                                                anchors.fill: parent
-                                                                horizontalAlignment: Text.AlignHCenter
-                                                                verticalAlignment: Text.AlignVCenter
-                                                                font.pixelSize: fontSizeHeaderChannelTab
-                                                                color: baseTextColor
-                                                                text: modelData
-                                                            }
+                                                        pillWidth: recItemColumnPriorityDisplay.width
+                                                        text: modelData
+                                                        areaName: "maPriorityChoice"
+                                                        choosable: isDlgMsgShowing === false
+                                                        onChosen: {
+                                                            menuItemColumnPriority.close()
+                                                            recContent.choosePriority(recItemColumnPriorityDisplay, recChannelListItem.channelRecord, index,
+                                                                                     modelData)
                                                         }
                                                     }
                                                 }
@@ -2249,131 +2157,41 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    FCChannelRoundButton {
         id: addChannel
         objectName: "addChannel"
-        color: "transparent"
         anchors.right: deleteChannel.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
         height: 50 * roundButtonScale
         width: height
-        enabled: actionsEnabled
-
-        Button {
-            id: btnAddChannel
-            objectName: "btnAddChannel"
-            anchors.centerIn: parent
-            height: 40 * roundButtonScale
-            width: height
-            enabled: actionsEnabled
-            Image {
-                anchors.centerIn: parent
-                width: parent.width / 2
-                fillMode: Image.PreserveAspectFit
-                source: "qrc:/resource/PlusIcon.png"
-                enabled: actionsEnabled
-                opacity: actionsEnabled ? 1.0 : 0.3
-            }
-            background: Rectangle {
-                id: recAddChannelCircle
-                objectName: "recAddChannelCircle"
-                property bool activeMouseHovered: false
-                anchors.fill: parent
-                color: "#009587"
-                radius: width / 2
-                opacity: actionsEnabled ? 1.0 : 0.3
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#80ffffff"
-                    radius: width / 2
-                    visible: parent.activeMouseHovered
-                }
-                MouseArea {
-                    objectName: "maAddChannel"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: actionsEnabled
-                    onEntered: parent.activeMouseHovered = true
-                    onExited: parent.activeMouseHovered = false
-                    onClicked: {
-                        recContent.addChannelClicked()
-                        parent.activeMouseHovered = false
-                    }
-                }
-            }
-        }
-        DropShadow {
-            anchors.fill: btnAddChannel
-            source: btnAddChannel
-            color: "#80000000"
-            samples: 17
-            horizontalOffset: 3
-            verticalOffset: 3
-            radius: 8 * widthScale
-        }
+        buttonWidth: 40 * roundButtonScale
+        buttonHeight: 40 * roundButtonScale
+        usable: actionsEnabled
+        iconSource: "qrc:/resource/PlusIcon.png"
+        buttonName: "btnAddChannel"
+        circleName: "recAddChannelCircle"
+        areaName: "maAddChannel"
+        onClicked: recContent.addChannelClicked()
     }
 
-    Rectangle {
+    FCChannelRoundButton {
         id: importChannel
         objectName: "importChannel"
-        color: "transparent"
         anchors.right: addChannel.left
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
         height: 50 * heightScale
         width: 50 * widthScale
-        enabled: actionsEnabled
-
-        Button {
-            id: btnExtensions
-            objectName: "btnExtensions"
-            anchors.centerIn: parent
-            height: 40 * heightScale
-            width: 40 * widthScale
-            enabled: actionsEnabled
-            background: Rectangle {
-                objectName: "recImportCircle"
-                property bool activeMouseHovered: false
-                anchors.fill: parent
-                color: "#009587"
-                radius: width / 2
-                opacity: actionsEnabled ? 1.0 : 0.3
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#80ffffff"
-                    radius: width / 2
-                    visible: parent.activeMouseHovered
-                }
-                Image {
-                    id: imgExtensions
-                    anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/Extensions_Icon.png"
-                }
-                MouseArea {
-                    objectName: "maImportChannel"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: actionsEnabled
-                    onEntered: parent.activeMouseHovered = true
-                    onExited: parent.activeMouseHovered = false
-                    onClicked: {
-                        recContent.importChannelClicked()
-                        parent.activeMouseHovered = false
-                    }
-                }
-            }
-        }
-        DropShadow {
-            anchors.fill: btnExtensions
-            source: btnExtensions
-            color: "#80000000"
-            samples: 17
-            horizontalOffset: 3
-            verticalOffset: 3
-            radius: 8 * widthScale
-        }
+        buttonWidth: 40 * widthScale
+        buttonHeight: 40 * heightScale
+        usable: actionsEnabled
+        iconSource: "qrc:/resource/Extensions_Icon.png"
+        iconFills: true
+        buttonName: "btnExtensions"
+        circleName: "recImportCircle"
+        areaName: "maImportChannel"
+        onClicked: recContent.importChannelClicked()
     }
 
     // Covers the panel while one of its confirmations is open.

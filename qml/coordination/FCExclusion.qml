@@ -74,7 +74,10 @@ Rectangle {
             keyTemp = -1
     }
 
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        reloadList()
+    }
 
     // ---- Common steps ----
 
@@ -91,12 +94,6 @@ Rectangle {
         numberOfCurrExclusion = lvFrequencyList.count
     }
 
-    function readSwitches() {
-        if (String(imgShowTVChannelSetting.source) === checkIconSource)
-            inclusionTV = true
-        if (String(imgShowUserScanResult.source) === checkIconSource)
-            inclusionUS = true
-    }
 
     function clearSelection() {
         exclusionIDArray = ""
@@ -111,8 +108,6 @@ Rectangle {
     function showSwitches(tv, us) {
         inclusionTV = tv
         inclusionUS = us
-        imgShowTVChannelSetting.source = tv ? checkIconSource : ""
-        imgShowUserScanResult.source = us ? checkIconSource : ""
         appController.updateCheckUserScan_TVChannel_Global(us, tv)
     }
 
@@ -145,7 +140,6 @@ Rectangle {
 
     function openWindow() {
         needApply = false
-        readSwitches()
         appController.exclusionListRunningInitial()
         reloadList()
         idExclusionChoosen = -1
@@ -153,7 +147,6 @@ Rectangle {
     }
 
     function workingListChanged() {
-        readSwitches()
         reloadList()
         indexFirstShift = appController.getIndexExclusionFromExclusionID(idFirstShift)
         if (isAddItem) {
@@ -163,7 +156,6 @@ Rectangle {
     }
 
     function projectExclusionsChanged() {
-        readSwitches()
         appController.exclusionListRunningInitial()
         needApply = false
         reloadList()
@@ -310,12 +302,14 @@ Rectangle {
         needApply = true
     }
 
+    // Flips the switch whose check picture is image.
     function switchClicked(image) {
         needApply = true
         funcApplyExclusion()
-        image.source = String(image.source) === checkIconSource ? "" : checkIconSource
-        inclusionTV = String(imgShowTVChannelSetting.source) === checkIconSource
-        inclusionUS = String(imgShowUserScanResult.source) === checkIconSource
+        if (image === cbShowTVChannelSetting.mark)
+            inclusionTV = !inclusionTV
+        else if (image === cbShowUserScanResult.mark)
+            inclusionUS = !inclusionUS
         appController.updateCheckUserScan_TVChannel_Global(inclusionUS, inclusionTV)
         reloadList()
     }
@@ -738,7 +732,6 @@ Rectangle {
                     y: rowFrequencyListHeader.height
                     width: parent.width - 2
                     height: Math.min(count * baseRowHeight, parent.height - rowFrequencyListHeader.height - 2)
-                    model: appController.exclusionListRunning(false, false)
                     snapMode: ListView.SnapToItem
                     boundsBehavior: Flickable.StopAtBounds
                     cacheBuffer: 0
@@ -792,25 +785,18 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeTextCell {
                                 id: recFrequencyListColumnName
                                 width: widthColumnName
-                                height: parent.height
-                                color: "transparent"
-
-                                FCRangeInput {
-                                    id: tfName
-                                    objectName: "tfName"
-                                    clip: true
-                                    shownText: record.exclusionName
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        nameEdited(record, text)
-                                        recFrequencyListColumnSharp.forceActiveFocus()
-                                    }
+                                inputName: "tfName"
+                                shownText: record.exclusionName
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    nameEdited(record, text)
+                                    recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
@@ -854,62 +840,42 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeFrequencyCell {
                                 id: recFrequencyListColumnStart
                                 width: widthColumnStart
-                                height: parent.height
-                                color: "transparent"
-                                clip: true
-
-                                FCRangeInput {
-                                    id: tfChannelStart
-                                    objectName: "tfChannelStart"
-                                    property real prevFreqStart: -1
-                                    frequency: true
-                                    enabled: record.symbolType === "E"
-                                    shownText: settingQML.formatStrFrequency(record.freqStart)
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        prevFreqStart = record.freqStart
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        if (frequencyEdited(record, true, text, prevFreqStart))
-                                            prevFreqStart = record.freqStart
-                                        restore()
-                                        tfChannelEnd.restore()
-                                        recFrequencyListColumnSharp.forceActiveFocus()
-                                    }
+                                record: recFrequencyItem.record
+                                field: "freqStart"
+                                inputName: "tfChannelStart"
+                                editable: record.symbolType === "E"
+                                shownText: settingQML.formatStrFrequency(record.freqStart)
+                                commit: function (text, previous) { return frequencyEdited(record, true, text, previous) }
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    recFrequencyListColumnEnd.input.restore()
+                                    recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeFrequencyCell {
                                 id: recFrequencyListColumnEnd
                                 width: widthColumnEnd
-                                height: parent.height
-                                color: "transparent"
-                                clip: true
-
-                                FCRangeInput {
-                                    id: tfChannelEnd
-                                    objectName: "tfChannelEnd"
-                                    property real prevFreqEnd: -1
-                                    frequency: true
-                                    visible: record.frequencyType !== 0
-                                    enabled: record.symbolType === "E"
-                                    shownText: record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        prevFreqEnd = record.freqEnd
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        if (frequencyEdited(record, false, text, prevFreqEnd))
-                                            prevFreqEnd = record.freqEnd
-                                        restore()
-                                        tfChannelStart.restore()
-                                        recFrequencyListColumnSharp.forceActiveFocus()
-                                    }
+                                record: recFrequencyItem.record
+                                field: "freqEnd"
+                                inputName: "tfChannelEnd"
+                                inputVisible: record.frequencyType !== 0
+                                editable: record.symbolType === "E"
+                                shownText: record.frequencyType === 1 ? settingQML.formatStrFrequency(record.freqEnd) : ""
+                                commit: function (text, previous) { return frequencyEdited(record, false, text, previous) }
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    recFrequencyListColumnStart.input.restore()
+                                    recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
 
@@ -920,33 +886,16 @@ Rectangle {
                                 color: "transparent"
                                 clip: true
 
-                                Rectangle {
+                                KitCheckMark {
                                     objectName: "imBox"
-                                    width: 14 * heightScale
-                                    height: width
+                                    height: 14 * heightScale
                                     x: 10 * widthScale
                                     anchors.verticalCenter: parent.verticalCenter
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        id: imgCheckedIM
-                                        objectName: "imgCheckedIM"
-                                        anchors.centerIn: parent
-                                        height: parent.height * 4 / 5
-                                        width: height
-                                        fillMode: Image.PreserveAspectFit
-                                        source: record.im === true ? checkIconSource : ""
-                                    }
-
-                                    MouseArea {
-                                        id: maIM
-                                        anchors.fill: parent
-                                        onClicked: {
-                                            maIM.forceActiveFocus()
-                                            imClicked(record, index)
-                                        }
+                                    checked: record.im === true
+                                    markObjectName: "imgCheckedIM"
+                                    onClicked: {
+                                        forceActiveFocus()
+                                        imClicked(record, index)
                                     }
                                 }
                             }
@@ -1027,26 +976,19 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeTextCell {
                                 id: recFrequencyListColumnNote
                                 width: widthColumnNote
-                                height: parent.height
-                                color: "transparent"
                                 clip: true
-
-                                FCRangeInput {
-                                    id: tfChannelNote
-                                    objectName: "tfChannelNote"
-                                    clip: true
-                                    shownText: record.note
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        noteEdited(record, text)
-                                        recFrequencyListColumnSharp.forceActiveFocus()
-                                    }
+                                inputName: "tfChannelNote"
+                                shownText: record.note
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    noteEdited(record, text)
+                                    recFrequencyListColumnSharp.forceActiveFocus()
                                 }
                             }
                         }
@@ -1096,31 +1038,15 @@ Rectangle {
 
         // ---- Switches ----
 
-        Rectangle {
+        KitCheckMark {
             id: cbShowTVChannelSetting
             objectName: "cbShowTVChannelSetting"
-            width: 14 * heightScale
-            height: width
+            height: 14 * heightScale
             x: flkExclusionList.x
             y: exclusionList.y + flkExclusionList.height + 95 * heightScale
-            color: "transparent"
-            border.color: "white"
-            border.width: 1 * widthScale
-
-            Image {
-                id: imgShowTVChannelSetting
-                objectName: "imgShowTVChannelSetting"
-                anchors.centerIn: parent
-                height: parent.height * 4 / 5
-                width: height
-                fillMode: Image.PreserveAspectFit
-                source: ""
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: switchClicked(imgShowTVChannelSetting)
-            }
+            checked: inclusionTV
+            markObjectName: "imgShowTVChannelSetting"
+            onClicked: switchClicked(mark)
         }
 
         KitLabel {
@@ -1129,31 +1055,15 @@ Rectangle {
             anchors.verticalCenter: cbShowTVChannelSetting.verticalCenter
         }
 
-        Rectangle {
+        KitCheckMark {
             id: cbShowUserScanResult
             objectName: "cbShowUserScanResult"
-            width: 14 * heightScale
-            height: width
+            height: 14 * heightScale
             x: txtShowTVChSetting.x + txtShowTVChSetting.width + 15 * widthScale
             y: cbShowTVChannelSetting.y
-            color: "transparent"
-            border.color: "white"
-            border.width: 1 * widthScale
-
-            Image {
-                id: imgShowUserScanResult
-                objectName: "imgShowUserScanResult"
-                anchors.centerIn: parent
-                height: parent.height * 4 / 5
-                width: height
-                fillMode: Image.PreserveAspectFit
-                source: ""
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: switchClicked(imgShowUserScanResult)
-            }
+            checked: inclusionUS
+            markObjectName: "imgShowUserScanResult"
+            onClicked: switchClicked(mark)
         }
 
         KitLabel {

@@ -60,7 +60,11 @@ Rectangle {
     visible: frequencyPlanWindow.visible
 
     onVisibleChanged: updateWindowsSize(true)
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        setCalculateUsableByChannels()
+        txtHistoryChoosen.text = qsTr("History#1")
+    }
 
     // ---- Geometry and texts ----
 
@@ -93,8 +97,8 @@ Rectangle {
         txtTXTXIMCheck.text = qsTr("TX-TX IM Check")
         // A run in progress keeps its Stop caption: the caption tells the
         // user what the next click does.
-        txtBtnFrequencyPlanCalculate.text = isCalculating ? qsTr("Stop") : qsTr("Calculate")
-        txtBtnFrequencyPlanClose.text = settingQML.ttCloseScreen
+        calculate.text = isCalculating ? qsTr("Stop") : qsTr("Calculate")
+        closeFrequencyPlan.text = settingQML.ttCloseScreen
         txtBtnFrequencyPlanApply.text = qsTr("Apply")
         headerColumnSpacing.text = qsTr("Spacing")
         headerColumnChannelName.text = qsTr("Channel Name")
@@ -119,14 +123,10 @@ Rectangle {
 
     function setHistorySelectorUsable(usable) {
         history.enabled = usable
-        bgHistory.border.color = usable ? colorUsable : colorUnusable
-        txtHistoryChoosen.color = usable ? colorUsable : colorUnusable
     }
 
     function setCalculateUsableByChannels() {
         calculate.enabled = appController.numberOfChannelInHistory(indexHis) > 0
-        bgCaclulateBtn.border.color = calculate.enabled === true ? colorUsable : colorUnusable
-        txtBtnFrequencyPlanCalculate.color = calculate.enabled === true ? colorUsable : colorUnusable
     }
 
     function emptyLists() {
@@ -188,7 +188,7 @@ Rectangle {
     // Shows the busy indicator in the row after the last result (at most the
     // sixteenth, the list then growing by one row) and starts the run.
     function startRun() {
-        txtBtnFrequencyPlanCalculate.text = qsTr("Stop")
+        calculate.text = qsTr("Stop")
         isCalculating = true
         var n = appController.numHistoryItemOfHistory(indexHis)
         resultCountAtRunStart = n
@@ -204,16 +204,10 @@ Rectangle {
 
     function stopRun() {
         isCalculating = false
-        txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+        calculate.text = qsTr("Calculate")
         bgApplyFrequencyPlan.border.color = colorUnusable
         txtBtnFrequencyPlanApply.color = colorUnusable
-        bgOKFrequencyPlan.border.color = colorUnusable
-        txtBtnFrequencyPlanClose.color = colorUnusable
-        bgHistory.border.color = colorUnusable
-        txtHistoryChoosen.color = colorUnusable
         recTXTXIMCheck.border.color = colorUnusable
-        bgCaclulateBtn.border.color = colorUnusable
-        txtBtnFrequencyPlanCalculate.color = colorUnusable
         applyFrequencyPlan.enabled = false
         closeFrequencyPlan.enabled = false
         history.enabled = false
@@ -245,18 +239,12 @@ Rectangle {
             console.debug("FCFrequencyPlan: end of an earlier run ignored, a run is going")
             return
         }
-        txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+        calculate.text = qsTr("Calculate")
         closeFrequencyPlan.enabled = true
         history.enabled = true
         recTXTXIMCheck.enabled = true
         calculate.enabled = true
-        txtBtnFrequencyPlanClose.color = colorUsable
-        txtHistoryChoosen.color = colorUsable
-        txtBtnFrequencyPlanCalculate.color = colorUsable
-        bgOKFrequencyPlan.border.color = colorUsable
-        bgHistory.border.color = colorUsable
         recTXTXIMCheck.border.color = colorUsable
-        bgCaclulateBtn.border.color = colorUsable
         console.debug("FCFrequencyPlan: run ended, chosen result " + indexHisItem)
         if (indexHisItem > -1)
             setApplyUsable(true)
@@ -277,9 +265,7 @@ Rectangle {
         needSave = true
         history.enabled = true
         bgHistory.color = "transparent"
-        bgHistory.border.color = colorUsable
-        txtHistoryChoosen.color = colorUsable
-        txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+        calculate.text = qsTr("Calculate")
         lvConcernedChannelList.currentIndex = lvConcernedChannelList.count - 1
         indexHisItem = lvConcernedChannelList.currentIndex
         idFPChoosen = indexHisItem
@@ -422,7 +408,7 @@ Rectangle {
                 setApplyUsable(false)
             }, function () {
                 confirmDlObjApply = null
-                txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+                calculate.text = qsTr("Calculate")
                 console.debug("FCFrequencyPlan: closing cancelled")
             })
             return
@@ -438,7 +424,7 @@ Rectangle {
     }
 
     function hideWindow() {
-        txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+        calculate.text = qsTr("Calculate")
         indexHisItem = -1
         frequencyPlanWindow.visible = false
     }
@@ -544,7 +530,7 @@ Rectangle {
             indexHis = index
             fcChannelListTabInstant.indexHis = indexHis
             appController.setIndexHistoryCalculateOfRunning(indexHis)
-            txtBtnFrequencyPlanCalculate.text = qsTr("Calculate")
+            calculate.text = qsTr("Calculate")
             appController.executeResetAlgorithm()
         }
         indexHisItem = -1
@@ -670,7 +656,7 @@ Rectangle {
                 color: "transparent"
                 radius: 3 * widthScale
                 border.width: 1 * widthScale
-                border.color: baseTextColor
+                border.color: history.enabled ? colorUsable : colorUnusable
             }
             contentItem: Item { }
 
@@ -680,8 +666,7 @@ Rectangle {
                 property bool selected: false
                 property string prevNameHisChoosen: ""
                 anchors.fill: parent
-                text: qsTr("History#1")
-                color: baseTextColor
+                color: history.enabled ? colorUsable : colorUnusable
                 font.pixelSize: 12 * heightScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
@@ -859,40 +844,18 @@ Rectangle {
             y: history.y + history.height / 2 - height / 2
         }
 
-        Button {
+        KitTextButton {
             id: calculate
             objectName: "calculate"
             width: 70 * widthScale
             height: baseSmallButtonHeight
             x: parent.width - width - 10 * widthScale
             y: titleBar.y + titleBar.height + 15 * heightScale
-            padding: 0
-            enabled: appController.numberOfChannelInHistory(indexHis) > 0
-            background: Rectangle {
-                id: bgCaclulateBtn
-                objectName: "bgCaclulateBtn"
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: calculate.enabled === true ? baseTextColor : "#69737c"
-            }
-            contentItem: Text {
-                id: txtBtnFrequencyPlanCalculate
-                objectName: "txtBtnFrequencyPlanCalculate"
-                color: calculate.enabled === true ? baseTextColor : "#69737c"
-                font.pixelSize: 12 * heightScale
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            MouseArea {
-                objectName: "maCalculate"
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCaclulateBtn.color = "#536066"
-                onExited: bgCaclulateBtn.color = "transparent"
-                onClicked: calculateClicked()
-            }
+            fontSize: 12 * heightScale
+            labelFills: true
+            textObjectName: "txtBtnFrequencyPlanCalculate"
+            areaObjectName: "maCalculate"
+            onClicked: calculateClicked()
         }
 
         // ---- The scrolling plan area ----
@@ -1344,38 +1307,18 @@ Rectangle {
 
         // ---- Apply and Close ----
 
-        Button {
+        KitTextButton {
             id: closeFrequencyPlan
             objectName: "closeFrequencyPlan"
             width: 70 * widthScale
             height: baseSmallButtonHeight
             x: parent.width - width - 10 * widthScale
             y: parent.height - height - 15 * heightScale
-            padding: 0
-            background: Rectangle {
-                id: bgOKFrequencyPlan
-                color: "transparent"
-                radius: 3 * widthScale
-                border.width: 1 * widthScale
-                border.color: baseTextColor
-            }
-            contentItem: Text {
-                id: txtBtnFrequencyPlanClose
-                objectName: "txtBtnFrequencyPlanClose"
-                color: baseTextColor
-                font.pixelSize: 12 * heightScale
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-
-            MouseArea {
-                objectName: "maClose"
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgOKFrequencyPlan.color = "#536066"
-                onExited: bgOKFrequencyPlan.color = "transparent"
-                onClicked: closeRequested(false)
-            }
+            fontSize: 12 * heightScale
+            labelFills: true
+            textObjectName: "txtBtnFrequencyPlanClose"
+            areaObjectName: "maClose"
+            onClicked: closeRequested(false)
         }
 
         Button {

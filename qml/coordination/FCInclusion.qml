@@ -826,82 +826,52 @@ Rectangle {
                                 }
                             }
 
-                            Rectangle {
+                            FCRangeFrequencyCell {
                                 id: recInclusionListColumnStart
                                 width: widthColumnStart
-                                height: parent.height
-                                color: "transparent"
-                                clip: true
-
-                                FCRangeInput {
-                                    id: tfInclusionStartFreq
-                                    objectName: "tfInclusionStartFreq"
-                                    property real prevFreqStart: -1
-                                    frequency: true
-                                    shownText: settingQML.formatStrFrequency(shown().freqStart)
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        prevFreqStart = record.freqStart
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        if (frequencyEdited(record, true, text, prevFreqStart))
-                                            prevFreqStart = record.freqStart
-                                        // The editors show the record's values at all times.
-                                        restore()
-                                        recInclusionListColumnSharp.forceActiveFocus()
-                                    }
+                                record: recInclusionItem.record
+                                field: "freqStart"
+                                inputName: "tfInclusionStartFreq"
+                                shownText: settingQML.formatStrFrequency(recInclusionItem.shown().freqStart)
+                                commit: function (text, previous) { return frequencyEdited(record, true, text, previous) }
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
                                 }
+                                // The editors show the record's values at all times.
+                                onCommitted: recInclusionListColumnSharp.forceActiveFocus()
                             }
 
-                            Rectangle {
+                            FCRangeFrequencyCell {
                                 id: recInclusionListColumnEnd
                                 width: widthColumnEnd
-                                height: parent.height
-                                color: "transparent"
-                                clip: true
-
-                                FCRangeInput {
-                                    id: tfInclustionEndFreq
-                                    objectName: "tfInclustionEndFreq"
-                                    property real prevFreqEnd: -1
-                                    frequency: true
-                                    visible: shown().freqType !== 0
-                                    shownText: shown().freqType === 1 ? settingQML.formatStrFrequency(shown().freqEnd) : ""
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        prevFreqEnd = record.freqEnd
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        if (frequencyEdited(record, false, text, prevFreqEnd))
-                                            prevFreqEnd = record.freqEnd
-                                        restore()
-                                        recInclusionListColumnSharp.forceActiveFocus()
-                                    }
+                                record: recInclusionItem.record
+                                field: "freqEnd"
+                                inputName: "tfInclustionEndFreq"
+                                inputVisible: recInclusionItem.shown().freqType !== 0
+                                shownText: recInclusionItem.shown().freqType === 1
+                                           ? settingQML.formatStrFrequency(recInclusionItem.shown().freqEnd) : ""
+                                commit: function (text, previous) { return frequencyEdited(record, false, text, previous) }
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
                                 }
+                                onCommitted: recInclusionListColumnSharp.forceActiveFocus()
                             }
 
-                            Rectangle {
+                            FCRangeTextCell {
                                 id: recFrequencyListColumnNote
                                 width: widthColumnNote
-                                height: parent.height
-                                color: "transparent"
                                 clip: true
-
-                                FCRangeInput {
-                                    id: tfChannelNote
-                                    objectName: "tfChannelNote"
-                                    clip: true
-                                    shownText: shown().note
-                                    onFocused: {
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                    }
-                                    onCommitted: {
-                                        textCommitted(record, "note", text)
-                                        recInclusionListColumnSharp.forceActiveFocus()
-                                    }
+                                inputName: "tfChannelNote"
+                                shownText: recInclusionItem.shown().note
+                                onFocused: {
+                                    selectOnly(record, index)
+                                    makeCurrent(record, index)
+                                }
+                                onCommitted: {
+                                    textCommitted(record, "note", text)
+                                    recInclusionListColumnSharp.forceActiveFocus()
                                 }
                             }
                         }

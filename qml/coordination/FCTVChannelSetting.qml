@@ -16,7 +16,7 @@ Rectangle {
     property bool isFreqChanged: false
     property bool isCheckBoxChanged: false
     property bool isMinimized: false
-    property var currentTVChannel: appController.getCurrentTVChannelSetting()
+    property var currentTVChannel: null
 
     property real minWidthColumnChecked: 30 * widthScale
     property real minWidthColumnTVChannel: 80 * widthScale
@@ -63,7 +63,10 @@ Rectangle {
         updateWindowsSize(true)
     }
 
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        currentTVChannel = appController.getCurrentTVChannelSetting()
+    }
 
     Connections {
         target: currentTVChannel
@@ -97,8 +100,8 @@ Rectangle {
             return
         }
         isChanged = true
-        txtDeviceName.text = record.nameTVChannel
-        txtComment.text = record.commentTVChannel
+        recName.input.text = record.nameTVChannel
+        recComment.input.text = record.commentTVChannel
         recArea.choice = record.areaNameTVChannel
         recArea.choices = appController.getAreas()
         if (record.areaNameTVChannel === "") {
@@ -149,7 +152,6 @@ Rectangle {
 
     function refreshHeaderCheck() {
         recCheckAllFrequencyList.isAllCheck = appController.isCheckAllFrequencyTVCH()
-        imgHeaderColumnChecked.source = recCheckAllFrequencyList.isAllCheck === true ? checkIconSource : ""
     }
 
     // ---- Closing ----
@@ -221,8 +223,8 @@ Rectangle {
 
     function forceReleaseFocus() {
         rootTVChannelSetting.forceActiveFocus()
-        txtDeviceName.focus = false
-        txtComment.focus = false
+        recName.input.focus = false
+        recComment.input.focus = false
         txtGuardBand.focus = false
     }
 
@@ -458,13 +460,7 @@ Rectangle {
 
     // The header box changes channels out of view too: it raises the flags itself.
     function checkAllClicked() {
-        if (recCheckAllFrequencyList.isAllCheck === true) {
-            imgHeaderColumnChecked.source = ""
-            recCheckAllFrequencyList.isAllCheck = false
-        } else {
-            imgHeaderColumnChecked.source = checkIconSource
-            recCheckAllFrequencyList.isAllCheck = true
-        }
+        recCheckAllFrequencyList.isAllCheck = !recCheckAllFrequencyList.isAllCheck
         appController.selectAllChannel(recCheckAllFrequencyList.isAllCheck)
         isChanged = true
         isCheckBoxChanged = true
@@ -611,94 +607,26 @@ Rectangle {
                         width: parent.width - 20 * widthScale
                         spacing: 10 * heightScale
 
-                        Item {
+                        FCTVTextField {
                             id: recName
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
-
-                            KitLabel {
-                                height: parent.height
-                                text: subDeviceName
-                            }
-
-                            Rectangle {
-                                x: parent.width - textFieldWidth
-                                width: textFieldWidth
-                                height: parent.height
-                                color: "transparent"
-                                border.color: baseTextColor
-                                border.width: 1 * widthScale
-                                radius: 3 * widthScale
-
-                                CustomGiveFocusOnCompleteTextInput {
-                                    id: txtDeviceName
-                                    objectName: "txtDeviceName"
-                                    property string preText: ""
-                                    property bool edited: false
-                                    anchors.fill: parent
-                                    anchors.leftMargin: 5 * widthScale
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    clip: true
-                                    color: baseTextColor
-                                    font.pixelSize: normalFontSize
-                                    maximumLength: 30
-                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    onTextEdited: edited = true
-                                    onTextChanged: nameOrCommentTextChanged(txtDeviceName)
-                                    onEditingFinished: nameOrCommentCommitted(txtDeviceName, "nameTVChannel")
-                                    onFocusChanged: {
-                                        if (!focus) {
-                                            nameOrCommentCommitted(txtDeviceName, "nameTVChannel")
-                                            edited = false
-                                        }
-                                    }
-                                }
-                            }
+                            label: subDeviceName
+                            fieldWidth: textFieldWidth
+                            inputName: "txtDeviceName"
+                            onInputTextChanged: nameOrCommentTextChanged(input)
+                            onCommitted: nameOrCommentCommitted(input, "nameTVChannel")
                         }
 
-                        Item {
+                        FCTVTextField {
                             id: recComment
                             width: colDetailTVChannelSetting.width
                             height: baseSmallButtonHeight
-
-                            KitLabel {
-                                height: parent.height
-                                text: subComment
-                            }
-
-                            Rectangle {
-                                x: parent.width - textFieldWidth
-                                width: textFieldWidth
-                                height: parent.height
-                                color: "transparent"
-                                border.color: baseTextColor
-                                border.width: 1 * widthScale
-                                radius: 3 * widthScale
-
-                                CustomGiveFocusOnCompleteTextInput {
-                                    id: txtComment
-                                    objectName: "txtComment"
-                                    property string preText: ""
-                                    property bool edited: false
-                                    anchors.fill: parent
-                                    anchors.leftMargin: 5 * widthScale
-                                    verticalAlignment: TextInput.AlignVCenter
-                                    clip: true
-                                    color: baseTextColor
-                                    font.pixelSize: normalFontSize
-                                    maximumLength: 30
-                                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
-                                    onTextEdited: edited = true
-                                    onTextChanged: nameOrCommentTextChanged(txtComment)
-                                    onEditingFinished: nameOrCommentCommitted(txtComment, "commentTVChannel")
-                                    onFocusChanged: {
-                                        if (!focus) {
-                                            nameOrCommentCommitted(txtComment, "commentTVChannel")
-                                            edited = false
-                                        }
-                                    }
-                                }
-                            }
+                            label: subComment
+                            fieldWidth: textFieldWidth
+                            inputName: "txtComment"
+                            onInputTextChanged: nameOrCommentTextChanged(input)
+                            onCommitted: nameOrCommentCommitted(input, "commentTVChannel")
                         }
 
                         FCTVChoiceField {
@@ -838,31 +766,15 @@ Rectangle {
                             itemColor: "lightgray"
                             onSeperatorMoved: widthColumnChecked = settingQML.resizedColumnWidth(widthColumnChecked, minimumWidth, movement)
 
-                            Rectangle {
+                            KitCheckMark {
                                 id: recCheckAllFrequencyList
                                 objectName: "recCheckAllFrequencyList"
                                 property bool isAllCheck: false
-                                width: 14 * heightScale
-                                height: width
+                                height: 14 * heightScale
                                 anchors.centerIn: parent
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: 1 * widthScale
-
-                                Image {
-                                    id: imgHeaderColumnChecked
-                                    objectName: "imgHeaderColumnChecked"
-                                    anchors.centerIn: parent
-                                    height: parent.height * 4 / 5
-                                    width: height
-                                    fillMode: Image.PreserveAspectFit
-                                    source: ""
-                                }
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: checkAllClicked()
-                                }
+                                checked: isAllCheck
+                                markObjectName: "imgHeaderColumnChecked"
+                                onClicked: checkAllClicked()
                             }
                         }
                         CustomResizeHeader {
@@ -924,31 +836,16 @@ Rectangle {
                                     width: widthColumnChecked
                                     height: parent.height
 
-                                    Rectangle {
+                                    KitCheckMark {
                                         objectName: "channelCheckBox"
-                                        width: 14 * heightScale
-                                        height: width
+                                        height: 14 * heightScale
                                         anchors.centerIn: parent
-                                        color: "transparent"
-                                        border.color: "white"
-                                        border.width: 1 * widthScale
-
-                                        Image {
-                                            objectName: "imgChannelChecked"
-                                            anchors.centerIn: parent
-                                            height: parent.height * 4 / 5
-                                            width: height
-                                            fillMode: Image.PreserveAspectFit
-                                            source: channel && channel.select ? checkIconSource : ""
-                                        }
-
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            onClicked: {
-                                                lvTVChannelSettingList.currentIndex = index
-                                                channel.select = !channel.select
-                                                isChanged = true
-                                            }
+                                        checked: !!(channel && channel.select)
+                                        markObjectName: "imgChannelChecked"
+                                        onClicked: {
+                                            lvTVChannelSettingList.currentIndex = index
+                                            channel.select = !channel.select
+                                            isChanged = true
                                         }
                                     }
                                 }
@@ -968,49 +865,14 @@ Rectangle {
                                     width: widthColumnFrequencyRange + 60 * widthScale
                                     height: parent.height
 
-                                    KitLabel {
-                                        id: txtFrquencyRangeStart
-                                        objectName: "txtFrquencyRangeStart"
+                                    FCTVFrequencyEdge {
                                         x: 5 * widthScale
                                         height: parent.height
-                                        text: channel ? settingQML.formatStrFrequency(channel.freStart) : ""
-                                        visible: !txtInputFrquencyRangeStart.visible
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            onDoubleClicked: txtInputFrquencyRangeStart.openEditor(channel.freStart)
-                                        }
-                                    }
-                                    TextInput {
-                                        id: txtInputFrquencyRangeStart
-                                        objectName: "txtInputFrquencyRangeStart"
-                                        property string prevValue: ""
-                                        function openEditor(value) {
-                                            text = settingQML.formatStrFrequency(value)
-                                            prevValue = text
-                                            visible = true
-                                            forceActiveFocus()
-                                        }
-                                        function commit() {
-                                            if (!visible)
-                                                return
-                                            frequencyCommitted(channel, true, text)
-                                            visible = false
-                                        }
-                                        x: 5 * widthScale
-                                        width: 55 * widthScale
-                                        height: parent.height
-                                        visible: false
-                                        verticalAlignment: TextInput.AlignVCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
-                                        maximumLength: 8
-                                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
-                                        onTextChanged: editorTextChanged(txtInputFrquencyRangeStart)
-                                        onAccepted: commit()
-                                        onActiveFocusChanged: {
-                                            if (!activeFocus)
-                                                commit()
-                                        }
+                                        value: channel ? channel.freStart : undefined
+                                        labelName: "txtFrquencyRangeStart"
+                                        editorName: "txtInputFrquencyRangeStart"
+                                        onEditorTextChanged: rootTVChannelSetting.editorTextChanged(editor)
+                                        onCommitted: frequencyCommitted(channel, true, text)
                                     }
                                     KitLabel {
                                         id: txtFrquencyRangeSeperator
@@ -1018,49 +880,14 @@ Rectangle {
                                         height: parent.height
                                         text: "-"
                                     }
-                                    KitLabel {
-                                        id: txtFrquencyRangeEnd
-                                        objectName: "txtFrquencyRangeEnd"
+                                    FCTVFrequencyEdge {
                                         x: 72 * widthScale
                                         height: parent.height
-                                        text: channel ? settingQML.formatStrFrequency(channel.freEnd) : ""
-                                        visible: !txtInputFrquencyRangeEnd.visible
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            onDoubleClicked: txtInputFrquencyRangeEnd.openEditor(channel.freEnd)
-                                        }
-                                    }
-                                    TextInput {
-                                        id: txtInputFrquencyRangeEnd
-                                        objectName: "txtInputFrquencyRangeEnd"
-                                        property string prevValue: ""
-                                        function openEditor(value) {
-                                            text = settingQML.formatStrFrequency(value)
-                                            prevValue = text
-                                            visible = true
-                                            forceActiveFocus()
-                                        }
-                                        function commit() {
-                                            if (!visible)
-                                                return
-                                            frequencyCommitted(channel, false, text)
-                                            visible = false
-                                        }
-                                        x: 72 * widthScale
-                                        width: 55 * widthScale
-                                        height: parent.height
-                                        visible: false
-                                        verticalAlignment: TextInput.AlignVCenter
-                                        color: baseTextColor
-                                        font.pixelSize: normalFontSize
-                                        maximumLength: 8
-                                        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
-                                        onTextChanged: editorTextChanged(txtInputFrquencyRangeEnd)
-                                        onAccepted: commit()
-                                        onActiveFocusChanged: {
-                                            if (!activeFocus)
-                                                commit()
-                                        }
+                                        value: channel ? channel.freEnd : undefined
+                                        labelName: "txtFrquencyRangeEnd"
+                                        editorName: "txtInputFrquencyRangeEnd"
+                                        onEditorTextChanged: rootTVChannelSetting.editorTextChanged(editor)
+                                        onCommitted: frequencyCommitted(channel, false, text)
                                     }
                                 }
                             }

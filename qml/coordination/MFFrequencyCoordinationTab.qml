@@ -38,8 +38,9 @@ Rectangle {
     property real zoomHorizontalStep: 1
     property real zoomHorizontalValue: 0
     property real currentChartXRange: 1850
-    property real currentChartMinX: valueMinX
-    property real currentChartMaxX: valueMinX + currentChartXRange
+    // The chart's window: the whole range until the chart lays it out.
+    property real currentChartMinX: 150
+    property real currentChartMaxX: 2000
     property real currentChartXRatio: 1
     property real newChartXRatio: 1
     property real currentOverallXRatio: 0
@@ -53,8 +54,9 @@ Rectangle {
     property real zoomVerticalStep: 1
     property real zoomVerticalValue: 0
     property real currentChartYRange: 100
-    property real currentChartMinY: valueMinY
-    property real currentChartMaxY: valueMinY + currentChartYRange
+    // The level window: the whole range until the handle sets it.
+    property real currentChartMinY: -120
+    property real currentChartMaxY: -20
     property real valueCenterY: currentChartMinY + (currentChartMaxY - currentChartMinY) / 2
     property real minimumVerticalRecHandle: recVerticalScroll.heightheight * 1 / 100
     property real rangeChartMaxY: 1000
@@ -222,7 +224,7 @@ Rectangle {
         var changeMovement = barWidth * currentChartXRange / valueRangeX
         var newX = recHandlerLeft.x + changeMovement
         if (newX >= barWidth - recHandlerRight.width) {
-            recHandlerRight.x = barWidth - recHandlerRight.width
+            placeRightEnd(barWidth - recHandlerRight.width)
             recHandlerLeft.x = recHandlerRight.x - changeMovement
         } else {
             var oldWidth = recHandlerRight.x - recHandlerLeft.x + recHandlerRight.width
@@ -230,12 +232,16 @@ Rectangle {
             var shift = (oldWidth - newWidth) / 2
             if (!(minimumHorizontalRecHandle > changeMovement)) {
                 recHandlerLeft.x = recHandlerLeft.x + shift
-                recHandlerRight.x = recHandlerLeft.x + changeMovement
+                placeRightEnd(recHandlerLeft.x + changeMovement)
             }
         }
-        mouseAreaHorizontalHandler.width = recHanlder.width
-        mouseAreaHorizontalHandler.x = recHanlder.x
         currentOverallXRatio = overAllMap.width / valueRangeX
+    }
+
+    // The right end sits at the bar's right edge until it is first placed.
+    function placeRightEnd(x) {
+        recHandlerRight.placedX = x
+        recHandlerRight.placed = true
     }
 
     // The ends' limits; on a bar too narrow for both ends they settle at
@@ -269,7 +275,7 @@ Rectangle {
         else if (x < minimumHorizontalRecHandle)
             v = minimumHorizontalRecHandle
         if (v !== x)
-            recHandlerRight.x = v
+            placeRightEnd(v)
     }
 
     // One drag step of the frequency handle to the mouse x (bar coordinates).
@@ -280,19 +286,19 @@ Rectangle {
         var d = mouseX - area.lastMousePos.x
         if (mouseX > area.lastMousePos.x) {
             if (recHandlerRight.x + d > barWidth - recHandlerRight.width) {
-                recHandlerRight.x = barWidth - recHandlerRight.width
+                placeRightEnd(barWidth - recHandlerRight.width)
                 recHandlerLeft.x = recHandlerRight.x - w + recHandlerRight.width
             } else {
                 recHandlerLeft.x = recHandlerLeft.x + d
-                recHandlerRight.x = recHandlerRight.x + d
+                placeRightEnd(recHandlerRight.x + d)
             }
         } else {
             if (recHandlerLeft.x + d < 0) {
                 recHandlerLeft.x = 0
-                recHandlerRight.x = recHandlerLeft.x + w - recHandlerLeft.width
+                placeRightEnd(recHandlerLeft.x + w - recHandlerLeft.width)
             } else {
                 recHandlerLeft.x = recHandlerLeft.x + d
-                recHandlerRight.x = recHandlerRight.x + d
+                placeRightEnd(recHandlerRight.x + d)
             }
         }
         area.lastMousePos = Qt.point(mouseX, mouseY)
@@ -354,7 +360,6 @@ Rectangle {
             h = nominalHandleHeight(t)
             recHSHanlder.heightheight = h
         }
-        recHSHanlder.height = h
         calculateVerticalMovement()
     }
 
@@ -385,7 +390,6 @@ Rectangle {
         var r = h / n
         recHSHanlder.y = recHSHanlder.y / r
         recHSHanlder.heightheight = h / r
-        recHSHanlder.height = recHSHanlder.heightheight
     }
 
     function clampVerticalHandle() {
@@ -637,22 +641,15 @@ Rectangle {
                     id: mouseAreaHorizontalHandler
                     objectName: "mouseAreaHorizontalHandler"
                     property point lastMousePos: Qt.point(0, 0)
-                    x: recHanlder.x
-                    width: recHanlder.width
+                    // Over the handle; while pressed, over the whole bar so
+                    // that the drag goes on past the handle's ends.
+                    x: pressed ? 0 : recHanlder.x
+                    width: pressed ? recHorizontalScroll.width : recHanlder.width
                     height: recHanlder.height
-                    onPressed: {
-                        var left = x
-                        width = recHorizontalScroll.width
-                        x = 0
-                        lastMousePos = Qt.point(mouse.x + left, mouse.y)
-                    }
+                    onPressed: lastMousePos = Qt.point(mouse.x + recHanlder.x, mouse.y)
                     onMouseXChanged: {
                         if (pressed)
                             recFrequencyMain.dragHorizontalHandle(mouseX, mouseY)
-                    }
-                    onReleased: {
-                        width = recHanlder.width
-                        x = recHanlder.x
                     }
                 }
 
@@ -669,7 +666,9 @@ Rectangle {
                 Rectangle {
                     id: recHandlerRight
                     objectName: "recHandlerRight"
-                    x: recHorizontalScroll.width - width
+                    property bool placed: false
+                    property real placedX: 0
+                    x: placed ? placedX : recHorizontalScroll.width - width
                     width: 3 * widthScale
                     height: recHorizontalScroll.height
                     color: "#47abdd"
@@ -995,13 +994,12 @@ Rectangle {
                 Rectangle {
                     id: recHSHanlder
                     objectName: "recHSHanlder"
-                    property real heightheight: zoomVerticalValue === 0 ? recVerticalScroll.heightheight
-                                                                        : (101 - zoomVerticalValue) * recVerticalScroll.heightheight / 100
+                    // Sized by the track's height changes and the zoom.
+                    property real heightheight: 0
                     x: 0
                     y: 0
                     width: recVerticalScroll.width
-                    height: zoomVerticalValue === 0 ? recVerticalScroll.heightheight
-                                                    : (101 - zoomVerticalValue) * recVerticalScroll.heightheight / 100
+                    height: heightheight
                     color: "transparent"
                     onYChanged: recFrequencyMain.clampVerticalHandle()
 

@@ -166,7 +166,12 @@ Rectangle {
         return text === "" ? "" : text + qsTr(" MHz")
     }
 
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        reloadTags()
+        rpMultiPointFilter.model = appController.getMultiPointDataLst()
+        reloadDevices()
+    }
 
     Connections {
         target: appController
@@ -296,7 +301,6 @@ Rectangle {
                     Repeater {
                         id: rpFlowTagList
                         objectName: "rpFlowTagList"
-                        model: appController.getTagList()
                         delegate: Rectangle {
                             id: tag
                             objectName: "tagChip" + index
@@ -374,7 +378,6 @@ Rectangle {
                     Repeater {
                         id: rpMultiPointFilter
                         objectName: "rpMultiPointFilter"
-                        model: appController.getMultiPointDataLst()
                         delegate: Rectangle {
                             id: recMultiPointItem
                             objectName: "multiPointChip" + index
@@ -549,7 +552,6 @@ Rectangle {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 flickableDirection: Flickable.VerticalFlick
-                model: rootSWImportChannel.listOf(appController.deviceListImportChannel(rootSWImportChannel.multipointIDArray))
 
                 delegate: Rectangle {
                     id: itemUnitList

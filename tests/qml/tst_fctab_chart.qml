@@ -251,7 +251,6 @@ SpectrallTestCase {
         var handle = find(tab, "recHSHanlder")
         track.heightheight = 300
         handle.heightheight = 300
-        handle.height = 300
         handle.y = 0
         return handle
     }

@@ -54,6 +54,9 @@ DialogsMain {
         showHost(host)
         win = obj("acAddChannel", host)
         appController.tagListChanged()
+        // The chips of the list shown before are deleted on the next turn of
+        // the event loop; until then a search by name may find them.
+        wait(0)
     }
 
     function init() { createMain() }

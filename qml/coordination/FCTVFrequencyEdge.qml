@@ -1,0 +1,62 @@
+import QtQuick 2.15
+
+// One edge of a TV channel's frequency range in the channel list: the value
+// as a label; a double click opens an editor in its place, which commits on
+// Return or when it loses focus and then closes.
+Item {
+    id: tvFrequencyEdge
+
+    // The edge in MHz; undefined shows nothing.
+    property var value: undefined
+    property alias labelName: tvFrequencyEdgeLabel.objectName
+    property alias editorName: tvFrequencyEdgeEditor.objectName
+    readonly property alias editor: tvFrequencyEdgeEditor
+
+    // The editor's text changed (the owner may correct it).
+    signal editorTextChanged()
+    signal committed(string text)
+
+    width: 55 * widthScale
+
+    KitLabel {
+        id: tvFrequencyEdgeLabel
+        height: parent.height
+        text: tvFrequencyEdge.value === undefined ? "" : settingQML.formatStrFrequency(tvFrequencyEdge.value)
+        visible: !tvFrequencyEdgeEditor.visible
+        MouseArea {
+            anchors.fill: parent
+            onDoubleClicked: tvFrequencyEdgeEditor.openEditor(tvFrequencyEdge.value)
+        }
+    }
+
+    TextInput {
+        id: tvFrequencyEdgeEditor
+        property string prevValue: ""
+        function openEditor(value) {
+            text = settingQML.formatStrFrequency(value)
+            prevValue = text
+            visible = true
+            forceActiveFocus()
+        }
+        function commit() {
+            if (!visible)
+                return
+            tvFrequencyEdge.committed(text)
+            visible = false
+        }
+        width: parent.width
+        height: parent.height
+        visible: false
+        verticalAlignment: TextInput.AlignVCenter
+        color: baseTextColor
+        font.pixelSize: normalFontSize
+        maximumLength: 8
+        validator: RegularExpressionValidator { regularExpression: /^[0-9]*\.?[0-9]*$/ }
+        onTextChanged: tvFrequencyEdge.editorTextChanged()
+        onAccepted: commit()
+        onActiveFocusChanged: {
+            if (!activeFocus)
+                commit()
+        }
+    }
+}
