@@ -3,7 +3,8 @@ import QtQuick 2.15
 // The label column of a Network settings page: device ID, IP setting, remote
 // control and notifications, syslog, discovery, NTP and the MAC address, one
 // label per row at the height the device columns beside it take their rows
-// from (recNetworkName.txtIPAddressN.y ...). Its dialog sets the texts.
+// from (recNetworkName.txtIPAddressN.y ...). Its dialog calls
+// changeTranslator() for the texts.
 Rectangle {
     id: recNetworkName
     objectName: "recNetworkName"
@@ -44,6 +45,39 @@ Rectangle {
     property alias txtEndDateTimeN: txtEndDateTimeN
     property alias txtMacAddressFatherN: txtMacAddressFatherN
     property alias txtMacAddressN: txtMacAddressN
+
+    // The texts of the labels, in the language chosen.
+    function changeTranslator() {
+        txtDeviceIDFatherN.text = qsTranslate("DLDeviceSetting", "Device ID")
+        txtDeviceIDN.text = qsTranslate("DLDeviceSetting", "Device ID")
+        txtIPSettingN.text = qsTranslate("DLDeviceSetting", "IP Setting")
+        txtModeN.text = qsTranslate("DLDeviceSetting", "Mode")
+        txtIPAddressN.text = qsTranslate("DLDeviceSetting", "IP Address")
+        txtSubnetMaskN.text = qsTranslate("DLDeviceSetting", "Subnet Mask")
+        txtGatewayAddressN.text = qsTranslate("DLDeviceSetting", "Gateway Address")
+        txtRemoteControlN.text = qsTranslate("DLDeviceSetting", "Remote Control")
+        txtPortNumberN.text = qsTranslate("DLDeviceSetting", "Port Number")
+        txtNotificationN.text = qsTranslate("DLDeviceSetting", "Notification")
+        txtAudioLevelNotificationN.text = qsTranslate("DLDeviceSetting", "Audio Level Notification")
+        txtMulticastIPAddressN.text = qsTranslate("DLDeviceSetting", "Multicast IP Address")
+        txtMulticastPortNumberN.text = qsTranslate("DLDeviceSetting", "Multicast Port Number")
+        txtSyslogN.text = qsTranslate("DLDeviceSetting", "Syslog")
+        txtEnableSysLogN.text = qsTranslate("DLDeviceSetting", "Enable")
+        txtAllowDiscoveryN.text = qsTranslate("DLDeviceSetting", "Allow Discovery")
+        txtEnableAllowDiscoveryN.text = qsTranslate("DLDeviceSetting", "Enable")
+        txtNTPSettingN.text = qsTranslate("DLDeviceSetting", "NTP Setting")
+        txtEnableNTPSettingN.text = qsTranslate("DLDeviceSetting", "Enable")
+        txtServerAddressN.text = qsTranslate("DLDeviceSetting", "Server Address")
+        txtPortNumberNTPSettingN.text = qsTranslate("DLDeviceSetting", "Port Number")
+        txtTimeZoneN.text = qsTranslate("DLDeviceSetting", "Time Zone")
+        txtDaylightSavingTimeN.text = qsTranslate("DLDeviceSetting", "Daylight Saving Time")
+        txtStartDateTimeN.text = qsTranslate("DLDeviceSetting", "Start Date & Time")
+        txtEndDateTimeN.text = qsTranslate("DLDeviceSetting", "End Date & Time")
+        txtMacAddressFatherN.text = qsTranslate("DLDeviceSetting", "Mac Address")
+        txtMacAddressN.text = qsTranslate("DLDeviceSetting", "Mac Address")
+        txtChargeRateNotificationN.text = qsTranslate("DLDeviceSettingCharger", "Charge Rate Notification")
+        txtChargeTimeNotificationN.text = qsTranslate("DLDeviceSettingCharger", "Charge Time Notification")
+    }
 
     x: 0
     y: 0

@@ -1,13 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Layouts 1.15
 import Qt.labs.platform 1.1 as Platform
 
 // The receiver Device Settings dialog: System, Network, Group/Channel and TX
 // tabs over the devices gathered by the controller, with the Apply, Reset,
 // Import and Export flows. One instance lives in the main window's host
 // window windowDeviceSetting; it is hidden between uses.
-Rectangle {
+DLDeviceSettingFrame {
     id: rootDeviceSetting
     objectName: "rootDeviceSetting"
 
@@ -15,9 +14,6 @@ Rectangle {
     signal keyRelease(var event)
 
     // ---- Layout ----
-    property real marginLeft: 14 * widthScale
-    property real marginRight: 14 * widthScale
-    property real heightItem: 23 * widthScale
     property real heightversion: 13 * widthScale
     property int inputPadding: 5
 
@@ -108,8 +104,6 @@ Rectangle {
     property bool isChangeIndexGroupChannel: false
     property int countEncrease: 2
     property bool isShowingDlg: false
-    // The message and question boxes of the dialog that are up, oldest first.
-    property var openBoxes: []
 
     // ---- Keys and row selection ----
     property real valKey: -1
@@ -195,12 +189,65 @@ Rectangle {
     readonly property Item lvGroupChannel: groupChannelContent.table
     readonly property Item rpTXContent: txContent.columnRepeater
 
-    anchors.fill: parent
-    visible: false
-    color: "#3D474C"
-    radius: 3 * widthScale
+    closeIconEnabled: !isDlgMsgShowing
+    closeBlocked: isDlgMsgShowing
+    tabsLocked: isLockScreen
+    closeTabFallback: rootDeviceSetting
+    applyEnabled: bar.currentIndex == 0 ? needApplySystem
+                                        : bar.currentIndex == 1 ? needApplyNetwork
+                                                                : bar.currentIndex == 2 ? needApplyGroupChannel
+                                                                                        : needApplyTx
+    applyShown: !(groupChannelTabButton.checked == true && isserialmode == settingQML.deviceLarkSeries)
+    tabs: [
+        DLDeviceSettingTabButton {
+            id: systemTabButton
+            objectName: "systemTabButton"
+            height: bar.height
+        },
+        DLDeviceSettingTabButton {
+            id: networkTabButton
+            objectName: "networkTabButton"
+            height: bar.height
+            enabled: !(settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) > 1)
+            fadedWhenDisabled: true
+        },
+        DLDeviceSettingTabButton {
+            id: groupChannelTabButton
+            objectName: "groupChannelTabButton"
+            height: bar.height
+        },
+        DLDeviceSettingTabButton {
+            id: txTabButton
+            objectName: "txTabButton"
+            height: bar.height
+        }
+    ]
+    pages: [
+        // System tab: a label column and one column per receiver channel.
+        DLDeviceSettingSystemPage {
+            id: sytemContent
+        },
+        // Network tab: a label column and one column per device.
+        DLDeviceSettingNetworkPage {
+            id: networkContent
+        },
+        // Group/Channel tab: the group x channel frequency table, which scrolls
+        // sideways under its header and group enable row.
+        DLDeviceSettingGroupChannelPage {
+            id: groupChannelContent
+        },
+        // TX tab: one column per receiver channel.
+        DLDeviceSettingTxPage {
+            id: txContent
+        }
+    ]
 
     Component.onCompleted: changeTranslator()
+    onCloseIconClicked: onCloing()
+    onTitleDragReleased: fitHostToScreen()
+    onClosePressed: closeButtonTriggered()
+    onApplyPressed: applyTriggered()
+    onTabShown: currentTabChanged()
     Keys.onPressed: keyPressed(event)
     Keys.onReleased: keyRelease(event)
     onVisibleChanged: isChangeModeOrPin = false
@@ -307,23 +354,12 @@ Rectangle {
 
     function openConfirm(parentItem, properties) {
         isDlgMsgShowing = true
-        var box = confirmDialog.createObject(parentItem, properties)
-        openBoxes = openBoxes.concat([box])
-        return box
+        return createBox(confirmDialog, parentItem, properties)
     }
 
     function openMessage(parentItem, properties) {
         isDlgMsgShowing = true
-        var box = messageDialog.createObject(parentItem, properties)
-        openBoxes = openBoxes.concat([box])
-        return box
-    }
-
-    // An answered box is hidden (which gives its modal count back) and destroyed.
-    function closeBox(box) {
-        openBoxes = openBoxes.filter(function (b) { return b !== box })
-        box.visible = false
-        box.destroy()
+        return createBox(messageDialog, parentItem, properties)
     }
 
     // ---- Defaults and choice lists ----
@@ -640,13 +676,11 @@ Rectangle {
     // ---- Texts ----
 
     function changeTranslator() {
-        titleBar.txtHeaderTitle.text = settingQML.windowName_DeviceSetting
+        translateFrame()
         systemTabButton.text = qsTr("System")
         networkTabButton.text = qsTr("Network")
         groupChannelTabButton.text = qsTr("Group/Channel")
         txTabButton.text = qsTr("TX")
-        txtClose.text = settingQML.ttCloseScreen
-        txtApply.text = qsTr("Apply")
 
         sytemContent.changeTranslator()
         networkContent.changeTranslator()
@@ -669,9 +703,9 @@ Rectangle {
         subFPGAVersionS = qsTr(mtFPGAVersionS)
         subModS = qsTr(mtModS)
 
-        txtReset.text = qsTr("Reset")
-        txtImport.text = qsTr("Import")
-        txtExport.text = qsTr("Export")
+        resetBtn.caption = qsTr("Reset")
+        importBtn.caption = qsTr("Import")
+        exportBtn.caption = qsTr("Export")
     }
 
     // ---- Apply ----
@@ -702,13 +736,6 @@ Rectangle {
     }
 
     // ---- Drag of the host window ----
-
-    function moveHostBy(dx, dy) {
-        var newX = windowDeviceSetting.x + dx
-        var newY = windowDeviceSetting.y + dy
-        windowDeviceSetting.x = newX
-        windowDeviceSetting.y = newY
-    }
 
     // After a drop: a window dropped on another screen takes at most its
     // default size, measured on the screen under its own centre, and is kept
@@ -1121,372 +1148,61 @@ Rectangle {
         }
     }
 
-    DLDeviceSettingTitleBar {
-        id: titleBar
-        radius: rootDeviceSetting.radius
-        closeEnabled: !isDlgMsgShowing
-        onCloseClicked: onCloing()
-        onDragReleased: fitHostToScreen()
-    }
-
-    Rectangle {
-        id: recTabbar
-        objectName: "recTabbar"
-        x: 14 * widthScale
-        y: titleBar.y + titleBar.height + 14 * heightScale
-        width: rootDeviceSetting.width - 2 * x
-        height: rootDeviceSetting.height - y - x
-        z: 0
-        color: "transparent"
-        clip: true
-        border.color: "#202A32"
-        border.width: 1 * widthScale
-        enabled: !isLockScreen
-
-        TabBar {
-            id: bar
-            objectName: "bar"
-            x: recTabbar.border.width
-            y: recTabbar.border.width
-            width: recTabbar.width - 2 * recTabbar.border.width
-            height: 30 * heightScale
-            spacing: 0
-            background: Rectangle {
-                color: "transparent"
-            }
-
-            DLDeviceSettingTabButton {
-                id: systemTabButton
-                objectName: "systemTabButton"
-                height: bar.height
-            }
-
-            DLDeviceSettingTabButton {
-                id: networkTabButton
-                objectName: "networkTabButton"
-                height: bar.height
-                enabled: !(settingQML.counNumberOfIDInArray(settingQML.arrayDeviceIDDelete) > 1)
-                fadedWhenDisabled: true
-            }
-
-            DLDeviceSettingTabButton {
-                id: groupChannelTabButton
-                objectName: "groupChannelTabButton"
-                height: bar.height
-            }
-
-            DLDeviceSettingTabButton {
-                id: txTabButton
-                objectName: "txTabButton"
-                height: bar.height
-            }
-        }
-
-        StackLayout {
-            id: stackDeviceSetting
-            objectName: "stackDeviceSetting"
-            currentIndex: bar.currentIndex
-            x: 0
-            y: bar.y + bar.height
-            width: recTabbar.width - 2 * recTabbar.border.width
-            height: recTabbar.height - bar.height - 2 * recTabbar.border.width
-            onCurrentIndexChanged: currentTabChanged()
-
-            // System tab: a label column and one column per receiver channel.
-            DLDeviceSettingSystemPage {
-                id: sytemContent
-            }
-
-            // Network tab: a label column and one column per device.
-            DLDeviceSettingNetworkPage {
-                id: networkContent
-            }
-
-            // Group/Channel tab: the group x channel frequency table, which scrolls
-            // sideways under its header and group enable row.
-            DLDeviceSettingGroupChannelPage {
-                id: groupChannelContent
-            }
-
-            // TX tab: one column per receiver channel.
-            DLDeviceSettingTxPage {
-                id: txContent
-            }
-        }
-    }
-
-    Button {
-        id: closeBtn
-        objectName: "closeBtn"
-
-        property Item nextTabTarget: parent
-
-        function triggered() {
-            closeButtonTriggered()
-        }
-
-        width: 80 * widthScale
-        height: 26 * heightScale
-        z: 1
-        padding: 0
-        anchors.right: parent.right
-        anchors.rightMargin: 6 * marginRight
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 2 * marginRight
-        KeyNavigation.tab: nextTabTarget
-        onActiveFocusChanged: {
-            if (activeFocus)
-                console.debug("DLDeviceSetting: Close focused, Tab leads to " + nextTabTarget)
-        }
-        Keys.onReturnPressed: triggered()
-
-        background: Rectangle {
-            id: bgCloseBtn
-
-            property bool mouseEntered: false
-
-            color: mouseEntered ? "#536066" : "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: closeBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgCloseBtn.mouseEntered = true
-                onExited: bgCloseBtn.mouseEntered = false
-                onClicked: {
-                    if (isDlgMsgShowing)
-                        return
-                    closeBtn.forceActiveFocus()
-                    closeBtn.triggered()
-                }
-            }
-        }
-
-        contentItem: Text {
-            id: txtClose
-            objectName: "txtClose"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
-    }
-
-    Rectangle {
-        id: recApplyBtn
-        objectName: "recApplyBtn"
-
-        property Item backTabTarget: closeBtn
-
-        function changeFrequencyWithGroupCH(needChgFreOfMp) {
-            rootDeviceSetting.changeFrequencyWithGroupCH(needChgFreOfMp)
-        }
-
-        function triggered() {
-            applyTriggered()
-        }
-
-        z: 1
-        color: "transparent"
-        width: 80 * widthScale
-        height: 26 * heightScale
-        x: closeBtn.x - width - 15 * widthScale
-        y: closeBtn.y
-        radius: 3 * widthScale
-        border.width: 1 * widthScale
-        border.color: enabled === false ? "#69737c"
-                                        : (activeFocus ? settingQML.focusedButtonBoderColor : baseTextColor)
-        enabled: bar.currentIndex == 0 ? needApplySystem
-                                       : bar.currentIndex == 1 ? needApplyNetwork
-                                                               : bar.currentIndex == 2 ? needApplyGroupChannel
-                                                                                       : needApplyTx
-        visible: !(groupChannelTabButton.checked == true && isserialmode == settingQML.deviceLarkSeries)
-        KeyNavigation.tab: closeBtn
-        KeyNavigation.backtab: backTabTarget
-        Keys.onReturnPressed: triggered()
-
-        MouseArea {
-            id: maApplyButton
-            objectName: "maApplyButton"
-            anchors.fill: parent
-            enabled: recApplyBtn.enabled
-            hoverEnabled: recApplyBtn.enabled
-            onEntered: recApplyBtn.color = "#536066"
-            onExited: recApplyBtn.color = "transparent"
-            onClicked: recApplyBtn.triggered()
-        }
-
-        Text {
-            id: txtApply
-            objectName: "txtApply"
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.pixelSize: normalFontSize
-            color: recApplyBtn.enabled === false ? "#69737c" : baseTextColor
-        }
-    }
-
-    Button {
+    DLDeviceSettingButton {
         id: resetBtn
         objectName: "resetBtn"
-
-        function triggered() {
-            resetTriggered()
-        }
-
-        width: 80 * widthScale
-        height: 26 * heightScale
-        z: 1
-        padding: 0
+        captionName: "txtReset"
         x: recApplyBtn.x - width - 15 * widthScale
         y: recApplyBtn.y
         visible: groupChannelTabButton.checked == true && isserialmode != settingQML.deviceLarkSeries
         KeyNavigation.tab: recApplyBtn
-        Keys.onReturnPressed: triggered()
-
-        background: Rectangle {
-            id: bgResetBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: resetBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onEntered: bgResetBtn.color = "#536066"
-                onExited: bgResetBtn.color = "transparent"
-                onClicked: {
-                    resetBtn.forceActiveFocus()
-                    resetBtn.triggered()
-                }
-            }
-        }
-
-        contentItem: Text {
-            id: txtReset
-            objectName: "txtReset"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
-        }
+        onActivated: resetTriggered()
     }
 
-    Button {
+    DLDeviceSettingButton {
         id: importBtn
         objectName: "importBtn"
-
-        function triggered() {
-            importBtn.forceActiveFocus()
-            fdlgImport.open()
-        }
-
-        width: 80 * widthScale
-        height: 26 * heightScale
-        z: 1
-        padding: 0
+        captionName: "txtImport"
+        areaName: "maImportBtn"
         anchors.left: parent.left
         anchors.leftMargin: marginLeft * 2
         anchors.bottom: parent.bottom
         anchors.bottomMargin: marginLeft * 2
         visible: groupChannelTabButton.checked == true && isserialmode == settingQML.deviceWrenSeries
+        blocked: isDlgMsgShowing
         KeyNavigation.tab: exportBtn
-        Keys.onReturnPressed: triggered()
-
-        background: Rectangle {
-            id: bgImportBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: importBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
-
-            CustomExportDialog {
-                id: fdlgImport
-                exportType: false
-                folder: lastFolderUrl()
-                onAccepted: importGroupChannelFile(fdlgImport.file)
-                onRejected: console.debug("DLDeviceSetting: import cancelled")
-            }
-
-            MouseArea {
-                objectName: "maImportBtn"
-                anchors.fill: parent
-                hoverEnabled: true
-                enabled: !isDlgMsgShowing
-                onEntered: bgImportBtn.color = "#536066"
-                onExited: bgImportBtn.color = "transparent"
-                onClicked: importBtn.triggered()
-            }
+        onActivated: {
+            importBtn.forceActiveFocus()
+            fdlgImport.open()
         }
 
-        contentItem: Text {
-            id: txtImport
-            objectName: "txtImport"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
+        CustomExportDialog {
+            id: fdlgImport
+            exportType: false
+            folder: lastFolderUrl()
+            onAccepted: importGroupChannelFile(fdlgImport.file)
+            onRejected: console.debug("DLDeviceSetting: import cancelled")
         }
     }
 
-    Button {
+    DLDeviceSettingButton {
         id: exportBtn
         objectName: "exportBtn"
-
-        function triggered() {
-            fdlgExport.open()
-        }
-
-        width: 80 * widthScale
-        height: 26 * heightScale
-        z: 1
-        padding: 0
+        captionName: "txtExport"
+        areaName: "maExportBtn"
         x: importBtn.x + importBtn.width + 10 * widthScale
         y: importBtn.y
         visible: importBtn.visible
+        blocked: isDlgMsgShowing
         KeyNavigation.tab: resetBtn
-        Keys.onReturnPressed: triggered()
+        onActivated: fdlgExport.open()
 
-        background: Rectangle {
-            id: bgExportBtn
-            color: "transparent"
-            radius: 3 * widthScale
-            border.width: 1 * widthScale
-            border.color: exportBtn.activeFocus ? settingQML.focusedButtonBoderColor : "white"
-
-            CustomExportDialog {
-                id: fdlgExport
-                exportType: true
-                folder: lastFolderUrl()
-                onAccepted: exportGroupChannelFile(fdlgExport.file)
-                onRejected: console.debug("DLDeviceSetting: export cancelled")
-            }
-
-            MouseArea {
-                objectName: "maExportBtn"
-                anchors.fill: parent
-                hoverEnabled: true
-                enabled: !isDlgMsgShowing
-                onEntered: bgExportBtn.color = "#536066"
-                onExited: bgExportBtn.color = "transparent"
-                onClicked: {
-                    exportBtn.forceActiveFocus()
-                    exportBtn.triggered()
-                }
-            }
-        }
-
-        contentItem: Text {
-            id: txtExport
-            objectName: "txtExport"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
+        CustomExportDialog {
+            id: fdlgExport
+            exportType: true
+            folder: lastFolderUrl()
+            onAccepted: exportGroupChannelFile(fdlgExport.file)
+            onRejected: console.debug("DLDeviceSetting: export cancelled")
         }
     }
 
@@ -1511,20 +1227,6 @@ Rectangle {
             onClicked: console.debug("DLDeviceSetting: click on the lock shield")
             onDoubleClicked: console.debug("DLDeviceSetting: double click on the lock shield")
         }
-    }
-
-    Component {
-        id: confirmDialog
-
-        DLConfirm {
-            dialogWidth: 400 * widthScale
-        }
-    }
-
-    Component {
-        id: messageDialog
-
-        DLMessage {}
     }
 
     DLMessage {

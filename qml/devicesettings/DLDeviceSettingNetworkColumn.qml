@@ -504,17 +504,12 @@ Rectangle {
             setTabTarget()
     }
 
-    Rectangle {
+    DLDeviceSettingFieldFrame {
         id: recTxtInDeviceIDN
         objectName: "recTxtInDeviceIDN"
         x: 0
         y: recNetworkName.txtDeviceIDN.y
         width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         color: severalDevicesEdited() ? "#606569" : "transparent"
         enabled: !severalDevicesEdited()
 
@@ -742,17 +737,12 @@ Rectangle {
         enabled: modelData.ipMode === 1 && recComboboxModeN.enabled
     }
 
-    Rectangle {
+    DLDeviceSettingFieldFrame {
         id: recTxtInPortNumberN
         objectName: "recTxtInPortNumberN"
         x: 0
         y: recNetworkName.txtPortNumberN.y
         width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         color: "#606569"
 
         CustomGiveFocusOnCompleteTextInput {
@@ -951,17 +941,12 @@ Rectangle {
         enabled: modelData.remoteNotification === true
     }
 
-    Rectangle {
+    DLDeviceSettingFieldFrame {
         id: recTxtInMulticastPortN
         objectName: "recTxtInMulticastPortN"
         x: 0
         y: recNetworkName.txtMulticastPortNumberN.y
         width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.remoteNotification === true
         color: enabled ? "transparent" : "#606569"
 
@@ -1131,17 +1116,12 @@ Rectangle {
         enabled: modelData.ntpEnable === true
     }
 
-    Rectangle {
+    DLDeviceSettingFieldFrame {
         id: recTxtInNTPPortNumberN
         objectName: "recTxtInNTPPortNumberN"
         x: 0
         y: recNetworkName.txtPortNumberNTPSettingN.y
         width: recNetworkContent.controlWidth
-        height: heightItem
-        radius: widthScale * 2
-        clip: true
-        border.width: widthScale * 1
-        border.color: "white"
         enabled: modelData.ntpEnable === true
         color: enabled ? "transparent" : "#606569"
 

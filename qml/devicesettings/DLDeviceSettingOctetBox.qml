@@ -4,7 +4,7 @@ import QtQuick 2.15
 // owns the rules: it gives the box's text through octetText() and checks
 // what the user types through octetCheck(); a flip of `reread` shows the
 // record's address again.
-Rectangle {
+DLDeviceSettingFieldFrame {
     id: octetBox
 
     // The column that owns the row (recNetworkContent).
@@ -21,23 +21,24 @@ Rectangle {
     property alias fieldName: txtOctet.objectName
 
     width: column.controlWidth
-    height: heightItem
-    radius: widthScale * 2
-    clip: true
-    border.width: widthScale * 1
-    border.color: "white"
     color: enabled ? "transparent" : "#606569"
 
     CustomGiveFocusOnCompleteTextInput {
         id: txtOctet
 
-        property string dataStore: octetBox.address
+        // The address as the box last read it: the record's live until the
+        // first re-read, then what each re-read found; every re-read shows
+        // it again, whatever was typed meanwhile.
+        property string readAddress: ""
+        property int readCount: 0
+        property string dataStore: readCount > 0 ? readAddress : octetBox.address
         property var stringData: dataStore.split(".")
         property bool checkChangeInfoNetwork: octetBox.reread
         property string prevValue: "0"
         property Item nextTabTarget: octetBox.nextTabTarget
 
-        text: octetBox.column.octetText(octetBox.kind, octetBox.octet, stringData, dataStore, false)
+        text: readCount >= 0 ? octetBox.column.octetText(octetBox.kind, octetBox.octet, stringData, dataStore,
+                                                         readCount > 0) : ""
         anchors.fill: parent
         anchors.leftMargin: widthScale * 5
         font.pixelSize: normalFontSize
@@ -48,9 +49,8 @@ Rectangle {
         KeyNavigation.tab: nextTabTarget
         onTextChanged: octetBox.column.octetCheck(octetBox.kind, octetBox.octet)
         onCheckChangeInfoNetworkChanged: {
-            dataStore = octetBox.address
-            stringData = dataStore.split(".")
-            text = octetBox.column.octetText(octetBox.kind, octetBox.octet, stringData, dataStore, true)
+            readAddress = octetBox.address
+            readCount = readCount + 1
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 
 // The backup frequency rows of one receiver channel column of the System
 // page (Wren series): the on/off switch, the frequency field and the group
@@ -15,6 +14,14 @@ Item {
     readonly property Item frequencyField: txtInFrequencyBackupS
     readonly property Item groupButton: btnGroupBackupS
     readonly property Item channelButton: btnChannelBackupS
+
+    // The parts of the selectors.
+    readonly property Item txtGroupBackupSChoosen: btnGroupBackupS.face
+    readonly property Item lvGroupBackupSPopup: btnGroupBackupS.list
+    readonly property QtObject menuGroupBackupSPopup: btnGroupBackupS.menu
+    readonly property Item txtChannelBackupSChoosen: btnChannelBackupS.face
+    readonly property Item lvChannelBackupSPopup: btnChannelBackupS.list
+    readonly property QtObject menuChannelBackupSPopup: btnChannelBackupS.menu
 
     anchors.fill: parent
 
@@ -63,8 +70,8 @@ Item {
             newGroupBK = txtGroupBackupSChoosen.text.trim()
             newChannelBK = txtChannelBackupSChoosen.text.trim()
             if (field.text.trim() !== field.prevTextStart.trim()) {
-                txtGroupBackupSChoosen.text = settingQML.defaultBlankSymbol
-                txtChannelBackupSChoosen.text = settingQML.defaultBlankSymbol
+                btnGroupBackupS.show(settingQML.defaultBlankSymbol)
+                btnChannelBackupS.show(settingQML.defaultBlankSymbol)
                 btnChannelBackupS.enabled = false
                 newGroupBK = settingQML.strBlank
                 newChannelBK = settingQML.strBlank
@@ -103,12 +110,12 @@ Item {
         lvChannelBackupSPopup.model = [settingQML.defaultBlankSymbol]
         btnChannelBackupS.enabled = false
         lvChannelBackupSPopup.currentIndex = 0
-        txtChannelBackupSChoosen.text = settingQML.defaultBlankSymbol
+        btnChannelBackupS.show(settingQML.defaultBlankSymbol)
     }
 
     function chooseBackupGroup(position, entry) {
         lvGroupBackupSPopup.currentIndex = position
-        txtGroupBackupSChoosen.text = entry
+        btnGroupBackupS.show(entry)
         menuGroupBackupSPopup.close()
         if (position === 0) {
             clearBackupChannel()
@@ -118,7 +125,7 @@ Item {
             btnChannelBackupS.enabled = true
             lvChannelBackupSPopup.currentIndex = 0
             newChannelBK = settingQML.strBlank
-            txtChannelBackupSChoosen.text = settingQML.defaultBlankSymbol
+            btnChannelBackupS.show(settingQML.defaultBlankSymbol)
         }
         needApplySystem = true
     }
@@ -138,7 +145,7 @@ Item {
         if (!entries || position < 0 || position >= entries.length)
             return
         var entry = entries[position]
-        txtGroupBackupSChoosen.text = entry
+        btnGroupBackupS.show(entry)
         if (position === 0) {
             clearBackupChannel()
         } else {
@@ -148,7 +155,7 @@ Item {
             btnChannelBackupS.enabled = true
             lvChannelBackupSPopup.currentIndex = 0
             newChannelBK = String(appController.getMinChannelOfGroup(g))
-            txtChannelBackupSChoosen.text = newChannelBK
+            btnChannelBackupS.show(newChannelBK)
             newFreqValBK = backupFrequencyOf(appController.getValueFrequencyOfGroupChannel(g, Number(newChannelBK) - 1))
             txtInFrequencyBackupS.text = settingQML.formatStrFrequency(newFreqValBK)
         }
@@ -184,7 +191,7 @@ Item {
         var entries = lvChannelBackupSPopup.model
         if (!entries || position < 0 || position >= entries.length)
             return
-        txtChannelBackupSChoosen.text = entries[position]
+        btnChannelBackupS.show(entries[position])
         takeBackupChannel(entries[position])
     }
 
@@ -198,15 +205,15 @@ Item {
 
     function chooseBackupChannel(position, entry) {
         lvChannelBackupSPopup.currentIndex = position
-        txtChannelBackupSChoosen.text = entry
+        btnChannelBackupS.show(entry)
         menuChannelBackupSPopup.close()
         takeBackupChannel(entry)
     }
 
 
     function refreshGroupChannelTexts() {
-        txtGroupBackupSChoosen.text = channelFace(channelRecord.groupBackup)
-        txtChannelBackupSChoosen.text = channelFace(channelRecord.channelBackup)
+        btnGroupBackupS.show(channelFace(channelRecord.groupBackup))
+        btnChannelBackupS.show(channelFace(channelRecord.channelBackup))
     }
 
     // The backup rows as the column's reset leaves them: off, on the lowest
@@ -222,8 +229,8 @@ Item {
             newFreqValBK = Number(lowest)
             channelRecord.frequencyBackup = Number(lowest)
             txtInFrequencyBackupS.text = lowest
-            txtGroupBackupSChoosen.text = settingQML.defaultBlankSymbol
-            txtChannelBackupSChoosen.text = settingQML.defaultBlankSymbol
+            btnGroupBackupS.show(settingQML.defaultBlankSymbol)
+            btnChannelBackupS.show(settingQML.defaultBlankSymbol)
     }
 
     Rectangle {
@@ -236,104 +243,31 @@ Item {
         visible: isserialmode === settingQML.deviceWrenSeries
 
         Column {
-            RadioButton {
+            DLDeviceSettingRadio {
                 id: rbBKFrequencyON
                 objectName: "rbBKFrequencyON"
-
-                property Item nextTabTarget: parent
-
-                height: heightItem
                 text: subONS
-                font.pixelSize: normalFontSize
                 checked: modelData.backupFrequency === true
-                KeyNavigation.tab: nextTabTarget
                 onClicked: backupSection.switchBackupOn()
-                indicator: Rectangle {
-                    implicitWidth: 18 * heightScale
-                    implicitHeight: 18 * heightScale
-                    x: rbBKFrequencyON.leftPadding
-                    y: rbBKFrequencyON.height / 2 - height / 2
-                    radius: height / 2
-                    border.width: 2 * widthScale
-                    border.color: "#ffffff"
-                    color: rbBKFrequencyON.activeFocus ? settingQML.focusedButtonBoderColor : "transparent"
-
-                    Rectangle {
-                        width: parent.height * 2 / 5
-                        height: width
-                        radius: width / 2
-                        anchors.centerIn: parent
-                        color: "#ffffff"
-                        visible: rbBKFrequencyON.checked
-                    }
-                }
-                contentItem: Text {
-                    text: rbBKFrequencyON.text
-                    font: rbBKFrequencyON.font
-                    color: baseTextColor
-                    opacity: rbBKFrequencyON.enabled ? 1.0 : 0.3
-                    leftPadding: rbBKFrequencyON.indicator.width + rbBKFrequencyON.spacing
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
 
-            RadioButton {
+            DLDeviceSettingRadio {
                 id: rbBKFrequencyOFF
                 objectName: "rbBKFrequencyOFF"
-
-                property Item nextTabTarget: parent
-
-                height: heightItem
+                lower: true
                 text: subOFFS
-                font.pixelSize: normalFontSize
                 checked: !rbBKFrequencyON.checked
-                KeyNavigation.tab: nextTabTarget
                 onClicked: backupSection.switchBackupOff()
-                indicator: Rectangle {
-                    implicitWidth: 18 * heightScale
-                    implicitHeight: 18 * heightScale
-                    x: rbBKFrequencyOFF.leftPadding
-                    y: rbBKFrequencyOFF.height / 2 - height / 2 + 5 * heightScale
-                    radius: height / 2
-                    border.width: 2 * widthScale
-                    border.color: "#ffffff"
-                    color: rbBKFrequencyOFF.activeFocus ? settingQML.focusedButtonBoderColor : "transparent"
-
-                    Rectangle {
-                        width: parent.height * 2 / 5
-                        height: width
-                        radius: width / 2
-                        anchors.centerIn: parent
-                        color: "#ffffff"
-                        visible: rbBKFrequencyOFF.checked
-                    }
-                }
-                contentItem: Text {
-                    text: rbBKFrequencyOFF.text
-                    font: rbBKFrequencyOFF.font
-                    color: baseTextColor
-                    opacity: rbBKFrequencyOFF.enabled ? 1.0 : 0.3
-                    leftPadding: rbBKFrequencyOFF.indicator.width + rbBKFrequencyOFF.spacing
-                    topPadding: 10 * widthScale
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
         }
     }
 
-    Rectangle {
+    DLDeviceSettingFieldFrame {
         id: recTxtInFrequencyBackupS
         objectName: "recTxtInFrequencyBackupS"
-        clip: true
-        border.color: "white"
-        border.width: widthScale * 1
-        radius: widthScale * 2
         x: rxContentItem.marginControl
         y: txtBackupFrequencyS.y
         width: widthScale * 150
-        height: heightItem
         color: rbBKFrequencyON.checked ? "transparent" : "#606569"
         enabled: isserialmode === settingQML.deviceWrenSeries && rbBKFrequencyON.checked
 
@@ -342,7 +276,7 @@ Item {
             objectName: "txtInFrequencyBackupS"
 
             property string prevTextStart: ""
-            property Item nextTabTarget: parent
+            property Item nextTabTarget: null
 
             anchors.fill: parent
             anchors.leftMargin: widthScale * 5
@@ -354,7 +288,7 @@ Item {
             text: rxContentItem.freqValBK === settingQML.frequencyBlank
                   ? settingQML.defaultBlankSymbol
                   : settingQML.formatStrFrequency(rxContentItem.freqValBK)
-            KeyNavigation.tab: nextTabTarget
+            KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
             onActiveFocusChanged: {
                 if (activeFocus) {
                     prevTextStart = text
@@ -386,140 +320,27 @@ Item {
         height: heightItem
     }
 
-    Rectangle {
+    DLDeviceSettingPicker {
         id: btnGroupBackupS
         objectName: "btnGroupBackupS"
-
-        property Item nextTabTarget: rxContentItem
-        property bool needToHideFocus: false
-
-        function triggered() {
-            needToHideFocus = false
-            menuGroupBackupSPopup.open()
-        }
-
-        function processNewIndex() {
-            backupSection.processNewBackupGroupIndex()
-        }
-
+        faceName: "txtGroupBackupSChoosen"
+        menuName: "menuGroupBackupSPopup"
+        listName: "lvGroupBackupSPopup"
         x: txtgroupBackupS.x + txtgroupBackupS.width + widthScale * 5
         y: txtgroupBackupS.y
-        width: widthScale * 40
-        height: heightItem
+        tabFallback: rxContentItem
         // The backup switch is offered on the Wren series only.
         enabled: rbBKFrequencyON.checked && isserialmode === settingQML.deviceWrenSeries
         color: rbBKFrequencyON.checked ? "transparent" : "#606569"
-        radius: widthScale * 2
-        border.width: widthScale * 1
-        border.color: (activeFocus && !needToHideFocus) || menuGroupBackupSPopup.activeFocus
-                      ? settingQML.focusedButtonBoderColor : baseTextColor
-        KeyNavigation.tab: nextTabTarget
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Return) {
-                needToHideFocus = true
-                event.accepted = true
-            } else if (event.key === Qt.Key_Space) {
-                triggered()
-                needToHideFocus = false
-                event.accepted = true
-            } else if (event.key === Qt.Key_Up) {
-                backupSection.stepBackupGroup(-1)
-                event.accepted = true
-            } else if (event.key === Qt.Key_Down) {
-                backupSection.stepBackupGroup(1)
-                event.accepted = true
-            }
-        }
-        onActiveFocusChanged: {
-            if (activeFocus)
-                backupSection.reloadBackupGroupList()
-            else
-                needToHideFocus = false
-        }
+        spaceOpens: true
+        scrollbarBack: "#606569"
+        boundFace: rxContentItem.channelFace(rxContentItem.groupBK)
+        onCheckChangeInfoSystemChanged: show(rxContentItem.channelFace(rxContentItem.newGroupBK))
+        onStepped: backupSection.stepBackupGroup(delta)
+        onPicked: backupSection.chooseBackupGroup(position, entry)
+        onListWanted: backupSection.reloadBackupGroupList()
 
-        Text {
-            id: txtGroupBackupSChoosen
-            objectName: "txtGroupBackupSChoosen"
-
-            property bool checkChangeInfoSystem: isChangeInfoSystem
-
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: 12 * heightScale
-            text: rxContentItem.channelFace(rxContentItem.groupBK)
-            onCheckChangeInfoSystemChanged: text = rxContentItem.channelFace(rxContentItem.newGroupBK)
-        }
-
-        DLDeviceSettingOpenMark {}
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: menuGroupBackupSPopup.open()
-        }
-
-        Menu {
-            id: menuGroupBackupSPopup
-            objectName: "menuGroupBackupSPopup"
-            x: 0
-            y: btnGroupBackupS.height
-            padding: 0
-            focus: true
-            background: Item {}
-            onVisibleChanged: backupSection.reloadBackupGroupList()
-
-            contentItem: Rectangle {
-                id: recGroupBackupSPopup
-                implicitWidth: lvGroupBackupSPopup.width
-                implicitHeight: lvGroupBackupSPopup.height + 6
-                clip: true
-                color: "#ffffff"
-                radius: 3 * widthScale
-
-                ListView {
-                    id: lvGroupBackupSPopup
-                    objectName: "lvGroupBackupSPopup"
-
-                    // The entry last chosen or stepped to.
-                    property int currentIndex: -1
-
-                    y: 3 * heightScale
-                    width: btnGroupBackupS.width
-                    height: 5 * btnGroupBackupS.height
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    model: []
-                    delegate: Rectangle {
-                        width: btnGroupBackupS.width
-                        height: btnGroupBackupS.height
-                        color: maGroupBackupSItem.containsMouse ? "#7da7b2" : "#ffffff"
-
-                        Text {
-                            id: txtGroupBackupSItem
-                            anchors.centerIn: parent
-                            text: modelData
-                            color: "#212c33"
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            id: maGroupBackupSItem
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: backupSection.chooseBackupGroup(index, modelData)
-                        }
-                    }
-                }
-
-                CustomScrollbar {
-                    id: scGroupBackupS
-                    flickable: lvGroupBackupSPopup
-                    handleSize: 5 * widthScale
-                    colorBackScrollBar: "#606569"
-                }
-            }
-        }
+        property bool checkChangeInfoSystem: isChangeInfoSystem
     }
 
     KitLabel {
@@ -531,137 +352,26 @@ Item {
         height: heightItem
     }
 
-    Rectangle {
+    DLDeviceSettingPicker {
         id: btnChannelBackupS
         objectName: "btnChannelBackupS"
-
-        property Item nextTabTarget: rxContentItem
-        property bool needToHideFocus: false
-
-        function processNewIndex() {
-            backupSection.processNewBackupChannelIndex()
-        }
-
+        faceName: "txtChannelBackupSChoosen"
+        menuName: "menuChannelBackupSPopup"
+        listName: "lvChannelBackupSPopup"
         x: txtChannelBackupS.x + txtChannelBackupS.width + 5 * widthScale
         y: txtChannelBackupS.y
-        width: 40 * widthScale
-        height: heightItem
+        tabFallback: rxContentItem
         enabled: rbBKFrequencyON.checked && isserialmode === settingQML.deviceWrenSeries
                  && (lvGroupBackupSPopup.currentIndex > 0
                      || txtGroupBackupSChoosen.text !== settingQML.defaultBlankSymbol
                      || (rxContentItem.channelBK !== "" && Number(rxContentItem.channelBK) >= 0))
-        color: enabled ? "transparent" : "#606569"
-        radius: 2 * widthScale
-        border.width: widthScale * 1
-        border.color: (activeFocus && !needToHideFocus) || menuChannelBackupSPopup.activeFocus
-                      ? settingQML.focusedButtonBoderColor : baseTextColor
-        KeyNavigation.tab: nextTabTarget
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Return) {
-                needToHideFocus = true
-                event.accepted = true
-            } else if (event.key === Qt.Key_Up) {
-                backupSection.stepBackupChannel(-1)
-                event.accepted = true
-            } else if (event.key === Qt.Key_Down) {
-                backupSection.stepBackupChannel(1)
-                event.accepted = true
-            }
-        }
-        onActiveFocusChanged: {
-            if (activeFocus)
-                backupSection.reloadBackupChannelList()
-            else
-                needToHideFocus = false
-        }
+        entriesBlank: !btnGroupBackupS.enabled
+        boundFace: rxContentItem.channelFace(rxContentItem.channelBK)
+        onCheckChangeInfoSystemChanged: show(rxContentItem.channelFace(rxContentItem.channelBK))
+        onStepped: backupSection.stepBackupChannel(delta)
+        onPicked: backupSection.chooseBackupChannel(position, entry)
+        onListWanted: backupSection.reloadBackupChannelList()
 
-        Text {
-            id: txtChannelBackupSChoosen
-            objectName: "txtChannelBackupSChoosen"
-
-            property bool checkChangeInfoSystem: isChangeInfoSystem
-
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: 12 * heightScale
-            text: rxContentItem.channelFace(rxContentItem.channelBK)
-            onCheckChangeInfoSystemChanged: text = rxContentItem.channelFace(rxContentItem.channelBK)
-        }
-
-        DLDeviceSettingOpenMark {}
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: menuChannelBackupSPopup.open()
-        }
-
-        Menu {
-            id: menuChannelBackupSPopup
-            objectName: "menuChannelBackupSPopup"
-            x: 0
-            y: btnChannelBackupS.height
-            padding: 0
-            focus: true
-            background: Item {}
-            onVisibleChanged: backupSection.reloadBackupChannelList()
-
-            contentItem: Rectangle {
-                id: recChannelBackupSPopup
-                implicitWidth: lvChannelBackupSPopup.width
-                implicitHeight: lvChannelBackupSPopup.height + 6
-                clip: true
-                color: "transparent"
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#ffffff"
-                    radius: 3 * widthScale
-                }
-
-                ListView {
-                    id: lvChannelBackupSPopup
-                    objectName: "lvChannelBackupSPopup"
-
-                    // The entry the Up and Down keys start from.
-                    property int currentIndex: -1
-
-                    y: 3 * heightScale
-                    width: 40 * widthScale
-                    height: 5 * btnChannelBackupS.height
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    model: []
-                    delegate: Rectangle {
-                        width: btnChannelBackupS.width
-                        height: btnChannelBackupS.height
-                        color: maChannelBackupSItem.containsMouse ? "#7da7b2" : "#ffffff"
-
-                        Text {
-                            id: txtChannelBackupSItem
-                            anchors.centerIn: parent
-                            text: btnGroupBackupS.enabled ? modelData : settingQML.defaultBlankSymbol
-                            color: "#212c33"
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            id: maChannelBackupSItem
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: backupSection.chooseBackupChannel(index, txtChannelBackupSItem.text)
-                        }
-                    }
-                }
-
-                CustomScrollbar {
-                    id: scChannelBackupS
-                    flickable: lvChannelBackupSPopup
-                    handleSize: 5 * widthScale
-                }
-            }
-        }
+        property bool checkChangeInfoSystem: isChangeInfoSystem
     }
-
 }

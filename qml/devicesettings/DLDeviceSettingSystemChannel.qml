@@ -47,7 +47,7 @@ Rectangle {
     property Item txtInReceiverLevelProperty: txtInReceiverLevel
     property Item rbAutoThresholdProperty: rbAutoThreshold
     property Item rbManualThresholdProperty: rbManualThreshold
-    property Item cbbAutoThresholdSProperty: cbbAutoThresholdS
+    property Item cbbAutoThresholdSProperty: recComboboxAutoThresholdS.combo
     property Item txtInManualThresholdSProperty: txtInManualThresholdS
     property Item rbBKFrequencyONProperty: backupSection.switchOn
     property Item rbBKFrequencyOFFProperty: backupSection.switchOff
@@ -65,6 +65,14 @@ Rectangle {
     property Item txtInUserPinProperty: txtInUserPin
     property Item cbbAES256Property: recComboboxAES256.combo
     property Item resetButtonProperty: rxResetBtn
+
+    // The parts of the group and channel selectors.
+    readonly property Item txtGroupSChoosen: btnGroupS.face
+    readonly property Item lvGroupSPopup: btnGroupS.list
+    readonly property QtObject menuGroupSPopup: btnGroupS.menu
+    readonly property Item txtChannelSChoosen: btnChannelS.face
+    readonly property Item lvChannelSPopup: btnChannelS.list
+    readonly property QtObject menuChannelSPopup: btnChannelS.menu
 
     // ---- Group and channel texts ----
 
@@ -152,8 +160,8 @@ Rectangle {
             channelRecord.group = g
         channelRecord.channel = txtChannelSChoosen.text.trim()
         if (Number(field.text.trim()) !== Number(field.prevTextStart)) {
-            txtGroupSChoosen.text = settingQML.defaultBlankSymbol
-            txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+            btnGroupS.show(settingQML.defaultBlankSymbol)
+            btnChannelS.show(settingQML.defaultBlankSymbol)
             btnChannelS.enabled = false
             channelRecord.group = settingQML.strBlank
             channelRecord.channel = settingQML.strBlank
@@ -182,12 +190,12 @@ Rectangle {
         lvChannelSPopup.model = [settingQML.defaultBlankSymbol]
         btnChannelS.enabled = false
         lvChannelSPopup.currentIndex = 0
-        txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+        btnChannelS.show(settingQML.defaultBlankSymbol)
     }
 
     function chooseGroup(position, entry) {
         lvGroupSPopup.currentIndex = position
-        txtGroupSChoosen.text = entry
+        btnGroupS.show(entry)
         if (position === 0) {
             clearChannelForBlankGroup()
         } else {
@@ -196,7 +204,7 @@ Rectangle {
             btnChannelS.enabled = true
             newChannel = settingQML.strBlank
             lvChannelSPopup.currentIndex = 0
-            txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+            btnChannelS.show(settingQML.defaultBlankSymbol)
         }
         needApplySystem = true
         menuGroupSPopup.close()
@@ -218,7 +226,7 @@ Rectangle {
         if (position < 0 || position >= entries.length)
             return
         var entry = entries[position]
-        txtGroupSChoosen.text = entry
+        btnGroupS.show(entry)
         if (position === 0) {
             clearChannelForBlankGroup()
         } else {
@@ -228,7 +236,7 @@ Rectangle {
             btnChannelS.enabled = true
             lvChannelSPopup.currentIndex = 0
             newChannel = String(appController.getMinChannelOfGroup(g))
-            txtChannelSChoosen.text = newChannel
+            btnChannelS.show(newChannel)
             newFreqVal = appController.getValueFrequencyOfGroupChannel(g, Number(newChannel) - 1)
             txtInFrequencyS.text = settingQML.formatStrFrequency(newFreqVal)
             processNewChannelIndex()
@@ -279,7 +287,7 @@ Rectangle {
         var entries = lvChannelSPopup.model
         if (!entries || position < 0 || position >= entries.length)
             return
-        txtChannelSChoosen.text = entries[position]
+        btnChannelS.show(entries[position])
         takeChannel(entries[position])
     }
 
@@ -292,7 +300,7 @@ Rectangle {
     }
 
     function chooseChannel(entry) {
-        txtChannelSChoosen.text = entry
+        btnChannelS.show(entry)
         takeChannel(entry)
         menuChannelSPopup.close()
     }
@@ -533,8 +541,8 @@ Rectangle {
         channelRecord.channel = settingQML.strBlank
         newFreqVal = Number(lowest)
         txtInFrequencyS.text = lowest
-        txtGroupSChoosen.text = settingQML.defaultBlankSymbol
-        txtChannelSChoosen.text = settingQML.defaultBlankSymbol
+        btnGroupS.show(settingQML.defaultBlankSymbol)
+        btnChannelS.show(settingQML.defaultBlankSymbol)
         channelRecord.channelName = ""
         txtInChannelNameS.text = ""
         channelRecord.receiverLevel = 0
@@ -564,8 +572,8 @@ Rectangle {
     // ---- Refresh after a group/channel index change ----
 
     function refreshGroupChannelTexts() {
-        txtGroupSChoosen.text = groupFace(channelRecord.group)
-        txtChannelSChoosen.text = channelFace(channelRecord.channel)
+        btnGroupS.show(groupFace(channelRecord.group))
+        btnChannelS.show(channelFace(channelRecord.channel))
         backupSection.refreshGroupChannelTexts()
     }
 
@@ -613,25 +621,19 @@ Rectangle {
 
     // ---- Frequency ----
 
-    Rectangle {
+    DLDeviceSettingFieldFrame {
         id: recTxtInFrequencyS
         objectName: "recTxtInFrequencyS"
-        color: "transparent"
-        clip: true
-        border.color: "white"
-        border.width: widthScale * 1
-        radius: widthScale * 2
         x: rxContentItem.marginControl
         y: txtFrequencyS.y
         width: widthScale * 150
-        height: heightItem
 
         CustomGiveFocusOnCompleteTextInput {
             id: txtInFrequencyS
             objectName: "txtInFrequencyS"
 
             property string prevTextStart: ""
-            property Item nextTabTarget: parent
+            property Item nextTabTarget: null
 
             anchors.fill: parent
             anchors.leftMargin: widthScale * 5
@@ -643,7 +645,7 @@ Rectangle {
             text: modelData.frequency === settingQML.frequencyBlank
                   ? settingQML.defaultBlankSymbol
                   : settingQML.formatStrFrequency(modelData.frequency)
-            KeyNavigation.tab: nextTabTarget
+            KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
             onActiveFocusChanged: {
                 if (activeFocus) {
                     text = text.replace(settingQML.defaultBlankSymbol, "")
@@ -677,138 +679,26 @@ Rectangle {
         height: heightItem
     }
 
-    Rectangle {
+    DLDeviceSettingPicker {
         id: btnGroupS
         objectName: "btnGroupS"
-
-        property Item nextTabTarget: rxContentItem
-        property bool needToHideFocus: false
-
-        function triggered() {
-            needToHideFocus = false
-            menuGroupSPopup.open()
-        }
-
-        function processNewIndex() {
-            rxContentItem.processNewGroupIndex()
-        }
-
+        faceName: "txtGroupSChoosen"
+        menuName: "menuGroupSPopup"
+        listName: "lvGroupSPopup"
+        entryName: "txtGroupSItem"
         x: txtgroupS.x + txtgroupS.width + widthScale * 5
         y: txtgroupS.y
-        width: widthScale * 40
-        height: heightItem
-        color: "transparent"
-        radius: widthScale * 2
-        border.width: widthScale * 1
-        border.color: (activeFocus && !needToHideFocus) || menuGroupSPopup.activeFocus
-                      ? settingQML.focusedButtonBoderColor : baseTextColor
-        KeyNavigation.tab: nextTabTarget
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Return) {
-                needToHideFocus = true
-                event.accepted = true
-            } else if (event.key === Qt.Key_Space) {
-                triggered()
-                needToHideFocus = false
-                event.accepted = true
-            } else if (event.key === Qt.Key_Up) {
-                rxContentItem.stepGroup(-1)
-                event.accepted = true
-            } else if (event.key === Qt.Key_Down) {
-                rxContentItem.stepGroup(1)
-                event.accepted = true
-            }
-        }
-        onActiveFocusChanged: {
-            if (activeFocus) {
-                rxContentItem.reloadGroupList()
-                // Stepping starts from the group the face shows.
-                if (lvGroupSPopup.currentIndex < 0)
-                    lvGroupSPopup.currentIndex = Math.max(0, lvGroupSPopup.model.indexOf(txtGroupSChoosen.text))
-            } else {
-                needToHideFocus = false
-            }
-        }
-
-        Text {
-            id: txtGroupSChoosen
-            objectName: "txtGroupSChoosen"
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: 12 * heightScale
-            text: rxContentItem.groupFace(rxContentItem.group)
-        }
-
-        DLDeviceSettingOpenMark {}
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: btnGroupS.triggered()
-        }
-
-        Menu {
-            id: menuGroupSPopup
-            objectName: "menuGroupSPopup"
-            x: 0
-            y: btnGroupS.height
-            padding: 0
-            focus: true
-            background: Item {}
-            onVisibleChanged: rxContentItem.reloadGroupList()
-
-            contentItem: Rectangle {
-                id: recGroupSPopup
-                implicitWidth: lvGroupSPopup.width
-                implicitHeight: lvGroupSPopup.height + 6
-                clip: true
-                color: "#ffffff"
-                radius: 3 * widthScale
-
-                ListView {
-                    id: lvGroupSPopup
-                    objectName: "lvGroupSPopup"
-
-                    // The entry last chosen or stepped to.
-                    property int currentIndex: -1
-
-                    y: 3 * heightScale
-                    width: btnGroupS.width
-                    height: 5 * btnGroupS.height
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    model: []
-                    delegate: Rectangle {
-                        width: btnGroupS.width
-                        height: btnGroupS.height
-                        color: maGroupSItem.containsMouse ? "#7da7b2" : "#ffffff"
-
-                        Text {
-                            id: txtGroupSItem
-                            objectName: "txtGroupSItem"
-                            anchors.centerIn: parent
-                            text: modelData
-                            color: "#212c33"
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            id: maGroupSItem
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: rxContentItem.chooseGroup(index, modelData)
-                        }
-                    }
-                }
-
-                CustomScrollbar {
-                    id: scGroupS
-                    flickable: lvGroupSPopup
-                    handleSize: 5 * widthScale
-                    colorBackScrollBar: "#606569"
-                }
-            }
+        tabFallback: rxContentItem
+        spaceOpens: true
+        scrollbarBack: "#606569"
+        boundFace: rxContentItem.groupFace(rxContentItem.group)
+        onStepped: rxContentItem.stepGroup(delta)
+        onPicked: rxContentItem.chooseGroup(position, entry)
+        onListWanted: {
+            rxContentItem.reloadGroupList()
+            // Stepping starts from the group the face shows.
+            if (byFocus && lvGroupSPopup.currentIndex < 0)
+                lvGroupSPopup.currentIndex = Math.max(0, lvGroupSPopup.model.indexOf(txtGroupSChoosen.text))
         }
     }
 
@@ -823,168 +713,49 @@ Rectangle {
         height: heightItem
     }
 
-    Rectangle {
+    DLDeviceSettingPicker {
         id: btnChannelS
         objectName: "btnChannelS"
+        faceName: "txtChannelSChoosen"
+        menuName: "menuChannelSPopup"
+        listName: "lvChannelSPopup"
+        entryName: "txtChannelSItem"
 
-        property Item nextTabTarget: rxContentItem
-        property bool needToHideFocus: false
-
-        function processNewIndex() {
-            rxContentItem.processNewChannelIndex()
-        }
+        property bool checkChangeInfoSystem: isChangeInfoSystem
 
         x: txtChannelS.x + txtChannelS.width + 5 * widthScale
         y: txtChannelS.y
-        width: 40 * widthScale
-        height: heightItem
-        enabled: lvGroupSPopup.currentIndex > 0
-                 || txtGroupSChoosen.text !== settingQML.defaultBlankSymbol
-        color: enabled ? "transparent" : "#606569"
-        radius: 2 * widthScale
-        border.width: widthScale * 1
-        border.color: (activeFocus && !needToHideFocus) || menuChannelSPopup.activeFocus
-                      ? settingQML.focusedButtonBoderColor : baseTextColor
-        KeyNavigation.tab: nextTabTarget
-        Keys.onPressed: {
-            if (event.key === Qt.Key_Return) {
-                needToHideFocus = true
-                event.accepted = true
-            } else if (event.key === Qt.Key_Up) {
-                rxContentItem.stepChannel(-1)
-                event.accepted = true
-            } else if (event.key === Qt.Key_Down) {
-                rxContentItem.stepChannel(1)
-                event.accepted = true
-            }
+        tabFallback: rxContentItem
+        enabled: lvGroupSPopup.currentIndex > 0 || txtGroupSChoosen.text !== settingQML.defaultBlankSymbol
+        entriesBlank: !enabled
+        boundFace: rxContentItem.channelFace(rxContentItem.channel)
+        onCheckChangeInfoSystemChanged: {
+            var pending = rxContentItem.newChannel
+            show((pending === "" || pending === settingQML.defaultBlankSymbol
+                  || pending === settingQML.strInitGroupChannelOfDevice
+                  || rxContentItem.channel === settingQML.strBlank)
+                 ? settingQML.defaultBlankSymbol : pending)
         }
-        onActiveFocusChanged: {
-            if (activeFocus)
-                rxContentItem.reloadChannelList()
-            else
-                needToHideFocus = false
-        }
-
-        Text {
-            id: txtChannelSChoosen
-            objectName: "txtChannelSChoosen"
-
-            property bool checkChangeInfoSystem: isChangeInfoSystem
-
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: 12 * heightScale
-            text: rxContentItem.channelFace(rxContentItem.channel)
-            onCheckChangeInfoSystemChanged: {
-                var pending = rxContentItem.newChannel
-                text = (pending === "" || pending === settingQML.defaultBlankSymbol
-                        || pending === settingQML.strInitGroupChannelOfDevice
-                        || rxContentItem.channel === settingQML.strBlank)
-                        ? settingQML.defaultBlankSymbol : pending
-            }
-        }
-
-        DLDeviceSettingOpenMark {}
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                btnChannelS.needToHideFocus = false
-                menuChannelSPopup.open()
-            }
-        }
-
-        Menu {
-            id: menuChannelSPopup
-            objectName: "menuChannelSPopup"
-            x: 0
-            y: btnChannelS.height
-            padding: 0
-            focus: true
-            background: Item {}
-            onVisibleChanged: rxContentItem.reloadChannelList()
-
-            contentItem: Rectangle {
-                id: recChannelSPopup
-                implicitWidth: lvChannelSPopup.width
-                implicitHeight: lvChannelSPopup.height + 6
-                clip: true
-                color: "transparent"
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#ffffff"
-                    radius: 3 * widthScale
-                }
-
-                ListView {
-                    id: lvChannelSPopup
-                    objectName: "lvChannelSPopup"
-
-                    // The entry the Up and Down keys start from.
-                    property int currentIndex: -1
-
-                    y: 3 * heightScale
-                    width: 40 * widthScale
-                    height: 5 * btnChannelS.height
-                    boundsBehavior: Flickable.StopAtBounds
-                    clip: true
-                    model: []
-                    delegate: Rectangle {
-                        width: btnChannelS.width
-                        height: btnChannelS.height
-                        color: maChannelSItem.containsMouse ? "#7da7b2" : "#ffffff"
-
-                        Text {
-                            id: txtChannelSItem
-                            objectName: "txtChannelSItem"
-                            anchors.centerIn: parent
-                            text: btnChannelS.enabled ? modelData : settingQML.defaultBlankSymbol
-                            color: "#212c33"
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            id: maChannelSItem
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: rxContentItem.chooseChannel(txtChannelSItem.text)
-                        }
-                    }
-                }
-
-                CustomScrollbar {
-                    id: scChannelS
-                    flickable: lvChannelSPopup
-                    handleSize: 5 * widthScale
-                }
-            }
-        }
+        onStepped: rxContentItem.stepChannel(delta)
+        onPicked: rxContentItem.chooseChannel(entry)
+        onListWanted: rxContentItem.reloadChannelList()
     }
 
     // ---- Channel name ----
 
-    Rectangle {
+    DLDeviceSettingFieldFrame {
         id: recTxtInChannelNameS
         objectName: "recTxtInChannelNameS"
-        color: "transparent"
-        border.color: "white"
-        border.width: widthScale * 1
-        radius: widthScale * 2
-        clip: true
         x: rxContentItem.marginControl
         y: txtChannelNameS.y
         width: widthScale * 150
-        height: heightItem
 
         CustomGiveFocusOnCompleteTextInput {
             id: txtInChannelNameS
             objectName: "txtInChannelNameS"
 
             property bool checkChangeInfoSystem: isChangeInfoSystem
-            property Item nextTabTarget: parent
+            property Item nextTabTarget: null
 
             signal keyPressed(var event)
 
@@ -995,7 +766,7 @@ Rectangle {
             font.pixelSize: normalFontSize
             maximumLength: 8
             validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){8}$/ }
-            KeyNavigation.tab: nextTabTarget
+            KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
             Keys.onPressed: {
                 keyPressed(event)
                 event.accepted = false
@@ -1038,100 +809,27 @@ Rectangle {
         enabled: levelActive
         color: levelActive ? "transparent" : "#606569"
 
-        Rectangle {
+        DLDeviceSettingStepButton {
             objectName: "btnLevelUp"
-            z: 1
-            anchors.top: parent.top
-            anchors.right: parent.right
-            width: widthScale * 20
-            height: parent.height / 2
-            radius: widthScale * 2
-            border.color: "white"
-            border.width: widthScale * 1
             color: "transparent"
-
-            Image {
-                anchors.centerIn: parent
-                width: parent.width * 2 / 3
-                height: parent.height * 2 / 3
-                source: "qrc:/resource/Triangle_Up.png"
-                fillMode: Image.PreserveAspectFit
-            }
-
-            Timer {
-                id: tmIncrRecvOutputLevel
-                interval: settingQML.intervalSpeed
-                repeat: true
-                onTriggered: recReceiverLevel.increaseReceiverLevel()
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: tmIncrRecvOutputLevel.start()
-                onReleased: tmIncrRecvOutputLevel.stop()
-                onExited: tmIncrRecvOutputLevel.stop()
-                onEntered: {
-                    if (pressed)
-                        tmIncrRecvOutputLevel.start()
-                }
-                onClicked: {
-                    recReceiverLevel.forceActiveFocus()
-                    recReceiverLevel.increaseReceiverLevel()
-                }
-            }
+            focusOnClick: recReceiverLevel
+            onStep: recReceiverLevel.increaseReceiverLevel()
         }
 
-        Rectangle {
+        DLDeviceSettingStepButton {
             objectName: "btnLevelDown"
-            z: 1
-            anchors.bottom: parent.bottom
-            anchors.right: parent.right
-            width: widthScale * 20
-            height: parent.height / 2
-            radius: heightScale * 2
-            border.color: "white"
-            border.width: widthScale * 1
+            up: false
             color: "transparent"
             enabled: recReceiverLevel.levelActive
-
-            Image {
-                anchors.centerIn: parent
-                width: parent.width * 2 / 3
-                height: parent.height * 2 / 3
-                source: "qrc:/resource/Triangle.png"
-                fillMode: Image.PreserveAspectFit
-            }
-
-            Timer {
-                id: tmDecrRecvOutputLevel
-                interval: settingQML.intervalSpeed
-                repeat: true
-                onTriggered: recReceiverLevel.decrReceiveLevel()
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: tmDecrRecvOutputLevel.start()
-                onReleased: tmDecrRecvOutputLevel.stop()
-                onExited: tmDecrRecvOutputLevel.stop()
-                onEntered: {
-                    if (pressed)
-                        tmDecrRecvOutputLevel.start()
-                }
-                onClicked: {
-                    recReceiverLevel.forceActiveFocus()
-                    recReceiverLevel.decrReceiveLevel()
-                }
-            }
+            focusOnClick: recReceiverLevel
+            onStep: recReceiverLevel.decrReceiveLevel()
         }
 
         CustomGiveFocusOnCompleteTextInput {
             id: txtInReceiverLevel
             objectName: "txtInReceiverLevel"
 
-            property Item nextTabTarget: parent
+            property Item nextTabTarget: null
 
             x: widthScale * 10
             width: parent.width - x - widthScale * 20 + widthScale * 4
@@ -1147,7 +845,7 @@ Rectangle {
                 top: infoReceiverOut.max !== undefined ? infoReceiverOut.max : 2147483647
             }
             text: modelData.receiverLevel === settingQML.blankValueInt ? "" : modelData.receiverLevel
-            KeyNavigation.tab: nextTabTarget
+            KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
             Keys.onUpPressed: recReceiverLevel.increaseReceiverLevel()
             Keys.onDownPressed: recReceiverLevel.decrReceiveLevel()
             onTextChanged: {
@@ -1187,209 +885,79 @@ Rectangle {
         visible: isserialmode === settingQML.deviceWrenSeries
 
         Column {
-            RadioButton {
+            DLDeviceSettingRadio {
                 id: rbAutoThreshold
                 objectName: "rbAutoThreshold"
 
-                property Item nextTabTarget: parent
                 property bool valInfoAutoThreshold: infoSquelchAuto.min !== infoSquelchAuto.max
-                property color ringBorder: "#606569"
-                property color dotColor: "#ffffff"
-
-                function applyUsable() {
-                    enabled = valInfoAutoThreshold
-                    ringBorder = valInfoAutoThreshold ? "#ffffff" : "#606569"
-                    dotColor = valInfoAutoThreshold ? "#ffffff" : "#606569"
-                }
+                // Off and grey until the squelch choices first change; from
+                // then on usable while they differ.
+                property bool followsChoices: false
 
                 // Ends 4 short of the field right of it.
                 width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
-                height: heightItem
-                enabled: false
+                enabled: followsChoices && valInfoAutoThreshold
                 checked: false
                 text: subAutoThresholdS
-                font.pixelSize: normalFontSize
-                KeyNavigation.tab: nextTabTarget
-                onValInfoAutoThresholdChanged: applyUsable()
+                fitText: true
+                ringBorder: followsChoices && valInfoAutoThreshold ? "#ffffff" : "#606569"
+                dotColor: !followsChoices || valInfoAutoThreshold ? "#ffffff" : "#606569"
+                onValInfoAutoThresholdChanged: followsChoices = true
                 onClicked: {
                     modelData.squelchAuto = true
                     needApplySystem = true
                 }
-                indicator: Rectangle {
-                    id: rec1AutoThresold
-                    z: 1
-                    implicitWidth: 18 * heightScale
-                    implicitHeight: 18 * heightScale
-                    x: rbAutoThreshold.leftPadding
-                    y: rbAutoThreshold.height / 2 - height / 2
-                    radius: height / 2
-                    border.width: 2 * widthScale
-                    border.color: rbAutoThreshold.ringBorder
-                    color: rbAutoThreshold.activeFocus ? settingQML.focusedButtonBoderColor : "transparent"
-
-                    Rectangle {
-                        id: rec2AutoThreshold
-                        z: 1
-                        width: parent.height * 2 / 5
-                        height: width
-                        radius: width / 2
-                        anchors.centerIn: parent
-                        color: rbAutoThreshold.dotColor
-                        visible: rbAutoThreshold.checked
-                    }
-                }
-                contentItem: Text {
-                    z: 1
-                    text: rbAutoThreshold.text
-                    font: rbAutoThreshold.font
-                    // Stops short of the field right of it; a long label is set smaller.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Math.round(normalFontSize * 0.75)
-                    elide: Text.ElideRight
-                    color: baseTextColor
-                    opacity: rbAutoThreshold.enabled ? 1.0 : 0.3
-                    leftPadding: rbAutoThreshold.indicator.width + rbAutoThreshold.spacing
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
 
-            RadioButton {
+            DLDeviceSettingRadio {
                 id: rbManualThreshold
                 objectName: "rbManualThreshold"
 
-                property Item nextTabTarget: parent
                 property bool valInfoManualThreshold: infoSquelchManual.min !== infoSquelchManual.max
-                property color ringBorder: "#ffffff"
-                property color dotColor: pressed ? "#ffffff" : "#606569"
-
-                function applyUsable() {
-                    enabled = valInfoManualThreshold
-                    ringBorder = valInfoManualThreshold ? "#ffffff" : "#606569"
-                    dotColor = valInfoManualThreshold ? "#ffffff" : "#606569"
-                }
+                // Until the manual levels are first known to differ the dot
+                // shows white only while pressed.
+                property bool followsChoices: false
 
                 // Ends 4 short of the field right of it.
                 width: Math.min(implicitWidth, rxContentItem.marginControl + 5 * widthScale - 4 * widthScale)
-                height: heightItem
+                lower: true
                 enabled: valInfoManualThreshold
                 checked: !rbAutoThreshold.checked
                 text: subManualThresholdS
-                font.pixelSize: normalFontSize
-                KeyNavigation.tab: nextTabTarget
-                onValInfoManualThresholdChanged: applyUsable()
+                fitText: true
+                ringFill: "#606569"
+                ringBorder: !followsChoices || valInfoManualThreshold ? "#ffffff" : "#606569"
+                dotColor: followsChoices ? (valInfoManualThreshold ? "#ffffff" : "#606569")
+                                         : (pressed ? "#ffffff" : "#606569")
+                onValInfoManualThresholdChanged: followsChoices = true
                 Component.onCompleted: {
                     if (valInfoManualThreshold)
-                        applyUsable()
+                        followsChoices = true
                 }
                 onClicked: {
                     modelData.squelchAuto = false
                     needApplySystem = true
                 }
-                indicator: Rectangle {
-                    id: rec1ManualThresold
-                    z: 1
-                    implicitWidth: 18 * heightScale
-                    implicitHeight: 18 * heightScale
-                    x: rbManualThreshold.leftPadding
-                    y: rbManualThreshold.height / 2 - height / 2 + 5 * heightScale
-                    radius: height / 2
-                    border.width: 2 * widthScale
-                    border.color: rbManualThreshold.ringBorder
-                    color: rbManualThreshold.activeFocus ? settingQML.focusedButtonBoderColor : "#606569"
-
-                    Rectangle {
-                        id: rec2ManualThreshold
-                        z: 1
-                        width: parent.height * 2 / 5
-                        height: width
-                        radius: width / 2
-                        anchors.centerIn: parent
-                        color: rbManualThreshold.dotColor
-                        visible: rbManualThreshold.checked
-                    }
-                }
-                contentItem: Text {
-                    z: 1
-                    text: rbManualThreshold.text
-                    font: rbManualThreshold.font
-                    // Stops short of the field right of it; a long label is set smaller.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Math.round(normalFontSize * 0.75)
-                    elide: Text.ElideRight
-                    color: baseTextColor
-                    opacity: rbManualThreshold.enabled ? 1.0 : 0.3
-                    leftPadding: rbManualThreshold.indicator.width + rbManualThreshold.spacing
-                    topPadding: 10 * widthScale
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
             }
         }
     }
 
-    Rectangle {
+    DLDeviceSettingComboField {
         id: recComboboxAutoThresholdS
         objectName: "recComboboxAutoThresholdS"
+        comboName: "cbbAutoThresholdS"
         x: rxContentItem.marginControl
         y: txtSquelchS.y
-        width: 150 * widthScale
-        height: heightItem
         visible: isserialmode === settingQML.deviceWrenSeries
         enabled: rbAutoThreshold.checked && infoSquelchAuto !== ""
         color: enabled ? "transparent" : "#606569"
-
-        CustomComboboxToMenu {
-            id: cbbAutoThresholdS
-            objectName: "cbbAutoThresholdS"
-
-            property Item nextTabTarget: parent
-
-            model: infoSquelchAuto
-            currentIndex: modelData.autoThreshold
-            KeyNavigation.tab: nextTabTarget
-            background: Rectangle {
-                radius: 2 * widthScale
-                color: infoSquelchAuto !== "" ? "#7da7b2" : "#606569"
-            }
-            onCurrentTextChanged: {
-                txtComboboxAutoThresholdS.text = currentText
-                modelData.autoThreshold = currentIndex
-                needApplySystem = true
-            }
-        }
-
-        Rectangle {
-            id: recDropDownSquelchAuto
-            anchors.fill: parent
-            radius: 2 * widthScale
-            border.width: 1 * widthScale
-            border.color: cbbAutoThresholdS.activeFocus && !cbbAutoThresholdS.needToHideFocus
-                          ? settingQML.focusedButtonBoderColor : "white"
-            color: recComboboxAutoThresholdS.enabled ? "#3D474C" : "#606569"
-
-            KitLabel {
-                id: txtComboboxAutoThresholdS
-                anchors.left: parent.left
-                anchors.leftMargin: 10 * widthScale
-                anchors.verticalCenter: parent.verticalCenter
-            }
-
-            Rectangle {
-                width: 20 * widthScale
-                height: parent.height
-                anchors.right: parent.right
-                color: "transparent"
-                radius: 2 * widthScale
-
-                Image {
-                    width: parent.width / 2
-                    height: width
-                    anchors.centerIn: parent
-                    source: "qrc:/resource/Open_Unit.png"
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
+        faceColor: enabled ? "#3D474C" : "#606569"
+        comboColor: infoSquelchAuto !== "" ? "#7da7b2" : "#606569"
+        model: infoSquelchAuto
+        currentIndex: modelData.autoThreshold
+        onPicked: {
+            modelData.autoThreshold = entry
+            needApplySystem = true
         }
     }
 
@@ -1416,84 +984,15 @@ Rectangle {
         enabled: !rbAutoThreshold.checked
         color: enabled ? "transparent" : "#606569"
 
-        Rectangle {
+        DLDeviceSettingStepButton {
             objectName: "btnThresholdUp"
-            z: 1
-            anchors.top: parent.top
-            anchors.right: parent.right
-            width: 20 * widthScale
-            height: parent.height / 2
-            radius: 2 * widthScale
-            border.color: "white"
-            border.width: 1 * widthScale
-
-            Image {
-                anchors.centerIn: parent
-                width: parent.width * 2 / 3
-                height: parent.height * 2 / 3
-                source: "qrc:/resource/Triangle_Up.png"
-                fillMode: Image.PreserveAspectFit
-            }
-
-            Timer {
-                id: tmIncrThreshold
-                interval: settingQML.intervalSpeed
-                repeat: true
-                onTriggered: recManualThresholdS.incrThreshold()
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: tmIncrThreshold.start()
-                onReleased: tmIncrThreshold.stop()
-                onExited: tmIncrThreshold.stop()
-                onEntered: {
-                    if (pressed)
-                        tmIncrThreshold.start()
-                }
-                onClicked: recManualThresholdS.incrThreshold()
-            }
+            onStep: recManualThresholdS.incrThreshold()
         }
 
-        Rectangle {
+        DLDeviceSettingStepButton {
             objectName: "btnThresholdDown"
-            z: 1
-            anchors.bottom: parent.bottom
-            anchors.right: parent.right
-            width: 20 * widthScale
-            height: parent.height / 2
-            radius: 2 * heightScale
-            border.color: "white"
-            border.width: 1 * widthScale
-
-            Image {
-                anchors.centerIn: parent
-                width: parent.width * 2 / 3
-                height: parent.height * 2 / 3
-                source: "qrc:/resource/Triangle.png"
-                fillMode: Image.PreserveAspectFit
-            }
-
-            Timer {
-                id: tmDecrThreshold
-                interval: settingQML.intervalSpeed
-                repeat: true
-                onTriggered: recManualThresholdS.decrThreshold()
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: tmDecrThreshold.start()
-                onReleased: tmDecrThreshold.stop()
-                onExited: tmDecrThreshold.stop()
-                onEntered: {
-                    if (pressed)
-                        tmDecrThreshold.start()
-                }
-                onClicked: recManualThresholdS.decrThreshold()
-            }
+            up: false
+            onStep: recManualThresholdS.decrThreshold()
         }
 
         CustomGiveFocusOnCompleteTextInput {
@@ -1501,7 +1000,7 @@ Rectangle {
             objectName: "txtInManualThresholdS"
 
             property var preValue: text.trim()
-            property Item nextTabTarget: parent
+            property Item nextTabTarget: null
             readonly property int recordLevel: modelData.manualThresholdLevel
 
             signal keyPressed(var event)
@@ -1520,7 +1019,7 @@ Rectangle {
             text: recordLevel === 0 ? settingQML.srcStringOff
                                     : (recordLevel < 0 ? "" : rxContentItem.twoDigits(recordLevel))
             maximumLength: recordLevel === 0 ? 3 : 2
-            KeyNavigation.tab: nextTabTarget
+            KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
             Keys.onUpPressed: recManualThresholdS.incrThreshold()
             Keys.onDownPressed: recManualThresholdS.decrThreshold()
             Keys.onPressed: {
@@ -1748,25 +1247,19 @@ Rectangle {
 
     // ---- User PIN (Lark series) ----
 
-    Rectangle {
+    DLDeviceSettingFieldFrame {
         id: recTxtInUserPin
         objectName: "recTxtInUserPin"
         x: rxContentItem.marginControl
         y: txtUserPin.y
         width: 150 * widthScale
-        height: heightItem
-        radius: 2 * widthScale
-        border.width: 1 * widthScale
-        border.color: "white"
-        color: "transparent"
-        clip: true
         visible: isserialmode === settingQML.deviceLarkSeries
 
         CustomGiveFocusOnCompleteTextInput {
             id: txtInUserPin
             objectName: "txtInUserPin"
 
-            property Item nextTabTarget: parent
+            property Item nextTabTarget: null
 
             anchors.fill: parent
             padding: inputPadding
@@ -1779,7 +1272,7 @@ Rectangle {
                 top: infoUserPIN.max !== undefined ? Number(infoUserPIN.max) : 9999
             }
             text: rxContentItem.userPIN
-            KeyNavigation.tab: nextTabTarget
+            KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
             onActiveFocusChanged: {
                 if (activeFocus) {
                     rxContentItem.channelRecord.userPIN = text.trim()
@@ -1801,7 +1294,7 @@ Rectangle {
         id: rxResetBtn
         objectName: "rxResetBtn"
 
-        property Item nextTabTarget: parent
+        property Item nextTabTarget: null
 
         function triggered() {
             rxContentItem.resetReceiver()
@@ -1812,7 +1305,7 @@ Rectangle {
         width: 150 * widthScale
         height: heightItem
         padding: 0
-        KeyNavigation.tab: nextTabTarget
+        KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
         Keys.onReturnPressed: triggered()
 
         background: Rectangle {

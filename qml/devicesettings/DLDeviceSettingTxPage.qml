@@ -249,7 +249,7 @@ Item {
                 CustomComboboxToMenu {
                     id: cbbFrequencyTX
                     objectName: "cbbFrequencyTX"
-                    property Item nextTabTarget: parent
+                    property Item nextTabTarget: null
                     property string valTemp: settingQML.formatStrFrequency(modelData.frequency)
                     property string freqTemp: valTemp == "" ? settingQML.valueTxBlank : valTemp
                     width: parent.width
@@ -257,7 +257,7 @@ Item {
                     // Without a frequency there is nothing to hand to the transmitter.
                     model: valTemp == "" ? [settingQML.noChangeData] : [settingQML.noChangeData, freqTemp]
                     currentIndex: modelData.frequencyTX
-                    KeyNavigation.tab: nextTabTarget
+                    KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
                     background: Rectangle {
                         color: "#7da7b2"
                         radius: widthScale * 2
@@ -323,7 +323,7 @@ Item {
                 CustomComboboxToMenu {
                     id: cbbChannelNameTX
                     objectName: "cbbChannelNameTX"
-                    property Item nextTabTarget: parent
+                    property Item nextTabTarget: null
                     readonly property bool hasName: modelData.channelName != "" && modelData.channelName != "-1"
                     property string tmpName: hasName ? modelData.channelName : settingQML.valueTxBlank
                     width: parent.width
@@ -331,7 +331,7 @@ Item {
                     // Without a name there is nothing to hand to the transmitter.
                     model: hasName ? [settingQML.noChangeData, tmpName] : [settingQML.noChangeData]
                     currentIndex: modelData.channelNameTX
-                    KeyNavigation.tab: nextTabTarget
+                    KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
                     background: Rectangle {
                         color: "#7da7b2"
                         radius: widthScale * 2
@@ -413,7 +413,11 @@ Item {
                 enabled: infoDefaultRFPowerTX !== ""
                 model: infoDefaultRFPowerTX
                 currentIndex: modelData.rfPower
-                face.text: modelData.rfPower === settingQML.blankValueInt ? "" : modelData.rfPower
+                faceFollows: false
+                // A power beyond the list shows as the unit reported it.
+                face.text: modelData.rfPower === settingQML.blankValueInt ? ""
+                           : recComboboxRFPowerT.combo.currentText !== "" ? recComboboxRFPowerT.combo.currentText
+                                                                          : modelData.rfPower
                 onPicked: {
                     modelData.rfPower = entry
                     needApplyTx = true

@@ -1,0 +1,12 @@
+import QtQuick 2.15
+
+// The thin white frame around a text field of the settings columns, one row
+// high; the field inside is clipped to it.
+Rectangle {
+    height: heightItem
+    radius: widthScale * 2
+    clip: true
+    border.width: widthScale * 1
+    border.color: "white"
+    color: "transparent"
+}

@@ -1,0 +1,207 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The frame the two Device Settings dialogs (receivers and chargers) share
+// in their host window windowDeviceSetting: the title bar that drags the
+// host, the framed tab bar over the page stack, the Close and Apply buttons
+// and the message and question boxes. A dialog puts its tab buttons into
+// `tabs` and its pages into `pages`, in the same order, and answers
+// closeIconClicked() (the title bar's close icon), closePressed() (the Close
+// button or Return on it) and applyPressed().
+Rectangle {
+    id: settingFrame
+
+    // ---- Layout ----
+    property real marginLeft: 14 * widthScale
+    property real marginRight: 14 * widthScale
+    property real heightItem: 23 * widthScale
+
+    // ---- What the dialog decides ----
+    property alias tabs: bar.contentData
+    property alias pages: stackDeviceSetting.data
+    // The tab area takes no input (a further modal window is up).
+    property bool tabsLocked: false
+    // Whether the close icon takes clicks.
+    property alias closeIconEnabled: titleBar.closeEnabled
+    // A click on Close does nothing (an answer is awaited).
+    property alias closeBlocked: closeBtn.blocked
+    property alias applyEnabled: recApplyBtn.enabled
+    property alias applyShown: recApplyBtn.visible
+    // Where Tab on Close leads until the shown page names its first field.
+    property Item closeTabFallback: recApplyBtn
+
+    // ---- Parts the dialog and its pages reach by name ----
+    property alias titleBar: titleBar
+    property alias recTabbar: recTabbar
+    property alias bar: bar
+    property alias stackDeviceSetting: stackDeviceSetting
+    property alias closeBtn: closeBtn
+    property alias recApplyBtn: recApplyBtn
+    property alias txtClose: closeBtn.contentItem
+    property alias txtApply: txtApply
+
+    // The message and question boxes of the dialog that are up, oldest first.
+    property var openBoxes: []
+    property Component confirmDialog: Component {
+        DLConfirm {
+            dialogWidth: 400 * widthScale
+        }
+    }
+    property Component messageDialog: Component {
+        DLMessage {}
+    }
+
+    signal closeIconClicked()
+    signal titleDragReleased()
+    signal closePressed()
+    signal applyPressed()
+    // The page stack shows another tab.
+    signal tabShown()
+
+    anchors.fill: parent
+    visible: false
+    color: "#3D474C"
+    radius: 3 * widthScale
+
+    // ---- Boxes ----
+
+    // A box made from `component` over `parentItem`, counted as open until
+    // closeBox().
+    function createBox(component, parentItem, properties) {
+        var box = component.createObject(parentItem, properties)
+        openBoxes = openBoxes.concat([box])
+        return box
+    }
+
+    // An answered box is hidden (which gives its modal count back) and destroyed.
+    function closeBox(box) {
+        openBoxes = openBoxes.filter(function (b) { return b !== box })
+        box.visible = false
+        box.destroy()
+    }
+
+    // ---- Drag of the host window ----
+
+    function moveHostBy(dx, dy) {
+        windowDeviceSetting.x = windowDeviceSetting.x + dx
+        windowDeviceSetting.y = windowDeviceSetting.y + dy
+    }
+
+    // The texts of the frame's own buttons.
+    function translateFrame() {
+        titleBar.txtHeaderTitle.text = settingQML.windowName_DeviceSetting
+        closeBtn.caption = settingQML.ttCloseScreen
+        txtApply.text = qsTranslate("DLDeviceSetting", "Apply")
+    }
+
+    DLDeviceSettingTitleBar {
+        id: titleBar
+        radius: settingFrame.radius
+        onCloseClicked: settingFrame.closeIconClicked()
+        onDragReleased: settingFrame.titleDragReleased()
+    }
+
+    Rectangle {
+        id: recTabbar
+        objectName: "recTabbar"
+        x: 14 * widthScale
+        y: titleBar.y + titleBar.height + 14 * heightScale
+        width: settingFrame.width - 2 * x
+        height: settingFrame.height - y - x
+        z: 0
+        color: "transparent"
+        clip: true
+        border.color: "#202A32"
+        border.width: 1 * widthScale
+        enabled: !settingFrame.tabsLocked
+
+        TabBar {
+            id: bar
+            objectName: "bar"
+            x: recTabbar.border.width
+            y: recTabbar.border.width
+            width: recTabbar.width - 2 * recTabbar.border.width
+            height: 30 * heightScale
+            spacing: 0
+            background: Rectangle {
+                color: "transparent"
+            }
+        }
+
+        StackLayout {
+            id: stackDeviceSetting
+            objectName: "stackDeviceSetting"
+            currentIndex: bar.currentIndex
+            x: 0
+            y: bar.y + bar.height
+            width: recTabbar.width - 2 * recTabbar.border.width
+            height: recTabbar.height - bar.height - 2 * recTabbar.border.width
+            onCurrentIndexChanged: settingFrame.tabShown()
+        }
+    }
+
+    DLDeviceSettingButton {
+        id: closeBtn
+        objectName: "closeBtn"
+        captionName: "txtClose"
+
+        // Set by the shown page to its first field.
+        property Item nextTabTarget: null
+
+        anchors.right: parent.right
+        anchors.rightMargin: 6 * marginRight
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2 * marginRight
+        KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : settingFrame.closeTabFallback
+        onActivated: settingFrame.closePressed()
+    }
+
+    Rectangle {
+        id: recApplyBtn
+        objectName: "recApplyBtn"
+
+        // Set by the shown page to its last field.
+        property Item backTabTarget: null
+
+        function triggered() {
+            settingFrame.applyPressed()
+        }
+
+        z: 1
+        color: "transparent"
+        width: 80 * widthScale
+        height: 26 * heightScale
+        x: closeBtn.x - width - 15 * widthScale
+        y: closeBtn.y
+        radius: 3 * widthScale
+        border.width: 1 * widthScale
+        border.color: enabled === false ? "#69737c"
+                                        : (activeFocus ? settingQML.focusedButtonBoderColor : baseTextColor)
+        enabled: false
+        KeyNavigation.tab: closeBtn
+        KeyNavigation.backtab: backTabTarget !== null ? backTabTarget : closeBtn
+        Keys.onReturnPressed: triggered()
+
+        MouseArea {
+            id: maApplyButton
+            objectName: "maApplyButton"
+            anchors.fill: parent
+            enabled: recApplyBtn.enabled
+            hoverEnabled: recApplyBtn.enabled
+            onEntered: recApplyBtn.color = "#536066"
+            onExited: recApplyBtn.color = "transparent"
+            onClicked: recApplyBtn.triggered()
+        }
+
+        Text {
+            id: txtApply
+            objectName: "txtApply"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: normalFontSize
+            color: recApplyBtn.enabled === false ? "#69737c" : baseTextColor
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+
+// The up or down half of the step buttons at the right end of a number
+// field (output level, squelch threshold): a click steps once, holding the
+// button down keeps stepping. A click first gives the focus to
+// `focusOnClick` when one is set.
+Rectangle {
+    id: stepButton
+
+    property bool up: true
+    property Item focusOnClick: null
+
+    signal step()
+
+    z: 1
+    anchors.top: up ? parent.top : undefined
+    anchors.bottom: up ? undefined : parent.bottom
+    anchors.right: parent.right
+    width: 20 * widthScale
+    height: parent.height / 2
+    radius: 2 * (up ? widthScale : heightScale)
+    border.color: "white"
+    border.width: 1 * widthScale
+
+    Image {
+        anchors.centerIn: parent
+        width: parent.width * 2 / 3
+        height: parent.height * 2 / 3
+        source: stepButton.up ? "qrc:/resource/Triangle_Up.png" : "qrc:/resource/Triangle.png"
+        fillMode: Image.PreserveAspectFit
+    }
+
+    Timer {
+        id: repeatTimer
+        interval: settingQML.intervalSpeed
+        repeat: true
+        onTriggered: stepButton.step()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        onPressed: repeatTimer.start()
+        onReleased: repeatTimer.stop()
+        onExited: repeatTimer.stop()
+        onEntered: {
+            if (pressed)
+                repeatTimer.start()
+        }
+        onClicked: {
+            if (stepButton.focusOnClick !== null)
+                stepButton.focusOnClick.forceActiveFocus()
+            stepButton.step()
+        }
+    }
+}
