@@ -359,7 +359,9 @@ Row {
             width: widthColumnFrequency - 10 * widthScale
             height: baseSmallRowHeight
             visible: !rowItemUnitListDetailContent.charger
-            text: settingQML.formatStrFrequency(modelData.frequency)
+            // Set here and whenever the record's frequency changes (see
+            // tempChannelFrequency); edits write it in between.
+            Component.onCompleted: text = settingQML.formatStrFrequency(modelData.frequency)
             maximumLength: 10
             validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
             readOnly: isLimitMode

@@ -11,9 +11,10 @@ Rectangle {
     objectName: "recMainDeviceProfiles"
 
     // ---- Selection and editing state ----
-    property int selectingIndexManufacture: settingQML.indexManufactureSelected
-    property int selectingIndexModel: settingQML.indexModelSelected
-    property int selectingIndexBand: settingQML.indexBandSelected
+    // Set from the remembered selection on creation and on each opening.
+    property int selectingIndexManufacture: -1
+    property int selectingIndexModel: -1
+    property int selectingIndexBand: -1
     property int idManufacture: -1
     property int idModel: -1
     property int idBand: -1
@@ -161,7 +162,12 @@ Rectangle {
     visible: windowDeviceProfiles.visible
 
     onVisibleChanged: opening()
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        selectingIndexManufacture = settingQML.indexManufactureSelected
+        selectingIndexModel = settingQML.indexModelSelected
+        selectingIndexBand = settingQML.indexBandSelected
+        changeTranslator()
+    }
 
     // ---- Opening, fitting, closing ----
 
