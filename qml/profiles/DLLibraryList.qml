@@ -14,6 +14,8 @@ Rectangle {
     property alias model: lvEntries.model
     property alias count: lvEntries.count
     property alias boundsBehavior: lvEntries.boundsBehavior
+    // Rows of the owner's own make in place of the plain ones below.
+    property alias delegate: lvEntries.delegate
     property real listMargins: 2 * widthScale
     property real handleSize: 15 * widthScale
     property int currentChoice: -1
