@@ -1302,8 +1302,9 @@ Rectangle {
         onReleased: updateWindowsSize(false)
     }
 
-    DLProfilesTitleBar {
+    DLWindowTitleBar {
         id: titleBar
+        closeObjectName: "imgMonitorSettingCloseButton"
         radius: recMainDeviceProfiles.radius
         onCloseClicked: {
             isDontLostFocus = true

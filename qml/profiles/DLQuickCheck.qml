@@ -349,8 +349,9 @@ Rectangle {
         }
     }
 
-    DLProfilesTitleBar {
+    DLWindowTitleBar {
         id: titleBar
+        closeObjectName: "imgMonitorSettingCloseButton"
         radius: recMainQuickCheck.radius
         squareCloseIcon: false
         onCloseClicked: recMainQuickCheck.onClosing()
