@@ -35,8 +35,6 @@ Rectangle {
     property var bandList: []
     property var inclusionModel: []
 
-    readonly property string checkIcon: "qrc:/resource/CheckIcon.png"
-
     color: "#3D474C"
     radius: 3
 
@@ -218,7 +216,7 @@ Rectangle {
             stopAddUnit()
             return
         }
-        var backup = unitOrChannel !== 1 && imgcheckBoxBackup.source.toString() === checkIcon
+        var backup = unitOrChannel !== 1 && checkBoxBackup.checked
         appController.addUnitRequest(idManufacture, idModel, idBand, manufactureName, modelName, bandName,
                                      txtInclusionCombobox.inclusionGroupID, txtInclusionCombobox.text.trim(),
                                      backup, count)
@@ -260,7 +258,7 @@ Rectangle {
     function applyFilter() {
         var from = freqOf(txtInputFromFrequency.text)
         var to = freqOf(txtInputToFrequency.text)
-        var exclusion = imgCheckBoxExclusion.source.toString() === checkIcon
+        var exclusion = checkBoxExclusion.checked
         var hasFrom = !isNaN(from), hasTo = !isNaN(to)
         if (hasFrom && hasTo) {
             if (checkInputFromToFrequencyRange(from, to))
@@ -303,7 +301,7 @@ Rectangle {
 
     function toggleExclusion() {
         checkBoxExclusion.forceActiveFocus()
-        imgCheckBoxExclusion.source = imgCheckBoxExclusion.source.toString() === checkIcon ? "" : checkIcon
+        checkBoxExclusion.checked = !checkBoxExclusion.checked
         applyFilter()
     }
 
@@ -438,9 +436,9 @@ Rectangle {
         }
         if (lost || selectingIndexBand === -1)
             addUnit.enabled = false
-        lvDeviceList.positionViewAtIndex(Math.max(0, selectingIndexManufacture), ListView.Beginning)
-        lvModelList.positionViewAtIndex(Math.max(0, selectingIndexModel), ListView.Beginning)
-        lvBandList.positionViewAtIndex(Math.max(0, selectingIndexBand), ListView.Beginning)
+        frameManufacturer.list.positionViewAtIndex(Math.max(0, selectingIndexManufacture), ListView.Beginning)
+        frameModel.list.positionViewAtIndex(Math.max(0, selectingIndexModel), ListView.Beginning)
+        frameBand.list.positionViewAtIndex(Math.max(0, selectingIndexBand), ListView.Beginning)
     }
 
     // ---- Inclusions ----
@@ -522,14 +520,14 @@ Rectangle {
         DLMessage {}
     }
 
-    // A row of the three library lists; the list's level says which record
-    // kind it shows (0 manufacturer, 1 model, 2 band). Out-of-range records
+    // A row of the three library lists; the list frame's level says which
+    // record kind it shows (0 manufacturer, 1 model, 2 band). Out-of-range records
     // take no room.
     Component {
         id: libraryRow
         Rectangle {
             id: row
-            readonly property int level: ListView.view ? ListView.view.level : 0
+            readonly property int level: ListView.view ? ListView.view.parent.level : 0
             readonly property bool highlighted: index === (level === 0 ? recAddUnit.selectingIndexManufacture
                                                          : level === 1 ? recAddUnit.selectingIndexModel
                                                                        : recAddUnit.selectingIndexBand)
@@ -752,31 +750,15 @@ Rectangle {
             width: 75 * widthScale
             height: baseButtonHeight
 
-            Rectangle {
+            KitCheckMark {
                 id: checkBoxExclusion
                 objectName: "checkBoxExclusion"
+                markObjectName: "imgCheckBoxExclusion"
                 x: 10 * widthScale
                 anchors.verticalCenter: parent.verticalCenter
-                width: 14 * heightScale
                 height: 14 * heightScale
-                color: "transparent"
-                border.color: "white"
                 border.width: 1
-
-                Image {
-                    id: imgCheckBoxExclusion
-                    objectName: "imgCheckBoxExclusion"
-                    anchors.centerIn: parent
-                    height: parent.height * 4 / 5
-                    width: height
-                    fillMode: Image.PreserveAspectFit
-                    source: ""
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: recAddUnit.toggleExclusion()
-                }
+                onClicked: recAddUnit.toggleExclusion()
             }
 
             Text {
@@ -825,88 +807,58 @@ Rectangle {
             font.pixelSize: normalFontSize
         }
 
-        Rectangle {
+        DLLibraryList {
             id: frameManufacturer
+            // Which record kind the rows show (see libraryRow).
+            property int level: 0
             x: txtManufacturer.x
             y: txtManufacturer.height + 5 * heightScale
             width: deviceLibrary.columnWidth
             height: deviceLibrary.height - y
-            color: "transparent"
-            border.color: "#202A32"
             radius: 5
-
-            ListView {
-                id: lvDeviceList
-                objectName: "lvDeviceList"
-                anchors.fill: parent
-                anchors.margins: 2
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: recAddUnit.manufactureList
-                property int level: 0
-                delegate: libraryRow
-            }
-
-            CustomScrollbar {
-                flickable: lvDeviceList
-                handleSize: 12
-            }
+            border.width: 1
+            listObjectName: "lvDeviceList"
+            listMargins: 2
+            handleSize: 12
+            boundsBehavior: Flickable.StopAtBounds
+            model: recAddUnit.manufactureList
+            delegate: libraryRow
         }
 
-        Rectangle {
+        DLLibraryList {
             id: frameModel
+            // Which record kind the rows show (see libraryRow).
+            property int level: 1
             x: txtModel.x
             y: frameManufacturer.y
             width: deviceLibrary.columnWidth
             height: frameManufacturer.height
-            color: "transparent"
-            border.color: "#202A32"
             radius: 5
-
-            ListView {
-                id: lvModelList
-                objectName: "lvModelList"
-                anchors.fill: parent
-                anchors.margins: 2
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: recAddUnit.modelList
-                property int level: 1
-                delegate: libraryRow
-            }
-
-            CustomScrollbar {
-                flickable: lvModelList
-                handleSize: 12
-            }
+            border.width: 1
+            listObjectName: "lvModelList"
+            listMargins: 2
+            handleSize: 12
+            boundsBehavior: Flickable.StopAtBounds
+            model: recAddUnit.modelList
+            delegate: libraryRow
         }
 
-        Rectangle {
+        DLLibraryList {
             id: frameBand
+            // Which record kind the rows show (see libraryRow).
+            property int level: 2
             x: txtBand.x
             y: frameManufacturer.y
             width: deviceLibrary.columnWidth
             height: frameManufacturer.height
-            color: "transparent"
-            border.color: "#202A32"
             radius: 5
-
-            ListView {
-                id: lvBandList
-                objectName: "lvBandList"
-                anchors.fill: parent
-                anchors.margins: 2
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: recAddUnit.bandList
-                property int level: 2
-                delegate: libraryRow
-            }
-
-            CustomScrollbar {
-                flickable: lvBandList
-                handleSize: 12
-            }
+            border.width: 1
+            listObjectName: "lvBandList"
+            listMargins: 2
+            handleSize: 12
+            boundsBehavior: Flickable.StopAtBounds
+            model: recAddUnit.bandList
+            delegate: libraryRow
         }
     }
 
@@ -995,34 +947,23 @@ Rectangle {
         height: baseSmallRowHeight
         visible: false
 
-        Rectangle {
+        KitCheckMark {
             id: checkBoxBackup
             objectName: "checkBoxBackup"
+            markObjectName: "imgcheckBoxBackup"
             x: 10 * widthScale
             y: baseButtonHeight / 2 - height / 2
-            width: 14 * heightScale
             height: 14 * heightScale
-            color: "transparent"
-            border.color: "white"
             border.width: 1
+            togglesItself: true
 
-            Image {
-                id: imgcheckBoxBackup
-                objectName: "imgcheckBoxBackup"
-                anchors.centerIn: parent
-                height: parent.height * 4 / 5
-                width: height
-                fillMode: Image.PreserveAspectFit
-                source: ""
-            }
-
+            // The hint only: clicks go through to the box.
             MouseArea {
                 anchors.fill: parent
+                acceptedButtons: Qt.NoButton
                 hoverEnabled: true
                 onEntered: settingQML.setNaviWindow(settingQML.naviBackupcheckBoxEng)
                 onExited: settingQML.setNaviddefault()
-                onClicked: imgcheckBoxBackup.source = imgcheckBoxBackup.source.toString() === recAddUnit.checkIcon
-                           ? "" : recAddUnit.checkIcon
             }
         }
 

@@ -64,11 +64,9 @@ Row {
         Component {
             id: cpnLabelNameInput
 
-            TextInput {
+            DLDeviceListNameInput {
                 id: itemColumnLabelName
                 objectName: "itemColumnLabelName"
-                property bool startEdit: false
-                property bool isShowDialog: false
                 property string nameBackup: modelData.chargerName
                 property string varTemp: modelData.chargerName
                 property string pendingLabel: ""
@@ -77,22 +75,12 @@ Row {
                 // A label typed before the row was folded away, shown
                 // again when it comes back.
                 property bool restoreTyped: false
-                signal keyPressed(var event)
 
-                x: 10 * widthScale
-                width: widthColumnChannel - 10 * widthScale
-                height: baseSmallRowHeight
                 text: storedText()
                 maximumLength: 16
-                validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){16}$/ }
                 readOnly: isLimitMode || !modelData.isPrimaryCharger
                 enabled: modelData.isPrimaryCharger && !isDlMsgShowing
                 visible: categoryItem.categoryName === settingQML.category_battery_charger
-                verticalAlignment: TextInput.AlignVCenter
-                font.pixelSize: normalFontSize * 1.2
-                color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
-                                        deviceMain.subRemoteNotification)
-                Keys.onPressed: keyPressed(event)
 
                 function plainValues() {
                     return { unitId: deviceMain.deviceIDOfChannel, channelId: modelData.id,
@@ -164,29 +152,7 @@ Row {
                     }
                 }
 
-                onActiveFocusChanged: {
-                    if (activeFocus) {
-                        selectAlone(deviceMain.deviceIDOfChannel)
-                        startEdit = true
-                        isFocusTextInput = true
-                    } else {
-                        updateData()
-                    }
-                }
-                onTextChanged: {
-                    if (startEdit) {
-                        isFocusChannelNameOrFreq = true
-                        editLabelName = true
-                    }
-                }
-                onKeyPressed: {
-                    if (event.key !== settingQML.valueOfKeyEnter && event.key !== settingQML.valueOfKeyTab)
-                        return
-                    finishEdit()
-                    isFocusChannelNameOrFreq = false
-                    isFocusTextInput = false
-                }
-                onEditingFinished: recItemColumnChannelName.forceActiveFocus()
+                onTyping: editLabelName = true
 
                 Connections {
                     target: recItemColumnToggle
@@ -202,32 +168,20 @@ Row {
         Component {
             id: cpnChannelNameInput
 
-            TextInput {
+            DLDeviceListNameInput {
                 id: itemColumnChannelName
                 objectName: "itemColumnChannelName"
-                property bool startEdit: false
-                property bool isShowDialog: false
                 // The user typed since the last finish: only then may a
                 // name that differs (a longer or padded stored one) ask.
                 property bool userEdited: false
                 property string nameBackup: shownName(modelData.channelName)
                 property string varTemp: shownName(modelData.channelName)
-                signal keyPressed(var event)
 
-                x: 10 * widthScale
-                width: widthColumnChannel - 10 * widthScale
-                height: baseSmallRowHeight
                 text: shownName(modelData.channelName)
                 maximumLength: 8
-                validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){16}$/ }
                 readOnly: isLimitMode
                 enabled: !isDlMsgShowing
                 visible: categoryItem.categoryName !== settingQML.category_battery_charger
-                verticalAlignment: TextInput.AlignVCenter
-                font.pixelSize: normalFontSize * 1.2
-                color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
-                                        deviceMain.subRemoteNotification)
-                Keys.onPressed: keyPressed(event)
 
                 // Finishes the edit: the name trimmed and in capitals; a
                 // changed name asks before it is sent or stored.
@@ -277,30 +231,8 @@ Row {
                     isFocusChannelNameOrFreq = false
                 }
 
-                onActiveFocusChanged: {
-                    if (activeFocus) {
-                        selectAlone(deviceMain.deviceIDOfChannel)
-                        startEdit = true
-                        isFocusTextInput = true
-                    } else {
-                        updateData()
-                    }
-                }
-                onTextChanged: {
-                    if (startEdit) {
-                        isFocusChannelNameOrFreq = true
-                        editChannelName = true
-                    }
-                }
+                onTyping: editChannelName = true
                 onTextEdited: userEdited = true
-                onKeyPressed: {
-                    if (event.key !== settingQML.valueOfKeyEnter && event.key !== settingQML.valueOfKeyTab)
-                        return
-                    finishEdit()
-                    isFocusChannelNameOrFreq = false
-                    isFocusTextInput = false
-                }
-                onEditingFinished: recItemColumnChannelName.forceActiveFocus()
 
                 Connections {
                     target: recItemColumnToggle
@@ -359,7 +291,9 @@ Row {
             width: widthColumnFrequency - 10 * widthScale
             height: baseSmallRowHeight
             visible: !rowItemUnitListDetailContent.charger
-            text: settingQML.formatStrFrequency(modelData.frequency)
+            // Set here and whenever the record's frequency changes (see
+            // tempChannelFrequency); edits write it in between.
+            Component.onCompleted: text = settingQML.formatStrFrequency(modelData.frequency)
             maximumLength: 10
             validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
             readOnly: isLimitMode
@@ -681,38 +615,16 @@ Row {
                                 height: lvItemColumnGroup.contentHeight + recItemColumnGroupBlank.height
                                 color: "#ffffff"
 
-                                Rectangle {
+                                DLDeviceListMenuEntry {
                                     id: recItemColumnGroupBlank
                                     objectName: "recItemColumnGroupBlank"
+                                    areaObjectName: "maItemColumnGroupBlank"
                                     width: parent.width
                                     height: 20 * heightScale
-                                    color: "#ffffff"
-                                    MouseArea {
-                                        objectName: "maItemColumnGroupBlank"
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        enabled: !isDlMsgShowing
-                                        onEntered: recItemColumnGroupBlank.color = "#7da7b2"
-                                        onExited: recItemColumnGroupBlank.color = "#ffffff"
-                                        onClicked: recItemColumnGroupChannel.chooseBlankGroup()
-                                    }
-                                    Rectangle {
-                                        x: 5 * widthScale
-                                        y: parent.height / 2 - height / 2
-                                        width: recItemColumnGroup.width
-                                        height: 18 * heightScale
-                                        color: "#7f7f7f"
-                                        radius: 2 * widthScale
-                                        Text {
-                                            z: 1
-                                            anchors.fill: parent
-                                            color: baseTextColor
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            font.pixelSize: normalFontSize * 1.2
-                                            text: settingQML.defaultBlankSymbol
-                                        }
-                                    }
+                                    chipWidth: recItemColumnGroup.width
+                                    hoverColor: "#7da7b2"
+                                    text: settingQML.defaultBlankSymbol
+                                    onClicked: recItemColumnGroupChannel.chooseBlankGroup()
                                 }
 
                                 ListView {
@@ -725,39 +637,15 @@ Row {
                                     interactive: false
                                     boundsBehavior: Flickable.StopAtBounds
 
-                                    delegate: Rectangle {
-                                        id: groupEntry
+                                    delegate: DLDeviceListMenuEntry {
                                         objectName: "groupEntry_" + index
+                                        textObjectName: "groupEntryText"
                                         width: lvItemColumnGroup.width
                                         height: modelData === "true" ? 20 * heightScale : 0
                                         visible: height !== 0
-                                        color: "#ffffff"
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            hoverEnabled: true
-                                            enabled: !isDlMsgShowing
-                                            onEntered: groupEntry.color = "#d3e0ee"
-                                            onExited: groupEntry.color = "#ffffff"
-                                            onClicked: recItemColumnGroupChannel.chooseGroup(index)
-                                        }
-                                        Rectangle {
-                                            x: 5 * widthScale
-                                            y: parent.height / 2 - height / 2
-                                            width: recItemColumnGroup.width
-                                            height: 18 * heightScale
-                                            color: "#7f7f7f"
-                                            radius: 2 * widthScale
-                                            Text {
-                                                objectName: "groupEntryText"
-                                                z: 1
-                                                anchors.fill: parent
-                                                color: baseTextColor
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                                font.pixelSize: normalFontSize * 1.2
-                                                text: groupEntryText(index, device.strCurModelName)
-                                            }
-                                        }
+                                        chipWidth: recItemColumnGroup.width
+                                        text: groupEntryText(index, device.strCurModelName)
+                                        onClicked: recItemColumnGroupChannel.chooseGroup(index)
                                     }
                                 }
 
@@ -898,40 +786,18 @@ Row {
                                 height: lvItemColumnChannel.contentHeight + (recItemColumnChannelBlank.visible ? recItemColumnChannelBlank.height : 0)
                                 color: "#ffffff"
 
-                                Rectangle {
+                                DLDeviceListMenuEntry {
                                     id: recItemColumnChannelBlank
                                     objectName: "recItemColumnChannelBlank"
+                                    areaObjectName: "maItemColumnChannelBlank"
                                     width: parent.width
                                     height: 20 * heightScale
-                                    color: "#ffffff"
                                     visible: recItemColumnChannel.tmpValue === settingQML.defaultBlankSymbol
                                              || recItemColumnChannel.tmpValue === ""
-                                    MouseArea {
-                                        objectName: "maItemColumnChannelBlank"
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        enabled: !isDlMsgShowing
-                                        onEntered: recItemColumnChannelBlank.color = "#7da7b2"
-                                        onExited: recItemColumnChannelBlank.color = "#ffffff"
-                                        onClicked: recItemColumnGroupChannel.chooseBlankChannel()
-                                    }
-                                    Rectangle {
-                                        x: 5 * widthScale
-                                        y: parent.height / 2 - height / 2
-                                        width: recItemColumnChannel.width
-                                        height: 18 * heightScale
-                                        color: "#7f7f7f"
-                                        radius: 2 * widthScale
-                                        Text {
-                                            z: 1
-                                            anchors.fill: parent
-                                            color: baseTextColor
-                                            horizontalAlignment: Text.AlignHCenter
-                                            verticalAlignment: Text.AlignVCenter
-                                            font.pixelSize: normalFontSize * 1.2
-                                            text: settingQML.defaultBlankSymbol
-                                        }
-                                    }
+                                    chipWidth: recItemColumnChannel.width
+                                    hoverColor: "#7da7b2"
+                                    text: settingQML.defaultBlankSymbol
+                                    onClicked: recItemColumnGroupChannel.chooseBlankChannel()
                                 }
 
                                 ListView {
@@ -944,44 +810,21 @@ Row {
                                     interactive: false
                                     boundsBehavior: Flickable.StopAtBounds
 
-                                    delegate: Rectangle {
+                                    delegate: DLDeviceListMenuEntry {
                                         id: recDelegateSubChannel
                                         objectName: visible ? "channelEntry_" + (modelData.indexChannel + 1) : ""
+                                        textObjectName: "channelEntryText"
                                         property int tmpValue: 0
                                         width: lvItemColumnChannel.width
                                         height: rowItemUnitListDetailContent.enableGroup === true
                                                 && modelData.indexGroup === rowItemUnitListDetailContent.indexOfSelectedGroup
                                                 ? 20 * heightScale : 0
                                         visible: height !== 0
-                                        color: "#ffffff"
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            hoverEnabled: true
-                                            enabled: !isDlMsgShowing
-                                            onEntered: recDelegateSubChannel.color = "#d3e0ee"
-                                            onExited: recDelegateSubChannel.color = "#ffffff"
-                                            onClicked: {
-                                                recDelegateSubChannel.tmpValue = modelData.indexChannel + 1
-                                                recItemColumnGroupChannel.chooseChannel(modelData.indexChannel, modelData.freqValue)
-                                            }
-                                        }
-                                        Rectangle {
-                                            x: 5 * widthScale
-                                            y: parent.height / 2 - height / 2
-                                            width: recItemColumnChannel.width
-                                            height: 18 * heightScale
-                                            color: "#7f7f7f"
-                                            radius: 2 * widthScale
-                                            Text {
-                                                objectName: "channelEntryText"
-                                                z: 1
-                                                anchors.fill: parent
-                                                color: baseTextColor
-                                                horizontalAlignment: Text.AlignHCenter
-                                                verticalAlignment: Text.AlignVCenter
-                                                font.pixelSize: normalFontSize * 1.2
-                                                text: twoDigits(modelData.indexChannel + 1)
-                                            }
+                                        chipWidth: recItemColumnChannel.width
+                                        text: twoDigits(modelData.indexChannel + 1)
+                                        onClicked: {
+                                            recDelegateSubChannel.tmpValue = modelData.indexChannel + 1
+                                            recItemColumnGroupChannel.chooseChannel(modelData.indexChannel, modelData.freqValue)
                                         }
                                     }
                                 }
@@ -1196,37 +1039,18 @@ Row {
                                 height: lvItemColumnInclusionGroupChild.height + recBlankInclusion.height
                                 color: "#ffffff"
 
-                                Rectangle {
+                                DLDeviceListMenuEntry {
                                     id: recBlankInclusion
                                     objectName: "recBlankInclusion"
+                                    areaObjectName: "maBlankInclusion"
                                     width: parent.width
                                     height: 20 * heightScale
-                                    color: "#ffffff"
-                                    Rectangle {
-                                        x: 10 * widthScale
-                                        y: parent.height / 2 - height / 2
-                                        width: recItemColumnInclusionGroupDisplay.width
-                                        height: 18 * heightScale
-                                        color: "#7f7f7f"
-                                        radius: 2 * widthScale
-                                        Text {
-                                            z: 1
-                                            anchors.fill: parent
-                                            color: baseTextColor
-                                            verticalAlignment: Text.AlignVCenter
-                                            font.pixelSize: normalFontSize * 1.2
-                                            text: settingQML.defaultBlankSymbol
-                                        }
-                                    }
-                                    MouseArea {
-                                        objectName: "maBlankInclusion"
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        enabled: !isDlMsgShowing
-                                        onEntered: recBlankInclusion.color = "#7da7b2"
-                                        onExited: recBlankInclusion.color = "#ffffff"
-                                        onClicked: recItemColumnInclusionGroup.chooseInclusion(0, settingQML.strBlank)
-                                    }
+                                    chipX: 10 * widthScale
+                                    chipWidth: recItemColumnInclusionGroupDisplay.width
+                                    textAlignment: Text.AlignLeft
+                                    hoverColor: "#7da7b2"
+                                    text: settingQML.defaultBlankSymbol
+                                    onClicked: recItemColumnInclusionGroup.chooseInclusion(0, settingQML.strBlank)
                                 }
 
                                 ListView {
@@ -1238,36 +1062,16 @@ Row {
                                     boundsBehavior: Flickable.StopAtBounds
                                     model: menuItemColumnInclusionGroup.modelInclusionList
 
-                                    delegate: Rectangle {
-                                        id: inclusionEntry
+                                    delegate: DLDeviceListMenuEntry {
                                         objectName: "inclusionEntry_" + modelData.id
                                         width: lvItemColumnInclusionGroupChild.width
                                         height: 20 * heightScale
-                                        color: "#ffffff"
-                                        MouseArea {
-                                            anchors.fill: parent
-                                            hoverEnabled: true
-                                            enabled: !isDlMsgShowing
-                                            onEntered: inclusionEntry.color = "#7da7b2"
-                                            onExited: inclusionEntry.color = "#ffffff"
-                                            onClicked: recItemColumnInclusionGroup.chooseInclusion(modelData.id, modelData.name)
-                                        }
-                                        Rectangle {
-                                            x: 10 * widthScale
-                                            y: parent.height / 2 - height / 2
-                                            width: recItemColumnInclusionGroupDisplay.width
-                                            height: 18 * heightScale
-                                            color: "#7f7f7f"
-                                            radius: 2 * widthScale
-                                            Text {
-                                                z: 1
-                                                anchors.fill: parent
-                                                color: baseTextColor
-                                                verticalAlignment: Text.AlignVCenter
-                                                font.pixelSize: normalFontSize * 1.2
-                                                text: modelData.name
-                                            }
-                                        }
+                                        chipX: 10 * widthScale
+                                        chipWidth: recItemColumnInclusionGroupDisplay.width
+                                        textAlignment: Text.AlignLeft
+                                        hoverColor: "#7da7b2"
+                                        text: modelData.name
+                                        onClicked: recItemColumnInclusionGroup.chooseInclusion(modelData.id, modelData.name)
                                     }
                                 }
                             }

@@ -207,7 +207,7 @@ Rectangle {
     // ---- Texts
     function changeTranslator() {
         console.log("------------------ run changeTranslator function ---------------------")
-        txtHeaderTitle.text = settingQML.windowName_ProjectProperties
+        titleBar.txtHeaderTitle.text = settingQML.windowName_ProjectProperties
         subGeneralTabButton = qsTr(mtGeneralTabButton)
         subMonitorTabButton = qsTr(mtMonitorTabButton)
         subShowTabButton = qsTr(mtShowTabButton)
@@ -574,13 +574,11 @@ Rectangle {
         if (isMinimized) {
             isMinimized = false
             updateWindowsSize(true)
-            imgTooglePreference.source = "qrc:/resource/Double_Up.png"
             applyBtn.visible = true
             closeBtn.visible = true
         } else {
             isMinimized = true
             updateWindowsSize(false)
-            imgTooglePreference.source = "qrc:/resource/Double_Down.png"
             applyBtn.visible = false
             closeBtn.visible = false
         }
@@ -843,13 +841,15 @@ Rectangle {
 
         onFirstLoadWindownChanged: recProjectProperties.loadControls()
 
-        Rectangle {
+        DLWindowTitleBar {
             id: titleBar
-            objectName: "titleBar"
-            width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight + rootPreferencess.radius
-            visible: !isMacOS
-            color: "#202A32"
+            squareCloseIcon: false
+            closeObjectName: "imgDeviceSettingCloseButton"
+            foldable: true
+            folded: recProjectProperties.isMinimized
+            foldObjectName: "imgTooglePreference"
+            onFoldClicked: recProjectProperties.toggleMinimized()
+            onCloseClicked: recProjectProperties.onClosing()
 
             MouseArea {
                 id: dragArea
@@ -865,51 +865,6 @@ Rectangle {
                     windowProjectProperties.y = windowProjectProperties.y + dy
                 }
                 onReleased: recProjectProperties.updateWindowsSize(false)
-            }
-
-            Rectangle {
-                width: parent.width
-                height: baseButtonHeight
-                y: rootPreferencess.radius
-                color: "#202A32"
-
-                KitLabel {
-                    id: txtHeaderTitle
-                    objectName: "txtHeaderTitle"
-                    x: 10 * widthScale
-                    height: parent.height
-                }
-
-                Image {
-                    id: imgTooglePreference
-                    objectName: "imgTooglePreference"
-                    width: 15 * widthScale
-                    height: 15 * heightScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.right: imgDeviceSettingCloseButton.left
-                    anchors.rightMargin: 5 * widthScale
-                    fillMode: Image.PreserveAspectFit
-                    mipmap: true
-                    source: "qrc:/resource/Double_Up.png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: recProjectProperties.toggleMinimized()
-                    }
-                }
-
-                Image {
-                    id: imgDeviceSettingCloseButton
-                    objectName: "imgDeviceSettingCloseButton"
-                    height: parent.height
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/CloseIcon.png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: recProjectProperties.onClosing()
-                    }
-                }
             }
         }
 

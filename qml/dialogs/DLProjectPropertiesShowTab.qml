@@ -100,48 +100,13 @@ Item {
                     height: baseButtonHeight
                     text: subPOCAddress
                 }
-                Rectangle {
+                DLProjectPropertiesAreaField {
                     id: recTxtInPOCAddress
                     objectName: "recTxtInPOCAddress"
-                    x: parent.width - 19 * widthScale - width
                     y: txtPOCAddress.y + (txtPOCAddress.height - height / 3) / 2
-                    width: 160 * widthScale
-                    height: 3 * normalInputTextHeight
-                    color: "transparent"
-                    border.color: "white"
-                    border.width: 1 * widthScale
-                    clip: true
-                    ScrollView {
-                        id: scrViewPOC
-                        anchors.fill: parent
-                        TextArea {
-                            id: txtInPOCAddress
-                            objectName: "txtInPOCAddress"
-                            readonly property int maxLength: 50
-                            property string preText: ""
-                            property string focusText: ""
-                            wrapMode: TextEdit.Wrap
-                            verticalAlignment: TextEdit.AlignTop
-                            topPadding: 5 * widthScale
-                            bottomPadding: 5 * widthScale
-                            leftPadding: 5 * widthScale
-                            rightPadding: 5 * widthScale
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            background: null
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            text: recProjectProperties.showField("pocaddress")
-                            Component.onCompleted: preText = text
-                            onTextChanged: recProjectProperties.checkMultiLine(txtInPOCAddress)
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInPOCAddress, "pocaddress")
-                            }
-                        }
-                    }
+                    field: "pocaddress"
+                    limit: 50
+                    inputName: "txtInPOCAddress"
                 }
                 KitLabel {
                     id: txtPOCPhone1
@@ -217,48 +182,16 @@ Item {
                     font.pixelSize: largeFontSize
                     font.underline: true
                 }
-                Rectangle {
+                DLProjectPropertiesAreaField {
                     id: recTxtInNotes
                     objectName: "recTxtInNotes"
                     x: marginSubLeft
                     y: txtNotes.y + txtNotes.height + heightItemOffset + 5 * heightScale
                     width: 293 * widthScale
                     height: 2 * normalInputTextHeight
-                    color: "transparent"
-                    border.color: "white"
-                    border.width: 1 * widthScale
-                    clip: true
-                    ScrollView {
-                        id: scrViewNotes
-                        anchors.fill: parent
-                        TextArea {
-                            id: txtInNotes
-                            objectName: "txtInNotes"
-                            readonly property int maxLength: 100
-                            property string preText: ""
-                            property string focusText: ""
-                            wrapMode: TextEdit.Wrap
-                            verticalAlignment: TextEdit.AlignTop
-                            topPadding: 5 * widthScale
-                            bottomPadding: 5 * widthScale
-                            leftPadding: 5 * widthScale
-                            rightPadding: 5 * widthScale
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            background: null
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            text: recProjectProperties.showField("notes")
-                            Component.onCompleted: preText = text
-                            onTextChanged: recProjectProperties.checkMultiLine(txtInNotes)
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInNotes, "notes")
-                            }
-                        }
-                    }
+                    field: "notes"
+                    limit: 100
+                    inputName: "txtInNotes"
                 }
             }
 
@@ -301,48 +234,13 @@ Item {
                     height: baseButtonHeight
                     text: subVenueStreetAddress
                 }
-                Rectangle {
+                DLProjectPropertiesAreaField {
                     id: recTxtInVenueStreetAddress
                     objectName: "recTxtInVenueStreetAddress"
-                    x: parent.width - 19 * widthScale - width
                     y: txtVenueStreetAddress.y + (txtVenueStreetAddress.height - height / 3) / 2
-                    width: 160 * widthScale
-                    height: 3 * normalInputTextHeight
-                    color: "transparent"
-                    border.color: "white"
-                    border.width: 1 * widthScale
-                    clip: true
-                    ScrollView {
-                        id: scrViewVenue
-                        anchors.fill: parent
-                        TextArea {
-                            id: txtInVenueStreetAddress
-                            objectName: "txtInVenueStreetAddress"
-                            readonly property int maxLength: 20
-                            property string preText: ""
-                            property string focusText: ""
-                            wrapMode: TextEdit.Wrap
-                            verticalAlignment: TextEdit.AlignTop
-                            topPadding: 5 * widthScale
-                            bottomPadding: 5 * widthScale
-                            leftPadding: 5 * widthScale
-                            rightPadding: 5 * widthScale
-                            color: baseTextColor
-                            font.pixelSize: normalFontSize
-                            background: null
-                            readOnly: isLimitMode
-                            enabled: !isLockScreen
-                            text: recProjectProperties.showField("venuestreetaddress")
-                            Component.onCompleted: preText = text
-                            onTextChanged: recProjectProperties.checkMultiLine(txtInVenueStreetAddress)
-                            onActiveFocusChanged: {
-                                if (activeFocus)
-                                    focusText = text
-                                else
-                                    recProjectProperties.commitShowField(txtInVenueStreetAddress, "venuestreetaddress")
-                            }
-                        }
-                    }
+                    field: "venuestreetaddress"
+                    limit: 20
+                    inputName: "txtInVenueStreetAddress"
                 }
                 KitLabel {
                     id: txtVenueCity

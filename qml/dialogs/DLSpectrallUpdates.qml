@@ -80,7 +80,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_SpectrallUpdates
+        titleBar.txtHeaderTitle.text = settingQML.windowName_SpectrallUpdates
         setView(viewState)
     }
 
@@ -250,12 +250,11 @@ Rectangle {
     }
 
     function toggleFold() {
-        if (imgSpectrallMinimizeButton.source == "qrc:/resource/Double_Up.png") {
-            imgSpectrallMinimizeButton.source = "qrc:/resource/Double_Down.png"
+        titleBar.folded = !titleBar.folded
+        if (titleBar.folded) {
             recSpectrallUpdatesDetails.height = titleBar.height
             recSpectrallContentContent.visible = false
         } else {
-            imgSpectrallMinimizeButton.source = "qrc:/resource/Double_Up.png"
             recSpectrallUpdatesDetails.height = recSpectrallUpdates.height
             recSpectrallContentContent.visible = true
         }
@@ -265,7 +264,7 @@ Rectangle {
 
     Component.onCompleted: {
         console.log("onCompleted")
-        txtHeaderTitle.text = settingQML.windowName_SpectrallUpdates
+        titleBar.txtHeaderTitle.text = settingQML.windowName_SpectrallUpdates
         setView("checking")
     }
 
@@ -303,60 +302,16 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        DLWindowTitleBar {
             id: titleBar
-            objectName: "titleBar"
-            width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight + parent.radius
-            visible: !isMacOS
-            color: "#202A32"
             radius: parent.radius
-
-            Rectangle {
-                id: barBody
-                y: titleBar.radius
-                width: parent.width
-                height: baseButtonHeight
-                color: "#202A32"
-
-                KitLabel {
-                    id: txtHeaderTitle
-                    objectName: "txtHeaderTitle"
-                    x: 10 * widthScale
-                    height: parent.height
-                }
-
-                Image {
-                    id: imgAboutCloseButton
-                    objectName: "imgAboutCloseButton"
-                    height: parent.height
-                    width: height
-                    x: parent.width - width
-                    anchors.verticalCenter: parent.verticalCenter
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/CloseIcon.png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: recSpectrallUpdates.onClosing()
-                    }
-                }
-
-                Image {
-                    id: imgSpectrallMinimizeButton
-                    objectName: "imgSpectrallMinimizeButton"
-                    height: parent.height / 2
-                    width: height
-                    x: imgAboutCloseButton.x - width - 5 * widthScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    fillMode: Image.PreserveAspectFit
-                    mipmap: true
-                    source: "qrc:/resource/Double_Up.png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: recSpectrallUpdates.toggleFold()
-                    }
-                }
-            }
+            closeObjectName: "imgAboutCloseButton"
+            foldable: true
+            foldObjectName: "imgSpectrallMinimizeButton"
+            foldWidth: baseButtonHeight / 2
+            foldHeight: baseButtonHeight / 2
+            onFoldClicked: recSpectrallUpdates.toggleFold()
+            onCloseClicked: recSpectrallUpdates.onClosing()
         }
 
         Rectangle {

@@ -72,7 +72,7 @@ Rectangle {
     }
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_PreferencesScreen
+        titleBar.txtHeaderTitle.text = settingQML.windowName_PreferencesScreen
         subtxtCheckForUpdate = qsTr(mttxtCheckForUpdate)
         subrbUpdateAuto = qsTr(mtrbUpdateAuto)
         subrbUpdateManual = qsTr(mtrbUpdateManual)
@@ -231,13 +231,14 @@ Rectangle {
         height: parent.height
         color: "#3D474C"
 
-        Rectangle {
+        DLWindowTitleBar {
             id: titleBar
-            objectName: "titleBar"
-            width: parent.width
-            height: isMacOS ? 0 : baseButtonHeight + parent.radius
-            visible: !isMacOS
-            color: "#202A32"
+            closeObjectName: "imgDeviceSettingCloseButton"
+            foldable: true
+            folded: recParentScreen.isMinimized
+            foldObjectName: "imgTooglePreference"
+            onFoldClicked: recParentScreen.toggleFold()
+            onCloseClicked: recParentScreen.onClosing()
 
             MouseArea {
                 property point clickPos: Qt.point(0, 0)
@@ -249,52 +250,6 @@ Rectangle {
                     windowPreferencesScreen.y += mouse.y - clickPos.y
                 }
                 onReleased: recParentScreen.updateWindowsSize(false)
-            }
-
-            Rectangle {
-                y: titleBar.radius
-                width: parent.width
-                height: baseButtonHeight
-                color: "#202A32"
-
-                KitLabel {
-                    id: txtHeaderTitle
-                    objectName: "txtHeaderTitle"
-                    x: 10 * widthScale
-                    height: parent.height
-                }
-
-                Image {
-                    id: imgTooglePreference
-                    objectName: "imgTooglePreference"
-                    width: 15 * widthScale
-                    height: 15 * heightScale
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.right: imgDeviceSettingCloseButton.left
-                    anchors.rightMargin: 5 * widthScale
-                    fillMode: Image.PreserveAspectFit
-                    mipmap: true
-                    source: recParentScreen.isMinimized ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: recParentScreen.toggleFold()
-                    }
-                }
-
-                Image {
-                    id: imgDeviceSettingCloseButton
-                    objectName: "imgDeviceSettingCloseButton"
-                    height: parent.height
-                    width: height
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/CloseIcon.png"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: recParentScreen.onClosing()
-                    }
-                }
             }
         }
 

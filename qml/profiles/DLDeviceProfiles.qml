@@ -11,9 +11,10 @@ Rectangle {
     objectName: "recMainDeviceProfiles"
 
     // ---- Selection and editing state ----
-    property int selectingIndexManufacture: settingQML.indexManufactureSelected
-    property int selectingIndexModel: settingQML.indexModelSelected
-    property int selectingIndexBand: settingQML.indexBandSelected
+    // Set from the remembered selection on creation and on each opening.
+    property int selectingIndexManufacture: -1
+    property int selectingIndexModel: -1
+    property int selectingIndexBand: -1
     property int idManufacture: -1
     property int idModel: -1
     property int idBand: -1
@@ -161,7 +162,12 @@ Rectangle {
     visible: windowDeviceProfiles.visible
 
     onVisibleChanged: opening()
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        selectingIndexManufacture = settingQML.indexManufactureSelected
+        selectingIndexModel = settingQML.indexModelSelected
+        selectingIndexBand = settingQML.indexBandSelected
+        changeTranslator()
+    }
 
     // ---- Opening, fitting, closing ----
 
@@ -173,7 +179,7 @@ Rectangle {
         newTempModel = false
         clearData()
         // A hidden instance missed the library's changes: list it anew.
-        lvDeviceList.model = appController.getManufacture()
+        recDeviceList.model = appController.getManufacture()
         collectData()
         if (settingQML.nameModelSelected == settingQML.modelChagerKLV_PWR6N)
             emptyChargerFields()
@@ -308,11 +314,11 @@ Rectangle {
         txtInModelDetail.text = modelIndex === -1 ? "" : settingQML.nameModelSelected
         txtInBandDetail.text = bandIndex === -1 ? "" : settingQML.nameBandSelected
         isserialmode = appController.getDeviceSeries(settingQML.nameModelSelected)
-        lvModelList.model = appController.getModel(idManufacture)
-        lvBandList.model = appController.getBand(idManufacture, idModel)
-        lvDeviceList.positionViewAtIndex(selectingIndexManufacture, ListView.Beginning)
-        lvModelList.positionViewAtIndex(selectingIndexModel, ListView.Beginning)
-        lvBandList.positionViewAtIndex(selectingIndexBand, ListView.Beginning)
+        recModelList.model = appController.getModel(idManufacture)
+        recBandList.model = appController.getBand(idManufacture, idModel)
+        recDeviceList.list.positionViewAtIndex(selectingIndexManufacture, ListView.Beginning)
+        recModelList.list.positionViewAtIndex(selectingIndexModel, ListView.Beginning)
+        recBandList.list.positionViewAtIndex(selectingIndexBand, ListView.Beginning)
         addSpecFreq.enabled = checkEnableAddSpecFreqButton()
     }
 
@@ -341,8 +347,8 @@ Rectangle {
         txtInManuDetail.text = ""
         txtInModelDetail.text = ""
         clearBandLevel()
-        lvModelList.model = 0
-        lvBandList.model = 0
+        recModelList.model = 0
+        recBandList.model = 0
         changeTextFilter = false
     }
 
@@ -351,7 +357,7 @@ Rectangle {
         idModel = -1
         txtInModelDetail.text = ""
         clearBandLevel()
-        lvBandList.model = 0
+        recBandList.model = 0
     }
 
     function clearDataModel() {
@@ -626,7 +632,7 @@ Rectangle {
         dataChanged = false
         selectingIndexManufacture = index
         idManufacture = record.manufactureID
-        lvModelList.model = appController.getModel(idManufacture)
+        recModelList.model = appController.getModel(idManufacture)
         appController.newModel()
         reloadPagesOfNewModel()
     }
@@ -647,7 +653,7 @@ Rectangle {
             dataChanged = false
         selectingIndexModel = index
         idModel = record.modelID
-        lvBandList.model = appController.getBand(idManufacture, idModel)
+        recBandList.model = appController.getBand(idManufacture, idModel)
         isNewModel = false
         isserialmode = appController.getDeviceSeries(record.modelName)
         addSpecFreq.enabled = checkEnableAddSpecFreqButton()
@@ -672,14 +678,14 @@ Rectangle {
         selectingIndexModel = 0
         idModel = appController.getIdOfModelFromIndexInModelProfile(idManufacture, selectingIndexModel)
         txtInModelDetail.text = appController.getModelNameFromIdModelInModelProfile(idManufacture, idModel)
-        lvModelList.positionViewAtIndex(selectingIndexModel, ListView.Beginning)
+        recModelList.list.positionViewAtIndex(selectingIndexModel, ListView.Beginning)
     }
 
     function chooseFirstBand() {
         selectingIndexBand = 0
         idBand = appController.getIdOfBandFromIndexInModelProfile(idManufacture, idModel, selectingIndexBand)
         txtInBandDetail.text = appController.getBandNameFromIdBandInModelProfile(idManufacture, idModel, idBand)
-        lvBandList.positionViewAtIndex(selectingIndexBand, ListView.Beginning)
+        recBandList.list.positionViewAtIndex(selectingIndexBand, ListView.Beginning)
     }
 
     function reloadAfterDeletion(trace) {
@@ -693,15 +699,15 @@ Rectangle {
     function manufactureListChanged() {
         console.log("run onManufactureListChanged with isDelete = ", isDelete)
         clearData()
-        lvDeviceList.model = appController.getManufacture()
-        if (lvDeviceList.count > 0) {
+        recDeviceList.model = appController.getManufacture()
+        if (recDeviceList.count > 0) {
             selectingIndexManufacture = 0
             idManufacture = appController.getIDOfManufactureFromIndexInModelProfile(selectingIndexManufacture)
             txtInManuDetail.text = appController.getManuNameFromIdManuInModelProfile(idManufacture)
-            lvDeviceList.positionViewAtIndex(selectingIndexManufacture, ListView.Beginning)
-            lvModelList.model = appController.getModel(idManufacture)
+            recDeviceList.list.positionViewAtIndex(selectingIndexManufacture, ListView.Beginning)
+            recModelList.model = appController.getModel(idManufacture)
             chooseFirstModel()
-            lvBandList.model = appController.getBand(idManufacture, idModel)
+            recBandList.model = appController.getBand(idManufacture, idModel)
             chooseFirstBand()
             reloadAfterDeletion("hahahahahaha cancelModelProfile 1111111111111111")
         }
@@ -712,14 +718,14 @@ Rectangle {
         console.log("Call onModelListChanged with isDelete = ", isDelete)
         var manuIndex = selectingIndexManufacture, manuId = idManufacture, manuText = txtInManuDetail.text
         clearData()
-        lvDeviceList.model = appController.getManufacture()
+        recDeviceList.model = appController.getManufacture()
         selectingIndexManufacture = manuIndex
         idManufacture = manuId
         txtInManuDetail.text = manuText
-        lvModelList.model = appController.getModel(manuId)
-        if (lvModelList.count > 0) {
+        recModelList.model = appController.getModel(manuId)
+        if (recModelList.count > 0) {
             chooseFirstModel()
-            lvBandList.model = appController.getBand(idManufacture, idModel)
+            recBandList.model = appController.getBand(idManufacture, idModel)
             chooseFirstBand()
             reloadAfterDeletion("hahahahahaha cancelModelProfile 22222222222222222222")
         }
@@ -731,18 +737,18 @@ Rectangle {
         var manuIndex = selectingIndexManufacture, manuId = idManufacture, manuText = txtInManuDetail.text
         var modelIndex = selectingIndexModel, modelId = idModel, modelText = txtInModelDetail.text
         clearData()
-        lvDeviceList.model = appController.getManufacture()
-        lvModelList.model = appController.getModel(manuId)
-        lvBandList.model = appController.getBand(manuId, modelId)
+        recDeviceList.model = appController.getManufacture()
+        recModelList.model = appController.getModel(manuId)
+        recBandList.model = appController.getBand(manuId, modelId)
         selectingIndexManufacture = manuIndex
         idManufacture = manuId
         txtInManuDetail.text = manuText
         selectingIndexModel = modelIndex
         idModel = modelId
         txtInModelDetail.text = modelText
-        lvDeviceList.positionViewAtIndex(selectingIndexManufacture, ListView.Beginning)
-        lvModelList.positionViewAtIndex(selectingIndexModel, ListView.Beginning)
-        if (lvBandList.count > 0) {
+        recDeviceList.list.positionViewAtIndex(selectingIndexManufacture, ListView.Beginning)
+        recModelList.list.positionViewAtIndex(selectingIndexModel, ListView.Beginning)
+        if (recBandList.count > 0) {
             chooseFirstBand()
             reloadAfterDeletion("")
         }
@@ -893,7 +899,7 @@ Rectangle {
             isNewModel = false
             dataChanged = true
             appController.cancelModelProfile()
-            lvDeviceList.model = appController.getManufacture()
+            recDeviceList.model = appController.getManufacture()
         }
         appController.savePathOfFiles(folderUrl)
     }
@@ -1253,7 +1259,7 @@ Rectangle {
         function onManufactureListChanged() { manufactureListChanged() }
         function onModelListChanged() { modelListChanged() }
         function onBandListChanged() { bandListChanged() }
-        function onModelProfileChanged() { lvDeviceList.model = appController.getManufacture() }
+        function onModelProfileChanged() { recDeviceList.model = appController.getManufacture() }
         function onTxPowerChanged() {
             lvTXPower.model = appController.getTXPowerList()
             lvTXPower.currentIndex = lvTXPower.count - 1
@@ -1296,8 +1302,9 @@ Rectangle {
         onReleased: updateWindowsSize(false)
     }
 
-    DLProfilesTitleBar {
+    DLWindowTitleBar {
         id: titleBar
+        closeObjectName: "imgMonitorSettingCloseButton"
         radius: recMainDeviceProfiles.radius
         onCloseClicked: {
             isDontLostFocus = true
@@ -1349,49 +1356,19 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
+                DLLibraryList {
                     id: recDeviceList
                     y: baseSmallButtonHeight + 5 * heightScale
                     width: parent.width
-                    height: parent.height - baseSmallButtonHeight - 5 * heightScale
-                    color: "transparent"
-                    radius: 5 * widthScale
-                    border.color: "#202A32"
-                    border.width: 1 * widthScale
-
-                    ListView {
-                        id: lvDeviceList
-                        objectName: "lvDeviceList"
-                        anchors.fill: parent
-                        anchors.margins: 2 * widthScale
-                        clip: true
-                        model: appController.getManufacture()
-                        delegate: Rectangle {
-                            objectName: "manufactureRow" + index
-                            width: lvDeviceList.width
-                            height: 24 * heightScale
-                            color: index === selectingIndexManufacture ? "#D3E0EE" : "transparent"
-                            onColorChanged: if (recMainDeviceProfiles.visible && index === selectingIndexManufacture) manufactureTaken(modelData)
-                            Text {
-                                anchors.fill: parent
-                                anchors.leftMargin: 10 * widthScale
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: normalFontSize
-                                color: index === selectingIndexManufacture ? "#202A32" : baseTextColor
-                                text: modelData.manufactureName
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: manufactureClicked(index, modelData)
-                            }
-                        }
-                    }
-
-                    CustomScrollbar {
-                        flickable: lvDeviceList
-                        handleSize: 15 * widthScale
-                    }
+                    height: parent.height - y
+                    listObjectName: "lvDeviceList"
+                    // Filled in by the code from here on.
+                    Component.onCompleted: model = appController.getManufacture()
+                    currentChoice: selectingIndexManufacture
+                    textRole: "manufactureName"
+                    rowName: "manufactureRow"
+                    onHighlighted: if (recMainDeviceProfiles.visible) manufactureTaken(row.entry())
+                    onPicked: manufactureClicked(index, entry)
                 }
             }
 
@@ -1415,49 +1392,20 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
+                DLLibraryList {
                     id: recModelList
                     y: baseSmallButtonHeight + 5 * heightScale
                     width: parent.width
-                    height: parent.height - baseSmallButtonHeight - 5 * heightScale
-                    color: "transparent"
-                    radius: 5 * widthScale
-                    border.color: "#202A32"
-                    border.width: 1 * widthScale
-
-                    ListView {
-                        id: lvModelList
-                        objectName: "lvModelList"
-                        anchors.fill: parent
-                        anchors.margins: 2
-                        clip: true
-                        model: appController.getModel(idManufacture)
-                        delegate: Rectangle {
-                            objectName: "modelRow" + index
-                            width: lvModelList.width
-                            height: 24 * heightScale
-                            color: index === selectingIndexModel ? "#D3E0EE" : "transparent"
-                            onColorChanged: if (recMainDeviceProfiles.visible && index === selectingIndexModel) modelTaken(modelData)
-                            Text {
-                                anchors.fill: parent
-                                anchors.leftMargin: 10 * widthScale
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: normalFontSize
-                                color: index === selectingIndexModel ? "#202A32" : baseTextColor
-                                text: modelData.modelName
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: modelClicked(index, modelData)
-                            }
-                        }
-                    }
-
-                    CustomScrollbar {
-                        flickable: lvModelList
-                        handleSize: 15 * widthScale
-                    }
+                    height: parent.height - y
+                    listObjectName: "lvModelList"
+                    listMargins: 2
+                    // Filled in by the code from here on.
+                    Component.onCompleted: model = appController.getModel(idManufacture)
+                    currentChoice: selectingIndexModel
+                    textRole: "modelName"
+                    rowName: "modelRow"
+                    onHighlighted: if (recMainDeviceProfiles.visible) modelTaken(row.entry())
+                    onPicked: modelClicked(index, entry)
                 }
             }
 
@@ -1481,50 +1429,20 @@ Rectangle {
                     }
                 }
 
-                Rectangle {
+                DLLibraryList {
                     id: recBandList
                     y: baseSmallButtonHeight + 5 * heightScale
                     width: parent.width
-                    height: parent.height - baseSmallButtonHeight - 5 * heightScale
-                    color: "transparent"
-                    radius: 5 * widthScale
-                    border.color: "#202A32"
-                    border.width: 1 * widthScale
-
-                    ListView {
-                        id: lvBandList
-                        objectName: "lvBandList"
-                        anchors.fill: parent
-                        anchors.margins: 2 * widthScale
-                        clip: true
-                        model: appController.getBand(idManufacture, idModel)
-                        delegate: Rectangle {
-                            objectName: "bandRow" + index
-                            width: lvBandList.width
-                            height: 24 * heightScale
-                            color: index === selectingIndexBand ? "#D3E0EE" : "transparent"
-                            onColorChanged: if (recMainDeviceProfiles.visible && index === selectingIndexBand) bandTaken(modelData)
-                            Text {
-                                id: txtBandName
-                                anchors.fill: parent
-                                anchors.leftMargin: 10 * widthScale
-                                horizontalAlignment: Text.AlignLeft
-                                verticalAlignment: Text.AlignVCenter
-                                font.pixelSize: normalFontSize
-                                color: index === selectingIndexBand ? "#202A32" : baseTextColor
-                                text: modelData.bandName === "" ? "---" : modelData.bandName
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: bandClicked(index, modelData)
-                            }
-                        }
-                    }
-
-                    CustomScrollbar {
-                        flickable: lvBandList
-                        handleSize: 15 * widthScale
-                    }
+                    height: parent.height - y
+                    listObjectName: "lvBandList"
+                    // Filled in by the code from here on.
+                    Component.onCompleted: model = appController.getBand(idManufacture, idModel)
+                    currentChoice: selectingIndexBand
+                    textRole: "bandName"
+                    emptyText: "---"
+                    rowName: "bandRow"
+                    onHighlighted: if (recMainDeviceProfiles.visible) bandTaken(row.entry())
+                    onPicked: bandClicked(index, entry)
                 }
             }
         }

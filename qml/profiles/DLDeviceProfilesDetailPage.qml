@@ -460,7 +460,8 @@ Item {
                         property int currentIndex: -1
                         // What the last Start field did on losing the focus: "revert" or "check".
                         property string lastFocusOut: ""
-                        model: appController.getSpecificFrequencyModelProfiles()
+                        // Refilled by the editor whenever the band changes.
+                        Component.onCompleted: model = appController.getSpecificFrequencyModelProfiles()
                         delegate: Rectangle {
                             id: specRow
                             objectName: "specRow" + index
@@ -717,7 +718,8 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 currentIndex: -1
-                model: appController.getTXPowerList()
+                // Refilled by the editor whenever the band changes.
+                Component.onCompleted: model = appController.getTXPowerList()
                 delegate: Rectangle {
                     id: txPowerRow
                     objectName: "txPowerRow" + index

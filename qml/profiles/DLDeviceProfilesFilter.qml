@@ -327,7 +327,7 @@ Rectangle {
                                     text: qsTr("End")
                                 }
 
-                                DLDeviceProfilesSpacingInput {
+                                DLDeviceProfilesSelectivityInput {
                                     id: recMoreRobustStart
                                     objectName: "recMoreRobustStart"
                                     inputName: "txtInMoreRobustStart"
@@ -335,93 +335,60 @@ Rectangle {
                                     commitTrace: true
                                     x: recFilterStart.x + recFilterStart.width + widthScale
                                     y: recFilterStart.y
-                                    width: recFilterTypeF.width
-                                    height: baseSmallButtonHeight
-                                    signed: true
-                                    writeThrough: true
-                                    unit: "MHz"
-                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterStart : null
                                     member: "moreRobust"
-                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.moreRobustStart)
+                                    storedValue: recMainDeviceProfiles.moreRobustStart
                                 }
-                                DLDeviceProfilesSpacingInput {
+                                DLDeviceProfilesSelectivityInput {
                                     id: recStandardStart
                                     objectName: "recStandardStart"
                                     inputName: "txtInStandardStart"
                                     substringTrace: "text after substring = "
                                     x: recMoreRobustStart.x + recMoreRobustStart.width + widthScale
                                     y: recFilterStart.y
-                                    width: recFilterTypeF.width
-                                    height: baseSmallButtonHeight
-                                    signed: true
-                                    writeThrough: true
-                                    unit: "MHz"
-                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterStart : null
                                     member: "standard"
-                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.standardStart)
+                                    storedValue: recMainDeviceProfiles.standardStart
                                 }
-                                DLDeviceProfilesSpacingInput {
+                                DLDeviceProfilesSelectivityInput {
                                     id: recMoreFrequencyStart
                                     objectName: "recMoreFrequencyStart"
                                     inputName: "txtInMoreFrequencyStart"
                                     substringTrace: "text after substring = "
                                     x: recStandardStart.x + recStandardStart.width + widthScale
                                     y: recFilterStart.y
-                                    width: recFilterTypeF.width
-                                    height: baseSmallButtonHeight
-                                    signed: true
-                                    writeThrough: true
-                                    unit: "MHz"
-                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterStart : null
                                     member: "moreFrequency"
-                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.moreFrequencyStart)
+                                    storedValue: recMainDeviceProfiles.moreFrequencyStart
                                 }
-                                DLDeviceProfilesSpacingInput {
+                                DLDeviceProfilesSelectivityInput {
                                     id: recMoreRobustEnd
                                     objectName: "recMoreRobustEnd"
                                     inputName: "txtInMoreRobustEnd"
                                     substringTrace: "text after substring = "
                                     x: recFilterEnd.x + recFilterEnd.width + widthScale
                                     y: recFilterEnd.y
-                                    width: recFilterTypeF.width
-                                    height: baseSmallButtonHeight
-                                    signed: true
-                                    writeThrough: true
-                                    unit: "MHz"
-                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterEnd : null
+                                    atEnd: true
                                     member: "moreRobust"
-                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.moreRobustEnd)
+                                    storedValue: recMainDeviceProfiles.moreRobustEnd
                                 }
-                                DLDeviceProfilesSpacingInput {
+                                DLDeviceProfilesSelectivityInput {
                                     id: recStandardEnd
                                     objectName: "recStandardEnd"
                                     inputName: "txtInStandardEnd"
                                     substringTrace: "text after substring = "
                                     x: recMoreRobustEnd.x + recMoreRobustEnd.width + widthScale
                                     y: recFilterEnd.y
-                                    width: recFilterTypeF.width
-                                    height: baseSmallButtonHeight
-                                    signed: true
-                                    writeThrough: true
-                                    unit: "MHz"
-                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterEnd : null
+                                    atEnd: true
                                     member: "standard"
-                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.standardEnd)
+                                    storedValue: recMainDeviceProfiles.standardEnd
                                 }
-                                DLDeviceProfilesSpacingInput {
+                                DLDeviceProfilesSelectivityInput {
                                     id: recMoreFrequencyEnd
                                     objectName: "recMoreFrequencyEnd"
                                     inputName: "txtInMoreFrequencyEnd"
                                     x: recStandardEnd.x + recStandardEnd.width + widthScale
                                     y: recFilterEnd.y
-                                    width: recFilterTypeF.width
-                                    height: baseSmallButtonHeight
-                                    signed: true
-                                    writeThrough: true
-                                    unit: "MHz"
-                                    record: recModelTempFilter.band ? recModelTempFilter.band.filterEnd : null
+                                    atEnd: true
                                     member: "moreFrequency"
-                                    initialText: recModelTempFilter.selectivityText(record, member, recMainDeviceProfiles.moreFrequencyEnd)
+                                    storedValue: recMainDeviceProfiles.moreFrequencyEnd
                                 }
                             }
 
@@ -679,41 +646,23 @@ Rectangle {
                                                 }
                                             }
 
-                                            DLDeviceProfilesSpacingInput {
+                                            DLDeviceProfilesInterInput {
                                                 inputName: "txtInInterMoreR"
                                                 width: recMainDeviceProfiles.widthMoreRobustInter
-                                                height: parent.height
-                                                bordered: false
-                                                inputX: 10 * widthScale
-                                                commitNeedsBand: false
-                                                unit: "kHz"
                                                 record: modelData
                                                 member: "moreRobust"
-                                                initialText: String(modelData.moreRobust)
                                             }
-                                            DLDeviceProfilesSpacingInput {
+                                            DLDeviceProfilesInterInput {
                                                 inputName: "txtInInterSt"
                                                 width: recMainDeviceProfiles.widthStandardInter
-                                                height: parent.height
-                                                bordered: false
-                                                inputX: 10 * widthScale
-                                                commitNeedsBand: false
-                                                unit: "kHz"
                                                 record: modelData
                                                 member: "standard"
-                                                initialText: String(modelData.standard)
                                             }
-                                            DLDeviceProfilesSpacingInput {
+                                            DLDeviceProfilesInterInput {
                                                 inputName: "txtInInterMoreF"
                                                 width: recMainDeviceProfiles.widthMoreFrequencyInter
-                                                height: parent.height
-                                                bordered: false
-                                                inputX: 10 * widthScale
-                                                commitNeedsBand: false
-                                                unit: "kHz"
                                                 record: modelData
                                                 member: "moreFrequency"
-                                                initialText: String(modelData.moreFrequency)
                                             }
                                         }
 

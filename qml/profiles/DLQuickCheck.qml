@@ -59,7 +59,7 @@ Rectangle {
     }
 
     function showWindow() {
-        lvDeviceList.model = listOf(appController.getManufactureQuickcheck())
+        recDeviceList.model = listOf(appController.getManufactureQuickcheck())
         txtFreqFrom.text = ""
         txtFreqTo.text = ""
         txtInputMaximumChannels.text = ""
@@ -93,9 +93,9 @@ Rectangle {
         selectingIndexModel = -1
         selectingIndexBand = -1
         selectingIndexManufacture = index
-        idManufacture = lvDeviceList.model[index].manufactureID
-        lvModelList.model = listOf(appController.getModelQuickcheck(idManufacture))
-        lvBandList.model = 0
+        idManufacture = recDeviceList.model[index].manufactureID
+        recModelList.model = listOf(appController.getModelQuickcheck(idManufacture))
+        recBandList.model = 0
         clearRange()
         modelBandChecked = false
         checkBoxModelBand.enabled = true
@@ -105,11 +105,11 @@ Rectangle {
     function chooseModel(index) {
         selectingIndexBand = -1
         selectingIndexModel = index
-        var record = lvModelList.model[index]
+        var record = recModelList.model[index]
         idModel = record.modelID
-        lvBandList.model = listOf(appController.getBandQuickcheck(idManufacture, idModel))
+        recBandList.model = listOf(appController.getBandQuickcheck(idManufacture, idModel))
         if (appController.isChargerType(record.modelName))
-            lvBandList.model = 0
+            recBandList.model = 0
         clearRange()
         txtFreqFrom.prevTextFrom = ""
         txtFreqTo.prevTextTo = ""
@@ -120,7 +120,7 @@ Rectangle {
 
     function chooseBand(index) {
         selectingIndexBand = index
-        var bandID = lvBandList.model[index].bandID
+        var bandID = recBandList.model[index].bandID
         idBand = bandID
         var start = appController.getStartFreqValidFromModelProfile(idManufacture, idModel, bandID)
         var end = appController.getEndFreqValidFromModelProfile(idManufacture, idModel, bandID)
@@ -288,8 +288,8 @@ Rectangle {
         recDeviceList.enabled = true
         recModelList.enabled = true
         recBandList.enabled = true
-        lvModelList.model = 0
-        lvBandList.model = 0
+        recModelList.model = 0
+        recBandList.model = 0
         if (fromClosing)
             calculate.text = qsTr("Calculate")
         windowQuickCheck.isCheckOnClosing = false
@@ -349,8 +349,9 @@ Rectangle {
         }
     }
 
-    DLProfilesTitleBar {
+    DLWindowTitleBar {
         id: titleBar
+        closeObjectName: "imgMonitorSettingCloseButton"
         radius: recMainQuickCheck.radius
         squareCloseIcon: false
         onCloseClicked: recMainQuickCheck.onClosing()
@@ -413,57 +414,21 @@ Rectangle {
                 font.pixelSize: normalFontSize
             }
 
-            Rectangle {
+            DLLibraryList {
                 id: recDeviceList
                 objectName: "recDeviceList"
                 y: txtManufacturer.height + 5 * heightScale
                 width: parent.width
                 height: parent.height - y
-                radius: 5 * widthScale
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: "#202A32"
-
-                ListView {
-                    id: lvDeviceList
-                    objectName: "lvDeviceList"
-                    anchors.fill: parent
-                    anchors.margins: 2 * widthScale
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    delegate: Rectangle {
-                        id: manufactureRow
-                        objectName: "manufactureRow" + index
-                        width: lvDeviceList.width
-                        height: 24 * heightScale
-                        color: index === recMainQuickCheck.selectingIndexManufacture ? "#D3E0EE" : "transparent"
-                        onColorChanged: if (index === recMainQuickCheck.selectingIndexManufacture)
-                                            recMainQuickCheck.idManufacture = modelData.manufactureID
-
-                        Text {
-                            anchors.fill: parent
-                            anchors.leftMargin: 10 * widthScale
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            text: modelData.manufactureName
-                            color: index === recMainQuickCheck.selectingIndexManufacture ? "#202A32" : baseTextColor
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: settingQML.setNaviWindow(settingQML.naviSelectDeviceAreaEng)
-                            onExited: settingQML.setNaviddefault()
-                            onClicked: recMainQuickCheck.chooseManufacture(index)
-                        }
-                    }
-                }
-
-                CustomScrollbar {
-                    flickable: lvDeviceList
-                    handleSize: 15 * widthScale
-                }
+                listObjectName: "lvDeviceList"
+                boundsBehavior: Flickable.StopAtBounds
+                currentChoice: recMainQuickCheck.selectingIndexManufacture
+                textRole: "manufactureName"
+                rowElide: Text.ElideRight
+                rowName: "manufactureRow"
+                naviText: settingQML.naviSelectDeviceAreaEng
+                onHighlighted: recMainQuickCheck.idManufacture = row.entry().manufactureID
+                onPicked: recMainQuickCheck.chooseManufacture(index)
             }
         }
 
@@ -489,59 +454,23 @@ Rectangle {
                 font.pixelSize: normalFontSize
             }
 
-            Rectangle {
+            DLLibraryList {
                 id: recModelList
                 objectName: "recModelList"
                 y: txtModel.height + 5 * heightScale
                 width: parent.width
                 height: parent.height - y
-                radius: 5 * widthScale
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: "#202A32"
-
-                ListView {
-                    id: lvModelList
-                    objectName: "lvModelList"
-                    anchors.fill: parent
-                    anchors.margins: 2
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: recMainQuickCheck.listOf(appController.getModelQuickcheck(-1))
-                    delegate: Rectangle {
-                        id: modelRow
-                        objectName: "modelRow" + index
-                        width: lvModelList.width
-                        height: 24 * heightScale
-                        color: index === recMainQuickCheck.selectingIndexModel ? "#D3E0EE" : "transparent"
-                        onColorChanged: if (index === recMainQuickCheck.selectingIndexModel)
-                                            recMainQuickCheck.idModel = modelData.modelID
-
-                        Text {
-                            id: txtModelName
-                            anchors.fill: parent
-                            anchors.leftMargin: 10 * widthScale
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            text: modelData.modelName
-                            color: index === recMainQuickCheck.selectingIndexModel ? "#202A32" : baseTextColor
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: settingQML.setNaviWindow(settingQML.naviSelectDeviceAreaEng)
-                            onExited: settingQML.setNaviddefault()
-                            onClicked: recMainQuickCheck.chooseModel(index)
-                        }
-                    }
-                }
-
-                CustomScrollbar {
-                    flickable: lvModelList
-                    handleSize: 15 * widthScale
-                }
+                listObjectName: "lvModelList"
+                listMargins: 2
+                boundsBehavior: Flickable.StopAtBounds
+                model: recMainQuickCheck.listOf(appController.getModelQuickcheck(-1))
+                currentChoice: recMainQuickCheck.selectingIndexModel
+                textRole: "modelName"
+                rowElide: Text.ElideRight
+                rowName: "modelRow"
+                naviText: settingQML.naviSelectDeviceAreaEng
+                onHighlighted: recMainQuickCheck.idModel = row.entry().modelID
+                onPicked: recMainQuickCheck.chooseModel(index)
             }
         }
 
@@ -567,65 +496,29 @@ Rectangle {
                 font.pixelSize: normalFontSize
             }
 
-            Rectangle {
+            DLLibraryList {
                 id: recBandList
                 objectName: "recBandList"
                 y: txtBand.height + 5 * heightScale
                 width: parent.width
                 height: parent.height - y
-                radius: 5 * widthScale
-                color: "transparent"
-                border.width: 1 * widthScale
-                border.color: "#202A32"
-
-                ListView {
-                    id: lvBandList
-                    objectName: "lvBandList"
-                    anchors.fill: parent
-                    anchors.margins: 2 * widthScale
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: recMainQuickCheck.listOf(appController.getBandQuickcheck(-1, -1))
-                    delegate: Rectangle {
-                        id: bandRow
-                        objectName: "bandRow" + index
-                        width: lvBandList.width
-                        height: 24 * heightScale
-                        color: index === recMainQuickCheck.selectingIndexBand ? "#D3E0EE" : "transparent"
-                        onColorChanged: {
-                            if (index !== recMainQuickCheck.selectingIndexBand)
-                                return
-                            recMainQuickCheck.idBand = modelData.bandID
-                            txtFreqFrom.text = settingQML.formatStrFrequency(modelData.freqStart)
-                            txtFreqTo.text = settingQML.formatStrFrequency(modelData.freqEnd)
-                        }
-
-                        Text {
-                            id: txtBandName
-                            objectName: "txtBandName"
-                            anchors.fill: parent
-                            anchors.leftMargin: 10 * widthScale
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            text: modelData.bandName === "" ? "----" : modelData.bandName
-                            color: index === recMainQuickCheck.selectingIndexBand ? "#202A32" : baseTextColor
-                            font.pixelSize: normalFontSize
-                        }
-
-                        MouseArea {
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onEntered: settingQML.setNaviWindow(settingQML.naviSelectDeviceAreaEng)
-                            onExited: settingQML.setNaviddefault()
-                            onClicked: recMainQuickCheck.chooseBand(index)
-                        }
-                    }
+                listObjectName: "lvBandList"
+                boundsBehavior: Flickable.StopAtBounds
+                model: recMainQuickCheck.listOf(appController.getBandQuickcheck(-1, -1))
+                currentChoice: recMainQuickCheck.selectingIndexBand
+                textRole: "bandName"
+                emptyText: "----"
+                rowElide: Text.ElideRight
+                rowName: "bandRow"
+                rowTextName: "txtBandName"
+                naviText: settingQML.naviSelectDeviceAreaEng
+                onHighlighted: {
+                    var entry = row.entry()
+                    recMainQuickCheck.idBand = entry.bandID
+                    txtFreqFrom.text = settingQML.formatStrFrequency(entry.freqStart)
+                    txtFreqTo.text = settingQML.formatStrFrequency(entry.freqEnd)
                 }
-
-                CustomScrollbar {
-                    flickable: lvBandList
-                    handleSize: 15 * widthScale
-                }
+                onPicked: recMainQuickCheck.chooseBand(index)
             }
         }
 

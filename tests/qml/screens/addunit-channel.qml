@@ -5,6 +5,6 @@ import QtQuick 2.15
 AddUnitScene {
     function show() {
         openAddUnit(2)
-        find(dialog, "imgcheckBoxBackup").source = "qrc:/resource/CheckIcon.png"
+        find(dialog, "checkBoxBackup").checked = true
     }
 }

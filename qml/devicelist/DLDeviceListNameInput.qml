@@ -1,0 +1,50 @@
+import QtQuick 2.15
+
+// The name cell's editor of a channel row (a channel's name or a charger's
+// label). Taking the focus selects the row's unit alone and starts an edit;
+// Enter or Tab finishes it, losing the focus updates the row. The document
+// over it gives finishEdit() and updateData(); typing() tells it that the
+// user changed the text during an edit.
+TextInput {
+    id: nameInput
+
+    property bool startEdit: false
+    property bool isShowDialog: false
+
+    signal keyPressed(var event)
+    signal typing()
+
+    x: 10 * widthScale
+    width: widthColumnChannel - 10 * widthScale
+    height: baseSmallRowHeight
+    validator: RegExpValidator { regExp: /^([a-z]|[A-Z]|[0-9]|[#_+&\- .]){16}$/ }
+    verticalAlignment: TextInput.AlignVCenter
+    font.pixelSize: normalFontSize * 1.2
+    color: channelTextColor(deviceMain.matchingStatus, deviceMain.subDevicePowerStatus,
+                            deviceMain.subRemoteNotification)
+    Keys.onPressed: keyPressed(event)
+
+    onActiveFocusChanged: {
+        if (activeFocus) {
+            selectAlone(deviceMain.deviceIDOfChannel)
+            startEdit = true
+            isFocusTextInput = true
+        } else {
+            nameInput.updateData()
+        }
+    }
+    onTextChanged: {
+        if (startEdit) {
+            isFocusChannelNameOrFreq = true
+            typing()
+        }
+    }
+    onKeyPressed: {
+        if (event.key !== settingQML.valueOfKeyEnter && event.key !== settingQML.valueOfKeyTab)
+            return
+        nameInput.finishEdit()
+        isFocusChannelNameOrFreq = false
+        isFocusTextInput = false
+    }
+    onEditingFinished: recItemColumnChannelName.forceActiveFocus()
+}

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A multi-line field of the Show tab: a bordered, scrolling text area at the
+// right edge of its column holding one field of the running project
+// properties (field), at most limit bytes of ASCII. Leaving the area hands
+// the text to the dialog (commitShowField). inputName is the area's
+// objectName.
+Rectangle {
+    id: recAreaField
+
+    property string field: ""
+    property int limit: 20
+    property string inputName: ""
+    readonly property alias input: areaInput
+
+    x: parent.width - 19 * widthScale - width
+    width: 160 * widthScale
+    height: 3 * normalInputTextHeight
+    color: "transparent"
+    border.color: "white"
+    border.width: 1 * widthScale
+    clip: true
+
+    ScrollView {
+        anchors.fill: parent
+
+        TextArea {
+            id: areaInput
+            objectName: recAreaField.inputName
+            readonly property int maxLength: recAreaField.limit
+            property string preText: ""
+            property string focusText: ""
+            wrapMode: TextEdit.Wrap
+            verticalAlignment: TextEdit.AlignTop
+            topPadding: 5 * widthScale
+            bottomPadding: 5 * widthScale
+            leftPadding: 5 * widthScale
+            rightPadding: 5 * widthScale
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            background: null
+            readOnly: isLimitMode
+            enabled: !isLockScreen
+            text: recProjectProperties.showField(recAreaField.field)
+            Component.onCompleted: preText = text
+            onTextChanged: recProjectProperties.checkMultiLine(areaInput)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    focusText = text
+                else
+                    recProjectProperties.commitShowField(areaInput, recAreaField.field)
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick 2.15
+
+// The title bar of the tool windows (Preferences, Project Properties,
+// Updates, Device Profiles, Quick Check): the window's name at the left, the
+// fold picture (where the window folds) and the close picture at the right,
+// on the dark strip; none on macOS, where the system draws the title. Items
+// declared in it (a drag area) lie under the name and the pictures.
+Rectangle {
+    id: titleBar
+    objectName: "titleBar"
+
+    property alias txtHeaderTitle: txtHeaderTitle
+    // The area of the close picture, which takes the focus on a close.
+    property alias closeArea: closeArea
+    property string closeObjectName: ""
+    // The close picture in a square of the bar's height, or at its own width.
+    property bool squareCloseIcon: true
+    property bool foldable: false
+    property bool folded: false
+    property string foldObjectName: ""
+    property real foldWidth: 15 * widthScale
+    property real foldHeight: 15 * heightScale
+    default property alias underContent: underLayer.data
+
+    signal closeClicked()
+    signal foldClicked()
+
+    width: parent.width
+    height: isMacOS ? 0 : baseButtonHeight + radius
+    visible: !isMacOS
+    color: "#202A32"
+
+    Item {
+        id: underLayer
+        anchors.fill: parent
+    }
+
+    Rectangle {
+        y: titleBar.radius
+        width: parent.width
+        height: baseButtonHeight
+        color: "#202A32"
+
+        KitLabel {
+            id: txtHeaderTitle
+            objectName: "txtHeaderTitle"
+            x: 10 * widthScale
+            height: parent.height
+        }
+
+        Image {
+            objectName: titleBar.foldObjectName
+            visible: titleBar.foldable
+            width: titleBar.foldWidth
+            height: titleBar.foldHeight
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: closeImage.left
+            anchors.rightMargin: 5 * widthScale
+            fillMode: Image.PreserveAspectFit
+            mipmap: true
+            source: titleBar.folded ? "qrc:/resource/Double_Down.png" : "qrc:/resource/Double_Up.png"
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: titleBar.foldable
+                onClicked: titleBar.foldClicked()
+            }
+        }
+
+        Image {
+            id: closeImage
+            objectName: titleBar.closeObjectName
+            height: parent.height
+            width: titleBar.squareCloseIcon ? height : implicitWidth
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            fillMode: Image.PreserveAspectFit
+            source: "qrc:/resource/CloseIcon.png"
+
+            MouseArea {
+                id: closeArea
+                anchors.fill: parent
+                onClicked: titleBar.closeClicked()
+            }
+        }
+    }
+}

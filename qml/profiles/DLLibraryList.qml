@@ -1,0 +1,85 @@
+import QtQuick 2.15
+
+// A framed list of device library entries (manufacturers, models or bands)
+// with the entry at currentChoice highlighted: one column of the library
+// pickers. A click on a row emits picked(); a row that becomes highlighted
+// emits highlighted() (a row built highlighted does not) with the row, whose
+// entry() the owner reads only when it wants it: the entries behind a list
+// that was refilled while hidden may be gone.
+Rectangle {
+    id: libraryList
+
+    property alias list: lvEntries
+    property alias listObjectName: lvEntries.objectName
+    property alias model: lvEntries.model
+    property alias count: lvEntries.count
+    property alias boundsBehavior: lvEntries.boundsBehavior
+    // Rows of the owner's own make in place of the plain ones below.
+    property alias delegate: lvEntries.delegate
+    property real listMargins: 2 * widthScale
+    property real handleSize: 15 * widthScale
+    property int currentChoice: -1
+    // The entry's field a row shows, and what it shows for an empty one.
+    property string textRole: ""
+    property string emptyText: ""
+    property int rowElide: Text.ElideNone
+    // Names of a row (its index appended) and of its label, for findChild.
+    property string rowName: ""
+    property string rowTextName: ""
+    // The hint the navigation bar shows while the pointer is over a row;
+    // none when empty.
+    property string naviText: ""
+
+    signal picked(int index, var entry)
+    signal highlighted(int index, Item row)
+
+    color: "transparent"
+    radius: 5 * widthScale
+    border.width: 1 * widthScale
+    border.color: "#202A32"
+
+    ListView {
+        id: lvEntries
+        anchors.fill: parent
+        anchors.margins: libraryList.listMargins
+        clip: true
+        delegate: Rectangle {
+            id: libraryRow
+            objectName: libraryList.rowName + index
+            readonly property bool chosen: index === libraryList.currentChoice
+            width: lvEntries.width
+            height: 24 * heightScale
+            color: chosen ? "#D3E0EE" : "transparent"
+            onChosenChanged: if (chosen) libraryList.highlighted(index, libraryRow)
+
+            function entry() {
+                return modelData
+            }
+
+            Text {
+                objectName: libraryList.rowTextName
+                anchors.fill: parent
+                anchors.leftMargin: 10 * widthScale
+                verticalAlignment: Text.AlignVCenter
+                elide: libraryList.rowElide
+                text: libraryList.emptyText !== "" && modelData[libraryList.textRole] === ""
+                      ? libraryList.emptyText : modelData[libraryList.textRole]
+                color: libraryRow.chosen ? "#202A32" : baseTextColor
+                font.pixelSize: normalFontSize
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: libraryList.naviText !== ""
+                onEntered: if (hoverEnabled) settingQML.setNaviWindow(libraryList.naviText)
+                onExited: if (hoverEnabled) settingQML.setNaviddefault()
+                onClicked: libraryList.picked(index, modelData)
+            }
+        }
+    }
+
+    CustomScrollbar {
+        flickable: lvEntries
+        handleSize: libraryList.handleSize
+    }
+}
