@@ -499,6 +499,18 @@ public:
     void requestDataFromChargerDevice(Device *device, bool addToDetectedList, bool autoMatch);
     // appEnable from the database's band; channel limits and names from the profiles.
     void updateDeviceInfoForChannel(Device *device);
+    // What updateDeviceInfoForChannel takes from the database and the profiles
+    // for a unit's manufacturer, model and band.
+    struct BandRanges
+    {
+        bool appEnable = false;
+        double defaultStart = 0;
+        double defaultEnd = 0;
+        double start = 0;
+        double end = 0;
+    };
+    BandRanges bandRangesOf(const Device *device) const;
+    static void applyBandRanges(Device *device, const BandRanges &ranges);
     // After a merge: asks a matched unit for its notification switch (gnetw) and
     // turns the switch off on a socket error of its address.
     void requestNetworkSettingOfMatchedDevice(Device *unit);

@@ -460,13 +460,22 @@ bool DataManager::importDeviceListInfo(const QString &fileName)
 void DataManager::addDevicesFromFile(const QList<Device *> &devices)
 {
     int leftOut = 0;
+    // A file's units share few models and bands: each is looked up once.
+    QHash<QString, BandRanges> rangesByBand;
     for (Device *device : devices) {
         if (m_deviceList->getDevices().size() >= DeviceList::MaxDevices) {
             delete device;
             ++leftOut;
             continue;
         }
-        updateDeviceInfoForChannel(device);
+        if (!device)
+            continue;
+        const QString key =
+            device->manufactureName() + QChar(0) + device->modelName() + QChar(0) + device->bandName();
+        auto ranges = rangesByBand.constFind(key);
+        if (ranges == rangesByBand.constEnd())
+            ranges = rangesByBand.insert(key, bandRangesOf(device));
+        applyBandRanges(device, *ranges);
         m_deviceList->addDevice(device);
         if (device->parent() != m_deviceList)
             delete device;

@@ -275,30 +275,44 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
         m_connectionController->removeConnectToDevice(detail.ipAddress.trimmed());
 }
 
-void DataManager::updateDeviceInfoForChannel(Device *device)
+DataManager::BandRanges DataManager::bandRangesOf(const Device *device) const
 {
-    if (!device)
-        return;
     Band band;
     const QString bandName = device->modelName().compare(MODEL_NAME_CHARGER, Qt::CaseInsensitive) == 0
                                  ? QStringLiteral("")
                                  : device->bandName();
     if (m_databaseReady)
         m_dataBaseManager->queryBandInfo(device->manufactureName(), device->modelName(), bandName, &band);
-    device->setAppEnable(band.appEnable());
-    const double start = m_deviceLibrary->getStartFreqOfSpecificFrequencies(device->manufactureName(),
-                                                                            device->modelName(), bandName);
-    const double end = m_deviceLibrary->getEndFreqOfSpecificFrequencies(device->manufactureName(),
-                                                                        device->modelName(), bandName);
+    BandRanges ranges;
+    ranges.appEnable = band.appEnable();
+    ranges.defaultStart = band.freqStart();
+    ranges.defaultEnd = band.freqEnd();
+    ranges.start = m_deviceLibrary->getStartFreqOfSpecificFrequencies(device->manufactureName(),
+                                                                      device->modelName(), bandName);
+    ranges.end = m_deviceLibrary->getEndFreqOfSpecificFrequencies(device->manufactureName(),
+                                                                  device->modelName(), bandName);
+    return ranges;
+}
+
+void DataManager::applyBandRanges(Device *device, const BandRanges &ranges)
+{
+    device->setAppEnable(ranges.appEnable);
     for (Channel *channel : device->getChannels()) {
-        channel->setDefaultFreqStart(band.freqStart());
-        channel->setDefaultFreqEnd(band.freqEnd());
+        channel->setDefaultFreqStart(ranges.defaultStart);
+        channel->setDefaultFreqEnd(ranges.defaultEnd);
         channel->setManufactureName(device->manufactureName());
         channel->setModelName(device->modelName());
         channel->setBandName(device->bandName());
-        channel->setFreqStart(start);
-        channel->setFreqEnd(end);
+        channel->setFreqStart(ranges.start);
+        channel->setFreqEnd(ranges.end);
     }
+}
+
+void DataManager::updateDeviceInfoForChannel(Device *device)
+{
+    if (!device)
+        return;
+    applyBandRanges(device, bandRangesOf(device));
 }
 
 void DataManager::raiseDeviceDetectionAlert(Device *device)
