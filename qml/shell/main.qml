@@ -900,7 +900,11 @@ Window {
 
     // ---- Confirmation component, boxes and dialog hosts ----
     // Every dialog lives in a hidden top-level window of its own, created
-    // with the main window and only shown and hidden afterwards. A host whose
+    // with the main window and only shown and hidden afterwards. A dialog
+    // that keeps nothing up to date while hidden is built inside its window
+    // on the first opening (HostContent); the others are built with the
+    // main window, since they follow the controller's signals while hidden
+    // (project, walk test, scan and mode changes). A host whose
     // content has a closing step arms isCheckOnClosing on every showing and
     // hiding: a close request of the window system (Alt+F4, the task bar, the
     // title bar on macOS) is then refused and handed to the content, which
