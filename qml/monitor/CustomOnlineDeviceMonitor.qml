@@ -177,6 +177,18 @@ Rectangle {
         return 0
     }
 
+    // Whether a group placed at x, y with the given tile columns and rows may
+    // reach into the visible part of the list. The group's own size is not
+    // known before its tiles are built, so each tile counts as large as the
+    // largest tile side.
+    function reachesView(x, y, columns, rows) {
+        var side = 560 * Math.max(widthScale, heightScale)
+        return x < flickMonitorList.contentX + flickMonitorList.width
+                && y < flickMonitorList.contentY + flickMonitorList.height
+                && x + Math.max(1, columns) * side > flickMonitorList.contentX
+                && y + Math.max(1, rows) * side > flickMonitorList.contentY
+    }
+
     function getLayer(id, pintStatus, showIpStatus) {
         if (itemPressed === id)
             return zLayer[choosedItemLayer]
@@ -466,6 +478,13 @@ Rectangle {
             property bool delegateGroupList: recMonitorOnlinePanel.isDataGroupList
             readonly property int tileCount: channelItem.count
             readonly property bool hasHeader: tileCount > 1
+            // Set once the group has its place.
+            property bool placed: false
+            // The tiles are built the first time the group comes into the
+            // list's view, and then kept.
+            property bool tilesBuilt: false
+            readonly property bool inView: placed && recMonitorOnlinePanel.reachesView(x, y, record.numCol, record.numRow)
+            onInViewChanged: if (inView) tilesBuilt = true
 
             function simplify() {
                 record.isSimple = !record.isSimple
@@ -483,6 +502,7 @@ Rectangle {
                 x = record.xTmpPos
                 y = record.yTmpPos
                 visible = record.isVisible
+                placed = true
             }
 
             Component.onCompleted: copyPlace()
@@ -528,10 +548,14 @@ Rectangle {
                 onClicked: {
                     var menu = recMonitorOnlinePanel.clickGroup(groupItem.record.id, mouse.button, mouse.modifiers,
                                                                 groupItem.tileCount)
+                    if (mouse.button !== Qt.LeftButton)
+                        groupMenus.active = true
+                    if (menu === "")
+                        return
                     if (menu === "group")
-                        mnuGroup.popup(groupMouse, mouse.x, mouse.y)
-                    else if (menu === "ungroup")
-                        mnuUnGroup.popup(groupMouse, mouse.x, mouse.y)
+                        groupMenus.item.mnuGroup.popup(groupMouse, mouse.x, mouse.y)
+                    else
+                        groupMenus.item.mnuUnGroup.popup(groupMouse, mouse.x, mouse.y)
                 }
                 onDoubleClicked: {
                     if (mouse.button === Qt.LeftButton)
@@ -645,7 +669,7 @@ Rectangle {
                         id: channelItem
                         objectName: "channelItem"
                         property int groupid: groupItem.record.id
-                        model: groupItem.record.channelList
+                        model: groupItem.tilesBuilt ? groupItem.record.channelList : 0
 
                         // A tile: only the panel of its kind is built.
                         MonitorTileCell {
@@ -681,26 +705,36 @@ Rectangle {
                     }
                 }
 
-                MonitorGroupActionMenu {
-                    id: mnuGroup
-                    objectName: "mnuGroup"
-                    entryName: "btnGroupPopup"
-                    entryText: recMonitorOnlinePanel.mtGroupPopup
-                    onChosen: {
-                        recMonitorOnlinePanel.openCreateGroup()
-                        mnuGroup.close()
-                    }
-                }
+                // The group's menus, made at the first click that may open one.
+                Loader {
+                    id: groupMenus
+                    active: false
+                    sourceComponent: Item {
+                        property alias mnuGroup: mnuGroup
+                        property alias mnuUnGroup: mnuUnGroup
 
-                MonitorGroupActionMenu {
-                    id: mnuUnGroup
-                    objectName: "mnuUnGroup"
-                    entryName: "btnUnGroupPopup"
-                    entryWidth: 85 * widthScale
-                    entryText: recMonitorOnlinePanel.mtUnGroupPopup
-                    onChosen: {
-                        mnuUnGroup.close()
-                        recMonitorOnlinePanel.deleteGroup(groupItem.record)
+                        MonitorGroupActionMenu {
+                            id: mnuGroup
+                            objectName: "mnuGroup"
+                            entryName: "btnGroupPopup"
+                            entryText: recMonitorOnlinePanel.mtGroupPopup
+                            onChosen: {
+                                recMonitorOnlinePanel.openCreateGroup()
+                                mnuGroup.close()
+                            }
+                        }
+
+                        MonitorGroupActionMenu {
+                            id: mnuUnGroup
+                            objectName: "mnuUnGroup"
+                            entryName: "btnUnGroupPopup"
+                            entryWidth: 85 * widthScale
+                            entryText: recMonitorOnlinePanel.mtUnGroupPopup
+                            onChosen: {
+                                mnuUnGroup.close()
+                                recMonitorOnlinePanel.deleteGroup(groupItem.record)
+                            }
+                        }
                     }
                 }
             }

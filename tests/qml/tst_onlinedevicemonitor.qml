@@ -455,6 +455,31 @@ SpectrallTestCase {
         compare(item.z, data.z)
     }
 
+    // A group out of the list's view has no tiles until the list is
+    // scrolled to it; then it keeps them.
+    function test_tilesBuiltWhenScrolledTo_data() {
+        return [
+            { tag: "below", x: 0, y: 3000, contentX: 0, contentY: 2800 },
+            { tag: "right", x: 3000, y: 0, contentX: 2600, contentY: 0 }
+        ]
+    }
+
+    function test_tilesBuiltWhenScrolledTo(data) {
+        makeView([group(3, [receiver("a"), receiver("b")], 0, 0), group(7, [receiver("d")], data.x, data.y)],
+                 { getPageAreaRealW: 4000, getPageAreaRealH: 4000 })
+        var flick = child(view, "flickMonitorList")
+        compare(child(groupItem(3), "channelItem").count, 2)
+        compare(child(groupItem(7), "channelItem").count, 0)
+        compare(find(groupItem(7), "idVerticalChannel"), null)
+        flick.contentX = data.contentX
+        flick.contentY = data.contentY
+        compare(child(groupItem(7), "channelItem").count, 1)
+        verify(child(groupItem(7), "idVerticalChannel").visible)
+        flick.contentX = 0
+        flick.contentY = 0
+        compare(child(groupItem(7), "channelItem").count, 1)
+    }
+
     function test_hiddenCellClosesUpAndHiddenGroup() {
         var tiles = [receiver("a"), receiver("b")]
         makeView([group(3, tiles, 0, 0), group(7, [receiver("d")], 400, 0)])
