@@ -319,7 +319,10 @@ Rectangle {
     }
 
     onVisibleChanged: visible ? opened() : hidden()
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        rebuildList()
+    }
 
     Connections {
         target: appController
@@ -569,8 +572,6 @@ Rectangle {
                     Repeater {
                         id: channel
                         objectName: "channel"
-                        model: selectRx.forUserScan ? appController.selectRxDeviceForUserScan()
-                                                    : appController.selectRxDevice()
                         delegate: receiverDelegate
                     }
                 }

@@ -13,7 +13,7 @@ Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
-    readonly property real displayRange: width - 68 * widthScale
+    property real displayRange: width - 60 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
     property real nagativeDbm: 120
     property real usFreqStartIntant: 470
@@ -52,6 +52,7 @@ Rectangle {
     }
 
     function refreshChart() {
+        displayRange = width - 68 * widthScale
         currentChartXRatio = displayRange / currentChartXRange
         var span = chartValueAxisX.max - chartValueAxisX.min
         if (currentChartMinX === chartValueAxisX.min) {

@@ -26,7 +26,7 @@ Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
-    readonly property real displayRange: rootFrequencyDispaly.width - 68 * widthScale
+    property real displayRange: rootFrequencyDispaly.width - 60 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
     property bool printMode: false
     property bool flagDrapSquelch: true
@@ -138,6 +138,7 @@ Rectangle {
     }
 
     function refreshChart() {
+        displayRange = rootFrequencyDispaly.width - 68 * widthScale
         setChartXRatio(displayRange / chartXRange())
         var ratio = chartXRatio
         var min = chartValueAxisX.min, max = chartValueAxisX.max

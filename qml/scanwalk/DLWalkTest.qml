@@ -80,6 +80,9 @@ ScanWindowBase {
     readonly property real mincolumntxPWRWidth: 80 * widthScale
     readonly property real mincolumnCommentsWidth: 300 * widthScale
     property string subbtnDeleteItem
+    // The result list's columns after the tick column (see KitHeaderRow),
+    // built with their names in changeTranslator.
+    property var listColumns: []
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
     // The time thumb, by the name the charts use.
@@ -121,13 +124,15 @@ ScanWindowBase {
         txtANTA.text = qsTr("ANT A")
         txtANTB.text = qsTr("ANT B")
         txtComment.text = qsTr("Comment")
-        timeHeader.text = qsTr("Time ")
-        modelBandNameHeader.text = qsTr("Model Name(Band)")
-        rxHeader.text = qsTr("Rx")
-        channelNameHeader.text = qsTr("Channel Name")
-        frequencyRangeHeader.text = qsTr("Frequency")
-        txPWRHeader.text = qsTr("Tx PWR")
-        commentsHeader.text = qsTr("Notes")
+        listColumns = [
+            { objectName: "modelBandNameHeader", text: qsTr("Model Name(Band)"), widthProperty: "columnModelBandNameWidth", minimumWidth: mincolumnModelBandNameWidth, key: settingQML.walkTestModelBand },
+            { objectName: "timeHeader", text: qsTr("Time "), widthProperty: "columnTimeWidth", minimumWidth: mincolumnTimeWidth, key: settingQML.walkTestTimer },
+            { objectName: "rxHeader", text: qsTr("Rx"), widthProperty: "columnRxWidth", minimumWidth: mincolumnRxWidth, key: settingQML.walkTestRx },
+            { objectName: "channelNameHeader", text: qsTr("Channel Name"), widthProperty: "columnChannelNameWidth", minimumWidth: mincolumnChannelNameWidth, key: settingQML.walkTestChannelName },
+            { objectName: "frequencyRangeHeader", text: qsTr("Frequency"), widthProperty: "columnFrequencyRangeWidth", minimumWidth: mincolumnFrequencyRangeWidth, key: settingQML.walkTestFrequency },
+            { objectName: "txPWRHeader", text: qsTr("Tx PWR"), widthProperty: "columntxPWRWidth", minimumWidth: mincolumntxPWRWidth, key: settingQML.walkTestTXPWR },
+            { objectName: "commentsHeader", text: qsTr("Notes"), widthProperty: "columnCommentsWidth", minimumWidth: mincolumnCommentsWidth }
+        ]
         subbtnDeleteItem = qsTr(mtbtnDeleteItem)
     }
 
@@ -1262,68 +1267,14 @@ ScanWindowBase {
                             onClicked: rootWalkTest.toggleCheckAll()
                         }
                     }
-                    CustomResizeHeader {
-                        id: modelBandNameHeader
-                        objectName: "modelBandNameHeader"
-                        itemColor: "lightgray"
-                        width: columnModelBandNameWidth
-                        minimumWidth: mincolumnModelBandNameWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columnModelBandNameWidth", minimumWidth, movement)
-                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestModelBand, sorted)
-                    }
-                    CustomResizeHeader {
-                        id: timeHeader
-                        objectName: "timeHeader"
-                        itemColor: "lightgray"
-                        width: columnTimeWidth
-                        minimumWidth: mincolumnTimeWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columnTimeWidth", minimumWidth, movement)
-                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTimer, sorted)
-                    }
-                    CustomResizeHeader {
-                        id: rxHeader
-                        objectName: "rxHeader"
-                        itemColor: "lightgray"
-                        width: columnRxWidth
-                        minimumWidth: mincolumnRxWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columnRxWidth", minimumWidth, movement)
-                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestRx, sorted)
-                    }
-                    CustomResizeHeader {
-                        id: channelNameHeader
-                        objectName: "channelNameHeader"
-                        itemColor: "lightgray"
-                        width: columnChannelNameWidth
-                        minimumWidth: mincolumnChannelNameWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columnChannelNameWidth", minimumWidth, movement)
-                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestChannelName, sorted)
-                    }
-                    CustomResizeHeader {
-                        id: frequencyRangeHeader
-                        objectName: "frequencyRangeHeader"
-                        itemColor: "lightgray"
-                        width: columnFrequencyRangeWidth
-                        minimumWidth: mincolumnFrequencyRangeWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
-                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestFrequency, sorted)
-                    }
-                    CustomResizeHeader {
-                        id: txPWRHeader
-                        objectName: "txPWRHeader"
-                        itemColor: "lightgray"
-                        width: columntxPWRWidth
-                        minimumWidth: mincolumntxPWRWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columntxPWRWidth", minimumWidth, movement)
-                        onHeaderClick: appController.sortWalkTestListResult(settingQML.walkTestTXPWR, sorted)
-                    }
-                    CustomResizeHeader {
-                        id: commentsHeader
-                        objectName: "commentsHeader"
-                        itemColor: "lightgray"
-                        width: columnCommentsWidth
-                        minimumWidth: mincolumnCommentsWidth
-                        onSeperatorMoved: rootWalkTest.resizeColumn("columnCommentsWidth", minimumWidth, movement)
-                        onHeaderClick: {}
+                    KitHeaderRow {
+                        separatorColor: "lightgray"
+                        widthOwner: rootWalkTest
+                        columns: rootWalkTest.listColumns
+                        onHeaderClicked: {
+                            if (column.key !== undefined)
+                                appController.sortWalkTestListResult(column.key, header.sorted)
+                        }
                     }
                 }
 

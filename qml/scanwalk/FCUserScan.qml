@@ -80,6 +80,9 @@ ScanWindowBase {
     // ---- Boxes: each is destroyed after its answer ----
     // The boxes open now, oldest first.
     property var openBoxes: []
+    // The result list's columns after the tick column (see KitHeaderRow),
+    // built with their names in changeTranslator.
+    property var listColumns: []
     // The level handle, by the name the charts use.
     readonly property Item recHSHanlder: recVerticalScroll.handle
     // The frequency thumb, by the name the charts use.
@@ -187,11 +190,14 @@ ScanWindowBase {
         txtHeaderTitleMP.text = qsTr("Select Model Profile")
         cancelSelectModelProfile.buttonText = qsTr("Cancel")
         okSelectModelProfile.buttonText = qsTr("OK")
-        bandNameHeader.text = qsTr("Band Name")
-        typeHeader.text = qsTr("Type")
-        frequencyRangeHeader.text = settingQML.windowName_FrequenciesAboveThreshold
-        iMHeader.text = qsTr("IM")
-        modelProfileHeader.text = qsTr("Model Profile")
+        listColumns = [
+            { objectName: "idHeader", text: "#", widthProperty: "columnIdWidth", minimumWidth: mincolumnIdWidth, key: settingQML.userScanBandNumber },
+            { objectName: "bandNameHeader", text: qsTr("Band Name"), widthProperty: "columnBandNameWidth", minimumWidth: mincolumnBandNameWidth, key: settingQML.userScanBandName },
+            { objectName: "typeHeader", text: qsTr("Type"), widthProperty: "columnTypeWidth", minimumWidth: mincolumnTypeWidth, key: settingQML.userScanType },
+            { objectName: "frequencyRangeHeader", text: settingQML.windowName_FrequenciesAboveThreshold, widthProperty: "columnFrequencyRangeWidth", minimumWidth: mincolumnFrequencyRangeWidth, key: settingQML.userScanFrequencyRange },
+            { objectName: "iMHeader", text: qsTr("IM"), widthProperty: "columnIMWidth", minimumWidth: mincolumnIMWidth, key: settingQML.userScanIM },
+            { objectName: "modelProfileHeader", text: qsTr("Model Profile"), widthProperty: "columnModelProfileWidth", minimumWidth: mincolumnModelProfileWidth, key: settingQML.userScanModelProfile }
+        ]
     }
 
     // ---- The scan ----
@@ -935,60 +941,14 @@ ScanWindowBase {
                                 onClicked: rootUserScan.toggleCheckAll()
                             }
                         }
-                        CustomResizeHeader {
-                            id: idHeader
-                            objectName: "idHeader"
-                            text: "#"
-                            itemColor: "lightgray"
-                            width: columnIdWidth
-                            minimumWidth: mincolumnIdWidth
-                            onSeperatorMoved: rootUserScan.resizeColumn("columnIdWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandNumber, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: bandNameHeader
-                            objectName: "bandNameHeader"
-                            itemColor: "lightgray"
-                            width: columnBandNameWidth
-                            minimumWidth: mincolumnBandNameWidth
-                            onSeperatorMoved: rootUserScan.resizeColumn("columnBandNameWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanBandName, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: typeHeader
-                            objectName: "typeHeader"
-                            itemColor: "lightgray"
-                            width: columnTypeWidth
-                            minimumWidth: mincolumnTypeWidth
-                            onSeperatorMoved: rootUserScan.resizeColumn("columnTypeWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanType, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: frequencyRangeHeader
-                            objectName: "frequencyRangeHeader"
-                            itemColor: "lightgray"
-                            width: columnFrequencyRangeWidth
-                            minimumWidth: mincolumnFrequencyRangeWidth
-                            onSeperatorMoved: rootUserScan.resizeColumn("columnFrequencyRangeWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanFrequencyRange, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: iMHeader
-                            objectName: "iMHeader"
-                            itemColor: "lightgray"
-                            width: columnIMWidth
-                            minimumWidth: mincolumnIMWidth
-                            onSeperatorMoved: rootUserScan.resizeColumn("columnIMWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanIM, sorted)
-                        }
-                        CustomResizeHeader {
-                            id: modelProfileHeader
-                            objectName: "modelProfileHeader"
-                            itemColor: "lightgray"
-                            width: columnModelProfileWidth
-                            minimumWidth: mincolumnModelProfileWidth
-                            onSeperatorMoved: rootUserScan.resizeColumn("columnModelProfileWidth", minimumWidth, movement)
-                            onHeaderClick: appController.sortUserScanRuningList(settingQML.userScanModelProfile, sorted)
+                        KitHeaderRow {
+                            separatorColor: "lightgray"
+                            widthOwner: rootUserScan
+                            columns: rootUserScan.listColumns
+                            onHeaderClicked: {
+                                if (column.key !== undefined)
+                                    appController.sortUserScanRuningList(column.key, header.sorted)
+                            }
                         }
                     }
 
