@@ -290,29 +290,16 @@ Rectangle {
             height: parent.height
         }
 
-        Rectangle {
+        DLCableLossBox {
             id: recTxtInLength
             objectName: "recTxtInLength"
             property real dMaxValidValue: 999.9
             property string preText: ""
-            x: parent.width * 2 / 5
-            width: 220 * widthScale
-            height: baseSmallButtonHeight
-            color: "transparent"
-            radius: 2 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            clip: true
 
-            CustomGiveFocusOnCompleteTextInput {
+            DLCableLossInput {
                 id: txtInLengthDetail
                 objectName: "txtInLengthDetail"
                 signal keyPressed(var event)
-                anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
-                verticalAlignment: TextInput.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
                 validator: RegExpValidator { regExp: /^(0\.[1-9]|[1-9][0-9]{,2}\.[0-9])$/ }
                 Keys.onPressed: {
                     keyPressed(event)
@@ -354,26 +341,13 @@ Rectangle {
             height: parent.height
         }
 
-        Rectangle {
+        DLCableLossBox {
             id: recTxtInFrequency
-            x: parent.width * 2 / 5
-            width: 220 * widthScale
-            height: baseSmallButtonHeight
-            color: "transparent"
-            radius: 2 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            clip: true
 
-            CustomGiveFocusOnCompleteTextInput {
+            DLCableLossInput {
                 id: txtInFrequencyDetail
                 objectName: "txtInFrequencyDetail"
                 property string prevTextFreq: ""
-                anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
-                verticalAlignment: TextInput.AlignVCenter
-                color: baseTextColor
-                font.pixelSize: normalFontSize
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
                 onActiveFocusChanged: if (activeFocus) prevTextFreq = text
@@ -417,26 +391,13 @@ Rectangle {
             onClicked: recMainCableLoss.calculate()
         }
 
-        Rectangle {
+        DLCableLossBox {
             id: recTxtInCalculate
-            x: parent.width * 2 / 5
-            width: 220 * widthScale
-            height: baseSmallButtonHeight
-            color: "transparent"
-            radius: 2 * widthScale
-            border.width: 1 * widthScale
-            border.color: "white"
-            clip: true
 
-            CustomGiveFocusOnCompleteTextInput {
+            DLCableLossInput {
                 id: txtInCalculateDetail
                 objectName: "txtInCalculateDetail"
-                anchors.fill: parent
-                anchors.leftMargin: 5 * widthScale
-                verticalAlignment: TextInput.AlignVCenter
                 enabled: false
-                color: baseTextColor
-                font.pixelSize: normalFontSize
             }
         }
 

@@ -76,7 +76,7 @@ Rectangle {
 
     Component.onCompleted: {
         changeTranslator()
-        reloadList()
+        lvFrequencyList.model = appController.exclusionListRunning(inclusionTV, inclusionUS)
     }
 
     // ---- Common steps ----

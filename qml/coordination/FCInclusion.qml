@@ -26,7 +26,7 @@ Rectangle {
     property int idInclusionChoosen: -1
     property bool isCtrA: false
     property real keyTemp: -1
-    property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
+    property string strConfirmApplySetting: ""
     property string strConfirmDlgTitle: ""
     property real widthButtonDefault: 80 * widthScale
 
@@ -89,7 +89,10 @@ Rectangle {
             reloadList()
     }
 
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        changeTranslator()
+        lvInclusionList.model = appController.inclusionListRunning()
+    }
 
     // ---- Common steps ----
 
@@ -627,7 +630,6 @@ Rectangle {
                     y: rowInclusionListHeader.height + 1
                     width: parent.width - 2 * widthScale
                     height: Math.min(count * baseSmallRowHeight, parent.height - rowInclusionListHeader.height - 2)
-                    model: appController.inclusionListRunning()
                     cacheBuffer: 0
                     clip: true
 

@@ -595,30 +595,18 @@ Rectangle {
                             height: parent.height
                             color: "#485459"
 
-                            Rectangle {
+                            KitCheckMark {
                                 id: imgItemSelected
                                 objectName: "imgItemSelected"
                                 x: 5 * widthScale
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: parent.height / 2
-                                height: width
-                                color: "transparent"
-                                border.color: "white"
-                                border.width: 1 * widthScale
-
-                                Image {
-                                    objectName: "deviceTick"
-                                    anchors.fill: parent
-                                    fillMode: Image.PreserveAspectFit
-                                    source: modelData.selected === true ? "qrc:/resource/CheckIcon.png" : ""
-                                }
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: {
-                                        modelData.selected = !modelData.selected
-                                        appController.selectAllChannelOfDevice(modelData.id, modelData.selected)
-                                    }
+                                height: parent.height / 2
+                                markScale: 1
+                                markObjectName: "deviceTick"
+                                checked: modelData.selected === true
+                                onClicked: {
+                                    modelData.selected = !modelData.selected
+                                    appController.selectAllChannelOfDevice(modelData.id, modelData.selected)
                                 }
                             }
 
@@ -747,27 +735,15 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Rectangle {
+                                KitCheckMark {
                                     id: imgChannelSelected
                                     objectName: "imgChannelSelected"
                                     anchors.centerIn: parent
-                                    width: parent.height / 2
-                                    height: width
-                                    color: "transparent"
-                                    border.color: "white"
-                                    border.width: 1 * widthScale
-
-                                    Image {
-                                        objectName: "channelTick"
-                                        anchors.fill: parent
-                                        fillMode: Image.PreserveAspectFit
-                                        source: modelData.selected ? "qrc:/resource/CheckIcon.png" : ""
-                                    }
-
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        onClicked: modelData.selected = !modelData.selected
-                                    }
+                                    height: parent.height / 2
+                                    markScale: 1
+                                    markObjectName: "channelTick"
+                                    checked: !!modelData.selected
+                                    onClicked: modelData.selected = !modelData.selected
                                 }
 
                                 Text {
@@ -781,13 +757,7 @@ Rectangle {
                                     font.pixelSize: normalSmallFontSize
                                 }
 
-                                Rectangle {
-                                    width: 1
-                                    height: parent.height * 3 / 4
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    color: "#9e9e9e"
-                                }
+                                SWImportColumnSeparator {}
                             }
 
                             Rectangle {
@@ -796,37 +766,21 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                SWImportDetailText {
                                     id: txtDetailChargername
                                     objectName: "txtDetailChargername"
-                                    anchors.fill: parent
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
                                     visible: itemUnitList.isBattCharger
                                     text: modelData.isPrimaryCharger ? modelData.chargerName : "--"
-                                    color: baseTextColor
-                                    font.pixelSize: normalSmallFontSize
                                 }
 
-                                Text {
+                                SWImportDetailText {
                                     id: txtDetailChannelname
                                     objectName: "txtDetailChannelname"
-                                    anchors.fill: parent
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
                                     visible: !itemUnitList.isBattCharger
                                     text: modelData.channelName
-                                    color: baseTextColor
-                                    font.pixelSize: normalSmallFontSize
                                 }
 
-                                Rectangle {
-                                    width: 1
-                                    height: parent.height * 3 / 4
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    color: "#9e9e9e"
-                                }
+                                SWImportColumnSeparator {}
                             }
 
                             Rectangle {
@@ -835,37 +789,21 @@ Rectangle {
                                 height: parent.height
                                 color: "transparent"
 
-                                Text {
+                                SWImportDetailText {
                                     id: txtDetailNumOfPort
                                     objectName: "txtDetailNumOfPort"
-                                    anchors.fill: parent
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
                                     visible: itemUnitList.isBattCharger
                                     text: modelData.chargerNumOfPort
-                                    color: baseTextColor
-                                    font.pixelSize: normalSmallFontSize
                                 }
 
-                                Text {
+                                SWImportDetailText {
                                     id: txtDetailFrequency
                                     objectName: "txtDetailFrequency"
-                                    anchors.fill: parent
-                                    horizontalAlignment: Text.AlignHCenter
-                                    verticalAlignment: Text.AlignVCenter
                                     visible: !itemUnitList.isBattCharger
                                     text: rootSWImportChannel.frequencyText(modelData.frequency)
-                                    color: baseTextColor
-                                    font.pixelSize: normalSmallFontSize
                                 }
 
-                                Rectangle {
-                                    width: 1
-                                    height: parent.height * 3 / 4
-                                    anchors.right: parent.right
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    color: "#9e9e9e"
-                                }
+                                SWImportColumnSeparator {}
                             }
                         }
                     }

@@ -1,0 +1,14 @@
+import QtQuick 2.15
+
+// The white-framed box of a value of the Cable Loss Calculation Tool, in
+// the value column (two fifths across the row).
+Rectangle {
+    x: parent.width * 2 / 5
+    width: 220 * widthScale
+    height: baseSmallButtonHeight
+    color: "transparent"
+    radius: 2 * widthScale
+    border.width: 1 * widthScale
+    border.color: "white"
+    clip: true
+}
