@@ -90,7 +90,7 @@ Rectangle {
 
                 function resizeDone() {
                     forceLayout()
-                    widthContentDevice = implicitWidth
+                    reportWidthContentDevice(implicitWidth)
                 }
 
                 CustomResizeHeader {
@@ -214,9 +214,9 @@ Rectangle {
                     itemColor: "#29363f"
                     height: parent.height
                     onVisibleChanged: {
-                        widthContentDevice = headerColumnTag.width + widthColumnToggle + widthColumnIdentify
+                        reportWidthContentDevice(headerColumnTag.width + widthColumnToggle + widthColumnIdentify
                                 + widthColumnStatusIcon + widthColumnModelName + widthColumnId
-                                + widthColumnIPAddress + width
+                                + widthColumnIPAddress + width)
                     }
                 }
 
@@ -232,9 +232,9 @@ Rectangle {
                                     - widthColumnStatusIcon - widthColumnModelName - widthColumnId
                                     - widthColumnIPAddress - headerColumnMultipointDV.width) - 15
                     onWidthChanged: {
-                        widthContentDevice = width + widthColumnToggle + widthColumnIdentify
+                        reportWidthContentDevice(width + widthColumnToggle + widthColumnIdentify
                                 + widthColumnStatusIcon + widthColumnModelName + widthColumnId
-                                + headerColumnIPAddress.width + headerColumnMultipointDV.width + 25
+                                + headerColumnIPAddress.width + headerColumnMultipointDV.width + 25)
                     }
                 }
             }

@@ -1012,10 +1012,10 @@ Rectangle {
                     clip: true
 
                     function channelWidthChanged() {
-                        widthContentChannle = headerUnitDeviceSettingColumn.width + widthColumnRx
+                        reportWidthContentChannle(headerUnitDeviceSettingColumn.width + widthColumnRx
                                 + widthColumnChannel + widthColumnFrequency + widthColumnGroupChannel
                                 + headerUnitMultiPointColumn.width + widthColumnInclusionGroup
-                                + headerUnitTagsColumn.width
+                                + headerUnitTagsColumn.width)
                     }
 
                     Rectangle {

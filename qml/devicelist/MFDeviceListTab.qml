@@ -46,8 +46,16 @@ Rectangle {
     property real minWidthColumnMultipoint: 140 * widthScale
     property real widthColumnMultipoint: 160 * widthScale
 
-    property real widthContentDevice: (parent ? parent.width : 0) - 10 * widthScale
-    property real widthContentChannle: (parent ? parent.width : 0) - 10 * widthScale
+    // The content widths the header rows report (reportWidthContent...());
+    // the tab's own width until a row has reported.
+    property bool deviceWidthReported: false
+    property real reportedWidthDevice: 0
+    property bool channelWidthReported: false
+    property real reportedWidthChannle: 0
+    readonly property real widthContentDevice: deviceWidthReported ? reportedWidthDevice
+                                                                   : (parent ? parent.width : 0) - 10 * widthScale
+    readonly property real widthContentChannle: channelWidthReported ? reportedWidthChannle
+                                                                     : (parent ? parent.width : 0) - 10 * widthScale
     property real heightFunctionsArea: 80 * heightScale
     readonly property real widthContent: Math.max(widthContentDevice, widthContentChannle)
 
@@ -182,6 +190,18 @@ Rectangle {
             console.debug("#####clearAutoMatchList####")
             appController.clearAutoMatchList()
         }
+    }
+
+    // ---- Content widths ----
+
+    function reportWidthContentDevice(width) {
+        reportedWidthDevice = width
+        deviceWidthReported = true
+    }
+
+    function reportWidthContentChannle(width) {
+        reportedWidthChannle = width
+        channelWidthReported = true
     }
 
     // ---- Texts ----

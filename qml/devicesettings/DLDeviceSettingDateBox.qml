@@ -17,11 +17,12 @@ Rectangle {
 
     // The inner parts, reached by the column and by findChild under their names.
     readonly property alias menu: menuCalendar
-    readonly property alias calendar: calendarItem
+    // The calendar is made when its menu first opens; null until then.
+    readonly property Item calendar: calendarLoader.item
     readonly property alias face: txtFace
     readonly property alias area: maCalendar
     property alias menuName: menuCalendar.objectName
-    property alias calendarName: calendarItem.objectName
+    property string calendarName: ""
     property alias displayName: recDisplay.objectName
     property alias faceName: txtFace.objectName
     property alias areaName: maCalendar.objectName
@@ -39,11 +40,16 @@ Rectangle {
         background: Rectangle {
             color: baseTextColor
         }
-        contentItem: CustomCalendar {
-            id: calendarItem
-            onCalendarClicked: dateBox.column.datePicked(dateBox.which)
+        contentItem: Loader {
+            id: calendarLoader
+            active: false
+            sourceComponent: CustomCalendar {
+                objectName: dateBox.calendarName
+                onCalendarClicked: dateBox.column.datePicked(dateBox.which)
+            }
         }
-        onOpened: calendarItem.baseCalendar.forceActiveFocus()
+        onAboutToShow: calendarLoader.active = true
+        onOpened: calendarLoader.item.baseCalendar.forceActiveFocus()
     }
 
     Rectangle {

@@ -73,7 +73,7 @@ Rectangle {
             return
         }
         txtCell.text = corrected
-        txtCell.prevGroup = corrected
+        txtCell.holdGroup(corrected)
         var fill = rootDeviceSetting.groupChannelCellColor(corrected, modelColor)
         cell.color = fill
         store(corrected, fill)
@@ -141,8 +141,16 @@ Rectangle {
         objectName: "txtCellGrCh" + (cell.groupNumber < 10 ? "0" : "") + cell.groupNumber
 
         property bool selected: false
-        // The text when the edit began (then the last committed text).
-        property string prevGroup: text
+        // The text when the edit began (then the last committed text); the
+        // shown text until an edit begins.
+        property string heldGroup: ""
+        property bool groupHeld: false
+        property string prevGroup: groupHeld ? heldGroup : text
+
+        function holdGroup(value) {
+            heldGroup = value
+            groupHeld = true
+        }
 
         z: 1
         anchors.fill: parent
@@ -168,7 +176,7 @@ Rectangle {
         onEditingFinished: cell.commitEdit()
         onActiveFocusChanged: {
             if (activeFocus) {
-                prevGroup = text
+                holdGroup(text)
                 lvGroupChannel.currentIndex = cell.rowIndex
                 rootDeviceSetting.clearRowSelection()
             } else {

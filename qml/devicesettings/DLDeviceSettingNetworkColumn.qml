@@ -91,11 +91,14 @@ Rectangle {
     function checkDeviceId() {
         var field = txtInDeviceIDN
         if (field.text.trim() * 1 > 255) {
-            field.text = field.idPrev
+            // Before any ID got through, the shown one stays.
+            if (field.idAccepted)
+                field.text = field.idPrev
         } else {
             if (field.text.trim() === "00")
                 field.text = "0"
             field.idPrev = field.text.trim()
+            field.idAccepted = true
         }
         modelData.deviceID = field.text.trim() * 1
         // Only what the user types marks the tab, not the display.
@@ -518,7 +521,9 @@ Rectangle {
             objectName: "txtInDeviceIDN"
 
             property bool checkChangeInfoNetwork: isChangeInfoNetwork
-            property string idPrev: text.trim()
+            // The last ID the check let through.
+            property string idPrev: ""
+            property bool idAccepted: false
 
             text: recNetworkContent.deviceIdText()
             anchors.fill: parent
@@ -956,7 +961,7 @@ Rectangle {
 
             property bool checkChangeInfoNetwork: isChangeInfoNetwork
             // The port shown when the column was built: an emptied field goes back to it.
-            property string multiCastPortNPrev: recNetworkContent.multicastPortText()
+            property string multiCastPortNPrev: ""
             property Item nextTabTarget: recComboboxSyslogEnableN.combo
 
             signal keyPressed(var event)

@@ -194,8 +194,8 @@ Item {
                                 id: txContentItem
 
                                 property real widthControl: widthScale * 150
-                                property Item cbbFrequencyTXProperty: cbbFrequencyTX
-                                property Item cbbChannelNameTXProperty: cbbChannelNameTX
+                                property Item cbbFrequencyTXProperty: recComboboxFrequencyT.combo
+                                property Item cbbChannelNameTXProperty: recComboboxChannelNameT.combo
                                 property Item cbbMicInstTXProperty: recComboboxMicInstTX.combo
                                 property Item cbbRFPowerTXProperty: recComboboxRFPowerT.combo
                                 property Item cbbGainTXProperty: recComboboxGainT.combo
@@ -236,151 +236,49 @@ Item {
                                     y: txtTXT.y
                                 }
 
-            Rectangle {
+            DLDeviceSettingTxChoice {
                 id: recComboboxFrequencyT
                 objectName: "recComboboxFrequencyT"
-                color: "transparent"
+                comboName: "cbbFrequencyTX"
+                faceName: "txtComboboxFrequencyT"
+
+                readonly property string valTemp: settingQML.formatStrFrequency(modelData.frequency)
+                readonly property string freqTemp: valTemp == "" ? settingQML.valueTxBlank : valTemp
+
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtFrequencyT.y
                 enabled: infoDefaultFrequenceTX !== ""
-
-                CustomComboboxToMenu {
-                    id: cbbFrequencyTX
-                    objectName: "cbbFrequencyTX"
-                    property Item nextTabTarget: null
-                    property string valTemp: settingQML.formatStrFrequency(modelData.frequency)
-                    property string freqTemp: valTemp == "" ? settingQML.valueTxBlank : valTemp
-                    width: parent.width
-                    height: parent.height
-                    // Without a frequency there is nothing to hand to the transmitter.
-                    model: valTemp == "" ? [settingQML.noChangeData] : [settingQML.noChangeData, freqTemp]
-                    currentIndex: modelData.frequencyTX
-                    KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentIndexChanged: {
-                        if (currentIndex !== modelData.frequencyTX && visible === true)
-                            modelData.frequencyTX = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbFrequencyTX.activeFocus && !cbbFrequencyTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    CustomGiveFocusOnCompleteTextInput {
-                        id: txtComboboxFrequencyT
-                        objectName: "txtComboboxFrequencyT"
-                        text: cbbFrequencyTX.currentText
-                        enabled: false
-                        x: widthScale * 10
-                        width: parent.width - x - recOpenCbbFrequencyTX.width
-                        height: parent.height
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        verticalAlignment: TextInput.AlignVCenter
-                    }
-
-                    Rectangle {
-                        id: recOpenCbbFrequencyTX
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                // Without a frequency there is nothing to hand to the transmitter.
+                model: valTemp == "" ? [settingQML.noChangeData] : [settingQML.noChangeData, freqTemp]
+                currentIndex: modelData.frequencyTX
+                onMoved: {
+                    if (entry !== modelData.frequencyTX && combo.visible === true)
+                        modelData.frequencyTX = entry
+                    needApplyTx = true
                 }
             }
 
-            Rectangle {
+            DLDeviceSettingTxChoice {
                 id: recComboboxChannelNameT
                 objectName: "recComboboxChannelNameT"
-                color: "transparent"
+                comboName: "cbbChannelNameTX"
+                faceName: "txtComboboxChannelNameT"
+
+                readonly property bool hasName: modelData.channelName != "" && modelData.channelName != "-1"
+                readonly property string tmpName: hasName ? modelData.channelName : settingQML.valueTxBlank
+
                 width: txContentItem.widthControl
-                height: heightItem
                 x: parent.width / 2 - width / 2
                 y: txtChannelNameT.y
                 enabled: infoDefaultChannelNameTX !== ""
-
-                CustomComboboxToMenu {
-                    id: cbbChannelNameTX
-                    objectName: "cbbChannelNameTX"
-                    property Item nextTabTarget: null
-                    readonly property bool hasName: modelData.channelName != "" && modelData.channelName != "-1"
-                    property string tmpName: hasName ? modelData.channelName : settingQML.valueTxBlank
-                    width: parent.width
-                    height: parent.height
-                    // Without a name there is nothing to hand to the transmitter.
-                    model: hasName ? [settingQML.noChangeData, tmpName] : [settingQML.noChangeData]
-                    currentIndex: modelData.channelNameTX
-                    KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
-                    background: Rectangle {
-                        color: "#7da7b2"
-                        radius: widthScale * 2
-                    }
-                    onCurrentIndexChanged: {
-                        if (currentIndex !== modelData.channelNameTX && visible === true)
-                            modelData.channelNameTX = currentIndex
-                        needApplyTx = true
-                    }
-                }
-
-                Rectangle {
-                    color: "#3D474C"
-                    width: parent.width
-                    height: parent.height
-                    radius: widthScale * 2
-                    border.width: widthScale * 1
-                    border.color: cbbChannelNameTX.activeFocus && !cbbChannelNameTX.needToHideFocus
-                                  ? settingQML.focusedButtonBoderColor : "white"
-
-                    CustomGiveFocusOnCompleteTextInput {
-                        id: txtComboboxChannelNameT
-                        objectName: "txtComboboxChannelNameT"
-                        text: cbbChannelNameTX.currentText
-                        enabled: false
-                        x: widthScale * 10
-                        width: parent.width - x - recCbbChannelNamTXDown.width
-                        height: parent.height
-                        color: baseTextColor
-                        font.pixelSize: normalFontSize
-                        verticalAlignment: TextInput.AlignVCenter
-                    }
-
-                    Rectangle {
-                        id: recCbbChannelNamTXDown
-                        color: "transparent"
-                        width: widthScale * 20
-                        height: parent.height
-                        anchors.right: parent.right
-                        radius: widthScale * 2
-
-                        Image {
-                            source: "qrc:/resource/Open_Unit.png"
-                            width: parent.width / 2
-                            height: width
-                            anchors.centerIn: parent
-                            fillMode: Image.PreserveAspectFit
-                        }
-                    }
+                // Without a name there is nothing to hand to the transmitter.
+                model: hasName ? [settingQML.noChangeData, tmpName] : [settingQML.noChangeData]
+                currentIndex: modelData.channelNameTX
+                onMoved: {
+                    if (entry !== modelData.channelNameTX && combo.visible === true)
+                        modelData.channelNameTX = entry
+                    needApplyTx = true
                 }
             }
 

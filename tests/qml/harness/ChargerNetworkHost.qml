@@ -123,36 +123,7 @@ Item {
                         id: recNetworkName
                         chargerRows: true
 
-                        Component.onCompleted: {
-                            txtDeviceIDFatherN.text = qsTr("Device ID")
-                            txtDeviceIDN.text = qsTr("Device ID")
-                            txtIPSettingN.text = qsTr("IP Setting")
-                            txtModeN.text = qsTr("Mode")
-                            txtIPAddressN.text = qsTr("IP Address")
-                            txtSubnetMaskN.text = qsTr("Subnet Mask")
-                            txtGatewayAddressN.text = qsTr("Gateway Address")
-                            txtRemoteControlN.text = qsTr("Remote Control")
-                            txtPortNumberN.text = qsTr("Port Number")
-                            txtNotificationN.text = qsTr("Notification")
-                            txtChargeRateNotificationN.text = qsTr("Charge Rate Notification")
-                            txtChargeTimeNotificationN.text = qsTr("Charge Time Notification")
-                            txtMulticastIPAddressN.text = qsTr("Multicast IP Address")
-                            txtMulticastPortNumberN.text = qsTr("Multicast Port Number")
-                            txtSyslogN.text = qsTr("Syslog")
-                            txtEnableSysLogN.text = qsTr("Enable")
-                            txtAllowDiscoveryN.text = qsTr("Allow Discovery")
-                            txtEnableAllowDiscoveryN.text = qsTr("Enable")
-                            txtNTPSettingN.text = qsTr("NTP Setting")
-                            txtEnableNTPSettingN.text = qsTr("Enable")
-                            txtServerAddressN.text = qsTr("Server Address")
-                            txtPortNumberNTPSettingN.text = qsTr("Port Number")
-                            txtTimeZoneN.text = qsTr("Time Zone")
-                            txtDaylightSavingTimeN.text = qsTr("Daylight Saving Time")
-                            txtStartDateTimeN.text = qsTr("Start Date & Time")
-                            txtEndDateTimeN.text = qsTr("End Date & Time")
-                            txtMacAddressFatherN.text = qsTr("Mac Address")
-                            txtMacAddressN.text = qsTr("Mac Address")
-                        }
+                        Component.onCompleted: changeTranslator()
                     }
 
                     Repeater {

@@ -1,0 +1,75 @@
+import QtQuick 2.15
+
+// A TX column choice whose face is a read-only field showing the current
+// entry (the transmitter's frequency or channel name, or "no change"), with
+// the open mark at the right. moved(entry) follows every change of the
+// current entry.
+Rectangle {
+    id: txChoice
+
+    property alias combo: choiceCombo
+    property alias comboName: choiceCombo.objectName
+    property alias faceName: choiceFace.objectName
+    property alias model: choiceCombo.model
+    property alias currentIndex: choiceCombo.currentIndex
+
+    signal moved(int entry)
+
+    color: "transparent"
+    height: heightItem
+
+    CustomComboboxToMenu {
+        id: choiceCombo
+
+        // Set by the page's tab chain; until then Tab leads to the choice.
+        property Item nextTabTarget: null
+
+        width: parent.width
+        height: parent.height
+        KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : parent
+        background: Rectangle {
+            color: "#7da7b2"
+            radius: widthScale * 2
+        }
+        onCurrentIndexChanged: txChoice.moved(currentIndex)
+    }
+
+    Rectangle {
+        color: "#3D474C"
+        width: parent.width
+        height: parent.height
+        radius: widthScale * 2
+        border.width: widthScale * 1
+        border.color: choiceCombo.activeFocus && !choiceCombo.needToHideFocus
+                      ? settingQML.focusedButtonBoderColor : "white"
+
+        CustomGiveFocusOnCompleteTextInput {
+            id: choiceFace
+            text: choiceCombo.currentText
+            enabled: false
+            x: widthScale * 10
+            width: parent.width - x - openMark.width
+            height: parent.height
+            color: baseTextColor
+            font.pixelSize: normalFontSize
+            verticalAlignment: TextInput.AlignVCenter
+        }
+
+        Rectangle {
+            id: openMark
+            color: "transparent"
+            width: widthScale * 20
+            height: parent.height
+            anchors.right: parent.right
+            radius: widthScale * 2
+
+            Image {
+                source: "qrc:/resource/Open_Unit.png"
+                width: parent.width / 2
+                height: width
+                anchors.centerIn: parent
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+    }
+}
