@@ -455,34 +455,34 @@ Rectangle {
         }
     }
 
-    TagButton {
-        id: deleteTag
-        objectName: "deleteTag"
+    // OK and Delete at the bottom right, Delete rightmost.
+    Row {
         z: 1
         anchors.right: parent.right
         anchors.rightMargin: 10 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10 * heightScale
-        width: 60 * widthScale
-        height: 28 * heightScale
+        layoutDirection: Qt.RightToLeft
+        spacing: 10 * widthScale
         visible: !collapsed
-        enabled: tagChoosen !== -1 && !isLockScreen
-        onClicked: deleteCurrentTag()
-    }
 
-    TagButton {
-        id: okTag
-        objectName: "okTag"
-        z: 1
-        anchors.right: deleteTag.left
-        anchors.rightMargin: 10 * widthScale
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 10 * heightScale
-        width: 60 * widthScale
-        height: 28 * heightScale
-        visible: !collapsed
-        enabled: tagChoosen !== -1 && tagName.isValidName && !isLockScreen
-        onClicked: saveCurrentTag()
+        TagButton {
+            id: deleteTag
+            objectName: "deleteTag"
+            width: 60 * widthScale
+            height: 28 * heightScale
+            enabled: tagChoosen !== -1 && !isLockScreen
+            onClicked: deleteCurrentTag()
+        }
+
+        TagButton {
+            id: okTag
+            objectName: "okTag"
+            width: 60 * widthScale
+            height: 28 * heightScale
+            enabled: tagChoosen !== -1 && tagName.isValidName && !isLockScreen
+            onClicked: saveCurrentTag()
+        }
     }
 
     // While the colour window is open the panel takes no click.

@@ -11,7 +11,7 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_About
+        titleBar.txtHeaderTitle.text = settingQML.windowName_About
         txtProductName.text = qsTr("Spectrall")
         txtAppVersion.text = qsTr("Version ") + appController.getAppVer()
         txtCopyRight.text = qsTr("Copyright (C) 2026 The Spectrall developers")
@@ -19,12 +19,11 @@ Rectangle {
 
     // Rolls the window up to the title bar, or back down to its full height.
     function toggleRollUp() {
-        if (imgAboutMinimizeButton.source.toString() === "qrc:/resource/Double_Up.png") {
-            imgAboutMinimizeButton.source = "qrc:/resource/Double_Down.png"
+        titleBar.folded = !titleBar.folded
+        if (titleBar.folded) {
             windowAbout.height = titleBar.height
             recAboutContent.visible = false
         } else {
-            imgAboutMinimizeButton.source = "qrc:/resource/Double_Up.png"
             windowAbout.height = 324 * heightScale
             recAboutContent.visible = true
         }
@@ -37,14 +36,19 @@ Rectangle {
         function onLanguageChanged() { recAbout.changeTranslator() }
     }
 
-    Rectangle {
+    DLWindowTitleBar {
         id: titleBar
-        objectName: "titleBar"
-        color: "#202A32"
         width: recAbout.width
         radius: recAbout.radius
-        height: isMacOS ? 0 : baseButtonHeight + recAbout.radius
-        visible: !isMacOS
+        squareCloseIcon: false
+        closeObjectName: "imgAboutCloseButton"
+        foldable: true
+        foldObjectName: "imgAboutMinimizeButton"
+        foldWidth: baseButtonHeight / 2
+        foldHeight: baseButtonHeight / 2
+        foldOnWholePixel: false
+        onFoldClicked: recAbout.toggleRollUp()
+        onCloseClicked: windowAbout.visible = false
 
         // The window system moves the window where it can; elsewhere the
         // window follows the pointer's offset from the press point.
@@ -65,53 +69,6 @@ Rectangle {
                 windowAbout.y += mouse.y - clickPos.y
             }
             onReleased: systemMove = false
-        }
-
-        Rectangle {
-            id: recTitleInner
-            color: "#202A32"
-            y: recAbout.radius
-            width: titleBar.width
-            height: baseButtonHeight
-
-            KitLabel {
-                id: txtHeaderTitle
-                objectName: "txtHeaderTitle"
-                x: 10 * widthScale
-                height: recTitleInner.height
-            }
-
-            Image {
-                id: imgAboutCloseButton
-                objectName: "imgAboutCloseButton"
-                source: "qrc:/resource/CloseIcon.png"
-                height: recTitleInner.height
-                fillMode: Image.PreserveAspectFit
-                x: recTitleInner.width - width
-                y: recTitleInner.height / 2 - height / 2
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: windowAbout.visible = false
-                }
-            }
-
-            Image {
-                id: imgAboutMinimizeButton
-                objectName: "imgAboutMinimizeButton"
-                source: "qrc:/resource/Double_Up.png"
-                mipmap: true
-                height: recTitleInner.height / 2
-                width: height
-                fillMode: Image.PreserveAspectFit
-                x: imgAboutCloseButton.x - width - 5 * widthScale
-                y: recTitleInner.height / 2 - height / 2
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: recAbout.toggleRollUp()
-                }
-            }
         }
     }
 

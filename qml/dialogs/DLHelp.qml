@@ -12,7 +12,7 @@ Rectangle {
     radius: 3 * widthScale
 
     function changeTranslator() {
-        txtHeaderTitle.text = settingQML.windowName_Help
+        titleBar.txtHeaderTitle.text = settingQML.windowName_Help
     }
 
     Component.onCompleted: changeTranslator()
@@ -22,13 +22,17 @@ Rectangle {
         function onLanguageChanged() { recHelp.changeTranslator() }
     }
 
-    Rectangle {
+    DLWindowTitleBar {
         id: titleBar
-        objectName: "titleBar"
-        color: "#202A32"
         width: recHelp.width
-        height: baseButtonHeight + recHelp.radius
         radius: recHelp.radius
+        systemDrawsTitle: false
+        squareCloseIcon: false
+        closeObjectName: "imgHelpCloseButton"
+        onCloseClicked: {
+            if (recHelp.hostWindow)
+                recHelp.hostWindow.visible = false
+        }
 
         MouseArea {
             id: dragArea
@@ -47,39 +51,6 @@ Rectangle {
                 recHelp.hostWindow.y += mouse.y - clickPos.y
             }
             onReleased: systemMove = false
-        }
-
-        Rectangle {
-            id: recTitleInner
-            color: "#202A32"
-            y: recHelp.radius
-            width: titleBar.width
-            height: baseButtonHeight
-
-            KitLabel {
-                id: txtHeaderTitle
-                objectName: "txtHeaderTitle"
-                x: 10 * widthScale
-                height: recTitleInner.height
-            }
-
-            Image {
-                id: imgHelpCloseButton
-                objectName: "imgHelpCloseButton"
-                source: "qrc:/resource/CloseIcon.png"
-                height: recTitleInner.height
-                fillMode: Image.PreserveAspectFit
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        if (recHelp.hostWindow)
-                            recHelp.hostWindow.visible = false
-                    }
-                }
-            }
         }
     }
 }

@@ -3,8 +3,9 @@ import QtQuick 2.15
 // The title bar of the tool windows (Preferences, Project Properties,
 // Updates, Device Profiles, Quick Check): the window's name at the left, the
 // fold picture (where the window folds) and the close picture at the right,
-// on the dark strip; none on macOS, where the system draws the title. Items
-// declared in it (a drag area) lie under the name and the pictures.
+// on the dark strip; none where the system draws the title (macOS, unless
+// the window draws its own there too). Items declared in it (a drag area)
+// lie under the name and the pictures.
 Rectangle {
     id: titleBar
     objectName: "titleBar"
@@ -20,14 +21,18 @@ Rectangle {
     property string foldObjectName: ""
     property real foldWidth: 15 * widthScale
     property real foldHeight: 15 * heightScale
+    // The fold picture sits on a whole pixel row rather than exactly in the
+    // middle of the bar.
+    property bool foldOnWholePixel: true
+    property bool systemDrawsTitle: isMacOS
     default property alias underContent: underLayer.data
 
     signal closeClicked()
     signal foldClicked()
 
     width: parent.width
-    height: isMacOS ? 0 : baseButtonHeight + radius
-    visible: !isMacOS
+    height: systemDrawsTitle ? 0 : baseButtonHeight + radius
+    visible: !systemDrawsTitle
     color: "#202A32"
 
     Item {
@@ -54,6 +59,7 @@ Rectangle {
             width: titleBar.foldWidth
             height: titleBar.foldHeight
             anchors.verticalCenter: parent.verticalCenter
+            anchors.alignWhenCentered: titleBar.foldOnWholePixel
             anchors.right: closeImage.left
             anchors.rightMargin: 5 * widthScale
             fillMode: Image.PreserveAspectFit

@@ -72,17 +72,10 @@ Item {
                 id: recTextInputMenu
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
                 color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
-                CustomGiveFocusOnCompleteTextInput {
+                DLDeviceProfilesNameInput {
                     id: txtInManuDetail
                     objectName: "txtInManuDetail"
                     property string tmpManufacture: ""
-                    property int maxLength: 30
-                    property string loadedText: ""
-                    property bool edited: false
-                    property string lastText: ""
-                    anchors.fill: parent; anchors.leftMargin: 5 * widthScale
-                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
-                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
                     onActiveFocusChanged: if (activeFocus) tmpManufacture = text.trim()
                     onTextChanged: nameTextChanged(txtInManuDetail, true)
                     onEditingFinished: nameEditFinished(txtInManuDetail, tmpManufacture)
@@ -102,17 +95,11 @@ Item {
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
                 color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
-                CustomGiveFocusOnCompleteTextInput {
+                DLDeviceProfilesNameInput {
                     id: txtInModelDetail
                     objectName: "txtInModelDetail"
                     property string tmpModelName: ""
-                    property int maxLength: 16
-                    property string loadedText: ""
-                    property bool edited: false
-                    property string lastText: ""
-                    anchors.fill: parent; anchors.leftMargin: 5 * widthScale
-                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
-                    validator: RegularExpressionValidator { regularExpression: /^[\x00-\x7F]*$/ }
+                    maxLength: 16
                     onActiveFocusChanged: if (activeFocus) tmpModelName = text.trim()
                     onTextChanged: nameTextChanged(txtInModelDetail, false)
                     onEditingFinished: {
@@ -136,16 +123,11 @@ Item {
             Rectangle {
                 y: baseSmallButtonHeight; width: parent.width; height: baseSmallButtonHeight
                 color: "transparent"; border.color: "white"; border.width: 1 * widthScale; radius: 2 * widthScale; clip: true
-                CustomGiveFocusOnCompleteTextInput {
+                DLDeviceProfilesNameInput {
                     id: txtInBandDetail
                     objectName: "txtInBandDetail"
                     property string tmpBandName: ""
-                    property int maxLength: 16
-                    property string loadedText: ""
-                    property bool edited: false
-                    property string lastText: ""
-                    anchors.fill: parent; anchors.leftMargin: 5 * widthScale
-                    color: baseTextColor; font.pixelSize: normalFontSize; verticalAlignment: TextInput.AlignVCenter
+                    maxLength: 16
                     validator: RegularExpressionValidator { regularExpression: /^([0-9a-zA-Z ]+)$/ }
                     onActiveFocusChanged: if (activeFocus) tmpBandName = text.trim()
                     onTextChanged: nameTextChanged(txtInBandDetail, false)
