@@ -685,6 +685,8 @@ int devicesRun(int devices, int monitorSeconds)
             subTabs.first()->setProperty("currentIndex", (i + 1) % 2);
             QCoreApplication::processEvents();
             switches << double(switching.elapsed());
+            std::fprintf(stderr, "sub-tab switch to %d: %lld ms\n", (i + 1) % 2,
+                         static_cast<long long>(switching.elapsed()));
             idle(300);
         }
         std::sort(switches.begin(), switches.end());

@@ -435,7 +435,8 @@ Rectangle {
                     Repeater {
                         id: rpGetGroupList
                         objectName: "rpGetGroupList"
-                        model: recMonitorOnlinePanel.currentPageID === -1 ? 0 : appController.getGroup(recMonitorOnlinePanel.currentPageID, true)
+                        // Filled by each reload, the first one shortly after the view is made.
+                        model: 0
                         delegate: groupDelegate
                     }
                 }
@@ -708,6 +709,7 @@ Rectangle {
                 // The group's menus, made at the first click that may open one.
                 Loader {
                     id: groupMenus
+                    objectName: "groupMenus"
                     active: false
                     sourceComponent: Item {
                         property alias mnuGroup: mnuGroup

@@ -46,8 +46,8 @@ Rectangle {
     function changeTranslator() {
         txtMonitorTitle.text = settingQML.windowName_MonitorSetting
         txtPosition.text = qsTr("Monitor Position")
-        txtBtnSave.text = qsTr("Save")
-        txtBtnRevert.text = qsTr("Revert")
+        btnSave.text = qsTr("Save")
+        btnRevert.text = qsTr("Revert")
         txtMonitorPages.text = qsTr("Monitor pages")
         headerColumnMoniterName.text = qsTr("Monitor Name")
         txtBgImg.text = qsTr("Background Image")
@@ -83,7 +83,6 @@ Rectangle {
         txtBgStyleCombobox.text = arrTypeDisplayBgImg[windowMonitorSetting.typeDisplayBgImg]
         lvComboboxPopupBgStyle.currentIndex = windowMonitorSetting.typeDisplayBgImg
         revertHover = appController.getRevertStatus(currentPageID)
-        setOrientationBorders(windowMonitorSetting.orientation === true)
     }
 
     function onClosing() {
@@ -395,13 +394,6 @@ Rectangle {
         menuBgStyle.close()
     }
 
-    function setOrientationBorders(vertical) {
-        recOrientationVerOut.border.color = vertical ? cl : cl_exited_Orientation
-        recOrientationVerIn.border.color = recOrientationVerOut.border.color
-        recOrientationHorOut.border.color = vertical ? cl_exited_Orientation : cl
-        recOrientationHorIn.border.color = recOrientationHorOut.border.color
-    }
-
     function chooseOrientation(vertical) {
         windowMonitorSetting.orientation = vertical
         var chosenOut = vertical ? recOrientationVerOut : recOrientationHorOut
@@ -410,12 +402,8 @@ Rectangle {
         var otherIn = vertical ? recOrientationHorIn : recOrientationVerIn
         chosenOut.color = cl_entered
         chosenIn.color = cl_entered
-        chosenOut.border.color = cl
-        chosenIn.border.color = cl
         otherOut.color = "transparent"
         otherIn.color = "transparent"
-        otherOut.border.color = cl_exited_Orientation
-        otherIn.border.color = cl_exited_Orientation
         appController.setOrientationOfMonitor(vertical)
     }
 
@@ -518,39 +506,24 @@ Rectangle {
             color: cl
         }
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: btnSave
             objectName: "btnSave"
             x: marginLeft_1 + 2
             y: txtPosition.y + txtPosition.height + marginTopIn * heightScale
             width: widthButtonDefault
             height: baseButtonHeight
-            background: Rectangle {
-                id: bgSave
-                objectName: "bgSave"
-                color: "transparent"
-                border.color: cl
-                border.width: widthScale
-                radius: widthScale * 3
-                Text {
-                    id: txtBtnSave
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: cl
-                    font.pixelSize: normalFontSize
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onEntered: bgSave.color = cl_entered
-                    onExited: bgSave.color = "transparent"
-                    onClicked: monitorSettingControl.saveClicked()
-                }
-            }
+            radius: widthScale * 3
+            border.width: widthScale
+            borderColor: cl
+            textColor: cl
+            hoverColor: cl_entered
+            labelFills: true
+            onClicked: monitorSettingControl.saveClicked()
         }
 
-        CustomButtonWhiteBorder {
+        // Entering and leaving Revert reads again whether there is anything to revert.
+        KitTextButton {
             id: btnRevert
             objectName: "btnRevert"
             anchors.left: btnSave.right
@@ -558,41 +531,19 @@ Rectangle {
             y: btnSave.y
             width: widthButtonDefault
             height: baseButtonHeight
+            radius: widthScale * 3
+            border.width: widthScale
             enabled: revertHover
-            background: Rectangle {
-                id: bgRevert
-                objectName: "bgRevert"
-                color: "transparent"
-                border.color: cl_exited
-                border.width: widthScale
-                radius: widthScale * 3
-                Text {
-                    id: txtBtnRevert
-                    objectName: "txtBtnRevert"
-                    anchors.fill: parent
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    color: revertHover ? cl : cl_exited
-                    font.pixelSize: normalFontSize
-                }
-                MouseArea {
-                    objectName: "maRevert"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: btnRevert.enabled
-                    onEntered: {
-                        revertHover = appController.getRevertStatus(currentPageID)
-                        bgRevert.border.color = cl
-                        bgRevert.color = cl_entered
-                    }
-                    onExited: {
-                        revertHover = appController.getRevertStatus(currentPageID)
-                        bgRevert.color = "transparent"
-                        bgRevert.border.color = cl_exited
-                    }
-                    onClicked: monitorSettingControl.revertClicked()
-                }
-            }
+            borderColor: hovered ? cl : cl_exited
+            disabledBorderColor: cl_exited
+            textColor: cl
+            disabledTextColor: cl_exited
+            hoverColor: cl_entered
+            labelFills: true
+            textObjectName: "txtBtnRevert"
+            areaObjectName: "maRevert"
+            onHoveredChanged: revertHover = appController.getRevertStatus(currentPageID)
+            onClicked: monitorSettingControl.revertClicked()
         }
 
         // ---- Background image ----
@@ -811,7 +762,7 @@ Rectangle {
             height: widthPortalOut - 4
             color: "transparent"
             border.width: widthScale
-            border.color: cl
+            border.color: windowMonitorSetting.orientation === true ? cl : cl_exited_Orientation
             radius: 3 * widthScale
             Rectangle {
                 id: recOrientationVerIn
@@ -821,7 +772,7 @@ Rectangle {
                 anchors.centerIn: parent
                 color: "transparent"
                 border.width: widthScale
-                border.color: cl
+                border.color: recOrientationVerOut.border.color
                 radius: 3 * widthScale
             }
             MouseArea {
@@ -843,7 +794,7 @@ Rectangle {
             height: widthPortalOut - 4
             color: "transparent"
             border.width: widthScale
-            border.color: cl_exited_Orientation
+            border.color: windowMonitorSetting.orientation === true ? cl_exited_Orientation : cl
             radius: 3 * widthScale
             Rectangle {
                 id: recOrientationHorIn
@@ -853,7 +804,7 @@ Rectangle {
                 anchors.centerIn: parent
                 color: "transparent"
                 border.width: widthScale
-                border.color: cl_exited_Orientation
+                border.color: recOrientationHorOut.border.color
                 radius: 3 * widthScale
             }
             MouseArea {

@@ -81,6 +81,13 @@ SpectrallTestCase {
         // Both reload timers started at creation have run before a case begins.
         var timers = [child(view, "timerReloadMonitorPage"), child(view, "timerReloadMonitorPageChangeW")]
         tryVerify(function () { return !timers[0].running && !timers[1].running }, 2000)
+        // The groups and their tiles come with the first reload: let them be laid out.
+        tryVerify(function () {
+            return groups.every(function (g) {
+                var item = find(view, "groupItem" + g.id)
+                return item === null || !item.tilesBuilt || find(item, "channel").height > 0
+            })
+        }, 2000)
         appController._clearCalls()
         return view
     }

@@ -109,7 +109,11 @@ MonitorTestScope {
             pinned.groupPinStatus = true
         if (mode === "editpopup")
             view.openEditGroup(false, 3, "Stage left", "#2e5d7a")
-        if (mode === "menu")
-            findChild(findChild(view, "groupItem7"), "mnuGroup").popup(40, 60)
+        if (mode === "menu") {
+            // A group makes its menus at the first right click.
+            var menus = findChild(findChild(view, "groupItem7"), "groupMenus")
+            menus.active = true
+            menus.item.mnuGroup.popup(40, 60)
+        }
     }
 }
