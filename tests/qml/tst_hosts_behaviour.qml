@@ -148,7 +148,7 @@ DialogsMain {
               answer: function (b) { b.accepted() } },
             { tag: "walk test", host: "walkTestWindow", content: "idDLWalkTest",
               pend: function (c, t) {
-                  t.obj("txtStart", c).text = c.mtStop
+                  t.obj("startWalkTest", c).text = c.mtStop
                   c.flagStart = true
                   c.timeStart = 5
               },
