@@ -750,23 +750,13 @@ Rectangle {
         width: recNetworkContent.controlWidth
         color: "#606569"
 
-        CustomGiveFocusOnCompleteTextInput {
+        DLDeviceSettingPortField {
             id: txtInPortNumberN
             objectName: "txtInPortNumberN"
-
-            property Item nextTabTarget: recComboboxNotificationN.combo
-
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            verticalAlignment: TextInput.AlignVCenter
-            color: baseTextColor
-            font.pixelSize: normalFontSize
+            nextTabTarget: recComboboxNotificationN.combo
             enabled: false
-            maximumLength: 5
-            validator: RegExpValidator { regExp: /^[0-9]*$/ }
             // Units whose ports differ show "1".
             text: modelData.remotePortNumber === settingQML.blankValueInt ? "1" : String(modelData.remotePortNumber)
-            KeyNavigation.tab: nextTabTarget
         }
     }
 
@@ -955,26 +945,18 @@ Rectangle {
         enabled: modelData.remoteNotification === true
         color: enabled ? "transparent" : "#606569"
 
-        CustomGiveFocusOnCompleteTextInput {
+        DLDeviceSettingPortField {
             id: txtInMulticastPortN
             objectName: "txtInMulticastPortN"
 
             property bool checkChangeInfoNetwork: isChangeInfoNetwork
             // The port shown when the column was built: an emptied field goes back to it.
             property string multiCastPortNPrev: ""
-            property Item nextTabTarget: recComboboxSyslogEnableN.combo
 
             signal keyPressed(var event)
 
+            nextTabTarget: recComboboxSyslogEnableN.combo
             text: recNetworkContent.multicastPortText()
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 5
-            validator: RegExpValidator { regExp: /^[0-9]*$/ }
-            KeyNavigation.tab: nextTabTarget
             Component.onCompleted: multiCastPortNPrev = text
             Keys.onPressed: {
                 keyPressed(event)
@@ -1130,23 +1112,15 @@ Rectangle {
         enabled: modelData.ntpEnable === true
         color: enabled ? "transparent" : "#606569"
 
-        CustomGiveFocusOnCompleteTextInput {
+        DLDeviceSettingPortField {
             id: txtInNTPPortNumberN
             objectName: "txtInNTPPortNumberN"
 
             property bool checkChangeInfoNetwork: isChangeInfoNetwork
             property string ntpPortNPrev: "0"
-            property Item nextTabTarget: recComboboxTimeZoneN.combo
 
+            nextTabTarget: recComboboxTimeZoneN.combo
             text: recNetworkContent.ntpPortText()
-            anchors.fill: parent
-            anchors.leftMargin: widthScale * 5
-            font.pixelSize: normalFontSize
-            color: baseTextColor
-            verticalAlignment: TextInput.AlignVCenter
-            maximumLength: 5
-            validator: RegExpValidator { regExp: /^[0-9]*$/ }
-            KeyNavigation.tab: nextTabTarget
             Component.onCompleted: ntpPortNPrev = text
             onTextChanged: recNetworkContent.ntpPortChanged()
             onEditingFinished: recNetworkContent.ntpPortFinished()

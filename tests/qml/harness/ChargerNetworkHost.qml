@@ -142,7 +142,7 @@ Item {
             id: closeBtn
             objectName: "closeBtn"
 
-            property Item nextTabTarget: recApplyBtn
+            property Item nextTabTarget: null
 
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -153,7 +153,7 @@ Item {
             radius: widthScale * 3
             color: "#3D474C"
             border.color: activeFocus ? settingQML.focusedButtonBoderColor : "white"
-            KeyNavigation.tab: nextTabTarget
+            KeyNavigation.tab: nextTabTarget !== null ? nextTabTarget : recApplyBtn
 
             Text {
                 anchors.centerIn: parent
@@ -167,7 +167,7 @@ Item {
             id: recApplyBtn
             objectName: "recApplyBtn"
 
-            property Item backTabTarget: closeBtn
+            property Item backTabTarget: null
 
             x: closeBtn.x - width - widthScale * 15
             y: closeBtn.y
@@ -178,7 +178,7 @@ Item {
             color: "#3D474C"
             border.color: activeFocus ? settingQML.focusedButtonBoderColor : (enabled ? "white" : "#69737c")
             KeyNavigation.tab: closeBtn
-            KeyNavigation.backtab: backTabTarget
+            KeyNavigation.backtab: backTabTarget !== null ? backTabTarget : closeBtn
 
             Text {
                 anchors.centerIn: parent
