@@ -1198,100 +1198,12 @@
         <translation>ネットワーク</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>Device ID</source>
-        <translation>デバイス ID</translation>
-    </message>
-    <message>
-        <source>IP Setting</source>
-        <translation>IP 設定</translation>
-    </message>
-    <message>
-        <source>Mode</source>
-        <translation>モード</translation>
-    </message>
-    <message>
-        <source>IP Address</source>
-        <translation>IP アドレス</translation>
-    </message>
-    <message>
-        <source>Subnet Mask</source>
-        <translation>サブネットマスク</translation>
-    </message>
-    <message>
-        <source>Gateway Address</source>
-        <translation>ゲートウェイアドレス</translation>
-    </message>
-    <message>
-        <source>Remote Control</source>
-        <translation>リモートコントロール</translation>
-    </message>
-    <message>
-        <source>Port Number</source>
-        <translation>ポート番号</translation>
-    </message>
-    <message>
-        <source>Notification</source>
-        <translation>通知</translation>
-    </message>
-    <message>
         <source>Charge Rate Notification</source>
         <translation>充電率通知</translation>
     </message>
     <message>
         <source>Charge Time Notification</source>
         <translation>充電時間通知</translation>
-    </message>
-    <message>
-        <source>Multicast IP Address</source>
-        <translation>マルチキャスト IP アドレス</translation>
-    </message>
-    <message>
-        <source>Multicast Port Number</source>
-        <translation>マルチキャストポート番号</translation>
-    </message>
-    <message>
-        <source>Syslog</source>
-        <translation>Syslog</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>有効</translation>
-    </message>
-    <message>
-        <source>Allow Discovery</source>
-        <translation>検出を許可</translation>
-    </message>
-    <message>
-        <source>NTP Setting</source>
-        <translation>NTP 設定</translation>
-    </message>
-    <message>
-        <source>Server Address</source>
-        <translation>サーバーアドレス</translation>
-    </message>
-    <message>
-        <source>Time Zone</source>
-        <translation>タイムゾーン</translation>
-    </message>
-    <message>
-        <source>Daylight Saving Time</source>
-        <translation>夏時間</translation>
-    </message>
-    <message>
-        <source>Start Date &amp; Time</source>
-        <translation>開始日時</translation>
-    </message>
-    <message>
-        <source>End Date &amp; Time</source>
-        <translation>終了日時</translation>
-    </message>
-    <message>
-        <source>Mac Address</source>
-        <translation>MAC アドレス</translation>
     </message>
     <message>
         <source>Name Label</source>

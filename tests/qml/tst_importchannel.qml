@@ -54,9 +54,12 @@ DialogsMain {
         showHost(host)
         win = obj("acAddChannel", host)
         appController.tagListChanged()
-        // The chips of the list shown before are deleted on the next turn of
+        // The chips of the list shown before are deleted on a later turn of
         // the event loop; until then a search by name may find them.
         wait(0)
+        waitUntil(function () { return findAll(win, "tagChip1").length === 1 }, "one chip list")
+        // The chips are placed by their Flow when it is next polished.
+        waitForRendering(win)
     }
 
     function init() { createMain() }
