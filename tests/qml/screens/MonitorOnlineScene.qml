@@ -103,6 +103,10 @@ MonitorTestScope {
         onTriggered: scene.arrange()
     }
 
+    // Pictures wait until the groups are arranged and any pop-up is open.
+    property bool arranged: false
+    function ready() { return arranged }
+
     function arrange() {
         var pinned = findChild(view, "groupItem7")
         if (pinned)
@@ -115,5 +119,6 @@ MonitorTestScope {
             menus.active = true
             menus.item.mnuGroup.popup(40, 60)
         }
+        arranged = true
     }
 }
