@@ -285,7 +285,8 @@ Row {
             id: itemColumnFrequency
             objectName: "itemColumnFrequency"
             property bool startEdit: false
-            property string varTemp: text.trim()
+            // The last frequency text taken from the field (set with it).
+            property string varTemp
             x: 10 * widthScale
             z: 1
             width: widthColumnFrequency - 10 * widthScale
@@ -293,7 +294,10 @@ Row {
             visible: !rowItemUnitListDetailContent.charger
             // Set here and whenever the record's frequency changes (see
             // tempChannelFrequency); edits write it in between.
-            Component.onCompleted: text = settingQML.formatStrFrequency(modelData.frequency)
+            Component.onCompleted: {
+                text = settingQML.formatStrFrequency(modelData.frequency)
+                varTemp = text.trim()
+            }
             maximumLength: 10
             validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
             readOnly: isLimitMode
