@@ -594,7 +594,7 @@ Rectangle {
 
     function reloadPages() {
         specFreqItem.model = appController.getSpecificFrequencyModelProfiles()
-        rpFilterIntermodulation.model = appController.getModelProfile()
+        filterIntermodulation.workingCopy = appController.getModelProfile()
         lvTXPower.model = appController.getTXPowerList()
         canAddSpecFreq = checkEnableAddSpecFreqButton()
     }
@@ -642,7 +642,7 @@ Rectangle {
 
     function reloadPagesOfNewModel() {
         specFreqItem.model = appController.getSpecificFrequencyModelProfiles()
-        rpFilterIntermodulation.model = appController.getModelProfile()
+        filterIntermodulation.workingCopy = appController.getModelProfile()
         lvTXPower.model = appController.getTXPowerList()
         rpFilterIntermodulation.getManufactureName()
         canAddSpecFreq = checkEnableAddSpecFreqButton()
@@ -852,7 +852,7 @@ Rectangle {
             appController.cancelModelProfile()
             appController.newModel()
             specFreqItem.model = appController.getSpecificFrequencyModelProfiles()
-            rpFilterIntermodulation.model = appController.getModelProfile()
+            filterIntermodulation.workingCopy = appController.getModelProfile()
             lvTXPower.model = appController.getTXPowerList()
             rpFilterIntermodulation.getManufactureName()
             txtInManuDetail.text = newManufactureName
