@@ -175,7 +175,8 @@ Row {
                 // name that differs (a longer or padded stored one) ask.
                 property bool userEdited: false
                 property string nameBackup: shownName(modelData.channelName)
-                property string varTemp: shownName(modelData.channelName)
+                // The last name text taken from the field (set with it).
+                property string varTemp
 
                 text: shownName(modelData.channelName)
                 maximumLength: 8
@@ -233,6 +234,7 @@ Row {
 
                 onTyping: editChannelName = true
                 onTextEdited: userEdited = true
+                Component.onCompleted: varTemp = text
 
                 Connections {
                     target: recItemColumnToggle
