@@ -26,8 +26,9 @@ Rectangle {
     // ---- Mode and state ----
     property int unitOrChannel: 1
     property bool isShowingDlg: false
-    property string strOverLimitAddedDevice: qsTr("It exceeds the max number of devices")
-    property string strOverLimitAddedChannel: qsTr("It exceeds the max number of channels")
+    // Set by changeTranslator.
+    property string strOverLimitAddedDevice
+    property string strOverLimitAddedChannel
 
     // The lists' contents, as the controller returns them.
     property var manufactureList: []
@@ -1006,7 +1007,8 @@ Rectangle {
             KitLabel {
                 id: txtInclusionCombobox
                 objectName: "txtInclusionCombobox"
-                property int inclusionGroupID: settingQML.notUsingValue
+                // notUsingValue (-1) until a group is chosen
+                property int inclusionGroupID: -1
                 x: 10 * widthScale
                 width: parent.width - x - 20 * widthScale
                 height: parent.height

@@ -175,7 +175,8 @@ Row {
                 // name that differs (a longer or padded stored one) ask.
                 property bool userEdited: false
                 property string nameBackup: shownName(modelData.channelName)
-                property string varTemp: shownName(modelData.channelName)
+                // The last name text taken from the field (set with it).
+                property string varTemp
 
                 text: shownName(modelData.channelName)
                 maximumLength: 8
@@ -233,6 +234,7 @@ Row {
 
                 onTyping: editChannelName = true
                 onTextEdited: userEdited = true
+                Component.onCompleted: varTemp = text
 
                 Connections {
                     target: recItemColumnToggle
@@ -285,7 +287,8 @@ Row {
             id: itemColumnFrequency
             objectName: "itemColumnFrequency"
             property bool startEdit: false
-            property string varTemp: text.trim()
+            // The last frequency text taken from the field (set with it).
+            property string varTemp
             x: 10 * widthScale
             z: 1
             width: widthColumnFrequency - 10 * widthScale
@@ -293,7 +296,10 @@ Row {
             visible: !rowItemUnitListDetailContent.charger
             // Set here and whenever the record's frequency changes (see
             // tempChannelFrequency); edits write it in between.
-            Component.onCompleted: text = settingQML.formatStrFrequency(modelData.frequency)
+            Component.onCompleted: {
+                text = settingQML.formatStrFrequency(modelData.frequency)
+                varTemp = text.trim()
+            }
             maximumLength: 10
             validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
             readOnly: isLimitMode

@@ -13,12 +13,13 @@ Rectangle {
     readonly property string mttxtInputPWDCancel: qsTr("Cancel")
     readonly property string mtDialogTitle: qsTr("Error !")
     readonly property string mtWrongPassword: qsTr("Your password is not correct")
-    property string subInputPWDHeaderTitle: mttxtInputPWDHeaderTitle
-    property string subInputPWDLabel: mtlblInputPWDLabel
-    property string subInputPWDOk: mttxtInputPWDOk
-    property string subInputPWDCancel: mttxtInputPWDCancel
-    property string subDialogTitle: mtDialogTitle
-    property string subWrongPassword: mtWrongPassword
+    // Set by changeTranslator, at completion and at each language change.
+    property string subInputPWDHeaderTitle
+    property string subInputPWDLabel
+    property string subInputPWDOk
+    property string subInputPWDCancel
+    property string subDialogTitle
+    property string subWrongPassword
     // True while the wrong-password box is open; at first also while any
     // other counted window stands above the prompt.
     property bool isLockScreen: mfBaseScreen.isShowModalWindow >= 2

@@ -146,8 +146,9 @@ Rectangle {
     readonly property string strConfirmDlgTitle: qsTr("Close Project Properties")
     readonly property string strConfirmApplySetting: settingQML.mtConfirmApplyingMsg
 
-    property var modelData: appController.getPreferenceInfor()
-    property var projectPropertiesRunning: appController.ProjectPropertiesRunning
+    // Edit copies, taken at completion and again at each open and project change.
+    property var modelData
+    property var projectPropertiesRunning
     property bool isChanged: false
     // A box of this dialog is open (at first: a box over the dialog).
     property bool isLockScreen: isShowModalWindow >= 2
@@ -802,6 +803,8 @@ Rectangle {
     onIsLimitModeChanged: limitModeChanged()
 
     Component.onCompleted: {
+        modelData = appController.getPreferenceInfor()
+        projectPropertiesRunning = appController.ProjectPropertiesRunning
         changeTranslator()
         initialization()
         appController.getBootUpChecked()

@@ -38,6 +38,9 @@ Rectangle {
     property bool isShowingDlg: false
     property bool isDontLostFocus: false
     property bool isAddRow: true
+    // Whether the specific-frequency Add button takes a new row; worked out
+    // again after each change that can alter it.
+    property bool canAddSpecFreq: false
     property bool isOpenFromMenu: false
     // One more modal layer than the editor's own is open (or more: a box
     // above the popup, or above the Add Unit host).
@@ -167,6 +170,7 @@ Rectangle {
         selectingIndexModel = settingQML.indexModelSelected
         selectingIndexBand = settingQML.indexBandSelected
         changeTranslator()
+        canAddSpecFreq = checkEnableAddSpecFreqButton()
     }
 
     // ---- Opening, fitting, closing ----
@@ -213,7 +217,6 @@ Rectangle {
         if (isMacOS)
             newHeight -= macOSTitleBarHeight
         parentWindow.height = newHeight
-        recMainDeviceProfiles.height = parentWindow.height
         if (needUpdatePos === true) {
             parentWindow.x = left + available / 2 - parentWindow.width / 2
             parentWindow.y = top + availableHeight / 2 - parentWindow.height / 2
@@ -319,7 +322,7 @@ Rectangle {
         recDeviceList.list.positionViewAtIndex(selectingIndexManufacture, ListView.Beginning)
         recModelList.list.positionViewAtIndex(selectingIndexModel, ListView.Beginning)
         recBandList.list.positionViewAtIndex(selectingIndexBand, ListView.Beginning)
-        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+        canAddSpecFreq = checkEnableAddSpecFreqButton()
     }
 
     function clearBandLevel() {
@@ -591,9 +594,9 @@ Rectangle {
 
     function reloadPages() {
         specFreqItem.model = appController.getSpecificFrequencyModelProfiles()
-        rpFilterIntermodulation.model = appController.getModelProfile()
+        filterIntermodulation.workingCopy = appController.getModelProfile()
         lvTXPower.model = appController.getTXPowerList()
-        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+        canAddSpecFreq = checkEnableAddSpecFreqButton()
     }
 
     function manufactureTaken(record) {
@@ -639,10 +642,10 @@ Rectangle {
 
     function reloadPagesOfNewModel() {
         specFreqItem.model = appController.getSpecificFrequencyModelProfiles()
-        rpFilterIntermodulation.model = appController.getModelProfile()
+        filterIntermodulation.workingCopy = appController.getModelProfile()
         lvTXPower.model = appController.getTXPowerList()
         rpFilterIntermodulation.getManufactureName()
-        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+        canAddSpecFreq = checkEnableAddSpecFreqButton()
     }
 
     function modelClicked(index, record) {
@@ -656,7 +659,7 @@ Rectangle {
         recBandList.model = appController.getBand(idManufacture, idModel)
         isNewModel = false
         isserialmode = appController.getDeviceSeries(record.modelName)
-        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+        canAddSpecFreq = checkEnableAddSpecFreqButton()
     }
 
     function bandClicked(index, record) {
@@ -669,7 +672,7 @@ Rectangle {
         selectingIndexBand = index
         idBand = record.bandID
         isNewModel = false
-        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+        canAddSpecFreq = checkEnableAddSpecFreqButton()
         if (txtInModelDetail.text.trim() == settingQML.modelChagerKLV_PWR6N)
             emptyChargerFields()
     }
@@ -849,13 +852,13 @@ Rectangle {
             appController.cancelModelProfile()
             appController.newModel()
             specFreqItem.model = appController.getSpecificFrequencyModelProfiles()
-            rpFilterIntermodulation.model = appController.getModelProfile()
+            filterIntermodulation.workingCopy = appController.getModelProfile()
             lvTXPower.model = appController.getTXPowerList()
             rpFilterIntermodulation.getManufactureName()
             txtInManuDetail.text = newManufactureName
             txtInModelDetail.text = "New Model"
             txtInBandDetail.text = qsTr("New Band")
-            addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+            canAddSpecFreq = checkEnableAddSpecFreqButton()
         }
         isDontLostFocus = false
     }
@@ -1023,7 +1026,7 @@ Rectangle {
             txtModulationTypeCombobox.text = ""
             txtInRxDetail.text = ""
         }
-        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+        canAddSpecFreq = checkEnableAddSpecFreqButton()
         storeDetails()
         moreRobustStart = row.robustStart
         moreRobustEnd = row.robustEnd
@@ -1176,7 +1179,7 @@ Rectangle {
             return
         dataChanged = true
         appController.addSpecificFrequency(-1, -1, -1, -1)
-        addSpecFreq.enabled = false
+        canAddSpecFreq = false
     }
 
     function deleteSpecificClicked() {
@@ -1269,7 +1272,7 @@ Rectangle {
             specFreqItem.model = appController.getSpecificFrequencyModelProfiles()
             specFreqItem.currentIndex = specFreqItem.count - 1
             specFreqItem.idSpec = appController.getMaxIDInSpecificFrequencyList()
-            addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+            canAddSpecFreq = checkEnableAddSpecFreqButton()
         }
         function onErrorFromFileManager(idScreenCapt, codeError) { fileError(idScreenCapt, codeError) }
         function onProcessSuccess(idScreenCapt, codeSuccess) { fileSuccess(idScreenCapt, codeSuccess) }

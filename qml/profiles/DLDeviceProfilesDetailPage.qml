@@ -212,7 +212,8 @@ Item {
             Text {
                 id: txtTXPowerCombobox
                 objectName: "txtTXPowerCombobox"
-                property real txValue: settingQML.blankValueInt
+                // blankValueInt (-1) until a band or a power is taken
+                property real txValue: -1
                 parent: recTXPowerDetail.box
                 anchors.left: parent.left; anchors.leftMargin: 5 * widthScale
                 y: parent.height / 2 - height / 2
@@ -526,7 +527,7 @@ Item {
                                                         recContentSpecificType.isChangeType = true
                                                         recContentSpecificType.valueType = index
                                                         menuSpecificType.close()
-                                                        addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+                                                        canAddSpecFreq = checkEnableAddSpecFreqButton()
                                                     }
                                                 }
                                             }
@@ -568,7 +569,7 @@ Item {
                                         onEditingFinished: {
                                             if (!isDontLostFocus)
                                                 checkFreqStartSpecificValue()
-                                            addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+                                            canAddSpecFreq = checkEnableAddSpecFreqButton()
                                         }
                                         onTextChanged: if (activeFocus) isEdittingFrequency = text !== prevTextStart
                                     }
@@ -608,7 +609,7 @@ Item {
                                         onEditingFinished: {
                                             if (!isDontLostFocus)
                                                 checkFreqEndSpecificValue()
-                                            addSpecFreq.enabled = checkEnableAddSpecFreqButton()
+                                            canAddSpecFreq = checkEnableAddSpecFreqButton()
                                         }
                                         onTextChanged: if (activeFocus) isEdittingFrequency = text !== prevTextEnd
                                     }
@@ -664,7 +665,7 @@ Item {
                 faceColor: "#009587"
                 iconSource: "qrc:/resource/PlusIcon.png"
                 buttonName: "btnAddSpecFreq"
-                enabled: checkEnableAddSpecFreqButton()
+                enabled: canAddSpecFreq
                 onActivated: addSpecificClicked()
             }
         }

@@ -11,7 +11,9 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: filterIntermodulation
 
-    // The editor assigns the working copy here each time it loads it.
+    // The editor assigns the working copy here each time it loads it; until
+    // then the page reads it by itself.
+    property var workingCopy
     property alias repeater: rpFilterIntermodulation
 
     // A model is being made (New Model, or a manufacturer picked).
@@ -30,12 +32,14 @@ Rectangle {
         objectName: "rpFilterIntermodulation"
 
         function getManufactureName() {
-            var list = model
+            var list = filterIntermodulation.workingCopy
             if (list && list.length > 0 && isRecord(list[0]))
                 recMainDeviceProfiles.newManufactureName = list[0].manufactureName
         }
 
-        model: blankRule ? 1 : appController.getModelProfile()
+        model: blankRule ? 1
+                         : filterIntermodulation.workingCopy === undefined ? appController.getModelProfile()
+                                                                           : filterIntermodulation.workingCopy
 
         delegate: Item {
             id: manufactureItem

@@ -17,6 +17,8 @@ Rectangle {
     property int idModel: -1
     property int idBand: -1
     property bool modelBandChecked: false
+    // The frequency range fields are locked (greyed, not editable).
+    property bool rangeLocked: false
     property bool stopbyuser: false
     property bool isLockScreen: false
     // A maximum-channel request of this window is under way; only such a
@@ -67,13 +69,10 @@ Rectangle {
     }
 
     function setRangeLocked(locked) {
+        rangeLocked = locked
         var colour = locked ? "#69737c" : baseTextColor
-        recFreqFrom.enabled = !locked
-        recFreqTo.enabled = !locked
         recFreqFrom.border.color = colour
         recFreqTo.border.color = colour
-        txtFreqFrom.color = colour
-        txtFreqTo.color = colour
     }
 
     function setChoiceEnabled(enabled) {
@@ -463,7 +462,7 @@ Rectangle {
                 listObjectName: "lvModelList"
                 listMargins: 2
                 boundsBehavior: Flickable.StopAtBounds
-                model: recMainQuickCheck.listOf(appController.getModelQuickcheck(-1))
+                Component.onCompleted: model = recMainQuickCheck.listOf(appController.getModelQuickcheck(-1))
                 currentChoice: recMainQuickCheck.selectingIndexModel
                 textRole: "modelName"
                 rowElide: Text.ElideRight
@@ -504,7 +503,7 @@ Rectangle {
                 height: parent.height - y
                 listObjectName: "lvBandList"
                 boundsBehavior: Flickable.StopAtBounds
-                model: recMainQuickCheck.listOf(appController.getBandQuickcheck(-1, -1))
+                Component.onCompleted: model = recMainQuickCheck.listOf(appController.getBandQuickcheck(-1, -1))
                 currentChoice: recMainQuickCheck.selectingIndexBand
                 textRole: "bandName"
                 emptyText: "----"
@@ -597,7 +596,7 @@ Rectangle {
             clip: true
             border.color: "white"
             border.width: 1 * widthScale
-            enabled: imgCheckedState.source.toString() !== "qrc:/resource/CheckIcon.png"
+            enabled: !rangeLocked
 
             CustomGiveFocusOnCompleteTextInput {
                 id: txtFreqFrom
@@ -607,7 +606,7 @@ Rectangle {
                 anchors.leftMargin: 5 * widthScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
-                color: baseTextColor
+                color: rangeLocked ? "#69737c" : baseTextColor
                 font.pixelSize: normalFontSize
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }
@@ -636,7 +635,7 @@ Rectangle {
             clip: true
             border.color: "white"
             border.width: 1 * widthScale
-            enabled: imgCheckedState.source.toString() !== "qrc:/resource/CheckIcon.png"
+            enabled: !rangeLocked
 
             CustomGiveFocusOnCompleteTextInput {
                 id: txtFreqTo
@@ -646,7 +645,7 @@ Rectangle {
                 anchors.leftMargin: 5 * widthScale
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
-                color: baseTextColor
+                color: rangeLocked ? "#69737c" : baseTextColor
                 font.pixelSize: normalFontSize
                 maximumLength: 10
                 validator: RegExpValidator { regExp: /^[0-9]*\.?[0-9]*$/ }

@@ -374,7 +374,7 @@ Item {
             openLibraryBand()
             // Two bands in the working copy: two blocks, one over the other.
             var lib = appController.pfLib[1]
-            find("filterIntermodulation").repeater.model = [ProfilesRecords.workingCopy(lib.rec, lib.models[0].rec, lib.models[0].bands)]
+            find("filterIntermodulation").workingCopy = [ProfilesRecords.workingCopy(lib.rec, lib.models[0].rec, lib.models[0].bands)]
             tryCompare(blocks(), "length", 2)
             var all = blocks()
             var header = inBlock("headerMoreRobustInter", all[0])
