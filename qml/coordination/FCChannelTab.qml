@@ -45,7 +45,8 @@ Rectangle {
     property bool flagEdittingFreq: false
     property bool isDlgMsgShowing: false
     property real previousFreq: -1
-    property real previousFreqLostFocus: settingQML.frequencyBlank
+    // The frequency of the row in edit when its field lost focus; blank (set on completion) when none.
+    property real previousFreqLostFocus
     property int idFirstShift: -1
     property int indexFirstShift: -1
     property bool needUpdateChannelInfo: false
@@ -692,7 +693,10 @@ Rectangle {
     Keys.onReleased: keyRelease(event)
     onKeyPressed: handleKeyPress(event.key)
     onKeyRelease: handleKeyRelease(event.key)
-    Component.onCompleted: changeTranslator()
+    Component.onCompleted: {
+        previousFreqLostFocus = settingQML.frequencyBlank
+        changeTranslator()
+    }
 
     Connections {
         target: appController
@@ -828,7 +832,7 @@ Rectangle {
                     Repeater {
                         id: rpControlTag
                         objectName: "rpControlTag"
-                        model: appController.getTagList()
+                        Component.onCompleted: model = appController.getTagList()
                         delegate: Rectangle {
                             id: btnTagItem
                             objectName: "btnTagItem"
@@ -1096,7 +1100,7 @@ Rectangle {
                     property bool isMoving: false
                     width: parent.width
                     height: lvChannelList.count * heightChannel
-                    model: appController.channelList()
+                    Component.onCompleted: model = appController.channelList()
                     interactive: false
                     cacheBuffer: 0
                     boundsBehavior: Flickable.StopAtBounds

@@ -29,7 +29,10 @@ Rectangle {
     property var arrFrequency: []
     property var arrANT: []
     property real usStepInstant: 0.025
-    property bool isCheckChanelList: appController.isCheckChanelList()
+    // Read from the controller on completion and on each change of the unit or channel list.
+    property bool isCheckChanelList: false
+    // How much taller than at first the splitter has made the channel list.
+    property real channelListGrowth: 0
 
     // Frequency axis (MHz).
     readonly property real valueMinX: 150
@@ -135,7 +138,7 @@ Rectangle {
             return false
         if (newHeight < baseSmallRowHeight)
             return false
-        subFCChannelTab.height = newHeight
+        channelListGrowth = newHeight - 185 * heightScale
         channelListSizeChanged()
         calculateVerticalHandleSize()
         console.log(newHeight)
@@ -509,6 +512,7 @@ Rectangle {
         }
     }
     Component.onCompleted: {
+        isCheckChanelList = appController.isCheckChanelList()
         changeTranslator()
         horizontalRefresh()
     }
@@ -707,7 +711,7 @@ Rectangle {
                 Repeater {
                     id: repeaterFrequencyRange
                     objectName: "repeaterFrequencyRange"
-                    model: appController.modelBandList()
+                    Component.onCompleted: model = appController.modelBandList()
                     delegate: Rectangle {
                         id: recDisplayFrequencySubRangeOfDevice
                         objectName: "recDisplayFrequencySubRangeOfDevice"
@@ -725,7 +729,7 @@ Rectangle {
                 Repeater {
                     id: repeaterTVChannelFrequencyRangeSub
                     objectName: "repeaterTVChannelFrequencyRangeSub"
-                    model: appController.getListFreqRangeOfTVChannel()
+                    Component.onCompleted: model = appController.getListFreqRangeOfTVChannel()
                     delegate: Rectangle {
                         id: recTVChannelFrequencyRangeSub
                         objectName: "recTVChannelFrequencyRangeSub"
@@ -743,7 +747,7 @@ Rectangle {
                 Repeater {
                     id: repeaterExclusionFrequencyRangeSub
                     objectName: "repeaterExclusionFrequencyRangeSub"
-                    model: appController.exclusionList()
+                    Component.onCompleted: model = appController.exclusionList()
                     delegate: Rectangle {
                         id: recExclusionFrequencyRangeSub
                         objectName: "recExclusionFrequencyRangeSub"
@@ -762,7 +766,7 @@ Rectangle {
                 Repeater {
                     id: repeaterInclutionFrequencyRangeSub
                     objectName: "repeaterInclutionFrequencyRangeSub"
-                    model: appController.getListInclusionChecked()
+                    Component.onCompleted: model = appController.getListInclusionChecked()
                     delegate: Rectangle {
                         id: recInclutionFrequencyRangeSub
                         objectName: "recInclutionFrequencyRangeSub"
@@ -781,7 +785,7 @@ Rectangle {
                 Repeater {
                     id: repeaterUserScanFrequencyRangeSub
                     objectName: "repeaterUserScanFrequencyRangeSub"
-                    model: appController.userScanList()
+                    Component.onCompleted: model = appController.userScanList()
                     delegate: Rectangle {
                         id: recUserScanFrequencyRangeSub
                         objectName: "recUserScanFrequencyRangeSub"
@@ -801,7 +805,7 @@ Rectangle {
                 Repeater {
                     id: repeaterFrequencyPlanSub
                     objectName: "repeaterFrequencyPlanSub"
-                    model: appController.getListFreqItemChoosenOfFreqPlan()
+                    Component.onCompleted: model = appController.getListFreqItemChoosenOfFreqPlan()
                     delegate: Rectangle {
                         id: lineFrequencyPlanSub
                         objectName: "lineFrequencyPlanSub"
@@ -1307,7 +1311,7 @@ Rectangle {
         objectName: "subFCChannelTab"
         x: 25 * widthScale
         width: parent.width - 50 * widthScale
-        height: 185 * heightScale
+        height: 185 * heightScale + channelListGrowth
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 5 * heightScale
     }

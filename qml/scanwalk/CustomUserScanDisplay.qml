@@ -13,7 +13,10 @@ Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
-    property real displayRange: width - 60 * widthScale
+    // Follows the width until the chart is first fitted; from then on it holds
+    // the fitted range (refreshChart) and does not follow the width.
+    property real fittedDisplayRange: -1
+    property real displayRange: fittedDisplayRange >= 0 ? fittedDisplayRange : width - 60 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
     property real nagativeDbm: 120
     property real usFreqStartIntant: 470
@@ -52,7 +55,7 @@ Rectangle {
     }
 
     function refreshChart() {
-        displayRange = width - 68 * widthScale
+        fittedDisplayRange = width - 68 * widthScale
         currentChartXRatio = displayRange / currentChartXRange
         var span = chartValueAxisX.max - chartValueAxisX.min
         if (currentChartMinX === chartValueAxisX.min) {
@@ -225,7 +228,8 @@ Rectangle {
                 x: 0
                 width: recSquelchItem.width - inputReceiverSquelch.width
                 height: 1 * heightScale
-                y: recSquelchItem.height - (settingQML.thresholdValueReal + nagativeDbm) * currentChartYRatio
+                // Placed here at first, then by refreshSquelch, a change of scale and the drag.
+                Component.onCompleted: y = rootFrequencyDispaly.yOfLevel(settingQML.thresholdValueReal)
                 color: "#ffff71"
 
                 function refreshSquelch() {
@@ -235,7 +239,14 @@ Rectangle {
                     console.log("refreshSquelch: threshold", settingQML.thresholdValueReal, "y", y)
                 }
 
-                onYChanged: tfinputReceiverSquelch.text = Math.ceil(rootFrequencyDispaly.levelAt(y))
+                // The level under the line once it has moved; the field shows it.
+                property bool moved: false
+                property real level: 0
+
+                onYChanged: {
+                    level = Math.ceil(rootFrequencyDispaly.levelAt(y))
+                    moved = true
+                }
 
                 Connections {
                     target: appController
@@ -293,7 +304,7 @@ Rectangle {
                     verticalAlignment: TextInput.AlignVCenter
                     color: baseTextColor
                     font.pixelSize: 9 * widthScale
-                    text: settingQML.thresholdValue
+                    text: lineReceiverSquelch.moved ? lineReceiverSquelch.level : settingQML.thresholdValue
                     validator: IntValidator { bottom: -120; top: -20 }
                     onEditingFinished: {
                         if (!acceptableInput)

@@ -26,7 +26,11 @@ Rectangle {
     id: rootFrequencyDispaly
     objectName: "rootFrequencyDispaly"
 
-    property real displayRange: rootFrequencyDispaly.width - 60 * widthScale
+    // Follows the width until the chart is first fitted; from then on it holds
+    // the fitted range (refreshChart) and does not follow the width.
+    property real fittedDisplayRange: -1
+    property real displayRange: fittedDisplayRange >= 0 ? fittedDisplayRange
+                                                        : rootFrequencyDispaly.width - 60 * widthScale
     readonly property real fixedXMargin: 36 * widthScale
     property bool printMode: false
     property bool flagDrapSquelch: true
@@ -138,7 +142,7 @@ Rectangle {
     }
 
     function refreshChart() {
-        displayRange = rootFrequencyDispaly.width - 68 * widthScale
+        fittedDisplayRange = rootFrequencyDispaly.width - 68 * widthScale
         setChartXRatio(displayRange / chartXRange())
         var ratio = chartXRatio
         var min = chartValueAxisX.min, max = chartValueAxisX.max

@@ -44,7 +44,8 @@ SpectrallTestCase {
         host = createTemporaryObject(hostComponent, testCase)
         verify(host !== null)
         list = find(host.tab, "subFCChannelTab")
-        list.height = 600
+        host.tab.channelListGrowth += 600 - list.height
+        compare(list.height, 600)
         host.settingQML.currentTabSelect = 1
         waitForRendering(host.tab)
         appController._clearCalls()
