@@ -655,7 +655,7 @@ Window {
             x: widthScale * 12
             height: footer.height
             font.pixelSize: largeFontSize
-            text: qsTr("")
+            text: ""
         }
 
         Button {
