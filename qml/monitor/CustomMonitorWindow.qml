@@ -340,9 +340,9 @@ Rectangle {
     function reloadForProject(keepPageGroups) {
         var previousPage = currentPageID
         currentPageID = appController.getCurrentPageIdOfMonitor()
-        txtMonitorChoosen.text = appController.getCurrentPageNameOfMonitor(currentPageID)
-        rpListTag.model = appController.getTagList()
-        lvMonitorPopup.model = appController.getPageListChecked()
+        txtMonitorChoosen.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
+        rpListTag.readModel = appController.getTagList()
+        lvMonitorPopup.readModel = appController.getPageListChecked()
         andFilterTag = appController.getAndFilterTagsMonitorWindow()
         if (!keepPageGroups || previousPage != currentPageID)
             setGroupModel(appController.getGroup(currentPageID))
@@ -389,12 +389,12 @@ Rectangle {
             changeTranslator()
         }
         function onTagListImportChanged() {
-            rpListTag.model = appController.getTagList()
+            rpListTag.readModel = appController.getTagList()
         }
         function onTagListChanged() {
             if (!isActiveView())
                 return
-            rpListTag.model = appController.getTagList()
+            rpListTag.readModel = appController.getTagList()
             firstTagSelected = appController.getFirstTagSelected(0)
             if (firstTagSelected !== "")
                 refreshMonitorPageby(cmd_filter)
@@ -402,8 +402,8 @@ Rectangle {
         function onPageChanged() {
             if (!isActiveView())
                 return
-            lvMonitorPopup.model = appController.getPageListChecked()
-            txtMonitorChoosen.text = appController.getCurrentPageNameOfMonitor(currentPageID)
+            lvMonitorPopup.readModel = appController.getPageListChecked()
+            txtMonitorChoosen.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
         }
         function onGroupChanged() {
             if (!isActiveView())
@@ -758,7 +758,7 @@ Rectangle {
     function choosePage(pageId, pageName) {
         console.debug("CustomMonitorWindow: page chosen " + pageId)
         var needLayout = appController.needCalPosMonitorChannels(0, pageId, false)
-        txtMonitorChoosen.text = pageName
+        txtMonitorChoosen.chosenName = pageName
         currentPageID = pageId
         appController.setCurrentPageIdOfMonitor(currentPageID)
         refreshMonitorPageby(needLayout ? cmd_reset : cmd_updateRealSize)
