@@ -24,6 +24,9 @@ Rectangle {
     property var arrColor: _filled(barColor)
     property int oldValue: 0
     property int meterValue: 0
+    // The picture of the last level that came in; until then the empty strip
+    // of the current series.
+    property string levelSource: ""
 
     function _filled(value) {
         var list = []
@@ -89,7 +92,7 @@ Rectangle {
             idSecondStartTimer.running = false
     }
 
-    onMeterValueChanged: rfimage.source = levelImage(meterValue)
+    onMeterValueChanged: levelSource = levelImage(meterValue)
     onOldValueChanged: {
         if (isColorBar && oldValue !== 0)
             rfPeakImage.source = peakImage(oldValue)
@@ -123,9 +126,10 @@ Rectangle {
             id: rfimage
             objectName: "rfimage"
             anchors.fill: parent
-            source: recAudioLevelMeter.isColorBar ? "qrc:/resource/audio_rx_meter_0.png"
-                                                  : (recAudioLevelMeter.isLark ? "qrc:/resource/audio_meter_rf_Lark_0.png"
-                                                                               : "qrc:/resource/audio_meter_rf_0.png")
+            source: recAudioLevelMeter.levelSource !== "" ? recAudioLevelMeter.levelSource
+                    : (recAudioLevelMeter.isColorBar ? "qrc:/resource/audio_rx_meter_0.png"
+                                                     : (recAudioLevelMeter.isLark ? "qrc:/resource/audio_meter_rf_Lark_0.png"
+                                                                                  : "qrc:/resource/audio_meter_rf_0.png"))
         }
 
         Image {

@@ -553,7 +553,7 @@ MonitorChannelPanelBase {
                 id: recRFHeader
                 label.objectName: "txtRFLabel"
                 label.color: recMonitorHorizontal.liveColor("white")
-                label.text: qsTr("RF")
+                label.text: "RF"
             }
 
             Rectangle {
@@ -651,7 +651,7 @@ MonitorChannelPanelBase {
                 centred: true
                 label.objectName: "txtSimpleRFAFHeaderLabel"
                 label.color: recMonitorHorizontal.liveColor("white")
-                label.text: qsTr("RF / Audio")
+                label.text: "RF / Audio"
             }
 
             Rectangle {
@@ -831,7 +831,7 @@ MonitorChannelPanelBase {
                 anchors.top: parent.top
                 label.objectName: "txtAudioLabel"
                 label.color: recMonitorHorizontal.liveColor("white")
-                label.text: qsTr("Audio")
+                label.text: "Audio"
             }
 
             Rectangle {

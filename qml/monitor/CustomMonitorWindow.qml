@@ -37,7 +37,7 @@ Rectangle {
     property string currentGroupName: ""
     property bool isMonitorModeScreen: true
     property bool isOnlyMonitor: appController.checkOnlyMonitor()
-    property bool andFilterTag: appController.getAndFilterTagsMonitorWindow()
+    property bool andFilterTag: false
     property string firstTagSelected: appController.getFirstTagSelected(0)
     property bool isAscending: true
     property int currentSortID: 0
@@ -45,10 +45,15 @@ Rectangle {
     property bool isCreateGroup: false
     property bool isDisplayIconWarning: false
     property var isDisplayDlgConfirm: null
-    property string fileUrl: appController.getBgImgOfMonitor()
-    property int typeDisplayBgImg: appController.getTypeDisplayBgImgOfMonitor()
-    property bool monitorDisplayDirection: appController.getOrientationOfMonitor()
-    property int bgColor: appController.getBgColorOfMonitor() ? 1 : 0
+    // Each bumped to read its setting of the page from the controller again.
+    property int fileUrlReads: 0
+    property int typeDisplayBgImgReads: 0
+    property int orientationReads: 0
+    property int bgColorReads: 0
+    property string fileUrl: fileUrlReads, appController.getBgImgOfMonitor()
+    property int typeDisplayBgImg: typeDisplayBgImgReads, appController.getTypeDisplayBgImgOfMonitor()
+    property bool monitorDisplayDirection: orientationReads, appController.getOrientationOfMonitor()
+    property int bgColor: bgColorReads, appController.getBgColorOfMonitor() ? 1 : 0
     // The settings window flips these; a host without them reads false.
     property bool isSave: windowMonitorSetting.isSave === true
     property bool isRevert: windowMonitorSetting.isRevert === true
@@ -157,7 +162,7 @@ Rectangle {
     // Every replacement of the panels also ends a press that their
     // destruction cut short.
     function setGroupModel(model) {
-        rpGetGroupList.model = model
+        rpGetGroupList.assignedModel = model
         flickMonitorList.interactive = true
     }
 
@@ -289,6 +294,7 @@ Rectangle {
     }
 
     Component.onCompleted: {
+        andFilterTag = appController.getAndFilterTagsMonitorWindow()
         changeTranslator()
         if (appController.getAlertList() != 0)
             isDisplayIconWarning = true
@@ -334,17 +340,17 @@ Rectangle {
     function reloadForProject(keepPageGroups) {
         var previousPage = currentPageID
         currentPageID = appController.getCurrentPageIdOfMonitor()
-        txtMonitorChoosen.text = appController.getCurrentPageNameOfMonitor(currentPageID)
-        rpListTag.model = appController.getTagList()
-        lvMonitorPopup.model = appController.getPageListChecked()
+        txtMonitorChoosen.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
+        rpListTag.readModel = appController.getTagList()
+        lvMonitorPopup.readModel = appController.getPageListChecked()
         andFilterTag = appController.getAndFilterTagsMonitorWindow()
         if (!keepPageGroups || previousPage != currentPageID)
             setGroupModel(appController.getGroup(currentPageID))
         isDataGroupList = !isDataGroupList
-        fileUrl = appController.getBgImgOfMonitor()
-        typeDisplayBgImg = appController.getTypeDisplayBgImgOfMonitor()
-        monitorDisplayDirection = appController.getOrientationOfMonitor()
-        bgColor = appController.getBgColorOfMonitor() ? 1 : 0
+        fileUrlReads++
+        typeDisplayBgImgReads++
+        orientationReads++
+        bgColorReads++
     }
 
     function readModes() {
@@ -383,12 +389,12 @@ Rectangle {
             changeTranslator()
         }
         function onTagListImportChanged() {
-            rpListTag.model = appController.getTagList()
+            rpListTag.readModel = appController.getTagList()
         }
         function onTagListChanged() {
             if (!isActiveView())
                 return
-            rpListTag.model = appController.getTagList()
+            rpListTag.readModel = appController.getTagList()
             firstTagSelected = appController.getFirstTagSelected(0)
             if (firstTagSelected !== "")
                 refreshMonitorPageby(cmd_filter)
@@ -396,8 +402,8 @@ Rectangle {
         function onPageChanged() {
             if (!isActiveView())
                 return
-            lvMonitorPopup.model = appController.getPageListChecked()
-            txtMonitorChoosen.text = appController.getCurrentPageNameOfMonitor(currentPageID)
+            lvMonitorPopup.readModel = appController.getPageListChecked()
+            txtMonitorChoosen.chosenName = appController.getCurrentPageNameOfMonitor(currentPageID)
         }
         function onGroupChanged() {
             if (!isActiveView())
@@ -452,18 +458,18 @@ Rectangle {
             isDisplayIconWarning = true
         }
         function onUpdateBgImgOfMonitorChanged() {
-            fileUrl = appController.getBgImgOfMonitor()
+            fileUrlReads++
         }
         function onUpdateTypeDisplayBgImgOfMonitorChanged() {
-            typeDisplayBgImg = appController.getTypeDisplayBgImgOfMonitor()
+            typeDisplayBgImgReads++
         }
         function onUpdateBgColorOfMonitorChanged() {
-            bgColor = appController.getBgColorOfMonitor() ? 1 : 0
+            bgColorReads++
         }
         function onUpdateOrientationOfMonitorChanged() {
             if (!isActiveView())
                 return
-            monitorDisplayDirection = appController.getOrientationOfMonitor()
+            orientationReads++
             refreshMonitorPageby(cmd_reset)
         }
         function onTabChanged(tabIndex) {
@@ -568,7 +574,10 @@ Rectangle {
                     Repeater {
                         id: rpGetGroupList
                         objectName: "rpGetGroupList"
-                        model: currentPageID !== pageIdInvalid_k ? appController.getGroup(currentPageID) : 0
+                        // Follows the current page until setGroupModel hands it a model.
+                        property var assignedModel: undefined
+                        model: assignedModel !== undefined ? assignedModel
+                                                      : (currentPageID !== pageIdInvalid_k ? appController.getGroup(currentPageID) : 0)
                         delegate: groupDelegate
                     }
                 }
@@ -749,7 +758,7 @@ Rectangle {
     function choosePage(pageId, pageName) {
         console.debug("CustomMonitorWindow: page chosen " + pageId)
         var needLayout = appController.needCalPosMonitorChannels(0, pageId, false)
-        txtMonitorChoosen.text = pageName
+        txtMonitorChoosen.chosenName = pageName
         currentPageID = pageId
         appController.setCurrentPageIdOfMonitor(currentPageID)
         refreshMonitorPageby(needLayout ? cmd_reset : cmd_updateRealSize)

@@ -11,8 +11,12 @@ Rectangle {
     id: monitorSettingControl
 
     property int currentPageID: 0
-    property bool revertHover: appController.getRevertStatus(currentPageID)
-    property bool isLockScreen: isShowModalWindow === 2
+    // Both follow their source until the window sets them itself.
+    property var revertHoverSet: undefined
+    property var lockScreenSet: undefined
+    readonly property bool revertHover: revertHoverSet !== undefined ? revertHoverSet
+                                                                    : appController.getRevertStatus(currentPageID)
+    readonly property bool isLockScreen: lockScreenSet !== undefined ? lockScreenSet : isShowModalWindow === 2
     property int numPages: 0
     property int numChecked: 1
     property int numCheckedForDelete: 0
@@ -72,7 +76,7 @@ Rectangle {
             setPageModel()
         } else {
             menuAddMonitorPopup.close()
-            isLockScreen = false
+            lockScreenSet = false
         }
         windowMonitorSetting.bgUrl = appController.getBgImgOfMonitor()
         windowMonitorSetting.typeDisplayBgImg = appController.getTypeDisplayBgImgOfMonitor()
@@ -82,7 +86,7 @@ Rectangle {
         currentPageID = appController.getCurrentPageIdOfMonitor()
         txtBgStyleCombobox.text = arrTypeDisplayBgImg[windowMonitorSetting.typeDisplayBgImg]
         lvComboboxPopupBgStyle.currentIndex = windowMonitorSetting.typeDisplayBgImg
-        revertHover = appController.getRevertStatus(currentPageID)
+        revertHoverSet = appController.getRevertStatus(currentPageID)
     }
 
     function onClosing() {
@@ -113,7 +117,7 @@ Rectangle {
     // ---- Save and Revert ----
 
     function saveClicked() {
-        revertHover = true
+        revertHoverSet = true
         windowMonitorSetting.isSave = !windowMonitorSetting.isSave
     }
 
@@ -125,7 +129,7 @@ Rectangle {
 
     // A new message box; the lock is held until it is answered.
     function showMessage(title, message, width, withCancel, onAccepted, onRejected) {
-        isLockScreen = true
+        lockScreenSet = true
         var box = confirmDialog.createObject(monitorSettingControl, { title: title, message: message,
                                                                       btnCancelVisible: withCancel })
         if (width > 0)
@@ -135,13 +139,13 @@ Rectangle {
             box.visible = false
             if (onAccepted)
                 onAccepted()
-            isLockScreen = false
+            lockScreenSet = false
         })
         box.rejected.connect(function () {
             box.visible = false
             if (onRejected)
                 onRejected()
-            isLockScreen = false
+            lockScreenSet = false
         })
     }
 
@@ -305,7 +309,7 @@ Rectangle {
             return
         }
         menuAddMonitorPopup.open()
-        isLockScreen = true
+        lockScreenSet = true
         numPages = appController.getNumberOfPagelist()
         numChecked = appController.getNumChecked()
         idMonitor = appController.getMaxIDOfPageList() + 1
@@ -352,7 +356,7 @@ Rectangle {
             return
         }
         menuAddMonitorPopup.close()
-        isLockScreen = false
+        lockScreenSet = false
         appController.addPage(name)
         numPages = appController.getNumberOfPagelist()
         numChecked = appController.getNumChecked()
@@ -362,7 +366,7 @@ Rectangle {
         if (menuAddMonitorPopup.isSubDlgShow)
             return
         menuAddMonitorPopup.close()
-        isLockScreen = false
+        lockScreenSet = false
     }
 
     // ---- Look ----
@@ -542,7 +546,7 @@ Rectangle {
             labelFills: true
             textObjectName: "txtBtnRevert"
             areaObjectName: "maRevert"
-            onHoveredChanged: revertHover = appController.getRevertStatus(currentPageID)
+            onHoveredChanged: revertHoverSet = appController.getRevertStatus(currentPageID)
             onClicked: monitorSettingControl.revertClicked()
         }
 

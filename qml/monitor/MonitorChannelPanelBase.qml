@@ -58,8 +58,12 @@ Rectangle {
     property int audioMinValue: 1
     property int audioMaxValue: 16
     property string ledStatusColor: "#ffee58"
-    property bool isLimitMode: appController.checkLimitMode()
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    // Bumped to read the modes from the controller again.
+    property int modeReads: 0
+    // Read together, in this order, on each bump.
+    readonly property var modes: (modeReads, [appController.checkLimitMode(), appController.checkOnlyMonitor()])
+    property bool isLimitMode: modes[0]
+    property bool isOnlyMonitor: modes[1]
     property int bgColor: windowMonitorSetting.bgColor
     readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
     readonly property bool isLive: devicePowerStatus && remoteNotification && remoteAudioNotification
@@ -158,8 +162,7 @@ Rectangle {
     }
 
     function refreshModes() {
-        isLimitMode = appController.checkLimitMode()
-        isOnlyMonitor = appController.checkOnlyMonitor()
+        modeReads++
     }
 
     function clickLed() {

@@ -55,8 +55,11 @@ Rectangle {
     property bool txInfoVisible: false
 
     // ---- Modes and colours ----
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
-    property bool isLimitMode: appController.checkLimitMode()
+    // Bumped to read the modes again; read together, in this order.
+    property int modeReads: 0
+    readonly property var modes: (modeReads, [appController.checkLimitMode(), appController.checkOnlyMonitor()])
+    property bool isOnlyMonitor: modes[1]
+    property bool isLimitMode: modes[0]
     property int bgColor: windowMonitorSetting.bgColor
     readonly property bool isLightScheme: isOnlyMonitor && bgColor != 0
     // Every background choice other than 0 is the light one.
@@ -106,8 +109,7 @@ Rectangle {
     }
 
     function refreshModes() {
-        isLimitMode = appController.checkLimitMode()
-        isOnlyMonitor = appController.checkOnlyMonitor()
+        modeReads++
     }
 
     function modelText() {

@@ -51,7 +51,10 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
                 clip: true
-                text: currentPageID === 0 ? "---" : appController.getCurrentPageNameOfMonitor(currentPageID)
+                // Follows the current page until the window names the page itself.
+                property var chosenName: undefined
+                text: chosenName !== undefined ? chosenName
+                                               : (currentPageID === 0 ? "---" : appController.getCurrentPageNameOfMonitor(currentPageID))
             }
 
             MouseArea {
@@ -112,7 +115,9 @@ Rectangle {
                     y: 3 * heightScale
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
-                    model: appController.getPageListChecked()
+                    // Set by the window when the pages change.
+                    property var readModel: undefined
+                    model: readModel !== undefined ? readModel : appController.getPageListChecked()
                     delegate: Rectangle {
                         id: pageEntry
                         objectName: "pageEntry" + index

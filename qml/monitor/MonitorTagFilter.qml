@@ -131,7 +131,9 @@ Rectangle {
                 Repeater {
                     id: rpListTag
                     objectName: "rpListTag"
-                    model: appController.getTagList()
+                    // Set by the window when the tags change.
+                    property var readModel: undefined
+                    model: readModel !== undefined ? readModel : appController.getTagList()
                     delegate: Rectangle {
                         id: tagChip
                         objectName: "tagChip" + index

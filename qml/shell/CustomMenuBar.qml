@@ -13,7 +13,9 @@ Rectangle {
     property int widthMenu: (isMacOS ? 60 : 50) * widthScale
     property int heightMenu: 25 * heightScale
     property int widthMenuSystem: (isMacOS ? 80 : 65) * widthScale
-    property bool isLimitMode: appController.checkLimitMode()
+    // Bumped to read the limit mode from the controller again.
+    property int limitModeReads: 0
+    property bool isLimitMode: (limitModeReads, appController.checkLimitMode())
     property var channelImageList: []
     // Kept for the report's life cycle; the page images themselves are taken
     // from each grab while its result is still alive.
@@ -293,7 +295,7 @@ Rectangle {
         function onRefreshSwitchToFullMode() { rootManuMain.readModes() }
         function onRefreshSwitchModeChange() {
             console.log("Menu bar: limit mode changed")
-            rootManuMain.isLimitMode = appController.checkLimitMode()
+            rootManuMain.limitModeReads++
         }
         function onPrintPDFReportFinished(bResult) {
             channelListReport.visible = false
@@ -310,7 +312,7 @@ Rectangle {
     }
 
     function readModes() {
-        isLimitMode = appController.checkLimitMode()
+        limitModeReads++
         mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor()
     }
 

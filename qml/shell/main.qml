@@ -63,7 +63,7 @@ Window {
     property int isShowModalWindow: 0
     // Set when the user asks to close the program (close button, File > Exit).
     property bool isClose: false
-    property bool isNeedCheckOnClose: isMacOS
+    property bool isNeedCheckOnClose: false
     property bool isClosingChoosen: false
     property bool isDeviceDL: false
     property bool lockUnmatchedDetected: true
@@ -78,13 +78,10 @@ Window {
     signal mainScreenChanged()
 
     visible: false
-    width: originalWidth
-    height: originalHeight
     // Never larger than the desktop: a small or scaled screen must still
     // hold the whole window.
     minimumWidth: Math.min(935, Screen.desktopAvailableWidth)
     minimumHeight: Math.min(heightScale * 600, Screen.desktopAvailableHeight)
-    y: screen_height / 2 - originalHeight / 2
     // Without a compositor the corners outside the rounded working area
     // would show black on Linux: paint them in the window's own colour.
     color: Qt.platform.os === "linux" ? "#212c33" : "transparent"
@@ -195,6 +192,15 @@ Window {
     }
 
     // ---- Handlers ----
+
+    // The first size and place only: showing the window and screen changes
+    // size and place it from then on.
+    Component.onCompleted: {
+        width = originalWidth
+        height = originalHeight
+        y = screen_height / 2 - originalHeight / 2
+        isNeedCheckOnClose = isMacOS
+    }
 
     onWidthChanged: console.log("mfBaseScreen width: " + width)
     onHeightChanged: console.log("mfBaseScreen height: " + height)
@@ -649,7 +655,7 @@ Window {
             x: widthScale * 12
             height: footer.height
             font.pixelSize: largeFontSize
-            text: qsTr("")
+            text: ""
         }
 
         Button {

@@ -166,12 +166,12 @@ SpectrallTestCase {
     function test_closing() {
         open()
         // Locked: the close and collapse icons do nothing.
-        dlg.isLockScreen = true
+        dlg.lockScreenSet = true
         mouseClick(child("imgMonitorSettingCloseButton"))
         mouseClick(child("imgMonitorSettingShowListButton"))
         verify(host.visible)
         compare(host.height, 700)
-        dlg.isLockScreen = false
+        dlg.lockScreenSet = false
 
         // The system's close while the add pop-up is open keeps the window.
         mouseClick(child("addMoinitor"))
