@@ -55,7 +55,9 @@ Item {
     property string msgChooseFileImport: qsTr("Please choose a file to import")
     property string msChangeFreqRelateMultipoint: qsTr("Do you want to change frequencies of all the devices in the Multipoint group?")
     property string ttValidPortRange: qsTr("Value of NTPPort is not valid")
-    property string mtValidFreqRangeMsg: qsTr(appController.getValidFreqRangeMsg())
+    // Bumped to read the range message again in the current language.
+    property int rangeMsgReads: 0
+    property string mtValidFreqRangeMsg: (rangeMsgReads, qsTr(appController.getValidFreqRangeMsg()))
     property string mtValidPortRangeMsg: qsTr(subStrValidPortRangeMsg_1 + maxPort + subStrValidPortRangeMsg_2)
     property string subStrValidPortRangeMsg_1: qsTr("Value of port from 0 to ")
     property string subStrValidPortRangeMsg_2: qsTr(" ")
@@ -711,6 +713,6 @@ Item {
     // ---- Device Profiles editor
 
     function changeTranslator() {
-        mtValidFreqRangeMsg = qsTr(appController.getValidFreqRangeMsg())
+        rangeMsgReads++
     }
 }
