@@ -40,10 +40,10 @@ Rectangle {
     property alias lineSeriesChart: lineSeriesChart
 
     // The chart's width and the strip's width once the window has been laid
-    // out by calculateChartHorizontalRatio or refreshChart (NaN before: they
+    // out by calculateChartHorizontalRatio or refreshChart (-1 before: they
     // follow the display's width until then).
-    property real laidOutChartWidth: NaN
-    property real laidOutStripWidth: NaN
+    property real laidOutChartWidth: -1
+    property real laidOutStripWidth: -1
 
     color: "#171a1c"
     clip: true
@@ -213,7 +213,7 @@ Rectangle {
             objectName: "chartFrequency"
             y: -margins.top
             height: recChartView.height + 2.3 * margins.top
-            width: isNaN(laidOutChartWidth) ? recChartView.width - 3 * margins.left : laidOutChartWidth
+            width: !(laidOutChartWidth >= 0) ? recChartView.width - 3 * margins.left : laidOutChartWidth
             x: 0
             backgroundColor: "transparent"
             plotAreaColor: "transparent"
@@ -331,7 +331,7 @@ Rectangle {
             objectName: "recSubItems"
             x: 0
             y: 0
-            width: isNaN(laidOutStripWidth) ? valueRangeX * currentChartXRatio : laidOutStripWidth
+            width: !(laidOutStripWidth >= 0) ? valueRangeX * currentChartXRatio : laidOutStripWidth
             height: chartFrequency.plotArea.height
             color: "transparent"
             clip: true
