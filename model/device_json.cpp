@@ -188,10 +188,11 @@ QJsonArray Device::convertGroupListToJson() const
     const int groups = isLark ? LarkGroupCount : WrenGroupCount;
     const int slotCount = isLark ? LarkChannelsPerGroup : WrenChannelsPerGroup;
 
-    // The table's frequencies by position, 0 for an empty slot. A later
-    // cell of the same position overrides an earlier one; a cell outside
-    // the table is not written.
+    // The table's frequencies by position and which slots hold a cell. A
+    // later cell of the same position overrides an earlier one; a cell
+    // outside the table is not written.
     QVector<double> table(groups * slotCount, 0.0);
+    QVector<bool> filled(groups * slotCount, false);
     QVector<bool> groupHasCells(groups, false);
     if (m_groupChannel) {
         for (const CellElement *cell : m_groupChannel->getFirstList()) {
@@ -202,6 +203,7 @@ QJsonArray Device::convertGroupListToJson() const
             if (g < 0 || g >= groups || c < 0 || c >= slotCount)
                 continue;
             table[g * slotCount + c] = cell->freqValue();
+            filled[g * slotCount + c] = true;
             groupHasCells[g] = true;
         }
     }
@@ -220,12 +222,12 @@ QJsonArray Device::convertGroupListToJson() const
         bool empty = true;
         if (groupHasCells.at(g)) {
             for (int c = 0; c < slotCount; ++c) {
-                const double mhz = table.at(g * slotCount + c);
-                if (mhz == 0.0) {
+                if (!filled.at(g * slotCount + c)) {
                     channelList.append(emptySlot);
                     continue;
                 }
                 empty = false;
+                const double mhz = table.at(g * slotCount + c);
                 auto slot = bySlotValue.find(mhz);
                 if (slot == bySlotValue.end())
                     slot = bySlotValue.insert(mhz, QJsonObject{{QStringLiteral("freq"), cellKhz(mhz)}});
