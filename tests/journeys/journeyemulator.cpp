@@ -333,3 +333,37 @@ void JourneyEmulator::clearFaults(const QString &unit)
     if (DeviceEmulator *d = device(unit))
         d->clearFaults();
 }
+
+void JourneyEmulator::setSilent(const QString &unit, bool silent)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setSilent(silent);
+}
+
+void JourneyEmulator::delayAnswers(const QString &unit, int ms)
+{
+    if (DeviceEmulator *d = device(unit))
+        d->setAnswerDelay(ms);
+}
+
+void JourneyEmulator::switchOff(const QString &unit)
+{
+    if (Unit *u = find(unit)) {
+        u->device->powerOff();
+        u->running = false;
+    }
+}
+
+bool JourneyEmulator::switchOn(const QString &unit)
+{
+    Unit *u = find(unit);
+    if (!u)
+        return false;
+    u->running = u->device->start();
+    if (!u->running) {
+        m_lastError = u->device->errorString();
+        return false;
+    }
+    u->device->sendSsdpAlive();
+    return true;
+}

@@ -93,6 +93,18 @@ public:
     Q_INVOKABLE void resetOnWord(const QString &unit, const QString &word, int times = 1);
     Q_INVOKABLE void clearFaults(const QString &unit);
 
+    // ---- Presence faults ----
+    // A hung unit: it keeps its connections (and accepts new ones) but
+    // answers nothing and sends no notification until silent is false again.
+    Q_INVOKABLE void setSilent(const QString &unit, bool silent);
+    // Every command is answered `ms` after it arrived (0: at once).
+    Q_INVOKABLE void delayAnswers(const QString &unit, int ms);
+    // The power switch: off closes its connections and its address goes
+    // quiet; on brings it back with the settings it held (a power cycle
+    // forgets only the level-notification interval) and announces it.
+    Q_INVOKABLE void switchOff(const QString &unit);
+    Q_INVOKABLE bool switchOn(const QString &unit);
+
 signals:
     void unitsChanged();
 

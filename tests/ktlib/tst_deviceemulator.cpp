@@ -85,6 +85,9 @@ private slots:
     void spoofedAndRawDatagrams();
     void spectrumStream();
     void rebootClosesAndComesBack();
+    void silentUnitKeepsItsConnection();
+    void delayedAnswersKeepTheirOrder();
+    void powerCycleKeepsSettings();
 };
 
 std::unique_ptr<DeviceEmulator> TestDeviceEmulator::start(const QString &model, const QString &address)
@@ -458,6 +461,71 @@ void TestDeviceEmulator::rebootClosesAndComesBack()
     QCOMPARE(network.at(9), QStringLiteral("17001"));
     QCOMPARE(network.at(17), QStringLiteral("7"));
     QVERIFY(emulator->pendingNetworkRecord().isEmpty());
+}
+
+void TestDeviceEmulator::silentUnitKeepsItsConnection()
+{
+    QUdpSocket listener;
+    QVERIFY(listener.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    EmulatorConfig config;
+    config.address = QStringLiteral("127.0.63.13");
+    config.commandPort = 0;
+    config.notificationTarget = QStringLiteral("127.0.0.1:%1").arg(listener.localPort());
+    DeviceEmulator emulator(config);
+    QVERIFY(emulator.start());
+    Client client(emulator);
+    QCOMPARE(client.ask(QStringLiteral("sitlv 1")), QStringLiteral("0000 00 sitlv ACK"));
+    QVERIFY(listener.waitForReadyRead(2000));
+
+    emulator.setSilent(true);
+    QVERIFY(emulator.isSilent());
+    while (listener.hasPendingDatagrams())
+        listener.readDatagram(nullptr, 0);
+    QCOMPARE(client.ask(QStringLiteral("gilog")), QString());
+    QVERIFY(client.isConnected());
+    QVERIFY(!listener.waitForReadyRead(400)); // no level notification either
+    Client second(emulator);                  // new connections are still accepted
+    QVERIFY(second.isConnected());
+    QCOMPARE(second.ask(QStringLiteral("gilog")), QString());
+    QCOMPARE(emulator.receivedCount(QStringLiteral("gilog")), 2); // heard, not answered
+
+    emulator.setSilent(false);
+    QCOMPARE(client.ask(QStringLiteral("gilog")), QStringLiteral("0000 00 gilog 0"));
+    QVERIFY(listener.waitForReadyRead(2000));
+}
+
+void TestDeviceEmulator::delayedAnswersKeepTheirOrder()
+{
+    auto emulator = start(QStringLiteral("KLV-QD6630"), QStringLiteral("127.0.63.14"));
+    Client client(*emulator);
+    emulator->setAnswerDelay(400);
+    QElapsedTimer clock;
+    clock.start();
+    client.send("sprrx 1,512500000,,\rgprrx 1\rgilog\r");
+    QCOMPARE(client.readLine(5000), QStringLiteral("0000 00 sprrx ACK"));
+    QVERIFY2(clock.elapsed() >= 380, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(client.readLine(5000), QStringLiteral("0000 00 gprrx 1,512500000,00,00"));
+    QCOMPARE(client.readLine(5000), QStringLiteral("0000 00 gilog 0"));
+    emulator->setAnswerDelay(0);
+    QCOMPARE(emulator->answerDelay(), 0);
+    clock.restart();
+    QCOMPARE(client.ask(QStringLiteral("gilog")), QStringLiteral("0000 00 gilog 0"));
+}
+
+void TestDeviceEmulator::powerCycleKeepsSettings()
+{
+    auto emulator = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.15"));
+    {
+        Client client(*emulator);
+        QCOMPARE(client.ask(QStringLiteral("sprrx 2,530250000,,")), QStringLiteral("0000 00 sprrx ACK"));
+    }
+    emulator->powerOff();
+    QVERIFY(!emulator->isRunning());
+    QVERIFY(!Client(*emulator).isConnected());
+    QVERIFY(emulator->start());
+    QVERIFY(emulator->isRunning());
+    Client after(*emulator);
+    QCOMPARE(after.ask(QStringLiteral("gprrx 2")), QStringLiteral("0000 00 gprrx 2,530250000,00,00"));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceEmulator)

@@ -135,6 +135,37 @@ void DeviceEmulator::setTcpFlood(bool flood)
     run([&] { m_device->setTcpFlood(flood); });
 }
 
+void DeviceEmulator::setSilent(bool silent)
+{
+    run([&] { m_device->setSilent(silent); });
+}
+
+bool DeviceEmulator::isSilent() const
+{
+    bool result = false;
+    run([&] { result = m_device->isSilent(); });
+    return result;
+}
+
+void DeviceEmulator::setAnswerDelay(int ms)
+{
+    run([&] { m_device->setAnswerDelay(ms); });
+}
+
+int DeviceEmulator::answerDelay() const
+{
+    int result = 0;
+    run([&] { result = m_device->answerDelay(); });
+    return result;
+}
+
+bool DeviceEmulator::isRunning() const
+{
+    bool result = false;
+    run([&] { result = m_device->isRunning(); });
+    return result;
+}
+
 QList<DeviceEmulator::ReceivedLine> DeviceEmulator::receivedLines() const
 {
     QList<ReceivedLine> result;

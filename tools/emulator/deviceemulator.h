@@ -92,6 +92,16 @@ public:
     // stream of lines with a word no command asked for, as fast as the peer
     // reads them; the normal replies are mixed in.
     void setTcpFlood(bool flood);
+    // A hung unit: its connections stay open and new ones are accepted, but
+    // it answers no command, no discovery search and sends no notification of
+    // its own (those the caller sends still go out) until it is told to speak.
+    void setSilent(bool silent);
+    bool isSilent() const;
+    // Every command is carried out and answered `ms` after it arrived, in
+    // order (0: at once).
+    void setAnswerDelay(int ms);
+    int answerDelay() const;
+    bool isRunning() const; // started and not stopped or switched off
 
     // ---- Recording ----
     QList<ReceivedLine> receivedLines() const;

@@ -332,6 +332,23 @@ void EmulatedDevice::handleLine(Connection *connection, const QByteArray &rawLin
     received.params = space < 0 ? QString() : rest.mid(space + 1);
     m_received << received;
 
+    if (m_silent)
+        return;
+    if (m_answerDelayMs > 0) {
+        // Lines handled later keep their order: every one waits the same time.
+        QPointer<QTcpSocket> guard(connection->socket);
+        QTimer::singleShot(m_answerDelayMs, Qt::PreciseTimer, this, [this, guard, received] {
+            Connection *later = guard ? m_connections.value(guard) : nullptr;
+            if (later && !m_silent)
+                answerLine(later, received);
+        });
+        return;
+    }
+    answerLine(connection, received);
+}
+
+void EmulatedDevice::answerLine(Connection *connection, const DeviceEmulator::ReceivedLine &received)
+{
     const QString word = received.word;
     QTcpSocket *socket = connection->socket;
 
@@ -471,6 +488,8 @@ void EmulatedDevice::carryOut(Connection *connection, const EmulatorState::Resul
 
 void EmulatedDevice::onSpectrumTick(Connection *connection)
 {
+    if (m_silent)
+        return;
     if (connection->spectrumFrequency > connection->spectrumEnd) {
         delete connection->spectrumTimer;
         connection->spectrumTimer = nullptr;
@@ -486,6 +505,8 @@ void EmulatedDevice::onSpectrumTick(Connection *connection)
 
 void EmulatedDevice::onWalkTick(Connection *connection)
 {
+    if (m_silent)
+        return;
     const qint64 seconds = connection->walkClock.elapsed() / 1000;
     writeLine(connection->socket, QStringLiteral("nbwlk %1,%2,%3,%4,%5,%6")
                                       .arg(m_config.modelName, m_state.deviceId(), connection->walkRx)
@@ -522,6 +543,8 @@ void EmulatedDevice::finishReboot()
 
 void EmulatedDevice::onLevelTick()
 {
+    if (m_silent)
+        return;
     const QStringList channels = m_state.channelNumbers();
     QStringList values{QString::number(channels.size())};
     for (int i = 0; i < channels.size(); ++i)
@@ -643,6 +666,8 @@ void EmulatedDevice::answerSearch(const QByteArray &datagram, const QHostAddress
     if (!replyTo.isLoopback())
         return;
     ++m_searchRequests;
+    if (m_silent)
+        return;
     const QByteArray response = QStringLiteral("HTTP/1.1 200 OK\r\n"
                                                "CACHE-CONTROL: max-age=%1\r\n"
                                                "EXT:\r\n"

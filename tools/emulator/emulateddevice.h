@@ -41,6 +41,11 @@ public:
     void clearFaults() { m_faults.clear(); }
     void setRefuseConnections(bool refuse);
     void setTcpFlood(bool flood);
+    void setSilent(bool silent) { m_silent = silent; }
+    bool isSilent() const { return m_silent; }
+    void setAnswerDelay(int ms) { m_answerDelayMs = qMax(0, ms); }
+    int answerDelay() const { return m_answerDelayMs; }
+    bool isRunning() const { return m_started; }
     void sendAliveFlood(int first, int count);
 
     QList<DeviceEmulator::ReceivedLine> receivedLines() const { return m_received; }
@@ -91,6 +96,7 @@ private:
     void onCommandReadyRead(QTcpSocket *socket);
     void onCommandDisconnected(QTcpSocket *socket);
     void handleLine(Connection *connection, const QByteArray &rawLine);
+    void answerLine(Connection *connection, const DeviceEmulator::ReceivedLine &received);
     void writeLine(QTcpSocket *socket, const QString &line);
     void carryOut(Connection *connection, const EmulatorState::Result &result);
     void reboot();
@@ -134,7 +140,9 @@ private:
     int m_levelTick = 0;
     int m_descriptionRequests = 0;
     int m_searchRequests = 0;
+    int m_answerDelayMs = 0;
     bool m_refuse = false;
+    bool m_silent = false;
     bool m_rebooting = false;
     bool m_started = false;
 };

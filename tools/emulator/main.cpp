@@ -6,17 +6,27 @@
 // searches on the loopback interface and sends its notifications from its
 // own address. Start the application with SPECTRALL_LOOPBACK_ONLY=1 so that
 // its discovery stays on the loopback interface and finds them.
+//
+// While it runs, lines on standard input (and on the control port, when one
+// is given) switch units off and on, silence or slow them, refuse command
+// words and pin the values they report: see --help and "help".
 
 #include "deviceemulator.h"
+#include "emulatorcontrol.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextStream>
 #include <QTimer>
 
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -25,7 +35,10 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Emulated receivers and chargers on 127.0.0.N addresses."));
+        QStringLiteral("Emulated receivers and chargers on 127.0.0.N addresses.\n\n"
+                       "While it runs, each line on standard input is a command (answered on standard "
+                       "output); --control-port takes the same lines on 127.0.0.1 and --exec at start.\n\n") +
+        EmulatorControl::help());
     parser.addHelpOption();
     const QCommandLineOption deviceOption(
         QStringLiteral("device"),
@@ -52,8 +65,18 @@ int main(int argc, char *argv[])
         QStringLiteral("walk-test"), QStringLiteral("Report body walk-test data while a channel is locked."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
                                          QStringLiteral("Do not print received lines."));
+    const QCommandLineOption execOption(
+        QStringLiteral("exec"),
+        QStringLiteral("Carries out a command once the units are up, e.g. --exec \"all battery all 1\". "
+                       "Repeatable."),
+        QStringLiteral("command"));
+    const QCommandLineOption controlOption(
+        QStringLiteral("control-port"),
+        QStringLiteral("Takes commands, one a line, on TCP 127.0.0.1:PORT too (answers on the same "
+                       "connection)."),
+        QStringLiteral("port"));
     parser.addOptions({deviceOption, portOption, ssdpOption, ssdpPortOption, channelsOption, notifyOption,
-                       echoOption, walkOption, quietOption});
+                       echoOption, walkOption, quietOption, execOption, controlOption});
     parser.process(app);
 
     QStringList devices = parser.values(deviceOption);
@@ -99,6 +122,71 @@ int main(int argc, char *argv[])
         emulators.push_back(std::move(emulator));
     }
     out.flush();
+
+    EmulatorControl control;
+    for (const auto &emulator : emulators)
+        control.addUnit(emulator.get());
+    for (const QString &command : parser.values(execOption)) {
+        const QString answer = control.execute(command);
+        out << command << ": " << answer << "\n";
+        if (answer.startsWith(QLatin1String("error:")))
+            return 2;
+    }
+    out.flush();
+
+    // Commands on standard input, until it ends.
+    QByteArray input;
+    QSocketNotifier stdinNotifier(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&stdinNotifier, &QSocketNotifier::activated, [&] {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            stdinNotifier.setEnabled(false);
+            return;
+        }
+        input.append(buffer, int(n));
+        int end = 0;
+        while ((end = input.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(input.left(end)).trimmed();
+            input.remove(0, end + 1);
+            const QString answer = control.execute(line);
+            if (!answer.isEmpty())
+                out << answer << "\n";
+        }
+        if (input.size() > 64 * 1024)
+            input.clear();
+        out.flush();
+    });
+
+    // The same commands on a loopback port.
+    QTcpServer controlServer;
+    if (parser.isSet(controlOption)) {
+        bool ok = false;
+        const uint port = parser.value(controlOption).toUInt(&ok);
+        if (!ok || port == 0 || port > 65535 ||
+            !controlServer.listen(QHostAddress(QHostAddress::LocalHost), quint16(port))) {
+            err << "cannot take commands on 127.0.0.1:" << parser.value(controlOption) << " "
+                << controlServer.errorString() << "\n";
+            return 1;
+        }
+        QObject::connect(&controlServer, &QTcpServer::newConnection, [&] {
+            while (QTcpSocket *socket = controlServer.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &control] {
+                    while (socket->canReadLine()) {
+                        const QString line = QString::fromUtf8(socket->readLine()).trimmed();
+                        const QString answer = control.execute(line);
+                        if (!answer.isEmpty())
+                            socket->write(answer.toUtf8() + '\n');
+                    }
+                    if (socket->bytesAvailable() > 64 * 1024)
+                        socket->abort();
+                });
+            }
+        });
+        out << "commands on 127.0.0.1:" << controlServer.serverPort() << "\n";
+        out.flush();
+    }
 
     // Print every request line as it arrives.
     QTimer printer;
