@@ -407,7 +407,7 @@ void TestDeviceReplies::chargerChain()
     QCOMPARE(unit->id(), 2);
     QCOMPARE(unit->chargerSubMcuVer(), QString("1.00"));
     QCOMPARE(unit->chargerNumOfPort(), 2);
-    QCOMPARE(unit->findChargerPort(2)->chargerRate(), 52);
+    QCOMPARE(unit->findChargerPort(2)->chargerRate(), 25);
     QCOMPARE(charger->chargerLabelName(), QString("CHARGER1"));
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
     QCOMPARE(responseConnections(), m_baseline);

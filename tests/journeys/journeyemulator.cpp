@@ -285,9 +285,9 @@ void JourneyEmulator::setMuted(const QString &unit, int channel, bool muted)
     setLevels(unit, channel, {{QStringLiteral("mute"), muted}});
 }
 
-void JourneyEmulator::setBattery(const QString &unit, int channel, int percent)
+void JourneyEmulator::setBattery(const QString &unit, int channel, int bars)
 {
-    setLevels(unit, channel, {{QStringLiteral("battery"), percent}});
+    setLevels(unit, channel, {{QStringLiteral("battery"), bars}});
 }
 
 void JourneyEmulator::setRf(const QString &unit, int channel, bool on)

@@ -70,13 +70,14 @@ public:
     Q_INVOKABLE QString ledState(const QString &unit, const QString &part) const;
 
     // ---- Its state ----
-    // Fixes values of a channel's level notifications. Keys: txLevel, rxLevel,
-    // antennaA, antennaB (meter 0..), antennaAdBm, antennaBdBm, mute (bool),
-    // txMute (bool), rfPower (bool), lock (bool), battery (percent); a null
-    // value lets that one move again.
+    // Fixes values of a channel's level notifications, on the units' scales.
+    // Keys: txLevel, rxLevel (audio 1..16; 16 is an overload and raises "AF
+    // overload"), antennaA, antennaB (meter segments 0..12), antennaAdBm,
+    // antennaBdBm, mute (bool), txMute (bool), rfPower (bool), lock (bool),
+    // battery (bars 0..4, -1 no reading); a null value lets that one move again.
     Q_INVOKABLE void setLevels(const QString &unit, int channel, const QVariantMap &levels);
     Q_INVOKABLE void setMuted(const QString &unit, int channel, bool muted);
-    Q_INVOKABLE void setBattery(const QString &unit, int channel, int percent);
+    Q_INVOKABLE void setBattery(const QString &unit, int channel, int bars);
     Q_INVOKABLE void setRf(const QString &unit, int channel, bool on);
     // Sends a notification "word v1,v2,..." from the unit.
     Q_INVOKABLE void notify(const QString &unit, const QString &word, const QStringList &values);

@@ -2,6 +2,7 @@
 // spoken to with plain sockets (127.0.63.x).
 
 #include "deviceemulator.h"
+#include "emulatorstate.h"
 
 #include <QNetworkDatagram>
 #include <QTcpSocket>
@@ -88,6 +89,12 @@ private slots:
     void silentUnitKeepsItsConnection();
     void delayedAnswersKeepTheirOrder();
     void powerCycleKeepsSettings();
+    void tablesAndTuningInsideTheBand_data();
+    void tablesAndTuningInsideTheBand();
+    void frequencyWritesOutsideTheBandAreRefused_data();
+    void frequencyWritesOutsideTheBandAreRefused();
+    void levelsStayBelowAlertsUnlessPinned();
+    void sweepsOfSeveralReceiversEndOnTheirEnd();
 };
 
 std::unique_ptr<DeviceEmulator> TestDeviceEmulator::start(const QString &model, const QString &address)
@@ -526,6 +533,206 @@ void TestDeviceEmulator::powerCycleKeepsSettings()
     QVERIFY(emulator->isRunning());
     Client after(*emulator);
     QCOMPARE(after.ask(QStringLiteral("gprrx 2")), QStringLiteral("0000 00 gprrx 2,530250000,00,00"));
+}
+
+void TestDeviceEmulator::tablesAndTuningInsideTheBand_data()
+{
+    // The tuning ranges of the program's built-in profiles.
+    using Ranges = QList<QPair<qint64, qint64>>;
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<Ranges>("ranges");
+    QTest::addColumn<qint64>("step");
+    QTest::newRow("Lark VE1") << "KLV-QD6630"
+                              << "VE1" << Ranges{{806125000, 809750000}} << qint64(125000);
+    QTest::newRow("Wren ZA1") << "KLV-Q7740"
+                              << "ZA1" << Ranges{{470125000, 699875000}} << qint64(25000);
+    QTest::newRow("Wren VO1V") << "KLV-Q7740"
+                               << "VO1V" << Ranges{{470125000, 699875000}} << qint64(25000);
+    QTest::newRow("Wren VA1") << "KLV-Q7740"
+                              << "VA1" << Ranges{{700125000, 819875000}} << qint64(25000);
+    QTest::newRow("Wren RA1") << "KLV-Q7740"
+                              << "RA1" << Ranges{{470125000, 607875000}, {657100000, 662900000}}
+                              << qint64(25000);
+}
+
+void TestDeviceEmulator::tablesAndTuningInsideTheBand()
+{
+    using Ranges = QList<QPair<qint64, qint64>>;
+    QFETCH(QString, model);
+    QFETCH(QString, band);
+    QFETCH(Ranges, ranges);
+    QFETCH(qint64, step);
+    auto inBand = [&](qint64 hz) {
+        for (const auto &range : ranges) {
+            if (hz >= range.first && hz <= range.second && (hz - range.first) % step == 0)
+                return true;
+        }
+        return false;
+    };
+    EmulatorConfig config;
+    config.modelName = model;
+    config.band = band;
+    config.channelCount = 4;
+    const EmulatorState state(config);
+    const int groups = model == QLatin1String("KLV-Q7740") ? 10 : 17;
+    for (int g = 1; g <= groups; ++g) {
+        const QStringList table = state.answer(QStringLiteral("gprgr"), QString::number(g));
+        QCOMPARE(table.size(), 4 + table.value(3).toInt());
+        int filled = 0;
+        for (const QString &slot : table.mid(4)) {
+            if (slot == QLatin1String("-1"))
+                continue;
+            ++filled;
+            QVERIFY2(inBand(slot.toLongLong()),
+                     qPrintable(QStringLiteral("group %1 holds %2").arg(g).arg(slot)));
+        }
+        QVERIFY2(filled >= 7, qPrintable(QStringLiteral("group %1 holds %2 frequencies").arg(g).arg(filled)));
+    }
+    QSet<QString> tuned;
+    for (int c = 1; c <= 4; ++c) {
+        const QString hz = state.answer(QStringLiteral("gprrx"), QString::number(c)).value(1);
+        QVERIFY2(inBand(hz.toLongLong()), qPrintable(QStringLiteral("channel %1 on %2").arg(c).arg(hz)));
+        tuned << hz;
+    }
+    QCOMPARE(tuned.size(), 4);
+}
+
+void TestDeviceEmulator::frequencyWritesOutsideTheBandAreRefused_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("Lark VE1 474.050") << "KLV-QD6630"
+                                      << "VE1"
+                                      << "sprrx 1,474050000,,"
+                                      << "NAK 4";
+    QTest::newRow("Lark VE1 807.000") << "KLV-QD6630"
+                                      << "VE1"
+                                      << "sprrx 1,807000000,,"
+                                      << "ACK";
+    QTest::newRow("Lark VE1 one Hz past the end") << "KLV-QD6630"
+                                                  << "VE1"
+                                                  << "sprrx 1,809750001,,"
+                                                  << "NAK 4";
+    QTest::newRow("Wren VA1 600.000") << "KLV-Q7740"
+                                      << "VA1"
+                                      << "sprrx 2,600000000,,"
+                                      << "NAK 4";
+    QTest::newRow("Wren RA1 in the gap") << "KLV-Q7740"
+                                         << "RA1"
+                                         << "sprrx 1,630000000,,"
+                                         << "NAK 4";
+    QTest::newRow("Wren RA1 upper block") << "KLV-Q7740"
+                                          << "RA1"
+                                          << "sprrx 1,660000000,,"
+                                          << "ACK";
+    QTest::newRow("unknown band takes any") << "KLV-Q7740"
+                                            << "G1"
+                                            << "sprrx 1,474050000,,"
+                                            << "ACK";
+    QStringList lark;
+    for (int i = 0; i < 40; ++i)
+        lark << QStringLiteral("0");
+    lark[0] = QStringLiteral("807000000");
+    QTest::newRow("Lark VE1 table in band") << "KLV-QD6630"
+                                            << "VE1"
+                                            << "sprgr 2,1,40," + lark.join(',') << "ACK";
+    lark[1] = QStringLiteral("472000000");
+    QTest::newRow("Lark VE1 table at 472") << "KLV-QD6630"
+                                           << "VE1"
+                                           << "sprgr 2,1,40," + lark.join(',') << "NAK 4";
+}
+
+void TestDeviceEmulator::frequencyWritesOutsideTheBandAreRefused()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, band);
+    QFETCH(QString, request);
+    QFETCH(QString, reply);
+    EmulatorConfig config;
+    config.modelName = model;
+    config.band = band;
+    EmulatorState state(config);
+    const QString word = request.left(5);
+    const QString before = state.answer(QStringLiteral("gprrx"), QStringLiteral("1")).join(',');
+    const EmulatorState::Result result = state.handle(word, request.mid(6));
+    QCOMPARE(result.reply, QStringLiteral("0000 00 %1 %2").arg(word, reply));
+    if (!result.accepted)
+        QCOMPARE(state.answer(QStringLiteral("gprrx"), QStringLiteral("1")).join(','), before);
+}
+
+void TestDeviceEmulator::levelsStayBelowAlertsUnlessPinned()
+{
+    // Over two minutes of ticks at a tenth of a second: audio below the
+    // overload step 16, RF meters within the 12 segments of the smaller
+    // receiver and above -90 dBm, battery in bars 2 to 4.
+    EmulatorConfig config;
+    config.modelName = QStringLiteral("KLV-Q7740");
+    config.band = QStringLiteral("ZA1");
+    config.channelCount = 3;
+    EmulatorState state(config);
+    QSet<int> batteries;
+    QSet<int> audio;
+    for (int tick = 0; tick < 1200; ++tick) {
+        for (int c = 0; c < 3; ++c) {
+            const QStringList block = state.levelBlock(c, tick);
+            QCOMPARE(block.size(), 29);
+            for (int i : {1, 2}) {
+                QVERIFY2(block.at(i).toInt() >= 1 && block.at(i).toInt() < 16, qPrintable(block.join(',')));
+                audio << block.at(i).toInt();
+            }
+            for (int i : {3, 5})
+                QVERIFY(block.at(i).toInt() >= 0 && block.at(i).toInt() <= 12);
+            for (int i : {4, 6})
+                QVERIFY(block.at(i).toInt() > -90);
+            batteries << block.at(25).toInt();
+        }
+    }
+    QCOMPARE(batteries, (QSet<int>{2, 3, 4}));
+    QVERIFY(audio.size() > 5); // it moves
+    // Asked for: an overload and an empty battery.
+    state.setLevelField(QStringLiteral("2"), 1, QStringLiteral("16"));
+    state.setLevelField(QStringLiteral("2"), 25, QStringLiteral("0"));
+    QCOMPARE(state.levelBlock(1, 7).at(1), QStringLiteral("16"));
+    QCOMPARE(state.levelBlock(1, 7).at(25), QStringLiteral("0"));
+}
+
+void TestDeviceEmulator::sweepsOfSeveralReceiversEndOnTheirEnd()
+{
+    auto emulator = start(QStringLiteral("KLV-Q7740"), QStringLiteral("127.0.63.16"));
+    Client client(*emulator);
+    // The end of the second lies between two steps: its last point is the end itself.
+    client.send("rspan 1,470000000,470100000,25000,1\rrspan 2,470125000,470300000,100000,1\r");
+    QMap<QString, QStringList> points;
+    QStringList replies;
+    for (int i = 0; i < 2 + 5 + 3; ++i) {
+        const QString line = client.readLine();
+        QVERIFY2(!line.isEmpty(), qPrintable(QStringLiteral("line %1 missing").arg(i)));
+        if (line.startsWith(QLatin1String("nspan ")))
+            points[line.mid(6).section(',', 0, 0)] << line.mid(6).section(',', 1, 1);
+        else
+            replies << line;
+    }
+    QCOMPARE(replies, QStringList({"0000 00 rspan ACK", "0000 00 rspan ACK"}));
+    QCOMPARE(points.value("1"),
+             QStringList({"470000000", "470025000", "470050000", "470075000", "470100000"}));
+    QCOMPARE(points.value("2"), QStringList({"470125000", "470225000", "470300000"}));
+    QCOMPARE(client.readLine(200), QString());
+
+    // A stop reaches its own receiver only.
+    client.send("rspan 1,470000000,479000000,25000,1\rrspan 2,470000000,479000000,25000,1\r");
+    QCOMPARE(client.ask(QStringLiteral("rspan 1,470000000,479000000,25000,0")).isEmpty(), false);
+    QSet<QString> after;
+    for (int i = 0; i < 40; ++i) {
+        const QString line = client.readLine();
+        if (line == QLatin1String("0000 00 rspan ACK"))
+            after.clear(); // the stop's answer: count what comes after it
+        else if (line.startsWith(QLatin1String("nspan ")))
+            after << line.mid(6).section(',', 0, 0);
+    }
+    QCOMPARE(after, QSet<QString>{"2"});
 }
 
 QTEST_GUILESS_MAIN(TestDeviceEmulator)

@@ -446,23 +446,36 @@ void EmulatedDevice::carryOut(Connection *connection, const EmulatorState::Resul
         }
         break;
     }
-    case EmulatorState::Action::StartSpectrum:
-        delete connection->spectrumTimer;
-        connection->spectrumRx = result.values.at(0);
-        connection->spectrumFrequency = result.values.at(1).toLongLong();
-        connection->spectrumEnd = result.values.at(2).toLongLong();
-        connection->spectrumStep = result.values.at(3).toLongLong();
-        connection->spectrumTimer = new QTimer(this);
-        connect(connection->spectrumTimer, &QTimer::timeout, this,
-                [this, connection] { onSpectrumTick(connection); });
-        connection->spectrumTimer->start(qMax(1, m_config.spectrumIntervalMs));
-        break;
-    case EmulatorState::Action::StopSpectrum:
-        for (Connection *c : qAsConst(m_connections)) {
-            delete c->spectrumTimer;
-            c->spectrumTimer = nullptr;
+    case EmulatorState::Action::StartSpectrum: {
+        // One sweep per receiver channel; a new start of a channel begins its
+        // sweep again, on the connection that asked.
+        const QString rx = result.values.at(0).trimmed();
+        for (Connection *c : qAsConst(m_connections))
+            c->sweeps.remove(rx);
+        Connection::Sweep sweep;
+        sweep.frequency = result.values.at(1).toLongLong();
+        sweep.end = result.values.at(2).toLongLong();
+        sweep.step = result.values.at(3).toLongLong();
+        connection->sweeps.insert(rx, sweep);
+        if (!connection->spectrumTimer) {
+            connection->spectrumTimer = new QTimer(this);
+            connect(connection->spectrumTimer, &QTimer::timeout, this,
+                    [this, connection] { onSpectrumTick(connection); });
+            connection->spectrumTimer->start(qMax(1, m_config.spectrumIntervalMs));
         }
         break;
+    }
+    case EmulatorState::Action::StopSpectrum: {
+        const QString rx = result.values.at(0).trimmed();
+        for (Connection *c : qAsConst(m_connections)) {
+            c->sweeps.remove(rx);
+            if (c->sweeps.isEmpty()) {
+                delete c->spectrumTimer;
+                c->spectrumTimer = nullptr;
+            }
+        }
+        break;
+    }
     case EmulatorState::Action::Lock: {
         const QString rx = result.values.at(0);
         if (m_state.isLocked(rx) && m_config.bodyWalkTest) {
@@ -490,17 +503,26 @@ void EmulatedDevice::onSpectrumTick(Connection *connection)
 {
     if (m_silent)
         return;
-    if (connection->spectrumFrequency > connection->spectrumEnd) {
-        delete connection->spectrumTimer;
-        connection->spectrumTimer = nullptr;
-        return;
+    // Every point from start by step up to the end; an end between two
+    // steps is the last point itself, so every sweep ends on its end.
+    for (auto it = connection->sweeps.begin(); it != connection->sweeps.end();) {
+        Connection::Sweep &sweep = it.value();
+        const qint64 f = qMin(sweep.frequency, sweep.end);
+        const int a = -90 + int((f / 25000) % 40);
+        const int b = -92 + int((f / 25000 + 7) % 40);
+        writeLine(connection->socket, QStringLiteral("nspan %1,%2,%3,%4").arg(it.key()).arg(f).arg(a).arg(b));
+        if (f >= sweep.end) {
+            it = connection->sweeps.erase(it);
+            continue;
+        }
+        sweep.frequency += sweep.step;
+        ++it;
     }
-    const qint64 f = connection->spectrumFrequency;
-    const int a = -90 + int((f / 25000) % 40);
-    const int b = -92 + int((f / 25000 + 7) % 40);
-    writeLine(connection->socket,
-              QStringLiteral("nspan %1,%2,%3,%4").arg(connection->spectrumRx).arg(f).arg(a).arg(b));
-    connection->spectrumFrequency += connection->spectrumStep;
+    if (connection->sweeps.isEmpty()) {
+        connection->spectrumTimer->stop();
+        connection->spectrumTimer->deleteLater();
+        connection->spectrumTimer = nullptr;
+    }
 }
 
 void EmulatedDevice::onWalkTick(Connection *connection)

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 
@@ -75,11 +76,16 @@ private:
         int id = 0;
         QTcpSocket *socket = nullptr;
         QByteArray buffer;
+        // The running sweeps of the RF scan, by receiver channel: each tick
+        // sends the next point of every one.
+        struct Sweep
+        {
+            qint64 frequency = 0;
+            qint64 end = 0;
+            qint64 step = 1;
+        };
         QTimer *spectrumTimer = nullptr;
-        QString spectrumRx;
-        qint64 spectrumFrequency = 0;
-        qint64 spectrumEnd = 0;
-        qint64 spectrumStep = 1;
+        QMap<QString, Sweep> sweeps;
         QTimer *walkTimer = nullptr;
         QString walkRx;
         QElapsedTimer walkClock;

@@ -48,7 +48,70 @@ bool hasControlCharacter(const QString &text)
     return false;
 }
 
+struct KnownBand
+{
+    const char *model;
+    const char *band;
+    qint64 step;
+    QList<QPair<qint64, qint64>> ranges;
+};
+
+// The tuning ranges of the bands the program's built-in profiles know.
+const QList<KnownBand> &knownBands()
+{
+    static const QList<KnownBand> bands{
+        {"KLV-QD6630", "VE1", 125000, {{806125000, 809750000}}},
+        {"KLV-Q7740", "ZA1", 25000, {{470125000, 699875000}}},
+        {"KLV-Q7740", "VO1V", 25000, {{470125000, 699875000}}},
+        {"KLV-Q7740", "VA1", 25000, {{700125000, 819875000}}},
+        {"KLV-Q7740", "RA1", 25000, {{470125000, 607875000}, {657100000, 662900000}}},
+    };
+    return bands;
+}
+
+// Groups of a Lark table: 7 frequencies (8 in the last group) half a
+// megahertz apart on the band's grid, ascending; the other slots are empty.
+QList<qint64> larkGroup(const EmulatorState::BandPlan &plan, int group, int groups)
+{
+    const qint64 low = plan.ranges.first().first;
+    const int gridSteps = int((plan.ranges.first().second - low) / plan.step) + 1;
+    const int count = group == groups ? 8 : 7;
+    const int spacing = 4;
+    const int span = (count - 1) * spacing;
+    QList<qint64> values;
+    if (gridSteps <= span)
+        return values;
+    const int first = (group - 1) % (gridSteps - span);
+    for (int i = 0; i < count; ++i)
+        values << low + qint64(first + i * spacing) * plan.step;
+    return values;
+}
+
 } // namespace
+
+bool EmulatorState::BandPlan::contains(qint64 hz) const
+{
+    if (ranges.isEmpty())
+        return true;
+    for (const auto &range : ranges) {
+        if (hz >= range.first && hz <= range.second)
+            return true;
+    }
+    return false;
+}
+
+EmulatorState::BandPlan EmulatorState::bandPlan(const QString &model, const QString &band)
+{
+    BandPlan plan;
+    for (const KnownBand &known : knownBands()) {
+        if (model.compare(QLatin1String(known.model), Qt::CaseInsensitive) == 0 &&
+            band.trimmed().compare(QLatin1String(known.band), Qt::CaseInsensitive) == 0) {
+            plan.ranges = known.ranges;
+            plan.step = known.step;
+        }
+    }
+    return plan;
+}
 
 bool EmulatorConfig::isCharger() const
 {
@@ -96,9 +159,27 @@ QStringList EmulatorState::networkRecord() const
     return record;
 }
 
+qint64 EmulatorState::defaultFrequency(int channel) const
+{
+    if (m_band.ranges.isEmpty())
+        return 512100000 + qint64(channel) * 1000000;
+    if (!m_config.isWren()) {
+        // Half a megahertz apart on the band's grid, from its third step.
+        const qint64 low = m_band.ranges.first().first;
+        const int gridSteps = int((m_band.ranges.first().second - low) / m_band.step) + 1;
+        return low + qint64((2 + 4 * (channel - 1)) % gridSteps) * m_band.step;
+    }
+    const qint64 base = m_band.ranges.first().first / 1000000 * 1000000;
+    const qint64 hz = base + 42100000 + qint64(channel) * 1000000;
+    if (m_band.contains(hz))
+        return hz;
+    return m_band.ranges.first().first + qint64(channel) * m_band.step;
+}
+
 void EmulatorState::buildReceiver()
 {
     const bool wren = m_config.isWren();
+    m_band = bandPlan(m_config.modelName, m_config.band);
     m_groupCount = m_config.groupCount > 0 ? m_config.groupCount : (wren ? 10 : 17);
     m_channelsPerGroup = m_config.channelsPerGroup > 0 ? m_config.channelsPerGroup : (wren ? 60 : 40);
 
@@ -130,7 +211,7 @@ void EmulatorState::buildReceiver()
                          {rx, name, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
                           QStringLiteral("8273"), QStringLiteral("0"), QStringLiteral("-1"),
                           QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("0")});
-        m_answers.insert(key(QStringLiteral("gprrx"), rx), {rx, QString::number(512100000 + c * 1000000),
+        m_answers.insert(key(QStringLiteral("gprrx"), rx), {rx, QString::number(defaultFrequency(c)),
                                                             QStringLiteral("00"), QStringLiteral("00")});
         m_answers.insert(key(QStringLiteral("gprad"), rx),
                          {rx, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("12")});
@@ -143,8 +224,20 @@ void EmulatorState::buildReceiver()
     for (int g = 1; g <= m_groupCount; ++g) {
         const QString group = QString::number(g);
         QStringList values{group, group, QStringLiteral("1"), QString::number(m_channelsPerGroup)};
-        for (int i = 0; i < m_channelsPerGroup; ++i)
-            values << QString::number(470000000 + g * 2000000 + i * 25000);
+        if (!wren && !m_band.ranges.isEmpty()) {
+            const QList<qint64> filled = larkGroup(m_band, g, m_groupCount);
+            for (int i = 0; i < m_channelsPerGroup; ++i)
+                values << (i < filled.size() ? QString::number(filled.at(i)) : QStringLiteral("-1"));
+        } else {
+            // A block of neighbouring grid frequencies per group, 2 MHz apart
+            // from one group to the next, from the whole megahertz below the band.
+            const qint64 base =
+                m_band.ranges.isEmpty() ? 470000000 : m_band.ranges.first().first / 1000000 * 1000000;
+            for (int i = 0; i < m_channelsPerGroup; ++i) {
+                const qint64 hz = base + qint64(g) * 2000000 + qint64(i) * 25000;
+                values << (m_band.contains(hz) ? QString::number(hz) : QStringLiteral("-1"));
+            }
+        }
         m_answers.insert(key(QStringLiteral("gprgr"), group), values);
     }
 }
@@ -152,16 +245,24 @@ void EmulatorState::buildReceiver()
 void EmulatorState::buildCharger()
 {
     if (m_config.chargerUnits.isEmpty()) {
+        // Two connected charger units of two bays: a transmitter charging and
+        // one charged in the first, an empty bay and one charging in the second.
+        struct Bay
+        {
+            int status, chargeStatus, rate, time;
+        };
+        const Bay bays[2][2] = {{{1, 0, 60, 45}, {1, 1, 100, 0}}, {{0, 0, 0, 0}, {1, 0, 25, 120}}};
         for (int n = 1; n <= 2; ++n) {
             EmulatorChargerUnit unit;
             unit.number = n;
+            unit.status = 1;
             for (int b = 1; b <= 2; ++b) {
                 EmulatorChargerBay bay;
                 bay.bay = b;
-                bay.status = 1;
-                bay.chargeStatus = 1;
-                bay.rate = 50 + b;
-                bay.time = 30 * b;
+                bay.status = bays[n - 1][b - 1].status;
+                bay.chargeStatus = bays[n - 1][b - 1].chargeStatus;
+                bay.rate = bays[n - 1][b - 1].rate;
+                bay.time = bays[n - 1][b - 1].time;
                 unit.bays << bay;
             }
             m_config.chargerUnits << unit;
@@ -197,14 +298,18 @@ QStringList EmulatorState::channelNumbers() const
 QStringList EmulatorState::levelBlock(int channelIndex, int tick) const
 {
     const QString rx = QString::number(channelIndex + 1);
+    // A slow up-and-down swing, on the scales the receivers report: audio
+    // 3..12 of 16 steps (16 is an overload, reported only when pinned), RF
+    // meters 5..10 segments at -60..-69 dBm, well above a low-signal alert.
     const int wave = (tick + channelIndex * 3) % 20;
+    const int swing = wave < 10 ? wave : 19 - wave;
     QStringList block{rx,
-                      QString::number(10 + wave),    // tx level
-                      QString::number(20 + wave),    // rx level
+                      QString::number(3 + swing),    // tx level
+                      QString::number(3 + swing),    // rx level
                       QString::number(5 + wave % 6), // antenna A meter
-                      QString::number(-60 - wave),   // antenna A dBm
+                      QString::number(-60 - swing),  // antenna A dBm
                       QString::number(5 + (wave + 3) % 6),
-                      QString::number(-62 - wave),
+                      QString::number(-62 - swing / 2),
                       QString::number(wave % 2)}; // selected antenna
     for (int i = 0; i < 8; ++i)
         block << (m_muted.value(rx) && i == 0 ? QStringLiteral("1") : QStringLiteral("0"));
@@ -212,7 +317,8 @@ QStringList EmulatorState::levelBlock(int channelIndex, int tick) const
     block << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("1"); // txMute, tone, tone data
     block << (m_locked.value(rx) ? QStringLiteral("1") : QStringLiteral("0"));
     block << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("0") // hpf, rf power, gain
-          << QStringLiteral("1") << QString::number(100 - (tick / 10) % 100);  // battery type, remain
+          << QStringLiteral("1")                                               // battery type
+          << QString::number(4 - channelIndex % 3); // battery bars 0..4: 4, 3, 2, 4 ... by channel
     const QStringList rxValues = m_answers.value(key(QStringLiteral("gprrx"), rx));
     block << (rxValues.size() > 1 ? rxValues.at(1) : QStringLiteral("-1"));
     block << QStringLiteral("0") << QStringLiteral("0");
@@ -374,10 +480,20 @@ EmulatorState::Result EmulatorState::handle(const QString &word, const QString &
             if (!values.at(i).isEmpty() && !isInteger(values.at(i)))
                 return result;
         }
+        // A frequency outside the band is refused like any bad parameter.
+        if (!values.at(1).isEmpty() && !m_band.contains(values.at(1).toLongLong()))
+            return result;
         QStringList stored = m_answers.value(key(QStringLiteral("gprrx"), rx));
         for (int i = 1; i < 4; ++i) {
             if (!values.at(i).isEmpty())
                 stored[i] = values.at(i);
+        }
+        // A group and channel without a frequency tune to that slot of the table.
+        if (values.at(1).isEmpty() && !values.at(2).isEmpty() && !values.at(3).isEmpty()) {
+            const QStringList table = m_answers.value(key(QStringLiteral("gprgr"), values.at(2)));
+            const QString slot = table.value(3 + values.at(3).toInt());
+            if (values.at(3).toInt() >= 1 && slot.toLongLong() > 0)
+                stored[1] = slot;
         }
         m_answers.insert(key(QStringLiteral("gprrx"), rx), stored);
         result = ack(word);
@@ -416,6 +532,11 @@ EmulatorState::Result EmulatorState::handle(const QString &word, const QString &
         if (g < 1 || g > m_groupCount || !isFlag(values.at(1)) || n != m_channelsPerGroup ||
             values.size() != 3 + n)
             return result;
+        for (int i = 3; i < values.size(); ++i) {
+            const qint64 hz = values.at(i).toLongLong();
+            if (hz > 0 && !m_band.contains(hz))
+                return result;
+        }
         QStringList stored{values.at(0), values.at(0), values.at(1), values.at(2)};
         for (int i = 3; i < values.size(); ++i)
             stored << (values.at(i) == QLatin1String("0") ? QStringLiteral("-1") : values.at(i));

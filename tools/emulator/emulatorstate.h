@@ -47,6 +47,16 @@ public:
     // the channel number) to a fixed text; an empty text lets it move again.
     void setLevelField(const QString &rx, int index, const QString &value);
     QStringList channelNumbers() const;
+    // The unit's tuning range: ranges in Hz and the tuning step; empty ranges
+    // for a band the emulator does not know (every frequency is taken then).
+    struct BandPlan
+    {
+        QList<QPair<qint64, qint64>> ranges;
+        qint64 step = 25000;
+        bool contains(qint64 hz) const;
+    };
+    static BandPlan bandPlan(const QString &model, const QString &band);
+    BandPlan bandPlan() const { return m_band; }
 
     int levelIntervalTenths() const { return m_levelInterval; }
     bool isMuted(const QString &rx) const { return m_muted.value(rx, false); }
@@ -76,6 +86,7 @@ private:
     Result get(const QString &word, const QStringList &values) const;
     bool knownChannel(const QString &rx) const;
     bool allIntegers(const QStringList &values, int from = 0) const;
+    qint64 defaultFrequency(int channel) const;
     void buildReceiver();
     void buildCharger();
     QStringList networkRecord() const;
@@ -87,6 +98,7 @@ private:
     QHash<QString, bool> m_locked;
     QHash<QString, QString> m_led;
     QHash<QString, QHash<int, QString>> m_levelOverrides;
+    BandPlan m_band;
     int m_levelInterval = 0;
     int m_groupCount = 0;
     int m_channelsPerGroup = 0;
