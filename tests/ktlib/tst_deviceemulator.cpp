@@ -2,6 +2,7 @@
 // spoken to with plain sockets (127.0.63.x).
 
 #include "deviceemulator.h"
+#include "emulatorcontrol.h"
 #include "emulatorstate.h"
 
 #include <QNetworkDatagram>
@@ -95,6 +96,8 @@ private slots:
     void frequencyWritesOutsideTheBandAreRefused();
     void levelsStayBelowAlertsUnlessPinned();
     void sweepsOfSeveralReceiversEndOnTheirEnd();
+    void controlCommands_data();
+    void controlCommands();
 };
 
 std::unique_ptr<DeviceEmulator> TestDeviceEmulator::start(const QString &model, const QString &address)
@@ -733,6 +736,159 @@ void TestDeviceEmulator::sweepsOfSeveralReceiversEndOnTheirEnd()
             after << line.mid(6).section(',', 0, 0);
     }
     QCOMPARE(after, QSet<QString>{"2"});
+}
+
+void TestDeviceEmulator::controlCommands_data()
+{
+    // command; its answer (start); what to look at afterwards on the Lark
+    // ("silent", "delay", "running", "refused gilog", "CH:INDEX" of its
+    // level block) and the value expected there.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<QString>("expected");
+    const QString lark = QStringLiteral("127.0.63.17 ");
+    QTest::newRow("silent") << lark + "silent"
+                            << "ok"
+                            << "silent"
+                            << "1";
+    QTest::newRow("silent off") << lark + "silent off"
+                                << "ok"
+                                << "silent"
+                                << "0";
+    QTest::newRow("delay") << lark + "delay 7000"
+                           << "ok"
+                           << "delay"
+                           << "7000";
+    QTest::newRow("delay not a number") << lark + "delay soon"
+                                        << "error:"
+                                        << "delay"
+                                        << "0";
+    QTest::newRow("off") << lark + "off"
+                         << "ok"
+                         << "running"
+                         << "0";
+    QTest::newRow("off and on") << lark + "off\n" + lark + "on"
+                                << "ok"
+                                << "running"
+                                << "1";
+    QTest::newRow("refuse") << lark + "refuse gilog 92"
+                            << "ok"
+                            << "gilog"
+                            << "0000 00 gilog NAK 92";
+    QTest::newRow("refuse and accept") << lark + "refuse gilog\n" + lark + "accept gilog"
+                                       << "ok"
+                                       << "gilog"
+                                       << "0000 00 gilog 0";
+    QTest::newRow("refuse a bad word") << lark + "refuse GILOG;"
+                                       << "error:"
+                                       << "gilog"
+                                       << "0000 00 gilog 0";
+    QTest::newRow("level") << lark + "level 2 16"
+                           << "ok"
+                           << "2:2"
+                           << "16";
+    QTest::newRow("level of every channel") << lark + "level all 16"
+                                            << "ok"
+                                            << "1:1"
+                                            << "16";
+    QTest::newRow("level above 16") << lark + "level 2 17"
+                                    << "error:"
+                                    << "2:2"
+                                    << "";
+    QTest::newRow("battery") << lark + "battery 1 0"
+                             << "ok"
+                             << "1:25"
+                             << "0";
+    QTest::newRow("battery freed") << lark + "battery 1 0\n" + lark + "battery 1 free"
+                                   << "ok"
+                                   << "1:25"
+                                   << "4";
+    QTest::newRow("battery in percent") << lark + "battery 1 80"
+                                        << "error:"
+                                        << "1:25"
+                                        << "4";
+    QTest::newRow("mute") << lark + "mute 2 on"
+                          << "ok"
+                          << "2:8"
+                          << "1";
+    QTest::newRow("rf with dBm") << lark + "rf 1 2 -95"
+                                 << "ok"
+                                 << "1:4"
+                                 << "-95";
+    QTest::newRow("rf meter") << lark + "rf 1 2"
+                              << "ok"
+                              << "1:5"
+                              << "2";
+    QTest::newRow("no such channel") << lark + "mute 3 on"
+                                     << "error:"
+                                     << "silent"
+                                     << "0";
+    QTest::newRow("all units, chargers left out") << "all battery all 1"
+                                                  << "ok"
+                                                  << "2:25"
+                                                  << "1";
+    QTest::newRow("charger has no levels") << "127.0.63.18 level 1 5"
+                                           << "error:"
+                                           << "silent"
+                                           << "0";
+    QTest::newRow("no such unit") << "127.0.63.99 off"
+                                  << "error:"
+                                  << "running"
+                                  << "1";
+    QTest::newRow("clear") << lark + "silent\n" + lark + "delay 50\n" + lark + "clear"
+                           << "ok"
+                           << "silent"
+                           << "0";
+    QTest::newRow("list") << lark + "silent\nlist"
+                          << "127.0.63.17 KLV-QD6630 VE1 on silent\n127.0.63.18 KLV-PWR6N on"
+                          << "silent"
+                          << "1";
+}
+
+void TestDeviceEmulator::controlCommands()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(QString, probe);
+    QFETCH(QString, expected);
+    EmulatorConfig config;
+    config.modelName = QStringLiteral("KLV-QD6630");
+    config.band = QStringLiteral("VE1");
+    config.address = QStringLiteral("127.0.63.17");
+    config.commandPort = 0;
+    DeviceEmulator lark(config);
+    QVERIFY(lark.start());
+    config.modelName = QStringLiteral("KLV-PWR6N");
+    config.address = QStringLiteral("127.0.63.18");
+    DeviceEmulator charger(config);
+    QVERIFY(charger.start());
+    EmulatorControl control;
+    control.addUnit(&lark);
+    control.addUnit(&charger);
+
+    QString last;
+    for (const QString &line : command.split(QLatin1Char('\n')))
+        last = control.execute(line);
+    QVERIFY2(last.startsWith(answer), qPrintable(last));
+
+    if (probe == QLatin1String("silent")) {
+        QCOMPARE(lark.isSilent() ? "1" : "0", expected);
+    } else if (probe == QLatin1String("delay")) {
+        QCOMPARE(QString::number(lark.answerDelay()), expected);
+    } else if (probe == QLatin1String("running")) {
+        QCOMPARE(lark.isRunning() ? "1" : "0", expected);
+    } else if (probe == QLatin1String("gilog")) {
+        QCOMPARE(Client(lark).ask(QStringLiteral("gilog")), expected);
+    } else {
+        const QString rx = probe.section(QLatin1Char(':'), 0, 0);
+        const int index = probe.section(QLatin1Char(':'), 1).toInt();
+        const QString value = lark.levelBlock(rx).value(index);
+        if (expected.isEmpty())
+            QVERIFY(value != QLatin1String("17"));
+        else
+            QCOMPARE(value, expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDeviceEmulator)

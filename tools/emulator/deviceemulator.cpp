@@ -246,6 +246,13 @@ void DeviceEmulator::setLevelField(const QString &rx, int index, const QString &
     run([&] { m_device->state().setLevelField(rx, index, value); });
 }
 
+QStringList DeviceEmulator::levelBlock(const QString &rx) const
+{
+    QStringList result;
+    run([&] { result = m_device->levelBlock(rx); });
+    return result;
+}
+
 int DeviceEmulator::levelIntervalTenths() const
 {
     int result = 0;

@@ -123,6 +123,8 @@ public:
     int levelIntervalTenths() const; // last sitlv value
     // Pins value `index` of channel rx's level notification block (empty: moving again).
     void setLevelField(const QString &rx, int index, const QString &value);
+    // Channel rx's level notification block as the next notification sends it.
+    QStringList levelBlock(const QString &rx) const;
     bool isMuted(const QString &rx) const;
     bool isLocked(const QString &rx) const;
     QString ledState(const QString &unit) const;

@@ -55,6 +55,10 @@ public:
     int openConnections() const { return m_connections.size(); }
 
     EmulatorState &state() { return m_state; }
+    QStringList levelBlock(const QString &rx) const
+    {
+        return m_state.levelBlock(m_state.channelNumbers().indexOf(rx), m_levelTick);
+    }
 
     void sendNotification(const QString &word, const QStringList &values);
     void sendDatagram(const QByteArray &data, const QString &fromAddress, const QString &target);
