@@ -26,6 +26,8 @@
 #include <memory>
 #include <vector>
 
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
@@ -70,11 +72,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Carries out a command once the units are up, e.g. --exec \"all battery all 1\". "
                        "Repeatable."),
         QStringLiteral("command"));
-    const QCommandLineOption controlOption(
-        QStringLiteral("control-port"),
-        QStringLiteral("Takes commands, one a line, on TCP 127.0.0.1:PORT too (answers on the same "
-                       "connection)."),
-        QStringLiteral("port"));
+    const QCommandLineOption controlOption(QStringLiteral("control-port"),
+                                           QStringLiteral("Takes commands, one a line, on TCP 127.0.0.1:PORT "
+                                                          "too (0: a free port, printed; answers on the same "
+                                                          "connection)."),
+                                           QStringLiteral("port"));
     parser.addOptions({deviceOption, portOption, ssdpOption, ssdpPortOption, channelsOption, notifyOption,
                        echoOption, walkOption, quietOption, execOption, controlOption});
     parser.process(app);
@@ -134,12 +136,20 @@ int main(int argc, char *argv[])
     }
     out.flush();
 
-    // Commands on standard input, until it ends.
+    // Commands on standard input, until it ends. Run in the background of a
+    // shell, the terminal is not ours to read: it is tried again each second
+    // (after "fg" it is read again) instead of stopping the emulator.
+    ::signal(SIGTTIN, SIG_IGN);
     QByteArray input;
     QSocketNotifier stdinNotifier(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&stdinNotifier, &QSocketNotifier::activated, [&] {
         char buffer[4096];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && (errno == EIO || errno == EINTR || errno == EAGAIN)) {
+            stdinNotifier.setEnabled(false);
+            QTimer::singleShot(1000, &stdinNotifier, [&stdinNotifier] { stdinNotifier.setEnabled(true); });
+            return;
+        }
         if (n <= 0) {
             stdinNotifier.setEnabled(false);
             return;
@@ -163,7 +173,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(controlOption)) {
         bool ok = false;
         const uint port = parser.value(controlOption).toUInt(&ok);
-        if (!ok || port == 0 || port > 65535 ||
+        if (!ok || port > 65535 ||
             !controlServer.listen(QHostAddress(QHostAddress::LocalHost), quint16(port))) {
             err << "cannot take commands on 127.0.0.1:" << parser.value(controlOption) << " "
                 << controlServer.errorString() << "\n";
