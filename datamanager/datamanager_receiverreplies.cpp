@@ -25,6 +25,16 @@
 namespace {
 using Reply = DeviceReplyRouter::Reply;
 constexpr int NoNumber = 999999;
+
+// Whether one of the ranges (MHz) holds the frequency, to the hertz.
+bool inRanges(const QVector<QPair<double, double>> &ranges, double mhz)
+{
+    for (const auto &range : ranges) {
+        if (mhz >= range.first - 1e-6 && mhz <= range.second + 1e-6)
+            return true;
+    }
+    return false;
+}
 // Receiver channels of one unit at most, whatever a band claims.
 constexpr int MaxReceiverChannels = 4;
 
@@ -714,10 +724,14 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
     device->resetGroupChannel();
     const int groups = smaller ? Device::LarkGroupCount : Device::WrenGroupCount;
     const int perGroup = smaller ? 40 : 60;
+    // A table frequency outside the unit's band is never offered nor stored:
+    // the slot is left empty (a built-in model-band's ranges; others unchecked).
+    const ModelBandRange *bandRange =
+        findModelBandRange(device->modelName().trimmed() + QLatin1Char('_') + device->bandName().trimmed());
     for (int g = 1; g <= groups; ++g) {
         const QString group = QString::number(g);
         router->expect(ip, QStringLiteral("gprgr"), group, device,
-                       [device, groups, perGroup](const Reply &reply) {
+                       [device, groups, perGroup, bandRange](const Reply &reply) {
                            const QList<QString> &v = reply.values;
                            if (v.size() < 5) {
                                SPL_TRACE << "gprgr of " << reply.address << " has " << v.size() << " values";
@@ -747,6 +761,12 @@ void DataManager::sendReceiverDetailQueries(Device *device, int channelCount, bo
                                if (!hzTextToMhz(v.at(i + 4), &mhz)) {
                                    SPL_TRACE << "Error 024";
                                    return;
+                               }
+                               if (mhz > 0 && bandRange && !inRanges(bandRange->validRanges, mhz)) {
+                                   SPL_TRACE << "gprgr of " << reply.address << ": group " << groupNo
+                                             << " slot " << i + 1 << " holds " << mhz
+                                             << " MHz, outside the unit's band; left empty";
+                                   mhz = -1;
                                }
                                device->groupChannel()->addFirstCell(new CellElement(groupNo - 1, i, mhz));
                            }

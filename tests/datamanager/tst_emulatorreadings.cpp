@@ -78,6 +78,7 @@ private slots:
     void levelNotificationsReadAsBarsWithoutAlerts_data();
     void levelNotificationsReadAsBarsWithoutAlerts();
     void chargerBaysReadConnected();
+    void tableFrequencyOutsideTheBandIsLeftEmpty();
 
 private:
     Device *runChain(const EmulatorConfig &config);
@@ -278,6 +279,33 @@ void TestEmulatorReadings::chargerBaysReadConnected()
         QCOMPARE(port->errStatus(), 0);
         QCOMPARE(port->chargerStatus(), expected.charge);
     }
+}
+
+void TestEmulatorReadings::tableFrequencyOutsideTheBandIsLeftEmpty()
+{
+    // A Lark VE1 whose group 2 holds 474.050 MHz beside an in-band 807 MHz:
+    // the program neither keeps nor offers the frequency it could not tune.
+    EmulatorConfig config;
+    config.address = kUnitIp;
+    config.modelName = MODEL_NAME_LARK_RX;
+    config.band = QStringLiteral("VE1");
+    m_emulator = std::make_unique<DeviceEmulator>(config);
+    QStringList table{"2", "2", "1", "40", "807000000", "474050000"};
+    while (table.size() < 44)
+        table << QStringLiteral("-1");
+    m_emulator->setAnswer(QStringLiteral("gprgr"), QStringLiteral("2"), table);
+    QVERIFY(m_emulator->start());
+    QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
+    m_dm->onUpdateDetectedDevice(detail(kUnitIp, config.modelName, config.band));
+    QVERIFY(listed.wait(15000));
+    Device *unit = m_dm->detectedDeviceList()->findDeviceByIpAddress(kUnitIp);
+    QVERIFY(unit);
+    QCOMPARE(unit->getFrequencyOfGroupChannel(1, 0), 807.0);
+    QVERIFY2(unit->getFrequencyOfGroupChannel(1, 1) <= 0,
+             qPrintable(QString::number(unit->getFrequencyOfGroupChannel(1, 1))));
+    for (const CellElement *cell : unit->groupChannel()->getFirstList())
+        QVERIFY(cell->freqValue() <= 0 ||
+                inBand(MODEL_NAME_LARK_RX, QStringLiteral("VE1"), cell->freqValue()));
 }
 
 QTEST_GUILESS_MAIN(TestEmulatorReadings)
