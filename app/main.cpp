@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "spectrall: %s\n", qPrintable(options.error));
         return 2;
     }
+    Trace::applyDefaultRules(options.traceCategories);
     if (!options.dataDirectory.isEmpty())
         RuntimeEnvironment::setDataDirectory(options.dataDirectory);
     if (options.loopbackOnly)

@@ -23,6 +23,12 @@ StartupOptions StartupOptions::parse(const QStringList &arguments)
             }
             options.quitAfterMs = ms;
             ++i;
+        } else if (arg == QLatin1String("--trace")) {
+            if (!hasValue) {
+                options.error = QStringLiteral("--trace needs a category, e.g. \"spectrall.*\"");
+                break;
+            }
+            options.traceCategories << arguments.at(++i);
         } else if (arg == QLatin1String("--loopback-only")) {
             options.loopbackOnly = true;
         } else {

@@ -7,12 +7,15 @@
 //   --data-dir DIR     keep data.db, setting.ini, logs ... in DIR
 //   --quit-after MS    leave the event loop after MS milliseconds (exit code 0)
 //   --loopback-only    keep discovery, multicast and update traffic on loopback
+//   --trace CATEGORY   print the debug trace of CATEGORY (repeatable; wildcards as in
+//                      QT_LOGGING_RULES: "spectrall.*", "spectrall.communication", "qml")
 // Any other argument is kept in remaining (the project file path, for one).
 struct StartupOptions
 {
     QString dataDirectory;
     int quitAfterMs = -1;
     bool loopbackOnly = false;
+    QStringList traceCategories;
     QStringList remaining;
     QString error;
 

@@ -267,7 +267,7 @@ void CalculationManager::executeCalcRequest(const CalcRequest &request)
     const bool refusedWhenBusy =
         request.kind == CalcRequest::CheckFrequencies || request.kind == CalcRequest::MaximumChannels;
     if (refusedWhenBusy && madeWhileBusy(request.serial)) {
-        qDebug("Other process is running!");
+        qCDebug(splTraceCategory, "Other process is running!");
         refuse(request.kind, request.quickCheck);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "ktdevicefinderworker.h"
 
+#include "ktlogging.h"
+
 #include <QDebug>
 #include <QMutexLocker>
 #include <QThread>
@@ -52,7 +54,7 @@ void KtDeviceFinder::stop()
         m_thread->quit();
         if (!m_thread->wait(StopLimitMs)) {
             // Left to the process exit rather than holding the caller.
-            qDebug().noquote() << "KtDeviceFinder: discovery thread did not end in time";
+            qCDebug(lcKtFinder).noquote() << "KtDeviceFinder: discovery thread did not end in time";
             m_worker = nullptr;
             m_thread = nullptr;
             return;

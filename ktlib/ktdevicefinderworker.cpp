@@ -1,5 +1,7 @@
 #include "ktdevicefinderworker.h"
 
+#include "ktlogging.h"
+
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
@@ -39,7 +41,7 @@ KtDeviceFinderWorker::~KtDeviceFinderWorker()
 
 void KtDeviceFinderWorker::fail(const KtException &error)
 {
-    qDebug().noquote() << "KtDeviceFinder:" << error.message();
+    qCDebug(lcKtFinder).noquote() << "KtDeviceFinder:" << error.message();
     emit errorOccurred(error.message());
 }
 
@@ -264,8 +266,8 @@ void KtDeviceFinderWorker::handlePresence(const Headers &headers, const QHostAdd
     if (key.isEmpty() && m_known.size() >= m_settings.maxKnownDevices) {
         m_doneThisCycle.insert(locationText);
         if (!m_knownCapTraced)
-            qDebug().noquote() << "KtDeviceFinder: already" << m_known.size()
-                               << "devices, further ones ignored";
+            qCDebug(lcKtFinder).noquote()
+                << "KtDeviceFinder: already" << m_known.size() << "devices, further ones ignored";
         m_knownCapTraced = true;
         return;
     }
@@ -323,7 +325,8 @@ void KtDeviceFinderWorker::handleByebye(const Headers &headers, const QHostAddre
         return;
     // Only the device itself may announce its departure.
     if (m_known.value(key).device.ipAddress != sender.toString()) {
-        qDebug().noquote() << "KtDeviceFinder: byebye for" << key << "from another host" << sender.toString();
+        qCDebug(lcKtFinder).noquote()
+            << "KtDeviceFinder: byebye for" << key << "from another host" << sender.toString();
         return;
     }
     remove(key);
@@ -418,8 +421,8 @@ void KtDeviceFinderWorker::onReplyFinished(QNetworkReply *reply)
         KtDiscoveredDevice device = parseDescription(fetch.body, fetch.location);
         if (!modelAccepted(device.modelName)) {
             m_doneThisCycle.insert(fetch.location.toString());
-            qDebug().noquote() << "KtDeviceFinder: ignored model" << device.modelName << "at"
-                               << fetch.location.toString();
+            qCDebug(lcKtFinder).noquote()
+                << "KtDeviceFinder: ignored model" << device.modelName << "at" << fetch.location.toString();
             return;
         }
         device.ipAddress = fetch.sender.toString();
@@ -587,7 +590,7 @@ void KtDeviceFinderWorker::checkAbsence()
             gone << it.key();
     }
     for (const QString &key : qAsConst(gone)) {
-        qDebug().noquote() << "KtDeviceFinder: no sign of" << key << "any more";
+        qCDebug(lcKtFinder).noquote() << "KtDeviceFinder: no sign of" << key << "any more";
         remove(key);
     }
 }

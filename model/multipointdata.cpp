@@ -97,8 +97,9 @@ void MultiPointData::setClock(MultiPointClock *clock)
 
 void MultiPointData::trace(int line, const char *operation) const
 {
-    qDebug().noquote().nospace() << "###MP#line=" << line << ",fun=" << operation << " mp=" << m_code << ' '
-                                 << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
+    qCDebug(splTraceCategory).noquote().nospace()
+        << "###MP#line=" << line << ",fun=" << operation << " mp=" << m_code << ' '
+        << QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz"));
 }
 
 void MultiPointData::updateRssiInfo(const rssiInfo_str &info)

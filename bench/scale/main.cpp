@@ -895,7 +895,8 @@ int main(int argc, char *argv[])
     // A run of the program itself, offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    // The start marks are trace lines of the program and of its documents.
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false;spectrall.*.debug=true;qml.debug=true");
     qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QQuickStyle::setStyle(QStringLiteral("Default"));

@@ -18,7 +18,7 @@ private slots:
 
 private:
     static QProcessEnvironment environment(const QString &dataDir);
-    // Runs the program in dataDir until it quits by itself; its output.
+    // Runs the program in dataDir, its trace on, until it quits by itself; its output.
     static QString run(const QString &dataDir, const QStringList &extraArguments = {});
     static int countRows(const QString &dbPath, const QString &table);
 };
@@ -56,6 +56,9 @@ void TestSmoke::startsAndQuits()
     for (const char *pattern :
          {"ReferenceError", "TypeError", "is not a type", "Cannot assign", "is not installed"})
         QVERIFY2(!output.contains(QLatin1String(pattern)), pattern);
+    // A default run prints no trace: neither the program's nor its documents' console lines.
+    for (const char *trace : {"###SPL_DEBUG_LOG", "New AppController", "Splash Component.onCompleted"})
+        QVERIFY2(!output.contains(QLatin1String(trace)), trace);
 }
 
 void TestSmoke::rejectsBadOption()
@@ -75,7 +78,9 @@ QString TestSmoke::run(const QString &dataDir, const QStringList &extraArguments
     program.setProcessEnvironment(environment(dataDir));
     program.start(QStringLiteral(SPECTRALL_EXECUTABLE),
                   QStringList{QStringLiteral("--quit-after"), QStringLiteral("4000"),
-                              QStringLiteral("--data-dir"), dataDir, QStringLiteral("--loopback-only")} +
+                              QStringLiteral("--data-dir"), dataDir, QStringLiteral("--loopback-only"),
+                              QStringLiteral("--trace"), QStringLiteral("spectrall.*"),
+                              QStringLiteral("--trace"), QStringLiteral("qml")} +
                       extraArguments);
     if (!program.waitForStarted(10000) || !program.waitForFinished(60000)) {
         program.kill();

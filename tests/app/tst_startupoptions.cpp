@@ -8,6 +8,8 @@ class TestStartupOptions : public QObject
 private slots:
     void parse_data();
     void parse();
+    void traceCategories_data();
+    void traceCategories();
     void projectFile_data();
     void projectFile();
 };
@@ -45,6 +47,27 @@ void TestStartupOptions::parse()
     QTEST(o.quitAfterMs, "quitAfter");
     QTEST(o.loopbackOnly, "loopback");
     QTEST(o.remaining, "remaining");
+    QTEST(!o.error.isEmpty(), "error");
+}
+
+void TestStartupOptions::traceCategories_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("categories");
+    QTest::addColumn<bool>("error");
+
+    QTest::newRow("none") << QStringList{"spl"} << QStringList() << false;
+    QTest::newRow("two, beside a project")
+        << QStringList{"spl", "--trace", "spectrall.*", "a.splproj", "--trace", "qml"}
+        << QStringList{"spectrall.*", "qml"} << false;
+    QTest::newRow("missing category") << QStringList{"spl", "--trace"} << QStringList() << true;
+}
+
+void TestStartupOptions::traceCategories()
+{
+    QFETCH(QStringList, args);
+    const StartupOptions o = StartupOptions::parse(args);
+    QTEST(o.traceCategories, "categories");
     QTEST(!o.error.isEmpty(), "error");
 }
 

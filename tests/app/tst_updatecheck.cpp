@@ -744,10 +744,13 @@ void TestUpdateCheck::tokenRequest()
     notLatest.clear();
 
     s_messages.clear();
+    // With the trace on: no line of it may carry the token.
+    QLoggingCategory::setFilterRules(QStringLiteral("spectrall.*.debug=true"));
     QtMessageHandler previous = qInstallMessageHandler(collect);
     m_controller->requestApiUpdateApp(QUrl("https://" + m_host + "/token"), R"({"user":"u"})");
     const bool answered = waitForAnswer(latest, notLatest);
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY(answered);
     QFile post(m_dir.filePath("seen_post"));
     QVERIFY(post.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 // "appController" (the real controller while the program runs).
 
 #include "app/applicationstartup.h"
+#include "common/trace.h"
 #include "journeyemulator.h"
 #include "journeyprogram.h"
 
@@ -142,6 +143,12 @@ static int runJourneys(int argc, char **argv)
     ApplicationStartup app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Spectrall"));
     QCoreApplication::setApplicationName(QStringLiteral("Spectrall"));
+    // The program's default trace rules; SPECTRALL_JOURNEY_TRACE=1 keeps every trace.
+    if (qEnvironmentVariableIntValue("SPECTRALL_JOURNEY_TRACE") == 1)
+        Trace::applyDefaultRules(
+            {QStringLiteral("spectrall.*"), QStringLiteral("qml"), QStringLiteral("js")});
+    else
+        Trace::applyDefaultRules();
 
     int result = 0;
     {

@@ -201,7 +201,8 @@ FakePartMonitorPanels {
     function getFirstShiftExclusion(exclusionIDArray, indexFirstShift) {
         var project = exProject.map(function (r) { return r.id })
         var indexes = _exSplit(exclusionIDArray).map(function (id) { return project.indexOf(id) })
-        return _call("getFirstShiftExclusion", arguments, indexes.indexOf(indexFirstShift) >= 0 ? indexFirstShift : indexes[0])
+        return _call("getFirstShiftExclusion", arguments, indexes.indexOf(indexFirstShift) >= 0 ? indexFirstShift
+                     : indexes.length > 0 ? indexes[0] : -1)
     }
     function getIdFromIndexOfExclusion(indexFirstShift) {
         return _call("getIdFromIndexOfExclusion", arguments, indexFirstShift >= 0 && indexFirstShift < exProject.length ? exProject[indexFirstShift].id : -1)
@@ -308,7 +309,8 @@ FakePartMonitorPanels {
     function getFirstShiftInclusion(inclusionIDArray, indexFirstShift) {
         var project = inProject.map(function (r) { return r.id })
         var indexes = _exSplit(inclusionIDArray).map(function (id) { return project.indexOf(id) })
-        return _call("getFirstShiftInclusion", arguments, indexes.indexOf(indexFirstShift) >= 0 ? indexFirstShift : indexes[0])
+        return _call("getFirstShiftInclusion", arguments, indexes.indexOf(indexFirstShift) >= 0 ? indexFirstShift
+                     : indexes.length > 0 ? indexes[0] : -1)
     }
     function getIdFromIndexOfInclusion(indexFirstShift) {
         return _call("getIdFromIndexOfInclusion", arguments, indexFirstShift < inProject.length ? inProject[indexFirstShift].id : -1)

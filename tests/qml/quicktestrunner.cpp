@@ -1,5 +1,6 @@
 #include "fakeappcontrollerbase.h"
 
+#include "common/trace.h"
 #include "screenshotstage.h"
 #include <QApplication>
 #include <QDesktopServices>
@@ -58,6 +59,9 @@ int main(int argc, char **argv)
     qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
     QQuickStyle::setStyle(QStringLiteral("Default"));
     QApplication app(argc, argv);
+    // The program's default trace rules: the documents' console.log lines stay
+    // out of the test log (QT_LOGGING_RULES="qml.debug=true" brings them back).
+    Trace::applyDefaultRules();
     FakeAppControllerBase::registerType();
     Setup setup;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &setup, "openUrl");

@@ -1,8 +1,9 @@
 // The documents and the fake controller of the Quick Tests against the real
 // controller: every call a document makes into "appController" must name a
-// method of AppController with that many parameters, and every method and
-// signal the fake controller offers must be one the real controller has
-// (the fake's own helpers begin with "_").
+// method of AppController with that many parameters, every other member a
+// document reads must be a property, signal or method of it, and every method
+// and signal the fake controller offers must be one the real controller has
+// (the fake's own helpers begin with "_"), returning the same kind of value.
 
 #include "app/appcontroller.h"
 #include "fakeappcontrollerbase.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJSValue>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -127,6 +129,120 @@ QList<Call> callsIn(const QString &path)
     return calls;
 }
 
+struct Read
+{
+    QString file;
+    int line = 0;
+    QString name;
+};
+
+// Members of appController a document reads without calling them: properties,
+// and signals it connects to. A check that a method exists (typeof) is no read.
+QList<Read> readsIn(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString code = codeOnly(QString::fromUtf8(file.readAll()));
+    static const QRegularExpression readPattern(
+        QStringLiteral("(\\btypeof\\s+)?\\bappController\\s*\\.\\s*([A-Za-z_]\\w*)\\b(?!\\s*\\()"));
+    QList<Read> reads;
+    auto it = readPattern.globalMatch(code);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        if (!match.captured(1).isEmpty())
+            continue;
+        Read read;
+        read.file = QFileInfo(path).fileName();
+        read.line = code.left(match.capturedStart()).count(QLatin1Char('\n')) + 1;
+        read.name = match.captured(2);
+        reads << read;
+    }
+    return reads;
+}
+
+QStringList documentFiles()
+{
+    QStringList files;
+    QDirIterator it(QStringLiteral(SPECTRALL_SOURCE_DIR "/qml"),
+                    {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// The kind of value a JavaScript caller sees for a C++ return type; empty when
+// any kind may come (QVariant and the like) or nothing does (void).
+QString kindOfType(int type)
+{
+    switch (type) {
+    case QMetaType::Void:
+    case QMetaType::UnknownType:
+    case QMetaType::QVariant:
+    case QMetaType::QJsonValue:
+        return QString();
+    case QMetaType::Bool:
+        return QStringLiteral("boolean");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QStringLiteral("number");
+    case QMetaType::QString:
+        return QStringLiteral("string");
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList:
+    case QMetaType::QJsonArray:
+        return QStringLiteral("array");
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+    case QMetaType::QJsonObject:
+        return QStringLiteral("object");
+    default:
+        break;
+    }
+    if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
+        return QStringLiteral("object");
+    const QByteArray name = QMetaType::typeName(type);
+    if (name.startsWith("QList<") || name.startsWith("QVector<"))
+        return QStringLiteral("array");
+    return QString();
+}
+
+// The kind of a value a QML function returned.
+QString kindOfValue(const QVariant &value)
+{
+    QVariant v = value;
+    if (v.userType() == qMetaTypeId<QJSValue>()) {
+        const QJSValue js = v.value<QJSValue>();
+        if (js.isUndefined())
+            return QStringLiteral("undefined");
+        if (js.isNull())
+            return QStringLiteral("null");
+        if (js.isArray())
+            return QStringLiteral("array");
+        if (js.isBool())
+            return QStringLiteral("boolean");
+        if (js.isNumber())
+            return QStringLiteral("number");
+        if (js.isString())
+            return QStringLiteral("string");
+        return QStringLiteral("object");
+    }
+    if (!v.isValid())
+        return QStringLiteral("undefined");
+    if (v.isNull() && v.userType() == QMetaType::Nullptr)
+        return QStringLiteral("null");
+    return kindOfType(v.userType()).isEmpty() ? QStringLiteral("object") : kindOfType(v.userType());
+}
+
 // Name and parameter counts of every method and signal of a meta-object,
 // from index `from` on.
 QMultiHash<QString, int> methodsOf(const QMetaObject *meta, int from, QMetaMethod::MethodType type,
@@ -160,14 +276,19 @@ class TestControllerContract : public QObject
 private slots:
     void initTestCase();
     void documentCallsExist();
+    void documentReadsExist();
     void fakeControllerMatchesReal_data();
     void fakeControllerMatchesReal();
+    void fakeReturnsRealKinds();
     void argumentCounting_data();
     void argumentCounting();
+    void readScanning_data();
+    void readScanning();
 
 private:
     QMultiHash<QString, int> m_real;
     QMultiHash<QString, int> m_realSignals;
+    QSet<QString> m_realProperties;
 };
 
 void TestControllerContract::initTestCase()
@@ -175,17 +296,14 @@ void TestControllerContract::initTestCase()
     const QMetaObject *meta = &AppController::staticMetaObject;
     m_real = methodsOf(meta, QObject::staticMetaObject.methodCount(), QMetaMethod::Method, true);
     m_realSignals = methodsOf(meta, QObject::staticMetaObject.methodCount(), QMetaMethod::Signal, false);
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i)
+        m_realProperties.insert(QString::fromLatin1(meta->property(i).name()));
     FakeAppControllerBase::registerType();
 }
 
 void TestControllerContract::documentCallsExist()
 {
-    QStringList files;
-    QDirIterator it(QStringLiteral(SPECTRALL_SOURCE_DIR "/qml"),
-                    {QStringLiteral("*.qml"), QStringLiteral("*.js")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
+    const QStringList files = documentFiles();
     QVERIFY(files.size() > 50);
     QStringList wrong;
     int checked = 0;
@@ -203,6 +321,29 @@ void TestControllerContract::documentCallsExist()
         }
     }
     QVERIFY(checked > 500);
+    for (const QString &w : qAsConst(wrong))
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "see the lines above");
+}
+
+// Properties a document reads and signals it connects to exist on the real
+// controller (a missing one reads as undefined there, without a warning).
+void TestControllerContract::documentReadsExist()
+{
+    QStringList wrong;
+    int checked = 0;
+    for (const QString &path : documentFiles()) {
+        for (const Read &read : readsIn(path)) {
+            ++checked;
+            if (!m_realProperties.contains(read.name) && !m_realSignals.contains(read.name) &&
+                !m_real.contains(read.name))
+                wrong << QStringLiteral("%1:%2 reads appController.%3: no such property or signal")
+                             .arg(read.file)
+                             .arg(read.line)
+                             .arg(read.name);
+        }
+    }
+    QVERIFY(checked > 0);
     for (const QString &w : qAsConst(wrong))
         qWarning("%s", qPrintable(w));
     QVERIFY2(wrong.isEmpty(), "see the lines above");
@@ -253,6 +394,80 @@ void TestControllerContract::fakeControllerMatchesReal()
     QVERIFY2(wrong.isEmpty(), "see the lines above");
 }
 
+// What a fake method returns by default (called with undefined arguments) is
+// of the kind the real method returns: a document tested against a string
+// where the program hands it a number proves nothing.
+void TestControllerContract::fakeReturnsRealKinds()
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(SPECTRALL_SOURCE_DIR
+                                                                        "/tests/qml/FakeAppController.qml")));
+    std::unique_ptr<QObject> fake(component.create());
+    QVERIFY2(fake, qPrintable(component.errorString()));
+
+    // A fake method is called with plain values of the real parameters' types;
+    // one that throws on them (it expects a scripted list first) is skipped.
+    int thrown = 0;
+    engine.setOutputWarningsToStandardError(false);
+    connect(&engine, &QQmlEngine::warnings, this,
+            [&thrown](const QList<QQmlError> &w) { thrown += w.size(); });
+
+    QHash<QString, QMetaMethod> realMethods; // name/count -> method
+    const QMetaObject *real = &AppController::staticMetaObject;
+    for (int i = QObject::staticMetaObject.methodCount(); i < real->methodCount(); ++i) {
+        const QMetaMethod method = real->method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            realMethods.insert(QString::fromLatin1(method.name()) + QLatin1Char('/') +
+                                   QString::number(method.parameterCount()),
+                               method);
+    }
+
+    const QMetaObject *meta = fake->metaObject();
+    QStringList wrong;
+    int checked = 0;
+    for (int i = FakeAppControllerBase::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() == QMetaMethod::Signal || name.startsWith(QLatin1Char('_')) ||
+            method.parameterCount() > 10)
+            continue;
+        const QMetaMethod realMethod =
+            realMethods.value(name + QLatin1Char('/') + QString::number(method.parameterCount()));
+        const QString expected = realMethod.isValid() ? kindOfType(realMethod.returnType()) : QString();
+        if (expected.isEmpty())
+            continue;
+        QVariant result;
+        QVariant values[10];
+        QGenericArgument args[10];
+        for (int a = 0; a < method.parameterCount(); ++a) {
+            const int type = realMethod.parameterType(a);
+            values[a] = type == QMetaType::QVariant ? QVariant() : QVariant(type, nullptr);
+            args[a] = Q_ARG(QVariant, values[a]);
+        }
+        const int thrownBefore = thrown;
+        const bool called =
+            method.invoke(fake.get(), Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), args[0], args[1],
+                          args[2], args[3], args[4], args[5], args[6], args[7], args[8], args[9]);
+        if (thrown != thrownBefore)
+            continue;
+        if (!called)
+            continue;
+        ++checked;
+        const QString kind = kindOfValue(result);
+        const bool fits = kind == expected ||
+                          (expected == QLatin1String("object") && kind == QLatin1String("null")) ||
+                          (expected == QLatin1String("array") && kind == QLatin1String("object") &&
+                           result.canConvert<QVariantList>());
+        if (!fits)
+            wrong
+                << QStringLiteral("%1 returns %2 where the controller returns %3").arg(name, kind, expected);
+    }
+    QVERIFY(checked > 100);
+    for (const QString &w : qAsConst(wrong))
+        qWarning("%s", qPrintable(w));
+    QVERIFY2(wrong.isEmpty(), "see the lines above");
+}
+
 // The scanner itself: what counts as a call and how many arguments it has.
 void TestControllerContract::argumentCounting_data()
 {
@@ -288,6 +503,36 @@ void TestControllerContract::argumentCounting()
     QStringList found;
     for (const Call &call : callsIn(file.fileName()))
         found << QStringLiteral("%1:%2").arg(call.name).arg(call.arguments);
+    QCOMPARE(found, expected);
+}
+
+// The scanner of reads: members used without a call.
+void TestControllerContract::readScanning_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("property path") << "x: appController.ProjectPropertiesRunning.projectname"
+                                   << QStringList{"ProjectPropertiesRunning"};
+    QTest::newRow("calls are no reads") << "appController.getAppVer()\nappController.f (1)" << QStringList{};
+    QTest::newRow("existence check") << "if (typeof appController.f === \"function\") g()" << QStringList{};
+    QTest::newRow("signal connected")
+        << "appController.errorFromFileManager.connect(watch)" << QStringList{"errorFromFileManager"};
+    QTest::newRow("in a string or comment") << "t: \"appController.x\" // appController.y" << QStringList{};
+}
+
+void TestControllerContract::readScanning()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("Doc.qml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    QStringList found;
+    for (const Read &read : readsIn(file.fileName()))
+        found << read.name;
     QCOMPARE(found, expected);
 }
 

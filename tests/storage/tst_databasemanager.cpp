@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -107,8 +108,14 @@ public:
     {
         s_lines.clear();
         m_previous = qInstallMessageHandler(&MessageCatcher::handler);
+        // Trace lines are off unless turned on.
+        QLoggingCategory::setFilterRules(QStringLiteral("spectrall.*.debug=true"));
     }
-    ~MessageCatcher() { qInstallMessageHandler(m_previous); }
+    ~MessageCatcher()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(m_previous);
+    }
     bool contains(const QString &text) const
     {
         for (const QString &line : s_lines)

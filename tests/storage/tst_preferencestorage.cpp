@@ -6,6 +6,7 @@
 #include "storage/preferenceinfor.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QStandardPaths>
 #include <QtTest>
@@ -104,8 +105,14 @@ public:
     {
         s_text.clear();
         m_previous = qInstallMessageHandler(&MessageCatcher::handler);
+        // Trace lines are off unless turned on.
+        QLoggingCategory::setFilterRules(QStringLiteral("spectrall.*.debug=true"));
     }
-    ~MessageCatcher() { qInstallMessageHandler(m_previous); }
+    ~MessageCatcher()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(m_previous);
+    }
     static QString text() { return s_text; }
 
 private:

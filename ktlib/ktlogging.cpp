@@ -1,0 +1,3 @@
+#include "ktlogging.h"
+
+Q_LOGGING_CATEGORY(lcKtFinder, "spectrall.ktlib", QtInfoMsg)
