@@ -333,7 +333,7 @@ Rectangle {
         CustomMenuHeader {
             id: fileMenu
             objectName: "fileMenu"
-            width: widthMenu
+            minimumWidth: widthMenu
             height: heightMenu
             hoverColor: "#7da7b2"
             isLimitMode: rootManuMain.isLimitMode
@@ -690,7 +690,7 @@ Rectangle {
         CustomMenuHeader {
             id: editMenu
             objectName: "editMenu"
-            width: widthMenu
+            minimumWidth: widthMenu
             height: heightMenu
             offInLimitMode: true
             isLimitMode: rootManuMain.isLimitMode
@@ -873,7 +873,7 @@ Rectangle {
         CustomMenuHeader {
             id: toolsMenu
             objectName: "toolsMenu"
-            width: widthMenu
+            minimumWidth: widthMenu
             height: heightMenu
             offInLimitMode: true
             isLimitMode: rootManuMain.isLimitMode
@@ -924,7 +924,7 @@ Rectangle {
         CustomMenuHeader {
             id: systemMenu
             objectName: "systemMenu"
-            width: widthMenuSystem
+            minimumWidth: widthMenuSystem
             height: heightMenu
             isLimitMode: rootManuMain.isLimitMode
             menu: CustomMenu {
@@ -1023,7 +1023,7 @@ Rectangle {
         CustomMenuHeader {
             id: windowMenu
             objectName: "windowMenu"
-            width: widthMenuSystem
+            minimumWidth: widthMenuSystem
             height: heightMenu
             offInLimitMode: true
             resetIndexOnClick: false
@@ -1055,7 +1055,7 @@ Rectangle {
         CustomMenuHeader {
             id: helpMenu
             objectName: "helpMenu"
-            width: widthMenu
+            minimumWidth: widthMenu
             height: heightMenu
             isLimitMode: rootManuMain.isLimitMode
             menu: CustomMenu {
