@@ -1879,7 +1879,7 @@
     </message>
     <message>
         <source>Free Tuning</source>
-        <translation>フリー</translation>
+        <translation>フリーチューニング</translation>
     </message>
     <message>
         <source>Group Only</source>
