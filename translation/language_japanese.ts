@@ -1981,7 +1981,7 @@
     </message>
     <message>
         <source>Group/Channel</source>
-        <translation>グループ/チャンネル</translation>
+        <translation>グループ/Ch</translation>
     </message>
     <message>
         <source>Multi Point</source>

@@ -115,4 +115,14 @@ LinkingJourney {
             verify(!/^(&?Open|Cancel|&?Save)$/.test(buttons[i]), "an English button: " + buttons[i])
         verify(program.cancelFileDialog())
     }
+
+    function test_g_japanese_coordination_tools_fit() {
+        clickText("周波数コーディネーション")
+        for (var name of ["btnTVChannelSetting", "exclusion", "inclusion", "userScan", "maxChannel", "freqCheck",
+                          "freqPlan", "send"]) {
+            var button = waitForName(name, mainWindow)
+            verify(button.contentItem.text !== "", name + " has a label")
+            fitsWhole(button.contentItem, name)
+        }
+    }
 }
