@@ -1215,6 +1215,8 @@ private:
     QString m_startupProjectPath;
     QString m_pendingStartupProject;
     QTranslator m_translator;
+    // Qt's own texts (file dialog, standard buttons) in the chosen language.
+    QTranslator m_qtTranslator;
     FrameBase *m_currentTab = nullptr;
     DeviceListTab *m_deviceListTab = nullptr;
     FrequencyCoordinationTab *m_frequencyCoordinationTab = nullptr;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTextStream>
@@ -75,6 +77,14 @@ void AppController::changeTransLator(QString trans)
     if (!loaded)
         SPL_TRACE << "translation not found: " << trans;
     QCoreApplication::installTranslator(&m_translator);
+    // Qt's own dialogs and buttons speak the same language, from the
+    // translations installed with Qt.
+    const QLocale locale(trans == QLatin1String("japanese") ? QLocale::Japanese : QLocale::English);
+    if (m_qtTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+    else
+        SPL_TRACE << "Qt translations not found for " << trans;
     emit languageChanged();
 }
 

@@ -3,8 +3,11 @@
 # (1920 x 1080), for a look at the screens.
 #
 #   tools/screenshots.sh --list                      the states it knows
-#   tools/screenshots.sh [--check] OUTDIR [STATE...] render all states, or the named ones, into OUTDIR
+#   tools/screenshots.sh [--check] [--japanese] OUTDIR [STATE...]
+#                                                    render all states, or the named ones, into OUTDIR
 #
+# --japanese renders the states in Japanese (the program's translation and
+# Qt's own), so that texts too long for their place in Japanese are seen.
 # Every state leaves OUTDIR/<state>.png and OUTDIR/<state>.log (what the
 # runner printed while rendering it). Without --check the exit status says
 # whether every picture was written; with --check a state also fails when its
@@ -44,12 +47,14 @@ if [ "${1:-}" = "--list" ]; then
   exit 0
 fi
 check=0
-if [ "${1:-}" = "--check" ]; then
-  check=1
+language=""
+while [ "${1:-}" = "--check" ] || [ "${1:-}" = "--japanese" ]; do
+  [ "$1" = "--check" ] && check=1
+  [ "$1" = "--japanese" ] && language=japanese
   shift
-fi
+done
 if [ $# -lt 1 ] || [ "${1:0:1}" = "-" ]; then
-  echo "usage: $0 --list | [--check] OUTDIR [STATE...]" >&2
+  echo "usage: $0 --list | [--check] [--japanese] OUTDIR [STATE...]" >&2
   exit 2
 fi
 out="$(mkdir -p "$1" && cd "$1" && pwd)"
@@ -85,7 +90,7 @@ render_batch() {
   for s in "$@"; do
     files+="file://$screens/$s.qml;"
   done
-  SPECTRALL_SCREENSHOT_SCENE="$files" SPECTRALL_SCREENSHOT_DIR="$out" \
+  SPECTRALL_SCREENSHOT_SCENE="$files" SPECTRALL_SCREENSHOT_DIR="$out" SPECTRALL_SCREENSHOT_LANGUAGE="$language" \
     QT_QUICK_BACKEND=software SPECTRALL_LOOPBACK_ONLY=1 QT_LOGGING_RULES="qt.qpa.*=false" \
     xvfb-run -a -s "$screen_spec" "$runner" -maxwarnings 0 \
     -input "$root/tests/qml/harness/ScreenshotDriver.qml" >"$log" 2>&1 || true
@@ -115,6 +120,7 @@ wait
 for state in "${wanted[@]}"; do
   if [ "$state" = program ]; then
     data="$(mktemp -d)"
+    [ "$language" = japanese ] && printf 'language:JP\n' >"$data/setting.ini"
     # The grab comes once the main window is shown and two grabs half a
     # second apart are the same; the program quits by itself.
     SPECTRALL_LOOPBACK_ONLY=1 xvfb-run -a -s "$screen_spec" bash -c '
@@ -122,7 +128,7 @@ for state in "${wanted[@]}"; do
       pid=$!
       shown=0
       for _ in $(seq 1 120); do
-        if xwininfo -root -tree 2>/dev/null | grep -q "\"Spectrall - "; then shown=1; break; fi
+        if LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -q "\"Spectrall - "; then shown=1; break; fi
         sleep 0.25
       done
       if [ $shown = 1 ]; then

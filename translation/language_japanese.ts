@@ -1860,6 +1860,69 @@
     </message>
 </context>
 <context>
+    <name>DeviceSettingDefaultModel</name>
+    <message>
+        <source>Unlock</source>
+        <translation>アンロック</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Free Tuning</source>
+        <translation>フリーチューニング</translation>
+    </message>
+    <message>
+        <source>Group Only</source>
+        <translation>グループのみ</translation>
+    </message>
+    <message>
+        <source>Mic</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Inst</source>
+        <translation>楽器</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>UNLOCK</source>
+        <translation>アンロック</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Alkaline</source>
+        <translation>アルカリ</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>ノーマル</translation>
+    </message>
+    <message>
+        <source>HD Mode</source>
+        <translation>HDモード</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>ライン</translation>
+    </message>
+</context>
+<context>
     <name>FCChannelListTab</name>
     <message>
         <source> MHz</source>
@@ -1918,7 +1981,7 @@
     </message>
     <message>
         <source>Group/Channel</source>
-        <translation>グループ/チャンネル</translation>
+        <translation>グループ/Ch</translation>
     </message>
     <message>
         <source>Multi Point</source>

@@ -46,6 +46,10 @@ Button {
         id: txtButtonlabel
         text: btRoot.buttonText
         font.pixelSize: btRoot.textSize
+        // A label longer than the button (a longer language) is set smaller
+        // rather than running past the border.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(1, Math.round(btRoot.textSize * 0.6))
         color: btRoot.inactive ? "#69737c" : baseTextColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

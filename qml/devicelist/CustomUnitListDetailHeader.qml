@@ -22,6 +22,11 @@ Text {
 
     color: "#adbec4"
     font.pixelSize: fontSizeHeader
+    // A title longer than its column (a longer language) is set smaller
+    // rather than running into the next column; "…" only past the smallest.
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: Math.max(1, Math.round(fontSizeHeader * 0.6))
+    elide: Text.ElideRight
     horizontalAlignment: Text.AlignLeft
     verticalAlignment: Text.AlignVCenter
     height: parent ? parent.height : 0

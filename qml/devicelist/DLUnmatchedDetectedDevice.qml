@@ -203,6 +203,17 @@ Rectangle {
         return name === settingQML.category_battery_charger
     }
 
+    // A category's title in the chosen language (the name itself is the key).
+    function categoryTitle(name) {
+        if (name === settingQML.category_wireless_microphones)
+            return settingQML.category_wireless_microphones_language
+        if (isChargerCategory(name))
+            return settingQML.category_battery_charger_language
+        if (name === settingQML.category_in_ear_monitor)
+            return settingQML.category_in_ear_monitor_language
+        return name
+    }
+
     function modelBandText(record, categoryName) {
         if (!record)
             return ""
@@ -496,7 +507,7 @@ Rectangle {
                     id: txtCategoryHeader
                     objectName: "txtCategoryHeader"
                     anchors.centerIn: parent
-                    text: categoryItem.categoryName
+                    text: controlNavi.categoryTitle(categoryItem.categoryName)
                     color: baseTextColor
                     font.pixelSize: largeFontSize
                 }

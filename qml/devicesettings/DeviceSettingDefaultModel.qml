@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // Choice lists and ranges of the receiver and transmitter settings that the
 // device settings dialog offers. Keeps no state: every call builds a new list
-// or record. Transmitter lists begin with "NoChange" (index 0).
+// or record. Transmitter lists begin with "NoChange" (index 0). Choices are
+// taken by their index, so their words are shown in the chosen language.
 Rectangle {
     id: rootDefaultModel
 
@@ -21,7 +22,7 @@ Rectangle {
     }
 
     function getDefaultInfoReceiverLock(modelName) {
-        return ["Unlock", "Lock"]
+        return [qsTr("Unlock"), qsTr("Lock")]
     }
 
     function getDefaultInfoSquelchManual(modelName) {
@@ -45,11 +46,11 @@ Rectangle {
     }
 
     function getDefaultBrightness() {
-        return ["Low", "High"]
+        return [qsTr("Low"), qsTr("High")]
     }
 
     function getDefaultUserAccess(modelName) {
-        return ["Free Tuning", "Group Only"]
+        return [qsTr("Free Tuning"), qsTr("Group Only")]
     }
 
     function getDefaultFrequenceTX(freqTX, freqRX) {
@@ -67,15 +68,15 @@ Rectangle {
     }
 
     function getDefaultMicInstTX(bandName) {
-        return [settingQML.noChangeData, "Mic", "Inst"]
+        return [settingQML.noChangeData, qsTr("Mic"), qsTr("Inst")]
     }
 
     function getDefaultRFPowerTX(bandName) {
         console.debug("getDefaultRFPowerTX")
         console.debug("band: " + bandName)
         if (String(bandName).trim() === "QX3")
-            return [settingQML.noChangeData, "Low:2mW", "High:10mW"]
-        return [settingQML.noChangeData, "Low:2mW", "Mid:10mW", "High:50mW"]
+            return [settingQML.noChangeData, qsTr("Low") + ":2mW", qsTr("High") + ":10mW"]
+        return [settingQML.noChangeData, qsTr("Low") + ":2mW", qsTr("Mid") + ":10mW", qsTr("High") + ":50mW"]
     }
 
     function getDefaultGainTX(modelName) {
@@ -96,11 +97,11 @@ Rectangle {
     }
 
     function getDefaultLockTX(modelName) {
-        return [settingQML.noChangeData, "UNLOCK", "LOCK"]
+        return [settingQML.noChangeData, qsTr("UNLOCK"), qsTr("LOCK")]
     }
 
     function getDefaultBatteryTX(modelName) {
-        return [settingQML.noChangeData, "Alkaline", "Ni-MH"]
+        return [settingQML.noChangeData, qsTr("Alkaline"), "Ni-MH"]
     }
 
     function getDefaultInfoMixOut(modelName) {
@@ -108,11 +109,11 @@ Rectangle {
     }
 
     function getDefaultInfoRFmode(modelName) {
-        return ["Normal", "HD Mode"]
+        return [qsTr("Normal"), qsTr("HD Mode")]
     }
 
     function getDefaultInfoReceiverOutputType(modelName) {
-        return ["Mic", "Line"]
+        return [qsTr("Mic"), qsTr("Line")]
     }
 
     function getDefaultInfoAES256(modelName) {

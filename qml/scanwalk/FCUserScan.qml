@@ -892,7 +892,9 @@ ScanWindowBase {
                     x: checkBoxRepeatScan.x + checkBoxRepeatScan.width + 5 * widthScale
                     anchors.verticalCenter: checkBoxRepeatScan.verticalCenter
                     height: 20 * heightScale
-                    width: (appController.isUsingEnglish() ? (isMacOS ? 80 : 65) : (isMacOS ? 120 : 90)) * widthScale
+                    // Wide enough for the whole label in any language.
+                    width: Math.max((appController.isUsingEnglish() ? (isMacOS ? 80 : 65) : (isMacOS ? 120 : 90)) * widthScale,
+                                    txtRepeatScan.implicitWidth + 4 * widthScale)
                     color: "transparent"
 
                     KitLabel {
@@ -1291,6 +1293,9 @@ ScanWindowBase {
                         width: parent.width - x
                         height: parent.height
                         horizontalAlignment: Text.AlignHCenter
+                        // Set smaller when the label is longer than the button.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.max(1, Math.round(font.pixelSize * 0.6))
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -16,9 +16,9 @@ Rectangle {
     // Bumped to read the limit mode from the controller again.
     property int limitModeReads: 0
     property bool isLimitMode: (limitModeReads, appController.checkLimitMode())
+    // The report's page images, each preserved when grabbed.
     property var channelImageList: []
-    // Kept for the report's life cycle; the page images themselves are taken
-    // from each grab while its result is still alive.
+    // Kept for the report's life cycle.
     property var channelImageGrabList: []
     // The confirmation box asked last (language change, channel deletion,
     // opening a project).
@@ -273,6 +273,11 @@ Rectangle {
             failChannelListReport()
             return
         }
+        // An image handed to script is released once the code that got it
+        // has run, unless it is preserved: every page is kept until the
+        // report is written (the list is emptied then).
+        if (typeof image.preserve === "function")
+            image.preserve()
         channelImageList.push(image)
         channelImageGrabList.push(channelListReport.currentPage)
         if (channelListReport.currentPage < channelListReport.numberOfPage - 1) {
@@ -328,7 +333,7 @@ Rectangle {
         CustomMenuHeader {
             id: fileMenu
             objectName: "fileMenu"
-            width: widthMenu
+            minimumWidth: widthMenu
             height: heightMenu
             hoverColor: "#7da7b2"
             isLimitMode: rootManuMain.isLimitMode
@@ -685,7 +690,7 @@ Rectangle {
         CustomMenuHeader {
             id: editMenu
             objectName: "editMenu"
-            width: widthMenu
+            minimumWidth: widthMenu
             height: heightMenu
             offInLimitMode: true
             isLimitMode: rootManuMain.isLimitMode
@@ -868,7 +873,7 @@ Rectangle {
         CustomMenuHeader {
             id: toolsMenu
             objectName: "toolsMenu"
-            width: widthMenu
+            minimumWidth: widthMenu
             height: heightMenu
             offInLimitMode: true
             isLimitMode: rootManuMain.isLimitMode
@@ -919,7 +924,7 @@ Rectangle {
         CustomMenuHeader {
             id: systemMenu
             objectName: "systemMenu"
-            width: widthMenuSystem
+            minimumWidth: widthMenuSystem
             height: heightMenu
             isLimitMode: rootManuMain.isLimitMode
             menu: CustomMenu {
@@ -1018,7 +1023,7 @@ Rectangle {
         CustomMenuHeader {
             id: windowMenu
             objectName: "windowMenu"
-            width: widthMenuSystem
+            minimumWidth: widthMenuSystem
             height: heightMenu
             offInLimitMode: true
             resetIndexOnClick: false
@@ -1050,7 +1055,7 @@ Rectangle {
         CustomMenuHeader {
             id: helpMenu
             objectName: "helpMenu"
-            width: widthMenu
+            minimumWidth: widthMenu
             height: heightMenu
             isLimitMode: rootManuMain.isLimitMode
             menu: CustomMenu {

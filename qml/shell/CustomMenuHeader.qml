@@ -15,7 +15,12 @@ Rectangle {
     // Whether a click clears the menu's highlight before opening it.
     property bool resetIndexOnClick: true
     property CustomMenu menu: null
+    // The width the bar gives the title; the header grows when its title
+    // (in a longer language) needs more, so that titles never run together.
+    property real minimumWidth: 0
+    readonly property real titlePadding: 8 * widthScale
 
+    width: Math.max(minimumWidth, txtTitle.implicitWidth + titlePadding)
     color: "transparent"
     enabled: !(offInLimitMode && isLimitMode)
 

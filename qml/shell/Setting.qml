@@ -173,8 +173,8 @@ Item {
     readonly property string statbilityRobust: qsTr("More Robust")
     readonly property string statbilityStandard: qsTr("Standard")
     readonly property string statbilityMoreChannels: qsTr("More Channels")
-    readonly property string turningTypeSingle: "Single"
-    readonly property string turningTypeRange: "Range"
+    readonly property string turningTypeSingle: qsTr("Single")
+    readonly property string turningTypeRange: qsTr("Range")
     property string combobox_filter_fixed: qsTr("Fixed")
     property string combobox_filter_tracking: qsTr("Tracking")
     property string combobox_exclusions_type_Single: qsTr("Single")

@@ -150,12 +150,24 @@ bool JourneyProgram::start(const QStringList &arguments)
     controller->setStartupProjectPath(options.projectFile());
     connect(controller, &AppController::initializationFinished, this, &JourneyProgram::onInitialized);
     m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
+    QQmlEngine *engine = m_engine;
+    if (m_ownEngine) {
+        m_programEngine = new QQmlEngine(this);
+        connect(m_programEngine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+            for (const QQmlError &w : warnings)
+                addWarning(w.toString());
+        });
+        m_programEngine->rootContext()->setContextProperty(QStringLiteral("appController"), controller);
+        engine = m_programEngine;
+    }
 
-    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/MFSplash.qml")));
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/MFSplash.qml")));
     QObject *splash = component.create();
     if (!splash) {
         qWarning("program: the splash does not load: %s", qPrintable(component.errorString()));
         m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), nullptr);
+        delete m_programEngine;
+        m_programEngine = nullptr;
         delete controller;
         return false;
     }
@@ -189,6 +201,8 @@ void JourneyProgram::stop()
     delete m_splash;
     m_splash = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_programEngine;
+    m_programEngine = nullptr;
     if (m_engine)
         m_engine->rootContext()->setContextProperty(QStringLiteral("appController"), nullptr);
     delete m_controller.data();
@@ -374,6 +388,20 @@ QString JourneyProgram::fileDialogFolder() const
 {
     QFileDialog *dialog = visibleFileDialog();
     return dialog ? dialog->directory().absolutePath() : QString();
+}
+
+QStringList JourneyProgram::fileDialogButtons() const
+{
+    QStringList texts;
+    QFileDialog *dialog = visibleFileDialog();
+    if (!dialog)
+        return texts;
+    const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->isVisible())
+            texts << button->text();
+    }
+    return texts;
 }
 
 bool JourneyProgram::typeIntoFileDialog(const QString &path)

@@ -31,6 +31,10 @@ class JourneyProgram : public QObject
     Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
     Q_PROPERTY(QString tempFolder READ tempFolder CONSTANT)
     Q_PROPERTY(QObject *controller READ controller NOTIFY runningChanged)
+    // The next start loads the documents into a QML engine of their own, as
+    // main() does, instead of the test's: the test's running function then
+    // no longer keeps the program's scarce values (grabbed images) alive.
+    Q_PROPERTY(bool ownEngine MEMBER m_ownEngine)
 
 public:
     JourneyProgram(ApplicationStartup *application, JourneyEmulator *emulator, QObject *parent = nullptr);
@@ -94,6 +98,8 @@ public:
     // ---- The file dialog (a widget dialog under this application) ----
     Q_INVOKABLE bool fileDialogShown() const;
     Q_INVOKABLE QString fileDialogFolder() const;
+    // The texts of the open file dialog's visible push buttons (Open/Save, Cancel).
+    Q_INVOKABLE QStringList fileDialogButtons() const;
     // Types the path into the open file dialog's name field and accepts it (Open/Save).
     Q_INVOKABLE bool typeIntoFileDialog(const QString &path);
     Q_INVOKABLE bool cancelFileDialog();
@@ -122,6 +128,9 @@ private:
     ApplicationStartup *m_application = nullptr;
     JourneyEmulator *m_emulator = nullptr;
     QQmlEngine *m_engine = nullptr;
+    bool m_ownEngine = false;
+    // The program's own engine while it runs with one.
+    QQmlEngine *m_programEngine = nullptr;
     QTemporaryDir m_data;
     QTemporaryDir m_temp;
     QPointer<AppController> m_controller;

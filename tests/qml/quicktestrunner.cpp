@@ -4,10 +4,13 @@
 #include "screenshotstage.h"
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QTranslator>
 #include <QUrl>
 #include <QVariant>
 #include <QtQuickTest>
@@ -63,6 +66,20 @@ int main(int argc, char **argv)
     // out of the test log (QT_LOGGING_RULES="qml.debug=true" brings them back).
     Trace::applyDefaultRules();
     FakeAppControllerBase::registerType();
+    // tools/screenshots.sh --japanese: the documents and Qt's own texts in
+    // Japanese, as the program shows them when Japanese is chosen.
+    QTranslator translator;
+    QTranslator qtTranslator;
+    if (qEnvironmentVariable("SPECTRALL_SCREENSHOT_LANGUAGE") == QLatin1String("japanese")) {
+        if (!translator.load(QStringLiteral("translation/language_japanese"), QStringLiteral(":/"))) {
+            std::fprintf(stderr, "the Japanese translation is missing\n");
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+        if (qtTranslator.load(QLocale(QLocale::Japanese), QStringLiteral("qt"), QStringLiteral("_"),
+                              QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtTranslator);
+    }
     Setup setup;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &setup, "openUrl");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &setup, "openUrl");

@@ -1,8 +1,13 @@
 import QtQuick 2.15
 
 // Screenshot state "devicelist-tags-overflow": a unit with more tags than
-// its cell shows, the hidden-tags menu open.
+// its cell shows, the hidden-tags menu open. The picture waits until the
+// list has scrolled and the menu has stopped moving and growing.
 DeviceListScene {
+    property var menuLoader: null
+    property string lastLook: ""
+    property int stableChecks: 0
+
     function show() {
         var tags = sampleTags().slice(0, 9)
         var categories = sampleCategories()
@@ -11,6 +16,22 @@ DeviceListScene {
         var flk = find(tab, "flkdeviceList")
         flk.contentX = flk.contentWidth - flk.width
         var cell = find(find(tab, "deviceMain_5"), "recItemColumnTag")
-        find(cell, "loaderMenuTagsExtend").active = true
+        menuLoader = find(cell, "loaderMenuTagsExtend")
+        menuLoader.active = true
+    }
+
+    function ready() {
+        if (!menuLoader || menuLoader.status !== Loader.Ready || !menuLoader.item)
+            return false
+        var menu = menuLoader.item
+        var flk = find(tab, "flkdeviceList")
+        var look = [menu.x, menu.y, menu.width, menu.height, menu.opacity, flk.contentX].join(",")
+        if (look !== lastLook) {
+            lastLook = look
+            stableChecks = 0
+            return false
+        }
+        stableChecks += 1
+        return stableChecks >= 3
     }
 }

@@ -1,10 +1,27 @@
 import QtQuick 2.15
 
 // Screenshot state "devset-network-services": the services rows of one Wren
-// unit with notifications, the time server and daylight saving on.
+// unit (remote control with notifications on, syslog, discovery, the time
+// server and daylight saving on), cut out of the Network tab.
 DevsetScene {
+    property rect shotRect: Qt.rect(0, 0, 0, 0)
+
     function show() {
         openWith("KLV-Q7740", {})
         showTab(1)
+    }
+
+    // From the remote control block (five rows above the syslog switch) to
+    // the end date of daylight saving.
+    function ready() {
+        var syslog = find(dialog, "recComboboxSyslogEnableN")
+        var endDate = find(dialog, "recComboboxEndDateN")
+        if (!syslog || !endDate || !endDate.visible)
+            return false
+        var rowPitch = 28
+        var top = syslog.mapToItem(shotItem, 0, 0).y - 5 * rowPitch - 12
+        var bottom = endDate.mapToItem(shotItem, 0, endDate.height).y + 10
+        shotRect = Qt.rect(14, top, shotItem.width - 28, bottom - top)
+        return bottom > top
     }
 }
