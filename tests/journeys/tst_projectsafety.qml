@@ -162,7 +162,7 @@ LinkingJourney {
         chooseMenu("File", "New Project")
         waitFor(function () { return title() === "Spectrall - New Project" }, "a new project: " + title())
         waitFor(function () { return program.fileExists(saved) }, "the save is on disk", 60000)
-        wait(500)
+        waitFor(function () { return !busyShown() }, "the save has ended", 60000)
         compare(title(), "Spectrall - New Project", "the new project keeps its name")
 
         // The new project has no file: Save asks for one, the show stays as saved.
@@ -194,7 +194,8 @@ LinkingJourney {
         clickText("Device List")
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 20000)
-        wait(1500)
+        // The program has read the unit's whole table.
+        waitFor(function () { return emulator.count(unit, "gprgr") >= 10 }, "the table is read", 20000)
 
         var path = program.tempPath("Band.splproj")
         saveAs(path)
@@ -253,14 +254,14 @@ LinkingJourney {
         var other = startUnit("KLV-QD6630")
         restartProgram([path])
         var menu = waitForName("linkMenuContent", null, 30000)
-        // Unsynced Devices (with the other unit) comes after the question or beside it.
-        wait(3000)
+        // Unsynced Devices shows the other unit beside the question, not over it.
         var unsynced = find("windowUnmatchedDetectedDevice")
-        if (unsynced !== null && unsynced.visible) {
-            var w = { x: unsynced.x, y: unsynced.y, width: unsynced.width, height: unsynced.height }
-            verify(!overlaps(w, rectOf(menu)), "Unsynced Devices does not cover the question: window "
-                   + JSON.stringify(w) + ", question " + JSON.stringify(rectOf(menu)))
-        }
+        waitFor(function () { return unsynced.visible && foundRow(other) !== null },
+                "Unsynced Devices shows the other unit", 20000)
+        var w = { x: unsynced.x, y: unsynced.y, width: unsynced.width, height: unsynced.height }
+        verify(isShown(menu), "the question is still open")
+        verify(!overlaps(w, rectOf(menu)), "Unsynced Devices does not cover the question: window "
+               + JSON.stringify(w) + ", question " + JSON.stringify(rectOf(menu)))
         clickName("control01", menu)
         answerMessage("OK", "Are you Sure?")
         waitFor(function () { return find("linkMenuContent", null, true) === null }, "question answered")
