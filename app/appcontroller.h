@@ -67,8 +67,8 @@ class AppController : public QObject
     Q_PROPERTY(ProjectProperties *ProjectPropertiesRunning READ projectPropertiesRunning NOTIFY
                    projectPropertiesChanged)
     Q_PROPERTY(QStringList openingWindows READ openingWindows NOTIFY openingWindowsChanged)
-    // True while a project is being opened (the busy box is shown). A save
-    // takes the project at once and lets the window go on meanwhile.
+    // True while a project is being opened or saved (the busy box is shown
+    // and the window's commands wait for the file).
     Q_PROPERTY(bool projectFileBusy READ isProjectFileBusy NOTIFY projectFileBusyChanged)
 
 public:
@@ -644,7 +644,8 @@ public slots:
     void exportChannelListReport(QString fileName);
     // bSaveAs: the file's name without ".splproj" becomes the project name.
     // The project is taken at the call; the file is written on a worker
-    // thread, and it becomes the project's file once it is whole on disk.
+    // thread, and it becomes the project's file (and gives its name) once it
+    // is whole on disk; a file that could not be written changes nothing.
     void exportProject(QString fileName, bool bSaveAs = false);
     // Writes the project to its own file (nothing for a project never saved);
     // the file is replaced only when the new text is complete. A new name
@@ -1158,6 +1159,12 @@ signals:
     // An opened or imported file named tags the full tag list could not take.
     void tagsNotAdded(QString tagNames);
     void projectFileBusyChanged();
+    // A save could not write fileName (failure: FileManager::WriteFailure);
+    // the project keeps its name and file.
+    void projectFileNotSaved(QString fileName, int failure, QString systemText);
+    // An opened file held values that could not be taken: they were left out
+    // (one line each) and the rest of the project was opened.
+    void projectValuesDropped(QString details);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -165,16 +165,19 @@ void AppController::exportChannelListReport(QString fileName)
 void AppController::exportProject(QString fileName, bool bSaveAs)
 {
     const QString path = rememberFileFolder(fileName, "AppController::exportProject");
+    QString name;
     if (bSaveAs) {
-        QString name = path.split(QLatin1Char('/')).last();
+        name = path.split(QLatin1Char('/')).last();
         SPL_TRACE << "fileNameOnly: " << name;
         name.remove(ProjectSuffix, Qt::CaseSensitive);
-        m_dataManager->projectPropertiesRunning()->setProjectname(name);
+        // The project takes the file's name once the file is written
+        // (projectNamedBySave); until then it keeps its own.
+        const QString current = m_dataManager->projectProperties()->projectname();
         DataManager::copyProjectProperties(m_dataManager->projectProperties(),
                                            m_dataManager->projectPropertiesRunning());
-        emit projectPropertiesChanged();
+        m_dataManager->projectProperties()->setProjectname(current);
     }
-    m_dataManager->saveProjectInBackground(path);
+    m_dataManager->saveProjectInBackground(path, name);
 }
 
 void AppController::saveProject()
@@ -198,6 +201,9 @@ void AppController::importProject(QString fileName)
 void AppController::projectFileOpened(bool ok)
 {
     if (ok) {
+        // The opened project's preferences (only-monitor mode, background).
+        updateOnlyMonitorMode();
+        setBgColorOnlyMonitor();
         emit refreshProjectChanged();
         emit refreshOpenProjectChanged();
         recheckFoundDevices(this);
@@ -207,7 +213,7 @@ void AppController::projectFileOpened(bool ok)
 
 bool AppController::isProjectFileBusy() const
 {
-    return m_dataManager && m_dataManager->isProjectOpening();
+    return m_dataManager && m_dataManager->isProjectFileWorkRunning();
 }
 
 void AppController::importDeviceListInfo(QString fileName)

@@ -204,7 +204,10 @@ void AppController::connectDataManagerSignalsFirst()
     connect(dm, &DataManager::devicesLeftOut, this, &AppController::devicesLeftOut);
     connect(dm, &DataManager::tagsNotAdded, this, &AppController::tagsNotAdded);
     connect(dm, &DataManager::projectFileOpened, this, &AppController::projectFileOpened);
-    connect(dm, &DataManager::projectOpeningChanged, this, &AppController::projectFileBusyChanged);
+    connect(dm, &DataManager::projectFileWorkChanged, this, &AppController::projectFileBusyChanged);
+    connect(dm, &DataManager::projectNamedBySave, this, &AppController::projectPropertiesChanged);
+    connect(dm, &DataManager::projectFileNotSaved, this, &AppController::projectFileNotSaved);
+    connect(dm, &DataManager::projectValuesDropped, this, &AppController::projectValuesDropped);
 }
 
 void AppController::applyAlertLogLimits()
@@ -352,8 +355,5 @@ void AppController::importStartupProject()
     const QString path = m_pendingStartupProject;
     m_pendingStartupProject.clear();
     // What the documents do for File > Open once the user has chosen the file.
-    requestNewProject();
-    updateOnlyMonitorMode();
-    setBgColorOnlyMonitor();
     importProject(path);
 }

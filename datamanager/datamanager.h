@@ -236,10 +236,16 @@ public:
     // read and parsed there and applied here (projectFileOpened), or the
     // project is taken here and its text built and written there
     // (projectFileSaved, only once the file is complete on disk).
+    // A save with newName writes the project under that name and renames the
+    // open project only once the file is on disk. The end of a save (path,
+    // name) applies only to the project it wrote: after a new project or an
+    // opening meanwhile it changes nothing but the file.
     void openProjectInBackground(const QString &fileName);
-    void saveProjectInBackground(const QString &fileName);
+    void saveProjectInBackground(const QString &fileName, const QString &newName = QString());
     // Whether an open or save is still under way (projectFileWorkChanged).
     bool isProjectFileWorkRunning() const { return m_projectFileJobs > 0; }
+    // Changes whenever the project is replaced (new or opened).
+    quint64 projectGeneration() const { return m_projectGeneration; }
     // Whether an open is under way: the project is not yet in place
     // (projectOpeningChanged).
     bool isProjectOpening() const { return m_projectOpenJobs > 0; }
@@ -1095,6 +1101,14 @@ signals:
     void projectFileOpened(bool ok);
     // The end of saveProjectInBackground: ok when the whole file is on disk.
     void projectFileSaved(bool ok, const QString &fileName);
+    // A Save As has written its file and the project took the file's name.
+    void projectNamedBySave();
+    // A save could not write fileName: failure is a FileManager::WriteFailure,
+    // systemText the system's own description. The project is left as it was.
+    void projectFileNotSaved(const QString &fileName, int failure, const QString &systemText);
+    // Values an opened file held that could not be taken were left out, the
+    // rest of the project was opened (one line per value left out).
+    void projectValuesDropped(const QString &details);
     void projectFileWorkChanged();
     void projectOpeningChanged();
     // Device traffic: a restart notification asks, once per delay, for the
@@ -1207,6 +1221,9 @@ private:
     QThreadPool *m_projectFileWorker = nullptr;
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
+    // Changes whenever the project is replaced (new or opened): a save that
+    // ends finds out whether the project it wrote is still the open one.
+    quint64 m_projectGeneration = 0;
     bool m_andFilterTagsMonitorOnline = true;
     QList<Alert *> m_alertList;
     // The alert of every line of the Alert window's list, oldest first.

@@ -84,6 +84,7 @@ void DataManager::newProject()
     m_multiPointLst->resetAllMultiPoint();
 
     g_CurrentProjectFile.clear();
+    ++m_projectGeneration;
     markProjectUnchanged();
 }
 
@@ -152,30 +153,51 @@ bool DataManager::exportProject(const QString &fileName)
     return true;
 }
 
-void DataManager::saveProjectInBackground(const QString &fileName)
+void DataManager::saveProjectInBackground(const QString &fileName, const QString &newName)
 {
     SPL_TRACE << "saveProjectInBackground " << fileName;
     // The project as it is now; later edits belong to the next save.
-    const QJsonObject project = convertProjectToJson();
+    QJsonObject project = convertProjectToJson();
+    if (!newName.isNull()) {
+        QJsonObject properties = project.value(QStringLiteral("project_properties")).toObject();
+        QJsonObject information = properties.value(QStringLiteral("project_information")).toObject();
+        information.insert(QStringLiteral("project_name"), newName);
+        properties.insert(QStringLiteral("project_information"), information);
+        project.insert(QStringLiteral("project_properties"), properties);
+    }
+    const quint64 generation = m_projectGeneration;
     const std::shared_future<QByteArray> before = m_unchangedProjectDigest;
     auto promise = std::make_shared<std::promise<QByteArray>>();
     m_unchangedProjectDigest = promise->get_future().share();
     ++m_projectFileJobs;
     emit projectFileWorkChanged();
-    m_projectFileWorker->start([this, project, before, promise, fileName] {
-        const bool written = FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project));
+    m_projectFileWorker->start([this, project, before, promise, fileName, newName, generation] {
+        int failure = FileManager::writeFailedOther;
+        QString systemText;
+        const bool written =
+            FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project), &failure, &systemText);
         // What was written is the unchanged project; a failed save changes nothing.
         promise->set_value(written ? ProjectWriter::projectDigest(project) : before.get());
         QMetaObject::invokeMethod(
             this,
-            [this, fileName, written] {
-                if (written) {
+            [this, fileName, newName, written, failure, systemText, generation] {
+                // A project made new or opened since is not the one written.
+                const bool sameProject = generation == m_projectGeneration;
+                if (!written) {
+                    SPL_TRACE << "saveProjectInBackground: not written " << fileName << " " << systemText;
+                    emit projectFileNotSaved(fileName, failure, systemText);
+                } else if (sameProject) {
                     g_CurrentProjectFile = fileName;
+                    if (!newName.isNull()) {
+                        m_projectPropertiesRunning->setProjectname(newName);
+                        m_projectProperties->setProjectname(newName);
+                        emit projectNamedBySave();
+                    }
                 } else {
-                    SPL_TRACE << "saveProjectInBackground: not written " << fileName;
-                    emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorOpen);
+                    SPL_TRACE << "saveProjectInBackground: written " << fileName
+                              << " for a project closed since";
                 }
-                emit projectFileSaved(written, fileName);
+                emit projectFileSaved(written && sameProject, fileName);
                 --m_projectFileJobs;
                 emit projectFileWorkChanged();
             },
@@ -289,5 +311,8 @@ bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJso
     const QStringList notAdded = m_fileManager->tagsNotAdded();
     if (!notAdded.isEmpty())
         emit tagsNotAdded(notAdded.join(QStringLiteral(", ")));
+    const QStringList dropped = m_fileManager->valuesDropped();
+    if (!dropped.isEmpty())
+        emit projectValuesDropped(dropped.join(QLatin1Char('\n')));
     return true;
 }

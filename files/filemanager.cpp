@@ -5,6 +5,7 @@
 #include "channellist.h"
 #include "constants.h"
 #include "devicelist.h"
+#include "grouptablefrequency.h"
 #include "trace.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
+
+#include <cerrno>
 
 static_assert(FileManager::MaxProjectDevices == DeviceList::MaxDevices, "project cap follows the unit limit");
 static_assert(FileManager::MaxProjectChannels == ChannelList::MaxChannels,
@@ -291,32 +294,12 @@ bool FileManager::hasListOfFile(const QJsonObject &root, int fileId)
 
 bool FileManager::isValidFreq(double freqValue, const QString &strModelBand)
 {
-    for (const ModelBandRange &row : MODEL_BAND_RANGE_LIST) {
-        if (row.modelBand != strModelBand)
-            continue;
-        for (const auto &range : row.validRanges) {
-            if (freqValue >= range.first && freqValue <= range.second)
-                return true;
-        }
-        return false;
-    }
-    return false;
+    return isFrequencyInModelBand(freqValue, strModelBand);
 }
 
 bool FileManager::isValidStep(double inputStep)
 {
-    if (inputStep == 0.0)
-        return true;
-    // Six significant digits let values with floating-point noise pass
-    // (0.1249999999 reads "0.125"). The 40 texts are built once: this runs
-    // for every cell of every group/channel table read.
-    static const QSet<QString> steps = [] {
-        QSet<QString> texts;
-        for (int k = 0; k < 40; ++k)
-            texts.insert(QString::number(k * 0.025, 'g', 6));
-        return texts;
-    }();
-    return steps.contains(QString::number(inputStep, 'g', 6));
+    return isValidFrequencyStep(inputStep);
 }
 
 bool FileManager::checkLengthOfString(const QString &text, int maxLength)
@@ -326,27 +309,73 @@ bool FileManager::checkLengthOfString(const QString &text, int maxLength)
 
 bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &content)
 {
+    return writeWholeFile(fileName, content, nullptr, nullptr);
+}
+
+int FileManager::writeFailureOf(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return writeFailedDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return writeFailedNoPermission;
+    default:
+        return writeFailedOther;
+    }
+}
+
+namespace {
+
+// The system error number behind a file's error text (Qt keeps only the
+// text): the numbers that tell the user something are tried; 0 for none.
+int systemErrorOf(const QString &errorString)
+{
+    for (int code : {ENOSPC, EDQUOT, EACCES, EPERM, EROFS}) {
+        if (errorString.contains(qt_error_string(code)))
+            return code;
+    }
+    return 0;
+}
+
+bool writeFailed(const QString &errorString, int *failure, QString *systemText)
+{
+    if (failure)
+        *failure = FileManager::writeFailureOf(systemErrorOf(errorString));
+    if (systemText)
+        *systemText = errorString;
+    return false;
+}
+
+} // namespace
+
+bool FileManager::writeWholeFile(const QString &fileName, const QByteArray &content, int *failure,
+                                 QString *systemText)
+{
     // A NUL character would end the name the system sees: the file would be
     // written under another name than the one reported.
     if (fileName.isEmpty() || fileName.contains(QChar(0))) {
         SPL_TRACE << "refused file name: it is empty or holds a NUL character";
-        return false;
+        return writeFailed(QString(), failure, systemText);
     }
     // The previous file stays in place until the new text is complete on disk.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         SPL_TRACE << "cannot open for writing: " << fileName << " " << file.errorString();
-        return false;
+        return writeFailed(file.errorString(), failure, systemText);
     }
     if (file.write(content) != content.size()) {
-        SPL_TRACE << "write failed: " << fileName << " " << file.errorString();
+        const QString why = file.errorString();
+        SPL_TRACE << "write failed: " << fileName << " " << why;
         file.cancelWriting();
         file.commit();
-        return false;
+        return writeFailed(why, failure, systemText);
     }
     if (!file.commit()) {
         SPL_TRACE << "commit failed: " << fileName << " " << file.errorString();
-        return false;
+        return writeFailed(file.errorString(), failure, systemText);
     }
     return true;
 }

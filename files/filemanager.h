@@ -217,6 +217,20 @@ public:
     // Replaces fileName with content once the whole text is on disk (a
     // temporary file in the same folder, then renamed). Safe on any thread.
     static bool writeWholeFile(const QString &fileName, const QByteArray &content);
+    // Why a file could not be written.
+    enum WriteFailure
+    {
+        writeFailedOther = 0,        // the system's own text says why
+        writeFailedDiskFull = 1,     // no space left (or the quota is used up)
+        writeFailedNoPermission = 2, // the folder or file may not be written (or is read-only)
+    };
+    Q_ENUM(WriteFailure)
+    // The same; on failure *failure is a WriteFailure and *systemText the
+    // system's own description (either may be null).
+    static bool writeWholeFile(const QString &fileName, const QByteArray &content, int *failure,
+                               QString *systemText);
+    // The WriteFailure that a system error number stands for.
+    static int writeFailureOf(int systemError);
     bool importExclusion(const QString &fileName, QList<Exclusion *> &exclusions);
     bool importInclusion(const QString &fileName, QList<Inclusion *> &inclusions);
     bool importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings);
@@ -263,6 +277,9 @@ public:
     // Names of the tags that the last importDeviceList could not add because
     // the tag list was full (the holders were read without them).
     QStringList tagsNotAdded() const { return m_tagsNotAdded; }
+    // Values the last device-list read could not take and left out, one line
+    // each ("unit: what"); the rest of each unit was read.
+    QStringList valuesDropped() const { return m_valuesDropped; }
     // The device-list file (id idDeviceListmenu), read without device settings.
     bool importDeviceListFile(const QString &fileName, QList<Device *> &devices, TagList *tagList);
     // "device_settings"."system" of one device; modelName chooses the series limits.
@@ -273,11 +290,14 @@ public:
     // "device_settings"."group_channel": 17 x 40 (Lark) or 10 x 60 (other
     // models). New cells are appended to first; second is left as given. On
     // false the caller deletes what was appended.
+    // With dropped, a slot frequency the unit cannot take (Device::isGroupTableFrequency)
+    // is left out and noted there instead of failing the table.
     bool importGroupChannelLarkFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
-                                        QList<CellElement *> &first, QList<CellElement *> &second);
+                                        QList<CellElement *> &first, QList<CellElement *> &second,
+                                        QStringList *dropped = nullptr);
     bool importGroupChannelFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
                                     QList<CellElement *> &first, QList<CellElement *> &second,
-                                    const QString &modelBand);
+                                    const QString &modelBand, QStringList *dropped = nullptr);
     // "device_settings"."tx": one new Channel (owned by the caller) per
     // receiver channel, carrying the transmitter codes.
     bool importTXInfoDevice(const QJsonObject &tx, QList<Channel *> &channels, int channelCount,
@@ -364,6 +384,7 @@ private:
 
     DeviceLibrary *m_deviceLibrary = nullptr;
     QStringList m_tagsNotAdded;
+    QStringList m_valuesDropped;
     QFile *m_logFile = nullptr;
     QString m_logFilePath;
     int m_logMaxDays = DefaultLogMaxDays;

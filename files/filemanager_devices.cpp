@@ -132,11 +132,13 @@ namespace {
 class DeviceSectionReader
 {
 public:
-    DeviceSectionReader(FileManager *files, TagList *tags, bool readSettings, QStringList *notAdded)
+    DeviceSectionReader(FileManager *files, TagList *tags, bool readSettings, QStringList *notAdded,
+                        QStringList *valuesDropped)
         : m_files(files)
         , m_tags(tags)
         , m_readSettings(readSettings)
         , m_notAdded(notAdded)
+        , m_valuesDropped(valuesDropped)
     {}
 
     bool readDevice(const QJsonObject &object, int index, std::unique_ptr<Device> &out);
@@ -152,6 +154,8 @@ private:
     bool m_readSettings;
     // Names of tags that a full tag list could not take.
     QStringList *m_notAdded;
+    // Values left out of a unit that was read all the same.
+    QStringList *m_valuesDropped;
 };
 
 void noteNotAdded(QStringList *names, const QString &name)
@@ -338,12 +342,28 @@ bool DeviceSectionReader::readSettings(const QJsonObject &object, Device *device
     QList<bool> enables;
     QList<CellElement *> first;
     QList<CellElement *> second;
+    // A cell the unit cannot take (a unit may have reported one outside its
+    // band) is left out of the table; the rest of the unit is read.
+    QStringList dropped;
     const QJsonObject groupChannel = JsonReader::objectOf(settings, QStringLiteral("group_channel"));
-    const bool tableRead = device->modelName() == MODEL_NAME_LARK_RX
-                               ? m_files->importGroupChannelLarkFromJson(groupChannel, enables, first, second)
-                               : m_files->importGroupChannelFromJson(groupChannel, enables, first, second,
-                                                                     device->modelName() + QLatin1Char('_') +
-                                                                         device->bandName());
+    const bool tableRead =
+        device->modelName() == MODEL_NAME_LARK_RX
+            ? m_files->importGroupChannelLarkFromJson(groupChannel, enables, first, second, &dropped)
+            : m_files->importGroupChannelFromJson(groupChannel, enables, first, second,
+                                                  device->modelName() + QLatin1Char('_') + device->bandName(),
+                                                  &dropped);
+    if (m_valuesDropped && !dropped.isEmpty()) {
+        const QString unit = device->ipAddress().isEmpty()
+                                 ? QStringLiteral("%1 (unit %2)").arg(device->modelName()).arg(index + 1)
+                                 : QStringLiteral("%1 %2").arg(device->modelName(), device->ipAddress());
+        // A whole table outside the band is hundreds of cells: the first few are named.
+        constexpr int Named = 3;
+        QString line = unit + QStringLiteral(", group/channel table: ") +
+                       dropped.mid(0, Named).join(QStringLiteral("; "));
+        if (dropped.size() > Named)
+            line += QStringLiteral(" and %1 more").arg(dropped.size() - Named);
+        m_valuesDropped->append(line);
+    }
     if (tableRead) {
         device->groupChannel()->setEnableList(enables);
         device->groupChannel()->setFirstList(first);
@@ -447,6 +467,7 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
                                    bool readDeviceSettings)
 {
     m_tagsNotAdded.clear();
+    m_valuesDropped.clear();
     QStringList notAdded;
     const QJsonObject section = JsonReader::objectOf(root, QStringLiteral("device_list_info"));
     if (!section.contains(QStringLiteral("device_list")))
@@ -495,7 +516,8 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
         return fail(QStringLiteral("wrong device_list"));
     std::vector<std::unique_ptr<Device>> read;
     QSet<int> ids;
-    DeviceSectionReader reader(this, &staging, readDeviceSettings, &notAdded);
+    QStringList valuesDropped;
+    DeviceSectionReader reader(this, &staging, readDeviceSettings, &notAdded, &valuesDropped);
     for (int i = 0; i < elements.size(); ++i) {
         std::unique_ptr<Device> device;
         if (!reader.readDevice(elementObject(elements.at(i)), i, device))
@@ -541,6 +563,7 @@ bool FileManager::importDeviceList(const QJsonObject &root, QList<Device *> &dev
         }
     }
     m_tagsNotAdded = notAdded;
+    m_valuesDropped = valuesDropped;
     if (!notAdded.isEmpty())
         SPL_TRACE << "importDeviceList: the tag list is full, not added: "
                   << notAdded.join(QStringLiteral(", "));

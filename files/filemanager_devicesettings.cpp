@@ -8,10 +8,12 @@
 #include "constants.h"
 #include "device.h"
 #include "frequencyunits.h"
+#include "grouptablefrequency.h"
 #include "jsonreader.h"
 #include "trace.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <climits>
 #include <cmath>
@@ -475,9 +477,12 @@ bool FileManager::importNetworkInfoDevice(const QJsonObject &network, Device *de
 
 namespace {
 
+// A slot whose frequency is not a number, or not one the unit can take, is
+// left empty and noted in dropped ("group G, channel C: F MHz"); without a
+// list to note it in, it fails the table.
 bool readGroupTable(const char *reader, const QJsonObject &groupChannel, int groups, int channels,
                     const std::function<bool(double)> &accept, QList<bool> &enables,
-                    QList<CellElement *> &first)
+                    QList<CellElement *> &first, QStringList *dropped)
 {
     QJsonArray groupList;
     if (!JsonReader::readObjectArray(groupChannel, QStringLiteral("group_list"), groupList))
@@ -500,13 +505,22 @@ bool readGroupTable(const char *reader, const QJsonObject &groupChannel, int gro
             if (!slot.contains(QStringLiteral("freq")))
                 return fail(reader, QStringLiteral("freq"), g * 1000 + c);
             const double khz = JsonReader::readReal(slot, QStringLiteral("freq"));
-            if (khz == JsonReader::InvalidReal)
-                return fail(reader, QStringLiteral("freq"), g * 1000 + c);
             if (khz == -1.0)
                 continue;
             const double mhz = khz / 1000.0;
-            if (!accept(mhz))
-                return fail(reader, QStringLiteral("freq"), g * 1000 + c);
+            if (khz == JsonReader::InvalidReal || !accept(mhz)) {
+                if (!dropped)
+                    return fail(reader, QStringLiteral("freq"), g * 1000 + c);
+                const QString value = khz == JsonReader::InvalidReal
+                                          ? QJsonDocument(QJsonArray{slot.value(QStringLiteral("freq"))})
+                                                .toJson(QJsonDocument::Compact)
+                                                .mid(1)
+                                                .chopped(1)
+                                          : QString::number(mhz, 'f', 3) + QStringLiteral(" MHz");
+                SPL_TRACE << reader << " freq at group " << g << " slot " << c << " left out: " << value;
+                dropped->append(QStringLiteral("group %1, channel %2: %3").arg(g + 1).arg(c + 1).arg(value));
+                continue;
+            }
             first.append(new CellElement(g, c, FrequencyUnits::khzToMhz(qRound64(khz))));
         }
     }
@@ -516,25 +530,25 @@ bool readGroupTable(const char *reader, const QJsonObject &groupChannel, int gro
 } // namespace
 
 bool FileManager::importGroupChannelLarkFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
-                                                 QList<CellElement *> &first, QList<CellElement *> &second)
+                                                 QList<CellElement *> &first, QList<CellElement *> &second,
+                                                 QStringList *dropped)
 {
     Q_UNUSED(second)
     return readGroupTable(
         "importGroupChannelLarkFromJson", groupChannel, Device::LarkGroupCount, 40,
-        [](double mhz) { return mhz >= MinFrequencyMHz && mhz <= MaxFrequencyMHz; }, enables, first);
+        [](double mhz) { return isGroupTableFrequency(mhz, MODEL_NAME_LARK_RX, QString()); }, enables, first,
+        dropped);
 }
 
 bool FileManager::importGroupChannelFromJson(const QJsonObject &groupChannel, QList<bool> &enables,
                                              QList<CellElement *> &first, QList<CellElement *> &second,
-                                             const QString &modelBand)
+                                             const QString &modelBand, QStringList *dropped)
 {
     Q_UNUSED(second)
     return readGroupTable(
         "importGroupChannelFromJson", groupChannel, Device::WrenGroupCount, 60,
-        [&modelBand](double mhz) {
-            return isValidStep(mhz - std::floor(mhz)) && isValidFreq(mhz, modelBand);
-        },
-        enables, first);
+        [&modelBand](double mhz) { return isGroupTableFrequency(mhz, QString(), modelBand); }, enables, first,
+        dropped);
 }
 
 // ---- Transmitter ----------------------------------------------------------------------------

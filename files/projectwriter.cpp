@@ -4,6 +4,7 @@
 #include "constants.h"
 #include "coordinationjson.h"
 #include "devicelist.h"
+#include "parallelslices.h"
 #include "preferenceinfor.h"
 #include "projectproperties.h"
 #include "tag.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QTime>
+#include <QVector>
 
 namespace ProjectWriter {
 
@@ -113,8 +115,25 @@ QByteArray projectDigest(QJsonObject project)
 {
     for (const char *key : {"date", "time", "app_ver"})
         project.remove(QLatin1String(key));
-    return QCryptographicHash::hash(QJsonDocument(project).toJson(QJsonDocument::Compact),
-                                    QCryptographicHash::Sha256);
+    // The units are most of a large project: each is digested on its own,
+    // side by side, and the project's digest covers the rest and theirs.
+    QJsonObject section = project.value(QStringLiteral("device_list_info")).toObject();
+    const QJsonArray devices = section.value(QStringLiteral("device_list")).toArray();
+    QVector<QByteArray> unitDigests(devices.size());
+    runInParallelSlices(devices.size(), 16, [&devices, &unitDigests](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            unitDigests[i] = QCryptographicHash::hash(
+                QJsonDocument(devices.at(i).toObject()).toJson(QJsonDocument::Compact),
+                QCryptographicHash::Sha256);
+    });
+    section.remove(QStringLiteral("device_list"));
+    project.insert(QStringLiteral("device_list_info"), section);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QJsonDocument(project).toJson(QJsonDocument::Compact));
+    hash.addData(QByteArray::number(unitDigests.size()));
+    for (const QByteArray &unit : qAsConst(unitDigests))
+        hash.addData(unit);
+    return hash.result();
 }
 
 bool isValidProjectName(const QString &text)

@@ -5,6 +5,7 @@
 #include "channel.h"
 #include "common/constants.h"
 #include "common/frequencyunits.h"
+#include "common/grouptablefrequency.h"
 #include "groupchannel.h"
 #include "tag.h"
 
@@ -185,12 +186,15 @@ QJsonObject Device::convertNetworkToJson() const
 QJsonArray Device::convertGroupListToJson() const
 {
     const bool isLark = m_modelName == MODEL_NAME_LARK_RX;
+    const QString modelBand = m_modelName + QLatin1Char('_') + m_bandName;
     const int groups = isLark ? LarkGroupCount : WrenGroupCount;
     const int slotCount = isLark ? LarkChannelsPerGroup : WrenChannelsPerGroup;
 
     // The table's frequencies by position and which slots hold a cell. A
     // later cell of the same position overrides an earlier one; a cell
-    // outside the table is not written.
+    // outside the table, or with a frequency the unit cannot take (a unit
+    // may report one outside its band), is not written: the project reader
+    // would refuse it.
     QVector<double> table(groups * slotCount, 0.0);
     QVector<bool> filled(groups * slotCount, false);
     QVector<bool> groupHasCells(groups, false);
@@ -201,6 +205,8 @@ QJsonArray Device::convertGroupListToJson() const
             const int g = cell->indexGroup();
             const int c = cell->indexChannel();
             if (g < 0 || g >= groups || c < 0 || c >= slotCount)
+                continue;
+            if (!isGroupTableFrequency(cell->freqValue(), m_modelName, modelBand))
                 continue;
             table[g * slotCount + c] = cell->freqValue();
             filled[g * slotCount + c] = true;

@@ -4,6 +4,7 @@
 #include "categorydevice.h"
 #include "channel.h"
 #include "common/constants.h"
+#include "common/parallelslices.h"
 #include "common/trace.h"
 #include "device.h"
 #include "devicesettingssummary.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QTime>
+#include <QVector>
 
 #include <algorithm>
 
@@ -606,9 +608,16 @@ void DeviceList::resetAllMultiPointOfChannels()
 
 QJsonObject DeviceList::convertDeviceListToJson(bool withSettings, const QJsonArray &tags) const
 {
+    // A large list's units are written side by side: the calling thread
+    // waits meanwhile, so the units are only read.
+    QVector<QJsonObject> objects(m_devices.size());
+    runInParallelSlices(m_devices.size(), 16, [this, &objects, withSettings](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            objects[i] = m_devices.at(i)->convertDeviceToJsonObject(withSettings);
+    });
     QJsonArray devices;
-    for (const Device *device : m_devices)
-        devices.append(device->convertDeviceToJsonObject(withSettings));
+    for (const QJsonObject &device : qAsConst(objects))
+        devices.append(device);
     QJsonObject object;
     object.insert(QStringLiteral("tag_list"), tags);
     object.insert(QStringLiteral("device_list"), devices);

@@ -3265,6 +3265,22 @@ you cannot see the latest status of the device.</source>
         <translation>データが空です!</translation>
     </message>
     <message>
+        <source>The project could not be saved to %1.</source>
+        <translation>プロジェクトを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>ディスクの空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>There is no permission to write there.</source>
+        <translation>その場所に書き込む権限がありません。</translation>
+    </message>
+    <message>
+        <source>The project was opened, but these values of the file could not be taken and were left out:</source>
+        <translation>プロジェクトを開きましたが、ファイルの次の値は読み込めなかったため除外しました:</translation>
+    </message>
+    <message>
         <source>Close device setting</source>
         <translation>デバイス設定を閉じる</translation>
     </message>

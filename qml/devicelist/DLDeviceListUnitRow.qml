@@ -231,8 +231,16 @@ Rectangle {
             }
             onVisibleChanged: {
                 mfBaseScreen.lockUnmatchedDetected = !visible
-                if (!visible)
+                if (!visible) {
                     tempMenuUserActualSetting = null
+                    if (mfBaseScreen.linkQuestion === contentItem)
+                        mfBaseScreen.linkQuestion = null
+                }
+            }
+            // Shown whole: Unsynced Devices moves beside it.
+            onOpened: {
+                mfBaseScreen.linkQuestion = contentItem
+                mfBaseScreen.keepUnsyncedBesideLinkQuestion()
             }
             onClosed: idSelecting = -1
 

@@ -115,6 +115,7 @@ Rectangle {
         var areaHeight = appController.getHeightOfSelectedScreen(i)
         windowUnmatchedDetectedDevice.x = left + areaWidth / 2 - windowUnmatchedDetectedDevice.width / 2
         windowUnmatchedDetectedDevice.y = top + areaHeight / 2 - windowUnmatchedDetectedDevice.height / 2
+        mfBaseScreen.keepUnsyncedBesideLinkQuestion()
     }
 
     function showSelf() {

@@ -394,12 +394,10 @@ Rectangle {
                             var chosen = cmbImport.file
                             var chosenFolder = cmbImport.folder
                             console.log("Open project: " + chosen)
+                            // The open project is replaced only by a file read whole.
                             var openChosen = function () {
                                 settingQML.iDDeviceSettingSelectedArray = ""
                                 settingQML.selectingDeviceIndex = -1
-                                appController.requestNewProject()
-                                appController.updateOnlyMonitorMode()
-                                appController.setBgColorOnlyMonitor()
                                 appController.importProject(chosen)
                                 appController.savePathOfFiles(chosenFolder)
                             }

@@ -155,6 +155,12 @@ Item {
     property string msWrongDataImport: qsTr("Data maybe wrong!")
     property string msCantOpenFile: qsTr("Can't open file!")
     property string msDataEmpty: qsTr("Data is empty!")
+    // %1: the file. Followed by why, on a line of its own.
+    property string msProjectNotSaved: qsTr("The project could not be saved to %1.")
+    property string msWriteDiskFull: qsTr("The disk is full.")
+    property string msWriteNoPermission: qsTr("There is no permission to write there.")
+    // Followed by one line per value left out.
+    property string msValuesDropped: qsTr("The project was opened, but these values of the file could not be taken and were left out:")
     property string ttCloseDeviceSetting: qsTr("Close device setting")
     property string msgSynchronousTX: qsTr("Please sync Tx to apply changes using TX SYNC menu on Rx.")
     property string ttDownload: qsTr("Download")
@@ -333,6 +339,9 @@ Item {
     readonly property int fileErrorData: 5
     readonly property int fileReadSuccess: 6
     readonly property int fileExportSuccess: 7
+    // Why a file could not be written (FileManager's WriteFailure).
+    readonly property int writeFailedDiskFull: 1
+    readonly property int writeFailedNoPermission: 2
 
     // Column numbers of the list screens.
     readonly property int channelRx: 0

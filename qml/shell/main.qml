@@ -67,6 +67,9 @@ Window {
     property bool isClosingChoosen: false
     property bool isDeviceDL: false
     property bool lockUnmatchedDetected: true
+    // The open "Retain Settings Of" question of a link (its content), null
+    // when none is open: Unsynced Devices never covers it.
+    property var linkQuestion: null
     property bool isDropMatchUnit: false
     property int propertyEdit: -1
     property bool isChNameChange: false
@@ -168,6 +171,27 @@ Window {
         appController.recalculateScreenGeometry(mfBaseScreen.x + w / 2, mfBaseScreen.y + h / 2)
         return { index: i, x: appController.getPosXOfSelectedScreen(i), y: appController.getPosYOfSelectedScreen(i),
                  width: appController.getWidthOfSelectedScreen(i), height: appController.getHeightOfSelectedScreen(i) }
+    }
+
+    // Moves Unsynced Devices beside the open link question when it covers
+    // it: to its right where the screen has room, else to its left, else
+    // below it.
+    function keepUnsyncedBesideLinkQuestion() {
+        var w = windowUnmatchedDetectedDevice
+        if (!linkQuestion || !w.visible)
+            return
+        var p = linkQuestion.mapToGlobal(0, 0)
+        var q = { x: p.x, y: p.y, width: linkQuestion.width, height: linkQuestion.height }
+        if (!(w.x < q.x + q.width && q.x < w.x + w.width && w.y < q.y + q.height && q.y < w.y + w.height))
+            return
+        var area = hostScreenArea(w.width, w.height)
+        var gap = 10 * widthScale
+        if (q.x + q.width + gap + w.width <= area.x + area.width)
+            w.x = q.x + q.width + gap
+        else if (q.x - gap - w.width >= area.x)
+            w.x = q.x - gap - w.width
+        else
+            w.y = Math.min(q.y + q.height + gap, area.y + area.height - w.height)
     }
 
     // A length of a dialog: its own limit, or the screen's when that is smaller.
@@ -284,6 +308,23 @@ Window {
             box.destroy()
         }
 
+        // The "File Error" box with only an OK button; the last one shown
+        // while it is open.
+        property var fileErrorBox: null
+        function showFileError(text) {
+            var box = confirmDialogBS.createObject(mfBaseScreen, { objectName: "fileErrorBox" })
+            box.title = settingQML.ttFileError
+            box.message = text
+            box.btnCancelVisible = false
+            box.accepted.connect(function () {
+                if (recBaseScreen.fileErrorBox === box)
+                    recBaseScreen.fileErrorBox = null
+                recBaseScreen.closeBox(box)
+            })
+            fileErrorBox = box
+            return box
+        }
+
         Connections {
             target: appController
             function onDeviceBusy() {
@@ -329,13 +370,19 @@ Window {
                 }
                 if (text === "")
                     return
-                if (idScreenCapt === settingQML.idProject)
-                    settingQML.projectName = ""
-                var box = confirmDialogBS.createObject(mfBaseScreen, { objectName: "fileErrorBox" })
-                box.title = settingQML.ttFileError
-                box.message = text
-                box.btnCancelVisible = false
-                box.accepted.connect(function () { recBaseScreen.closeBox(box) })
+                // A project that could not be read leaves the open one, and its name, as they were.
+                recBaseScreen.showFileError(text)
+            }
+            function onProjectFileNotSaved(fileName, failure, systemText) {
+                var why = failure === settingQML.writeFailedDiskFull ? settingQML.msWriteDiskFull
+                        : failure === settingQML.writeFailedNoPermission ? settingQML.msWriteNoPermission
+                        : systemText
+                recBaseScreen.showFileError(settingQML.msProjectNotSaved.arg(fileName) + (why !== "" ? "\n" + why : ""))
+            }
+            function onProjectValuesDropped(details) {
+                // A line per unit: wider than a plain error (it grows taller by itself).
+                var box = recBaseScreen.showFileError(settingQML.msValuesDropped + "\n" + details)
+                box.dialogWidth = widthScale * 520
             }
         }
 
@@ -1000,10 +1047,8 @@ Window {
         objectName: "cusImportProjectConfirm"
         exportType: false
         nameFilters: ["Spectrall project (*.splproj)"]
+        // The open project is replaced only by a file read whole.
         onAccepted: {
-            appController.requestNewProject()
-            appController.updateOnlyMonitorMode()
-            appController.setBgColorOnlyMonitor()
             appController.importProject(file)
             appController.savePathOfFiles(folder)
         }
@@ -1036,6 +1081,7 @@ Window {
             clampSize(area)
             if (isMacOS)
                 height = height - macOSTitleBarHeight
+            mfBaseScreen.keepUnsyncedBesideLinkQuestion()
             if (visible)
                 settingQML.setNaviWindow(settingQML.naviUnmatchedEng)
             else

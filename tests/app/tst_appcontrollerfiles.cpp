@@ -14,6 +14,7 @@
 #include "common/constants.h"
 #include "coordination/usersettingfrequency.h"
 #include "datamanager/datamanager.h"
+#include "files/filemanager.h"
 #include "fixture_appcontroller.h"
 #include "storage/projectproperties.h"
 
@@ -217,9 +218,10 @@ void TestAppControllerFiles::saveInBackground()
                                       .value("notes")
                                       .toString();
     });
+    QSignalSpy notSaved(controller, &AppController::projectFileNotSaved);
     controller->exportProject(path);
-    // The window goes on meanwhile: no busy box.
-    QVERIFY(!controller->isProjectFileBusy());
+    // The busy box while the file is written: the window's commands wait for it.
+    QVERIFY(controller->isProjectFileBusy());
     QVERIFY(data->isProjectFileWorkRunning());
     // Asked at once, the question waits for the save: nothing was edited since.
     QCOMPARE(controller->isProjectChanged(), !written);
@@ -229,20 +231,25 @@ void TestAppControllerFiles::saveInBackground()
     QTRY_COMPARE(saved.count(), 1);
     QVERIFY(!data->isProjectFileWorkRunning());
     QCOMPARE(work.count(), 2);
-    QCOMPARE(busy.count(), 0);
+    QCOMPARE(busy.count(), 2);
+    QVERIFY(!controller->isProjectFileBusy());
+    QCOMPARE(errors.count(), 0);
     QCOMPARE(saved.first().at(0).toBool(), written);
     QCOMPARE(saved.first().at(1).toString(), path);
     QVERIFY(controller->isProjectChanged());
     if (written) {
         QCOMPARE(notesOnDiskAtTheEnd, QStringLiteral("as saved"));
-        QCOMPARE(errors.count(), 0);
+        QCOMPARE(notSaved.count(), 0);
         QCOMPARE(controller->getPathOfProjectFile(), path);
         data->projectProperties()->setNotes("as saved");
         QVERIFY(!controller->isProjectChanged());
     } else {
         QCOMPARE(notesOnDiskAtTheEnd, QStringLiteral("(no file)"));
-        QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.first(), QVariantList({10, 1}));
+        // The file is named, with why it was not written.
+        QCOMPARE(notSaved.count(), 1);
+        QCOMPARE(notSaved.first().at(0).toString(), path);
+        QCOMPARE(notSaved.first().at(1).toInt(), int(FileManager::writeFailedOther));
+        QVERIFY(!notSaved.first().at(2).toString().isEmpty());
         QCOMPARE(controller->getPathOfProjectFile(), QString());
     }
 }

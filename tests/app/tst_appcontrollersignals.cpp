@@ -57,6 +57,8 @@ void TestAppControllerSignals::declaredOrder_data()
         {176, "devicesLeftOut(int)"},
         {177, "tagsNotAdded(QString)"},
         {178, "projectFileBusyChanged()"},
+        {179, "projectFileNotSaved(QString,int,QString)"},
+        {180, "projectValuesDropped(QString)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -77,7 +79,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 179);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 181);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

@@ -185,7 +185,12 @@ TestCase {
     // text; further texts walk down submenus ("File", "Export", "Device List").
     // An entry is clicked once its menu has opened (a click during the
     // opening transition lands beside it).
+    // Like a user, it first waits for the main window's busy box (an open
+    // or save under way) to go.
     function chooseMenu(title) {
+        waitFor(function () {
+            return program.findAllByName("waitingReportPDF", mainWindow, true).length === 0
+        }, "the busy box has gone", 60000)
         clickText(title, mainWindow)
         for (var i = 1; i < arguments.length; ++i) {
             var entry = arguments[i]

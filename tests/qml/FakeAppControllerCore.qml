@@ -222,6 +222,8 @@ FakeAppControllerBase {
     signal addFailedBecauseOfMaxDeviceReached()
     signal devicesLeftOut(int count)
     signal tagsNotAdded(string tagNames)
+    signal projectFileNotSaved(string fileName, int failure, string systemText)
+    signal projectValuesDropped(string details)
     signal waitGetDataOnUDDScreenChanged(bool reqStatus)
     signal writeStrToLogFileExecuted(string content)
 

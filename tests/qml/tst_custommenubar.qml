@@ -487,8 +487,8 @@ SpectrallTestCase {
         }
         compare(main.isShowModalWindow, 0)
         if (data.imports) {
-            compare(actions(), ["updateStatusNewProject", "requestNewProject", "updateOnlyMonitorMode",
-                                "setBgColorOnlyMonitor", "importProject", "savePathOfFiles"])
+            // The file replaces the project only once it was read whole.
+            compare(actions(), ["updateStatusNewProject", "importProject", "savePathOfFiles"])
             compare(appController._callsTo("importProject")[0][0].toString(), "file:///tmp/Show.splproj")
         } else {
             compare(actions(), ["updateStatusNewProject"])

@@ -235,9 +235,10 @@ SpectrallTestCase {
 
     function test_errorFromFileManager_data() {
         return [
-            { tag: "project, data", id: 10, code: 5, text: "Data maybe wrong!", name: "" },
-            { tag: "project, open", id: 10, code: 1, text: "Can't open file!", name: "" },
-            { tag: "project, empty", id: 10, code: 2, text: "Data is empty!", name: "" },
+            // A project that cannot be read leaves the open one, and its name.
+            { tag: "project, data", id: 10, code: 5, text: "Data maybe wrong!", name: " - New Project" },
+            { tag: "project, open", id: 10, code: 1, text: "Can't open file!", name: " - New Project" },
+            { tag: "project, empty", id: 10, code: 2, text: "Data is empty!", name: " - New Project" },
             { tag: "device list, open", id: 2, code: 1, text: "Can't open file!", name: " - New Project" },
             { tag: "profiles, data", id: 1, code: 5, text: "Data maybe wrong!", name: " - New Project" },
             { tag: "code 3", id: 10, code: 3, text: "", name: " - New Project" },
@@ -258,6 +259,38 @@ SpectrallTestCase {
         compare(boxes[0].title, "File Error")
         compare(boxes[0].message, data.text)
         verify(!findObject(boxes[0], "btnCancel").visible, "only OK is offered")
+        mouseClick(findObject(boxes[0], "btnOK"))
+        tryVerify(function () { return openBoxes().length === 0 }, 2000)
+    }
+
+    // A save that could not write its file names it and says why; an opening
+    // that left values out names them. The project keeps its name.
+    function test_projectFileMessages_data() {
+        return [
+            { tag: "disk full", signal: "notSaved", failure: 1, system: "No space left on device",
+              text: "The project could not be saved to /media/full/Show.splproj.\nThe disk is full." },
+            { tag: "no permission", signal: "notSaved", failure: 2, system: "Permission denied",
+              text: "The project could not be saved to /media/full/Show.splproj.\nThere is no permission to write there." },
+            { tag: "other", signal: "notSaved", failure: 0, system: "Not a directory",
+              text: "The project could not be saved to /media/full/Show.splproj.\nNot a directory" },
+            { tag: "values left out", signal: "dropped", details: "KLV-Q7740 127.0.0.9, group/channel table: group 1, channel 1: 472.000 MHz",
+              text: "The project was opened, but these values of the file could not be taken and were left out:\n"
+                    + "KLV-Q7740 127.0.0.9, group/channel table: group 1, channel 1: 472.000 MHz" },
+        ]
+    }
+
+    function test_projectFileMessages(data) {
+        show()
+        if (data.signal === "notSaved")
+            appController.projectFileNotSaved("/media/full/Show.splproj", data.failure, data.system)
+        else
+            appController.projectValuesDropped(data.details)
+        var boxes = openBoxes()
+        compare(boxes.length, 1)
+        compare(boxes[0].title, "File Error")
+        compare(boxes[0].message, data.text)
+        verify(!findObject(boxes[0], "btnCancel").visible, "only OK is offered")
+        compare(findObject(main, "txtZoneName").text, " - New Project")
         mouseClick(findObject(boxes[0], "btnOK"))
         tryVerify(function () { return openBoxes().length === 0 }, 2000)
     }
@@ -411,9 +444,9 @@ SpectrallTestCase {
             { tag: "new project", functionCall: 0, accept: false,
               calls: ["requestNewProject", "refreshNewProjectChanged", "updateOnlyMonitorMode",
                       "setBgColorOnlyMonitor"] },
+            // The file replaces the project only once it was read whole.
             { tag: "open, file chosen", functionCall: 1, accept: true,
-              calls: ["getPathOfFileOpenOrSave", "requestNewProject", "updateOnlyMonitorMode",
-                      "setBgColorOnlyMonitor", "importProject", "savePathOfFiles"] },
+              calls: ["getPathOfFileOpenOrSave", "importProject", "savePathOfFiles"] },
             { tag: "open, file dialog cancelled", functionCall: 1, accept: false,
               calls: ["getPathOfFileOpenOrSave"] },
         ]

@@ -26,6 +26,9 @@ Rectangle {
     property int macOSTitleBarHeight: heightScale * 22
     property int isShowModalWindow: 0
     property bool lockUnmatchedDetected: true
+    // The open link question; the main window keeps Unsynced Devices beside it.
+    property var linkQuestion: null
+    function keepUnsyncedBesideLinkQuestion() {}
     property bool isDropMatchUnit: false
     property int propertyEdit: -1
     // Of the tab view that holds the tab.

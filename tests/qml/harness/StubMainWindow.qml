@@ -27,6 +27,9 @@ Rectangle {
     property real fontSizeHeaderChannelTab: widthScale * 12.8
     property int visibility: 2
     property bool lockUnmatchedDetected: true
+    // The open link question; the main window keeps Unsynced Devices beside it.
+    property var linkQuestion: null
+    function keepUnsyncedBesideLinkQuestion() {}
     property bool isDropMatchUnit: false
     // The footer hint the screens write through settingQML.
     property bool isNaviWindow: false

@@ -1,0 +1,295 @@
+#include "common/constants.h"
+#include "datamanager/datamanager.h"
+#include "files/filemanager.h"
+#include "fixture_datamanager.h"
+#include "model/band.h"
+#include "model/cellelement.h"
+#include "model/device.h"
+#include "model/devicelibrary.h"
+#include "model/devicelist.h"
+#include "model/groupchannel.h"
+#include "model/manufacture.h"
+#include "model/model.h"
+#include "storage/projectproperties.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cerrno>
+#include <memory>
+
+// A save on the file worker ends in the project it wrote, a file that cannot
+// be written leaves the project as it was and says why, and every project
+// the program writes opens again.
+class TestProjectSaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveEndsInTheProjectItSaved_data();
+    void saveEndsInTheProjectItSaved();
+    void fileNotWrittenKeepsTheProject_data();
+    void fileNotWrittenKeepsTheProject();
+    void writeFailureOfSystemErrors_data();
+    void writeFailureOfSystemErrors();
+    void groupTableOutsideTheBand();
+
+private:
+    Device *addUnit(const QString &model, const QString &band);
+    QJsonObject savedObject(const QString &path) const;
+
+    std::unique_ptr<DataManagerFixture> m_fixture;
+    std::unique_ptr<DataManager> m_manager;
+};
+
+void TestProjectSaving::init()
+{
+    m_fixture = std::make_unique<DataManagerFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_manager = std::make_unique<DataManager>();
+    m_manager->getDeviceLibraryDB();
+    g_CurrentProjectFile.clear();
+}
+
+void TestProjectSaving::cleanup()
+{
+    m_manager->waitForProjectFileJobs();
+    QCoreApplication::processEvents();
+    m_manager.reset();
+    m_fixture.reset();
+}
+
+Device *TestProjectSaving::addUnit(const QString &modelName, const QString &bandName)
+{
+    for (QObject *object : m_manager->deviceLibrary()->getListModelProfile()) {
+        auto *manufacture = qobject_cast<Manufacture *>(object);
+        for (const Model *model : manufacture->models()) {
+            for (const Band *band : model->bands()) {
+                if (model->modelName() == modelName && band->bandName() == bandName) {
+                    m_manager->addUnit(manufacture->manufactureID(), model->modelID(), band->bandID(),
+                                       manufacture->manufactureName(), modelName, bandName, 0, "", 1);
+                    return m_manager->deviceList()->getDevices().last();
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+QJsonObject TestProjectSaving::savedObject(const QString &path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void TestProjectSaving::saveEndsInTheProjectItSaved_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << "";
+    QTest::newRow("a new project") << "new";
+    QTest::newRow("another project opened") << "open";
+}
+
+// Save As, and before its end the user makes a new project or opens
+// another: the file holds the show, and only the project it was written
+// from takes its path and name.
+void TestProjectSaving::saveEndsInTheProjectItSaved()
+{
+    QFETCH(QString, meanwhile);
+    const QString other = m_fixture->filePath("other.splproj");
+    m_manager->projectProperties()->setProjectname("Other");
+    QVERIFY(m_manager->exportProject(other));
+    m_manager->newProject();
+
+    m_manager->projectProperties()->setNotes("the user's show");
+    const QString path = m_fixture->filePath("Show.splproj");
+    QSignalSpy saved(m_manager.get(), &DataManager::projectFileSaved);
+    m_manager->saveProjectInBackground(path, "Show");
+    // The name goes with the file, not before it.
+    QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("New Project"));
+    if (meanwhile == "new")
+        m_manager->newProject();
+    else if (meanwhile == "open")
+        QVERIFY(m_manager->importProject(other));
+    QTRY_COMPARE(saved.count(), 1);
+
+    const QJsonObject file = savedObject(path);
+    const QJsonObject properties = file.value("project_properties").toObject();
+    QCOMPARE(properties.value("notes").toString(), QStringLiteral("the user's show"));
+    QCOMPARE(properties.value("project_information").toObject().value("project_name").toString(),
+             QStringLiteral("Show"));
+    QCOMPARE(saved.first().at(0).toBool(), meanwhile.isEmpty());
+    if (meanwhile == "new") {
+        QCOMPARE(g_CurrentProjectFile, QString());
+        QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("New Project"));
+        QCOMPARE(m_manager->projectProperties()->notes(), QString());
+        QVERIFY(!m_manager->isProjectChanged());
+    } else if (meanwhile == "open") {
+        QCOMPARE(g_CurrentProjectFile, other);
+        QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Other"));
+        QVERIFY(!m_manager->isProjectChanged());
+    } else {
+        QCOMPARE(g_CurrentProjectFile, path);
+        QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Show"));
+        QCOMPARE(m_manager->projectPropertiesRunning()->projectname(), QStringLiteral("Show"));
+        QVERIFY(!m_manager->isProjectChanged());
+    }
+}
+
+void TestProjectSaving::fileNotWrittenKeepsTheProject_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("failure");
+    // The system's own folder, read-only for every user (root included).
+    QTest::newRow("read-only folder") << "/sys/Show.splproj" << int(FileManager::writeFailedNoPermission);
+    QTest::newRow("folder is a file") << "plain/Show.splproj" << int(FileManager::writeFailedOther);
+}
+
+void TestProjectSaving::fileNotWrittenKeepsTheProject()
+{
+    QFETCH(QString, target);
+    QFETCH(int, failure);
+    QFile plain(m_fixture->filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString path = target.startsWith('/') ? target : m_fixture->filePath(target);
+
+    const QString own = m_fixture->filePath("Kept.splproj");
+    m_manager->saveProjectInBackground(own, "Kept");
+    m_manager->waitForProjectFileJobs();
+    QTRY_COMPARE(g_CurrentProjectFile, own);
+
+    QSignalSpy saved(m_manager.get(), &DataManager::projectFileSaved);
+    QSignalSpy notSaved(m_manager.get(), &DataManager::projectFileNotSaved);
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    m_manager->saveProjectInBackground(path, "Show");
+    QTRY_COMPARE(saved.count(), 1);
+    QCOMPARE(saved.first().at(0).toBool(), false);
+    QCOMPARE(notSaved.count(), 1);
+    QCOMPARE(notSaved.first().at(0).toString(), path);
+    QCOMPARE(notSaved.first().at(1).toInt(), failure);
+    QVERIFY2(!notSaved.first().at(2).toString().isEmpty(), "the system's own words");
+    QCOMPARE(errors.count(), 0);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(g_CurrentProjectFile, own);
+    QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Kept"));
+    QCOMPARE(m_manager->projectPropertiesRunning()->projectname(), QStringLiteral("Kept"));
+    QVERIFY(!m_manager->isProjectChanged());
+}
+
+void TestProjectSaving::writeFailureOfSystemErrors_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("failure");
+    QTest::newRow("no space") << ENOSPC << int(FileManager::writeFailedDiskFull);
+    QTest::newRow("quota") << EDQUOT << int(FileManager::writeFailedDiskFull);
+    QTest::newRow("access") << EACCES << int(FileManager::writeFailedNoPermission);
+    QTest::newRow("not permitted") << EPERM << int(FileManager::writeFailedNoPermission);
+    QTest::newRow("read-only file system") << EROFS << int(FileManager::writeFailedNoPermission);
+    QTest::newRow("not a folder") << ENOTDIR << int(FileManager::writeFailedOther);
+    QTest::newRow("input/output") << EIO << int(FileManager::writeFailedOther);
+}
+
+void TestProjectSaving::writeFailureOfSystemErrors()
+{
+    QFETCH(int, error);
+    QFETCH(int, failure);
+    QCOMPARE(FileManager::writeFailureOf(error), failure);
+}
+
+// A unit may report a group/channel table outside its band: such a cell is
+// never written, and a file that holds one (written elsewhere) opens with
+// the rest of the project, naming what was left out.
+void TestProjectSaving::groupTableOutsideTheBand()
+{
+    Device *unit = addUnit("KLV-Q7740", "VA1");
+    QVERIFY(unit);
+    unit->setIpAddress("127.0.0.9");
+    QList<CellElement *> cells{new CellElement(0, 0, 472.0), new CellElement(0, 1, 700.150),
+                               new CellElement(1, 0, 702.125)};
+    unit->groupChannel()->setFirstList(cells);
+    qDeleteAll(cells);
+
+    const QString path = m_fixture->filePath("Band.splproj");
+    QVERIFY(m_manager->exportProject(path));
+    QJsonObject project = savedObject(path);
+    QJsonObject device =
+        project.value("device_list_info").toObject().value("device_list").toArray().first().toObject();
+    const QJsonArray groups = device.value("device_settings")
+                                  .toObject()
+                                  .value("group_channel")
+                                  .toObject()
+                                  .value("group_list")
+                                  .toArray();
+    auto freq = [&groups](int g, int c) {
+        return groups.at(g).toObject().value("ch_list").toArray().at(c).toObject().value("freq").toDouble();
+    };
+    QCOMPARE(freq(0, 0), -1.0);
+    QCOMPARE(freq(0, 1), 700150.0);
+    QCOMPARE(freq(1, 0), 702125.0);
+
+    m_manager->newProject();
+    QSignalSpy dropped(m_manager.get(), &DataManager::projectValuesDropped);
+    QVERIFY(m_manager->importProject(path));
+    QCOMPARE(dropped.count(), 0);
+    QCOMPARE(m_manager->deviceList()->getDevices().size(), 1);
+
+    // The same file with the cell written in (as an older version did).
+    QJsonObject settings = device.value("device_settings").toObject();
+    QJsonObject table = settings.value("group_channel").toObject();
+    QJsonArray groupList = table.value("group_list").toArray();
+    QJsonObject first = groupList.at(0).toObject();
+    QJsonArray positions = first.value("ch_list").toArray();
+    positions.replace(0, QJsonObject{{"freq", 472000}});
+    positions.replace(2, QJsonObject{{"freq", "x"}});
+    first.insert("ch_list", positions);
+    groupList.replace(0, first);
+    table.insert("group_list", groupList);
+    settings.insert("group_channel", table);
+    device.insert("device_settings", settings);
+    QJsonObject section = project.value("device_list_info").toObject();
+    section.insert("device_list", QJsonArray{device});
+    project.insert("device_list_info", section);
+    project.insert("project_properties", [&] {
+        QJsonObject properties = project.value("project_properties").toObject();
+        properties.insert("notes", "the rest");
+        return properties;
+    }());
+    const QString edited = m_fixture->filePath("Edited.splproj");
+    QFile file(edited);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(project).toJson());
+    file.close();
+
+    m_manager->newProject();
+    QSignalSpy errors(m_manager.get(), &DataManager::errorFromFileManager);
+    QVERIFY(m_manager->importProject(edited));
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(dropped.count(), 1);
+    const QString told = dropped.first().at(0).toString();
+    QVERIFY2(told.contains("KLV-Q7740 127.0.0.9") && told.contains("group 1, channel 1: 472.000 MHz") &&
+                 told.contains("group 1, channel 3: \"x\""),
+             qPrintable(told));
+    QCOMPARE(m_manager->projectProperties()->notes(), QStringLiteral("the rest"));
+    const QList<Device *> devices = m_manager->deviceList()->getDevices();
+    QCOMPARE(devices.size(), 1);
+    QStringList cellsRead;
+    for (const CellElement *cell : devices.first()->groupChannel()->getFirstList())
+        cellsRead << QStringLiteral("%1/%2 %3")
+                         .arg(cell->indexGroup())
+                         .arg(cell->indexChannel())
+                         .arg(cell->freqValue());
+    QCOMPARE(cellsRead, QStringList({"0/1 700.15", "1/0 702.125"}));
+}
+
+QTEST_GUILESS_MAIN(TestProjectSaving)
+#include "tst_projectsaving.moc"
