@@ -320,7 +320,7 @@ Window {
             function onFoundDeviceLeftOut(strIpAddress, strModelBand, nChannels, nReceivers) {
                 var box = messageDialogBS.createObject(mfBaseScreen, { objectName: "leftOutBox" })
                 box.title = settingQML.ttWarning
-                box.dialogWidth = 420 * widthScale
+                box.dialogWidth = 520 * widthScale
                 box.message = settingQML.msFoundDeviceLeftOut.arg(strModelBand).arg(strIpAddress)
                                   .arg(nChannels).arg(nReceivers)
                 box.accepted.connect(function () { recBaseScreen.closeBox(box) })
