@@ -991,6 +991,8 @@ signals:
     void tvChannelSettingChanged();
     void deviceOfImportChannelChanged();
     void deviceOfUnmatchedDeviceDetectedChanged();
+    // A found receiver that Unsynced Devices leaves out, and why.
+    void foundDeviceLeftOut(QString strIpAddress, QString strModelBand, int nChannels, int nReceivers);
     void deviceOfUnmatchedDeviceDetectedFromLibraryChanged();
     void dataOfUnmatchedDeviceDetectedChanged();
     void deviceOfSelectRxChanged();

@@ -171,6 +171,7 @@ void AppController::connectDataManagerSignalsFirst()
             &AppController::dataOfUnmatchedDeviceDetectedChanged);
     connect(dm, &DataManager::deviceOfUnmatchedDeviceDetectedChanged, this,
             &AppController::deviceOfUnmatchedDeviceDetectedChanged);
+    connect(dm, &DataManager::foundDeviceLeftOut, this, &AppController::foundDeviceLeftOut);
     // B5
     connect(dm, &DataManager::matchingDeviceOnDeviceListSignal, this, &AppController::updateMatchedDevice);
     // B6, B7

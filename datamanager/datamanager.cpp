@@ -140,6 +140,10 @@ DataManager::~DataManager()
 
 void DataManager::setConnectionController(ConnectionController *controller)
 {
+    if (m_connectionController != controller && m_connectionErrorLink) {
+        disconnect(m_connectionErrorLink);
+        m_connectionErrorLink = QMetaObject::Connection();
+    }
     m_connectionController = controller;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractSocket>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
@@ -1114,6 +1115,9 @@ signals:
     // Device traffic: a restart notification asks, once per delay, for the
     // found devices to be refreshed (the controller's requestRefreshUnmatchedDevice).
     void refreshUnmatchedDeviceRequested();
+    // A found receiver is left out of the found devices: it announces more
+    // channels than its band has receivers. Once per address.
+    void foundDeviceLeftOut(const QString &ipAddress, const QString &modelBand, int channels, int receivers);
 
 public slots:
     // The multipoint mute timer's decision for one receiver channel.
@@ -1247,7 +1251,11 @@ private:
     // Found devices waiting for a probe slot, in arrival order (the finder
     // reports a device once, so none may be dropped).
     QList<DetectedDevice::DetectedDeviceDetail> m_waitingProbes;
+    // Addresses of found receivers already reported as left out (lower-cased).
+    QSet<QString> m_leftOutDevices;
     void probeWaitingDevices();
+    // The one probe path of a found device (discovery and refresh), bounded by MaxConcurrentProbes.
+    void probeFoundDevice(const DetectedDevice::DetectedDeviceDetail &detail);
     struct AlertBurst
     {
         qint64 windowStartMs = 0;
@@ -1291,6 +1299,7 @@ private:
         qint64 lastProbeMs = -1;        // the last presence query sent
         int levelInterval = 0;          // the level-notification interval last set, 0: none
         bool notificationsLost = false; // a connection error cleared remoteNotification
+        QPointer<Device> errorWatch;    // the unit whose notifications the next socket error clears
     };
     UnitPresence &presenceOf(const QString &address);
     qint64 presenceNow() const;
@@ -1302,6 +1311,8 @@ private:
     // Watches the unit's connection for one socket error, which turns its
     // notifications off until it answers again.
     void armConnectionErrorWatch(Device *unit);
+    void onUnitConnectionError(QAbstractSocket::SocketError error, const QString &address);
+    QMetaObject::Connection m_connectionErrorLink;
     QHash<QString, UnitPresence> m_presence; // by trimmed, lower-cased address
     QTimer *m_presenceTimer = nullptr;
     QElapsedTimer m_presenceClock;
@@ -1329,6 +1340,8 @@ private:
     QList<SavedRxChoice> m_savedWalkTestChoice;
     QList<SavedRxChoice> m_savedUserScanChoice;
     QList<ReceiverScan *> m_receiverBandEntries;
+    // The receivers whose panel the running RF scan locked, for its stop.
+    QList<QPointer<ReceiverScan>> m_lockedScanReceivers;
     mutable QVector<int> m_frequencyChannelValues;
     bool m_walkTestRunning = false;
     // The run in progress has samples reported by its unit.

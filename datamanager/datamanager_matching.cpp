@@ -218,11 +218,11 @@ void DataManager::tcpConnected(const QString &strAddress)
     Device *unit = m_deviceList->findDeviceByIpAddress(strAddress);
     if (!unit || !unit->matchedStatus())
         return;
-    // A unit that takes the connection is there, whatever a connection error
-    // earlier did to its notification state (that is read again).
-    if (!unit->devicePowerStatus())
-        setUnitOnline(unit);
-    addNewDeviceToDevlist(unit);
+    // A connection the unit accepts is no sign of life: a unit that keeps
+    // taking connections and answers nothing stays offline. Only an answer
+    // brings an offline unit back (noteUnitAnswered).
+    if (unit->devicePowerStatus())
+        addNewDeviceToDevlist(unit);
 }
 
 void DataManager::tcpResponseTimeout(const QString &strAddress, const QString &cmdRequest, int reason)

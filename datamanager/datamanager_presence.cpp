@@ -204,24 +204,30 @@ void DataManager::setUnitOnline(Device *unit)
 
 void DataManager::armConnectionErrorWatch(Device *unit)
 {
-    // One watcher of socket errors per unit; it goes with the first error of
-    // the unit's own address (or with the unit).
-    static const QString WatcherName = QStringLiteral("tcpErrorWatcher");
-    if (!m_connectionController || unit->findChild<QObject *>(WatcherName, Qt::FindDirectChildrenOnly))
+    // One watch per unit, kept with the presence of its address: a socket
+    // error reaches the handling of its own address only, however many units
+    // are linked. The watch goes with the first error of that address.
+    if (!m_connectionController || !unit)
         return;
-    auto *watcher = new QObject(unit);
-    watcher->setObjectName(WatcherName);
-    connect(m_connectionController, &ConnectionController::reponseToTCPError, watcher,
-            [this, unit, watcher](QAbstractSocket::SocketError error, const QString &address) {
-                SPL_TRACE << "TCP Error occurred with errCode = " << int(error);
-                if (address.trimmed() != unit->ipAddress().trimmed())
-                    return;
-                watcher->disconnect();
-                watcher->setObjectName(QString()); // a new watcher may come before it is gone
-                watcher->deleteLater();
-                SPL_TRACE << "TCP Error occurred, setRemoteNotification to false";
-                unit->setRemoteNotification(false);
-                presenceOf(address).notificationsLost = true;
-                emit walkTestNotificationChanged();
-            });
+    presenceOf(unit->ipAddress()).errorWatch = unit;
+    if (!m_connectionErrorLink)
+        m_connectionErrorLink = connect(m_connectionController, &ConnectionController::reponseToTCPError,
+                                        this, &DataManager::onUnitConnectionError);
+}
+
+void DataManager::onUnitConnectionError(QAbstractSocket::SocketError error, const QString &address)
+{
+    const auto entry = m_presence.find(presenceKey(address));
+    if (entry == m_presence.end() || !entry->errorWatch)
+        return;
+    Device *unit = entry->errorWatch;
+    entry->errorWatch.clear();
+    SPL_TRACE << "TCP Error occurred with errCode = " << int(error);
+    // A unit that moved to another address since is not this connection's.
+    if (presenceKey(unit->ipAddress()) != entry.key())
+        return;
+    SPL_TRACE << "TCP Error occurred, setRemoteNotification to false";
+    unit->setRemoteNotification(false);
+    entry->notificationsLost = true;
+    emit walkTestNotificationChanged();
 }

@@ -142,16 +142,22 @@ bool DataManager::readNotificationState(const Device *unit, const QList<QString>
 void DataManager::onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDetail &detail)
 {
     addOnlineAddress(detail.ipAddress.trimmed());
+    probeFoundDevice(detail);
+}
+
+void DataManager::probeFoundDevice(const DetectedDevice::DetectedDeviceDetail &detail)
+{
     if (!m_connectionController) {
-        SPL_TRACE << "onUpdateDetectedDevice: no connection controller";
+        SPL_TRACE << "probeFoundDevice: no connection controller";
         return;
     }
-    // One probe per address at a time, and a bounded number in all: a host
-    // announcing endless devices cannot fill the queues. A device beyond them
-    // waits for its turn (the latest report of an address replacing an older one).
+    // One probe per address at a time, and a bounded number in all, for what
+    // discovery reports and for a refresh alike: a host announcing endless
+    // devices cannot fill the queues. A device beyond them waits for its turn
+    // (the latest report of an address replacing an older one).
     const QString probeAddress = detail.ipAddress.trimmed();
     if (m_probingAddresses.contains(probeAddress)) {
-        SPL_TRACE << "onUpdateDetectedDevice: " << probeAddress << " is being probed";
+        SPL_TRACE << "probeFoundDevice: " << probeAddress << " is being probed";
         return;
     }
     if (m_probingAddresses.size() >= MaxConcurrentProbes) {
@@ -164,7 +170,7 @@ void DataManager::onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDet
         else if (m_waitingProbes.size() < MaxWaitingProbes)
             m_waitingProbes.append(detail);
         else
-            SPL_TRACE << "onUpdateDetectedDevice: probe of " << probeAddress << " dropped, too many waiting";
+            SPL_TRACE << "probeFoundDevice: probe of " << probeAddress << " dropped, too many waiting";
         return;
     }
     m_probingAddresses.insert(probeAddress);
@@ -192,6 +198,8 @@ void DataManager::onUpdateDetectedDevice(const DetectedDevice::DetectedDeviceDet
             updateDeviceInfoForChannel(probe);
             if (probe->appEnable())
                 updateUnmatchedDetectedDevice(detail, true);
+            else
+                SPL_TRACE << "This device is not app_enable";
             probe->deleteLater();
         },
         [probe] { probe->deleteLater(); });
@@ -205,50 +213,15 @@ void DataManager::probeWaitingDevices()
             ++i;
             continue;
         }
-        onUpdateDetectedDevice(m_waitingProbes.takeAt(i));
+        probeFoundDevice(m_waitingProbes.takeAt(i));
     }
 }
 
 void DataManager::refreshUnmatchedDevice(const QList<DetectedDevice::DetectedDeviceDetail> &details)
 {
-    if (!m_connectionController) {
-        SPL_TRACE << "refreshUnmatchedDevice: no connection controller";
-        return;
-    }
-    for (const DetectedDevice::DetectedDeviceDetail &detail : details) {
-        Device *probe = deviceFromDetail(detail);
-        const QString ip = probe->ipAddress().trimmed();
-        replyRouter()->expect(
-            ip, QStringLiteral("gprmi"), QString(), probe,
-            [this, probe](const Reply &reply) {
-                const bool charger = isCharger(probe);
-                if (charger) {
-                    probe->setBandName(QString());
-                } else if (reply.values.size() <= 10) {
-                    probe->deleteLater();
-                    return;
-                } else {
-                    probe->setBandName(reply.values.at(1).trimmed());
-                    SPL_TRACE << "Manu Name = " << probe->manufactureName()
-                              << ", Band name = " << probe->bandName();
-                }
-                updateDeviceInfoForChannel(probe);
-                if (!probe->appEnable()) {
-                    if (!charger)
-                        SPL_TRACE << "This device is not app_enable";
-                    probe->deleteLater();
-                    return;
-                }
-                if (charger) {
-                    requestDataFromChargerDevice(probe, true, true);
-                } else {
-                    SPL_TRACE << "This device is app_enable";
-                    requestDataFromDevice(probe, true, true);
-                }
-            },
-            [probe] { probe->deleteLater(); });
-        m_connectionController->getModelParameterInfo(ip);
-    }
+    // The same probe path as discovery, with its limit.
+    for (const DetectedDevice::DetectedDeviceDetail &detail : details)
+        probeFoundDevice(detail);
 }
 
 void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDeviceDetail &detail,
@@ -421,6 +394,14 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
     if (channelCount < 1 || channelCount > receivers) {
         SPL_TRACE << "gstch of " << device->ipAddress() << " announces " << channelCount
                   << " channels; the band has " << receivers << " receivers";
+        // The user learns once which unit is left out of Unsynced Devices, and why.
+        const QString address = device->ipAddress().trimmed();
+        if (!m_leftOutDevices.contains(address.toLower())) {
+            m_leftOutDevices.insert(address.toLower());
+            emit foundDeviceLeftOut(
+                address, device->modelName() + QLatin1Char('(') + device->bandName() + QLatin1Char(')'),
+                channelCount, receivers);
+        }
         releaseIfUnowned(device);
         return;
     }

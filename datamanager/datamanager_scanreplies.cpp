@@ -13,6 +13,8 @@
 #include "model/device.h"
 #include "model/walktestresult.h"
 
+#include <QPointer>
+
 namespace {
 using Reply = DeviceReplyRouter::Reply;
 const QString ScanDataLinkName = QStringLiteral("scanDataLink");
@@ -35,6 +37,7 @@ void releaseScanData(ReceiverScan *receiver)
 void DataManager::startScanUserScan()
 {
     USER_SCAN_STOP = false;
+    m_lockedScanReceivers.clear();
     const QList<ReceiverScan *> receivers = m_userSettingFrequency->getListReceiverScan();
     for (ReceiverScan *receiver : receivers)
         requestStartScanOfReceiver(receiver);
@@ -42,10 +45,16 @@ void DataManager::startScanUserScan()
 
 void DataManager::stopScanUserScan()
 {
+    // Once per scan: every receiver whose panel the scan locked is told to
+    // stop sweeping and is released, whether its sweep runs, has ended or has
+    // not begun. A lock granted after this is released as it comes.
+    if (USER_SCAN_STOP)
+        return;
     USER_SCAN_STOP = true;
-    const QList<ReceiverScan *> receivers = m_userSettingFrequency->getListReceiverScan();
-    for (ReceiverScan *receiver : receivers) {
-        if (receiver->isScanning())
+    const QList<QPointer<ReceiverScan>> locked = m_lockedScanReceivers;
+    m_lockedScanReceivers.clear();
+    for (ReceiverScan *receiver : locked) {
+        if (receiver)
             requestStopScanOfReceiver(receiver);
     }
 }
@@ -58,8 +67,15 @@ void DataManager::requestStartScanOfReceiver(ReceiverScan *receiver)
     const QString ip = receiver->ipAddress();
     replyRouter()->expect(
         ip, QStringLiteral("ruloc"), QString(), receiver, [this, cc, receiver](const Reply &lock) {
+            if (lock.success && USER_SCAN_STOP) {
+                // Stopped while the lock was on its way: released at once.
+                requestStopScanOfReceiver(receiver);
+                return;
+            }
             if (USER_SCAN_STOP)
                 return;
+            if (lock.success)
+                m_lockedScanReceivers.append(receiver);
             if (!lock.success) {
                 SPL_TRACE << "Error of requestUILock is: " << lock.errorCode;
                 stopScanUserScan();
@@ -138,11 +154,12 @@ void DataManager::requestStopScanOfReceiver(ReceiverScan *receiver)
             if (!USER_SCAN_STOP)
                 return;
             releaseScanData(receiver);
+            receiver->setIsScanning(false);
             disconnect(this, &DataManager::userScanRepeatAccepted, nullptr, nullptr);
-            if (!stop.success) {
+            // The panel is released even when the analyser refuses to stop
+            // (one that is not sweeping).
+            if (!stop.success)
                 SPL_TRACE << "Error when request stop SpectrumAnalyzer: " << stop.errorCode;
-                return;
-            }
             replyRouter()->expect(receiver->ipAddress(), QStringLiteral("ruloc"), QString(), receiver,
                                   [this](const Reply &unlock) {
                                       if (!USER_SCAN_STOP)

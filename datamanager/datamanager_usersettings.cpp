@@ -238,6 +238,9 @@ bool DataManager::addUserScanReceiver()
             receivers.append(receiver);
         }
     }
+    // The scan takes exactly the channels ticked now: those of an earlier
+    // choice go.
+    m_userSettingFrequency->clearUserScanReceivers();
     const bool result = m_userSettingFrequency->addUserScanReceiver(receivers);
     qDeleteAll(receivers);
     return result;

@@ -3179,6 +3179,12 @@ Please check Notification setting and try again.</source>
         <translation>このデバイスはオフラインです</translation>
     </message>
     <message>
+        <source>%1 %2 is not listed in Unsynced Devices:
+it reports %3 channels, its band has %4.</source>
+        <translation>%1 %2 は「未同期のデバイス」に表示されません:
+%3 チャンネルを報告していますが、そのバンドは %4 チャンネルです。</translation>
+    </message>
+    <message>
         <source>Change Label Name</source>
         <translation>ラベル名の変更</translation>
     </message>

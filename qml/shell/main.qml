@@ -357,6 +357,15 @@ Window {
                 box.title = settingQML.ttDoneMsg
                 box.accepted.connect(function () { recBaseScreen.closeBox(box) })
             }
+            // A found receiver left out of Unsynced Devices: told once per unit.
+            function onFoundDeviceLeftOut(strIpAddress, strModelBand, nChannels, nReceivers) {
+                var box = messageDialogBS.createObject(mfBaseScreen, { objectName: "leftOutBox" })
+                box.title = settingQML.ttWarning
+                box.dialogWidth = 520 * widthScale
+                box.message = settingQML.msFoundDeviceLeftOut.arg(strModelBand).arg(strIpAddress)
+                                  .arg(nChannels).arg(nReceivers)
+                box.accepted.connect(function () { recBaseScreen.closeBox(box) })
+            }
             function onErrorFromFileManager(idScreenCapt, codeError) {
                 var text = ""
                 if (idScreenCapt === settingQML.idProject || idScreenCapt === settingQML.idModelProfilesMenu

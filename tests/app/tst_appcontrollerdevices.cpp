@@ -524,8 +524,11 @@ void TestAppControllerDevices::silentUnitIsPoweredOff()
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().at(0).toInt(), 0);
 
+    // A connection the unit accepts is no sign of life; an answer is.
     unit->setRemoteNotification(true);
     emit m_controller->getConnectionController()->tcpConnected(kSilentIp);
+    QVERIFY(!unit->devicePowerStatus());
+    emit m_controller->getConnectionController()->commandAnswered(kSilentIp);
     QVERIFY(unit->devicePowerStatus());
 }
 

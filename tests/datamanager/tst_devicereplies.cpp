@@ -192,18 +192,24 @@ Device *TestDeviceReplies::runReceiver(const QString &ip, const QString &model, 
 void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn_data()
 {
     // Discovery reports each device once: those reported while every probe
-    // slot is taken are probed as slots free, none is dropped.
+    // slot is taken are probed as slots free, none is dropped. A refresh of
+    // Unsynced Devices goes the same way, within the same limit.
     QTest::addColumn<int>("devices");
     QTest::addColumn<int>("reportsEach");
-    QTest::newRow("slots + 6") << DataManager::MaxConcurrentProbes + 6 << 1;
-    QTest::newRow("slots + 6, each reported twice") << DataManager::MaxConcurrentProbes + 6 << 2;
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("slots + 6") << DataManager::MaxConcurrentProbes + 6 << 1 << false;
+    QTest::newRow("slots + 6, each reported twice") << DataManager::MaxConcurrentProbes + 6 << 2 << false;
+    QTest::newRow("slots + 6, refreshed") << DataManager::MaxConcurrentProbes + 6 << 1 << true;
+    QTest::newRow("slots + 6, refreshed twice") << DataManager::MaxConcurrentProbes + 6 << 2 << true;
 }
 
 void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn()
 {
     QFETCH(int, devices);
     QFETCH(int, reportsEach);
+    QFETCH(bool, refresh);
     std::vector<std::unique_ptr<DeviceEmulator>> units;
+    QList<DetectedDevice::DetectedDeviceDetail> details;
     // A subnet of its own: other tests that run beside this one use 127.0.93.x.
     for (int i = 1; i <= devices; ++i) {
         EmulatorConfig config;
@@ -213,10 +219,15 @@ void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn()
         config.channelCount = 1;
         units.push_back(start(config));
         QVERIFY(units.back());
+        details << detail(config.address, MODEL_NAME_WREN_RX, "RB1");
     }
     for (int report = 0; report < reportsEach; ++report) {
-        for (int i = 1; i <= devices; ++i)
-            m_dm->onUpdateDetectedDevice(detail(QString("127.0.94.%1").arg(i), MODEL_NAME_WREN_RX, "RB1"));
+        if (refresh) {
+            m_dm->refreshUnmatchedDevice(details);
+        } else {
+            for (const DetectedDevice::DetectedDeviceDetail &d : qAsConst(details))
+                m_dm->onUpdateDetectedDevice(d);
+        }
     }
     QCOMPARE(m_dm->waitingProbes(), devices - DataManager::MaxConcurrentProbes);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->detectedDeviceList()->count(), devices, 30000);
@@ -379,11 +390,26 @@ void TestDeviceReplies::channelCountAboveBandIsRefused()
     device->setBandName("G1");
     device->setIpAddress(kLarkIp);
     QPointer<Device> watch(device);
+    QSignalSpy leftOut(m_dm.get(), &DataManager::foundDeviceLeftOut);
     m_dm->requestDataFromDevice(device, true, true);
     QVERIFY(m_emulator->waitForLines(1, "gstch", 5000));
     QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 3000); // the unowned device went with its chain
     QCOMPARE(m_emulator->receivedWords(), QStringList({"gnetw", "gstch"}));
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
+    // The user is told which unit is left out and why, once.
+    QCOMPARE(leftOut.size(), 1);
+    QCOMPARE(leftOut.at(0),
+             QVariantList({kLarkIp, QString(MODEL_NAME_LARK_RX) + QStringLiteral("(G1)"), 3, 2}));
+    auto *again = new Device();
+    again->setManufactureName("Brennick");
+    again->setModelName(MODEL_NAME_LARK_RX);
+    again->setBandName("G1");
+    again->setIpAddress(kLarkIp);
+    QPointer<Device> watchAgain(again);
+    m_dm->requestDataFromDevice(again, true, true);
+    QVERIFY(m_emulator->waitForLines(2, "gstch", 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(watchAgain.isNull(), 3000);
+    QCOMPARE(leftOut.size(), 1);
 }
 
 void TestDeviceReplies::chargerChain()

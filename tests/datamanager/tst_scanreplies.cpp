@@ -72,7 +72,8 @@ private slots:
     void stopChain();
     void refusedStartStopsTheScan_data();
     void refusedStartStopsTheScan();
-    void lockAnswerAfterStopIsIgnored();
+    void lockGrantedAfterStopIsReleased();
+    void stopReachesEveryLockedReceiver();
     void walkTestSquelch_data();
     void walkTestSquelch();
     void walkTestSquelchTakesOnlyItsAnswer();
@@ -304,14 +305,17 @@ void TestScanReplies::refusedStartStopsTheScan_data()
 {
     QTest::addColumn<QString>("refusedWord");
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("lock refused") << "ruloc" << QStringList{"ruloc"};
-    QTest::newRow("analyser refused") << "rspan" << QStringList{"ruloc", "rspan"};
+    QTest::addColumn<int>("released");
+    QTest::newRow("lock refused") << "ruloc" << QStringList{"ruloc"} << 0;
+    // The panel it locked is released, although the analyser refuses to stop too.
+    QTest::newRow("analyser refused") << "rspan" << QStringList{"ruloc", "rspan", "rspan", "ruloc"} << 1;
 }
 
 void TestScanReplies::refusedStartStopsTheScan()
 {
     QFETCH(QString, refusedWord);
     QFETCH(QStringList, words);
+    QFETCH(int, released);
     DeviceEmulator *emulator = startEmulator(kFirstIp, 10);
     QVERIFY(emulator);
     emulator->setFault(refusedWord, DeviceEmulator::Fault::nak(4));
@@ -325,23 +329,65 @@ void TestScanReplies::refusedStartStopsTheScan()
     QTest::qWait(100);
     QCOMPARE(emulator->receivedWords(), words);
     QCOMPARE(started.size(), 0);
-    QCOMPARE(finishes.size(), 0);
+    QCOMPARE(finishes.size(), released);
     QVERIFY(!receiver(0)->isScanning());
     QCOMPARE(m_controller->dataReceivers(), m_baseline);
 }
 
-void TestScanReplies::lockAnswerAfterStopIsIgnored()
+void TestScanReplies::lockGrantedAfterStopIsReleased()
 {
     DeviceEmulator *emulator = startEmulator(kFirstIp, 10);
     QVERIFY(emulator);
     emulator->setFault(QStringLiteral("ruloc"), DeviceEmulator::Fault::delay(200), 1);
     addReceiver(kFirstIp, 5);
+    QSignalSpy finishes(m_dm.get(), &DataManager::userScanItemFinish);
     m_dm->startScanUserScan();
-    m_dm->stopScanUserScan(); // nothing scans yet: nothing to stop
+    m_dm->stopScanUserScan(); // the lock is on its way: it is released as it comes
+    QVERIFY(finishes.wait(5000));
     QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
-    QTest::qWait(100);
-    QCOMPARE(emulator->receivedWords(), QStringList{"ruloc"});
+    QCOMPARE(requests(*emulator),
+             QStringList({"ruloc 1,1", "rspan 1,470000000,470100000,25000,0", "ruloc 1,0"}));
+    QVERIFY(!emulator->isLocked(QStringLiteral("1")));
+    QCOMPARE(finishes.size(), 1);
     QCOMPARE(m_controller->dataReceivers(), m_baseline);
+}
+
+void TestScanReplies::stopReachesEveryLockedReceiver()
+{
+    // Two channels of one unit: the second one's sweep ends, the first one's
+    // runs on. Stop tells both to stop and releases both panels.
+    DeviceEmulator *emulator = startEmulator(kFirstIp, 10);
+    QVERIFY(emulator);
+    for (int rx = 1; rx <= 2; ++rx) {
+        ReceiverScan scan;
+        scan.setIpAddress(kFirstIp);
+        scan.setRx(QString::number(rx));
+        scan.setFreqStart(kStart);
+        scan.setFreqEnd(kStart + (rx == 1 ? 1000 : 2) * kStep);
+        scan.setFreqStep(kStep);
+        QVERIFY(m_dm->userSettingFrequency()->addUserScanReceiver({&scan}));
+    }
+    QSignalSpy finishes(m_dm.get(), &DataManager::userScanItemFinish);
+    QSignalSpy started(m_dm.get(), &DataManager::userScanStarted);
+    m_dm->startScanUserScan();
+    QVERIFY(started.wait(5000)); // the last receiver confirmed its start
+    QVERIFY(receiver(0)->isScanning());
+    QTRY_VERIFY_WITH_TIMEOUT(!receiver(1)->isScanning(), 5000);
+
+    m_dm->stopScanUserScan();
+    QTRY_COMPARE(finishes.size(), 2);
+    QTRY_COMPARE(m_dm->pendingDeviceReplies(), 0);
+    const QStringList lines = requests(*emulator);
+    for (const QString &rx : {QStringLiteral("1"), QStringLiteral("2")}) {
+        const QString end = QString::number(kStart + (rx == "1" ? 1000 : 2) * kStep);
+        QVERIFY2(
+            lines.contains(QStringLiteral("rspan %1,%2,%3,%4,0").arg(rx).arg(kStart).arg(end).arg(kStep)),
+            qPrintable(lines.join(" | ")));
+        QVERIFY2(lines.contains(QStringLiteral("ruloc %1,0").arg(rx)), qPrintable(lines.join(" | ")));
+        QVERIFY(!emulator->isLocked(rx));
+    }
+    for (const QList<QVariant> &finish : qAsConst(finishes))
+        QCOMPARE(finish.at(0).toInt(), 1);
 }
 
 void TestScanReplies::walkTestSquelch_data()

@@ -66,6 +66,7 @@ FakeAppControllerBase {
     signal tvChannelSettingChanged()
     signal deviceOfImportChannelChanged()
     signal deviceOfUnmatchedDeviceDetectedChanged()
+    signal foundDeviceLeftOut(string strIpAddress, string strModelBand, int nChannels, int nReceivers)
     signal deviceOfUnmatchedDeviceDetectedFromLibraryChanged()
     signal dataOfUnmatchedDeviceDetectedChanged()
     signal deviceOfSelectRxChanged()

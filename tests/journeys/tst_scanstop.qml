@@ -1,0 +1,138 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Start and Stop of the RF scan reach exactly the receivers ticked in Sel
+// Rx, every one of them: both channels of a two-channel receiver are told to
+// stop sweeping and are released; a later scan with only a new unit ticked
+// leaves the earlier unit alone and stops the new one.
+LinkingJourney {
+    name: "ScanStop"
+
+    property string first: ""
+    property string second: ""
+
+    function item(name) {
+        return find(name, null, true)
+    }
+
+    function caption() {
+        return item("txtStart").text
+    }
+
+    // The Sel Rx rows on screen, by the unit's address.
+    function chooserRow(unit) {
+        var rows = findAll("device").filter(function (r) { return isShown(r) && findText(unit, r) !== null })
+        return rows.length > 0 ? rows[0] : null
+    }
+
+    function isTicked(unit) {
+        return String(find("imgCheckedRxState", chooserRow(unit)).source) !== ""
+    }
+
+    // Opens Sel Rx, sets the unit boxes as asked ({address: ticked}) and selects.
+    function chooseReceivers(wanted) {
+        clickText("Sel Rx")
+        var units = Object.keys(wanted)
+        waitFor(function () {
+            return units.every(function (u) { return chooserRow(u) !== null })
+        }, "every receiver offered")
+        waitForRendering(find("maCheckedDevice", chooserRow(units[0])))
+        wait(500)
+        units.forEach(function (u) {
+            if (isTicked(u) !== wanted[u])
+                click(find("maCheckedDevice", chooserRow(u)))
+            waitFor(function () { return isTicked(u) === wanted[u] }, u + " shows " + (wanted[u] ? "ticked" : "unticked"))
+        })
+        clickName("selectSelectRx")
+    }
+
+    // The scan's entry of a receiver channel no longer sweeps.
+    function sweepEnded(rx) {
+        var entries = program.controller.getUserScanReceiversListObj()
+        for (var i = 0; i < entries.length; ++i) {
+            if (String(entries[i].rx) === rx)
+                return !entries[i].isScanning
+        }
+        return false
+    }
+
+    function startScan() {
+        waitFor(function () { return item("startUserScan").enabled }, "Start enabled")
+        click(item("startUserScan"))
+        // A window that holds data asks first.
+        waitFor(function () { return findText("Start scanning") !== null || caption() === "Stop" }, "the scan starts")
+        if (findText("Start scanning") !== null)
+            answerMessage("OK", "Start scanning")
+        waitFor(function () { return caption() === "Stop" }, "the scan runs")
+    }
+
+    function stopScan() {
+        click(item("startUserScan"))
+        waitForText("Completed")
+    }
+
+    // The request lines of one kind that the unit got, for its channel rx,
+    // ending in state ("1" on, "0" off).
+    function requests(unit, word, rx, state) {
+        return emulator.sent(unit, word).filter(function (p) {
+            var v = p.split(",")
+            return v[0] === String(rx) && v[v.length - 1] === state
+        }).length
+    }
+
+    function test_a_stop_reaches_both_channels() {
+        startProgram()
+        // The unit sweeps one channel at a time (the last one asked), fast:
+        // receiver 2 reaches the end of its band while receiver 1 waits, and
+        // the scan runs until the user stops it.
+        first = addLinkedUnit("KLV-QD6630", { channels: 2, spectrumInterval: 2 })
+        clickText("Frequency Coordination")
+        clickName("userScan")
+        waitForName("startUserScan")
+        waitForRendering(item("startUserScan"))
+        wait(500)
+        chooseReceivers({ [first]: true })
+        startScan()
+        for (var rx = 1; rx <= 2; ++rx) {
+            compare(requests(first, "ruloc", rx, "1"), 1, "receiver " + rx + " locked")
+            compare(requests(first, "rspan", rx, "1"), 1, "receiver " + rx + " swept")
+        }
+        waitFor(function () { return sweepEnded("2") }, "receiver 2 swept its whole band", 20000)
+        verify(caption() === "Stop", "the scan still runs")
+        stopScan()
+        for (var r = 1; r <= 2; ++r) {
+            var n = r
+            waitFor(function () { return requests(first, "rspan", n, "0") === 1 }, "receiver " + n + " told to stop", 5000)
+            waitFor(function () { return requests(first, "ruloc", n, "0") === 1 }, "receiver " + n + " released", 5000)
+        }
+        answerMessage("OK", "Completed")
+        compare(caption(), "Start")
+    }
+
+    function test_b_a_later_scan_leaves_the_unticked_unit_alone() {
+        clickName("closeUserScan")
+        // The window asks before it closes on results not applied.
+        var question = "Do you want to close window without applying?"
+        waitFor(function () { return findText(question) !== null || !isShown(find("startUserScan")) }, "closing")
+        if (findText(question) !== null)
+            answerMessage("OK", question)
+        waitFor(function () { return !isShown(find("startUserScan")) }, "the RF Scan window is closed")
+        second = addLinkedUnit("KLV-QD6630", { channels: 1, spectrumInterval: 150 })
+        clickText("Frequency Coordination")
+        clickName("userScan")
+        waitForName("startUserScan")
+        waitForRendering(item("startUserScan"))
+        wait(500)
+        emulator.clearReceived(first)
+        chooseReceivers({ [first]: false, [second]: true })
+        startScan()
+        compare(requests(second, "ruloc", 1, "1"), 1, "the new unit locked")
+        compare(requests(second, "rspan", 1, "1"), 1, "the new unit swept")
+        stopScan()
+        waitFor(function () { return requests(second, "rspan", 1, "0") === 1 }, "the new unit told to stop", 5000)
+        waitFor(function () { return requests(second, "ruloc", 1, "0") === 1 }, "the new unit released", 5000)
+        answerMessage("OK", "Completed")
+        compare(emulator.count(first, "ruloc"), 0, "the unticked unit is not locked")
+        compare(emulator.count(first, "rspan"), 0, "the unticked unit is not swept")
+    }
+}
