@@ -173,6 +173,8 @@ LinkingJourney {
         if (data.choice === "control01") {
             compare(emulator.channelName(unit, 1), "RX1", "the name is written to the unit")
             compare(emulator.sent(unit, "sprch")[0].split(",")[1], "\"RX1     \"", "the name padded after it")
+            // The channel without a name is sent none (blanks), not the stored blank marker.
+            compare(emulator.sent(unit, "sprch")[1].split(",")[1], "\"        \"", "no name")
             compare(String(find("itemColumnChannelName", channelRowAt(row, 0), true).text), "RX1")
         }
     }
