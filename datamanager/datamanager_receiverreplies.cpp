@@ -260,12 +260,10 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
                                              return waiting.ipAddress.trimmed().toLower() == ip;
                                          }),
                           m_waitingProbes.end());
-    for (Device *unit : m_deviceList->getDevices()) {
-        if (unit->ipAddress().trimmed().toLower() == ip) {
-            if (unit->matchedStatus())
-                unmatchDevice(unit->id(), true);
-            break;
-        }
+    // The unit linked to it (another unit may still hold the address).
+    if (Device *unit = m_deviceList->findDeviceByIpAddress(ip)) {
+        if (unit->matchedStatus())
+            unmatchDevice(unit->id(), true);
     }
     // The found device is gone for good: nothing may keep it alive or point to it.
     Device *gone = m_detectedDeviceList->findDeviceByIpAddress(ip);
