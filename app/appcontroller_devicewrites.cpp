@@ -32,13 +32,6 @@ constexpr int GroupCount = 10;
 constexpr int GroupPositions = 60;
 const QString NoGroup = QStringLiteral("-1");
 
-// The channel name as the channel command carries it: padded on the left to
-// eight characters, never cut, between double quotes.
-QString quotedChannelName(const QString &name)
-{
-    return QLatin1Char('"') + name.rightJustified(8, QLatin1Char(' '), false) + QLatin1Char('"');
-}
-
 // A group or channel text that names one: none ("-1", blank) and the "--"
 // shown for a group or channel gone from the unit's table never go out.
 bool names(const QString &text)
@@ -142,7 +135,7 @@ void AppController::updateDeviceParametersToRealDevice(Device *unit)
 
         const QList<QString> chParams{
             channel->rx().trimmed(),
-            quotedChannelName(channel->channelName()),
+            Channel::quotedNameForDevice(channel->channelName()),
             QString::number(channel->aES256()),
             channel->squelchAuto() ? QStringLiteral("0") : QString::number(channel->manualThresholdLevel()),
             QString::number(channel->rfMode()),
@@ -199,6 +192,11 @@ void AppController::writeChargerLabelNameToDevice(Device *unit)
 {
     if (!unit || !m_connectionController)
         return;
+    // A unit is never given an empty label: with none of its own the
+    // charger keeps the one it has.
+    const QString label = unit->chargerLabelName();
+    if (label.trimmed().isEmpty() || label.trimmed() == Blank_String)
+        return;
     const QString ip = unit->ipAddress();
     const QPointer<Device> guard(unit);
     expectWriteReply(ip, QStringLiteral("snmlb"), unit, [guard](bool success, const QString &code) {
@@ -206,7 +204,7 @@ void AppController::writeChargerLabelNameToDevice(Device *unit)
             return;
         SPL_TRACE << "Error of changeChargerLabelName: " << code;
     });
-    m_connectionController->changeChargerLabelName(ip, unit->chargerLabelName());
+    m_connectionController->changeChargerLabelName(ip, label);
 }
 
 // ---- Channel frequency changes ----------------------------------------------------------

@@ -49,8 +49,7 @@ QList<QString> DataManager::channelParameterList(const Channel *channel, const Q
     const bool noBackup = !FrequencyUnits::isSet(channel->frequencyBackup());
     QList<QString> params;
     params << channel->rx().trimmed();
-    params << QLatin1Char('"') + name.trimmed().leftJustified(ChannelNameLength, QLatin1Char(' '), true) +
-                  QLatin1Char('"');
+    params << Channel::quotedNameForDevice(name);
     params << QString::number(channel->aES256());
     params << (channel->squelchAuto() ? QStringLiteral("0")
                                       : QString::number(channel->manualThresholdLevel()));

@@ -136,11 +136,12 @@ void DataManager::delDeviceOfDevlist(Device *device)
     if (!isMakerDevice(device) || m_onlinePageList.isEmpty())
         return;
     PageList *page = m_onlinePageList.first();
-    const QString ip = device->ipAddress().trimmed();
+    // The unit's own tiles: another unit may hold the same address (the
+    // device is linked to it now).
     const QList<GroupList *> groups = page->getGroups();
     for (GroupList *group : groups) {
         const QList<MonitorChannel *> tiles = group->getChannels();
-        if (!tiles.isEmpty() && tiles.first()->ipAddress().trimmed().compare(ip, Qt::CaseInsensitive) == 0)
+        if (!tiles.isEmpty() && tiles.first()->deviceID() == device->id())
             page->removeGroupById(group->id());
     }
     emit monitorOnlineWindowChanged(1);

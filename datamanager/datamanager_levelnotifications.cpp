@@ -34,13 +34,16 @@ bool readInt(const QString &text, int *value)
     return ok;
 }
 
+// The linked unit of that address: a unit that is not linked may still hold
+// the address (it was linked to the same device before) and never takes its
+// notifications.
 Device *matchedUnitByAddress(const QList<Device *> &units, const QString &address, bool trim)
 {
     const QString wanted = trim ? address.trimmed() : address;
     for (Device *unit : units) {
         const QString ip = trim ? unit->ipAddress().trimmed() : unit->ipAddress();
-        if (ip == wanted)
-            return unit->matchedStatus() ? unit : nullptr;
+        if (ip == wanted && unit->matchedStatus())
+            return unit;
     }
     return nullptr;
 }

@@ -32,12 +32,15 @@ bool isChargerUnit(const Device *device)
 
 // A charger unit takes the found charger's bays: new channels numbered after
 // the unit's old ones, each with the found bay's state and a copy of its ports.
-// keepName: every bay takes the unit's primary charger name (match mode 1).
+// keepName: every bay takes the unit's primary charger name (match mode 1);
+// a unit that has none (a charger added by hand) keeps the charger's own.
 void rebuildChargerChannels(Device *unit, const Device *found, bool keepName)
 {
     QString primaryName;
     if (const Channel *primary = unit->findChannelByChargerNo(1))
         primaryName = primary->chargerName();
+    if (primaryName.trimmed().isEmpty() || primaryName.trimmed() == Blank_String)
+        keepName = false;
     const QList<Channel *> oldChannels = unit->getChannels();
     const int oldCount = oldChannels.size();
     unit->clearChannels();

@@ -247,7 +247,8 @@ void DataManager::timeoutChangeMute(MultiPointData::rssiInfo_str info)
 {
     const QString ip = info.ipAddress.trimmed().toLower();
     for (Device *unit : m_deviceList->getDevices()) {
-        if (unit->ipAddress().trimmed().toLower() != ip)
+        // The linked unit of the address; another may still hold it.
+        if (unit->ipAddress().trimmed().toLower() != ip || !unit->matchedStatus())
             continue;
         Channel *channel = unit->findChannelByRx(info.rx);
         if (!channel || !unit->matchedStatus() || !m_connectionController)

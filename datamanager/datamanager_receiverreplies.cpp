@@ -20,6 +20,8 @@
 #include "networkreplyfields.h"
 #include "storage/databasemanager.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -241,12 +243,10 @@ void DataManager::updateUnmatchedDetectedDevice(const DetectedDevice::DetectedDe
                                              return waiting.ipAddress.trimmed().toLower() == ip;
                                          }),
                           m_waitingProbes.end());
-    for (Device *unit : m_deviceList->getDevices()) {
-        if (unit->ipAddress().trimmed().toLower() == ip) {
-            if (unit->matchedStatus())
-                unmatchDevice(unit->id(), true);
-            break;
-        }
+    // The unit linked to it (another unit may still hold the address).
+    if (Device *unit = m_deviceList->findDeviceByIpAddress(ip)) {
+        if (unit->matchedStatus())
+            unmatchDevice(unit->id(), true);
     }
     // The found device is gone for good: nothing may keep it alive or point to it.
     Device *gone = m_detectedDeviceList->findDeviceByIpAddress(ip);
@@ -406,6 +406,14 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
         return;
     }
 
+    // A unit of the project read again keeps its channel records: their ids,
+    // tags and coordination values belong to the project, and the channel
+    // list and monitor tiles refer to them. A channel is found by its rx; only
+    // one the device newly announces is made.
+    QList<Channel *> previous = device->getChannels();
+    QSet<int> usedIds;
+    for (const Channel *channel : qAsConst(previous))
+        usedIds.insert(channel->id());
     device->clearChannels();
     for (int k = 1; k <= channelCount; ++k) {
         const qint64 base = countIndex + 1 + 5 * qint64(k - 1);
@@ -417,9 +425,20 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
             releaseIfUnowned(device);
             return;
         }
-        auto *channel = new Channel(device);
-        channel->setId(k);
-        channel->setRx(QString::number(rx));
+        Channel *channel = nullptr;
+        for (int i = 0; i < previous.size() && !channel; ++i) {
+            if (previous.at(i)->rx().trimmed() == QString::number(rx))
+                channel = previous.takeAt(i);
+        }
+        if (!channel) {
+            channel = new Channel(device);
+            int id = k;
+            while (usedIds.contains(id))
+                ++id;
+            usedIds.insert(id);
+            channel->setId(id);
+            channel->setRx(QString::number(rx));
+        }
         channel->setDevice(device);
         device->addChannel(channel);
         int level = 0;

@@ -85,6 +85,17 @@ void sortCategoryOf(DeviceList *list, int nColumnIndex, bool sortUp, const QStri
         QList<Device *> devices = entry->getDevices();
         std::sort(devices.begin(), devices.end(), DeviceComparator(nColumnIndex, sortUp));
         entry->setSubDevice(devices);
+        // The list takes the order too (the category's units in their sorted
+        // order on the places they hold), so that the categories built anew
+        // from it, after a tag or a link changed, keep the order the user chose.
+        QList<Device *> all = list->getDevices();
+        int next = 0;
+        for (int i = 0; i < all.size() && next < devices.size(); ++i) {
+            if (devices.contains(all.at(i)))
+                all[i] = devices.at(next++);
+        }
+        if (next == devices.size())
+            list->setDeviceList(all);
         return;
     }
 }

@@ -38,14 +38,15 @@ bool readInt(const QString &text, int *value)
     return ok;
 }
 
-// The first unit with that address (exactly or trimmed), when it is matched.
+// The linked unit with that address (exactly or trimmed); a unit that is not
+// linked but still holds the address is passed over.
 Device *matchedUnit(const QList<Device *> &units, const QString &address, bool trim)
 {
     const QString wanted = trim ? address.trimmed() : address;
     for (Device *unit : units) {
         const QString ip = trim ? unit->ipAddress().trimmed() : unit->ipAddress();
-        if (ip == wanted)
-            return unit->matchedStatus() ? unit : nullptr;
+        if (ip == wanted && unit->matchedStatus())
+            return unit;
     }
     return nullptr;
 }

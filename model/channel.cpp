@@ -692,6 +692,14 @@ void Channel::resetLiveValues(bool keep)
     emit channelChanged();
 }
 
+QString Channel::quotedNameForDevice(const QString &name)
+{
+    QString text = name.trimmed();
+    if (text == Blank_String)
+        text.clear();
+    return QLatin1Char('"') + text.leftJustified(NameLength, QLatin1Char(' '), true) + QLatin1Char('"');
+}
+
 void Channel::copyFrom(const Channel *other)
 {
     if (!other || other == this)
@@ -715,6 +723,7 @@ void Channel::copyFrom(const Channel *other)
     m_modelName = other->m_modelName;
     m_bandName = other->m_bandName;
     m_deviceID = other->m_deviceID;
+    m_networkDeviceID = other->m_networkDeviceID;
     m_txPower = other->m_txPower;
     m_stability = other->m_stability;
     m_priority = other->m_priority;

@@ -103,6 +103,13 @@ class Channel : public QObject
 public:
     // A channel holds at most this many tags.
     static constexpr int MaxTags = 30;
+    // Characters of a channel name on a receiver.
+    static constexpr int NameLength = 8;
+
+    // A channel name as every write of it to a receiver carries it (the
+    // channel command): trimmed, the blank value as no name, padded after it
+    // with blanks and cut to NameLength characters, between double quotes.
+    static QString quotedNameForDevice(const QString &name);
 
     explicit Channel(QObject *parent = nullptr);
     ~Channel() override;

@@ -301,11 +301,16 @@ QVariant DeviceList::getListGroupOfDevice(int id) const
 Device *DeviceList::findDeviceByIpAddress(const QString &ip) const
 {
     const QString wanted = normalisedIp(ip);
+    Device *first = nullptr;
     for (Device *device : m_devices) {
-        if (normalisedIp(device->ipAddress()) == wanted)
+        if (normalisedIp(device->ipAddress()) != wanted)
+            continue;
+        if (device->matchedStatus())
             return device;
+        if (!first)
+            first = device;
     }
-    return nullptr;
+    return first;
 }
 
 QList<Device *> DeviceList::getDevicesOfMultiPoint(int mpCode) const

@@ -76,6 +76,7 @@ public:
     QString getMinChannelOfGroupInDevice(int id, int indexGroup) const;
     QVariant getListChannelOfGroupInDevice(int id, int indexGroup) const;
     QVariant getListGroupOfDevice(int id) const;
+    // The linked unit of that address, else the first unit that holds it.
     Device *findDeviceByIpAddress(const QString &ip) const;
     QList<Device *> getDevicesOfMultiPoint(int mpCode) const;
     QList<Device *> getDevicesFromIdString(const QString &ids) const;

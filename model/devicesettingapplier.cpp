@@ -116,11 +116,6 @@ QString groupForDevice(const QString &modelName, const QString &group)
     return DeviceSettingsSummary::groupTextForCommand(modelName, group);
 }
 
-QString quotedChannelName(const QString &name)
-{
-    return QLatin1Char('"') + name.leftJustified(8, QLatin1Char(' '), true) + QLatin1Char('"');
-}
-
 bool isValidChannelName(const QString &name)
 {
     for (const QChar c : name) {
@@ -536,7 +531,8 @@ void DeviceSettingApplier::sendSystem(const Context &ctx, Device *unit)
         else
             name = CHANNEL_NAME_BLANK;
         QList<QString> params;
-        params << rx << quotedChannelName(name) << QString::number(chosen(t->aES256(), u->aES256()))
+        params << rx << Channel::quotedNameForDevice(name)
+               << QString::number(chosen(t->aES256(), u->aES256()))
                << (t->squelchAuto()
                        ? QStringLiteral("0")
                        : QString::number(chosen(t->manualThresholdLevel(), u->manualThresholdLevel())))

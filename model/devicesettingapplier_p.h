@@ -83,10 +83,6 @@ QString flag(bool value);
 // group number, any other text is passed on trimmed.
 QString groupForDevice(const QString &modelName, const QString &group);
 
-// The name as sprch carries it: padded with blanks and cut to 8 characters,
-// enclosed in double quotes.
-QString quotedChannelName(const QString &name);
-
 // Texts that may reach a device.
 bool isValidChannelName(const QString &name);
 bool isValidChargerLabel(const QString &label);

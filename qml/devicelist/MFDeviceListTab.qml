@@ -232,12 +232,10 @@ Rectangle {
     }
 
     // ---- Category model ----
-    // Assigns the category list from the controller. A reload that rebuilds
-    // the grouping (haveSort false, or the getter that answers on every tab)
-    // also forgets the sort directions: the order is the list's own again.
+    // Assigns the category list from the controller. The list keeps the
+    // order chosen by a header when the grouping is rebuilt (a tag, a link),
+    // so the headers keep their arrows; a new or opened project forgets them.
     function loadCategoryModel(special, haveSort) {
-        if (special || !haveSort)
-            sortStates = ({})
         lvDeviceListCategory.model = special ? appController.deviceListCategorySpecial(haveSort)
                                              : appController.deviceListCategory(haveSort)
     }
@@ -1145,6 +1143,7 @@ Rectangle {
     }
 
     function onProjectRefreshed() {
+        sortStates = ({})
         resetSelection()
         tagList.rpListTag.model = appController.getTagList()
         console.debug("appController.deviceListCategory 7")

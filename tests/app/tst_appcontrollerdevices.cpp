@@ -588,7 +588,7 @@ void TestAppControllerDevices::matchWritesUnitSettings()
     QCOMPARE(requests(*m_emulator, "sprrx"), QStringList{"1,512100000,,"});
     const QStringList names = requests(*m_emulator, "sprch");
     QCOMPARE(names.size(), 2);
-    QVERIFY(names.at(0).startsWith("1,\"     abc\","));
+    QVERIFY(names.at(0).startsWith("1,\"abc     \","));
     QVERIFY(names.at(1).startsWith("2,\"xrrbot\","));
     QVERIFY(!words.contains("rrbot"));
     QCOMPARE(requests(*m_emulator, "sprad"), (QStringList{"1,0,1,32", "2,0,1,0"}));
@@ -687,9 +687,10 @@ void TestAppControllerDevices::failedWritesAreReported_data()
     // The second channel's audio level is refused (below zero).
     QTest::newRow("audio of channel 2 refused") << MODEL_NAME_WREN_RX << -70 << "ok"
                                                 << "2,0,1,-5";
-    // A ten-character name is sent whole and refused by the device.
-    QTest::newRow("long name refused") << MODEL_NAME_WREN_RX << 0 << "abcdefghij"
-                                       << "2,0,1,30";
+    // A ten-character name is cut to the eight a receiver holds, as every
+    // write of a name does, and taken.
+    QTest::newRow("long name cut") << MODEL_NAME_WREN_RX << 0 << "abcdefghij"
+                                   << "2,0,1,30";
 }
 
 void TestAppControllerDevices::failedWritesAreReported()
@@ -714,14 +715,14 @@ void TestAppControllerDevices::failedWritesAreReported()
     QCOMPARE(m_emulator->receivedCount("sprgr"), model == MODEL_NAME_LARK_RX ? 0 : 10);
     QCOMPARE(requests(*m_emulator, "sprad").value(1), expectedAudio);
     // A refusal is told to the user; the unit stays linked to its device.
-    const bool refused = QTest::currentDataTag() != QLatin1String("all accepted");
+    const bool refused = QTest::currentDataTag() == QLatin1String("audio of channel 2 refused");
     QCOMPARE(errors.size(), refused ? 1 : 0);
     if (refused)
         QCOMPARE(errors.first(), QList<QVariant>{4});
     QVERIFY(unit->matchedStatus());
     QVERIFY(!unit->macAddress().isEmpty());
-    if (QTest::currentDataTag() == QLatin1String("long name refused"))
-        QCOMPARE(requests(*m_emulator, "sprch").value(1).section(',', 1, 1), QString("\"abcdefghij\""));
+    if (QTest::currentDataTag() == QLatin1String("long name cut"))
+        QCOMPARE(requests(*m_emulator, "sprch").value(1).section(',', 1, 1), QString("\"abcdefgh\""));
 }
 
 void TestAppControllerDevices::frequencyChanges_data()

@@ -1,6 +1,7 @@
 // Column sorts of the data manager: a unit's channels (stable for texts, full
 // order for numbers), categories, the multipoint list and the integer sort.
 
+#include "common/constants.h"
 #include "datamanager/datamanager.h"
 #include "fixture_datamanager.h"
 #include "model/categorydevice.h"
@@ -45,6 +46,8 @@ private slots:
     void channelListKeepsRecords();
     void categorySortSignalsAlways_data();
     void categorySortSignalsAlways();
+    void categorySortOutlastsARebuild_data();
+    void categorySortOutlastsARebuild();
     void multipointFirstStaysFirst();
     void sortListInt_data();
     void sortListInt();
@@ -196,6 +199,61 @@ void TestListSorting::categorySortSignalsAlways()
     else
         m_manager->sortDeviceOfCategory(0, true, category);
     QCOMPARE(spy.count(), 1);
+}
+
+void TestListSorting::categorySortOutlastsARebuild_data()
+{
+    QTest::addColumn<bool>("unmatchedList");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("expected");
+    // Units a b c (IDs 3 1 2, addresses .3 .1 .2) with a charger between them.
+    QTest::newRow("project, ID rising") << false << 0 << true << QStringList{"b", "c", "a"};
+    QTest::newRow("project, address falling") << false << 2 << false << QStringList{"a", "c", "b"};
+    QTest::newRow("found devices, ID rising") << true << 0 << true << QStringList{"b", "c", "a"};
+}
+
+// A category sorted by a header keeps its order when the categories are
+// built again from the list (a tag added, a unit linked); the list's other
+// categories keep their places.
+void TestListSorting::categorySortOutlastsARebuild()
+{
+    QFETCH(bool, unmatchedList);
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, expected);
+    DeviceList *list = unmatchedList ? m_manager->detectedDeviceList() : m_manager->deviceList();
+    const QString mics = QStringLiteral("Wireless Microphone");
+    const QList<QPair<QString, int>> specs{{"a", 3}, {"charger", 9}, {"b", 1}, {"c", 2}};
+    for (const auto &spec : specs) {
+        auto *device = new Device();
+        device->setId(spec.second + 100);
+        device->setDeviceID(spec.second);
+        device->setModelName(spec.first);
+        device->setIpAddress(QStringLiteral("127.0.0.%1").arg(spec.second));
+        device->setDeviceType(spec.first == "charger" ? CATEGORY_BATTERY_CHARGER : mics);
+        list->addDevice(device);
+    }
+    list->deviceListCategory(false);
+    auto namesOf = [list, mics] {
+        QStringList names;
+        for (const CategoryDevice *category : list->getCategoryList()) {
+            if (category->categoryName() != mics)
+                continue;
+            for (const Device *device : category->getDevices())
+                names << device->modelName();
+        }
+        return names;
+    };
+    if (unmatchedList)
+        m_manager->sortDeviceOfCategoryUnmatchedDeviceDetected(column, ascending, mics);
+    else
+        m_manager->sortDeviceOfCategory(column, ascending, mics);
+    QCOMPARE(namesOf(), expected);
+    list->deviceListCategory(false);
+    QCOMPARE(namesOf(), expected);
+    // The charger keeps its place in the list.
+    QCOMPARE(list->getDevices().at(1)->modelName(), QStringLiteral("charger"));
 }
 
 void TestListSorting::multipointFirstStaysFirst()

@@ -713,8 +713,10 @@ void TestChannel::copyFrom()
     QVERIFY(copy.getTags().first() != tag.get());
     QCOMPARE(copy.getTags().first()->tagName(), QString("Stage"));
 
+    // The unit's ID goes with the channel (a plan applied keeps it).
+    QCOMPARE(copy.networkDeviceID(), 44);
+
     // Not copied.
-    QCOMPARE(copy.networkDeviceID(), 0);
     QCOMPARE(copy.chargerName(), QString(""));
     QCOMPARE(copy.chargerNo(), 1);
     QCOMPARE(copy.chargerNumOfPort(), 0);

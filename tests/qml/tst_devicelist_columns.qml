@@ -94,9 +94,18 @@ DeviceListTestCase {
                                  [2, true, "Battery Charger"]])
         waitForRendering(tab)
         compare(header("Battery Charger", "headerColumnId").sortDirection, 1)
-        // A new grouping starts every arrow again.
+        // A new grouping (a tag or a link changed) keeps the arrows: the list
+        // keeps the order they show.
         setCategories(threeCategories())
         tab.loadCategoryModel(false, false)
+        waitForRendering(tab)
+        compare(header("Battery Charger", "headerColumnId").sortDirection, 1)
+        compare(header("Battery Charger", "headerColumnIPAddress").sortDirection, 1)
+        tab.loadCategoryModel(true, false)
+        waitForRendering(tab)
+        compare(header("Battery Charger", "headerColumnId").sortDirection, 1)
+        // A new or opened project starts every arrow again.
+        appController.refreshProjectChanged()
         waitForRendering(tab)
         compare(header("Battery Charger", "headerColumnId").sortDirection, 2)
         compare(header("Battery Charger", "headerColumnIPAddress").sortDirection, 2)

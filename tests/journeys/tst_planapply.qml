@@ -1,0 +1,59 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Applying a frequency plan changes the channels' frequencies and nothing
+// else: the linked channels keep the ID of their unit in the channel list and
+// in the saved file.
+CoordinationJourney {
+    name: "PlanApply"
+
+    property string unit: ""
+
+    // Every value of the key anywhere in the JSON value.
+    function valuesOf(value, key, into) {
+        if (value === null || typeof value !== "object")
+            return into
+        if (!Array.isArray(value) && value.hasOwnProperty(key))
+            into.push(value[key])
+        for (var k in value)
+            valuesOf(value[k], key, into)
+        return into
+    }
+
+    function ids() {
+        var rows = channelRows()
+        var shown = []
+        for (var i = 0; i < rows.length; ++i)
+            shown.push(rows[i].networkDeviceID)
+        return shown.join(" ")
+    }
+
+    function test_a_apply_keeps_the_ids() {
+        startProgram()
+        clickText("Device List")
+        unit = startUnit("KLV-Q7740", { channels: 2 })
+        var net = emulator.answer(unit, "gnetw")
+        net[net.length - 1] = "7"
+        emulator.setAnswer(unit, "gnetw", "", net)
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 20000)
+        waitFor(function () { return findText("7", unitRow(unit)) !== null }, "the ID is shown", 20000)
+        importAllChannels(2)
+        compare(ids(), "7 7", "the channels carry their unit's ID")
+
+        var plan = openPlan()
+        calculate(plan, 0)
+        clickName("maApply", plan)
+        closePlan(plan, true)
+        waitFor(function () { return channelRows()[0].frequency > 0 }, "the plan's frequencies are listed")
+        compare(ids(), "7 7", "the IDs after the plan was applied")
+
+        var path = program.tempPath("Applied.splproj")
+        chooseMenu("File", "Save As")
+        typeIntoFileDialog(path)
+        waitFor(function () { return program.fileExists(path) }, "saved")
+        var nwids = valuesOf(JSON.parse(program.readFile(path)), "device_nwid", [])
+        verify(nwids.length >= 3, "the file holds the unit and its channels")
+        compare(nwids.filter(function (v) { return v !== 7 }), [], "every ID in the file")
+    }
+}

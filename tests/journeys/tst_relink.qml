@@ -1,0 +1,247 @@
+import QtQuick 2.15
+import QtTest 1.15
+
+// Units added by hand and then linked to a found unit: the hand-made
+// channels keep their tags in every "Retain Settings Of" mode, a name goes out
+// padded the same way in every write, a charger is never sent an empty label,
+// and levels and tiles follow the unit the device is linked to now, not a unit
+// that held its address before.
+LinkingJourney {
+    name: "Relink"
+
+    readonly property string tagName: "Vocals"
+
+    function initTestCase() {
+        program.setUnitTiming(500, 0, 200, 1000)
+    }
+
+    // ---- What the user sees ----
+
+    // The objectNames of the unit rows on screen.
+    function rowNames() {
+        var names = []
+        var icons = findAll("recItemColumnStatusIcon")
+        for (var i = 0; i < icons.length; ++i) {
+            var row = icons[i].parent
+            while (row && String(row.objectName).indexOf("deviceMain_") !== 0)
+                row = row.parent
+            if (row && isShown(row) && names.indexOf(row.objectName) < 0)
+                names.push(String(row.objectName))
+        }
+        return names
+    }
+
+    function rowNamed(name) {
+        return find(name, null, true)
+    }
+
+    // The channel row of a unit row, by its place on screen (0: top).
+    function channelRowAt(row, index) {
+        var names = findAll("itemColumnChannelName", row).filter(function (t) { return isShown(t) })
+        names.sort(function (a, b) { return a.mapToItem(null, 0, 0).y - b.mapToItem(null, 0, 0).y })
+        var channel = names[index]
+        while (channel && String(channel.objectName).indexOf("rowItemUnitListDetailContent_") !== 0)
+            channel = channel.parent
+        return channel
+    }
+
+    function linkedRow(row) {
+        return row !== null && String(find("imgItemMatchedStatus", row).source) === "qrc:/resource/PlugIcon.png"
+    }
+
+    // The tiles of the online view that show the address.
+    function onlineTiles(unit) {
+        var view = find("onlineDeviceMonitor")
+        var cells = findAll("channelLoader", view)
+        var tiles = []
+        for (var i = 0; i < cells.length; ++i) {
+            if (cells[i].ipAddressValue === unit && isShown(cells[i]))
+                tiles.push(cells[i])
+        }
+        return tiles
+    }
+
+    // ---- Acting ----
+
+    // Adds one unit of the model by hand (Device List, +); returns the name
+    // of its row.
+    function addHandUnit(model, band) {
+        clickText("Device List", mainWindow)
+        var before = rowNames()
+        clickName("maAddUnit", mainWindow)
+        var win = waitForName("windowAddUnit")
+        waitForRendering(win.contentItem)
+        clickText("Brennick", find("lvDeviceList", win))
+        clickText(model, find("lvModelList", win))
+        if (band === "")
+            clickName("bandRow0", win)
+        else
+            clickText(band, find("lvBandList", win))
+        clickName("maAddUnit", win)
+        var waiting = find("waitingAddUnit", win)
+        waitFor(function () { return !waiting.visible }, "the unit is added", 20000)
+        clickName("btnCancel", win)
+        waitFor(function () { return !isShown(win) }, "the Add Unit window closes")
+        var added = null
+        waitFor(function () {
+            var now = rowNames()
+            for (var i = 0; i < now.length; ++i)
+                if (before.indexOf(now[i]) < 0)
+                    added = now[i]
+            return added !== null
+        }, "the hand-made unit is listed")
+        return added
+    }
+
+    function renameChannel(row, index, name) {
+        typeInto(find("itemColumnChannelName", channelRowAt(row, index), true), name, true)
+        pressKey(Qt.Key_Return)
+        answerMessage("OK", "Do you want to update this?")
+        waitFor(function () {
+            return String(find("itemColumnChannelName", channelRowAt(row, index), true).text) === name
+        }, "named " + name)
+    }
+
+    function tagChannel(row, index) {
+        click(find("maIconAddChannelTag", channelRowAt(row, index)))
+        clickName("maAddChannelTagLine")
+        waitFor(function () { return findText(tagName, channelRowAt(row, index)) !== null }, "tag shown on the channel")
+    }
+
+    // Drops the found unit on a row and picks a "Retain Settings Of" choice.
+    function linkOnto(unit, row, choice) {
+        // On the unit's model text: Unsynced Devices stands over the row's right part.
+        platformDragTo(waitForFoundRow(unit), row, 200, 12)
+        var menu = waitForName("linkMenuContent")
+        waitForText("Retain Settings Of :", menu)
+        clickName(choice, menu)
+        answerMessage("OK", "Are you Sure?")
+    }
+
+    function unlink(unit) {
+        rightClick(find("imgItemMatchedStatus", unitRow(unit)))
+        clickText("Unlink")
+        waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
+    }
+
+    // ---- The journey ----
+
+    function test_a0_a_tag() {
+        startProgram()
+        clickName("maSelectTag")
+        var tags = find("tagsControl")
+        var input = waitForName("textInput", tags)
+        focusOn(input)
+        typeInto(input, tagName)
+        clickName("addTag", tags)
+        waitFor(function () { return findText(tagName, find("tagList", tags)) !== null }, "the tag is made")
+        clickName("maClose", tags)
+        waitFor(function () { return find("textInput", tags, true) === null }, "Tags window closed")
+    }
+
+    function test_a_hand_made_tags_survive_linking_data() {
+        return [
+            { tag: "Lark, Software", model: "KLV-QD6630", band: "VE1", choice: "control01" },
+            { tag: "Wren, Software", model: "KLV-Q7740", band: "ZA1", choice: "control01" },
+            { tag: "Lark, Device", model: "KLV-QD6630", band: "VE1", choice: "control" },
+            { tag: "Lark, Device (Exclude Frequency Settings)", model: "KLV-QD6630", band: "VE1", choice: "control02" }
+        ]
+    }
+
+    // A unit added by hand, its first channel named Rx1 and tagged, is linked
+    // to a found unit of its model: the channel keeps its tag. Keeping the
+    // software's settings writes the name padded after it, as every other
+    // write of a name does.
+    function test_a_hand_made_tags_survive_linking(data) {
+        var name = addHandUnit(data.model, data.band)
+        renameChannel(rowNamed(name), 0, "RX1")
+        tagChannel(rowNamed(name), 0)
+        var unit = startUnit(data.model, { channels: 2 })
+        waitForFoundRow(unit)
+        emulator.clearReceived(unit)
+        linkOnto(unit, rowNamed(name), data.choice)
+        waitFor(function () { return linkedRow(rowNamed(name)) }, "linked", 20000)
+        // The unit is read again after it took the software's settings;
+        // otherwise only its network settings are asked.
+        var last = data.choice === "control01" ? "gilog" : "gnetw"
+        waitFor(function () { return emulator.count(unit, last) > 0 }, "read after the link", 20000)
+        if (data.choice === "control02")
+            answerMessage("OK", "Update successful")
+        waitFor(function () { return findText(unit, rowNamed(name)) !== null }, "the row shows the address")
+        var row = rowNamed(name)
+        verify(findText(tagName, row) !== null, "the channel keeps its tag")
+        if (data.choice === "control01") {
+            compare(emulator.channelName(unit, 1), "RX1", "the name is written to the unit")
+            compare(emulator.sent(unit, "sprch")[0].split(",")[1], "\"RX1     \"", "the name padded after it")
+            // The channel without a name is sent none (blanks), not the stored blank marker.
+            compare(emulator.sent(unit, "sprch")[1].split(",")[1], "\"        \"", "no name")
+            compare(String(find("itemColumnChannelName", channelRowAt(row, 0), true).text), "RX1")
+        }
+    }
+
+    // A found charger linked onto a charger added by hand, keeping the
+    // software's settings: the hand-made charger has no label, so the
+    // charger keeps its own; no empty label is sent and nothing fails.
+    function test_b_charger_keeps_its_label() {
+        var name = addHandUnit("KLV-PWR6N", "")
+        var charger = startUnit("KLV-PWR6N", { label: "STAGE" })
+        waitForFoundRow(charger)
+        emulator.clearReceived(charger)
+        linkOnto(charger, rowNamed(name), "control01")
+        waitFor(function () { return linkedRow(rowNamed(name)) }, "linked", 20000)
+        waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "read after the link", 20000)
+        var sent = emulator.sent(charger, "snmlb")
+        for (var i = 0; i < sent.length; ++i)
+            verify(sent[i].trim() !== "" && sent[i].trim() !== "\"\"", "no empty label sent: [" + sent[i] + "]")
+        compare(emulator.chargerLabel(charger), "STAGE", "the charger keeps its label")
+        waitFor(function () {
+            return findText("STAGE", rowNamed(name)) !== null
+        }, "the row shows the charger's label")
+        verify(find("windowDLMessageUpdateFail", null, true) === null, "no failure shown")
+    }
+
+    // A found Wren added by a drop (unit A), unlinked, and linked onto a Wren
+    // added by hand (unit B): B's tiles show the levels and battery, and
+    // deleting A leaves B's tiles where they are.
+    function test_c_levels_follow_the_linked_unit() {
+        var unit = startUnit("KLV-Q7740", { channels: 2 })
+        platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 20000)
+        var stale = unitRow(unit).objectName
+        waitFor(function () { return emulator.count(unit, "gnetw") > 1 }, "asked for its network settings", 20000)
+        unlink(unit)
+        // The user asks Unsynced Devices to look again.
+        clickName("maRefresh")
+        waitForFoundRow(unit)
+        var name = addHandUnit("KLV-Q7740", "ZA1")
+        linkOnto(unit, rowNamed(name), "control01")
+        waitFor(function () { return linkedRow(rowNamed(name)) }, "linked", 20000)
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels", 20000)
+        verify(!linkedRow(rowNamed(stale)), "the unit added first stays unlinked")
+
+        emulator.setLevels(unit, 1, { rxLevel: 12, antennaA: 7, antennaB: 3, battery: 2, mute: false })
+        clickText("Monitor", mainWindow)
+        clickText("Online Device(s)")
+        waitFor(function () { return onlineTiles(unit).length === 2 }, "two tiles of " + unit)
+        var first = find("idVerticalChannel", onlineTiles(unit)[0])
+        waitFor(function () {
+            return first.audioValue === 12 && first.rxValueA === 7 && first.remainBattery === 2
+        }, "levels and battery on the tile")
+
+        // The user deletes the unit added first.
+        clickText("Device List", mainWindow)
+        click(rowNamed(stale), 240, 12)
+        waitFor(function () { return find("deleteUnit", mainWindow).enabled }, "a unit is chosen")
+        clickName("maDeleteUnit", mainWindow)
+        var box = waitForName("deleteUnitMessage")
+        clickText("OK", box)
+        waitFor(function () { return rowNamed(stale) === null }, "the unit added first is deleted")
+        clickText("Monitor", mainWindow)
+        clickText("Online Device(s)")
+        waitFor(function () { return onlineTiles(unit).length === 2 }, "the linked unit's tiles stay")
+        emulator.setLevels(unit, 1, { rxLevel: 9 })
+        first = find("idVerticalChannel", onlineTiles(unit)[0])
+        waitFor(function () { return first.audioValue === 9 }, "levels still shown")
+        clickText("Device List", mainWindow)
+    }
+}
