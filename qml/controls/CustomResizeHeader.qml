@@ -2,9 +2,11 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // The header cell of a list column: the column name, an optional sort arrow
-// and a drag handle at the right edge for resizing the column. A name too
-// long for the column ends in "…" before the separator and shows in full
-// as a tooltip.
+// and a drag handle at the right edge for resizing the column. The name
+// shows whole whenever it fits left of the drag handle; the sort arrow
+// follows it where there is room for it. A name too long for the column ends
+// in "…" (never less than the "…" itself) left of the arrow and shows in
+// full as a tooltip.
 Rectangle {
     id: recResizableHeader
 
@@ -22,6 +24,9 @@ Rectangle {
 
     // The room the sort arrow takes right of the name.
     readonly property real sortImageRoom: haveSortImage ? imgButtonSorted.width + widthScale * 5 : 0
+    // The room for the name and the arrow: up to the drag handle.
+    readonly property real contentRoom: width - textLeftMargin - widthScale * 5
+    readonly property bool textFits: txtHeaderName.implicitWidth <= contentRoom
     readonly property bool textElided: txtHeaderName.truncated
 
     signal seperatorMoved(real movement)
@@ -33,7 +38,10 @@ Rectangle {
 
     Rectangle {
         id: recHeaderContent
-        x: recResizableHeader.textLeftMargin
+        // Moved left of the margin only when the column is too narrow for
+        // even "…" there.
+        x: Math.max(0, Math.min(recResizableHeader.textLeftMargin,
+                                recResizableHeader.width - widthScale * 5 - txtHeaderName.width))
         height: parent.height
         width: txtHeaderName.width + imgButtonSorted.width + imgButtonSorted.width / 2 + widthScale * 2
         color: "transparent"
@@ -42,14 +50,22 @@ Rectangle {
             id: txtHeaderName
             objectName: "txtHeaderName"
             x: 0
-            width: Math.max(0, Math.min(implicitWidth, recResizableHeader.width - recResizableHeader.textLeftMargin
-                                        - recResizableHeader.sortImageRoom - widthScale * 5))
+            width: recResizableHeader.textFits
+                   ? implicitWidth
+                   : Math.max(tmEllipsis.advanceWidth,
+                              recResizableHeader.contentRoom - recResizableHeader.sortImageRoom)
             height: parent.height
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: recResizableHeader.colorText
             font.pixelSize: recResizableHeader.fontSizeHeader
             text: recResizableHeader.text
+        }
+
+        TextMetrics {
+            id: tmEllipsis
+            font: txtHeaderName.font
+            text: "\u2026"
         }
 
         Image {
@@ -60,7 +76,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             x: txtHeaderName.width + widthScale * 5
             fillMode: Image.PreserveAspectFit
+            // Only where it fits whole beside the name.
             visible: recResizableHeader.haveSortImage
+                     && x + width <= recResizableHeader.contentRoom
             source: recResizableHeader.sortDirection === 2 ? "qrc:/resource/SortDownIcon_Unselected.png"
                                                            : "qrc:/resource/SortUpIcon_UnSelected.png"
         }
