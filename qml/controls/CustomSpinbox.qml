@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtGraphicalEffects 1.15
 
 // A small integer spin box: up and down buttons with auto-repeat, Up/Down
 // keys, and an input field that filters what is typed. A range of negative
@@ -9,6 +10,7 @@ Rectangle {
     property int min: 1
     property int max: 100
     property int value: 1
+    property color arrowColor: "#3c3c3c"
 
     // The number in the field (NaN when the text is no number).
     function fieldNumber() {
@@ -99,6 +101,14 @@ Rectangle {
             height: parent.height * 2 / 3
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/Triangle_Up.png"
+            visible: false
+        }
+        // The light arrow picture drawn dark, so that it shows on the white button.
+        ColorOverlay {
+            objectName: "activeUpArrow"
+            anchors.fill: activeUp
+            source: activeUp
+            color: spinbox.arrowColor
         }
 
         Timer {
@@ -145,6 +155,14 @@ Rectangle {
             height: parent.height * 2 / 3
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/Triangle.png"
+            visible: false
+        }
+        // The light arrow picture drawn dark, so that it shows on the white button.
+        ColorOverlay {
+            objectName: "activeDownArrow"
+            anchors.fill: activeDown
+            source: activeDown
+            color: spinbox.arrowColor
         }
 
         Timer {

@@ -156,7 +156,9 @@ Item {
                                 }
                                 Item {
                                     width: parent.width / 3
-                                    height: recMonitorTab.rowHeight + 5 * heightScale
+                                    // Lower than the row, so that the boxes of the two
+                                    // rows stand apart.
+                                    height: recMonitorTab.rowHeight - 4 * heightScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     CustomSpinbox {
                                         id: spinboxLowBattery
@@ -210,7 +212,9 @@ Item {
                                 }
                                 Item {
                                     width: parent.width / 3
-                                    height: recMonitorTab.rowHeight + 5 * heightScale
+                                    // Lower than the row, so that the boxes of the two
+                                    // rows stand apart.
+                                    height: recMonitorTab.rowHeight - 4 * heightScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     CustomSpinbox {
                                         id: spinboxLowRFSignal
