@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtGraphicalEffects 1.15
 
 // A small integer spin box: up and down buttons with auto-repeat, Up/Down
 // keys, and an input field that filters what is typed. A range of negative
@@ -101,14 +100,28 @@ Rectangle {
             height: parent.height * 2 / 3
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/Triangle_Up.png"
-            visible: false
         }
-        // The light arrow picture drawn dark, so that it shows on the white button.
-        ColorOverlay {
+        // The arrow drawn dark over the light picture, so that it shows on
+        // the white button.
+        Canvas {
             objectName: "activeUpArrow"
             anchors.fill: activeUp
-            source: activeUp
-            color: spinbox.arrowColor
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                var side = Math.min(width, height * 1.6)
+                var left = (width - side) / 2
+                var top = (height - side / 1.6) / 2
+                ctx.fillStyle = spinbox.arrowColor
+                ctx.beginPath()
+                ctx.moveTo(left, top + side / 1.6)
+                ctx.lineTo(left + side, top + side / 1.6)
+                ctx.lineTo(left + side / 2, top)
+                ctx.closePath()
+                ctx.fill()
+            }
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
         }
 
         Timer {
@@ -155,14 +168,28 @@ Rectangle {
             height: parent.height * 2 / 3
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/Triangle.png"
-            visible: false
         }
-        // The light arrow picture drawn dark, so that it shows on the white button.
-        ColorOverlay {
+        // The arrow drawn dark over the light picture, so that it shows on
+        // the white button.
+        Canvas {
             objectName: "activeDownArrow"
             anchors.fill: activeDown
-            source: activeDown
-            color: spinbox.arrowColor
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                var side = Math.min(width, height * 1.6)
+                var left = (width - side) / 2
+                var top = (height - side / 1.6) / 2
+                ctx.fillStyle = spinbox.arrowColor
+                ctx.beginPath()
+                ctx.moveTo(left, top)
+                ctx.lineTo(left + side, top)
+                ctx.lineTo(left + side / 2, top + side / 1.6)
+                ctx.closePath()
+                ctx.fill()
+            }
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
         }
 
         Timer {

@@ -156,9 +156,9 @@ Item {
                                 }
                                 Item {
                                     width: parent.width / 3
-                                    // Lower than the row, so that the boxes of the two
-                                    // rows stand apart.
-                                    height: recMonitorTab.rowHeight - 4 * heightScale
+                                    // Over the row and part of the gap to the next row,
+                                    // so that the boxes of the two rows stand apart.
+                                    height: recMonitorTab.rowHeight + recMonitorTab.distanceRowHeight - 3 * heightScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     CustomSpinbox {
                                         id: spinboxLowBattery
@@ -212,9 +212,9 @@ Item {
                                 }
                                 Item {
                                     width: parent.width / 3
-                                    // Lower than the row, so that the boxes of the two
-                                    // rows stand apart.
-                                    height: recMonitorTab.rowHeight - 4 * heightScale
+                                    // Over the row and part of the gap to the next row,
+                                    // so that the boxes of the two rows stand apart.
+                                    height: recMonitorTab.rowHeight + recMonitorTab.distanceRowHeight - 3 * heightScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     CustomSpinbox {
                                         id: spinboxLowRFSignal
