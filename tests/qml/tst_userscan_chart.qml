@@ -239,8 +239,13 @@ SpectrallTestCase {
         var labels = []
         for (var i = 0; i < axis.children.length; ++i) {
             var t = axis.children[i]
-            if (t.objectName === "levelLabel" && t.visible)
+            if (t.objectName === "levelLabel" && t.visible) {
                 labels.push(t.text)
+                // The whole number lies inside the display (not on its edge), left of the plot.
+                var painted = t.mapToItem(axis.parent, t.width - t.contentWidth, 0).x
+                verify(painted >= 1, t.text + " starts at " + painted)
+                verify(t.mapToItem(axis, t.width, 0).x <= 0, t.text + " runs into the plot")
+            }
         }
         compare(labels, ["-120.0", "-100.0", "-80.0", "-60.0", "-40.0", "-20.0"])
     }
