@@ -1204,11 +1204,14 @@ Rectangle {
                                         width: widthColumnModelName
                                         height: parent.height
                                         color: "transparent"
+                                        // Ends before the column's edge, where the next column's
+                                        // lock icon starts; a longer name ends in "…".
                                         Text {
                                             objectName: "txtChannelDetailModelName"
                                             x: 10 * widthScale
-                                            width: parent.width
+                                            width: parent.width - x - 4 * widthScale
                                             height: parent.height
+                                            elide: Text.ElideRight
                                             verticalAlignment: Text.AlignVCenter
                                             horizontalAlignment: Text.AlignLeft
                                             font.pixelSize: fontSizeHeaderChannelTab

@@ -126,6 +126,28 @@ FcListTestCase {
                "last row ends at " + lastBottom + ", the buttons start at " + buttonsTop)
     }
 
+    // A model and band name longer than its column ends in "…" before the
+    // lock icon of the frequency column; a short one shows whole.
+    function test_modelNameClearOfLock_data() {
+        return [
+            { tag: "short", model: "M", band: "B", elided: false },
+            { tag: "long", model: "Analog IEM", band: "470-608", elided: true }
+        ]
+    }
+
+    function test_modelNameClearOfLock(data) {
+        makeHost(1, { channelList: [CoordinationRecords.channel({ id: 1, modelName: data.model, bandName: data.band,
+                                                                  txPower: 0 })] })
+        list.widthColumnModelName = 125
+        waitForRendering(list)
+        var text = find(row(0), "txtChannelDetailModelName")
+        var lock = find(row(0), "imgChannelDetailColumnFrequency")
+        compare(text.truncated, data.elided)
+        var textRight = text.mapToItem(list, 0, 0).x + text.paintedWidth
+        verify(textRight <= lock.mapToItem(list, 0, 0).x, "the name ends at " + textRight + ", the lock starts at "
+               + lock.mapToItem(list, 0, 0).x)
+    }
+
     function test_anchorRowStaysBuilt() {
         makeHost(200)
         clickRow(2)
