@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 
 // The header cell of a list column: the column name, an optional sort arrow
 // and a drag handle at the right edge for resizing the column. The name
-// shows whole whenever it fits left of the drag handle; the sort arrow
+// shows whole whenever it fits left of the separator; the sort arrow
 // follows it where there is room for it. A name too long for the column ends
 // in "…" (never less than the "…" itself) left of the arrow and shows in
 // full as a tooltip.
@@ -24,8 +24,9 @@ Rectangle {
 
     // The room the sort arrow takes right of the name.
     readonly property real sortImageRoom: haveSortImage ? imgButtonSorted.width + widthScale * 5 : 0
-    // The room for the name and the arrow: up to the drag handle.
-    readonly property real contentRoom: width - textLeftMargin - widthScale * 5
+    // The room for the name and the arrow: up to a pixel before the
+    // separator (the drag handle is invisible; a name may lie over it).
+    readonly property real contentRoom: width - textLeftMargin - widthScale * 2
     readonly property bool textFits: txtHeaderName.implicitWidth <= contentRoom
     readonly property bool textElided: txtHeaderName.truncated
 
@@ -41,7 +42,7 @@ Rectangle {
         // Moved left of the margin only when the column is too narrow for
         // even "…" there.
         x: Math.max(0, Math.min(recResizableHeader.textLeftMargin,
-                                recResizableHeader.width - widthScale * 5 - txtHeaderName.width))
+                                recResizableHeader.width - widthScale * 2 - txtHeaderName.width))
         height: parent.height
         width: txtHeaderName.width + imgButtonSorted.width + imgButtonSorted.width / 2 + widthScale * 2
         color: "transparent"

@@ -103,7 +103,8 @@ Item {
         // in "…" left of the separator and sort arrow and shows in full as a
         // tooltip; a column too narrow even for "…" still shows the "…".
         // spare: a width that many pixels wider than the name needs without
-        // the arrow (margin 10, name, handle 5) instead of a fixed width.
+        // the arrow (margin 10, name, a pixel and the separator) instead of a
+        // fixed width.
         function test_longNameElided_data() {
             return [
                 { tag: "fits", width: 120, text: "Start", sortImage: false, elided: false },
@@ -126,7 +127,7 @@ Item {
                                       haveSortImage: data.sortImage })
             var name = findChild(header, "txtHeaderName")
             if (data.spare !== undefined)
-                header.width = 10 + name.implicitWidth + 5 + data.spare
+                header.width = 10 + name.implicitWidth + 2 + data.spare
             waitForRendering(header)
             compare(name.truncated, data.elided)
             verify(name.contentWidth > 0, "the name shows nothing")
