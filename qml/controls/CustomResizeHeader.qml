@@ -3,10 +3,10 @@ import QtQuick.Controls 2.15
 
 // The header cell of a list column: the column name, an optional sort arrow
 // and a drag handle at the right edge for resizing the column. The name
-// shows whole whenever it fits left of the separator; the sort arrow
-// follows it where there is room for it. A name too long for the column ends
-// in "…" (never less than the "…" itself) left of the arrow and shows in
-// full as a tooltip.
+// shows whole whenever it fits left of the separator (moving into its left
+// margin when it must); the sort arrow follows it where there is room for
+// it. A name too long for the column ends in "…" (never less than the "…"
+// itself) left of the arrow and shows in full as a tooltip.
 Rectangle {
     id: recResizableHeader
 
@@ -24,10 +24,14 @@ Rectangle {
 
     // The room the sort arrow takes right of the name.
     readonly property real sortImageRoom: haveSortImage ? imgButtonSorted.width + widthScale * 5 : 0
-    // The room for the name and the arrow: up to a pixel before the
-    // separator (the drag handle is invisible; a name may lie over it).
+    // The room for the name and the arrow: from the left margin up to a
+    // pixel before the separator (the drag handle is invisible; a name may
+    // lie over it).
     readonly property real contentRoom: width - textLeftMargin - widthScale * 2
-    readonly property bool textFits: txtHeaderName.implicitWidth <= contentRoom
+    // A name too long for that room but not for the header moves left into
+    // the margin (down to 2 px) and shows whole.
+    readonly property real narrowestMargin: Math.min(textLeftMargin, widthScale * 2)
+    readonly property bool textFits: txtHeaderName.implicitWidth <= width - narrowestMargin - widthScale * 2
     readonly property bool textElided: txtHeaderName.truncated
 
     signal seperatorMoved(real movement)
@@ -39,8 +43,7 @@ Rectangle {
 
     Rectangle {
         id: recHeaderContent
-        // Moved left of the margin only when the column is too narrow for
-        // even "…" there.
+        // Moved left of the margin only when the name (or even "…") needs it.
         x: Math.max(0, Math.min(recResizableHeader.textLeftMargin,
                                 recResizableHeader.width - widthScale * 2 - txtHeaderName.width))
         height: parent.height
@@ -79,7 +82,7 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             // Only where it fits whole beside the name.
             visible: recResizableHeader.haveSortImage
-                     && x + width <= recResizableHeader.contentRoom
+                     && x + width <= recResizableHeader.width - widthScale * 2 - recHeaderContent.x
             source: recResizableHeader.sortDirection === 2 ? "qrc:/resource/SortDownIcon_Unselected.png"
                                                            : "qrc:/resource/SortUpIcon_UnSelected.png"
         }

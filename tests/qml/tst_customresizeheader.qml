@@ -117,7 +117,10 @@ Item {
                 { tag: "fits exactly", spare: 0, text: "TX Power", sortImage: false, elided: false },
                 { tag: "fits with room for the arrow", spare: 40, text: "Frequency Range", sortImage: true,
                   elided: false, arrow: true },
-                { tag: "1 px short", spare: -1, text: "Frequency Range", sortImage: false, elided: true },
+                { tag: "fits only in the left margin", spare: -6, text: "Identify", sortImage: true, elided: false,
+                  arrow: false },
+                { tag: "1 px short even without the margin", spare: -9, text: "Frequency Range", sortImage: false,
+                  elided: true },
                 { tag: "narrower than the ellipsis", width: 14, text: "ID", sortImage: true, elided: true, arrow: false }
             ]
         }
