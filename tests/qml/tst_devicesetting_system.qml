@@ -538,6 +538,12 @@ DeviceSettingsTestCase {
             var c = image.pixel(Math.floor(at.x + x), Math.floor(at.y + y))
             return (c.r + c.g + c.b) / 3
         }
+        if (image.width === 0) {
+            // No picture of the window on this platform (offscreen): the
+            // light arrow picture needs the dark field behind the button.
+            compare(button.color.a, 0, "the button hides the dark field behind the arrow")
+            return
+        }
         var arrow = lightness(button.width / 2, button.height / 2)
         var edge = lightness(3, button.height / 2)
         verify(Math.abs(arrow - edge) > 0.3, "arrow " + arrow + ", beside it " + edge)
