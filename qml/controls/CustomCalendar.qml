@@ -1,8 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
+import QtQuick.Controls.Styles 1.4
 
 // A month calendar that hands the chosen day, month and year to its user as
-// texts; Enter confirms the date chosen with the arrow keys.
+// texts; Enter confirms the date chosen with the arrow keys. Its texts grow
+// and shrink with its size, so that the month's name shows whole and the day
+// numbers stay legible in a small pop-up.
 Rectangle {
     id: customCalendar
 
@@ -25,6 +28,97 @@ Rectangle {
         anchors.fill: parent
         minimumDate: new Date(2000, 0, 1)
         maximumDate: new Date(2100, 0, 1)
+
+        style: CalendarStyle {
+            id: calendarStyle
+
+            // The navigation bar and the weekday row take what the day grid
+            // leaves: about one eighth and one tenth of the height.
+            readonly property real barHeight: Math.round(control.height / 8)
+            readonly property real weekdayHeight: Math.round(control.height / 10)
+
+            gridColor: "#d3d3d3"
+
+            navigationBar: Rectangle {
+                height: calendarStyle.barHeight
+                color: "#f9f9f9"
+
+                Text {
+                    id: txtPreviousMonth
+                    objectName: "txtCalendarPreviousMonth"
+                    width: parent.height
+                    height: parent.height
+                    text: "\u2039"
+                    color: "#444444"
+                    font.pixelSize: parent.height * 0.8
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: control.showPreviousMonth()
+                    }
+                }
+                Text {
+                    objectName: "txtCalendarTitle"
+                    anchors.left: txtPreviousMonth.right
+                    anchors.right: txtNextMonth.left
+                    height: parent.height
+                    text: styleData.title
+                    color: "#222222"
+                    // As large as the bar allows, smaller for a long month name.
+                    font.pixelSize: parent.height * 0.6
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 6
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Text {
+                    id: txtNextMonth
+                    objectName: "txtCalendarNextMonth"
+                    anchors.right: parent.right
+                    width: parent.height
+                    height: parent.height
+                    text: "\u203a"
+                    color: "#444444"
+                    font.pixelSize: parent.height * 0.8
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: control.showNextMonth()
+                    }
+                }
+            }
+
+            dayOfWeekDelegate: Rectangle {
+                implicitHeight: calendarStyle.weekdayHeight
+                color: "#fcfcfc"
+                Text {
+                    objectName: "txtCalendarWeekday"
+                    anchors.fill: parent
+                    text: control.locale.dayName(styleData.dayOfWeek, control.dayOfWeekFormat)
+                    color: "#444444"
+                    font.pixelSize: calendarStyle.weekdayHeight * 0.6
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 6
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+
+            dayDelegate: Rectangle {
+                color: styleData.selected ? "#3778d0" : "transparent"
+                Text {
+                    objectName: "txtCalendarDay"
+                    anchors.centerIn: parent
+                    text: styleData.date.getDate()
+                    font.pixelSize: Math.max(8, Math.min(parent.height, parent.width) * 0.55)
+                    color: !styleData.valid ? "#dddddd"
+                                            : styleData.selected ? "white"
+                                                                 : styleData.visibleMonth ? "#444444" : "#bbbbbb"
+                }
+            }
+        }
 
         onClicked: {
             dateS = selectedDate

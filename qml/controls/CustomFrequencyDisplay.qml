@@ -294,19 +294,45 @@ Rectangle {
         border.width: 1
         border.color: "white"
 
+        // Every other tick is labelled where the plot is high enough, every
+        // fifth or only the ends where it is lower (the list enlarged).
+        readonly property int labelStep: levelLabelStep(height, verticalTickCounts, levelLabelFont.height)
+
+        // The smallest step of at least 2 that divides the tick count and
+        // leaves each label a fifth of its height free above it; the tick
+        // count (the two ends) when none does.
+        function levelLabelStep(plotHeight, ticks, labelHeight) {
+            for (var step = 2; step < ticks; ++step) {
+                if (ticks % step === 0 && plotHeight * step / ticks >= labelHeight * 1.2)
+                    return step
+            }
+            return Math.max(1, ticks)
+        }
+
+        FontMetrics {
+            id: levelLabelFont
+            font.family: "Arial"
+            font.pixelSize: normalFontSize
+        }
+
         Repeater {
             id: repeaterLevelLabels
             objectName: "repeaterLevelLabels"
             model: verticalTickCounts + 1
             delegate: Text {
                 y: (verticalTickCounts - index) * recVerticalAxis.height / verticalTickCounts - height
+                // As wide as the margin left of the plot; a wider number is
+                // drawn smaller rather than cut at the chart's edge.
+                width: Math.max(0, recVerticalAxis.x - 4 * widthScale)
                 x: -(width + 2 * widthScale)
                 horizontalAlignment: Text.AlignRight
-                visible: index % 2 === 0
+                visible: index % recVerticalAxis.labelStep === 0
                 text: (valueCenterY + (index - 5) * currentChartYRange / verticalTickCounts).toFixed(1)
                 color: "white"
                 font.family: "Arial"
                 font.pixelSize: normalFontSize
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 6
             }
         }
     }

@@ -2,9 +2,11 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // The header cell of a list column: the column name, an optional sort arrow
-// and a drag handle at the right edge for resizing the column. A name too
-// long for the column ends in "…" before the separator and shows in full
-// as a tooltip.
+// and a drag handle at the right edge for resizing the column. The name
+// shows whole whenever it fits left of the separator (moving into its left
+// margin when it must); the sort arrow follows it where there is room for
+// it. A name too long for the column ends in "…" (never less than the "…"
+// itself) left of the arrow and shows in full as a tooltip.
 Rectangle {
     id: recResizableHeader
 
@@ -22,6 +24,14 @@ Rectangle {
 
     // The room the sort arrow takes right of the name.
     readonly property real sortImageRoom: haveSortImage ? imgButtonSorted.width + widthScale * 5 : 0
+    // The room for the name and the arrow: from the left margin up to a
+    // pixel before the separator (the drag handle is invisible; a name may
+    // lie over it).
+    readonly property real contentRoom: width - textLeftMargin - widthScale * 2
+    // A name too long for that room but not for the header moves left into
+    // the margin (down to 2 px) and shows whole.
+    readonly property real narrowestMargin: Math.min(textLeftMargin, widthScale * 2)
+    readonly property bool textFits: txtHeaderName.implicitWidth <= width - narrowestMargin - widthScale * 2
     readonly property bool textElided: txtHeaderName.truncated
 
     signal seperatorMoved(real movement)
@@ -33,7 +43,9 @@ Rectangle {
 
     Rectangle {
         id: recHeaderContent
-        x: recResizableHeader.textLeftMargin
+        // Moved left of the margin only when the name (or even "…") needs it.
+        x: Math.max(0, Math.min(recResizableHeader.textLeftMargin,
+                                recResizableHeader.width - widthScale * 2 - txtHeaderName.width))
         height: parent.height
         width: txtHeaderName.width + imgButtonSorted.width + imgButtonSorted.width / 2 + widthScale * 2
         color: "transparent"
@@ -42,14 +54,22 @@ Rectangle {
             id: txtHeaderName
             objectName: "txtHeaderName"
             x: 0
-            width: Math.max(0, Math.min(implicitWidth, recResizableHeader.width - recResizableHeader.textLeftMargin
-                                        - recResizableHeader.sortImageRoom - widthScale * 5))
+            width: recResizableHeader.textFits
+                   ? implicitWidth
+                   : Math.max(tmEllipsis.advanceWidth,
+                              recResizableHeader.contentRoom - recResizableHeader.sortImageRoom)
             height: parent.height
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             color: recResizableHeader.colorText
             font.pixelSize: recResizableHeader.fontSizeHeader
             text: recResizableHeader.text
+        }
+
+        TextMetrics {
+            id: tmEllipsis
+            font: txtHeaderName.font
+            text: "\u2026"
         }
 
         Image {
@@ -60,7 +80,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             x: txtHeaderName.width + widthScale * 5
             fillMode: Image.PreserveAspectFit
+            // Only where it fits whole beside the name.
             visible: recResizableHeader.haveSortImage
+                     && x + width <= recResizableHeader.width - widthScale * 2 - recHeaderContent.x
             source: recResizableHeader.sortDirection === 2 ? "qrc:/resource/SortDownIcon_Unselected.png"
                                                            : "qrc:/resource/SortUpIcon_UnSelected.png"
         }

@@ -9,6 +9,7 @@ Rectangle {
     property int min: 1
     property int max: 100
     property int value: 1
+    property color arrowColor: "#3c3c3c"
 
     // The number in the field (NaN when the text is no number).
     function fieldNumber() {
@@ -100,6 +101,28 @@ Rectangle {
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/Triangle_Up.png"
         }
+        // The arrow drawn dark over the light picture, so that it shows on
+        // the white button.
+        Canvas {
+            objectName: "activeUpArrow"
+            anchors.fill: activeUp
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                var side = Math.min(width, height * 1.6)
+                var left = (width - side) / 2
+                var top = (height - side / 1.6) / 2
+                ctx.fillStyle = spinbox.arrowColor
+                ctx.beginPath()
+                ctx.moveTo(left, top + side / 1.6)
+                ctx.lineTo(left + side, top + side / 1.6)
+                ctx.lineTo(left + side / 2, top)
+                ctx.closePath()
+                ctx.fill()
+            }
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+        }
 
         Timer {
             id: tmSpinboxActive
@@ -145,6 +168,28 @@ Rectangle {
             height: parent.height * 2 / 3
             fillMode: Image.PreserveAspectFit
             source: "qrc:/resource/Triangle.png"
+        }
+        // The arrow drawn dark over the light picture, so that it shows on
+        // the white button.
+        Canvas {
+            objectName: "activeDownArrow"
+            anchors.fill: activeDown
+            onPaint: {
+                var ctx = getContext("2d")
+                ctx.reset()
+                var side = Math.min(width, height * 1.6)
+                var left = (width - side) / 2
+                var top = (height - side / 1.6) / 2
+                ctx.fillStyle = spinbox.arrowColor
+                ctx.beginPath()
+                ctx.moveTo(left, top)
+                ctx.lineTo(left + side, top)
+                ctx.lineTo(left + side / 2, top + side / 1.6)
+                ctx.closePath()
+                ctx.fill()
+            }
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
         }
 
         Timer {

@@ -5,7 +5,8 @@ import QtQuick 2.15
 // checked by itself only when togglesItself is set, otherwise the owner
 // decides (usually by flipping the value that checked is bound to).
 // markObjectName and areaObjectName name the inner picture and pointer area
-// for findChild.
+// for findChild; clickOnMarkOnly narrows the pointer area to the picture's
+// square.
 Rectangle {
     id: kitCheckMark
 
@@ -16,6 +17,8 @@ Rectangle {
     property real markScale: 4 / 5
     property string markObjectName: ""
     property string areaObjectName: ""
+    // Only the picture's square takes clicks, not the border around it.
+    property bool clickOnMarkOnly: false
 
     readonly property alias mark: kitCheckMarkImage
 
@@ -40,7 +43,7 @@ Rectangle {
     MouseArea {
         id: kitCheckMarkArea
         objectName: kitCheckMark.areaObjectName
-        anchors.fill: parent
+        anchors.fill: kitCheckMark.clickOnMarkOnly ? kitCheckMarkImage : kitCheckMark
         onClicked: {
             if (kitCheckMark.togglesItself)
                 kitCheckMark.checked = !kitCheckMark.checked

@@ -61,6 +61,8 @@ Rectangle {
     property var menuConfirmation: null
     readonly property bool actionsEnabled: !(flagEdittingFreq == true) && !(isDlgMsgShowing == true)
     readonly property real roundButtonScale: Math.max(0.5, Math.min(heightScale, widthScale))
+    // The height the delete, add and import buttons take at the list's bottom.
+    readonly property real floatingButtonsRoom: Math.max(deleteChannel.height, importChannel.height) + 15 * heightScale
 
     signal keyPressed(var event)
     signal keyRelease(var event)
@@ -1081,7 +1083,10 @@ Rectangle {
             width: parent.width
             height: parent.height - flkchannelListHeader.height - channelListHeader.height
             contentWidth: flkchannelListHeader.contentWidth
-            contentHeight: height > lvChannelList.height ? height : lvChannelList.height + scrollBarChannelList.height
+            // Room below the last row for the round buttons that float over
+            // the list's bottom, so the last row scrolls clear of them.
+            contentHeight: Math.max(height, lvChannelList.height + scrollBarChannelList.height
+                                            + recContent.floatingButtonsRoom)
             flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
@@ -1199,11 +1204,14 @@ Rectangle {
                                         width: widthColumnModelName
                                         height: parent.height
                                         color: "transparent"
+                                        // Ends before the column's edge, where the next column's
+                                        // lock icon starts; a longer name ends in "…".
                                         Text {
                                             objectName: "txtChannelDetailModelName"
                                             x: 10 * widthScale
-                                            width: parent.width
+                                            width: parent.width - x - 4 * widthScale
                                             height: parent.height
+                                            elide: Text.ElideRight
                                             verticalAlignment: Text.AlignVCenter
                                             horizontalAlignment: Text.AlignLeft
                                             font.pixelSize: fontSizeHeaderChannelTab

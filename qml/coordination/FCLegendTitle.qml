@@ -30,6 +30,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         checked: legendTitle.checked
         markObjectName: legendTitle.markName
+        clickOnMarkOnly: true
         onClicked: {
             forceActiveFocus()
             legendTitle.checkClicked()

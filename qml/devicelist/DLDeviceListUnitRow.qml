@@ -473,7 +473,9 @@ Rectangle {
                 }
                 Item {
                     objectName: "previewIdentifyCell"
-                    width: widthColumnIdentify
+                    // As wide as the rows' identify cell, so the cells after it
+                    // line up with the columns.
+                    width: widthColumnIdentify * 1.2
                     height: parent.height
                     Rectangle {
                         height: parent.height * 3 / 5
@@ -497,6 +499,7 @@ Rectangle {
                     width: widthColumnStatusIcon
                     height: parent.height
                     Image {
+                        objectName: "imgItemMatchedStatusTempInside"
                         height: parent.height * 2 / 3
                         width: height
                         anchors.verticalCenter: parent.verticalCenter

@@ -1779,11 +1779,12 @@ Rectangle {
                                 width: widthColumnStatusIcon
                                 height: parent.height
                                 Image {
+                                    objectName: "imgItemMatchedStatusTempOutside"
                                     height: parent.height * 2 / 3
                                     width: height
                                     anchors.verticalCenter: parent.verticalCenter
                                     anchors.right: parent.right
-                                    anchors.rightMargin: widthScale
+                                    anchors.rightMargin: 20 * widthScale
                                     fillMode: Image.PreserveAspectFit
                                     source: "qrc:/resource/UnPlugIcon.png"
                                 }

@@ -503,6 +503,8 @@ DLDeviceSettingFrame {
 
     // A click on the enable mark of group `group` (1-based) switches the
     // group on or off in the working table; an edit in progress ends first.
+    // A click on group 1 also makes the next apply send the whole working
+    // table.
     function toggleGroupEnable(group) {
         funcApplyGroupChannel()
         var image = arrSourceCheck[group - 1]
@@ -514,6 +516,8 @@ DLDeviceSettingFrame {
             appController.setEnableValueChannel(group - 1, true)
         }
         needApplyGroupChannel = true
+        if (group === 1)
+            isImportGroupChannel = true
     }
 
     function clearRowSelection() {
@@ -866,7 +870,8 @@ DLDeviceSettingFrame {
                                   title: settingQML.ttRestartDevice,
                                   message: settingQML.msRestartDevice,
                                   defaultFocusOK: false,
-                                  width: 550 * widthScale
+                                  // The box fills its window: no empty band beside it.
+                                  dialogWidth: 550 * widthScale
                               })
         box.accepted.connect(function () {
             closeBox(box)

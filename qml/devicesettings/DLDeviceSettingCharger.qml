@@ -223,7 +223,7 @@ DLDeviceSettingFrame {
     function askReboot() {
         isShowingDlg = true
         var box = openConfirm({ title: settingQML.ttRestartDevice, message: settingQML.msRestartDevice,
-                                width: widthScale * 500, defaultFocusOK: false })
+                                dialogWidth: widthScale * 500, defaultFocusOK: false })
         box.accepted.connect(function () {
             closeBox(box)
             sendSettings(true)

@@ -27,6 +27,21 @@ Rectangle {
     property alias faceName: txtFace.objectName
     property alias areaName: maCalendar.objectName
 
+    // The calendar opens on the stored day (of the year it shows, at first
+    // this year); a blank or unreadable date leaves it where it was.
+    function showStoredDate() {
+        var parts = String(date).split("/")
+        var month = parseInt(parts[0], 10)
+        var day = parseInt(parts[1], 10)
+        if (parts.length !== 2 || !(month >= 1 && month <= 12) || !(day >= 1 && day <= 31))
+            return
+        var inner = calendarLoader.item.baseCalendar
+        var year = inner.selectedDate.getFullYear()
+        // A day the month lacks (2/29 in a common year) falls on its last day.
+        var last = new Date(year, month, 0).getDate()
+        inner.selectedDate = new Date(year, month - 1, Math.min(day, last))
+    }
+
     width: column.controlWidth
     height: heightItem
     color: enabled ? "transparent" : "#606569"
@@ -48,7 +63,10 @@ Rectangle {
                 onCalendarClicked: dateBox.column.datePicked(dateBox.which)
             }
         }
-        onAboutToShow: calendarLoader.active = true
+        onAboutToShow: {
+            calendarLoader.active = true
+            dateBox.showStoredDate()
+        }
         onOpened: calendarLoader.item.baseCalendar.forceActiveFocus()
     }
 

@@ -787,6 +787,11 @@ Item {
                 CustomScrollbar {
                     objectName: "sbGroupChannelVertical"
                     flickable: lvGroupChannel
+                    // On the right edge of what the window shows of the table,
+                    // which may be wider than the window.
+                    anchors.right: undefined
+                    x: Math.min(lvGroupChannel.x + lvGroupChannel.width,
+                                flkGroupChannel.contentX + flkGroupChannel.width) - width
                     handleSize: 15 * widthScale
                     colorBackScrollBar: "#3D474C"
                 }

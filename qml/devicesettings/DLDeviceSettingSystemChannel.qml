@@ -986,11 +986,15 @@ Rectangle {
 
         DLDeviceSettingStepButton {
             objectName: "btnThresholdUp"
+            // Over the dark field, as the output level's buttons: the light
+            // arrows show.
+            color: "transparent"
             onStep: recManualThresholdS.incrThreshold()
         }
 
         DLDeviceSettingStepButton {
             objectName: "btnThresholdDown"
+            color: "transparent"
             up: false
             onStep: recManualThresholdS.decrThreshold()
         }

@@ -156,7 +156,9 @@ Item {
                                 }
                                 Item {
                                     width: parent.width / 3
-                                    height: recMonitorTab.rowHeight + 5 * heightScale
+                                    // Over the row and part of the gap to the next row,
+                                    // so that the boxes of the two rows stand apart.
+                                    height: recMonitorTab.rowHeight + recMonitorTab.distanceRowHeight - 3 * heightScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     CustomSpinbox {
                                         id: spinboxLowBattery
@@ -210,7 +212,9 @@ Item {
                                 }
                                 Item {
                                     width: parent.width / 3
-                                    height: recMonitorTab.rowHeight + 5 * heightScale
+                                    // Over the row and part of the gap to the next row,
+                                    // so that the boxes of the two rows stand apart.
+                                    height: recMonitorTab.rowHeight + recMonitorTab.distanceRowHeight - 3 * heightScale
                                     anchors.verticalCenter: parent.verticalCenter
                                     CustomSpinbox {
                                         id: spinboxLowRFSignal

@@ -386,8 +386,17 @@ Rectangle {
                     radius: height / 2
                     color: "#9464f4"
 
+                    // Centred on the bar where it fits; beside the bar (right
+                    // of it, or left of it at the chart's right end) where
+                    // the bar is narrower than the label.
                     Text {
-                        anchors.centerIn: parent
+                        objectName: "txtReceiverBandLabel"
+                        readonly property bool fitsInside: implicitWidth + 8 * widthScale <= parent.width
+                        readonly property bool roomRight: parent.x + parent.width + 4 * widthScale + implicitWidth
+                                                          <= recSubItems.width
+                        x: fitsInside ? (parent.width - implicitWidth) / 2
+                                      : roomRight ? parent.width + 4 * widthScale : -implicitWidth - 4 * widthScale
+                        anchors.verticalCenter: parent.verticalCenter
                         color: "#ffffff"
                         font.pixelSize: normalFontSize
                         text: recDisplayReceiverBandOfDeviceDisplay.label

@@ -55,6 +55,8 @@ ScanWindowBase {
     property int secondWT: 0
     property int timeStart: 0
     property bool flagStopTimer: false
+    // Minutes and seconds (two-digit texts) the current run was started with.
+    property var runTimeFields: ["00", "30"]
     readonly property string mtStart: qsTr("Start")
     readonly property string mtStop: qsTr("Stop")
     property bool checkReceiver: true
@@ -266,6 +268,8 @@ ScanWindowBase {
         secondWT = seconds === "" ? 0 : Number(seconds)
         if (secondWT <= 30 && minuteWT === 0)
             secondWT = 30
+        // Stop shows this time again in the fields.
+        runTimeFields = [twoDigits(minuteWT), twoDigits(secondWT)]
         flagStart = true
         secondWT = secondWT + 1
         timeWalkTest.start()
@@ -281,8 +285,9 @@ ScanWindowBase {
         isPause = false
         timeWalkTest.stop()
         bgStopUserScan.color = "transparent"
-        txtInputTimeMinute.text = "00"
-        txtInputTimeSecond.text = "30"
+        // The time the stopped run was started with, ready for the next run.
+        txtInputTimeMinute.text = runTimeFields[0]
+        txtInputTimeSecond.text = runTimeFields[1]
         flagStart = false
         appController.addWalkTestReceiverToList(timeStart - 1)
         appController.stopBodyWalkTesk()

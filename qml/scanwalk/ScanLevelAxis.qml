@@ -1,8 +1,10 @@
 import QtQuick 2.15
 
 // The level axis of a scan chart: a white frame over the plot area and the
-// dBm labels of every other tick at its left, right-aligned on the frame
-// (with keepsInside, never past the display's left edge). Like a
+// dBm labels of every other tick at its left, right-aligned on the frame in
+// the margin left of it (a label wider than the margin is drawn smaller;
+// with keepsInside, never past the display's left edge). A plot too low for
+// every other label labels every fifth or only the two ends. Like a
 // ScanChartLayer it covers the plot area of the display that holds it, and
 // it shows the level window of the scan window by bare name
 // (verticalTickCounts, valueCenterY, currentChartYRange).
@@ -13,6 +15,25 @@ Rectangle {
     property real centre: valueCenterY
     property real range: currentChartYRange
     property bool keepsInside: false
+    // Every how many ticks a label stands: every second where the plot is
+    // high enough, fewer where labels would run into each other.
+    readonly property int labelStep: levelAxisLabelStep(height, tickCount, levelAxisFont.height)
+
+    // The smallest step of at least 2 that divides tickCount and leaves each
+    // label a fifth of its height free above it; tickCount when none does.
+    function levelAxisLabelStep(plotHeight, ticks, labelHeight) {
+        for (var step = 2; step < ticks; ++step) {
+            if (ticks % step === 0 && plotHeight * step / ticks >= labelHeight * 1.2)
+                return step
+        }
+        return Math.max(1, ticks)
+    }
+
+    FontMetrics {
+        id: levelAxisFont
+        font.family: "Arial"
+        font.pixelSize: normalFontSize
+    }
 
     objectName: "recVerticalAxis"
     x: fixedXMargin
@@ -29,11 +50,15 @@ Rectangle {
         delegate: Text {
             objectName: "levelLabel"
             y: (levelAxis.tickCount - index) * levelAxis.height / levelAxis.tickCount - height
+            // As wide as the margin left of the frame allows.
+            width: Math.max(0, levelAxis.x - 4 * widthScale)
             x: levelAxis.keepsInside ? Math.max(-levelAxis.x, -(width + 2 * widthScale)) : -(width + 2 * widthScale)
-            visible: index % 2 === 0
+            visible: index % levelAxis.labelStep === 0
             color: "white"
             font.family: "Arial"
             font.pixelSize: normalFontSize
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 6
             horizontalAlignment: Text.AlignRight
             text: (levelAxis.centre + (index - 5) * levelAxis.range / levelAxis.tickCount).toFixed(1)
         }

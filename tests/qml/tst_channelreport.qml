@@ -184,6 +184,27 @@ DialogsMain {
         compare(findChild(row, data.cell).text, data.text)
     }
 
+    // Long texts print whole inside their column, smaller where needed.
+    function test_longCellsShowWhole_data() {
+        return [
+            { tag: "model and band", props: { modelName: "Analog IEM", bandName: "470-608" }, cell: "txtLVModelBand" },
+            { tag: "channel name", props: { channelName: "Lead Vocal Left" }, cell: "txtLVChannelName" }
+        ]
+    }
+
+    function test_longCellsShowWhole(data) {
+        prepare(channels(1, data.props))
+        var row = null
+        tryVerify(function () {
+            row = findChild(field("lvChannelListReport"), "reportRow0")
+            return row !== null
+        }, 1000)
+        var text = findChild(row, data.cell)
+        waitForRendering(text)
+        var right = text.mapToItem(text.parent, 0, 0).x + text.contentWidth
+        verify(right <= text.parent.width - 1, text.text + " ends at " + right + " in a cell of " + text.parent.width)
+    }
+
     // A grab asked for right after the page changes is rendered with that
     // page laid out: its first row is the first page's r-th.
     function test_grab_follows_page() {

@@ -98,33 +98,57 @@ Item {
             compare(header.sorted, false)
         }
 
-        // A name wider than its column ends in "…" left of the separator and
-        // sort arrow and shows in full as a tooltip; a name that fits does not.
+        // A name that fits left of the drag handle shows whole, with or
+        // without room for the sort arrow; a name wider than its column ends
+        // in "…" left of the separator and sort arrow and shows in full as a
+        // tooltip; a column too narrow even for "…" still shows the "…".
+        // spare: a width that many pixels wider than the name needs without
+        // the arrow (margin 10, name, a pixel and the separator) instead of a
+        // fixed width.
         function test_longNameElided_data() {
             return [
                 { tag: "fits", width: 120, text: "Start", sortImage: false, elided: false },
                 { tag: "too long", width: 90, text: "Concerned Channel", sortImage: false, elided: true },
                 { tag: "too long with sort arrow", width: 110, text: "Model Name (Band)", sortImage: true, elided: true },
-                { tag: "short column", width: 40, text: "Group/Channel", sortImage: false, elided: true }
+                { tag: "short column", width: 40, text: "Group/Channel", sortImage: false, elided: true },
+                { tag: "short name in a 40-px column with sort arrow", width: 40, text: "ID", sortImage: true, elided: false },
+                { tag: "fits with 1 px to spare, no room for the arrow", spare: 1, text: "Identify", sortImage: true,
+                  elided: false, arrow: false },
+                { tag: "fits exactly", spare: 0, text: "TX Power", sortImage: false, elided: false },
+                { tag: "fits with room for the arrow", spare: 40, text: "Frequency Range", sortImage: true,
+                  elided: false, arrow: true },
+                { tag: "fits only in the left margin", spare: -6, text: "Identify", sortImage: true, elided: false,
+                  arrow: false },
+                { tag: "1 px short even without the margin", spare: -9, text: "Frequency Range", sortImage: false,
+                  elided: true },
+                { tag: "narrower than the ellipsis", width: 14, text: "ID", sortImage: true, elided: true, arrow: false }
             ]
         }
 
         function test_longNameElided(data) {
-            var header = makeHeader({ width: data.width, text: data.text, haveSortImage: data.sortImage })
-            waitForRendering(header)
+            var header = makeHeader({ width: data.width === undefined ? 120 : data.width, text: data.text,
+                                      haveSortImage: data.sortImage })
             var name = findChild(header, "txtHeaderName")
+            if (data.spare !== undefined)
+                header.width = 10 + name.implicitWidth + 2 + data.spare
+            waitForRendering(header)
             compare(name.truncated, data.elided)
+            verify(name.contentWidth > 0, "the name shows nothing")
+            if (!data.elided)
+                compare(name.width, name.implicitWidth)
             var nameRight = name.mapToItem(header, name.width, 0).x
             var separatorLeft = findChild(header, "recSeparator").x
             verify(nameRight <= separatorLeft, "name ends at " + nameRight + ", separator at " + separatorLeft)
-            if (data.sortImage) {
-                var arrow = findChild(header, "imgButtonSorted")
+            var arrow = findChild(header, "imgButtonSorted")
+            if (data.arrow !== undefined)
+                compare(arrow.visible, data.arrow)
+            if (arrow.visible) {
                 var arrowLeft = arrow.mapToItem(header, 0, 0).x
                 verify(nameRight <= arrowLeft && arrowLeft + arrow.width <= separatorLeft,
                        "arrow from " + arrowLeft + " to " + (arrowLeft + arrow.width))
             }
             var area = findChild(header, "maHeaderClick")
-            mouseMove(area, 30, 15)
+            mouseMove(area, area.width / 2, 15)
             tryVerify(function () { return area.ToolTip.visible === data.elided }, 2000)
             if (data.elided)
                 compare(area.ToolTip.text, data.text)

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/"
 import "harness"
@@ -48,6 +49,34 @@ Item {
         function typeText(text) {
             for (var i = 0; i < text.length; ++i)
                 keyClick(text[i])
+        }
+
+        // The arrows are drawn dark on the white buttons: the arrow's middle
+        // differs clearly from the button beside it.
+        function test_arrowsVisible_data() {
+            return [ { tag: "up", button: "recUp" }, { tag: "down", button: "recDown" } ]
+        }
+
+        function test_arrowsVisible(data) {
+            var box = spin(0, 2, 1)
+            var button = part(box, data.button)
+            // The window's picture, read at the button's place (a grab of the
+            // button alone takes its place in its parent for one in the window).
+            var top = button.Window.contentItem
+            waitForRendering(top)
+            var image = grabImage(top)
+            var at = button.mapToItem(top, 0, 0)
+            function lightness(x, y) {
+                var c = image.pixel(Math.floor(at.x + x), Math.floor(at.y + y))
+                return (c.r + c.g + c.b) / 3
+            }
+            // Where the platform gives no picture of the window (offscreen),
+            // the arrow's colour against the button's.
+            var arrow = image.width > 0 ? lightness(button.width / 2, button.height / 2)
+                                        : (box.arrowColor.r + box.arrowColor.g + box.arrowColor.b) / 3
+            var edge = image.width > 0 ? lightness(2, button.height / 2)
+                                       : (button.color.r + button.color.g + button.color.b) / 3
+            verify(Math.abs(arrow - edge) > 0.3, "arrow " + arrow + ", beside it " + edge)
         }
 
         function test_buttons_data() {

@@ -177,7 +177,8 @@ DeviceListTestCase {
     }
 
     // The preview looks like a folded device line: the fold picture, an
-    // identify cell as wide as its column, the model text in the line's size.
+    // identify cell as wide as the line's, the model text in the line's size
+    // and place.
     function test_rowPreviewCells() {
         makeLinkTab()
         tab.rowDragMove(rowOf(8), matching)
@@ -186,9 +187,27 @@ DeviceListTestCase {
         compare(String(toggle.source), "qrc:/resource/Close_Unit.png")
         compare(toggle.status, Image.Ready)
         verify(toggle.visible && toggle.paintedWidth > 0)
-        compare(findIn(preview, "previewIdentifyCell").width, tab.widthColumnIdentify)
-        compare(findIn(preview, "textPreviewModelBand").font.pixelSize,
-                findIn(rowOf(8), "textItemColumnModelBand").font.pixelSize)
+        compare(findIn(preview, "previewIdentifyCell").width, findIn(rowOf(8), "recItemColumnIdentify").width)
+        var model = findIn(preview, "textPreviewModelBand")
+        var lineModel = findIn(rowOf(8), "textItemColumnModelBand")
+        compare(model.font.pixelSize, lineModel.font.pixelSize)
+        compare(model.mapToItem(tab, 0, 0).x, findIn(rowOf(8), "recItemColumnModelName").mapToItem(tab, 0, 0).x)
+        var status = findIn(preview, "imgItemMatchedStatusTempInside")
+        compare(status.parent.width - status.x - status.width, 20)
+    }
+
+    // The preview in the blank area below the list: its cells start where
+    // the device lines' do, its status picture 20 px from its cell's right.
+    function test_blankPreviewCells() {
+        makeLinkTab()
+        var preview = findIn(tab, "devicePreviewInFillBlank")
+        tab.blankDragEnter(matching)
+        compare(preview.visible, true)
+        compare(findIn(preview, "textBlankPreviewModelBand").mapToItem(tab, 0, 0).x,
+                findIn(rowOf(8), "recItemColumnModelName").mapToItem(tab, 0, 0).x)
+        var status = findIn(preview, "imgItemMatchedStatusTempOutside")
+        compare(status.parent.width - status.x - status.width, 20)
+        tab.blankDragExit()
     }
 
     function test_blankStrip_data() {

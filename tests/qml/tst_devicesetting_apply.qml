@@ -74,7 +74,10 @@ DeviceSettingsTestCase {
             compare(box.title, "Reboot Device")
             compare(box.defaultFocusOK, false)
             verify(findIn(box.contentItem, "btnCancel").activeFocus || findIn(box.contentItem, "btnCancel").focus)
+            // The red frame fills the whole window: no band beside it.
             compare(box.width, 550)
+            compare(box.dialogWidth, 550)
+            compare(findIn(box.contentItem, "rowMessage").parent.parent.width, 550)
             compare(applyCalls().length, 0)
             answer(data.ok)
         }

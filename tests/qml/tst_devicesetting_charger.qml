@@ -265,8 +265,10 @@ DeviceSettingsTestCase {
             var box = lastBox()
             compare(box.title, "Reboot Device")
             compare(box.message, "You must reboot the device to apply this setting. \nDo you want to reboot it now?")
+            // The red frame fills the whole window: no band beside it.
             compare(box.width, 500)
-            compare(box.dialogWidth, 400)
+            compare(box.dialogWidth, 500)
+            compare(findIn(box.contentItem, "rowMessage").parent.parent.width, 500)
             verify(!box.defaultFocusOK, "Cancel takes the focus")
             verify(findIn(box.contentItem, "btnCancel").focus, "Cancel has the focus")
             verify(dlg.isShowingDlg)

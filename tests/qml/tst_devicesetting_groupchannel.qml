@@ -137,6 +137,18 @@ DeviceSettingsTestCase {
         var end = findIn(row, "recCellGrChEnd")
         var last = row.columnList[data.cells - 1]
         compare(end.x, last.x + last.width)
+        // Rows beyond the list's height: the vertical scroll bar shows at the
+        // right edge of what the window shows, before and after a scroll to
+        // the right.
+        verify(lv.contentHeight > lv.height)
+        var bar = find("sbGroupChannelVertical")
+        for (var pass = 0; pass < 2; ++pass) {
+            waitForRendering(flk)
+            verify(bar.visible)
+            var barRight = bar.mapToItem(flk, bar.width, 0).x
+            fuzzyCompare(barRight, Math.min(flk.width, lv.mapToItem(flk, lv.width, 0).x), 0.5)
+            flk.contentX = Math.max(0, flk.contentWidth - flk.width)
+        }
     }
 
     function test_larkTableIsReadOnly() {
@@ -221,6 +233,7 @@ DeviceSettingsTestCase {
             { tag: "group 3 on", group: 3, on: [], clicks: 1, sent: [[2, true]], mark: true },
             { tag: "group 3 on and off", group: 3, on: [], clicks: 2, sent: [[2, true], [2, false]], mark: false },
             { tag: "group 7 off", group: 7, on: [6], clicks: 1, sent: [[6, false]], mark: false },
+            { tag: "group 2 after an import", group: 2, on: [], clicks: 1, sent: [[1, true]], mark: true, imported: true },
             { tag: "group 1 on", group: 1, on: [], clicks: 1, sent: [[0, true]], mark: true },
             { tag: "group 1 on and off", group: 1, on: [], clicks: 2, sent: [[0, true], [0, false]], mark: false },
             { tag: "group 1 after an import", group: 1, on: [0], clicks: 1, sent: [[0, false]], mark: false, imported: true }
@@ -237,8 +250,9 @@ DeviceSettingsTestCase {
         compare(appController._callsTo("setEnableValueChannel"), data.sent)
         compare(String(find("imgGroupChannelValue" + name).source), data.mark ? "qrc:/resource/CheckIcon.png" : "")
         verify(dlg.needApplyGroupChannel)
-        // The marks never change whether the next apply sends the working table's frequencies.
-        compare(dlg.isImportGroupChannel, data.imported === true)
+        // Group 1's mark makes the next apply send the working table's
+        // frequencies; the other marks leave that as it was.
+        compare(dlg.isImportGroupChannel, data.group === 1 || data.imported === true)
     }
 
     function test_enableClickCommitsAnEditFirst() {

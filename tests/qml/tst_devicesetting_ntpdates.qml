@@ -95,6 +95,46 @@ DeviceSettingsTestCase {
         verify(dlg.needApplyNetwork)
     }
 
+    // The calendar opens on the stored day, shows the month's whole name
+    // (the longest, September, too) and day numbers a user can read in its
+    // small pop-up; Return at once picks the stored day again.
+    function test_calendarOpensOnStoredDate_data() {
+        return [
+            { tag: "start 3/27", which: "start", stored: "3/27", month: 2, day: 27 },
+            { tag: "end 9/30", which: "end", stored: "9/30", month: 8, day: 30 },
+            { tag: "end 12/5", which: "end", stored: "12/5", month: 11, day: 5 }
+        ]
+    }
+
+    function test_calendarOpensOnStoredDate(data) {
+        var fields = {}
+        fields[row(data.which).property] = data.stored
+        var device = openNetwork(unit(fields))
+        var names = row(data.which)
+        mouseClick(find(names.area))
+        var menu = find(names.menu)
+        tryVerify(function () { return menu.opened })
+        var calendar = find(names.calendar)
+        var inner = calendar.baseCalendar
+        compare([inner.selectedDate.getMonth(), inner.selectedDate.getDate()], [data.month, data.day])
+        compare(inner.visibleMonth, data.month)
+        waitForRendering(calendar)
+        var title = findIn(calendar, "txtCalendarTitle")
+        verify(title !== null)
+        verify(title.text.indexOf(Qt.locale().standaloneMonthName(data.month)) === 0, title.text)
+        verify(title.contentWidth <= title.width, "title " + title.contentWidth + " wide in " + title.width)
+        compare(title.truncated, false)
+        var days = findAllWhere(calendar, function (o) { return o.objectName === "txtCalendarDay" })
+        compare(days.length, 42)
+        var weekday = findIn(calendar, "txtCalendarWeekday")
+        verify(days[0].font.pixelSize >= 9, "day numbers " + days[0].font.pixelSize + " px")
+        verify(days[0].font.pixelSize >= weekday.fontInfo.pixelSize,
+               "day numbers " + days[0].font.pixelSize + " px under weekdays of " + weekday.fontInfo.pixelSize)
+        keyClick(Qt.Key_Return)
+        tryVerify(function () { return !menu.visible })
+        compare(device[names.property], data.stored)
+    }
+
     function test_closingWithoutPickWritesNothing() {
         var device = openNetwork(unit({ ntpStartDate: "3/27" }))
         find("maCalendarStarDateN").forceActiveFocus()

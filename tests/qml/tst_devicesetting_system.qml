@@ -514,6 +514,41 @@ DeviceSettingsTestCase {
         verify(dlg.needApplySystem)
     }
 
+    // The step buttons' arrows stand out from what is behind them, as the
+    // output level's do: the arrow's middle differs clearly from the
+    // button's edge.
+    function test_stepArrowsVisible_data() {
+        return [
+            { tag: "squelch up", box: "recManualThresholdS", button: "btnThresholdUp" },
+            { tag: "squelch down", box: "recManualThresholdS", button: "btnThresholdDown" },
+            { tag: "output level up", box: "recReceiverLevel", button: "btnLevelUp" }
+        ]
+    }
+
+    function test_stepArrowsVisible(data) {
+        openSystem(wren([{ frequency: 520.125, manualThresholdLevel: 3 }, { frequency: 530 }]))
+        var button = findIn(findNth(data.box, 0), data.button)
+        // The window's picture, read at the button's place (a grab of the
+        // button alone takes its place in its parent for one in the window).
+        var top = button.Window.contentItem
+        waitForRendering(top)
+        var image = grabImage(top)
+        var at = button.mapToItem(top, 0, 0)
+        function lightness(x, y) {
+            var c = image.pixel(Math.floor(at.x + x), Math.floor(at.y + y))
+            return (c.r + c.g + c.b) / 3
+        }
+        if (image.width === 0) {
+            // No picture of the window on this platform (offscreen): the
+            // light arrow picture needs the dark field behind the button.
+            compare(button.color.a, 0, "the button hides the dark field behind the arrow")
+            return
+        }
+        var arrow = lightness(button.width / 2, button.height / 2)
+        var edge = lightness(3, button.height / 2)
+        verify(Math.abs(arrow - edge) > 0.3, "arrow " + arrow + ", beside it " + edge)
+    }
+
     function test_squelchKeys() {
         openSystem(wren([{ frequency: 520.125, manualThresholdLevel: 0 }, { frequency: 530 }]))
         var field = findNth("txtInManualThresholdS", 0)

@@ -98,6 +98,56 @@ FcListTestCase {
         compare(rows.length, 1 + (last - 11 + 1))
     }
 
+    // Scrolled to its end, the list shows its last row whole above the
+    // round buttons that float over its bottom right, however many rows
+    // there are (a list just too long for the buttons included).
+    function test_lastRowClearOfButtons_data() {
+        return [
+            { tag: "14 rows, about the list's height", count: 14 },
+            { tag: "15 rows, one more", count: 15 },
+            { tag: "60 rows", count: 60 }
+        ]
+    }
+
+    function test_lastRowClearOfButtons(data) {
+        makeHost(data.count)
+        var flk = find(list, "flkchannelList")
+        flk.contentY = flk.contentHeight - flk.height
+        waitForRendering(list)
+        var last = row(data.count - 1)
+        verify(last !== null, "the last row is built")
+        var lastBottom = last.mapToItem(list, 0, last.height).y
+        var flkBottom = flk.mapToItem(list, 0, flk.height).y
+        verify(lastBottom <= flkBottom, "last row ends at " + lastBottom + ", the list at " + flkBottom)
+        var buttonsTop = ["deleteChannel", "addChannel", "importChannel"].map(function (n) {
+            return find(list, n).mapToItem(list, 0, 0).y
+        })
+        verify(lastBottom <= Math.min.apply(Math, buttonsTop),
+               "last row ends at " + lastBottom + ", the buttons start at " + buttonsTop)
+    }
+
+    // A model and band name longer than its column ends in "…" before the
+    // lock icon of the frequency column; a short one shows whole.
+    function test_modelNameClearOfLock_data() {
+        return [
+            { tag: "short", model: "M", band: "B", elided: false },
+            { tag: "long", model: "Analog IEM", band: "470-608", elided: true }
+        ]
+    }
+
+    function test_modelNameClearOfLock(data) {
+        makeHost(1, { channelList: [CoordinationRecords.channel({ id: 1, modelName: data.model, bandName: data.band,
+                                                                  txPower: 0 })] })
+        list.widthColumnModelName = 125
+        waitForRendering(list)
+        var text = find(row(0), "txtChannelDetailModelName")
+        var lock = find(row(0), "imgChannelDetailColumnFrequency")
+        compare(text.truncated, data.elided)
+        var textRight = text.mapToItem(list, 0, 0).x + text.paintedWidth
+        verify(textRight <= lock.mapToItem(list, 0, 0).x, "the name ends at " + textRight + ", the lock starts at "
+               + lock.mapToItem(list, 0, 0).x)
+    }
+
     function test_anchorRowStaysBuilt() {
         makeHost(200)
         clickRow(2)

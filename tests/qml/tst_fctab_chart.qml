@@ -141,6 +141,48 @@ SpectrallTestCase {
         compare(levelLabels(), ["-90.0", "-80.0", "-70.0", "-60.0", "-50.0", "-40.0"])
     }
 
+    // Shown level labels, whatever the plot's height (the list enlarged
+    // leaves it some 60 px): every other one where they fit, fewer where
+    // they would run into each other; none overlaps the next, and each
+    // number shows whole in the margin left of the plot.
+    function test_levelLabelsFit_data() {
+        return [
+            { tag: "full height", plot: 0, labels: ["-120.0", "-100.0", "-80.0", "-60.0", "-40.0", "-20.0"] },
+            { tag: "plot of 100 px", plot: 100 },
+            { tag: "plot of 60 px", plot: 60 },
+            { tag: "plot of 30 px", plot: 30 }
+        ]
+    }
+
+    function test_levelLabelsFit(data) {
+        makeHost()
+        var axis = find(chart, "recVerticalAxis")
+        if (data.plot > 0) {
+            tab.channelListGrowth += axis.height - data.plot
+            tryVerify(function () { return Math.abs(axis.height - data.plot) < 8 }, 2000, "plot " + axis.height + " high")
+        }
+        waitForRendering(chart)
+        var repeater = find(chart, "repeaterLevelLabels")
+        var shown = []
+        for (var i = 0; i < repeater.count; ++i) {
+            if (repeater.itemAt(i).visible)
+                shown.push(repeater.itemAt(i))
+        }
+        if (data.labels)
+            compare(shown.map(function (t) { return t.text }), data.labels)
+        verify(shown.length >= 2, shown.length + " labels")
+        for (var k = 0; k < shown.length; ++k) {
+            var label = shown[k]
+            var painted = label.mapToItem(chart, label.width - label.contentWidth, 0).x
+            verify(painted >= 1, label.text + " starts at " + painted)
+            verify(label.mapToItem(axis, label.width, 0).x <= 0, label.text + " runs into the plot")
+            compare(label.truncated, false)
+            if (k > 0)
+                verify(shown[k - 1].y - label.y >= label.contentHeight,
+                       label.text + " at " + label.y + " runs into " + shown[k - 1].text + " at " + shown[k - 1].y)
+        }
+    }
+
     // ---- Frequency zoom ----
 
     function test_horizontalZoomTable_data() {

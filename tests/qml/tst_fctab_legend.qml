@@ -64,6 +64,12 @@ SpectrallTestCase {
             compare(find(tab, "frequencyDisplayMain")[data.flag], false, "the chart's copy follows")
         mouseClick(mark)
         compare(tab[data.flag], true)
+        // Only the mark's square reacts: a click on the box's border next to
+        // it changes nothing.
+        var box = mark.parent
+        verify(mark.x > 0, "the mark leaves a border of " + mark.x)
+        mouseClick(box, 0, box.height / 2)
+        compare(tab[data.flag], true)
         compare(appController._calls(), [], "no controller call")
     }
 

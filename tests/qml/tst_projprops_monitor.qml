@@ -37,6 +37,16 @@ ProjPropsCase {
         verify(dialog.isChanged)
     }
 
+    // The two threshold boxes, in consecutive rows, stand apart.
+    function test_thresholdBoxesApart() {
+        openMonitor({})
+        var bars = child("spinboxLowBattery")
+        var dbm = child("spinboxLowRFSignal")
+        var barsBottom = bars.mapToItem(null, 0, bars.height).y
+        var dbmTop = dbm.mapToItem(null, 0, 0).y
+        verify(dbmTop - barsBottom >= 2, "the bars box ends at " + barsBottom + ", the dBm box starts at " + dbmTop)
+    }
+
     function test_barsBox() {
         openMonitor({ lowBatteryThreshold: 1 })
         var input = field("spinboxLowBattery")

@@ -203,6 +203,37 @@ SpectrallTestCase {
         }
     }
 
+    // A band label lies wholly on its bar where the bar is wide enough and
+    // wholly beside it otherwise, never half over its ends.
+    function test_bandLabelOnOrBesideItsBar_data() {
+        return [
+            { tag: "wide band, zoomed in", band: [470, 608], inside: true, zoom: [200, 450] },
+            { tag: "wide band, whole range", band: [470, 608], inside: false },
+            { tag: "narrow band", band: [500, 510], inside: false },
+            { tag: "narrow band at the right end", band: [1990, 2000], inside: false }
+        ]
+    }
+    function test_bandLabelOnOrBesideItsBar(data) {
+        appController.scan.receivers = [{ freqStart: 470000000, freqEnd: 2000000000 }]
+        appController.scan.bands = [{ freqStart: data.band[0] * 1000000, freqEnd: data.band[1] * 1000000 }]
+        appController.userScanStarted()
+        if (data.zoom)
+            placeWindow(data.zoom[0], data.zoom[1])
+        waitForRendering(chart())
+        var barItem = chart().repeaterReceiverBandDisplay.itemAt(0)
+        var label = barItem.children[0]
+        var left = label.x + (label.width - label.paintedWidth) / 2
+        var right = left + label.paintedWidth
+        if (data.inside)
+            verify(left >= 0 && right <= barItem.width, "label from " + left + " to " + right + " on a bar of " + barItem.width)
+        else
+            verify(right <= 0 || left >= barItem.width, "label from " + left + " to " + right + " over a bar of " + barItem.width)
+        // Beside the bar, the label stays inside the chart's strip.
+        var strip = barItem.parent
+        var inStrip = label.mapToItem(strip, (label.width - label.paintedWidth) / 2, 0).x
+        verify(inStrip >= 0 && inStrip + label.paintedWidth <= strip.width, "label at " + inStrip + " of " + strip.width)
+    }
+
     // The frequency labels under the plot: each one shown lies wholly inside
     // the chart, and the ticks inside the view are labelled.
     function test_frequencyLabelsInside_data() {
@@ -239,8 +270,13 @@ SpectrallTestCase {
         var labels = []
         for (var i = 0; i < axis.children.length; ++i) {
             var t = axis.children[i]
-            if (t.objectName === "levelLabel" && t.visible)
+            if (t.objectName === "levelLabel" && t.visible) {
                 labels.push(t.text)
+                // The whole number lies inside the display (not on its edge), left of the plot.
+                var painted = t.mapToItem(axis.parent, t.width - t.contentWidth, 0).x
+                verify(painted >= 1, t.text + " starts at " + painted)
+                verify(t.mapToItem(axis, t.width, 0).x <= 0, t.text + " runs into the plot")
+            }
         }
         compare(labels, ["-120.0", "-100.0", "-80.0", "-60.0", "-40.0", "-20.0"])
     }

@@ -88,10 +88,16 @@ SpectrallTestCase {
 
     function test_levelLabels() {
         var axis = find(win, "recVerticalAxis")
-        var labels = Array.prototype.filter.call(axis.children, function (t) {
+        var shown = Array.prototype.filter.call(axis.children, function (t) {
             return t.objectName === "levelLabel" && t.visible
-        }).map(function (t) { return t.text })
-        compare(labels, ["-120.0", "-100.0", "-80.0", "-60.0", "-40.0", "-20.0"])
+        })
+        compare(shown.map(function (t) { return t.text }), ["-120.0", "-100.0", "-80.0", "-60.0", "-40.0", "-20.0"])
+        // The whole number lies inside the display (not on its edge), left of the plot.
+        shown.forEach(function (t) {
+            var painted = t.mapToItem(axis.parent, t.width - t.contentWidth, 0).x
+            verify(painted >= 1, t.text + " starts at " + painted)
+            verify(t.mapToItem(axis, t.width, 0).x <= 0, t.text + " runs into the plot")
+        })
     }
 
     function test_squelch_data() {

@@ -125,10 +125,17 @@ SpectrallTestCase {
     function test_stop_data() {
         return [
             { tag: "after one tick", ticks: 1, stored: [], running: true },
-            { tag: "after five ticks", ticks: 5, stored: [[4]], running: false }
+            { tag: "after five ticks", ticks: 5, stored: [[4]], running: false, fields: ["01", "30"] },
+            { tag: "a run of 00:45", time: ["00", "45"], ticks: 5, stored: [[4]], running: false, fields: ["00", "45"] },
+            { tag: "a run of 00:10 (made 00:30)", time: ["00", "10"], ticks: 5, stored: [[4]], running: false,
+              fields: ["00", "30"] },
+            { tag: "a run of 10:00", time: ["10", "00"], ticks: 5, stored: [[4]], running: false, fields: ["10", "00"] }
         ]
     }
+    // Stop shows the time the run was started with again, ready for the next run.
     function test_stop(data) {
+        var time = data.time || ["01", "30"]
+        setFields(time[0], time[1])
         start()
         ticks(data.ticks)
         appController._clearCalls()
@@ -139,7 +146,7 @@ SpectrallTestCase {
             var log = appController._calls()
             verify(log.indexOf("stopBodyWalkTesk") > log.indexOf("addWalkTestReceiverToList"))
             compare(log.indexOf("executeStopBodyWalkTesk"), -1)
-            compare(fields(), ["00", "30"])
+            compare(fields(), data.fields)
         } else {
             compare(scene.isShowModalWindow, 1)
             verify(find(win, "timeWalkTest").running)
