@@ -2,6 +2,7 @@
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "scenegraphbackend.h"
 #include "startupoptions.h"
 #include "storage/databasemanager.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char *argv[])
         RuntimeEnvironment::setLoopbackOnly(true);
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
+
+    // Before the first window: a CPU-drawn OpenGL selects the software backend.
+    SceneGraphBackend::choose();
 
     // Declared before the engine, so that it is destroyed after it: the
     // documents may call the controller until the engine is gone.
