@@ -103,7 +103,7 @@ void record(const QString &name, double value, const char *unit)
     figure.values << value;
     figure.loads << loadAverage();
     figure.unit = QString::fromLatin1(unit);
-    std::printf("  %-44s %9.1f %-6s load %s\n", qPrintable(name), value, unit,
+    std::printf("  %-44s %9.2f %-6s load %s\n", qPrintable(name), value, unit,
                 qPrintable(figure.loads.last()));
     std::fflush(stdout);
 }
@@ -120,7 +120,7 @@ void printTable()
                 "in-process", "load averages (1, 5, 15 min) at each run");
     for (const QString &name : qAsConst(g_order)) {
         const Figure &f = g_figures.value(name);
-        std::printf("%-44s %9.1f %9.1f %9.1f %-6s %-16s %s\n", qPrintable(name), median(f.values),
+        std::printf("%-44s %9.2f %9.2f %9.2f %-6s %-16s %s\n", qPrintable(name), median(f.values),
                     *std::min_element(f.values.begin(), f.values.end()),
                     *std::max_element(f.values.begin(), f.values.end()), qPrintable(f.unit),
                     qPrintable(f.inside.isEmpty() ? QStringLiteral("-") : f.inside),
@@ -322,10 +322,10 @@ public:
         }
         return false;
     }
-    QRect dialog(const QString &title) const
+    QRect dialog(const QString &title, const QSize &size = QSize()) const
     {
         for (const XScreen::TopWindow &window : m_screen.topWindows()) {
-            if (window.name == title)
+            if (window.name == title && (size.isEmpty() || window.rect.size() == size))
                 return window.rect;
         }
         return QRect();
@@ -404,6 +404,61 @@ private:
     QElapsedTimer m_clock;
     QRect m_window;
 };
+
+// The red header of the "Sync Devices" confirmation: its top left corner.
+QPoint findSyncBox(const XScreen &screen)
+{
+    for (int y = 0; y < screen.height(); y += 2) {
+        for (int x = 0; x + 100 < screen.width(); x += 8) {
+            if (screen.pixel(x, y) != 0xe74c3c || screen.pixel(x + 100, y) != 0xe74c3c)
+                continue;
+            int top = y;
+            while (top > 0 && screen.pixel(x, top - 1) == 0xe74c3c)
+                --top;
+            int left = x;
+            while (left > 0 && screen.pixel(left - 1, top + 1) == 0xe74c3c)
+                --left;
+            return QPoint(left, top);
+        }
+    }
+    return QPoint();
+}
+
+// The white "Retain Settings Of" choice that a proposed link shows: its top
+// left corner.
+QPoint findRetainChoice(const XScreen &screen)
+{
+    for (int y = 0; y + 20 < screen.height(); y += 2) {
+        for (int x = 0; x + 150 < screen.width(); x += 8) {
+            bool white = true;
+            for (int dx = 0; dx <= 150 && white; dx += 30)
+                white = screen.pixel(x + dx, y) == 0xffffff && screen.pixel(x + dx, y + 8) == 0xffffff;
+            if (!white)
+                continue;
+            int top = y;
+            while (top > 0 && screen.pixel(x, top - 1) == 0xffffff)
+                --top;
+            int left = x;
+            while (left > 0 && screen.pixel(left - 1, top + 2) == 0xffffff)
+                --left;
+            return QPoint(left, top);
+        }
+    }
+    return QPoint();
+}
+
+// Unsynced Devices lists no unit (or is closed).
+bool unsyncedEmpty(const XScreen &screen, const Program &program)
+{
+    const QRect window = program.dialog(QStringLiteral("Spectrall"), QSize(600, 700));
+    if (window.isEmpty())
+        return true;
+    for (int y = 40; y < 400; y += 10) {
+        if (screen.pixel(window.x() + 100, window.y() + y) != 0x3d474c)
+            return false;
+    }
+    return true;
+}
 
 // A click, timed until `shown` holds on a grab of the screen.
 qint64 clickUntil(XScreen &screen, const QPoint &point, const std::function<bool()> &shown,
@@ -517,16 +572,18 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
         qint64 emptySince = -1;
         while (linking.elapsed() < 300000) {
             screen.grab();
-            if (program.at(780, 410) == 0xe74c3c) { // "Sync Devices": OK
-                screen.click(program.onScreen(QPoint(648, 574)).x(), program.onScreen(QPoint(648, 574)).y());
+            const QPoint box = findSyncBox(screen);
+            const QPoint choice = box.isNull() ? findRetainChoice(screen) : QPoint();
+            if (!box.isNull()) {
+                screen.click(box.x() + 158, box.y() + 174); // OK
                 ++confirmations;
                 emptySince = -1;
-                sleepMs(500);
-            } else if (program.at(200, 204) == 0xffffff) { // Retain Settings Of: Device
-                screen.click(program.onScreen(QPoint(200, 204)).x(), program.onScreen(QPoint(200, 204)).y());
+                sleepMs(700);
+            } else if (!choice.isNull()) {
+                screen.click(choice.x() + 125, choice.y() + 44); // "Device"
                 emptySince = -1;
-                sleepMs(500);
-            } else if (confirmations > 0 && program.at(440, 300) == 0x3d474c) {
+                sleepMs(700);
+            } else if (confirmations > 0 && unsyncedEmpty(screen, program)) {
                 if (emptySince < 0)
                     emptySince = linking.elapsed();
                 if (linking.elapsed() - emptySince > 5000)
@@ -691,7 +748,7 @@ void insideFigures(const QList<int> &sizes, int units, int monitorSeconds, bool 
     const auto put = [](const QString &outside, const QHash<QString, double> &figures,
                         const QString &inside) {
         if (g_figures.contains(outside) && figures.contains(inside))
-            g_figures[outside].inside = QString::number(figures.value(inside), 'f', 1) + QLatin1Char('*');
+            g_figures[outside].inside = QString::number(figures.value(inside), 'f', 2) + QLatin1Char('*');
     };
     std::printf("in-process figures (scale_bench) ...\n");
     std::fflush(stdout);
