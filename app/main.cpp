@@ -20,6 +20,9 @@ int main(int argc, char *argv[])
     // menus and the busy indicator are laid out for these.
     qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
     QQuickStyle::setStyle(QStringLiteral("Default"));
+    // Without a graphics device the window is drawn in software (before the
+    // application object, which loads the window system's OpenGL support).
+    SceneGraphBackend::chooseBeforeApplication();
 #ifdef Q_OS_WIN
     // Selects the GL backend, so it must come before the application object.
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
@@ -40,7 +43,8 @@ int main(int argc, char *argv[])
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
 
-    // Before the first window: a CPU-drawn OpenGL selects the software backend.
+    // Before the first window: an OpenGL that draws on the CPU selects the
+    // software backend.
     SceneGraphBackend::choose();
 
     // Declared before the engine, so that it is destroyed after it: the

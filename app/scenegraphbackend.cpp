@@ -2,6 +2,8 @@
 
 #include "common/trace.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -19,6 +21,35 @@ bool isSoftwareRenderer(const QByteArray &renderer)
             return true;
     }
     return false;
+}
+
+namespace {
+bool g_chosenBeforeApplication = false;
+} // namespace
+
+bool hasGraphicsDevice(const QString &deviceFolder)
+{
+    const QDir dri(deviceFolder + QStringLiteral("/dri"));
+    if (!dri.entryList({QStringLiteral("card*"), QStringLiteral("renderD*")},
+                       QDir::System | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
+             .isEmpty())
+        return true;
+    return QFileInfo::exists(deviceFolder + QStringLiteral("/nvidiactl"));
+}
+
+bool chooseBeforeApplication()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        return false;
+    const bool softwareMesa = qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0;
+    if (!softwareMesa && hasGraphicsDevice(QStringLiteral("/dev")))
+        return false;
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    // Nothing draws with OpenGL then: the X11 integration need not load the driver.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    g_chosenBeforeApplication = true;
+    return true;
 }
 
 QByteArray probeOpenGLRenderer()
@@ -44,7 +75,7 @@ QByteArray probeOpenGLRenderer()
 
 QByteArray choose()
 {
-    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+    if (g_chosenBeforeApplication || qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         return QByteArray();
     const QByteArray renderer = probeOpenGLRenderer();
     SPL_TRACE << "OpenGL renderer: " << renderer;
