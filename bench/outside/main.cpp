@@ -45,6 +45,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -789,6 +790,14 @@ void insideFigures(const QList<int> &sizes, int units, int monitorSeconds, bool 
     }
 }
 
+// Interrupted: Xvfb, the program and the units go too (they share the
+// bench's process group).
+void stopAll(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    ::kill(0, signal);
+}
+
 QList<int> numbers(const QString &text)
 {
     QList<int> list;
@@ -802,6 +811,10 @@ QList<int> numbers(const QString &text)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    setpgid(0, 0);
+    std::signal(SIGINT, stopAll);
+    std::signal(SIGTERM, stopAll);
+    std::signal(SIGHUP, stopAll);
     const QStringList arguments = QCoreApplication::arguments();
     const auto value = [&arguments](const char *option, const QString &fallback = QString()) {
         const int at = arguments.indexOf(QLatin1String(option));
