@@ -25,8 +25,6 @@ bool isSoftwareRenderer(const QByteArray &renderer)
 
 namespace {
 bool g_chosenBeforeApplication = false;
-// QT_XCB_GL_INTEGRATION was set here, for the application object only.
-bool g_integrationSetHere = false;
 } // namespace
 
 bool hasGraphicsDevice(const QString &deviceFolder)
@@ -48,10 +46,8 @@ bool chooseBeforeApplication()
         return false;
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     // Nothing draws with OpenGL then: the X11 integration need not load the driver.
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) {
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-        g_integrationSetHere = true;
-    }
     g_chosenBeforeApplication = true;
     return true;
 }
@@ -79,11 +75,6 @@ QByteArray probeOpenGLRenderer()
 
 QByteArray choose()
 {
-    // Programs started from here choose for themselves.
-    if (g_integrationSetHere && QGuiApplication::instance()) {
-        qunsetenv("QT_XCB_GL_INTEGRATION");
-        g_integrationSetHere = false;
-    }
     if (g_chosenBeforeApplication || qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         return QByteArray();
     const QByteArray renderer = probeOpenGLRenderer();
