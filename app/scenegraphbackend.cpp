@@ -45,7 +45,9 @@ bool chooseBeforeApplication()
     if (!softwareMesa && hasGraphicsDevice(QStringLiteral("/dev")))
         return false;
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    // Nothing draws with OpenGL then: the X11 integration need not load the driver.
+    // Nothing draws with OpenGL then: the X11 integration need not load the
+    // driver. It stays set: the integration is read when the first window
+    // is made, not with the application object.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     g_chosenBeforeApplication = true;
