@@ -9,9 +9,11 @@
 //              splash gone, the tab headers drawn), a warm start (a later
 //              start on the same data folder and caches); RSS of the whole
 //              process 3 s later
-//   monitor    N emulated units on loopback, opened as a project, linked by
-//              the user's own confirmation; the Monitor tab's Online
-//              Device(s) view: CPU of the whole process (from /proc) and RSS;
+//   monitor    N emulated units on loopback, opened as a project whose first
+//              monitor page holds their channels (up to the page's 100
+//              tiles), linked by the user's own confirmation; that page on
+//              the Monitor tab: CPU of the whole process (from /proc), RSS,
+//              the units sending levels and how often the window changed;
 //              then clicks on the tab headers and on the sub-tab headers,
 //              timed to the frame that shows the new tab selected
 //   files      File > Open of generated projects (four-channel units: two
@@ -241,6 +243,16 @@ public:
                          QStringLiteral("--subnet"), QString::number(g_subnet)});
         return m_process.waitForReadyRead(120000) && m_process.readLine().trimmed() == "ready";
     }
+    // The player's answer to "lines" (command lines received) or to
+    // "notifying" (units asked for level notifications).
+    int ask(const char *question)
+    {
+        m_process.write(question);
+        m_process.write("\n");
+        if (!m_process.waitForReadyRead(10000))
+            return -1;
+        return m_process.readLine().trimmed().toInt();
+    }
     static QString searchTarget()
     {
         return QStringLiteral("urn:spectrall-outside-bench:device:%1").arg(getpid());
@@ -250,7 +262,7 @@ private:
     QProcess m_process;
 };
 
-bool writeProject(const QString &path, int units, int chargers, bool matching)
+bool writeProject(const QString &path, int units, int chargers, bool matching, bool tiles = false)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -262,6 +274,8 @@ bool writeProject(const QString &path, int units, int chargers, bool matching)
                           QString::number(g_subnet)};
     if (matching)
         arguments << QStringLiteral("--matching");
+    if (tiles)
+        arguments << QStringLiteral("--tiles");
     child.start(g_scaleBench, arguments);
     return child.waitForFinished(600000) && child.exitCode() == 0;
 }
@@ -550,7 +564,7 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
     const int chargers = std::max(1, units / 10);
     QTemporaryDir folder;
     const QString project = folder.filePath(QStringLiteral("linked.splproj"));
-    if (!writeProject(project, units, chargers, true))
+    if (!writeProject(project, units, chargers, true, true))
         return 1;
     Units player;
     if (!player.start(units - chargers, chargers)) {
@@ -565,7 +579,7 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
         if (program.waitUsable() < 0)
             return 1;
         // The units are found and proposed for linking: the user keeps the
-        // units' settings ("Device") and confirms; again for every proposal,
+        // project's settings and confirms; again for every proposal,
         // until Unsynced Devices has stayed empty for 5 s.
         QElapsedTimer linking;
         linking.start();
@@ -576,12 +590,15 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
             const QPoint box = findSyncBox(screen);
             const QPoint choice = box.isNull() ? findRetainChoice(screen) : QPoint();
             if (!box.isNull()) {
-                screen.click(box.x() + 158, box.y() + 174); // OK
+                // "Sync Devices" (and any "Update failed" after it): OK, which has the focus.
+                screen.key(QStringLiteral("Return"));
                 ++confirmations;
                 emptySince = -1;
                 sleepMs(700);
             } else if (!choice.isNull()) {
-                screen.click(choice.x() + 125, choice.y() + 44); // "Device"
+                // "Software (Exclude Network Settings)": the project's settings go
+                // to the units, and they are asked for level notifications.
+                screen.click(choice.x() + 125, choice.y() + 70);
                 emptySince = -1;
                 sleepMs(700);
             } else if (confirmations > 0 && unsyncedEmpty(screen, program)) {
@@ -598,18 +615,41 @@ int monitorRuns(XScreen &screen, const QString &display, int units, int monitorS
         screen.click(program.onScreen(QPoint(893, 821)).x(), program.onScreen(QPoint(893, 821)).y());
         std::printf("  linking took %lld ms, %d confirmation(s)\n", static_cast<long long>(linking.elapsed()),
                     confirmations);
-        // Monitor tab, Online Device(s).
+        // Monitor tab, User Defined: the page of the project's tiles.
         program.setWindow(program.mainWindow());
         clickUntil(screen, program.onScreen(QPoint(2 * kTabWidth + 200, kTabHeaderY)),
                    [&] { return program.selectedTab() == 2; });
-        clickUntil(screen, program.onScreen(QPoint(kSubTabX[1], kSubTabY)),
-                   [&] { return program.selectedSubTab() == 1; });
+        clickUntil(screen, program.onScreen(QPoint(kSubTabX[0] + 40, kSubTabY)),
+                   [&] { return program.selectedSubTab() == 0; });
         sleepMs(5000);
+        if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
+            QProcess shot;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            shot.setProcessEnvironment(environment);
+            shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                  QStringLiteral("/tmp/outside_bench_monitor.png")});
+            shot.waitForFinished(30000);
+        }
         const ProcessFigures before = processFigures(program.pid());
         QElapsedTimer clock;
         clock.start();
-        sleepMs(monitorSeconds * 1000);
+        // The frames that changed the window, sampled ten times a second.
+        int changes = 0;
+        int samples = 0;
+        uint64_t last = 0;
+        while (clock.elapsed() < monitorSeconds * 1000) {
+            screen.grab();
+            const uint64_t now = screen.hash(program.window());
+            changes += samples > 0 && now != last ? 1 : 0;
+            last = now;
+            ++samples;
+            sleepMs(100);
+        }
         const ProcessFigures after = processFigures(program.pid());
+        record(tag + QStringLiteral("units sending levels"), player.ask("notifying"), "");
+        record(tag + QStringLiteral("window changed, of 10 samples/s"),
+               100.0 * changes / std::max(1, samples - 1), "%");
         record(tag + QStringLiteral("monitoring CPU, whole process"),
                (after.cpuSeconds - before.cpuSeconds) / (clock.elapsed() / 1000.0), "cores");
         record(tag + QStringLiteral("monitoring RSS"), after.rssMb, "MB");
