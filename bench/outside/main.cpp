@@ -488,7 +488,8 @@ qint64 clickUntil(XScreen &screen, const QPoint &point, const std::function<bool
 
 // The freeze probe: the pointer goes over the File menu header and off it
 // again and again while `busy` holds; each move is answered by the next
-// frame in which the header looks different. The longest answer.
+// frame in which the header looks different. The longest answer, or the
+// time a move waited unanswered until the work was over.
 qint64 longestUnanswered(XScreen &screen, Program &program, const std::function<bool()> &busy, int timeoutMs)
 {
     qint64 longest = 0;
@@ -518,7 +519,9 @@ qint64 longestUnanswered(XScreen &screen, Program &program, const std::function<
             if (!stillBusy)
                 break;
         }
-        if (answered)
+        // Unanswered until the work ended: the window did not take the
+        // input all that time (the busy box lets hovering through).
+        if (answered || !stillBusy)
             longest = std::max(longest, clock.elapsed());
         if (!stillBusy || !busy())
             break;
