@@ -2,6 +2,7 @@
 #include "applicationstartup.h"
 #include "common/runtimeenvironment.h"
 #include "common/trace.h"
+#include "scenegraphbackend.h"
 #include "startupoptions.h"
 #include "storage/databasemanager.h"
 
@@ -19,6 +20,9 @@ int main(int argc, char *argv[])
     // menus and the busy indicator are laid out for these.
     qputenv("QT_QUICK_CONTROLS_1_STYLE", "Base");
     QQuickStyle::setStyle(QStringLiteral("Default"));
+    // Without a graphics device the window is drawn in software (before the
+    // application object, which loads the window system's OpenGL support).
+    SceneGraphBackend::chooseBeforeApplication();
 #ifdef Q_OS_WIN
     // Selects the GL backend, so it must come before the application object.
     QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);
@@ -39,6 +43,10 @@ int main(int argc, char *argv[])
         RuntimeEnvironment::setLoopbackOnly(true);
     if (options.quitAfterMs >= 0)
         QTimer::singleShot(options.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
+
+    // Before the first window: an OpenGL that draws on the CPU selects the
+    // software backend.
+    SceneGraphBackend::choose();
 
     // Declared before the engine, so that it is destroyed after it: the
     // documents may call the controller until the engine is gone.

@@ -13,7 +13,7 @@ PACKAGES=(
   qml-module-qtgraphicaleffects qml-module-qtcharts qml-module-qt-labs-platform
   qml-module-qttest qttools5-dev qttools5-dev-tools qtdeclarative5-dev-tools
   libquazip1-qt5-dev zlib1g-dev libssl-dev xvfb xauth
-  imagemagick x11-utils poppler-utils
+  imagemagick x11-utils poppler-utils libxtst-dev
   # Japanese: Qt's own translations (file dialog, standard buttons) and a
   # font with Japanese glyphs, without which those texts show as boxes.
   qttranslations5-l10n fonts-ipafont-gothic

@@ -261,8 +261,9 @@ int playUnits(int receivers, int chargers, const QString &target, quint16 notify
 // ---- Generated projects -------------------------------------------------------------
 
 // Child mode: writes a project of `units` units. With `matching`, the units
-// are the emulated ones (same models, addresses and MAC addresses).
-int writeProject(const QString &path, int units, int chargers, bool matching)
+// are the emulated ones (same models, addresses and MAC addresses); with
+// `tiles`, their channels are on the first monitor page.
+int writeProject(const QString &path, int units, int chargers, bool matching, bool tiles = false)
 {
     QTemporaryDir folder;
     RuntimeEnvironment::setLoopbackOnly(true);
@@ -297,6 +298,15 @@ int writeProject(const QString &path, int units, int chargers, bool matching)
             Device *device = manager.deviceList()->getDevices().last();
             device->setMacAddress(unit.mac);
             device->setIpAddress(unit.address);
+        }
+    }
+    // Every channel of every unit a tile of the first monitor page, as the
+    // user drags them there.
+    if (tiles && !manager.pageList().isEmpty()) {
+        PageList *page = manager.pageList().first();
+        for (Device *device : manager.deviceList()->getDevices()) {
+            for (Channel *channel : device->getChannels())
+                manager.addGroup(device, channel, page);
         }
     }
     return manager.exportProject(path) ? 0 : 1;
@@ -872,7 +882,7 @@ int main(int argc, char *argv[])
         if (has("--write-project")) {
             const int at = arguments.indexOf(QStringLiteral("--write-project"));
             return writeProject(arguments.value(at + 1), arguments.value(at + 2).toInt(),
-                                arguments.value(at + 3).toInt(), has("--matching"));
+                                arguments.value(at + 3).toInt(), has("--matching"), has("--tiles"));
         }
         const int at = arguments.indexOf(QStringLiteral("--play"));
         return playUnits(arguments.value(at + 1).toInt(), arguments.value(at + 2).toInt(),

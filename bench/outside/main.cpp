@@ -1,0 +1,921 @@
+// The program as a user sees it. Starts the real binary as its own process,
+// as tools/run.sh starts it (the default scene-graph backend: whatever the
+// program picks), on a private Xvfb of 1920x1080x24, and times what shows on
+// the screen, read back through MIT-SHM; input is real pointer and key
+// events (XTest). Prints one line per figure: the median of the runs, the
+// least and the most, and the load average of the machine when it was taken.
+//
+//   start      exec to the first painted frame of a usable main window (the
+//              splash gone, the tab headers drawn), a warm start (a later
+//              start on the same data folder and caches); RSS of the whole
+//              process 3 s later
+//   monitor    N emulated units on loopback, opened as a project whose first
+//              monitor page holds their channels (up to the page's 100
+//              tiles), linked by the user's own confirmation; that page on
+//              the Monitor tab: CPU of the whole process (from /proc), RSS,
+//              the units sending levels and how often the window changed;
+//              then clicks on the tab headers and on the sub-tab headers,
+//              timed to the frame that shows the new tab selected
+//   files      File > Open of generated projects (four-channel units: two
+//              chargers' slots and receivers' channels), timed from the Return
+//              in the file dialog to the first frame with rows; File > Save
+//              until the file on disk is complete. The longest freeze: a
+//              pointer moved over and off the File menu header again and
+//              again, the longest time until the screen answered
+//
+//   outside_bench [--repeat 5] [--units 100] [--projects 100,500,1000]
+//                 [--monitor-seconds 20] [--only start,monitor,files]
+//                 [--exe PATH] [--env NAME=VALUE]... [--no-inside]
+//   outside_bench --smoke     one warm start, one figure (CTest)
+//
+// With --no-inside left out, scale_bench's in-process figures of the same
+// steps are printed beside (its --start, --devices and --files runs).
+// Everything the bench and the program send stays on 127.0.0.0/8: the program
+// runs with --loopback-only, the units answer only this run's search target.
+
+#include "xscreen.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// ---- Settings of this run -----------------------------------------------------------
+
+QString g_exe = QStringLiteral(SPECTRALL_EXECUTABLE);
+QString g_scaleBench = QStringLiteral(SCALE_BENCH_EXECUTABLE);
+QStringList g_extraEnvironment;
+int g_subnet = 0;
+
+// Where things are in the main window (1280x1000 on the 1920x1080 screen),
+// relative to its top left corner.
+constexpr int kTabHeaderY = 56;
+constexpr int kTabWidth = 426;
+constexpr uint32_t kTabSelected = 0x31404c;
+constexpr uint32_t kTabUnselected = 0x2a373f;
+constexpr int kSubTabY = 118;
+const int kSubTabX[2] = {36, 207};
+constexpr uint32_t kSubTabSelected = 0x212c33;
+const QPoint kFileMenu(36, 38);
+const QPoint kFileOpen(66, 109);
+const QPoint kFileSave(39, 153);
+const QPoint kTitleNeutral(600, 20);
+constexpr int kRowColumnX = 40;
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// ---- Figures ------------------------------------------------------------------------
+
+struct Figure
+{
+    QList<double> values;
+    QStringList loads;
+    QString unit;
+    QString inside; // scale_bench's figure of the same step, when there is one
+};
+QMap<QString, Figure> g_figures;
+QStringList g_order;
+
+void record(const QString &name, double value, const char *unit)
+{
+    if (!g_figures.contains(name))
+        g_order << name;
+    Figure &figure = g_figures[name];
+    figure.values << value;
+    figure.loads << loadAverage();
+    figure.unit = QString::fromLatin1(unit);
+    std::printf("  %-44s %9.2f %-6s load %s\n", qPrintable(name), value, unit,
+                qPrintable(figure.loads.last()));
+    std::fflush(stdout);
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
+void printTable()
+{
+    std::printf("\n%-44s %9s %9s %9s %-6s %-16s %s\n", "figure (outside)", "median", "min", "max", "unit",
+                "in-process", "load averages (1, 5, 15 min) at each run");
+    for (const QString &name : qAsConst(g_order)) {
+        const Figure &f = g_figures.value(name);
+        std::printf("%-44s %9.2f %9.2f %9.2f %-6s %-16s %s\n", qPrintable(name), median(f.values),
+                    *std::min_element(f.values.begin(), f.values.end()),
+                    *std::max_element(f.values.begin(), f.values.end()), qPrintable(f.unit),
+                    qPrintable(f.inside.isEmpty() ? QStringLiteral("-") : f.inside),
+                    qPrintable(f.loads.join(QStringLiteral(" | "))));
+    }
+    std::fflush(stdout);
+}
+
+// ---- Processes ----------------------------------------------------------------------
+
+struct ProcessFigures
+{
+    double cpuSeconds = 0;
+    double rssMb = 0;
+    double peakMb = 0;
+    int threads = 0;
+};
+
+ProcessFigures processFigures(qint64 pid)
+{
+    ProcessFigures figures;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray text = stat.readAll();
+        // The fields after the command name (which may hold spaces).
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        const double tick = double(sysconf(_SC_CLK_TCK));
+        figures.cpuSeconds = (fields.value(11).toDouble() + fields.value(12).toDouble()) / tick;
+    }
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0);
+            if (line.startsWith("VmRSS:"))
+                figures.rssMb = value.toDouble() / 1024.0;
+            else if (line.startsWith("VmHWM:"))
+                figures.peakMb = value.toDouble() / 1024.0;
+            else if (line.startsWith("Threads:"))
+                figures.threads = value.toInt();
+        }
+    }
+    return figures;
+}
+
+void sleepMs(int ms)
+{
+    QThread::msleep(ulong(ms));
+}
+
+// Polls `done` until it holds; the time it took, or -1 after timeoutMs.
+qint64 until(const std::function<bool()> &done, int timeoutMs, int stepMs = 2)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return -1;
+        if (stepMs > 0)
+            sleepMs(stepMs);
+    }
+    return clock.elapsed();
+}
+
+class Xvfb
+{
+public:
+    ~Xvfb()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000))
+                m_process.kill();
+        }
+    }
+    bool start()
+    {
+        m_process.start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")});
+        if (!m_process.waitForStarted(10000))
+            return false;
+        if (until(
+                [this] {
+                    m_process.waitForReadyRead(10);
+                    return m_process.canReadLine();
+                },
+                20000, 0) < 0)
+            return false;
+        m_display = QStringLiteral(":") + QString::fromLatin1(m_process.readLine().trimmed());
+        return true;
+    }
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+// The emulated units: scale_bench's player (the emulator's units on
+// 127.0.<subnet>.x, answering only this run's search target).
+class Units
+{
+public:
+    ~Units()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+    bool start(int receivers, int chargers)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(g_scaleBench,
+                        {QStringLiteral("--play"), QString::number(receivers), QString::number(chargers),
+                         searchTarget(), QString::number(20000 + getpid() % 20000),
+                         QStringLiteral("--subnet"), QString::number(g_subnet)});
+        return m_process.waitForReadyRead(120000) && m_process.readLine().trimmed() == "ready";
+    }
+    // The player's answer to "lines" (command lines received) or to
+    // "notifying" (units asked for level notifications).
+    int ask(const char *question)
+    {
+        m_process.write(question);
+        m_process.write("\n");
+        if (!m_process.waitForReadyRead(10000))
+            return -1;
+        return m_process.readLine().trimmed().toInt();
+    }
+    static QString searchTarget()
+    {
+        return QStringLiteral("urn:spectrall-outside-bench:device:%1").arg(getpid());
+    }
+
+private:
+    QProcess m_process;
+};
+
+bool writeProject(const QString &path, int units, int chargers, bool matching, bool tiles = false)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QStringLiteral("--write-project"),
+                          path,
+                          QString::number(units),
+                          QString::number(chargers),
+                          QStringLiteral("--subnet"),
+                          QString::number(g_subnet)};
+    if (matching)
+        arguments << QStringLiteral("--matching");
+    if (tiles)
+        arguments << QStringLiteral("--tiles");
+    child.start(g_scaleBench, arguments);
+    return child.waitForFinished(600000) && child.exitCode() == 0;
+}
+
+// One run of the program on the bench's display.
+class Program
+{
+public:
+    Program(XScreen &screen, const QString &display, const QString &home, const QStringList &arguments)
+        : m_screen(screen)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QUICK_BACKEND", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QSG_RENDER_LOOP"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("SPL_SSDP_ST"), Units::searchTarget());
+        for (const QString &pair : qAsConst(g_extraEnvironment))
+            environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setStandardOutputFile(home + QStringLiteral("/program.log"), QIODevice::Append);
+        m_clock.start();
+        m_process.start(g_exe, QStringList{QStringLiteral("--loopback-only"), QStringLiteral("--data-dir"),
+                                           home + QStringLiteral("/data")} +
+                                   arguments);
+        m_process.waitForStarted(30000);
+    }
+    ~Program()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    qint64 pid() const { return m_process.processId(); }
+    qint64 sinceExec() const { return m_clock.elapsed(); }
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+    // The main window on screen: the widest top-level window of the program.
+    QRect mainWindow() const
+    {
+        QRect best;
+        for (const XScreen::TopWindow &window : m_screen.topWindows()) {
+            if (window.name.startsWith(QLatin1String("Spectrall")) && window.rect.width() >= 800 &&
+                window.rect.width() > best.width())
+                best = window.rect;
+        }
+        return best;
+    }
+    bool splashShown() const
+    {
+        for (const XScreen::TopWindow &window : m_screen.topWindows()) {
+            if (window.name == QLatin1String("Spectrall") && window.rect.width() > 100 &&
+                window.rect.width() < 800)
+                return true;
+        }
+        return false;
+    }
+    QRect dialog(const QString &title, const QSize &size = QSize()) const
+    {
+        for (const XScreen::TopWindow &window : m_screen.topWindows()) {
+            if (window.name == title && (size.isEmpty() || window.rect.size() == size))
+                return window.rect;
+        }
+        return QRect();
+    }
+
+    // The window's pixel at a point relative to its corner (last grab).
+    uint32_t at(int x, int y) const { return m_screen.pixel(m_window.x() + x, m_window.y() + y); }
+    QPoint onScreen(const QPoint &p) const { return m_window.topLeft() + p; }
+    void setWindow(const QRect &window) { m_window = window; }
+    QRect window() const { return m_window; }
+
+    int selectedTab() const
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (at(i * kTabWidth + 100, kTabHeaderY) == kTabSelected)
+                return i;
+        }
+        return -1;
+    }
+    bool tabBarPainted() const
+    {
+        int selected = 0;
+        int unselected = 0;
+        for (int i = 0; i < 3; ++i) {
+            const uint32_t colour = at(i * kTabWidth + 100, kTabHeaderY);
+            selected += colour == kTabSelected ? 1 : 0;
+            unselected += colour == kTabUnselected ? 1 : 0;
+        }
+        return selected == 1 && unselected == 2;
+    }
+    int selectedSubTab() const
+    {
+        for (int i = 0; i < 2; ++i) {
+            if (at(kSubTabX[i], kSubTabY) == kSubTabSelected)
+                return i;
+        }
+        return -1;
+    }
+    bool rowsShown() const
+    {
+        for (int y = 150; y < 900; y += 2) {
+            const uint32_t colour = at(kRowColumnX, y);
+            if (colour == 0x485459 || colour == 0x5e6d72)
+                return true;
+        }
+        return false;
+    }
+
+    // Until the main window is painted, usable (the splash handed over).
+    qint64 waitUsable(int timeoutMs = 120000)
+    {
+        const qint64 found = until(
+            [this] {
+                if (!running())
+                    return true;
+                const QRect window = mainWindow();
+                if (window.isEmpty() || splashShown())
+                    return false;
+                m_window = window;
+                return m_screen.grab() && tabBarPainted();
+            },
+            timeoutMs);
+        if (found < 0 && qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
+            for (const XScreen::TopWindow &window : m_screen.topWindows())
+                std::fprintf(stderr, "window '%s' %d,%d %dx%d\n", qPrintable(window.name), window.rect.x(),
+                             window.rect.y(), window.rect.width(), window.rect.height());
+            std::fprintf(stderr, "tab bar %06x %06x %06x\n", at(100, kTabHeaderY),
+                         at(kTabWidth + 100, kTabHeaderY), at(2 * kTabWidth + 100, kTabHeaderY));
+        }
+        return found < 0 || !running() ? -1 : sinceExec();
+    }
+
+private:
+    XScreen &m_screen;
+    QProcess m_process;
+    QElapsedTimer m_clock;
+    QRect m_window;
+};
+
+// The red header of the "Sync Devices" confirmation: its top left corner.
+QPoint findSyncBox(const XScreen &screen)
+{
+    for (int y = 0; y < screen.height(); y += 2) {
+        for (int x = 0; x + 100 < screen.width(); x += 8) {
+            if (screen.pixel(x, y) != 0xe74c3c || screen.pixel(x + 100, y) != 0xe74c3c)
+                continue;
+            int top = y;
+            while (top > 0 && screen.pixel(x, top - 1) == 0xe74c3c)
+                --top;
+            int left = x;
+            while (left > 0 && screen.pixel(left - 1, top + 1) == 0xe74c3c)
+                --left;
+            return QPoint(left, top);
+        }
+    }
+    return QPoint();
+}
+
+// The white "Retain Settings Of" choice that a proposed link shows: its top
+// left corner.
+QPoint findRetainChoice(const XScreen &screen)
+{
+    for (int y = 0; y + 20 < screen.height(); y += 2) {
+        for (int x = 0; x + 150 < screen.width(); x += 8) {
+            bool white = true;
+            for (int dx = 0; dx <= 150 && white; dx += 30)
+                white = screen.pixel(x + dx, y) == 0xffffff && screen.pixel(x + dx, y + 8) == 0xffffff;
+            if (!white)
+                continue;
+            int top = y;
+            while (top > 0 && screen.pixel(x, top - 1) == 0xffffff)
+                --top;
+            int left = x;
+            while (left > 0 && screen.pixel(left - 1, top + 2) == 0xffffff)
+                --left;
+            return QPoint(left, top);
+        }
+    }
+    return QPoint();
+}
+
+// Unsynced Devices lists no unit (or is closed).
+bool unsyncedEmpty(const XScreen &screen, const Program &program)
+{
+    const QRect window = program.dialog(QStringLiteral("Spectrall"), QSize(600, 700));
+    if (window.isEmpty())
+        return true;
+    for (int y = 40; y < 400; y += 10) {
+        if (screen.pixel(window.x() + 100, window.y() + y) != 0x3d474c)
+            return false;
+    }
+    return true;
+}
+
+// A click, timed until `shown` holds on a grab of the screen.
+qint64 clickUntil(XScreen &screen, const QPoint &point, const std::function<bool()> &shown,
+                  int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    screen.click(point.x(), point.y());
+    const qint64 took = until([&] { return screen.grab() && shown(); }, timeoutMs, 0);
+    return took < 0 ? -1 : clock.elapsed();
+}
+
+// The freeze probe: the pointer goes over the File menu header and off it
+// again and again while `busy` holds; each move is answered by the next
+// frame in which the header looks different. The longest answer, or the
+// time a move waited unanswered until the work was over.
+qint64 longestUnanswered(XScreen &screen, Program &program, const std::function<bool()> &busy, int timeoutMs)
+{
+    qint64 longest = 0;
+    bool over = false;
+    const QRect header(program.onScreen(kFileMenu) - QPoint(14, 8), QSize(28, 16));
+    QElapsedTimer total;
+    total.start();
+    screen.grab();
+    uint64_t before = screen.hash(header);
+    while (total.elapsed() < timeoutMs) {
+        over = !over;
+        const QPoint target = program.onScreen(over ? kFileMenu : kTitleNeutral);
+        QElapsedTimer clock;
+        clock.start();
+        screen.move(target.x(), target.y());
+        bool answered = false;
+        bool stillBusy = true;
+        while (clock.elapsed() < timeoutMs) {
+            screen.grab();
+            const uint64_t now = screen.hash(header);
+            if (now != before) {
+                before = now;
+                answered = true;
+                break;
+            }
+            stillBusy = busy();
+            if (!stillBusy)
+                break;
+        }
+        // Unanswered until the work ended: the window did not take the
+        // input all that time (the busy box lets hovering through).
+        if (answered || !stillBusy)
+            longest = std::max(longest, clock.elapsed());
+        if (!stillBusy || !busy())
+            break;
+        sleepMs(20);
+    }
+    screen.move(program.onScreen(kTitleNeutral).x(), program.onScreen(kTitleNeutral).y());
+    return longest;
+}
+
+// ---- Runs ---------------------------------------------------------------------------
+
+int startRuns(XScreen &screen, const QString &display, int repeat)
+{
+    QTemporaryDir home;
+    home.setAutoRemove(!qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG"));
+    QDir().mkpath(home.filePath(QStringLiteral("data")));
+    std::printf("start (first start fills the caches and the data folder)\n");
+    {
+        Program first(screen, display, home.path(), {});
+        const qint64 usable = first.waitUsable();
+        if (usable < 0) {
+            std::fprintf(stderr, "the first start did not show a usable main window; see %s/program.log\n",
+                         qPrintable(home.path()));
+            return 1;
+        }
+        record(QStringLiteral("first start -> main window painted"), usable, "ms");
+        sleepMs(3000);
+    }
+    for (int r = 0; r < repeat; ++r) {
+        Program program(screen, display, home.path(), {});
+        const qint64 usable = program.waitUsable();
+        if (usable < 0)
+            return 1;
+        record(QStringLiteral("warm start -> main window painted"), usable, "ms");
+        sleepMs(3000);
+        record(QStringLiteral("RSS after start"), processFigures(program.pid()).rssMb, "MB");
+    }
+    return 0;
+}
+
+int monitorRuns(XScreen &screen, const QString &display, int units, int monitorSeconds, int repeat)
+{
+    const int chargers = std::max(1, units / 10);
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("linked.splproj"));
+    if (!writeProject(project, units, chargers, true, true))
+        return 1;
+    Units player;
+    if (!player.start(units - chargers, chargers)) {
+        std::fprintf(stderr, "the units did not start\n");
+        return 1;
+    }
+    const QString tag = QStringLiteral("%1 units: ").arg(units);
+    for (int r = 0; r < repeat; ++r) {
+        QTemporaryDir home;
+        QDir().mkpath(home.filePath(QStringLiteral("data")));
+        Program program(screen, display, home.path(), {project});
+        if (program.waitUsable() < 0)
+            return 1;
+        // The units are found and proposed for linking: the user keeps the
+        // project's settings and confirms; again for every proposal,
+        // until Unsynced Devices has stayed empty for 5 s.
+        QElapsedTimer linking;
+        linking.start();
+        int confirmations = 0;
+        qint64 emptySince = -1;
+        while (linking.elapsed() < 300000) {
+            screen.grab();
+            const QPoint box = findSyncBox(screen);
+            const QPoint choice = box.isNull() ? findRetainChoice(screen) : QPoint();
+            if (!box.isNull()) {
+                // "Sync Devices" (and any "Update failed" after it): OK, which has the focus.
+                screen.key(QStringLiteral("Return"));
+                ++confirmations;
+                emptySince = -1;
+                sleepMs(700);
+            } else if (!choice.isNull()) {
+                // "Software (Exclude Network Settings)": the project's settings go
+                // to the units, and they are asked for level notifications.
+                screen.click(choice.x() + 125, choice.y() + 70);
+                emptySince = -1;
+                sleepMs(700);
+            } else if (confirmations > 0 && unsyncedEmpty(screen, program)) {
+                if (emptySince < 0)
+                    emptySince = linking.elapsed();
+                if (linking.elapsed() - emptySince > 5000)
+                    break;
+            } else {
+                emptySince = -1;
+            }
+            sleepMs(200);
+        }
+        // Unsynced Devices: Close.
+        screen.click(program.onScreen(QPoint(893, 821)).x(), program.onScreen(QPoint(893, 821)).y());
+        std::printf("  linking took %lld ms, %d confirmation(s)\n", static_cast<long long>(linking.elapsed()),
+                    confirmations);
+        // Monitor tab, User Defined: the page of the project's tiles.
+        program.setWindow(program.mainWindow());
+        clickUntil(screen, program.onScreen(QPoint(2 * kTabWidth + 200, kTabHeaderY)),
+                   [&] { return program.selectedTab() == 2; });
+        clickUntil(screen, program.onScreen(QPoint(kSubTabX[0] + 40, kSubTabY)),
+                   [&] { return program.selectedSubTab() == 0; });
+        sleepMs(5000);
+        if (qEnvironmentVariableIsSet("OUTSIDE_BENCH_DEBUG")) {
+            QProcess shot;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            shot.setProcessEnvironment(environment);
+            shot.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                  QStringLiteral("/tmp/outside_bench_monitor.png")});
+            shot.waitForFinished(30000);
+        }
+        const ProcessFigures before = processFigures(program.pid());
+        QElapsedTimer clock;
+        clock.start();
+        // The frames that changed the window, sampled ten times a second.
+        int changes = 0;
+        int samples = 0;
+        uint64_t last = 0;
+        while (clock.elapsed() < monitorSeconds * 1000) {
+            screen.grab();
+            const uint64_t now = screen.hash(program.window());
+            changes += samples > 0 && now != last ? 1 : 0;
+            last = now;
+            ++samples;
+            sleepMs(100);
+        }
+        const ProcessFigures after = processFigures(program.pid());
+        record(tag + QStringLiteral("units sending levels"), player.ask("notifying"), "");
+        record(tag + QStringLiteral("window changed, of 10 samples/s"),
+               100.0 * changes / std::max(1, samples - 1), "%");
+        record(tag + QStringLiteral("monitoring CPU, whole process"),
+               (after.cpuSeconds - before.cpuSeconds) / (clock.elapsed() / 1000.0), "cores");
+        record(tag + QStringLiteral("monitoring RSS"), after.rssMb, "MB");
+        record(tag + QStringLiteral("threads"), after.threads, "");
+
+        // Tab and sub-tab switches, each to the frame that shows it.
+        QList<double> tabs;
+        for (int i = 0; i < 6; ++i) {
+            const int to = i % 3;
+            const qint64 took =
+                clickUntil(screen, program.onScreen(QPoint(to * kTabWidth + 200, kTabHeaderY)),
+                           [&] { return program.selectedTab() == to; });
+            tabs << double(took);
+            sleepMs(400);
+        }
+        clickUntil(screen, program.onScreen(QPoint(2 * kTabWidth + 200, kTabHeaderY)),
+                   [&] { return program.selectedTab() == 2; });
+        sleepMs(400);
+        QList<double> subTabs;
+        for (int i = 0; i < 6; ++i) {
+            const int to = i % 2;
+            const qint64 took = clickUntil(screen, program.onScreen(QPoint(kSubTabX[to] + 40, kSubTabY)),
+                                           [&] { return program.selectedSubTab() == to; });
+            subTabs << double(took);
+            sleepMs(400);
+        }
+        std::sort(tabs.begin(), tabs.end());
+        std::sort(subTabs.begin(), subTabs.end());
+        record(tag + QStringLiteral("tab switch median"), median(tabs), "ms");
+        record(tag + QStringLiteral("tab switch worst"), tabs.last(), "ms");
+        record(tag + QStringLiteral("sub-tab switch median"), median(subTabs), "ms");
+        record(tag + QStringLiteral("sub-tab switch worst"), subTabs.last(), "ms");
+    }
+    return 0;
+}
+
+int fileRuns(XScreen &screen, const QString &display, const QList<int> &sizes, int repeat)
+{
+    QTemporaryDir folder;
+    for (int size : sizes) {
+        const QString source = folder.filePath(QStringLiteral("units%1.splproj").arg(size));
+        // Four-channel units: a quarter of them chargers, as scale_bench writes them.
+        if (!writeProject(source, size, std::max(1, size / 4), false))
+            return 1;
+        for (int r = 0; r < repeat; ++r) {
+            QTemporaryDir home;
+            QDir().mkpath(home.filePath(QStringLiteral("data")));
+            const QString path = home.filePath(QStringLiteral("units%1.splproj").arg(size));
+            QFile::copy(source, path);
+            Program program(screen, display, home.path(), {});
+            if (program.waitUsable() < 0)
+                return 1;
+            sleepMs(1000);
+            // File > Open Project, the path typed into the file dialog.
+            screen.click(program.onScreen(kFileMenu).x(), program.onScreen(kFileMenu).y());
+            sleepMs(500);
+            screen.click(program.onScreen(kFileOpen).x(), program.onScreen(kFileOpen).y());
+            if (until(
+                    [&] {
+                        return !program.dialog(QStringLiteral("Please choose a file to import")).isEmpty();
+                    },
+                    20000) < 0) {
+                std::fprintf(stderr, "no open dialog\n");
+                return 1;
+            }
+            sleepMs(500);
+            screen.type(path);
+            sleepMs(200);
+            QElapsedTimer clock;
+            clock.start();
+            screen.key(QStringLiteral("Return"));
+            const qint64 freeze = longestUnanswered(
+                screen, program, [&] { return !program.rowsShown(); }, 120000);
+            until([&] { return screen.grab() && program.rowsShown(); }, 120000, 0);
+            const qint64 openMs = clock.elapsed();
+            const QString tag = QStringLiteral("%1 units: ").arg(size);
+            record(tag + QStringLiteral("open until rows show"), openMs, "ms");
+            record(tag + QStringLiteral("open longest freeze"), freeze, "ms");
+            sleepMs(2000);
+            const ProcessFigures opened = processFigures(program.pid());
+            record(tag + QStringLiteral("RSS after open"), opened.rssMb, "MB");
+
+            // File > Save: until the file on disk is rewritten whole.
+            const QDateTime written = QFileInfo(path).lastModified();
+            const qint64 inode = [&] {
+                struct stat s
+                {};
+                return ::stat(QFile::encodeName(path).constData(), &s) == 0 ? qint64(s.st_ino) : -1;
+            }();
+            auto saved = [&] {
+                struct stat s
+                {};
+                if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+                    return false;
+                if (qint64(s.st_ino) == inode && QFileInfo(path).lastModified() == written)
+                    return false;
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly) || file.size() < 2)
+                    return false;
+                file.seek(file.size() - 2);
+                return file.read(2).trimmed().endsWith('}');
+            };
+            screen.click(program.onScreen(kFileMenu).x(), program.onScreen(kFileMenu).y());
+            sleepMs(500);
+            clock.restart();
+            screen.click(program.onScreen(kFileSave).x(), program.onScreen(kFileSave).y());
+            const qint64 saveFreeze = longestUnanswered(
+                screen, program, [&] { return !saved(); }, 120000);
+            until(saved, 120000);
+            record(tag + QStringLiteral("save until written"), clock.elapsed(), "ms");
+            record(tag + QStringLiteral("save longest freeze"), saveFreeze, "ms");
+            record(tag + QStringLiteral("RSS peak"), processFigures(program.pid()).peakMb, "MB");
+        }
+    }
+    return 0;
+}
+
+// scale_bench's figures of the same steps, put beside the outside ones.
+void insideFigures(const QList<int> &sizes, int units, int monitorSeconds, bool start, bool monitor,
+                   bool files)
+{
+    auto run = [](const QStringList &arguments) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(g_scaleBench,
+                    arguments + QStringList{QStringLiteral("--subnet"), QString::number(g_subnet)});
+        child.waitForFinished(-1);
+        QHash<QString, double> figures;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            const QString text = QString::fromUtf8(line);
+            const QStringList words = text.mid(34).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (!words.isEmpty())
+                figures.insert(text.left(34).trimmed(), words.first().toDouble());
+        }
+        return figures;
+    };
+    const auto put = [](const QString &outside, const QHash<QString, double> &figures,
+                        const QString &inside) {
+        if (g_figures.contains(outside) && figures.contains(inside))
+            g_figures[outside].inside = QString::number(figures.value(inside), 'f', 2) + QLatin1Char('*');
+    };
+    std::printf("in-process figures (scale_bench) ...\n");
+    std::fflush(stdout);
+    if (start) {
+        QTemporaryDir data;
+        run({QStringLiteral("--start"), QStringLiteral("--data"), data.path()});
+        const auto warm = run({QStringLiteral("--start"), QStringLiteral("--data"), data.path()});
+        put(QStringLiteral("warm start -> main window painted"), warm,
+            QStringLiteral("start to usable window"));
+        put(QStringLiteral("RSS after start"), warm, QStringLiteral("start RSS"));
+    }
+    if (monitor) {
+        const auto figures = run({QStringLiteral("--devices"), QString::number(units),
+                                  QStringLiteral("--monitor-seconds"), QString::number(monitorSeconds)});
+        const QString tag = QStringLiteral("%1 units: ").arg(units);
+        put(tag + QStringLiteral("monitoring CPU, whole process"), figures,
+            QStringLiteral("monitor CPU process"));
+        put(tag + QStringLiteral("monitoring RSS"), figures, QStringLiteral("RSS monitoring"));
+        put(tag + QStringLiteral("sub-tab switch median"), figures, QStringLiteral("sub-tab switch median"));
+        put(tag + QStringLiteral("sub-tab switch worst"), figures, QStringLiteral("sub-tab switch worst"));
+    }
+    if (files && !sizes.isEmpty()) {
+        QStringList text;
+        for (int s : sizes)
+            text << QString::number(s);
+        const auto figures = run({QStringLiteral("--files"), text.join(QLatin1Char(','))});
+        for (int s : sizes) {
+            const QString tag = QStringLiteral("%1 units: ").arg(s);
+            put(tag + QStringLiteral("open until rows show"), figures,
+                QStringLiteral("open %1 units").arg(s));
+            put(tag + QStringLiteral("open longest freeze"), figures,
+                QStringLiteral("open %1 worst lateness").arg(s));
+            put(tag + QStringLiteral("RSS after open"), figures, QStringLiteral("RSS after open %1").arg(s));
+            put(tag + QStringLiteral("save until written"), figures, QStringLiteral("save %1 units").arg(s));
+            put(tag + QStringLiteral("save longest freeze"), figures,
+                QStringLiteral("save %1 worst lateness").arg(s));
+        }
+    }
+}
+
+// Interrupted: Xvfb, the program and the units go too (they share the
+// bench's process group).
+void stopAll(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    ::kill(0, signal);
+}
+
+QList<int> numbers(const QString &text)
+{
+    QList<int> list;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        list << part.toInt();
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    setpgid(0, 0);
+    std::signal(SIGINT, stopAll);
+    std::signal(SIGTERM, stopAll);
+    std::signal(SIGHUP, stopAll);
+    const QStringList arguments = QCoreApplication::arguments();
+    const auto value = [&arguments](const char *option, const QString &fallback = QString()) {
+        const int at = arguments.indexOf(QLatin1String(option));
+        return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : fallback;
+    };
+    const auto has = [&arguments](const char *option) {
+        return arguments.contains(QLatin1String(option));
+    };
+    if (has("--help")) {
+        std::printf(
+            "outside_bench [--repeat 5] [--units 100] [--projects 100,500,1000] [--monitor-seconds 20]\n"
+            "              [--only start,monitor,files] [--exe PATH] [--env NAME=VALUE]... [--no-inside]\n"
+            "outside_bench --smoke\n");
+        return 0;
+    }
+    g_exe = value("--exe", g_exe);
+    for (int i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--env"))
+            g_extraEnvironment << arguments.at(i + 1);
+    }
+    // Third octet of the units' loopback addresses, different for each run.
+    g_subnet = 100 + int(getpid() % 150);
+
+    Xvfb xvfb;
+    if (!xvfb.start()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    XScreen screen;
+    if (!screen.open(xvfb.display())) {
+        std::fprintf(stderr, "cannot read the screen of %s (MIT-SHM, XTest)\n", qPrintable(xvfb.display()));
+        return 1;
+    }
+    std::printf("program %s on Xvfb %s, load %s\n", qPrintable(g_exe), qPrintable(xvfb.display()),
+                qPrintable(loadAverage()));
+
+    if (has("--smoke")) {
+        // One warm start: a figure that shows the bench still reads the window.
+        const int result = startRuns(screen, xvfb.display(), 1);
+        printTable();
+        return result;
+    }
+    const int repeat = std::max(1, value("--repeat", QStringLiteral("5")).toInt());
+    const int units = value("--units", QStringLiteral("100")).toInt();
+    const int monitorSeconds = value("--monitor-seconds", QStringLiteral("20")).toInt();
+    const QList<int> sizes = numbers(value("--projects", QStringLiteral("100,500,1000")));
+    const QStringList only =
+        value("--only", QStringLiteral("start,monitor,files")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    int result = 0;
+    if (only.contains(QLatin1String("start")))
+        result |= startRuns(screen, xvfb.display(), repeat);
+    if (only.contains(QLatin1String("monitor")))
+        result |= monitorRuns(screen, xvfb.display(), units, monitorSeconds, repeat);
+    if (only.contains(QLatin1String("files")))
+        result |= fileRuns(screen, xvfb.display(), sizes, repeat);
+    if (!has("--no-inside"))
+        insideFigures(sizes, units, monitorSeconds, only.contains(QLatin1String("start")),
+                      only.contains(QLatin1String("monitor")), only.contains(QLatin1String("files")));
+    printTable();
+    return result;
+}
