@@ -991,8 +991,6 @@ signals:
     void tvChannelSettingChanged();
     void deviceOfImportChannelChanged();
     void deviceOfUnmatchedDeviceDetectedChanged();
-    // A found receiver that Unsynced Devices leaves out, and why.
-    void foundDeviceLeftOut(QString strIpAddress, QString strModelBand, int nChannels, int nReceivers);
     void deviceOfUnmatchedDeviceDetectedFromLibraryChanged();
     void dataOfUnmatchedDeviceDetectedChanged();
     void deviceOfSelectRxChanged();
@@ -1167,6 +1165,8 @@ signals:
     // An opened file held values that could not be taken: they were left out
     // (one line each) and the rest of the project was opened.
     void projectValuesDropped(QString details);
+    // A found receiver that Unsynced Devices leaves out, and why.
+    void foundDeviceLeftOut(QString strIpAddress, QString strModelBand, int nChannels, int nReceivers);
 
 public:
     // ---- Found devices and matching (appcontroller_founddevices.cpp) -------------------

@@ -82,7 +82,7 @@ for state in "${wanted[@]}"; do
 done
 
 # One runner start renders a batch of scenes; its log is split per state on
-# the driver's "=== state NAME" lines.
+# the driver's "=== state NAME" lines (console.info, turned on for this).
 render_batch() {
   local log="$1"
   shift
@@ -91,7 +91,7 @@ render_batch() {
     files+="file://$screens/$s.qml;"
   done
   SPECTRALL_SCREENSHOT_SCENE="$files" SPECTRALL_SCREENSHOT_DIR="$out" SPECTRALL_SCREENSHOT_LANGUAGE="$language" \
-    QT_QUICK_BACKEND=software SPECTRALL_LOOPBACK_ONLY=1 QT_LOGGING_RULES="qt.qpa.*=false" \
+    QT_QUICK_BACKEND=software SPECTRALL_LOOPBACK_ONLY=1 QT_LOGGING_RULES="qt.qpa.*=false;qml.info=true" \
     xvfb-run -a -s "$screen_spec" "$runner" -maxwarnings 0 \
     -input "$root/tests/qml/harness/ScreenshotDriver.qml" >"$log" 2>&1 || true
   awk -v dir="$out" '

@@ -59,6 +59,7 @@ void TestAppControllerSignals::declaredOrder_data()
         {178, "projectFileBusyChanged()"},
         {179, "projectFileNotSaved(QString,int,QString)"},
         {180, "projectValuesDropped(QString)"},
+        {181, "foundDeviceLeftOut(QString,QString,int,int)"},
     };
     for (const auto &row : rows)
         QTest::addRow("%d %s", row.first, row.second) << row.first << QByteArray(row.second);
@@ -79,7 +80,7 @@ void TestAppControllerSignals::declaredOrder()
 
 void TestAppControllerSignals::count()
 {
-    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 181);
+    QCOMPARE(signalsOf(AppController::staticMetaObject).size(), 182);
 }
 
 QTEST_GUILESS_MAIN(TestAppControllerSignals)

@@ -109,6 +109,8 @@ void TestConnectionErrors::unitsSwitchedOffTogether()
     emulators.clear();
     QSignalSpy errors(&controller, &ConnectionController::reponseToTCPError);
     g_errorHandlings = 0;
+    // Handlings are counted by their trace line, which is off unless turned on.
+    QLoggingCategory::setFilterRules(QStringLiteral("spectrall.*.debug=true"));
     g_previousHandler = qInstallMessageHandler(countHandlings);
     for (Device *unit : qAsConst(linked))
         controller.getNetworkSetting(unit->ipAddress());
@@ -121,6 +123,7 @@ void TestConnectionErrors::unitsSwitchedOffTogether()
     // The resends fail too; their errors are counted as well.
     (void)QTest::qWaitFor([&] { return dm.pendingDeviceReplies() == 0 && errors.size() >= 2 * units; }, 5000);
     qInstallMessageHandler(g_previousHandler);
+    QLoggingCategory::setFilterRules(QString());
     QVERIFY2(allOff, "every unit learns of its own connection's error");
     QVERIFY(errors.size() >= units);
     // One handling per watched unit (its watch goes with its first error),

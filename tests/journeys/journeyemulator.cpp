@@ -110,6 +110,8 @@ QString JourneyEmulator::start(const QString &model, const QVariantMap &options)
     config.echoNotifications = options.value(QStringLiteral("echo"), false).toBool();
     config.spectrumIntervalMs =
         options.value(QStringLiteral("spectrumInterval"), config.spectrumIntervalMs).toInt();
+    config.slowSweepRx = options.value(QStringLiteral("slowSweepRx")).toString();
+    config.slowSweepFactor = options.value(QStringLiteral("slowSweepFactor"), 1).toInt();
     config.bodyWalkTest = options.value(QStringLiteral("bodyWalkTest"), config.bodyWalkTest).toBool();
     config.walkTestIntervalMs =
         options.value(QStringLiteral("walkTestInterval"), config.walkTestIntervalMs).toInt();

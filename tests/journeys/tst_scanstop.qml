@@ -82,10 +82,11 @@ LinkingJourney {
 
     function test_a_stop_reaches_both_channels() {
         startProgram()
-        // The unit sweeps one channel at a time (the last one asked), fast:
-        // receiver 2 reaches the end of its band while receiver 1 waits, and
-        // the scan runs until the user stops it.
-        first = addLinkedUnit("KLV-QD6630", { channels: 2, spectrumInterval: 2 })
+        // Receiver 2 sweeps fast and reaches the end of its band while
+        // receiver 1 moves a hundred times slower: the scan runs until the
+        // user stops it.
+        first = addLinkedUnit("KLV-QD6630", { channels: 2, spectrumInterval: 2, slowSweepRx: "1",
+                                              slowSweepFactor: 100 })
         clickText("Frequency Coordination")
         clickName("userScan")
         waitForName("startUserScan")

@@ -233,6 +233,8 @@ void TestDeviceJson::groupGridShape()
 void TestDeviceJson::groupCells()
 {
     auto device = makeDevice(MODEL_NAME_WREN_RX, CATEGORY_WIRELESS_MICROPHONE, 2);
+    // A band whose range holds every cell below: the writer leaves out cells outside it.
+    device->setBandName(QStringLiteral("ZA1"));
     addCell(*device, 0, 0, 470.125);
     addCell(*device, 0, 1, 0.0);
     addCell(*device, 2, 5, 512.05); // 512049.99999999994 kHz as a double product

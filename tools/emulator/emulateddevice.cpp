@@ -507,6 +507,10 @@ void EmulatedDevice::onSpectrumTick(Connection *connection)
     // steps is the last point itself, so every sweep ends on its end.
     for (auto it = connection->sweeps.begin(); it != connection->sweeps.end();) {
         Connection::Sweep &sweep = it.value();
+        if (it.key() == m_config.slowSweepRx && ++sweep.ticks % qMax(1, m_config.slowSweepFactor) != 0) {
+            ++it;
+            continue;
+        }
         const qint64 f = qMin(sweep.frequency, sweep.end);
         const int a = -90 + int((f / 25000) % 40);
         const int b = -92 + int((f / 25000 + 7) % 40);

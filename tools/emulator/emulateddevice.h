@@ -87,6 +87,7 @@ private:
             qint64 frequency = 0;
             qint64 end = 0;
             qint64 step = 1;
+            int ticks = 0; // timer ticks since the sweep began
         };
         QTimer *spectrumTimer = nullptr;
         QMap<QString, Sweep> sweeps;

@@ -80,6 +80,10 @@ struct EmulatorConfig
     // Timing
     int rebootSilenceMs = 1500;
     int spectrumIntervalMs = 20;
+    // A receiver channel whose sweep moves only every slowSweepFactor-th
+    // tick (a unit busy on that receiver); empty: none.
+    QString slowSweepRx;
+    int slowSweepFactor = 1;
     int walkTestIntervalMs = 1000;
     bool bodyWalkTest = false; // ruloc rx,1 starts nbwlk reports
 
