@@ -44,7 +44,19 @@ bool CommunicationManager::sendCommand(const QString &ipText, const QString &wor
     // Values are never traced: some carry the channel PIN.
     SPL_TRACE << "queue " << word << " for " << ip << " (" << values.size() << " values)";
     Entry &entry = entryFor(ip);
-    entry.channel->enqueue(TcpChannel::Command{word, values, line});
+    entry.channel->enqueue(TcpChannel::Command{word, values, line, QByteArray()});
+    return true;
+}
+
+bool CommunicationManager::refuseCommand(const QString &ipText, const QString &word, const QString &code)
+{
+    if (m_shutDown || !CommandModel::isOutgoingWord(word))
+        return false;
+    const QString ip = ipText.trimmed();
+    SPL_TRACE << "refuse " << word << " for " << ip << " with code " << code << " without sending it";
+    TcpChannel::Command command{
+        word, {}, QByteArray(), (word + QStringLiteral(" NAK ") + code + QLatin1Char('\r')).toUtf8()};
+    entryFor(ip).channel->enqueue(command);
     return true;
 }
 

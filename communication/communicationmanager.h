@@ -25,6 +25,10 @@ public:
     // opening one when there is none. False when the word is not one that is
     // sent to devices.
     bool sendCommand(const QString &ip, const QString &word, const QList<QString> &values);
+    // Queues a command that is never sent: in its turn, after the commands
+    // queued before it, it is answered "<word> NAK <code>" as if the device
+    // had refused it.
+    bool refuseCommand(const QString &ip, const QString &word, const QString &code);
     // Drops the connection and its queue silently; a later command opens a
     // fresh one.
     void removeDevice(const QString &ip);

@@ -75,6 +75,11 @@ public:
                                      const QString &line, const QString &volume);
     void changeTXSettingParameter(const QString &ip, const QList<QString> &params);
     void changeGroupParameterSetting(const QString &ip, const QList<QString> &params);
+
+    // Whether a frequency (Hz text) lies outside the ranges of the model-band
+    // (model name, band name). False for no frequency (empty, zero, -1, no
+    // number) and for a model-band whose ranges the program does not hold.
+    static bool isOutsideBand(const QString &modelName, const QString &bandName, const QString &hzText);
     void changeChargerLabelName(const QString &ip, const QString &label);
     void changeLogSetting(const QString &ip, const QString &value);
     void changeNetworkSetting(const QString &ip, const QString &v1, const QString &v2, const QString &v3,
@@ -252,6 +257,10 @@ private:
 
     void send(const QString &ip, const QString &word, const QList<QString> &values = {});
     static QList<QString> trimmed(const QList<QString> &values);
+    // A frequency write is never sent with a frequency outside the band the
+    // unit at ip announced: it is answered "NAK 4" in its turn instead, as the
+    // unit answers an invalid parameter. True when it was refused so.
+    bool refuseOutOfBand(const QString &ip, const QString &word, const QList<QString> &hzTexts);
 
     void onLineReceived(const QString &ip, const QString &word, const QByteArray &line);
     void onDatagram(const QString &ip, const QByteArray &data);

@@ -3,6 +3,12 @@
 
 #include "connectioncontroller.h"
 
+#include "common/constants.h"
+#include "common/trace.h"
+#include "communicationmanager.h"
+
+#include <cmath>
+
 namespace {
 QString w(const char *word)
 {
@@ -95,6 +101,8 @@ void ConnectionController::changeReceivingParametersSetting(const QString &ip, c
                                                             const QString &frequency, const QString &group,
                                                             const QString &channel)
 {
+    if (refuseOutOfBand(ip, w("sprrx"), {frequency}))
+        return;
     send(ip, w("sprrx"), trimmed({rx, frequency, group, channel}));
 }
 
@@ -118,6 +126,9 @@ void ConnectionController::changeTXSettingParameter(const QString &ip, const QLi
 
 void ConnectionController::changeGroupParameterSetting(const QString &ip, const QList<QString> &params)
 {
+    // Group number, enable, slot count, then one frequency per slot.
+    if (refuseOutOfBand(ip, w("sprgr"), params.mid(3)))
+        return;
     send(ip, w("sprgr"), params);
 }
 
@@ -185,4 +196,44 @@ void ConnectionController::requestStartSpectrumAnalyzer(const QString &ip, const
                                                         const QString &stepHz, const QString &onOff)
 {
     send(ip, w("rspan"), trimmed({rx, startHz, endHz, stepHz, onOff}));
+}
+
+// ---- The band of a frequency write ----
+
+bool ConnectionController::isOutsideBand(const QString &modelName, const QString &bandName,
+                                         const QString &hzText)
+{
+    bool ok = false;
+    const qint64 hz = hzText.trimmed().toLongLong(&ok);
+    if (!ok || hz <= 0)
+        return false;
+    const ModelBandRange *band =
+        findModelBandRange(modelName.trimmed() + QLatin1Char('_') + bandName.trimmed());
+    if (!band)
+        return false;
+    for (const auto &range : band->validRanges) {
+        if (hz >= std::llround(range.first * 1e6) && hz <= std::llround(range.second * 1e6))
+            return false;
+    }
+    return true;
+}
+
+bool ConnectionController::refuseOutOfBand(const QString &ip, const QString &word,
+                                           const QList<QString> &hzTexts)
+{
+    const QList<DetectedDevice::DetectedDeviceDetail> found =
+        m_detectedDevice ? m_detectedDevice->getDeviceByIP(ip)
+                         : QList<DetectedDevice::DetectedDeviceDetail>();
+    if (found.isEmpty() || m_shutDown)
+        return false;
+    const DetectedDevice::DetectedDeviceDetail &unit = found.first();
+    for (const QString &hz : hzTexts) {
+        if (isOutsideBand(unit.modelName, unit.bandName, hz)) {
+            SPL_TRACE << word << " for " << ip.trimmed() << " not sent: " << hz.trimmed()
+                      << " Hz lies outside the band " << unit.modelName << "_" << unit.bandName;
+            m_communication->refuseCommand(ip, word, QStringLiteral("4"));
+            return true;
+        }
+    }
+    return false;
 }

@@ -113,6 +113,13 @@ void TcpChannel::processQueue()
         armIdle();
         return;
     }
+    if (!m_inflight->localReply.isEmpty()) {
+        const Command done = *m_inflight;
+        m_inflight.reset();
+        emit lineReceived(m_id, m_ip, done.word, done.localReply);
+        QMetaObject::invokeMethod(this, &TcpChannel::processQueue, Qt::QueuedConnection);
+        return;
+    }
     m_idleTimer->stop();
     m_attempt = 1;
     sendInflight();

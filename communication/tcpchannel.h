@@ -43,6 +43,9 @@ public:
         QString word;
         QList<QString> values; // as sent, kept for the stream bookkeeping
         QByteArray line;       // the complete request line
+        // Set for a command the program refused itself: never sent, answered
+        // with this reply line in its turn, so replies keep their order.
+        QByteArray localReply;
     };
 
     static constexpr quint16 DefaultPort = 17300;
