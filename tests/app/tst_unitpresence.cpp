@@ -26,9 +26,10 @@
 #include "model/pagelist.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/testnetwork.h"
 
 namespace {
-const QString kIp = QStringLiteral("127.0.93.21");
+const QString kIp = TestNetwork::unitAddress(21);
 constexpr int kReplyTimeoutMs = 300;
 constexpr int kCheckMs = 100;
 constexpr int kSilenceMs = 500;

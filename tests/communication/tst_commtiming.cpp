@@ -8,6 +8,7 @@
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
 #include "tcpchannel.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
@@ -72,7 +73,7 @@ std::unique_ptr<DeviceEmulator> TestCommTiming::start(const QString &address, Em
 
 void TestCommTiming::fifoWithOneCommandInFlight()
 {
-    const QString ip = "127.0.0.161";
+    const QString ip = TestNetwork::unitAddress(161);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("gprmi", DeviceEmulator::Fault::delay(300), 1);
@@ -111,7 +112,7 @@ void TestCommTiming::fifoWithOneCommandInFlight()
 
 void TestCommTiming::silentDeviceGetsOneResendThenTheQueueIsDropped()
 {
-    const QString ip = "127.0.0.162";
+    const QString ip = TestNetwork::unitAddress(162);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("gprrx", DeviceEmulator::Fault::silent());
@@ -151,7 +152,7 @@ void TestCommTiming::silentDeviceGetsOneResendThenTheQueueIsDropped()
 
 void TestCommTiming::silentOnceIsRecoveredByTheResend()
 {
-    const QString ip = "127.0.0.163";
+    const QString ip = TestNetwork::unitAddress(163);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("gprrx", DeviceEmulator::Fault::silent(), 1);
@@ -171,7 +172,7 @@ void TestCommTiming::silentOnceIsRecoveredByTheResend()
 
 void TestCommTiming::lateReplyIsNotTakenForAnotherCommand()
 {
-    const QString ip = "127.0.0.164";
+    const QString ip = TestNetwork::unitAddress(164);
     auto device = start(ip);
     QVERIFY(device);
     // Every answer comes after the reply time: the resend is late too.
@@ -203,7 +204,7 @@ void TestCommTiming::lateReplyIsNotTakenForAnotherCommand()
 
 void TestCommTiming::idleCloseAndFreshConnect()
 {
-    const QString ip = "127.0.0.165";
+    const QString ip = TestNetwork::unitAddress(165);
     auto device = start(ip);
     QVERIFY(device);
 
@@ -229,7 +230,7 @@ void TestCommTiming::idleCloseAndFreshConnect()
 
 void TestCommTiming::restartRequestIsNeverResent()
 {
-    const QString ip = "127.0.0.166";
+    const QString ip = TestNetwork::unitAddress(166);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("rrbot", DeviceEmulator::Fault::silent());
@@ -250,7 +251,7 @@ void TestCommTiming::restartRequestIsNeverResent()
 
 void TestCommTiming::refusedConnection()
 {
-    const QString ip = "127.0.0.167"; // nothing listens here
+    const QString ip = TestNetwork::unitAddress(167); // nothing listens here
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     QSignalSpy errors(m_controller.get(), &ConnectionController::reponseToTCPError);
     QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
@@ -269,7 +270,7 @@ void TestCommTiming::refusedConnection()
 
 void TestCommTiming::connectionLostTwice()
 {
-    const QString ip = "127.0.0.168";
+    const QString ip = TestNetwork::unitAddress(168);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("gprrx", DeviceEmulator::Fault::closeBeforeReply());
@@ -305,7 +306,7 @@ void TestCommTiming::addressesThatAreNeverContacted()
 
 void TestCommTiming::removeDropsTheQueueSilently()
 {
-    const QString ip = "127.0.0.169";
+    const QString ip = TestNetwork::unitAddress(169);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("gprmi", DeviceEmulator::Fault::delay(300), 1);
@@ -330,7 +331,7 @@ void TestCommTiming::removeDropsTheQueueSilently()
 
 void TestCommTiming::spectrumStreamKeepsTheConnection()
 {
-    const QString ip = "127.0.0.170";
+    const QString ip = TestNetwork::unitAddress(170);
     EmulatorConfig config;
     config.spectrumIntervalMs = 40;
     auto device = start(ip, config);

@@ -5,6 +5,7 @@
 #include "connectioncontroller.h"
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
@@ -13,12 +14,12 @@
 using namespace commfixture;
 
 namespace {
-const QString kReceiverIp = QStringLiteral("127.0.0.151");
-const QString kChargerIp = QStringLiteral("127.0.0.152");
-const QString kWalkIp = QStringLiteral("127.0.0.153");
+const QString kReceiverIp = TestNetwork::unitAddress(151);
+const QString kChargerIp = TestNetwork::unitAddress(152);
+const QString kWalkIp = TestNetwork::unitAddress(153);
 // How callers may hand the address over; the signals carry it trimmed.
-const QString kReceiverArg = QStringLiteral("  127.0.0.151 ");
-const QString kChargerArg = QStringLiteral(" 127.0.0.152");
+const QString kReceiverArg = QStringLiteral("  ") + kReceiverIp + QStringLiteral(" ");
+const QString kChargerArg = QStringLiteral(" ") + kChargerIp;
 
 enum class Shape
 {
@@ -42,16 +43,16 @@ struct OperationCase
 
 QStringList receiverNetwork()
 {
-    return {"0",      "127.0.0.151", "255.0.0.0", "127.0.0.1", "1",         "1",
+    return {"0",      kReceiverIp,   "255.0.0.0", "127.0.0.1", "1",         "1",
             "0",      "225.0.0.100", "17000",     "0",         "127.0.0.1", "123",
             "+09:00", "1",           "03270200",  "10300200",  "1"};
 }
 
 QStringList chargerNetwork()
 {
-    return {"0",   "127.0.0.152", "255.0.0.0",   "127.0.0.1", "1",        "1",
-            "1",   "0",           "225.0.0.100", "17000",     "0",        "127.0.0.1",
-            "123", "+09:00",      "1",           "03270200",  "10300200", "2"};
+    return {"0",   kChargerIp, "255.0.0.0",   "127.0.0.1", "1",        "1",
+            "1",   "0",        "225.0.0.100", "17000",     "0",        "127.0.0.1",
+            "123", "+09:00",   "1",           "03270200",  "10300200", "2"};
 }
 
 QStringList groupSlots()

@@ -8,14 +8,15 @@
 #include "fixture_commfixture.h"
 #include "notificationlistener.h"
 #include "notificationmanager.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 using namespace commfixture;
 
 namespace {
-const QString kIp = QStringLiteral("127.0.0.171");
-const QString kSpoofIp = QStringLiteral("127.0.0.179");
+const QString kIp = TestNetwork::unitAddress(171);
+const QString kSpoofIp = TestNetwork::unitAddress(179);
 const QString kGroup = QStringLiteral("225.0.0.100");
 constexpr quint16 kPort = 27171;
 constexpr quint16 kMovedPort = 27172;

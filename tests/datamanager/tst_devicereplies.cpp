@@ -17,16 +17,17 @@
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
 #include "storage/databasemanager.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kLarkIp = QStringLiteral("127.0.90.11");
-const QString kWrenIp = QStringLiteral("127.0.90.12");
-const QString kChargerIp = QStringLiteral("127.0.90.13");
-const QString kOtherIp = QStringLiteral("127.0.90.14");
+const QString kLarkIp = TestNetwork::unitAddress(11);
+const QString kWrenIp = TestNetwork::unitAddress(12);
+const QString kChargerIp = TestNetwork::unitAddress(13);
+const QString kOtherIp = TestNetwork::unitAddress(14);
 
 // The controller, with access to the number of receivers of its signals.
 class ProbeController : public ConnectionController
@@ -122,7 +123,9 @@ private:
 
 void TestDeviceReplies::initTestCase()
 {
-    TcpChannel::setReplyTimeoutMs(600);
+    // No unit here is silent: the usual reply time-out, so that a busy machine
+    // never turns a slow answer into a lost unit.
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestDeviceReplies::init()
@@ -204,10 +207,9 @@ void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn()
     QFETCH(int, devices);
     QFETCH(int, reportsEach);
     std::vector<std::unique_ptr<DeviceEmulator>> units;
-    // A subnet of its own: other tests that run beside this one use 127.0.93.x.
     for (int i = 1; i <= devices; ++i) {
         EmulatorConfig config;
-        config.address = QString("127.0.94.%1").arg(i);
+        config.address = TestNetwork::unitAddress(100 + i);
         config.modelName = MODEL_NAME_WREN_RX;
         config.band = QStringLiteral("RB1");
         config.channelCount = 1;
@@ -216,7 +218,8 @@ void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn()
     }
     for (int report = 0; report < reportsEach; ++report) {
         for (int i = 1; i <= devices; ++i)
-            m_dm->onUpdateDetectedDevice(detail(QString("127.0.94.%1").arg(i), MODEL_NAME_WREN_RX, "RB1"));
+            m_dm->onUpdateDetectedDevice(
+                detail(TestNetwork::unitAddress(100 + i), MODEL_NAME_WREN_RX, "RB1"));
     }
     QCOMPARE(m_dm->waitingProbes(), devices - DataManager::MaxConcurrentProbes);
     QTRY_COMPARE_WITH_TIMEOUT(m_dm->detectedDeviceList()->count(), devices, 30000);

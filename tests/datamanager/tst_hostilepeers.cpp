@@ -19,14 +19,15 @@
 #include "model/groupchannel.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kHealthyIp = QStringLiteral("127.0.93.2");
-const QString kHostileIp = QStringLiteral("127.0.93.3");
+const QString kHealthyIp = TestNetwork::unitAddress(2);
+const QString kHostileIp = TestNetwork::unitAddress(3);
 const QString kGroup = QStringLiteral("225.0.0.100");
 constexpr int kReplyTimeoutMs = 600;
 

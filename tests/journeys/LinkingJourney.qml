@@ -19,7 +19,7 @@ JourneyCase {
     function waitForFoundRow(unit) {
         var row = null
         waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        wait(1500)
+        waitForUnitAnswers(unit)
         waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
         return row
     }
@@ -55,7 +55,7 @@ JourneyCase {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 20000)
         // The row is rebuilt while the unit's details come in after a link.
-        wait(1500)
+        waitForUnitAnswers(unit)
         return unit
     }
 }

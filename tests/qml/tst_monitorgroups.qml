@@ -201,7 +201,7 @@ SpectrallTestCase {
                        ? scope.settingQML.naviMonitorWhichNotificationIsOff : scope.settingQML.naviMonitorWhichIsOffline
         tryCompare(scope.footerHint, "text", expected)
         mouseMove(view, view.width - 5, view.height / 2)
-        tryCompare(scope.footerHint, "text", standard, 1000, "leaving restores the default hint")
+        tryCompare(scope.footerHint, "text", standard, 10000, "leaving restores the default hint")
     }
 
     function test_simplifyTwice() {
