@@ -134,14 +134,20 @@ for state in "${wanted[@]}"; do
         if xwininfo -root -tree 2>/dev/null | grep -q "\"Spectrall - "; then shown=1; break; fi
         sleep 0.25
       done
+      # Drawn: the middle of the screen (inside the main window) is no longer
+      # the black of the bare X screen, and two grabs half a second apart
+      # are the same (a busy machine may show the window long before it
+      # draws into it).
+      drawn() { [ "$(convert "$1" -format "%[hex:p{960,540}]" info: 2>/dev/null)" != 000000 ]; }
       if [ $shown = 1 ]; then
         import -window root "$2/a.png"
         while [ $((SECONDS - start)) -lt "$limit" ]; do
           sleep 0.5
           import -window root "$2/b.png"
-          if cmp -s "$2/a.png" "$2/b.png"; then cp "$2/b.png" "$3"; break; fi
+          if drawn "$2/b.png" && cmp -s "$2/a.png" "$2/b.png"; then cp "$2/b.png" "$3"; break; fi
           mv "$2/b.png" "$2/a.png"
         done
+        [ -s "$3" ] || echo "the main window was not drawn within $limit s" >>"$2/program.log"
       elif kill -0 $pid 2>/dev/null; then
         echo "the main window was not shown within $limit s" >>"$2/program.log"
       else

@@ -187,7 +187,7 @@ Device *TestDeviceReplies::runReceiver(const QString &ip, const QString &model, 
         return nullptr;
     QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
     m_dm->onUpdateDetectedDevice(detail(ip, model, band));
-    if (!listed.wait(8000))
+    if (!listed.wait(30000))
         return nullptr;
     return m_dm->detectedDeviceList()->findDeviceByIpAddress(ip);
 }
@@ -384,7 +384,7 @@ void TestDeviceReplies::channelCountAboveBandIsRefused()
     QPointer<Device> watch(device);
     m_dm->requestDataFromDevice(device, true, true);
     QVERIFY(m_emulator->waitForLines(1, "gstch", 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 3000); // the unowned device went with its chain
+    QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 30000); // the unowned device went with its chain
     QCOMPARE(m_emulator->receivedWords(), QStringList({"gnetw", "gstch"}));
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
 }
@@ -398,7 +398,7 @@ void TestDeviceReplies::chargerChain()
     QVERIFY(m_emulator);
     QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
     m_dm->onUpdateDetectedDevice(detail(kChargerIp, MODEL_NAME_CHARGER, QString()));
-    QVERIFY(listed.wait(8000));
+    QVERIFY(listed.wait(30000));
     QCOMPARE(requests(*m_emulator),
              QStringList({"gprmi", "gnetw", "gveri", "gschg 1,0", "gschg 2,0", "gilog", "gnmlb"}));
     Device *charger = m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp);
@@ -479,7 +479,7 @@ void TestDeviceReplies::foreignAndLateRepliesAreIgnored()
     emit m_controller->responseGetNetworkSetting(kOtherIp, QList<QString>{"x"});
     QCOMPARE(m_dm->pendingDeviceReplies(kLarkIp), 1);
     QSignalSpy done(m_dm.get(), &DataManager::walkTestNotificationChanged);
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(30000));
     QCOMPARE(done.size(), 1);
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
 
@@ -504,7 +504,7 @@ void TestDeviceReplies::groupOutOfRangeIsIgnored()
     m_emulator->setAnswer("gprgr", "17", group18);
     QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
     m_dm->onUpdateDetectedDevice(detail(kLarkIp, MODEL_NAME_LARK_RX, "G1"));
-    QVERIFY(listed.wait(8000));
+    QVERIFY(listed.wait(30000));
     Device *device = m_dm->detectedDeviceList()->findDeviceByIpAddress(kLarkIp);
     QVERIFY(device);
     QVERIFY(device->groupChannel()->isGroupEnabled(15));

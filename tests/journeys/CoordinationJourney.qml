@@ -450,8 +450,7 @@ LinkingJourney {
     function importScan(path, rows) {
         clickName("userScan")
         var start = waitForName("startUserScan")
-        waitForRendering(start)
-        wait(500)
+        waitForStill(start, "the RF scan window")
         click(find("importUserScan", null, true))
         typeIntoFileDialog(path)
         var list = find("userChannelContentLV", null, true)

@@ -18,10 +18,9 @@ JourneyCase {
     function fileMenu(entry) {
         var header = waitForText("File", mainWindow)
         click(header)
-        wait(200)
-        if (findText(entry) === null) {
+        if (!cameTrue(function () { return findText(entry) !== null }, 3000)) {
             program.activate(header)
-            wait(200)
+            waitFor(function () { return program.hasKeyFocus(header) }, "the main window is active")
             click(header)
         }
         clickText(entry)

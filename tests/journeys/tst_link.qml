@@ -18,7 +18,7 @@ LinkingJourney {
 
     function unlink(unit) {
         // The row is rebuilt while the unit's details come in after a link.
-        wait(1500)
+        waitForUnitAnswers(unit)
         rightClick(find("imgItemMatchedStatus", unitRow(unit)))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
@@ -85,7 +85,7 @@ LinkingJourney {
         if (data.choice === "control02")
             answerMessage("OK", "Update successful")
         // Nothing was refused: no failure, and the unit stays linked.
-        wait(1500)
+        waitForUnitAnswers(unit)
         verify(findText("Update failed") === null, "no failure shown")
         verify(isLinked(unitRow(unit)), "still linked")
     }
@@ -109,7 +109,7 @@ LinkingJourney {
         emulator.refuseWrites(unit, false)
         // The query after the write has come back: still linked.
         waitFor(function () { return emulator.count(unit, "gilog") > 0 }, "read again", 20000)
-        wait(1000)
+        waitForUnitAnswers(unit)
         verify(isLinked(unitRow(unit)), "still linked")
         verify(find("linkMenuContent", null, true) === null, "no new proposal")
     }

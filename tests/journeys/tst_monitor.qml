@@ -66,7 +66,7 @@ LinkingJourney {
     function linkKeepingSoftware(unit) {
         addByDrop(unit)
         // The row is rebuilt while the unit's details come in after a link.
-        wait(1500)
+        waitForUnitAnswers(unit)
         rightClick(find("imgItemMatchedStatus", unitRow(unit)))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isUnitLinked(unit) }, "unlinked: " + unit)
@@ -148,7 +148,7 @@ LinkingJourney {
 
     function test_c_charger_label_reads_the_same_everywhere() {
         showTab("Device List")
-        wait(1500) // the row is rebuilt while the charger's details come in
+        waitForUnitAnswers(charger) // the row is rebuilt while the charger's details come in
         typeInto(labelCell(charger), "BAY1", true)
         pressKey(Qt.Key_Return)
         answerMessage("OK", "Do you want to update this?")

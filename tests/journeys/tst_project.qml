@@ -90,7 +90,7 @@ LinkingJourney {
         var tags = find("tagsControl")
         var input = waitForName("textInput", tags)
         focusOn(input)
-        wait(300)
+        waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
         typeInto(input, name)
         clickName("addTag", tags)
         waitFor(function () { return findText(name, find("tagList", tags)) !== null }, "the tag is made")
@@ -178,7 +178,7 @@ LinkingJourney {
         }
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitFor(function () { return listed(unit) }, "listed: " + unit, 20000)
-        wait(1500)
+        waitForUnitAnswers(unit)
 
         // The second channel carries a tag.
         makeTag("Stage")
@@ -212,7 +212,7 @@ LinkingJourney {
         while (item && String(item.objectName).indexOf("itemUnitList") !== 0)
             item = item.parent
         // A tick before the window has settled is lost.
-        wait(500)
+        waitForStill(item, "the unit in the adding window")
         click(find("imgItemSelected", item))
         clickName("addBtn")
         var tiles = "^: " + unit + " 514\\.1; : " + unit + " 513\\.1$"

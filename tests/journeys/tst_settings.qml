@@ -42,12 +42,12 @@ LinkingJourney {
         var unit = startUnit(data.model)
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 20000)
-        wait(1500)
+        waitForUnitAnswers(unit)
         var before = groupCells(unit)
         verify(before !== "", "group boxes shown")
         openDeviceSettings(unit)
         closeDeviceSettings()
-        wait(500)
+        waitForUnitAnswers(unit)
         compare(groupCells(unit), before)
     }
 
@@ -57,7 +57,7 @@ LinkingJourney {
         typeInto(field, "VOCAL1", true)
         clickName("recApplyBtn")
         waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the unit holds the name", 20000)
-        wait(1000)
+        waitForUnitAnswers(unit)
         closeDeviceSettings()
         field = openDeviceSettings(unit)
         compare(field.text, "VOCAL1")
