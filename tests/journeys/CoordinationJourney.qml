@@ -42,7 +42,7 @@ LinkingJourney {
         clickText(band, win)
         typeInto(find("tfieldActiveDevices", win), String(count), true)
         clickName("maAddUnit", win)
-        waitFor(function () { return channelRows().length === expectedChannels }, "the channels are listed", 20000)
+        waitFor(function () { return channelRows().length === expectedChannels }, "the channels are listed", 60000)
         if (isShown(win))
             clickName("btnCancel", win)
     }

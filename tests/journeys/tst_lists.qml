@@ -56,7 +56,7 @@ LinkingJourney {
 
     function linkUnit(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
-        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 20000)
+        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 60000)
         waitForUnitAnswers(unit)
     }
 

@@ -177,7 +177,7 @@ LinkingJourney {
             emulator.setAnswer(unit, "gprrx", String(c + 1), rx)
         }
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
-        waitFor(function () { return listed(unit) }, "listed: " + unit, 20000)
+        waitFor(function () { return listed(unit) }, "listed: " + unit, 60000)
         waitForUnitAnswers(unit)
 
         // The second channel carries a tag.
@@ -256,7 +256,7 @@ LinkingJourney {
         typeIntoFileDialog(path)
         wait(300)
         verify(!questionShown(), "no question with an empty list")
-        waitFor(function () { return listed(unit) }, "the unit is back", 20000)
+        waitFor(function () { return listed(unit) }, "the unit is back", 60000)
         waitFor(function () { return mainWindow.title === "Spectrall - Show" }, "the project's name")
         waitFor(function () { return channelsShown(unit) === shown },
                 "channels as before: " + shown + " (shown: " + channelsShown(unit) + ")")

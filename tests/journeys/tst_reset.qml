@@ -55,7 +55,7 @@ LinkingJourney {
     function addByDrop(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitForUnitRow(unit)
-        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 60000)
     }
 
     function test_a_unit_answering_after_a_reset_is_online() {

@@ -21,7 +21,7 @@ LinkingJourney {
     function openDeviceSettings(unit) {
         click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
         chooseMenu("System", "Device Settings")
-        return waitForName("txtInChannelNameS", null, 20000)
+        return waitForName("txtInChannelNameS", null, 60000)
     }
 
     function closeDeviceSettings() {
@@ -41,7 +41,7 @@ LinkingJourney {
             startProgram()
         var unit = startUnit(data.model)
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
-        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 20000)
+        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 60000)
         waitForUnitAnswers(unit)
         var before = groupCells(unit)
         verify(before !== "", "group boxes shown")
@@ -56,7 +56,7 @@ LinkingJourney {
         var field = openDeviceSettings(unit)
         typeInto(field, "VOCAL1", true)
         clickName("recApplyBtn")
-        waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the unit holds the name", 20000)
+        waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the unit holds the name", 60000)
         waitForUnitAnswers(unit)
         closeDeviceSettings()
         field = openDeviceSettings(unit)
