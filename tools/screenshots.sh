@@ -84,15 +84,15 @@ done
 # One runner start renders a batch of scenes; its log is split per state on
 # the driver's "=== state NAME" lines (console.info, turned on for this).
 render_batch() {
-  local log="$1"
-  shift
+  local log="$1" server="$2"
+  shift 2
   local files="" s
   for s in "$@"; do
     files+="file://$screens/$s.qml;"
   done
   SPECTRALL_SCREENSHOT_SCENE="$files" SPECTRALL_SCREENSHOT_DIR="$out" SPECTRALL_SCREENSHOT_LANGUAGE="$language" \
     QT_QUICK_BACKEND=software SPECTRALL_LOOPBACK_ONLY=1 QT_LOGGING_RULES="qt.qpa.*=false;qml.info=true" \
-    xvfb-run -a -s "$screen_spec" "$runner" -maxwarnings 0 \
+    xvfb-run -a -n "$server" -s "$screen_spec" "$runner" -maxwarnings 0 \
     -input "$root/tests/qml/harness/ScreenshotDriver.qml" >"$log" 2>&1 || true
   awk -v dir="$out" '
     /=== state / { name = $0; sub(/.*=== state /, "", name); file = dir "/" name ".log" }
@@ -106,10 +106,11 @@ running=0
 for ((i = 0; i < ${#scenes[@]}; i += batch_size)); do
   log="$out/.batch-$i.log"
   batch_logs+=("$log")
-  render_batch "$log" "${scenes[@]:i:batch_size}" &
+  # xvfb-run -a takes the first free display from -n on; each batch starts
+  # its search elsewhere, so that batches starting together (however slowly
+  # their servers come up) do not pick the same one.
+  render_batch "$log" $((200 + ($$ % 500) * 16 + (i / batch_size) % 16)) "${scenes[@]:i:batch_size}" &
   running=$((running + 1))
-  # xvfb-run -a picks a free display; a pause keeps two starts apart.
-  sleep 1
   if [ "$running" -ge "$jobs" ]; then
     wait -n || true
     running=$((running - 1))
@@ -122,28 +123,44 @@ for state in "${wanted[@]}"; do
     data="$(mktemp -d)"
     [ "$language" = japanese ] && printf 'language:JP\n' >"$data/setting.ini"
     # The grab comes once the main window is shown and two grabs half a
-    # second apart are the same; the program quits by itself.
-    SPECTRALL_LOOPBACK_ONLY=1 xvfb-run -a -s "$screen_spec" bash -c '
-      "$1" --data-dir "$2" --loopback-only --quit-after 60000 >"$2/program.log" 2>&1 &
+    # second apart are the same; the program quits by itself. The waits end
+    # on those conditions; their limits (SPECTRALL_PROGRAM_WAIT seconds,
+    # default 300) are there for a program that never gets that far, and
+    # are far above what a busy machine needs. Its discovery searches for a
+    # target of this run only, so units answering on this machine (the
+    # standalone emulator, say) stay out of the picture.
+    SPL_SSDP_ST="urn:spectrall-screenshot:device:$$:1" SPECTRALL_LOOPBACK_ONLY=1 \
+    xvfb-run -a -s "$screen_spec" bash -c '
+      limit="$4"
+      "$1" --data-dir "$2" --loopback-only --quit-after $(((limit + 60) * 1000)) >"$2/program.log" 2>&1 &
       pid=$!
       shown=0
-      for _ in $(seq 1 120); do
+      start=$SECONDS
+      while [ $((SECONDS - start)) -lt "$limit" ] && kill -0 $pid 2>/dev/null; do
         if LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -q "\"Spectrall - "; then shown=1; break; fi
         sleep 0.25
       done
+      # Drawn: the middle of the screen (inside the main window) is no longer
+      # the black of the bare X screen, and two grabs half a second apart
+      # are the same (a busy machine may show the window long before it
+      # draws into it).
+      drawn() { [ "$(convert "$1" -format "%[hex:p{960,540}]" info: 2>/dev/null)" != 000000 ]; }
       if [ $shown = 1 ]; then
         import -window root "$2/a.png"
-        for _ in $(seq 1 40); do
+        while [ $((SECONDS - start)) -lt "$limit" ]; do
           sleep 0.5
           import -window root "$2/b.png"
-          if cmp -s "$2/a.png" "$2/b.png"; then cp "$2/b.png" "$3"; break; fi
+          if drawn "$2/b.png" && cmp -s "$2/a.png" "$2/b.png"; then cp "$2/b.png" "$3"; break; fi
           mv "$2/b.png" "$2/a.png"
         done
+        [ -s "$3" ] || echo "the main window was not drawn within $limit s" >>"$2/program.log"
+      elif kill -0 $pid 2>/dev/null; then
+        echo "the main window was not shown within $limit s" >>"$2/program.log"
       else
-        echo "the main window was not shown" >>"$2/program.log"
+        echo "the program ended before its main window was shown" >>"$2/program.log"
       fi
       kill $pid 2>/dev/null
-      wait $pid' _ "$program" "$data" "$out/program.png" || true
+      wait $pid' _ "$program" "$data" "$out/program.png" "${SPECTRALL_PROGRAM_WAIT:-300}" || true
     cp "$data/program.log" "$out/program.log" 2>/dev/null || true
     rm -rf "$data"
   fi

@@ -24,11 +24,12 @@
 #include "model/multipointdata.h"
 #include "model/pagelist.h"
 #include "storage/databasemanager.h"
+#include "tests/support/testnetwork.h"
 
 namespace {
-const QString kWrenIp = QStringLiteral("127.0.92.11");
-const QString kLarkIp = QStringLiteral("127.0.92.12");
-const QString kSilentIp = QStringLiteral("127.0.92.13");
+const QString kWrenIp = TestNetwork::unitAddress(11);
+const QString kLarkIp = TestNetwork::unitAddress(12);
+const QString kSilentIp = TestNetwork::unitAddress(13);
 
 Channel *receiverChannel(int id, const QString &rx, double mhz, const QString &name)
 {
@@ -123,7 +124,9 @@ private:
 
 void TestAppControllerDevices::initTestCase()
 {
-    TcpChannel::setReplyTimeoutMs(600);
+    // No unit here is silent: the usual reply time-out, so that a busy machine
+    // never turns a slow answer into a lost unit.
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestAppControllerDevices::init()
@@ -872,7 +875,7 @@ void TestAppControllerDevices::chargerMatchWrites()
 {
     QFETCH(int, mode);
     QFETCH(int, labels);
-    const QString ip = QStringLiteral("127.0.92.14");
+    const QString ip = TestNetwork::unitAddress(14);
     EmulatorConfig config;
     config.address = ip;
     config.modelName = MODEL_NAME_CHARGER;

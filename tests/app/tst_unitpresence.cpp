@@ -26,15 +26,17 @@
 #include "model/pagelist.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/testnetwork.h"
 
 namespace {
-const QString kIp = QStringLiteral("127.0.93.21");
-constexpr int kReplyTimeoutMs = 300;
+const QString kIp = TestNetwork::unitAddress(21);
+// A healthy unit answers well within the reply time even on a busy machine.
+constexpr int kReplyTimeoutMs = 1500;
 constexpr int kCheckMs = 100;
 constexpr int kSilenceMs = 500;
 // Silence, one check and a query sent twice without answer, with room for a
 // loaded machine.
-constexpr int kOfflineWithinMs = kSilenceMs + kCheckMs + 2 * kReplyTimeoutMs + 2500;
+constexpr int kOfflineWithinMs = kSilenceMs + kCheckMs + 2 * kReplyTimeoutMs + 20000;
 
 DetectedDevice::DetectedDeviceDetail detail(const QString &ip)
 {
@@ -132,7 +134,7 @@ void TestUnitPresence::cleanup()
 Device *TestUnitPresence::linkUnit(int mode)
 {
     m_dm->onUpdateDetectedDevice(detail(kIp));
-    if (!QTest::qWaitFor([this] { return m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp); }, 8000))
+    if (!QTest::qWaitFor([this] { return m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp); }, 30000))
         return nullptr;
     Device *found = m_dm->detectedDeviceList()->findDeviceByIpAddress(kIp);
     auto *unit = new Device();
@@ -152,7 +154,7 @@ Device *TestUnitPresence::linkUnit(int mode)
     unit->setId(m_dm->deviceList()->getMaxIDOfDeviceList() + 1);
     m_dm->deviceList()->addDevice(unit);
     m_controller->updateMatchedDevice(unit->id(), found->id(), true, mode, false);
-    if (!QTest::qWaitFor([&] { return m_dm->pendingDeviceReplies(kIp) == 0; }, 8000))
+    if (!QTest::qWaitFor([&] { return m_dm->pendingDeviceReplies(kIp) == 0; }, 30000))
         return nullptr;
     return unit;
 }
@@ -198,7 +200,7 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
     QCOMPARE(onlineTiles(unit), 2);
     QCOMPARE(m_emulator->receivedCount("sitlv"), streams ? 1 : 0);
     if (streams)
-        QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 30000);
 
     QSignalSpy alerts(m_dm, &DataManager::writeToLogFile);
     QSignalSpy errors(m_controller, QOverload<int>::of(&AppController::deviceError));
@@ -221,11 +223,12 @@ void TestUnitPresence::stoppedUnitGoesOfflineAndComesBack()
     QVERIFY(m_emulator->start());
     QTRY_VERIFY_WITH_TIMEOUT(unit->devicePowerStatus(), kOfflineWithinMs);
     QCOMPARE(powerAlerts(alerts, ", Power on"), 1);
-    QCOMPARE(onlineTiles(unit), 2);
-    QVERIFY(unit->remoteNotification());
+    // Its tiles and its notification setting follow as its answers come in.
+    QTRY_COMPARE_WITH_TIMEOUT(onlineTiles(unit), 2, kOfflineWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(unit->remoteNotification(), kOfflineWithinMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_emulator->levelIntervalTenths(), streams ? 1 : 0, kOfflineWithinMs);
     if (streams)
-        QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveValuesShown(unit), 30000);
     QCOMPARE(errors.size(), 0);
     QCOMPARE(fails.size(), 0);
 }

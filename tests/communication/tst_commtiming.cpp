@@ -8,14 +8,18 @@
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
 #include "tcpchannel.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 using namespace commfixture;
 
 namespace {
-constexpr int kReplyMs = 600;
-constexpr int kIdleMs = 800;
+// Long enough that a busy machine answers a healthy unit well within them:
+// every delay below is a fraction of them and every check a ratio.
+constexpr int kReplyMs = 2000;
+constexpr int kIdleMs = 3000;
+constexpr int kDelayMs = kReplyMs / 4; // a slow answer that is still in time
 } // namespace
 
 class TestCommTiming : public QObject
@@ -72,10 +76,10 @@ std::unique_ptr<DeviceEmulator> TestCommTiming::start(const QString &address, Em
 
 void TestCommTiming::fifoWithOneCommandInFlight()
 {
-    const QString ip = "127.0.0.161";
+    const QString ip = TestNetwork::unitAddress(161);
     auto device = start(ip);
     QVERIFY(device);
-    device->setFault("gprmi", DeviceEmulator::Fault::delay(300), 1);
+    device->setFault("gprmi", DeviceEmulator::Fault::delay(kDelayMs), 1);
 
     QStringList order;
     auto record = [&order](const char *word) {
@@ -94,7 +98,7 @@ void TestCommTiming::fifoWithOneCommandInFlight()
     c->getNetworkSetting(ip);
     c->getCHStatus(ip);
     c->getVersionInfo(ip);
-    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), 4, kReplyMs * 10);
     for (const auto &link : links)
         disconnect(link);
 
@@ -102,7 +106,7 @@ void TestCommTiming::fifoWithOneCommandInFlight()
     const QList<DeviceEmulator::ReceivedLine> lines = device->receivedLines();
     QCOMPARE(device->receivedWords(), (QStringList{"gprmi", "gnetw", "gstch", "gveri"}));
     // gnetw left only after the delayed gprmi answer.
-    QVERIFY2(lines.at(1).msecsSinceEpoch - lines.at(0).msecsSinceEpoch >= 280,
+    QVERIFY2(lines.at(1).msecsSinceEpoch - lines.at(0).msecsSinceEpoch >= kDelayMs * 9 / 10,
              qPrintable(QString::number(lines.at(1).msecsSinceEpoch - lines.at(0).msecsSinceEpoch)));
     for (const auto &line : lines)
         QCOMPARE(line.connectionId, lines.first().connectionId);
@@ -111,7 +115,7 @@ void TestCommTiming::fifoWithOneCommandInFlight()
 
 void TestCommTiming::silentDeviceGetsOneResendThenTheQueueIsDropped()
 {
-    const QString ip = "127.0.0.162";
+    const QString ip = TestNetwork::unitAddress(162);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("gprrx", DeviceEmulator::Fault::silent());
@@ -123,7 +127,7 @@ void TestCommTiming::silentDeviceGetsOneResendThenTheQueueIsDropped()
     m_controller->getLogSetting(ip);
     m_controller->getCommonParameterSetting(ip);
 
-    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QVERIFY(timeouts.wait(10 * kReplyMs));
     QCOMPARE(timeouts.size(), 1);
     QCOMPARE(timeouts.first().at(0).toString(), ip);
     QCOMPARE(timeouts.first().at(1).toString(), QString("gprrx"));
@@ -144,14 +148,14 @@ void TestCommTiming::silentDeviceGetsOneResendThenTheQueueIsDropped()
     // The next command opens a fresh connection.
     device->clearFaults();
     m_controller->getLogSetting(ip);
-    QVERIFY(logs.wait(5000));
+    QVERIFY(logs.wait(10 * kReplyMs));
     QCOMPARE(timeouts.size(), 1);
     m_controller->removeConnectToDevice(ip);
 }
 
 void TestCommTiming::silentOnceIsRecoveredByTheResend()
 {
-    const QString ip = "127.0.0.163";
+    const QString ip = TestNetwork::unitAddress(163);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("gprrx", DeviceEmulator::Fault::silent(), 1);
@@ -159,7 +163,7 @@ void TestCommTiming::silentOnceIsRecoveredByTheResend()
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     QSignalSpy answers(m_controller.get(), &ConnectionController::responseGetReceivingParameterSetting);
     m_controller->getReceivingParameterSetting(ip, "1");
-    QVERIFY(answers.wait(5 * kReplyMs));
+    QVERIFY(answers.wait(10 * kReplyMs));
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers.first().at(1).toString(), QString("1"));
     QCOMPARE(device->receivedCount("gprrx"), 2);
@@ -171,7 +175,7 @@ void TestCommTiming::silentOnceIsRecoveredByTheResend()
 
 void TestCommTiming::lateReplyIsNotTakenForAnotherCommand()
 {
-    const QString ip = "127.0.0.164";
+    const QString ip = TestNetwork::unitAddress(164);
     auto device = start(ip);
     QVERIFY(device);
     // Every answer comes after the reply time: the resend is late too.
@@ -181,16 +185,16 @@ void TestCommTiming::lateReplyIsNotTakenForAnotherCommand()
     QSignalSpy receiving(m_controller.get(), &ConnectionController::responseGetReceivingParameterSetting);
     QSignalSpy common(m_controller.get(), &ConnectionController::responseGetCommonParameterSetting);
     m_controller->getReceivingParameterSetting(ip, "1");
-    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QVERIFY(timeouts.wait(10 * kReplyMs));
     QCOMPARE(timeouts.first().at(1).toString(), QString("gprrx"));
 
     // The next command is in flight while the late answers may still come.
     device->setFault("gprcm", DeviceEmulator::Fault::delay(kReplyMs / 2), 1);
     m_controller->getCommonParameterSetting(ip);
-    QVERIFY(device->waitForLines(1, "gprcm", 5000));
+    QVERIFY(device->waitForLines(1, "gprcm", 10 * kReplyMs));
     // A stray answer of another word on the same connection.
     device->sendTcpLine("0000 00 gprrx 1,999,00,00");
-    QVERIFY(common.wait(5000));
+    QVERIFY(common.wait(10 * kReplyMs));
     const QStringList expected = unquoted(device->answer("gprcm"));
     QCOMPARE(common.first().at(1).toString(), expected.at(0));
     QCOMPARE(common.first().at(4).toString(), expected.at(3));
@@ -203,25 +207,26 @@ void TestCommTiming::lateReplyIsNotTakenForAnotherCommand()
 
 void TestCommTiming::idleCloseAndFreshConnect()
 {
-    const QString ip = "127.0.0.165";
+    const QString ip = TestNetwork::unitAddress(165);
     auto device = start(ip);
     QVERIFY(device);
 
     QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
     QSignalSpy logs(m_controller.get(), &ConnectionController::responseGetLogSetting);
     m_controller->getLogSetting(ip);
-    QVERIFY(logs.wait(5000));
+    QVERIFY(logs.wait(10 * kReplyMs));
     QCOMPARE(connected.size(), 1);
     QCOMPARE(connected.first().at(0).toString(), ip);
     QCOMPARE(device->openConnections(), 1);
+    QElapsedTimer sinceAnswer;
+    sinceAnswer.start();
 
-    // Closed after the idle time, not before half of it.
-    QTest::qWait(kIdleMs / 2);
-    QCOMPARE(device->openConnections(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 0, kIdleMs * 4);
+    // Closed after the idle time (a busy machine only closes it later).
+    QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 0, kIdleMs * 10);
+    QVERIFY2(sinceAnswer.elapsed() >= kIdleMs * 9 / 10, qPrintable(QString::number(sinceAnswer.elapsed())));
 
     m_controller->getLogSetting(ip);
-    QVERIFY(logs.wait(5000));
+    QVERIFY(logs.wait(10 * kReplyMs));
     QCOMPARE(connected.size(), 2);
     QCOMPARE(device->acceptedConnections(), 2);
     m_controller->removeConnectToDevice(ip);
@@ -229,7 +234,7 @@ void TestCommTiming::idleCloseAndFreshConnect()
 
 void TestCommTiming::restartRequestIsNeverResent()
 {
-    const QString ip = "127.0.0.166";
+    const QString ip = TestNetwork::unitAddress(166);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("rrbot", DeviceEmulator::Fault::silent());
@@ -237,7 +242,7 @@ void TestCommTiming::restartRequestIsNeverResent()
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     QSignalSpy replies(m_controller.get(), &ConnectionController::responseRequestRestartRequest);
     m_controller->requestRestartRequest(ip);
-    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QVERIFY(timeouts.wait(10 * kReplyMs));
     QCOMPARE(timeouts.first().at(0).toString(), ip);
     QCOMPARE(timeouts.first().at(1).toString(), QString("rrbot"));
     QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::NoReply));
@@ -250,12 +255,12 @@ void TestCommTiming::restartRequestIsNeverResent()
 
 void TestCommTiming::refusedConnection()
 {
-    const QString ip = "127.0.0.167"; // nothing listens here
+    const QString ip = TestNetwork::unitAddress(167); // nothing listens here
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     QSignalSpy errors(m_controller.get(), &ConnectionController::reponseToTCPError);
     QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
     m_controller->getLogSetting(" " + ip);
-    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QVERIFY(timeouts.wait(10 * kReplyMs));
     QCOMPARE(timeouts.first().at(0).toString(), ip);
     QCOMPARE(timeouts.first().at(1).toString(), QString("gilog"));
     QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::ConnectFailed));
@@ -269,14 +274,14 @@ void TestCommTiming::refusedConnection()
 
 void TestCommTiming::connectionLostTwice()
 {
-    const QString ip = "127.0.0.168";
+    const QString ip = TestNetwork::unitAddress(168);
     auto device = start(ip);
     QVERIFY(device);
     device->setFault("gprrx", DeviceEmulator::Fault::closeBeforeReply());
 
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     m_controller->getReceivingParameterSetting(ip, "1");
-    QVERIFY(timeouts.wait(5 * kReplyMs));
+    QVERIFY(timeouts.wait(10 * kReplyMs));
     QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::ConnectionLost));
     QCOMPARE(device->receivedCount("gprrx"), 2);
     m_controller->removeConnectToDevice(ip);
@@ -296,7 +301,7 @@ void TestCommTiming::addressesThatAreNeverContacted()
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     QSignalSpy connected(m_controller.get(), &ConnectionController::tcpConnected);
     m_controller->getLogSetting(ip);
-    QVERIFY(timeouts.wait(2000));
+    QVERIFY(timeouts.wait(10 * kReplyMs));
     QCOMPARE(timeouts.first().at(0).toString(), ip);
     QCOMPARE(timeouts.first().at(2).toInt(), int(TcpChannel::ConnectFailed));
     QCOMPARE(connected.size(), 0);
@@ -305,17 +310,17 @@ void TestCommTiming::addressesThatAreNeverContacted()
 
 void TestCommTiming::removeDropsTheQueueSilently()
 {
-    const QString ip = "127.0.0.169";
+    const QString ip = TestNetwork::unitAddress(169);
     auto device = start(ip);
     QVERIFY(device);
-    device->setFault("gprmi", DeviceEmulator::Fault::delay(300), 1);
+    device->setFault("gprmi", DeviceEmulator::Fault::delay(kDelayMs), 1);
 
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     QSignalSpy model(m_controller.get(), &ConnectionController::responseGetModelParameterInfo);
     QSignalSpy network(m_controller.get(), &ConnectionController::responseGetNetworkSetting);
     m_controller->getModelParameterInfo(ip);
     m_controller->getNetworkSetting(ip);
-    QVERIFY(device->waitForLines(1, "gprmi", 5000));
+    QVERIFY(device->waitForLines(1, "gprmi", 10 * kReplyMs));
     m_controller->removeConnectToDevice(ip);
     QTest::qWait(kReplyMs * 2);
     QCOMPARE(model.size(), 0);
@@ -324,28 +329,29 @@ void TestCommTiming::removeDropsTheQueueSilently()
     QCOMPARE(device->receivedCount("gnetw"), 0);
 
     m_controller->getNetworkSetting(ip);
-    QVERIFY(network.wait(5000));
+    QVERIFY(network.wait(10 * kReplyMs));
     m_controller->removeConnectToDevice(ip);
 }
 
 void TestCommTiming::spectrumStreamKeepsTheConnection()
 {
-    const QString ip = "127.0.0.170";
+    const QString ip = TestNetwork::unitAddress(170);
     EmulatorConfig config;
-    config.spectrumIntervalMs = 40;
+    config.spectrumIntervalMs = kIdleMs / 20;
     auto device = start(ip, config);
     QVERIFY(device);
 
-    // 41 data lines, 40 ms apart: the sweep outlasts the idle time.
+    // 41 data lines, a twentieth of the idle time apart: the sweep outlasts
+    // the idle time.
     QSignalSpy data(m_controller.get(), &ConnectionController::responseRequestStartSpectrumAnalyzerData);
     QSignalSpy ack(m_controller.get(), &ConnectionController::responseRequestStartSpectrumAnalyzer);
     m_controller->requestStartSpectrumAnalyzer(ip, "1", "470000000", "471000000", "25000", "1");
-    QVERIFY(ack.wait(5000));
-    QTRY_COMPARE_WITH_TIMEOUT(data.size(), 41, 20000);
+    QVERIFY(ack.wait(10 * kReplyMs));
+    QTRY_COMPARE_WITH_TIMEOUT(data.size(), 41, 60000);
     QCOMPARE(device->acceptedConnections(), 1);
     QCOMPARE(data.last().at(2).toString(), QString("471000000"));
     // The end of the sweep releases the connection to the idle close.
-    QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 0, kIdleMs * 4);
+    QTRY_COMPARE_WITH_TIMEOUT(device->openConnections(), 0, kIdleMs * 10);
     m_controller->removeConnectToDevice(ip);
 }
 

@@ -5,6 +5,7 @@
 #include "connectioncontroller.h"
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
@@ -13,12 +14,12 @@
 using namespace commfixture;
 
 namespace {
-const QString kReceiverIp = QStringLiteral("127.0.0.151");
-const QString kChargerIp = QStringLiteral("127.0.0.152");
-const QString kWalkIp = QStringLiteral("127.0.0.153");
+const QString kReceiverIp = TestNetwork::unitAddress(151);
+const QString kChargerIp = TestNetwork::unitAddress(152);
+const QString kWalkIp = TestNetwork::unitAddress(153);
 // How callers may hand the address over; the signals carry it trimmed.
-const QString kReceiverArg = QStringLiteral("  127.0.0.151 ");
-const QString kChargerArg = QStringLiteral(" 127.0.0.152");
+const QString kReceiverArg = QStringLiteral("  ") + kReceiverIp + QStringLiteral(" ");
+const QString kChargerArg = QStringLiteral(" ") + kChargerIp;
 
 enum class Shape
 {
@@ -42,16 +43,16 @@ struct OperationCase
 
 QStringList receiverNetwork()
 {
-    return {"0",      "127.0.0.151", "255.0.0.0", "127.0.0.1", "1",         "1",
+    return {"0",      kReceiverIp,   "255.0.0.0", "127.0.0.1", "1",         "1",
             "0",      "225.0.0.100", "17000",     "0",         "127.0.0.1", "123",
             "+09:00", "1",           "03270200",  "10300200",  "1"};
 }
 
 QStringList chargerNetwork()
 {
-    return {"0",   "127.0.0.152", "255.0.0.0",   "127.0.0.1", "1",        "1",
-            "1",   "0",           "225.0.0.100", "17000",     "0",        "127.0.0.1",
-            "123", "+09:00",      "1",           "03270200",  "10300200", "2"};
+    return {"0",   kChargerIp, "255.0.0.0",   "127.0.0.1", "1",        "1",
+            "1",   "0",        "225.0.0.100", "17000",     "0",        "127.0.0.1",
+            "123", "+09:00",   "1",           "03270200",  "10300200", "2"};
 }
 
 QStringList groupSlots()
@@ -257,10 +258,10 @@ bool TestConnectionController::drain(const QString &ip)
     if (ip == kChargerIp) {
         QSignalSpy label(m_controller.get(), &ConnectionController::responseGetChargerLabelName);
         m_controller->getChargerLabelName(ip);
-        return label.wait(5000);
+        return label.wait(30000);
     }
     m_controller->getLogSetting(ip);
-    return spy.wait(5000);
+    return spy.wait(30000);
 }
 
 void TestConnectionController::operation_data()
@@ -281,7 +282,7 @@ void TestConnectionController::operation()
     QSignalSpy errors(m_controller.get(), &ConnectionController::deviceError);
     QVERIFY(spy.isValid());
     c.call(*m_controller, c.charger ? kChargerArg : kReceiverArg);
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(30000));
 
     QCOMPARE(device->receivedTexts(), QStringList{c.line});
     QCOMPARE(spy.size(), 1);
@@ -382,7 +383,7 @@ void TestConnectionController::injectionNeverMakesASecondLine()
 {
     QSignalSpy label(m_controller.get(), &ConnectionController::responseChangeChargerLabelName);
     m_controller->changeChargerLabelName(kChargerIp, "Name\r0000 00 rrbot");
-    QVERIFY(label.wait(5000));
+    QVERIFY(label.wait(30000));
     QVERIFY(drain(kChargerIp));
     QCOMPARE(m_charger->receivedWords(), (QStringList{"snmlb", "gnmlb"}));
     QCOMPARE(m_charger->receivedTexts().first(), QString("0000 00 snmlb Name0000 00 rrbot"));
@@ -392,7 +393,7 @@ void TestConnectionController::injectionNeverMakesASecondLine()
     QSignalSpy channel(m_controller.get(), &ConnectionController::responseChangeCHParameterSetting);
     m_controller->changeCHParameterSetting(
         kReceiverIp, {"1", "\"A\r\n0000 00 rrbot\"", "0", "0", "0", "1", "0", "", "", "", "1"});
-    QVERIFY(channel.wait(5000));
+    QVERIFY(channel.wait(30000));
     QCOMPARE(m_receiver->receivedLines().size(), 1);
     QCOMPARE(m_receiver->receivedCount("rrbot"), 0);
     QVERIFY(m_receiver->receivedTexts().first().startsWith("0000 00 sprch 1,\"A0000 00 rrbot\",0"));
@@ -402,7 +403,7 @@ void TestConnectionController::quoteCannotShiftParameters()
 {
     QSignalSpy spy(m_controller.get(), &ConnectionController::responseChangeReceivingParametersSetting);
     m_controller->changeReceivingParametersSetting(kReceiverIp, "1", "1\",2", "", "");
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(30000));
     QCOMPARE(m_receiver->receivedTexts(), QStringList{"0000 00 sprrx 1,\"1,2\",,"});
     // The device sees four values and refuses the frequency.
     QCOMPARE(spy.first().at(1).toBool(), false);
@@ -413,7 +414,7 @@ void TestConnectionController::restartRequest()
     QSignalSpy spy(m_controller.get(), &ConnectionController::responseRequestRestartRequest);
     QSignalSpy timeouts(m_controller.get(), &ConnectionController::tcpResponseTimeout);
     m_controller->requestRestartRequest(kChargerArg);
-    QVERIFY(spy.wait(5000));
+    QVERIFY(spy.wait(30000));
     QCOMPARE(spy.first().at(0).toString(), kChargerIp);
     QCOMPARE(spy.first().at(1).toBool(), true);
     QCOMPARE(m_charger->receivedTexts(), QStringList{"0000 00 rrbot"});
@@ -428,9 +429,9 @@ void TestConnectionController::spectrumStream()
     QSignalSpy ack(m_controller.get(), &ConnectionController::responseRequestStartSpectrumAnalyzer);
     QSignalSpy data(m_controller.get(), &ConnectionController::responseRequestStartSpectrumAnalyzerData);
     m_controller->requestStartSpectrumAnalyzer(kReceiverIp, "2", "470000000", "470250000", "25000", "1");
-    QVERIFY(ack.wait(5000));
+    QVERIFY(ack.wait(30000));
     QCOMPARE(ack.first().at(1).toBool(), true);
-    QTRY_COMPARE_WITH_TIMEOUT(data.size(), 11, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(data.size(), 11, 30000);
     QCOMPARE(data.first().at(0).toString(), kReceiverIp);
     QCOMPARE(data.first().at(1).toString(), QString("2"));
     QCOMPARE(data.first().at(2).toString(), QString("470000000"));
@@ -451,8 +452,8 @@ void TestConnectionController::walkTestStream()
     QSignalSpy lock(m_controller.get(), &ConnectionController::responseRequestUILock);
     QSignalSpy reports(m_controller.get(), &ConnectionController::responseRequestBodyWalkTestData);
     m_controller->requestUILock(kWalkIp, "1", "1");
-    QVERIFY(lock.wait(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 3, 10000);
+    QVERIFY(lock.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 3, 30000);
     const QList<QVariant> first = reports.first();
     QCOMPARE(first.size(), 7);
     QCOMPARE(first.at(0).toString(), kWalkIp);
@@ -460,7 +461,7 @@ void TestConnectionController::walkTestStream()
     QCOMPARE(first.at(3).toString(), QString("1"));
 
     m_controller->requestUILock(kWalkIp, "1", "0");
-    QTRY_COMPARE_WITH_TIMEOUT(lock.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(lock.size(), 2, 30000);
     QTest::qWait(200);
     const int afterRelease = reports.size();
     QTest::qWait(300);
@@ -488,7 +489,7 @@ void TestConnectionController::signalsComeOnTheMainThread()
     m_controller->requestIdentity(kReceiverIp, {"2", "0"});
     QVERIFY(drain(kReceiverIp));
     m_controller->getLogSetting("127.0.0.154");          // nothing listens: errors and a timeout
-    QTRY_COMPARE_WITH_TIMEOUT(threads.size(), 7, 15000); // connect, reply, error, answer, 2 errors, timeout
+    QTRY_COMPARE_WITH_TIMEOUT(threads.size(), 7, 30000); // connect, reply, error, answer, 2 errors, timeout
     for (const auto &link : links)
         disconnect(link);
     for (QThread *t : threads)
@@ -518,7 +519,7 @@ void TestConnectionController::shutdownEndsEverything()
     ConnectionController controller(&detected);
     QSignalSpy logs(&controller, &ConnectionController::responseGetLogSetting);
     controller.getLogSetting(kReceiverIp);
-    QVERIFY(logs.wait(5000));
+    QVERIFY(logs.wait(30000));
     controller.addNewDevice(kReceiverIp, "225.0.0.100", "27151");
     m_receiver->setFault("gilog", DeviceEmulator::Fault::delay(200), 1);
     controller.getLogSetting(kReceiverIp);

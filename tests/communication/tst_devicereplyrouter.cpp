@@ -9,6 +9,7 @@
 #include "discoverycontroller.h"
 #include "fixture_commfixture.h"
 #include "tcpchannel.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
@@ -17,9 +18,9 @@
 using namespace commfixture;
 
 namespace {
-const QString kUnitA = QStringLiteral("127.0.71.1");
-const QString kUnitB = QStringLiteral("127.0.71.2");
-const QString kSilent = QStringLiteral("127.0.71.3");
+const QString kUnitA = TestNetwork::unitAddress(1);
+const QString kUnitB = TestNetwork::unitAddress(2);
+const QString kSilent = TestNetwork::unitAddress(3);
 
 // The controller, with access to the number of receivers of its signals.
 class ProbeController : public ConnectionController

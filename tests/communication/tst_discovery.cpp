@@ -6,6 +6,7 @@
 #include "communication/discoverycontroller.h"
 #include "deviceemulator.h"
 #include "testports.h"
+#include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -75,7 +76,7 @@ void TestDiscovery::init()
 void TestDiscovery::cleanup()
 {
     qunsetenv("SPL_SSDP_TARGET");
-    qunsetenv("SPL_SSDP_ST");
+    qputenv("SPL_SSDP_ST", TestNetwork::searchTarget().toUtf8());
 }
 
 std::unique_ptr<DeviceEmulator> TestDiscovery::startEmulator(const QString &address, const QString &model)
@@ -86,6 +87,7 @@ std::unique_ptr<DeviceEmulator> TestDiscovery::startEmulator(const QString &addr
     config.commandPort = 0;
     config.ssdpMode = EmulatorSsdpMode::Multicast;
     config.ssdpPort = m_ssdpPort;
+    config.searchTarget = TestNetwork::searchTarget();
     config.announceAddress = QStringLiteral("127.0.0.1");
     config.announcePort = m_announcePort;
     auto emulator = std::make_unique<DeviceEmulator>(config);
@@ -98,6 +100,7 @@ ktlib::KtDeviceFinderSettings TestDiscovery::settings() const
 {
     ktlib::KtDeviceFinderSettings s = DiscoveryController::defaultFinderSettings();
     s.searchPort = m_ssdpPort;
+    s.searchTarget = TestNetwork::searchTarget();
     s.announceGroup = QHostAddress();
     s.announcePort = m_announcePort;
     s.searchIntervalMs = 60000;
@@ -216,8 +219,8 @@ void TestDiscovery::knownModelsComeOnline()
         seen << detail;
     });
     discovery.start();
-    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 4000);
-    QTRY_VERIFY_WITH_TIMEOUT(unknown->descriptionRequests() >= 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(unknown->descriptionRequests() >= 1, 30000);
     QTest::qWait(300);
     QCOMPARE(seen.size(), 2);
     QCOMPARE(list.count(), 2);
@@ -251,7 +254,7 @@ void TestDiscovery::seenAgainStartsNoNewProbe()
     QSignalSpy online(&discovery, &DiscoveryController::onlineDeviceUpdate);
     QSignalSpy offline(&discovery, &DiscoveryController::onlineDeviceRemove);
     discovery.start();
-    QVERIFY(online.wait(4000));
+    QVERIFY(online.wait(30000));
     discovery.searchNow();
     wren->sendSsdpAlive();
     QTest::qWait(600);
@@ -259,7 +262,7 @@ void TestDiscovery::seenAgainStartsNoNewProbe()
 
     // A move to another address under the same UDN: the old address leaves first.
     QVERIFY(wren->changeAddress(QStringLiteral("127.0.62.6")));
-    QVERIFY(online.wait(4000));
+    QVERIFY(online.wait(30000));
     QCOMPARE(offline.count(), 1);
     QCOMPARE(offline.first().first().toString(), QStringLiteral("127.0.62.5"));
     QCOMPARE(online.last().first().value<Detail>().ipAddress, QStringLiteral("127.0.62.6"));
@@ -280,9 +283,9 @@ void TestDiscovery::removeIsReportedWhileStillListed()
         listedDuringSignal = list.getDeviceByIP(ip).size();
     });
     discovery.start();
-    QVERIFY(online.wait(4000));
+    QVERIFY(online.wait(30000));
     lark->sendSsdpByebye();
-    QTRY_COMPARE_WITH_TIMEOUT(removedAddress, QStringLiteral("127.0.62.7"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(removedAddress, QStringLiteral("127.0.62.7"), 30000);
     QCOMPARE(listedDuringSignal, 1);
     QCOMPARE(list.count(), 0);
 }
@@ -295,6 +298,7 @@ void TestDiscovery::unknownManufacturerCaseIsPassedOn()
     config.commandPort = 0;
     config.ssdpMode = EmulatorSsdpMode::Multicast;
     config.ssdpPort = m_ssdpPort;
+    config.searchTarget = TestNetwork::searchTarget();
     config.manufacturer = QStringLiteral("BRENNICK");
     config.announcePort = m_announcePort;
     config.announceAddress = QStringLiteral("127.0.0.1");
@@ -305,7 +309,7 @@ void TestDiscovery::unknownManufacturerCaseIsPassedOn()
     discovery.setFinderSettings(settings());
     QSignalSpy online(&discovery, &DiscoveryController::onlineDeviceUpdate);
     discovery.start();
-    QVERIFY(online.wait(4000));
+    QVERIFY(online.wait(30000));
     // The maker test is the data manager's; discovery passes the text on as sent.
     QCOMPARE(online.first().first().value<Detail>().manufacturer, QStringLiteral("BRENNICK"));
 }

@@ -8,14 +8,15 @@
 #include "fixture_commfixture.h"
 #include "notificationlistener.h"
 #include "notificationmanager.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 using namespace commfixture;
 
 namespace {
-const QString kIp = QStringLiteral("127.0.0.171");
-const QString kSpoofIp = QStringLiteral("127.0.0.179");
+const QString kIp = TestNetwork::unitAddress(171);
+const QString kSpoofIp = TestNetwork::unitAddress(179);
 const QString kGroup = QStringLiteral("225.0.0.100");
 constexpr quint16 kPort = 27171;
 constexpr quint16 kMovedPort = 27172;
@@ -177,7 +178,7 @@ void TestNotifications::everyWordReachesItsSignal()
     QSignalSpy spy(m_controller.get(), signal.constData());
     QVERIFY(spy.isValid());
     m_device->sendNotification(word, values);
-    QVERIFY(spy.wait(3000));
+    QVERIFY(spy.wait(20000));
     QCOMPARE(spy.size(), 1);
     const QList<QVariant> args = spy.first();
     QCOMPARE(args.at(0).toString(), kIp);
@@ -195,7 +196,7 @@ void TestNotifications::groupFrequenciesAsStringList()
 {
     QSignalSpy spy(m_controller.get(), &ConnectionController::GroupParameterSettingsChanged);
     m_device->sendNotification("nprgr", {"18", "1", "3", "512100000", "-1", "513000000"});
-    QVERIFY(spy.wait(3000));
+    QVERIFY(spy.wait(20000));
     const QList<QVariant> args = spy.first();
     QCOMPARE(args.at(0).toString(), kIp);
     QCOMPARE(args.at(1).toString(), QString("18"));
@@ -208,7 +209,7 @@ void TestNotifications::quotedChannelNameIsUnquoted()
 {
     QSignalSpy spy(m_controller.get(), &ConnectionController::CHParameterSettingsChanged);
     m_device->sendNotification("nprch", {"1", "\"Vo, 1   \"", "0", "0", "0", "8273", "0", "", "", "", "1"});
-    QVERIFY(spy.wait(3000));
+    QVERIFY(spy.wait(20000));
     const QStringList values = toStringList(spy.first().at(1));
     QCOMPARE(values.size(), 11);
     QCOMPARE(values.at(1), QString("Vo, 1   "));
@@ -221,7 +222,7 @@ void TestNotifications::severalLinesInOneDatagram()
     QSignalSpy battery(m_controller.get(), &ConnectionController::BatteryStatusChanged);
     QSignalSpy restart(m_controller.get(), &ConnectionController::RestartUpTriggered);
     m_device->sendDatagram("npwst 0\r0000 00 nbatt 1,2,3\r\nnrbot 1,0");
-    QTRY_COMPARE_WITH_TIMEOUT(restart.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(restart.size(), 1, 20000);
     QCOMPARE(power.size(), 1);
     QCOMPARE(power.first().at(1).toString(), QString("0"));
     QCOMPARE(battery.size(), 1);
@@ -234,7 +235,7 @@ void TestNotifications::otherSenderIsDropped()
     QSignalSpy power(m_controller.get(), &ConnectionController::PowerStatusChanged);
     m_device->sendDatagram("npwst 0", kSpoofIp);
     m_device->sendDatagram("npwst 1");
-    QVERIFY(power.wait(3000));
+    QVERIFY(power.wait(20000));
     QTest::qWait(200);
     QCOMPARE(power.size(), 1);
     QCOMPARE(power.first().at(1).toString(), QString("1"));
@@ -254,7 +255,7 @@ void TestNotifications::badDatagramsAreDropped()
     m_device->sendDatagram(QByteArray("\x00\xff\xfe\r\n\x01", 6)); // garbage
     m_device->sendDatagram(QByteArray(9000, 'n') + "\rnpwst 0");   // oversize again
     m_device->sendDatagram("npwst 1");
-    QVERIFY(power.wait(3000));
+    QVERIFY(power.wait(20000));
     QTest::qWait(200);
     QCOMPARE(power.size(), 1);
     QCOMPARE(power.first().at(1).toString(), QString("1"));
@@ -305,7 +306,7 @@ void TestNotifications::burstKeepsTheLatestLevelAndMute()
             datagram += header + "npwst " + QByteArray::number(i % 2) + "\r";
     }
     m_device->sendDatagram(datagram);
-    QVERIFY(levels.wait(3000));
+    QVERIFY(levels.wait(20000));
     QTest::qWait(200);
     QCOMPARE(levels.size(), 1);
     QCOMPARE(toStringList(levels.first().at(1)).at(2), QString("39"));
@@ -319,9 +320,9 @@ void TestNotifications::notificationOnTheCommandConnection()
     QSignalSpy logs(m_controller.get(), &ConnectionController::responseGetLogSetting);
     QSignalSpy mute(m_controller.get(), &ConnectionController::MuteStatusChanged);
     m_controller->getLogSetting(kIp);
-    QVERIFY(logs.wait(5000));
+    QVERIFY(logs.wait(20000));
     m_device->sendTcpLine("0000 00 nmute " + nmuteValues().join(','));
-    QVERIFY(mute.wait(3000));
+    QVERIFY(mute.wait(20000));
     QCOMPARE(mute.first().at(0).toString(), kIp);
     QCOMPARE(mute.first().at(3).toString(), QString("1"));
     m_controller->removeConnectToDevice(kIp);
@@ -340,7 +341,7 @@ void TestNotifications::receiverMovesToAnotherGroupAndPort()
     QSignalSpy power(m_controller.get(), &ConnectionController::PowerStatusChanged);
     m_device->sendDatagram("npwst 0", QString(), kGroup + ":" + QString::number(kPort));
     m_device->sendDatagram("npwst 1", QString(), movedTarget);
-    QVERIFY(power.wait(3000));
+    QVERIFY(power.wait(20000));
     QTest::qWait(200);
     QCOMPARE(power.size(), 1);
     QCOMPARE(power.first().at(1).toString(), QString("1"));
@@ -348,7 +349,7 @@ void TestNotifications::receiverMovesToAnotherGroupAndPort()
     // Same group and port again: nothing changes, notifications keep coming.
     m_controller->changeMulticastSetting(kIp, movedGroup, movedGroup, QString::number(kMovedPort));
     m_device->sendDatagram("npwst 0", QString(), movedTarget);
-    QVERIFY(power.wait(3000));
+    QVERIFY(power.wait(20000));
 
     // Back to the first group and port through addNewDevice.
     m_controller->addNewDevice(kIp, kGroup, QString::number(kPort));

@@ -26,6 +26,7 @@
 #include "model/model.h"
 #include "model/multipointdata.h"
 #include "model/multipointlst.h"
+#include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,7 +38,7 @@ using FreeRanges = QList<QPair<float, float>>;
 
 namespace {
 
-const QString kReceiverIp = QStringLiteral("127.0.100.21");
+const QString kReceiverIp = TestNetwork::unitAddress(21);
 
 ktcalc::AllocatedFrequency allocation(int channelId, int khz, int risk)
 {

@@ -13,15 +13,16 @@
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kReceiverIp = QStringLiteral("127.0.91.31");
-const QString kChargerIp = QStringLiteral("127.0.91.32");
-const QString kOtherIp = QStringLiteral("127.0.91.33");
+const QString kReceiverIp = TestNetwork::unitAddress(31);
+const QString kChargerIp = TestNetwork::unitAddress(32);
+const QString kOtherIp = TestNetwork::unitAddress(33);
 const QString kMac = QStringLiteral("00-1B-66-5B-1F-31");
 
 // The parameters of every line of that word the device received.
@@ -77,7 +78,9 @@ private:
 
 void TestDeviceCommands::initTestCase()
 {
-    TcpChannel::setReplyTimeoutMs(600);
+    // No unit here is silent: the usual reply time-out, so that a busy machine
+    // never turns a slow answer into a lost unit.
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestDeviceCommands::init()

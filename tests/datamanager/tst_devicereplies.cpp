@@ -17,16 +17,17 @@
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
 #include "storage/databasemanager.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kLarkIp = QStringLiteral("127.0.90.11");
-const QString kWrenIp = QStringLiteral("127.0.90.12");
-const QString kChargerIp = QStringLiteral("127.0.90.13");
-const QString kOtherIp = QStringLiteral("127.0.90.14");
+const QString kLarkIp = TestNetwork::unitAddress(11);
+const QString kWrenIp = TestNetwork::unitAddress(12);
+const QString kChargerIp = TestNetwork::unitAddress(13);
+const QString kOtherIp = TestNetwork::unitAddress(14);
 
 // The controller, with access to the number of receivers of its signals.
 class ProbeController : public ConnectionController
@@ -122,7 +123,9 @@ private:
 
 void TestDeviceReplies::initTestCase()
 {
-    TcpChannel::setReplyTimeoutMs(600);
+    // No unit here is silent: the usual reply time-out, so that a busy machine
+    // never turns a slow answer into a lost unit.
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestDeviceReplies::init()
@@ -184,7 +187,7 @@ Device *TestDeviceReplies::runReceiver(const QString &ip, const QString &model, 
         return nullptr;
     QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
     m_dm->onUpdateDetectedDevice(detail(ip, model, band));
-    if (!listed.wait(8000))
+    if (!listed.wait(30000))
         return nullptr;
     return m_dm->detectedDeviceList()->findDeviceByIpAddress(ip);
 }
@@ -210,10 +213,9 @@ void TestDeviceReplies::devicesBeyondTheProbeSlotsWaitTheirTurn()
     QFETCH(bool, refresh);
     std::vector<std::unique_ptr<DeviceEmulator>> units;
     QList<DetectedDevice::DetectedDeviceDetail> details;
-    // A subnet of its own: other tests that run beside this one use 127.0.93.x.
     for (int i = 1; i <= devices; ++i) {
         EmulatorConfig config;
-        config.address = QString("127.0.94.%1").arg(i);
+        config.address = TestNetwork::unitAddress(100 + i);
         config.modelName = MODEL_NAME_WREN_RX;
         config.band = QStringLiteral("RB1");
         config.channelCount = 1;
@@ -393,7 +395,7 @@ void TestDeviceReplies::channelCountAboveBandIsRefused()
     QSignalSpy leftOut(m_dm.get(), &DataManager::foundDeviceLeftOut);
     m_dm->requestDataFromDevice(device, true, true);
     QVERIFY(m_emulator->waitForLines(1, "gstch", 5000));
-    QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 3000); // the unowned device went with its chain
+    QTRY_VERIFY_WITH_TIMEOUT(watch.isNull(), 30000); // the unowned device went with its chain
     QCOMPARE(m_emulator->receivedWords(), QStringList({"gnetw", "gstch"}));
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
     // The user is told which unit is left out and why, once.
@@ -421,7 +423,7 @@ void TestDeviceReplies::chargerChain()
     QVERIFY(m_emulator);
     QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
     m_dm->onUpdateDetectedDevice(detail(kChargerIp, MODEL_NAME_CHARGER, QString()));
-    QVERIFY(listed.wait(8000));
+    QVERIFY(listed.wait(30000));
     QCOMPARE(requests(*m_emulator),
              QStringList({"gprmi", "gnetw", "gveri", "gschg 1,0", "gschg 2,0", "gilog", "gnmlb"}));
     Device *charger = m_dm->detectedDeviceList()->findDeviceByIpAddress(kChargerIp);
@@ -502,7 +504,7 @@ void TestDeviceReplies::foreignAndLateRepliesAreIgnored()
     emit m_controller->responseGetNetworkSetting(kOtherIp, QList<QString>{"x"});
     QCOMPARE(m_dm->pendingDeviceReplies(kLarkIp), 1);
     QSignalSpy done(m_dm.get(), &DataManager::walkTestNotificationChanged);
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(30000));
     QCOMPARE(done.size(), 1);
     QCOMPARE(m_dm->pendingDeviceReplies(), 0);
 
@@ -527,7 +529,7 @@ void TestDeviceReplies::groupOutOfRangeIsIgnored()
     m_emulator->setAnswer("gprgr", "17", group18);
     QSignalSpy listed(m_dm.get(), &DataManager::deviceOfUnmatchedDeviceDetectedChanged);
     m_dm->onUpdateDetectedDevice(detail(kLarkIp, MODEL_NAME_LARK_RX, "G1"));
-    QVERIFY(listed.wait(8000));
+    QVERIFY(listed.wait(30000));
     Device *device = m_dm->detectedDeviceList()->findDeviceByIpAddress(kLarkIp);
     QVERIFY(device);
     QVERIFY(device->groupChannel()->isGroupEnabled(15));

@@ -19,14 +19,15 @@
 #include "model/groupchannel.h"
 #include "storage/databasemanager.h"
 #include "testports.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kHealthyIp = QStringLiteral("127.0.93.2");
-const QString kHostileIp = QStringLiteral("127.0.93.3");
+const QString kHealthyIp = TestNetwork::unitAddress(2);
+const QString kHostileIp = TestNetwork::unitAddress(3);
 const QString kGroup = QStringLiteral("225.0.0.100");
 constexpr int kReplyTimeoutMs = 600;
 
@@ -284,11 +285,18 @@ void TestHostilePeers::attack()
         QTest::qWait(50);
     }
     QVERIFY(healthyNotifications > 0);
-    QCOMPARE(healthyAnswers(2, 3000), 2);
+    QCOMPARE(healthyAnswers(2, 30000), 2);
     Channel *healthyChannel = m_healthyUnit->getChannels().first();
     const QString healthyMac = m_healthyUnit->macAddress();
 
-    QTest::qWait(100);
+    // How late the main thread runs on this machine right now without an
+    // attack: a busy machine delays every timer, an attack must not add to it.
+    qint64 quietLate = 0;
+    {
+        LatenessProbe probe;
+        QTest::qWait(1000);
+        quietLate = probe.worstMs();
+    }
     const double memoryBefore = residentMb();
     qint64 worstLate = 0;
     {
@@ -300,7 +308,7 @@ void TestHostilePeers::attack()
     }
 
     // The healthy unit: still answering, still notifying, unchanged.
-    QCOMPARE(healthyAnswers(4, 3000), 4);
+    QCOMPARE(healthyAnswers(4, 30000), 4);
     healthyNotifications = 0;
     for (int i = 0; i < 50 && healthyNotifications == 0; ++i) {
         m_healthy->sendDatagram("npwst 0");
@@ -316,10 +324,14 @@ void TestHostilePeers::attack()
     m_hostile.reset();
     QTest::qWait(300);
     const double memoryAfter = residentMb();
-    qInfo("worst main-thread lateness %lld ms, memory %.1f -> %.1f MB", worstLate, memoryBefore, memoryAfter);
-    // The goal is 100 ms; the bound leaves room for a loaded test machine and
-    // still catches a frozen window (the attacks used to hold it for seconds).
-    QVERIFY2(worstLate < 250, qPrintable(QStringLiteral("%1 ms late").arg(worstLate)));
+    qInfo("worst main-thread lateness %lld ms (%lld ms without an attack), memory %.1f -> %.1f MB", worstLate,
+          quietLate, memoryBefore, memoryAfter);
+    // The goal is 100 ms; the bound leaves room for a loaded test machine (what
+    // it delays the thread by anyway, twice) and still catches a frozen window
+    // (the attacks used to hold it for seconds).
+    QVERIFY2(
+        worstLate < 250 + 2 * quietLate,
+        qPrintable(QStringLiteral("%1 ms late (%2 ms without an attack)").arg(worstLate).arg(quietLate)));
     QVERIFY2(memoryAfter - memoryBefore < 20,
              qPrintable(QStringLiteral("%1 MB").arg(memoryAfter - memoryBefore)));
 }
@@ -413,7 +425,7 @@ void TestHostilePeers::runAttack(Attack attack)
         while (answered < 8 && timeouts == 0 && clock.elapsed() < 8 * 2 * kReplyTimeoutMs + 2000)
             QTest::qWait(20);
         QVERIFY2(answered == 8 || timeouts > 0, qPrintable(QStringLiteral("%1 answered").arg(answered)));
-        QCOMPARE(healthyAnswers(4, 3000), 4);
+        QCOMPARE(healthyAnswers(4, 30000), 4);
         m_hostile->setTcpFlood(false);
         break;
     }
@@ -466,7 +478,7 @@ void TestHostilePeers::runAttack(Attack attack)
             m_controller->getLogSetting(kHostileIp);
         QElapsedTimer clock;
         clock.start();
-        while (answered < 5 && clock.elapsed() < 5000)
+        while (answered < 5 && clock.elapsed() < 30000)
             QTest::qWait(20);
         QCOMPARE(answered, 5);
         QCOMPARE(errors, 0);

@@ -14,6 +14,7 @@
 #include "model/pagelist.h"
 #include "model/tag.h"
 #include "model/taglist.h"
+#include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -21,9 +22,9 @@
 #include <memory>
 
 namespace {
-const QString kReceiverIp = QStringLiteral("127.0.80.1");
-const QString kOtherIp = QStringLiteral("127.0.80.2");
-const QString kSharedIp = QStringLiteral("127.0.80.3");
+const QString kReceiverIp = TestNetwork::unitAddress(1);
+const QString kOtherIp = TestNetwork::unitAddress(2);
+const QString kSharedIp = TestNetwork::unitAddress(3);
 } // namespace
 
 // Monitor pages, groups and tiles in the data manager: names, limits, the tag

@@ -15,15 +15,16 @@
 #include "model/device.h"
 #include "model/devicelist.h"
 #include "model/multipointlst.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kLinkedIp = QStringLiteral("127.0.91.21");
-const QString kOfflineIp = QStringLiteral("127.0.91.22");
-const QString kOtherIp = QStringLiteral("127.0.91.23");
+const QString kLinkedIp = TestNetwork::unitAddress(21);
+const QString kOfflineIp = TestNetwork::unitAddress(22);
+const QString kOtherIp = TestNetwork::unitAddress(23);
 
 QStringList paramsOf(const DeviceEmulator &emulator, const QString &word)
 {
@@ -405,7 +406,7 @@ void TestMultipointChanges::muteDecisionGoesToLinkedUnitOnly()
     QVERIFY(startEmulator(2));
     addUnit(1, kLinkedIp, QStringLiteral("G1"), 2, matched);
     MultiPointData::rssiInfo_str decision;
-    decision.ipAddress = QStringLiteral(" 127.0.91.21 ");
+    decision.ipAddress = QLatin1Char(' ') + kLinkedIp + QLatin1Char(' ');
     decision.rx = rx;
     decision.rssi = -60;
     decision.mute = 1;

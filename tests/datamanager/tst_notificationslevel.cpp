@@ -8,13 +8,14 @@
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/devicelist.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kIp = QStringLiteral("127.0.90.21");
+const QString kIp = TestNetwork::unitAddress(21);
 
 // One level notification with a single block for rx "1".
 QList<QString> levelBlock(int rssi, int battery, int txMute = 0, int tone = 1)

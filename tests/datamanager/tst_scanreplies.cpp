@@ -17,15 +17,16 @@
 #include "model/channel.h"
 #include "model/device.h"
 #include "model/walktestresult.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kFirstIp = QStringLiteral("127.0.91.41");
-const QString kSecondIp = QStringLiteral("127.0.91.42");
-const QString kOtherIp = QStringLiteral("127.0.91.43");
+const QString kFirstIp = TestNetwork::unitAddress(41);
+const QString kSecondIp = TestNetwork::unitAddress(42);
+const QString kOtherIp = TestNetwork::unitAddress(43);
 constexpr int kStart = 470000000;
 constexpr int kStep = 25000;
 
@@ -92,7 +93,9 @@ private:
 
 void TestScanReplies::initTestCase()
 {
-    TcpChannel::setReplyTimeoutMs(600);
+    // No unit here is silent: the usual reply time-out, so that a busy machine
+    // never turns a slow answer into a lost receiver.
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestScanReplies::init()
@@ -159,8 +162,11 @@ void TestScanReplies::twoReceiversFinishOnce()
     });
 
     m_dm->startScanUserScan();
-    QVERIFY(finished.wait(5000));
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+    // Every chain has ended: a second finish would have come by now.
+    QTRY_COMPARE_WITH_TIMEOUT(m_dm->pendingDeviceReplies(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_controller->dataReceivers(), m_baseline, 10000);
+    QCoreApplication::processEvents();
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().at(0).toInt(), 0);
     QCOMPARE(itemsAtFinish, 50);
@@ -204,7 +210,7 @@ void TestScanReplies::finishesOnTheLastStep()
     QSignalSpy finished(m_dm.get(), &DataManager::userScanItemFinish);
 
     m_dm->startScanUserScan();
-    QVERIFY(finished.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QCOMPARE(finished.first().at(0).toInt(), 0);
     QCOMPARE(m_dm->userSettingFrequency()->getListDataUserScanResult().size(), points);
     QVERIFY(!receiver(0)->isScanning());
@@ -291,7 +297,7 @@ void TestScanReplies::stopChain()
     QTRY_VERIFY(receiver(0)->isScanning());
 
     m_dm->stopScanUserScan();
-    QVERIFY(finishes.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finishes.isEmpty(), 30000);
     QCOMPARE(finishes.size(), 1);
     QCOMPARE(finishes.first().at(0).toInt(), 1);
     QCOMPARE(requests(*emulator), QStringList({"ruloc 1,1", "rspan 1,470000000,470100000,25000,1",

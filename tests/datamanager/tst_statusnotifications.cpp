@@ -15,14 +15,15 @@
 #include "model/devicelist.h"
 #include "model/groupchannel.h"
 #include "model/multipointlst.h"
+#include "tests/support/testnetwork.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-const QString kIp = QStringLiteral("127.0.91.11");
-const QString kOtherIp = QStringLiteral("127.0.91.12");
+const QString kIp = TestNetwork::unitAddress(11);
+const QString kOtherIp = TestNetwork::unitAddress(12);
 const QString kName = QStringLiteral("Vox");
 constexpr int kUntouched = 999;
 
@@ -100,7 +101,9 @@ void TestStatusNotifications::initTestCase()
 {
     qRegisterMetaType<Alert::ALERT_CODE>();
     qRegisterMetaType<MonitorLog>();
-    TcpChannel::setReplyTimeoutMs(600);
+    // No unit here is silent: the usual reply time-out, so that a busy machine
+    // never turns a slow answer into a lost unit.
+    TcpChannel::setReplyTimeoutMs(TcpChannel::DefaultReplyTimeoutMs);
 }
 
 void TestStatusNotifications::init()
@@ -235,7 +238,7 @@ void TestStatusNotifications::channelParametersLark()
     Channel *channel = unit->getChannels().first();
     channel->setUserPIN(QStringLiteral("1234"));
     QSignalSpy refresh(m_dm.get(), &DataManager::refreshDeviceListTab);
-    m_dm->applyCHParameterSettingsChanged(QStringLiteral(" 127.0.91.11 "),
+    m_dm->applyCHParameterSettingsChanged(QLatin1Char(' ') + kIp + QLatin1Char(' '),
                                           {"1", "\" Lead 2 \"", "1", "0", "1", " ", "0", "", "", "", "1"});
     QCOMPARE(channel->channelName(), QString("Lead 2"));
     QCOMPARE(channel->aES256(), 1);
@@ -430,7 +433,7 @@ void TestStatusNotifications::powerNotifications()
     QSignalSpy foundChanged(m_dm.get(), &DataManager::dataOfUnmatchedDeviceDetectedChanged);
 
     // On while already on: no alert, but the log setting is asked for.
-    m_dm->ApplyPowerStatusChanged(QStringLiteral(" 127.0.91.11 "), QStringLiteral(" 1 "));
+    m_dm->ApplyPowerStatusChanged(QLatin1Char(' ') + kIp + QLatin1Char(' '), QStringLiteral(" 1 "));
     QCOMPARE(alerts.size(), 0);
     QVERIFY(found->devicePowerStatus());
     QCOMPARE(foundChanged.size(), 1);
@@ -470,16 +473,23 @@ void TestStatusNotifications::restartsShareOneRefresh()
 
     m_dm->ApplyRestartUpTriggered(kOtherIp, QStringLiteral("1"), QStringLiteral("0"));
     QCOMPARE(alerts.size(), 0);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    qint64 refreshedAfter = -1;
+    connect(m_dm.get(), &DataManager::refreshUnmatchedDeviceRequested, this,
+            [&] { refreshedAfter = sinceFirst.elapsed(); });
     m_dm->ApplyRestartUpTriggered(kIp, QStringLiteral("1"), QStringLiteral("0"));
     QVERIFY(unit->devicePowerStatus());
     QTest::qWait(200);
-    m_dm->ApplyRestartUpTriggered(QStringLiteral("127.0.91.11 "), QStringLiteral("1"), QStringLiteral("0"));
+    m_dm->ApplyRestartUpTriggered(kIp + QLatin1Char(' '), QStringLiteral("1"), QStringLiteral("0"));
     QCOMPARE(textIndexes(alerts), QList<int>({15, 15}));
     QCOMPARE(alerts.first().at(0).value<Alert::ALERT_CODE>(), Alert::ALERT_REBOOT);
 
-    QTest::qWait(DataManager::RestartRefreshDelayMs - 500);
-    QCOMPARE(refresh.size(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(refresh.size(), 1, 2000);
+    // One refresh, the delay after the first restart (a timer may fire a
+    // little early, never late enough to matter; a busy machine only delays it).
+    QTRY_COMPARE_WITH_TIMEOUT(refresh.size(), 1, DataManager::RestartRefreshDelayMs + 20000);
+    QVERIFY2(refreshedAfter >= DataManager::RestartRefreshDelayMs * 9 / 10,
+             qPrintable(QStringLiteral("refreshed after %1 ms").arg(refreshedAfter)));
     QTest::qWait(300);
     QCOMPARE(refresh.size(), 1);
 }

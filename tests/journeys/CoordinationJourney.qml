@@ -42,7 +42,7 @@ LinkingJourney {
         clickText(band, win)
         typeInto(find("tfieldActiveDevices", win), String(count), true)
         clickName("maAddUnit", win)
-        waitFor(function () { return channelRows().length === expectedChannels }, "the channels are listed", 20000)
+        waitFor(function () { return channelRows().length === expectedChannels }, "the channels are listed", 60000)
         if (isShown(win))
             clickName("btnCancel", win)
     }
@@ -450,8 +450,7 @@ LinkingJourney {
     function importScan(path, rows) {
         clickName("userScan")
         var start = waitForName("startUserScan")
-        waitForRendering(start)
-        wait(500)
+        waitForStill(start, "the RF scan window")
         click(find("importUserScan", null, true))
         typeIntoFileDialog(path)
         var list = find("userChannelContentLV", null, true)

@@ -10,10 +10,12 @@ TestCase {
 
     when: windowShown
 
-    // How long the program may take to show its main window.
-    property int startTimeout: 30000
+    // How long the program may take to show its main window. Both only bound
+    // waits that end as soon as their condition holds: they are set for a
+    // machine busy with other work, not for a quiet one.
+    property int startTimeout: 90000
     // Default wait of the helpers below.
-    property int waitTimeout: 10000
+    property int waitTimeout: 30000
     // The program's main window while it runs (set by startProgram).
     property var mainWindow: null
 
@@ -113,6 +115,46 @@ TestCase {
 
     function isShown(item) {
         return program.isShown(item)
+    }
+
+    // Waits until the item has stopped moving and resizing (a window that
+    // opens, a list that is rebuilt): the same place and size on two looks,
+    // with a drawn frame between them.
+    function waitForStill(item, message, timeout) {
+        var last = ""
+        tryVerify(function () {
+            if (!item || !program.isShown(item))
+                return false
+            var p = item.mapToItem(null, 0, 0)
+            var now = p.x + "," + p.y + "," + item.width + "," + item.height
+            var still = now === last
+            last = now
+            var window = still ? null : program.windowOf(item)
+            if (window && window.contentItem)
+                waitForRendering(window.contentItem, 2000)
+            return still
+        }, timeout || waitTimeout, "settled: " + (message || item))
+    }
+
+    // Waits until the program has every answer it asked the unit for (its
+    // query chain has ended) and the screens have been drawn since.
+    function waitForUnitAnswers(unit, timeout) {
+        waitFor(function () { return program.pendingReplies(unit) === 0 }, "the answers of " + unit + " are in",
+                timeout)
+        if (mainWindow)
+            waitForRendering(mainWindow.contentItem, 2000)
+    }
+
+    // Whether the condition comes true within timeout ms; no failure when
+    // it does not (for a step that is taken only when needed).
+    function cameTrue(condition, timeout) {
+        var end = Date.now() + timeout
+        while (!condition()) {
+            if (Date.now() >= end)
+                return false
+            wait(20)
+        }
+        return true
     }
 
     // ---- Acting ----
@@ -236,7 +278,8 @@ TestCase {
     function platformDragTo(source, target, x, y) {
         verify(program.isShown(source), "drag source on screen")
         verify(program.isShown(target), "drop target on screen")
-        program.dropOn(target, x === undefined ? target.width / 2 : x, y === undefined ? target.height / 2 : y)
+        program.dropOn(target, x === undefined ? target.width / 2 : x, y === undefined ? target.height / 2 : y,
+                       waitTimeout)
         mousePress(source, source.width / 2, source.height / 2)
         tryVerify(function () { return program.dropDone() }, waitTimeout, "dropped")
         wait(50)

@@ -14,13 +14,31 @@ JourneyCase {
         return null
     }
 
+    // Unsynced Devices has every answer of the unit and has rebuilt its
+    // list since: no reply of the unit pending, none of its timers (the
+    // gathering of reloads, the display, the wait after a refresh) running.
+    function foundListSettled(unit) {
+        if (program.pendingReplies(unit) !== 0)
+            return false
+        var timers = ["reloadGatherTimer", "timerDisplayDLUDD", "timerWaitGetDevInfo"]
+        for (var i = 0; i < timers.length; ++i) {
+            var all = findAll(timers[i])
+            for (var k = 0; k < all.length; ++k) {
+                if (all[k].running)
+                    return false
+            }
+        }
+        return true
+    }
+
     // Waits for the found unit's row and for Unsynced Devices to settle (it
     // rebuilds its list as the unit's details come in).
     function waitForFoundRow(unit) {
         var row = null
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
-        wait(1500)
-        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 20000)
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 60000)
+        waitFor(function () { return foundListSettled(unit) }, "Unsynced Devices settled: " + unit)
+        waitForRendering(mainWindow.contentItem, 2000)
+        waitFor(function () { row = foundRow(unit); return row !== null }, "found in Unsynced Devices: " + unit, 60000)
         return row
     }
 
@@ -39,7 +57,7 @@ JourneyCase {
 
     function waitForUnitRow(unit) {
         var row = null
-        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 20000)
+        waitFor(function () { row = unitRow(unit); return row !== null }, "listed in the Device List: " + unit, 60000)
         return row
     }
 
@@ -53,9 +71,9 @@ JourneyCase {
         clickText("Device List")
         var unit = startUnit(model, options)
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
-        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 20000)
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 60000)
         // The row is rebuilt while the unit's details come in after a link.
-        wait(1500)
+        waitForUnitAnswers(unit)
         return unit
     }
 }

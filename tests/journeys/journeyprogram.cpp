@@ -100,6 +100,12 @@ JourneyProgram::JourneyProgram(ApplicationStartup *application, JourneyEmulator 
 {
     RuntimeEnvironment::setDataDirectory(m_data.path());
     RuntimeEnvironment::setLoopbackOnly(true);
+    // Until the program's discovery moves to this run's ports (onInitialized),
+    // it searches for a target no unit answers: units of another program or of
+    // the standalone emulator on the usual ports never reach the lists.
+    qputenv("SPL_SSDP_ST", QByteArrayLiteral("urn:spectrall-journey:device:") +
+                               QByteArray::number(QCoreApplication::applicationPid()) +
+                               QByteArrayLiteral(":1"));
 }
 
 JourneyProgram::~JourneyProgram()
@@ -189,6 +195,7 @@ void JourneyProgram::onInitialized()
     ktlib::KtDeviceFinderSettings settings = DiscoveryController::defaultFinderSettings();
     settings.searchPort = m_emulator->ssdpPort();
     settings.announcePort = m_emulator->announcePort();
+    settings.searchTarget = ktlib::KtDeviceFinderSettings().searchTarget;
     discovery->stop();
     discovery->setFinderSettings(settings);
     discovery->start();
@@ -443,6 +450,12 @@ void JourneyProgram::setUnitTiming(int replyTimeoutMs, int idleTimeoutMs, int pr
     TcpChannel::setReplyTimeoutMs(replyTimeoutMs);
     TcpChannel::setIdleTimeoutMs(idleTimeoutMs);
     DataManager::setPresenceTimingMs(presenceCheckMs, presenceSilenceMs);
+}
+
+int JourneyProgram::pendingReplies(const QString &address) const
+{
+    const DataManager *data = m_controller ? m_controller->getDataManager() : nullptr;
+    return data ? data->pendingDeviceReplies(address) : 0;
 }
 
 void JourneyProgram::allowWarning(const QString &pattern)

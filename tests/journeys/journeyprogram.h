@@ -114,6 +114,9 @@ public:
     // long a quiet unit is asked whether it is still there.
     Q_INVOKABLE void setUnitTiming(int replyTimeoutMs, int idleTimeoutMs, int presenceCheckMs,
                                    int presenceSilenceMs);
+    // Requests of the program still waiting for an answer of the unit at
+    // address (of every unit when empty): 0 once a query chain has ended.
+    Q_INVOKABLE int pendingReplies(const QString &address = QString()) const;
     // The warnings since the last call (allowed ones left out).
     Q_INVOKABLE QStringList takeWarnings();
 

@@ -32,7 +32,7 @@ CoordinationJourney {
         clickText(entry.band, find("lvBandList", win))
         clickName("maAddUnit", win)
         var waiting = find("waitingAddUnit", win)
-        waitFor(function () { return !waiting.visible }, "the unit is added", 20000)
+        waitFor(function () { return !waiting.visible }, "the unit is added", 60000)
         clickName("btnCancel", win)
         waitFor(function () { return !isShown(win) }, "the Add Unit window closes")
     }

@@ -18,10 +18,9 @@ JourneyCase {
     function fileMenu(entry) {
         var header = waitForText("File", mainWindow)
         click(header)
-        wait(200)
-        if (findText(entry) === null) {
+        if (!cameTrue(function () { return findText(entry) !== null }, 3000)) {
             program.activate(header)
-            wait(200)
+            waitFor(function () { return program.hasKeyFocus(header) }, "the main window is active")
             click(header)
         }
         clickText(entry)
@@ -170,9 +169,10 @@ JourneyCase {
         compare(findAllText("It passed over the max number of devices.").length, 0)
         compare(findAllText(text).length, 0, "one message only")
         // A thousand units take their time to show.
-        waitTimeout = 90000
+        var usual = waitTimeout
+        waitTimeout = 180000
         var saved = saveAs("units-saved")
-        waitTimeout = 10000
+        waitTimeout = usual
         compare(saved.device_list_info.device_list.length, 1000)
     }
 

@@ -12,13 +12,13 @@ LinkingJourney {
     function addByDrop(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         var row = waitForUnitRow(unit)
-        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 20000)
+        waitFor(function () { return isLinked(unitRow(unit)) }, "linked: " + unit, 60000)
         return row
     }
 
     function unlink(unit) {
         // The row is rebuilt while the unit's details come in after a link.
-        wait(1500)
+        waitForUnitAnswers(unit)
         rightClick(find("imgItemMatchedStatus", unitRow(unit)))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isLinked(unitRow(unit)) }, "unlinked: " + unit)
@@ -47,7 +47,7 @@ LinkingJourney {
     function openAndCloseDeviceSettings(unit) {
         click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
         chooseMenu("System", "Device Settings")
-        clickName("closeBtn", null, 20000)
+        clickName("closeBtn", null, 60000)
         waitFor(function () { return find("closeBtn", null, true) === null }, "Device Settings closed")
     }
 
@@ -72,9 +72,9 @@ LinkingJourney {
         waitForText("Retain Settings Of :", menu)
         clickName(data.choice, menu)
         answerMessage("OK", "Are you Sure?")
-        waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked again", 20000)
+        waitFor(function () { return unitRow(unit) !== null && isLinked(unitRow(unit)) }, "linked again", 60000)
         if (data.choice === "control01") {
-            waitFor(function () { return emulator.count(unit, "sprcm") === 1 }, "settings written", 20000)
+            waitFor(function () { return emulator.count(unit, "sprcm") === 1 }, "settings written", 60000)
             var lines = emulator.sent(unit, "sprrx").concat(emulator.sent(unit, "sprch"))
             verify(lines.length > 0, "channel settings written")
             for (var i = 0; i < lines.length; ++i)
@@ -85,7 +85,7 @@ LinkingJourney {
         if (data.choice === "control02")
             answerMessage("OK", "Update successful")
         // Nothing was refused: no failure, and the unit stays linked.
-        wait(1500)
+        waitForUnitAnswers(unit)
         verify(findText("Update failed") === null, "no failure shown")
         verify(isLinked(unitRow(unit)), "still linked")
     }
@@ -101,15 +101,15 @@ LinkingJourney {
         platformDragTo(waitForFoundRow(unit), unitRow(unit))
         clickName("control01", waitForName("linkMenuContent"))
         answerMessage("OK", "Are you Sure?")
-        var box = waitForName("windowDLMessageUpdateFail", null, 20000)
+        var box = waitForName("windowDLMessageUpdateFail", null, 60000)
         compare(box.title, "Update failed")
         waitForText("Input parameters are invalid")
         verify(emulator.count(unit, "sprrx") > 0, "the write was tried")
         clickText("OK", box)
         emulator.refuseWrites(unit, false)
         // The query after the write has come back: still linked.
-        waitFor(function () { return emulator.count(unit, "gilog") > 0 }, "read again", 20000)
-        wait(1000)
+        waitFor(function () { return emulator.count(unit, "gilog") > 0 }, "read again", 60000)
+        waitForUnitAnswers(unit)
         verify(isLinked(unitRow(unit)), "still linked")
         verify(find("linkMenuContent", null, true) === null, "no new proposal")
     }

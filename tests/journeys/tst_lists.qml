@@ -56,8 +56,8 @@ LinkingJourney {
 
     function linkUnit(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
-        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 20000)
-        wait(1500)
+        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 60000)
+        waitForUnitAnswers(unit)
     }
 
     function test_a0_units() {
@@ -191,7 +191,7 @@ LinkingJourney {
         var tags = find("tagsControl")
         var input = waitForName("textInput", tags)
         focusOn(input)
-        wait(300)
+        waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
         typeInto(input, "Stage")
         clickName("addTag", tags)
         waitFor(function () { return findText("Stage", find("tagList", tags)) !== null }, "the tag is made")

@@ -60,7 +60,7 @@ LinkingJourney {
     function addByDrop(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitForUnitRow(unit)
-        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 60000)
     }
 
     // Added, unlinked, and linked again on its own row keeping the program's
@@ -68,7 +68,7 @@ LinkingJourney {
     function linkKeepingSoftware(unit) {
         addByDrop(unit)
         // The row is rebuilt while the unit's details come in after a link.
-        wait(1500)
+        waitForUnitAnswers(unit)
         rightClick(find("imgItemMatchedStatus", unitRow(unit)))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isUnitLinked(unit) }, "unlinked: " + unit)
@@ -78,8 +78,8 @@ LinkingJourney {
         var menu = waitForName("linkMenuContent")
         clickName("control01", menu)
         answerMessage("OK", "Are you Sure?")
-        waitFor(function () { return isUnitLinked(unit) }, "linked again: " + unit, 20000)
-        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked again: " + unit, 60000)
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 60000)
     }
 
     // ---- The journey ----

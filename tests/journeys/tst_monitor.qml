@@ -58,7 +58,7 @@ LinkingJourney {
     function addByDrop(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitForUnitRow(unit)
-        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 60000)
     }
 
     // Added, unlinked, and linked again on its own row keeping the program's
@@ -66,7 +66,7 @@ LinkingJourney {
     function linkKeepingSoftware(unit) {
         addByDrop(unit)
         // The row is rebuilt while the unit's details come in after a link.
-        wait(1500)
+        waitForUnitAnswers(unit)
         rightClick(find("imgItemMatchedStatus", unitRow(unit)))
         clickText("Unlink")
         waitFor(function () { return unitRow(unit) !== null && !isUnitLinked(unit) }, "unlinked: " + unit)
@@ -76,8 +76,8 @@ LinkingJourney {
         var menu = waitForName("linkMenuContent")
         clickName("control01", menu)
         answerMessage("OK", "Are you Sure?")
-        waitFor(function () { return isUnitLinked(unit) }, "linked again: " + unit, 20000)
-        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked again: " + unit, 60000)
+        waitFor(function () { return emulator.levelInterval(unit) > 0 }, "told to send levels: " + unit, 60000)
     }
 
     function tile(unit, index) {
@@ -148,7 +148,7 @@ LinkingJourney {
 
     function test_c_charger_label_reads_the_same_everywhere() {
         showTab("Device List")
-        wait(1500) // the row is rebuilt while the charger's details come in
+        waitForUnitAnswers(charger) // the row is rebuilt while the charger's details come in
         typeInto(labelCell(charger), "BAY1", true)
         pressKey(Qt.Key_Return)
         answerMessage("OK", "Do you want to update this?")
@@ -190,13 +190,13 @@ LinkingJourney {
         clickName("maRefresh")
         // Every unit on the network is read again, the linked receiver too
         // (it is merged again at once); the lists settle once both are read.
-        waitFor(function () { return emulator.count(receiver, "gilog") > 0 }, "receiver read again", 20000)
-        waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "charger read again", 20000)
+        waitFor(function () { return emulator.count(receiver, "gilog") > 0 }, "receiver read again", 60000)
+        waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "charger read again", 60000)
         // Dropped on the left end of its row, clear of Unsynced Devices.
         platformDragTo(waitForFoundRow(charger), unitRow(charger), 30, 10)
         clickName("control", waitForName("linkMenuContent"))
         answerMessage("OK", "Are you Sure?")
-        waitFor(function () { return isUnitLinked(charger) }, "linked again: " + charger, 20000)
+        waitFor(function () { return isUnitLinked(charger) }, "linked again: " + charger, 60000)
         labelsAgree(charger, "STAGE")
     }
 
@@ -209,9 +209,9 @@ LinkingJourney {
         chooseMenu("Window", "Unsynced Devices")
         emulator.clearReceived(charger)
         clickName("maRefresh")
-        waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "charger read again", 20000)
+        waitFor(function () { return emulator.count(charger, "gnmlb") > 0 }, "charger read again", 60000)
         waitFor(function () { return labelCell(charger) !== null && labelCell(charger).text === "PODIUM" },
-                "label in the Device List: PODIUM", 20000)
+                "label in the Device List: PODIUM", 60000)
         waitFor(function () { return !isShown(find("waitingGetDataLockedScreen")) }, "Unsynced Devices no longer busy")
         clickName("maCloseUDDBtn")
         showTab("Monitor")

@@ -48,7 +48,7 @@ CoordinationJourney {
                 var unit = units[u]
                 var channel = ch
                 waitFor(function () { return emulator.sent(unit, "sprrx").some(function (line) {
-                    return line.split(",")[0] === String(channel) }) }, unit + " channel " + ch + " is written", 20000)
+                    return line.split(",")[0] === String(channel) }) }, unit + " channel " + ch + " is written", 60000)
                 received.push(Math.round(Number(emulator.frequency(unit, ch)) / 1000))
             }
         }

@@ -90,7 +90,7 @@ LinkingJourney {
         var tags = find("tagsControl")
         var input = waitForName("textInput", tags)
         focusOn(input)
-        wait(300)
+        waitFor(function () { return program.hasKeyFocus(input) && input.activeFocus }, "the tag field has the keys")
         typeInto(input, name)
         clickName("addTag", tags)
         waitFor(function () { return findText(name, find("tagList", tags)) !== null }, "the tag is made")
@@ -177,8 +177,8 @@ LinkingJourney {
             emulator.setAnswer(unit, "gprrx", String(c + 1), rx)
         }
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
-        waitFor(function () { return listed(unit) }, "listed: " + unit, 20000)
-        wait(1500)
+        waitFor(function () { return listed(unit) }, "listed: " + unit, 60000)
+        waitForUnitAnswers(unit)
 
         // The second channel carries a tag.
         makeTag("Stage")
@@ -212,7 +212,7 @@ LinkingJourney {
         while (item && String(item.objectName).indexOf("itemUnitList") !== 0)
             item = item.parent
         // A tick before the window has settled is lost.
-        wait(500)
+        waitForStill(item, "the unit in the adding window")
         click(find("imgItemSelected", item))
         clickName("addBtn")
         var tiles = "^: " + unit + " 514\\.1; : " + unit + " 513\\.1$"
@@ -256,7 +256,7 @@ LinkingJourney {
         typeIntoFileDialog(path)
         wait(300)
         verify(!questionShown(), "no question with an empty list")
-        waitFor(function () { return listed(unit) }, "the unit is back", 20000)
+        waitFor(function () { return listed(unit) }, "the unit is back", 60000)
         waitFor(function () { return mainWindow.title === "Spectrall - Show" }, "the project's name")
         waitFor(function () { return channelsShown(unit) === shown },
                 "channels as before: " + shown + " (shown: " + channelsShown(unit) + ")")

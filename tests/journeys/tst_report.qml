@@ -23,9 +23,8 @@ JourneyCase {
     function addChannels(model, units) {
         clickText("Frequency Coordination")
         clickName("btnAddChannel")
-        waitForName("manufacturerRow0")
         // The window fills its lists once it is shown.
-        wait(500)
+        waitForStill(waitForName("manufacturerRow0"), "the makers' list")
         clickName("manufacturerRow0")
         clickText(model)
         clickName("bandRow0")

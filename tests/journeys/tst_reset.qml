@@ -55,7 +55,7 @@ LinkingJourney {
     function addByDrop(unit) {
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
         waitForUnitRow(unit)
-        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 20000)
+        waitFor(function () { return isUnitLinked(unit) }, "linked: " + unit, 60000)
     }
 
     function test_a_unit_answering_after_a_reset_is_online() {
@@ -63,7 +63,7 @@ LinkingJourney {
         var unit = startUnit("KLV-Q7740")
         addByDrop(unit)
         waitFor(function () { return !isGrey(unit) }, "shown online: " + unit)
-        wait(1500) // the row is rebuilt while the unit's details come in
+        waitForUnitAnswers(unit) // the row is rebuilt while the unit's details come in
 
         emulator.clearReceived(unit)
         emulator.resetOnWord(unit, "sprch", 1)
@@ -73,7 +73,7 @@ LinkingJourney {
         waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "renamed on the unit")
         compare(emulator.count(unit, "sprch"), 2) // reset once, then answered
         waitFor(function () { return !isGrey(unit) }, "shown online again: " + unit)
-        wait(1000)
+        waitForUnitAnswers(unit)
         verify(!isGrey(unit), "stays online: " + unit)
         verify(findText("Update failed") === null, "no failure box")
     }

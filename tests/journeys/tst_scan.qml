@@ -47,16 +47,14 @@ LinkingJourney {
         clickName("userScan")
         waitForName("startUserScan")
         // A new window of its own: it takes clicks once it is on the screen.
-        waitForRendering(item("startUserScan"))
-        wait(500)
+        waitForStill(item("startUserScan"), "the RF scan window")
         clickText("Sel Rx")
         var boxes = []
         waitFor(function () {
             boxes = findAll("maCheckedDevice").filter(function (b) { return isShown(b) })
             return boxes.length === 2
         }, "both receivers offered")
-        waitForRendering(boxes[0])
-        wait(500)
+        waitForStill(boxes[0], "the receivers' boxes")
         boxes.forEach(function (b) { click(b) })
         clickName("selectSelectRx")
         waitFor(function () { return item("startUserScan").enabled }, "Start enabled")

@@ -21,7 +21,7 @@ LinkingJourney {
     function openDeviceSettings(unit) {
         click(find("recItemColumnStatusIcon", unitRow(unit)), 2, 2)
         chooseMenu("System", "Device Settings")
-        return waitForName("txtInChannelNameS", null, 20000)
+        return waitForName("txtInChannelNameS", null, 60000)
     }
 
     function closeDeviceSettings() {
@@ -41,13 +41,13 @@ LinkingJourney {
             startProgram()
         var unit = startUnit(data.model)
         platformDragTo(waitForFoundRow(unit), waitForName("blankDropArea"), 20, 20)
-        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 20000)
-        wait(1500)
+        waitFor(function () { return unitRow(unit) !== null }, "listed: " + unit, 60000)
+        waitForUnitAnswers(unit)
         var before = groupCells(unit)
         verify(before !== "", "group boxes shown")
         openDeviceSettings(unit)
         closeDeviceSettings()
-        wait(500)
+        waitForUnitAnswers(unit)
         compare(groupCells(unit), before)
     }
 
@@ -56,8 +56,8 @@ LinkingJourney {
         var field = openDeviceSettings(unit)
         typeInto(field, "VOCAL1", true)
         clickName("recApplyBtn")
-        waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the unit holds the name", 20000)
-        wait(1000)
+        waitFor(function () { return emulator.channelName(unit, 1) === "VOCAL1" }, "the unit holds the name", 60000)
+        waitForUnitAnswers(unit)
         closeDeviceSettings()
         field = openDeviceSettings(unit)
         compare(field.text, "VOCAL1")

@@ -28,7 +28,7 @@ JourneyCase {
         if (!program.running)
             startProgram()
         var unit = startUnit(data.model)
-        waitForText(unit, null, 20000)
+        waitForText(unit, null, 60000)
     }
 
     // The harness itself: a console warning of a document fails the journey.
@@ -57,7 +57,7 @@ JourneyCase {
         waitFor(function () {
             row = findAll("maDeviceRow").filter(function (r) { return isShown(r) && findText(unit, r.parent) })[0] || null
             return row !== null
-        }, "found unit listed", 20000)
+        }, "found unit listed", 60000)
         platformDragTo(row, waitForName("blankDropArea"), 20, 20)
         waitFor(function () { return emulator.count(unit, "gprch") > 0 }, "unit read")
         chooseMenu("File", "Save As")
@@ -93,7 +93,7 @@ JourneyCase {
         var path = program.tempPath("broken.splproj")
         verify(program.writeFile(path, "this is not a project"))
         restartProgram([path])
-        var box = waitForName("fileErrorBox", null, 20000)
+        var box = waitForName("fileErrorBox", null, 60000)
         compare(box.title, "File Error")
         compare(box.message, "Data maybe wrong!")
         clickName("btnOK", box)

@@ -38,8 +38,11 @@ LinkingJourney {
             live = appController.getListAntennaAOfWalkTest(-1)
             return live.length >= 3
         }, "samples of the run in its chart", 15000)
-        // A run may be stopped once it has measured a second.
-        wait(2500)
+        // A run may be stopped once it has measured a second: its countdown
+        // (from 30 s, shown as 31 until its first second) has shown two
+        // seconds gone.
+        waitFor(function () { return Number(item("txtInputTimeSecond").text) <= 29 }, "the run has measured a second",
+                30000)
         live = appController.getListAntennaAOfWalkTest(-1)
         live.forEach(function (level) { verify(level >= -69 && level <= -50, "a reported level: " + level) })
         click(item("startWalkTest"))
@@ -54,8 +57,7 @@ LinkingJourney {
         unit = addLinkedUnit("KLV-QD6630", { channels: 1, bodyWalkTest: true, walkTestInterval: 250 })
         chooseMenu("Tools", "Timed Walk Test")
         waitForName("startWalkTest")
-        waitForRendering(item("startWalkTest"))
-        wait(500)
+        waitForStill(item("startWalkTest"), "the walk-test window")
         clickText("Sel RX")
         // One channel is chosen for a walk test: the unit's channel rows.
         var shownNamed = function (name) {
@@ -63,8 +65,7 @@ LinkingJourney {
         }
         waitFor(function () { return shownNamed("imgItemDropdownStatus").length === 1 }, "the receiver offered")
         var dropDown = shownNamed("imgItemDropdownStatus")[0]
-        waitForRendering(dropDown)
-        wait(500)
+        waitForStill(dropDown, "the receiver's row")
         if (shownNamed("maCheckedChannel").length === 0)
             click(dropDown)
         waitFor(function () { return shownNamed("maCheckedChannel").length === 1 }, "its channel listed")
@@ -110,9 +111,12 @@ LinkingJourney {
         var pdf = program.tempPath("walk.pdf")
         click(item("printWalkTest"))
         typeIntoFileDialog(pdf)
-        waitFor(function () { return program.fileExists(pdf) }, "PDF written", 20000)
-        wait(500)
-        var pages = JourneyPdf.render(pdf, 60)
+        // Written to its end: it reads as a document.
+        var pages = []
+        waitFor(function () {
+            pages = program.fileExists(pdf) ? JourneyPdf.render(pdf, 60) : []
+            return pages.length > 0
+        }, "PDF written", 60000)
         compare(pages.length, 1)
         verify(JourneyPdf.inkShare(pages[0]) > 0.005, "the page shows the chart")
     }

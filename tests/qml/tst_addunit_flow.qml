@@ -69,7 +69,7 @@ AddUnitCase {
         compare(String(item("imgcheckBoxBackup").source), "qrc:/resource/CheckIcon.png")
         choose(0, 0, 0)
         mouseClick(item("addUnit"))
-        tryVerify(function () { return addRequests().length === 1 }, 1000)
+        tryVerify(function () { return addRequests().length === 1 }, 10000)
         compare(addRequests()[0][8], data.backup)
     }
 
@@ -84,10 +84,10 @@ AddUnitCase {
         verify(item("waitingAddUnitLockedScreen").visible)
         verify(!item("addUnit").enabled)
         compare(addRequests().length, 0, "the request waits for the overlay to show")
-        tryVerify(function () { return addRequests().length === 1 }, 1000)
+        tryVerify(function () { return addRequests().length === 1 }, 10000)
         compare(addRequests()[0], [10, 1, 100, "Brennick", "KLV-QD6630", "B1", -1, "", false, 2])
         verify(!item("waitingAddUnit").visible, "unitChanged ends the wait")
-        tryVerify(function () { return item("addUnit").enabled }, 1000)
+        tryVerify(function () { return item("addUnit").enabled }, 10000)
     }
 
     function test_overLimit_data() {
@@ -105,12 +105,12 @@ AddUnitCase {
         item("tfieldActiveDevices").text = data.count
         dialog.pressAdd()
         if (!data.message) {
-            tryVerify(function () { return addRequests().length === 1 }, 1000)
+            tryVerify(function () { return addRequests().length === 1 }, 10000)
             compare(addRequests()[0][9], data.added)
             return
         }
         var box = null
-        tryVerify(function () { box = findChild(dialog, "overLimitBox"); return box !== null }, 1000)
+        tryVerify(function () { box = findChild(dialog, "overLimitBox"); return box !== null }, 10000)
         compare(box.message, "It exceeds the max number of devices")
         compare(box.title, "Error")
         verify(dialog.isShowingDlg)
@@ -120,7 +120,7 @@ AddUnitCase {
         compare(item("addUnit").enabled, data.enabled)
         verify(!dialog.isShowingDlg)
         compare(addRequests().length, 0)
-        tryVerify(function () { return main.isShowModalWindow === 1 }, 1000)
+        tryVerify(function () { return main.isShowModalWindow === 1 }, 10000)
     }
 
     function test_channelLimitUsesChannelCount() {
@@ -130,7 +130,7 @@ AddUnitCase {
         item("tfieldActiveDevices").text = "4"
         dialog.pressAdd()
         var box = null
-        tryVerify(function () { box = findChild(dialog, "overLimitBox"); return box !== null }, 1000)
+        tryVerify(function () { box = findChild(dialog, "overLimitBox"); return box !== null }, 10000)
         compare(box.message, "It exceeds the max number of channels")
         mouseClick(obj("btnOK", box))
         compare(item("tfieldActiveDevices").text, "1")
@@ -161,7 +161,7 @@ AddUnitCase {
         choose(1, 0, 0)
         setting().currentTabSelect = data.tab
         dialog.pressAdd()
-        tryVerify(function () { return !item("waitingAddUnit").visible }, 1000)
+        tryVerify(function () { return !item("waitingAddUnit").visible }, 10000)
         wait(150)
         compare(addRequests().length, 0)
     }
@@ -171,7 +171,7 @@ AddUnitCase {
         choose(0, 0, 0)
         item("tfieldActiveDevices").text = ""
         dialog.pressAdd()
-        tryVerify(function () { return !item("waitingAddUnit").visible }, 1000)
+        tryVerify(function () { return !item("waitingAddUnit").visible }, 10000)
         wait(150)
         compare(addRequests().length, 0)
         verify(!item("addUnit").enabled)

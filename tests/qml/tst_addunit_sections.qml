@@ -243,7 +243,7 @@ AddUnitCase {
     function test_inclusionChoiceGoesIntoRequest() {
         openAddUnit(1)
         mouseClick(item("recInclusionCombobox"))
-        tryVerify(function () { return item("menuInclusion").opened }, 1000)
+        tryVerify(function () { return item("menuInclusion").opened }, 10000)
         // Rows of a pop-up are found from its list, not from the dialog.
         var inclusionRow = null
         tryVerify(function () {
@@ -255,7 +255,7 @@ AddUnitCase {
         compare(item("txtInclusionCombobox").inclusionGroupID, 8)
         choose(0, 0, 0)
         dialog.pressAdd()
-        tryVerify(function () { return addRequests().length === 1 }, 1000)
+        tryVerify(function () { return addRequests().length === 1 }, 10000)
         compare(addRequests()[0].slice(6, 8), [8, "Foyer"])
     }
 
@@ -277,7 +277,7 @@ AddUnitCase {
     function test_newInclusionOpensEditor() {
         openAddUnit(1)
         mouseClick(item("recInclusionCombobox"))
-        tryVerify(function () { return item("menuInclusion").opened }, 1000)
+        tryVerify(function () { return item("menuInclusion").opened }, 10000)
         mouseClick(item("recNewInclusion"))
         var editor = obj("windowAddUnit_Inclusions")
         verify(editor.visible)

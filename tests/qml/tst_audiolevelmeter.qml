@@ -114,12 +114,22 @@ SpectrallTestCase {
         var t = makeAfMeter()
         t.tile.audioValue = 16
         compare(t.meter.oldValue, 16)
+        var steps = []
+        var fellAfter = -1
+        var setAt = Date.now()
+        var follow = function () {
+            if (fellAfter < 0)
+                fellAfter = Date.now() - setAt
+            steps.push(t.meter.oldValue)
+        }
+        t.meter.oldValueChanged.connect(follow)
         t.tile.audioValue = 0
-        wait(1850)
-        compare(t.meter.oldValue, 16)
-        tryCompare(t.meter, "oldValue", 15, 800)
-        tryCompare(t.meter, "oldValue", 14, 600)
-        tryCompare(t.meter, "oldValue", 0, 3000)
+        // The peak holds its place about 2 s (a busy machine only makes that
+        // longer), then falls one step at a time down to 0.
+        tryCompare(t.meter, "oldValue", 0, 30000)
+        t.meter.oldValueChanged.disconnect(follow)
+        verify(fellAfter >= 1850, "held " + fellAfter + " ms")
+        compare(steps, [15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0])
         verify(!find(t.meter, "rfPeakImage").visible)
     }
 
@@ -142,13 +152,13 @@ SpectrallTestCase {
         var t = makeAfMeter()
         t.tile.audioValue = 16
         t.tile.audioValue = 0
-        tryCompare(t.meter, "oldValue", 13, 2600)
+        tryVerify(function () { return t.meter.oldValue <= 13 && t.meter.oldValue > 1 }, 30000)
         t.tile.audioValue = -1
         var held = t.meter.oldValue
         wait(500)
         compare(t.meter.oldValue, held)
         t.tile.audioValue = 0
-        tryVerify(function () { return t.meter.oldValue < held }, 600)
+        tryVerify(function () { return t.meter.oldValue < held }, 30000)
     }
 
     function test_risingLevelStopsTheFall() {

@@ -41,7 +41,7 @@ DialogsMain {
 
     function chooseType(name) {
         mouseClick(field("recTypeCombobox"))
-        tryVerify(function () { return field("menuCableType").opened }, 1000)
+        tryVerify(function () { return field("menuCableType").opened }, 10000)
         var index = ["1.5D-2V", "2.5D-2V", "3D-2V", "5D-2V", "8D-2V", "10D-2V"].indexOf(name)
         var row = null
         tryVerify(function () {

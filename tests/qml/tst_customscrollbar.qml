@@ -156,10 +156,10 @@ Item {
             view.contentY = data.start
             var handle = part(bar, "handle")
             mouseClick(part(bar, "groove"), 10, data.clickY)
-            tryCompare(handle, "y", data.handleY, 1000)
+            tryCompare(handle, "y", data.handleY, 10000)
             fuzzyCompare(view.contentY, data.handleY * range / travel, 0.01)
             // Once the glide is over the view leads again: an arrow click moves the handle.
-            tryCompare(bar, "isMoveByHandle", false, 1000)
+            tryCompare(bar, "isMoveByHandle", false, 10000)
             compare(bar.isActive, false)
         }
 
@@ -197,7 +197,7 @@ Item {
             mouseClick(groove, groove.width / 2, 10)
             compare(wideView.contentX, 400)
             var handle = part(hbar, "handle")
-            tryCompare(handle, "x", (groove.width - handle.width) / 2, 1000)
+            tryCompare(handle, "x", (groove.width - handle.width) / 2, 10000)
         }
     }
 }

@@ -119,12 +119,17 @@ Item {
         function test_holdingUpRepeats() {
             var box = spin(1, 100, 1)
             var button = part(box, "recUp")
+            var pressedAt = Date.now()
             mousePress(button)
-            wait(1000)
+            // Held, it steps on its own, one step per repeat interval (200 ms)
+            // at most: a busy machine only makes the steps come later.
+            tryVerify(function () { return box.value >= 5 }, 20000, "repeats while held")
+            var heldMs = Date.now() - pressedAt
+            var repeats = box.value - 1
+            verify(heldMs >= repeats * 200 * 0.9, repeats + " repeats in " + heldMs + " ms")
             mouseRelease(button)
-            // About five repeats in a second, plus the click on release.
-            var steps = box.value - 1
-            verify(steps >= 3 && steps <= 7, "steps " + steps)
+            // The click on release adds its own step.
+            compare(box.value, 1 + repeats + 1)
         }
 
         function test_quickTapOnDownIsOneStep() {

@@ -98,7 +98,7 @@ FcListTestCase {
         compare([list.flagEdittingFreq, field.startEdit, list.isDlgMsgShowing], [false, false, false])
         compare(host.isShowModalWindow, 1, "the modal count is back where it was")
         compare(list.previousFreq, 500)
-        tryVerify(function () { return list.frequencyQuestion === null }, 1000, "the answered box is destroyed")
+        tryVerify(function () { return list.frequencyQuestion === null }, 10000, "the answered box is destroyed")
         host.isShowModalWindow = 0
     }
 

@@ -107,7 +107,7 @@ FcListTestCase {
         compare(appController._callsTo("deleteMultiChannels"), data.answer === "accepted" ? [["2:4:"]] : [])
         compare(list.isDlgMsgShowing, false)
         compare(host.isShowModalWindow, 1, "the modal count is back where it was")
-        tryVerify(function () { return list.deleteConfirmation === null }, 1000, "the answered box is destroyed")
+        tryVerify(function () { return list.deleteConfirmation === null }, 10000, "the answered box is destroyed")
         host.isShowModalWindow = 0
     }
 

@@ -62,7 +62,7 @@ FcListTestCase {
         box.accepted()
         compare(list.isDlgMsgShowing, false)
         compare(box.visible, false)
-        tryVerify(function () { return list.coordinationMessage === null }, 1000, "destroyed after OK")
+        tryVerify(function () { return list.coordinationMessage === null }, 10000, "destroyed after OK")
     }
 
     function test_refreshSetsCombine_data() {

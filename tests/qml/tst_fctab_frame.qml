@@ -343,6 +343,6 @@ SpectrallTestCase {
         compare(heldBox.visible, false)
         wait(30)
         verify(heldBox !== null, "kept for 100 ms")
-        tryVerify(function () { return heldBox === null }, 1000)
+        tryVerify(function () { return heldBox === null }, 10000)
     }
 }

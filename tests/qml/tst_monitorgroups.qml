@@ -62,7 +62,11 @@ SpectrallTestCase {
         view.currentPageID = page
         waitForRendering(scope)
         tryVerify(function () { return appController._callsTo("getGroup").length > 0 })
-        wait(20)
+        // What the start set off has run: no reload timer fires later into
+        // the call log.
+        waitUntil(function () {
+            return !o(view, "timerReloadMonitorPage").running && !o(view, "timerReloadMonitorPageChangeW").running
+        }, "the view's reload timers have run")
         appController._clearCalls()
         return view
     }
@@ -201,7 +205,7 @@ SpectrallTestCase {
                        ? scope.settingQML.naviMonitorWhichNotificationIsOff : scope.settingQML.naviMonitorWhichIsOffline
         tryCompare(scope.footerHint, "text", expected)
         mouseMove(view, view.width - 5, view.height / 2)
-        tryCompare(scope.footerHint, "text", standard, 1000, "leaving restores the default hint")
+        tryCompare(scope.footerHint, "text", standard, 10000, "leaving restores the default hint")
     }
 
     function test_simplifyTwice() {

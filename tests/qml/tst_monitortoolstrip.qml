@@ -61,7 +61,11 @@ SpectrallTestCase {
         view.currentPageID = page
         waitForRendering(scope)
         tryVerify(function () { return appController._callsTo("getGroup").length > 0 })
-        wait(20)
+        // What the start set off has run: no reload timer fires later into
+        // the call log.
+        waitUntil(function () {
+            return !o(view, "timerReloadMonitorPage").running && !o(view, "timerReloadMonitorPageChangeW").running
+        }, "the view's reload timers have run")
         appController._clearCalls()
         return view
     }

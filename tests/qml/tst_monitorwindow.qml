@@ -83,8 +83,19 @@ SpectrallTestCase {
         single.currentPageID = singlePage
         full.currentPageID = fullPage
         waitForRendering(scope)
-        wait(20)
+        waitForIdleTimers([single, full])
         appController._clearCalls()
+    }
+
+    // Waits until no reload timer of the views is pending: what their start
+    // set off has run, and nothing fires later into the call log.
+    function waitForIdleTimers(views) {
+        var names = ["timerReloadMonitorPage", "timerReloadMonitorPageChangeW"]
+        waitUntil(function () {
+            return views.every(function (v) {
+                return names.every(function (n) { return !o(v, n).running })
+            })
+        }, "the views' reload timers have run")
     }
 
     function active() {
@@ -113,7 +124,7 @@ SpectrallTestCase {
         addPage(5, [group(1, [tile({})])])
         var view = scope.make("CustomMonitorWindow.qml", { isMonitorModeScreen: data.mode, isOnlyMonitor: data.only })
         view.currentPageID = 5
-        wait(20)
+        waitForIdleTimers([view])
         appController._clearCalls()
         compare(view.isActiveView(), data.isActive)
         view.refreshMonitorPageby(view.cmd_reset)
@@ -217,15 +228,15 @@ SpectrallTestCase {
         scope.width = 900
         scope.width = 800
         scope.height = 500
-        tryVerify(function () { return appController._callsTo("getGroup").length > 0 }, 500)
-        wait(30)
+        tryVerify(function () { return appController._callsTo("getGroup").length > 0 })
+        waitForIdleTimers([single, full])
         compare(appController._callsTo("calTemporaryPos").length + appController._callsTo("updatePageRealSize").length,
                 1, "one layout for the burst")
         compare(single.isActiveView(), false)
         compare(callsFor(singlePage), [], "the inactive view stays quiet")
         appController._clearCalls()
         scope.width = 700
-        tryVerify(function () { return appController._callsTo("updatePageRealSize").length === 1 }, 500)
+        tryVerify(function () { return appController._callsTo("updatePageRealSize").length === 1 })
         compare(appController._callsTo("calTemporaryPos").length, 0, "a laid-out page keeps its places")
     }
 
@@ -235,8 +246,8 @@ SpectrallTestCase {
         appController.groupChanged()
         appController.groupChanged()
         appController.groupChanged()
-        tryVerify(function () { return appController._callsTo("getGroup").length > 0 }, 500)
-        wait(30)
+        tryVerify(function () { return appController._callsTo("getGroup").length > 0 })
+        waitForIdleTimers([single, full])
         compare(appController._calls().filter(function (n) { return n !== "getPageAreaRealW" && n !== "getPageAreaRealH" }),
                 ["sortMonitorChannel", "chgFilterTagsMonitorWindow", "calTemporaryPos", "getGroup"])
         compare(appController._callsTo("sortMonitorChannel"), [[fullPage, 0, true]])
@@ -244,7 +255,7 @@ SpectrallTestCase {
         full.currentPageID = 0
         appController._clearCalls()
         appController.groupChanged()
-        tryVerify(function () { return o(full, "rpGetGroupList").count === 0 }, 500)
+        tryVerify(function () { return o(full, "rpGetGroupList").count === 0 })
         compare(appController._callsTo("sortMonitorChannel").length, 0)
     }
 

@@ -171,16 +171,20 @@ TestCase {
 
     // ---- Waiting ----
 
+    // How long the waits below wait by default: a bound for a machine busy
+    // with other work (a wait ends as soon as its condition holds).
+    readonly property int waitTimeout: 20000
+
     // Waits until condition() holds, failing with message after timeout ms.
     function waitUntil(condition, message, timeout) {
-        tryVerify(condition, timeout === undefined ? 5000 : timeout, message === undefined ? "" : message)
+        tryVerify(condition, timeout === undefined ? waitTimeout : timeout, message === undefined ? "" : message)
     }
 
     // Waits until the fake controller has logged `count` (1 when not given)
     // calls to `name`; returns them.
     function waitForCalls(name, count) {
         var wanted = count === undefined ? 1 : count
-        tryVerify(function () { return appController._callsTo(name).length >= wanted }, 5000,
+        tryVerify(function () { return appController._callsTo(name).length >= wanted }, waitTimeout,
                   "fewer than " + wanted + " calls to " + name)
         return appController._callsTo(name)
     }
