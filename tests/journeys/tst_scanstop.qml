@@ -37,7 +37,7 @@ LinkingJourney {
             return units.every(function (u) { return chooserRow(u) !== null })
         }, "every receiver offered")
         waitForRendering(find("maCheckedDevice", chooserRow(units[0])))
-        wait(500)
+        waitForStill(chooserRow(units[0]), "the receiver list settled")
         units.forEach(function (u) {
             if (isTicked(u) !== wanted[u])
                 click(find("maCheckedDevice", chooserRow(u)))
@@ -91,7 +91,7 @@ LinkingJourney {
         clickName("userScan")
         waitForName("startUserScan")
         waitForRendering(item("startUserScan"))
-        wait(500)
+        waitForStill(item("startUserScan"), "the RF Scan window settled")
         chooseReceivers({ [first]: true })
         startScan()
         for (var rx = 1; rx <= 2; ++rx) {
@@ -123,7 +123,7 @@ LinkingJourney {
         clickName("userScan")
         waitForName("startUserScan")
         waitForRendering(item("startUserScan"))
-        wait(500)
+        waitForStill(item("startUserScan"), "the RF Scan window settled")
         emulator.clearReceived(first)
         chooseReceivers({ [first]: false, [second]: true })
         startScan()
