@@ -1,5 +1,6 @@
 #include <QDirIterator>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include "common/constants.h"
@@ -180,7 +181,11 @@ void TestAppControllerMonitor::changeFrequenceOfMpRefresh()
     // The refresh follows later, never inside the call.
     QCOMPARE(deviceSpy.count(), 0);
     QCOMPARE(unitSpy.count(), 0);
-    QTest::qWait(50);
+    // A timer started now, due after the refresh's, has fired once the
+    // refresh had its turn, however late the machine runs timers.
+    bool refreshHadItsTurn = false;
+    QTimer::singleShot(20, this, [&refreshHadItsTurn] { refreshHadItsTurn = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(refreshHadItsTurn, 30000);
     QCOMPARE(deviceSpy.count(), deviceListSignals);
     QCOMPARE(unitSpy.count(), unitSignals);
 }
