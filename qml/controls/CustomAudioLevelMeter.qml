@@ -29,6 +29,10 @@ Rectangle {
     // strips (a number, so a change makes no new text); -1 until then, when
     // the empty strip of the current series shows.
     property int levelPicture: -1
+    // The strip and peak marker on screen. A hidden meter (a tile's other
+    // form, a tile scrolled out of the page, a hidden tab) changes no
+    // picture: it takes the last level's strip and peak when it shows.
+    property int shownPicture: -1
 
     function _filled(value) {
         var list = []
@@ -80,10 +84,24 @@ Rectangle {
             idSecondStartTimer.running = false
     }
 
-    onMeterValueChanged: levelPicture = Pictures.levelIndex(isColorBar, isLark, meterValue)
-    onOldValueChanged: {
+    function showPictures() {
+        shownPicture = levelPicture
         if (isColorBar && oldValue !== 0)
             rfPeakImage.source = Pictures.peak(oldValue)
+    }
+
+    onMeterValueChanged: {
+        levelPicture = Pictures.levelIndex(isColorBar, isLark, meterValue)
+        if (visible)
+            shownPicture = levelPicture
+    }
+    onOldValueChanged: {
+        if (visible && isColorBar && oldValue !== 0)
+            rfPeakImage.source = Pictures.peak(oldValue)
+    }
+    onVisibleChanged: {
+        if (visible)
+            showPictures()
     }
 
     Timer {
@@ -114,8 +132,8 @@ Rectangle {
             id: rfimage
             objectName: "rfimage"
             anchors.fill: parent
-            source: Pictures.levels[recAudioLevelMeter.levelPicture >= 0
-                                    ? recAudioLevelMeter.levelPicture
+            source: Pictures.levels[recAudioLevelMeter.shownPicture >= 0
+                                    ? recAudioLevelMeter.shownPicture
                                     : Pictures.levelIndex(recAudioLevelMeter.isColorBar, recAudioLevelMeter.isLark, 0)]
         }
 

@@ -40,6 +40,11 @@ TabView {
         }
     }
 
+    // Beside the tabs: a hidden tab leaves the window's drawing.
+    HiddenChildRelease {
+        id: hiddenTabRelease
+    }
+
     Tab {
         id: monitorWindow
         objectName: "monitorWindow"
@@ -54,6 +59,11 @@ TabView {
                     hiddenAllPopup()
             }
         }
+
+        onVisibleChanged: {
+            if (!visible)
+                hiddenTabRelease.release()
+        }
     }
 
     Tab {
@@ -61,5 +71,10 @@ TabView {
         objectName: "onlineDeviceMonitor"
 
         CustomOnlineDeviceMonitor {}
+
+        onVisibleChanged: {
+            if (!visible)
+                hiddenTabRelease.release()
+        }
     }
 }

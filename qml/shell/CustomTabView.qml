@@ -98,6 +98,11 @@ TabView {
         }
     }
 
+    // Beside the tabs: a hidden tab leaves the window's drawing.
+    HiddenChildRelease {
+        id: hiddenTabRelease
+    }
+
     Tab {
         id: tabDevice
         objectName: "tabDevice"
@@ -107,6 +112,7 @@ TabView {
 
         onVisibleChanged: {
             if (!visible) {
+                hiddenTabRelease.release()
                 tabDevice.closeTab()
                 return
             }
@@ -131,8 +137,10 @@ TabView {
         enabled: !isLimitMode
 
         onVisibleChanged: {
-            if (!visible)
+            if (!visible) {
+                hiddenTabRelease.release()
                 return
+            }
             // The tab is off in limit mode; keyboard navigation steps over it
             // to the tab beyond.
             if (idmfTabview.isLimitMode) {
@@ -159,8 +167,10 @@ TabView {
         active: true
 
         onVisibleChanged: {
-            if (!visible)
+            if (!visible) {
+                hiddenTabRelease.release()
                 return
+            }
             idmfTabview.tabShown("MFMonitorTab")
             windowUnmatchedDetectedDevice.visible = false
             frequencyPlanWindow.close()
