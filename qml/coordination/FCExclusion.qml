@@ -52,11 +52,9 @@ Rectangle {
     property real widthColumnNote: 350 * widthScale
     property real minWidthColumnNote: 350 * widthScale
 
-    // The box that waits for its answer (null when none).
     property var confirmDlObj: null
     property var errorDlObj: null
     property var successDlObj: null
-    property var pendingBox: null
     property string messageExclusion: ""
     property string messageSuccess: ""
 
@@ -208,29 +206,18 @@ Rectangle {
         windowExclusion.visible = false
     }
 
-    // A box made on demand; it is hidden (giving back its modal count) and
-    // destroyed once answered.
-    function makeBox(component, title, message, onAccepted, onRejected) {
-        var box = component.createObject(menuExclusionObject)
-        pendingBox = box
-        box.title = title
-        box.message = message
-        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
-        box.rejected.connect(function () { finishBox(box); if (onRejected) onRejected() })
-        return box
+    // The box that waits for its answer (null when none).
+    property alias pendingBox: boxes.pending
+
+    KitBoxOpener {
+        id: boxes
+        owner: menuExclusionObject
+        keptIn: ["confirmDlObj", "errorDlObj", "successDlObj"]
     }
 
-    function finishBox(box) {
-        if (pendingBox === box)
-            pendingBox = null
-        if (confirmDlObj === box)
-            confirmDlObj = null
-        if (errorDlObj === box)
-            errorDlObj = null
-        if (successDlObj === box)
-            successDlObj = null
-        box.visible = false
-        box.destroy()
+    // A box made on demand over this window.
+    function makeBox(component, title, message, onAccepted, onRejected) {
+        return boxes.open(component, menuExclusionObject, title, message, onAccepted, onRejected)
     }
 
     function discardChanges() {

@@ -50,7 +50,6 @@ Rectangle {
     property var confirmDlObj: null
     property var errorDlObj: null
     property var successDlObj: null
-    property var pendingBox: null
 
     QtObject {
         id: releasedRecord
@@ -196,30 +195,20 @@ Rectangle {
         appController.saveToInclusion(false)
     }
 
-    function makeBox(component, parentItem, title, message, onAccepted, onRejected) {
-        isLockScreen = true
-        var box = component.createObject(parentItem)
-        pendingBox = box
-        box.title = title
-        box.message = message
-        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
-        box.rejected.connect(function () { finishBox(box); if (onRejected) onRejected() })
-        return box
+    // The box that waits for its answer (null when none); the window takes
+    // no clicks while one is open.
+    property alias pendingBox: boxes.pending
+
+    KitBoxOpener {
+        id: boxes
+        owner: recInclusionObject
+        keptIn: ["confirmDlObj", "errorDlObj", "successDlObj"]
+        onFinished: isLockScreen = false
     }
 
-    // An answered box is hidden (giving back its modal count) and destroyed.
-    function finishBox(box) {
-        isLockScreen = false
-        if (pendingBox === box)
-            pendingBox = null
-        if (confirmDlObj === box)
-            confirmDlObj = null
-        if (errorDlObj === box)
-            errorDlObj = null
-        if (successDlObj === box)
-            successDlObj = null
-        box.visible = false
-        box.destroy()
+    function makeBox(component, parentItem, title, message, onAccepted, onRejected) {
+        isLockScreen = true
+        return boxes.open(component, parentItem, title, message, onAccepted, onRejected)
     }
 
     function requestClose() {

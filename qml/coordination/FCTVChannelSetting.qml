@@ -48,7 +48,7 @@ Rectangle {
     property string subHeaderColumnFrequencyRange
 
     // The box that waits for its answer (null when none).
-    property var pendingBox: null
+    property alias pendingBox: boxes.pending
 
     color: "transparent"
     radius: 3 * widthScale
@@ -161,22 +161,12 @@ Rectangle {
         windowTVChannelSetting.close()
     }
 
-    function makeBox(component, title, message, onAccepted) {
-        var box = component.createObject(rootTVChannelSetting)
-        pendingBox = box
-        box.title = title
-        box.message = message
-        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
-        box.rejected.connect(function () { finishBox(box) })
-        return box
+    KitBoxOpener {
+        id: boxes
     }
 
-    // An answered box is hidden (giving back its modal count) and destroyed.
-    function finishBox(box) {
-        if (pendingBox === box)
-            pendingBox = null
-        box.visible = false
-        box.destroy()
+    function makeBox(component, title, message, onAccepted) {
+        return boxes.open(component, rootTVChannelSetting, title, message, onAccepted, null)
     }
 
     function confirmSave() {
