@@ -404,25 +404,25 @@ Rectangle {
         updateWindowsSize(true)
     }
 
+    // The window's size, which the host window takes: at most 710 x 710 of
+    // the screen it was last fitted to, only the title bar's height while
+    // folded.
+    readonly property real windowWidth: screenFit.fittedWidth(710 * widthScale)
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(710 * heightScale)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the screen of the main window again and, with
+    // needUpdatePos, centres it on that screen; a folded window stays as it is.
     function updateWindowsSize(needUpdatePos) {
-        if (isMinimized) {
-            windowProjectProperties.height = titleBar.height
+        if (isMinimized)
             return
-        }
-        var screen = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var left = appController.getPosXOfSelectedScreen(screen)
-        var top = appController.getPosYOfSelectedScreen(screen)
-        var w = appController.getWidthOfSelectedScreen(screen)
-        var h = appController.getHeightOfSelectedScreen(screen)
-        windowProjectProperties.width = w <= 710 * widthScale ? w : 710 * widthScale
-        var windowHeight = h <= 710 * heightScale ? h : 710 * heightScale
-        if (isMacOS)
-            windowHeight -= macOSTitleBarHeight
-        windowProjectProperties.height = windowHeight
+        var area = screenFit.read(Qt.point(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2))
         if (needUpdatePos === true) {
-            windowProjectProperties.x = left + w / 2 - windowProjectProperties.width / 2
-            windowProjectProperties.y = top + h / 2 - windowProjectProperties.height / 2
+            windowProjectProperties.x = area.x + area.width / 2 - windowProjectProperties.width / 2
+            windowProjectProperties.y = area.y + area.height / 2 - windowProjectProperties.height / 2
         }
     }
 

@@ -1395,8 +1395,9 @@ Window {
         windowsName: settingQML.windowName_FrequencyPlan
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 800 * widthScale
-        height: isMacOS ? 700 * heightScale - macOSTitleBarHeight : 700 * heightScale
+        // The content fits the window to the screen.
+        width: idFCFrequencyPlan.windowWidth
+        height: idFCFrequencyPlan.windowHeight
 
         onIndexUseChanged: windowsName = indexUse === 0 ? settingQML.windowName_StartCalculate
                                                         : settingQML.windowName_FrequencyPlan
@@ -1500,7 +1501,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 890 * widthScale
-        height: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
+        // The content fits the window's height to the screen.
+        height: idFCUserScan.windowHeight
         defaultHeight: isMacOS ? 830 * heightScale - baseButtonHeight : 830 * heightScale
 
         Component.onCompleted: isSelectedRxForAFScan = appController.isSelectedRxForUserScan()
@@ -1668,7 +1670,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 890 * widthScale
-        height: 820 * heightScale
+        // The content fits the window's height to the screen.
+        height: idDLWalkTest.windowHeight
 
         Component.onCompleted: checkAddSelRx = appController.isSelectedRx()
         onVisibleChanged: isCheckOnClosing = true
@@ -1850,8 +1853,9 @@ Window {
         windowsName: settingQML.windowName_ProjectProperties
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
-        width: 710 * widthScale
-        height: 600 * heightScale
+        // The content fits the window to the screen.
+        width: idDLProjectProperties.windowWidth
+        height: idDLProjectProperties.windowHeight
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
