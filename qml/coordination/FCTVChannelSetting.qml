@@ -218,26 +218,25 @@ Rectangle {
         txtGuardBand.focus = false
     }
 
+    // The window's height, which the host window takes: at most 650 of the
+    // screen it was last fitted to, only the title bar's height while folded.
+    readonly property real windowHeight: isMinimized ? titleBarTVChannelSetting.height
+                                                     : screenFit.fittedHeight(650 * heightScale)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
     function updateWindowsSize(needUpdatePos) {
-        var s = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var left = appController.getPosXOfSelectedScreen(s)
-        var top = appController.getPosYOfSelectedScreen(s)
-        var screenWidth = appController.getWidthOfSelectedScreen(s)
-        var screenHeight = appController.getHeightOfSelectedScreen(s)
-        if (isMinimized) {
-            windowTVChannelSetting.height = titleBarTVChannelSetting.height
-        } else {
-            var h = Math.min(screenHeight, 650 * heightScale)
-            windowTVChannelSetting.height = isMacOS ? h - macOSTitleBarHeight : h
-        }
+        var centre = Qt.point(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
+        var area = isMinimized ? screenFit.measure(centre) : screenFit.read(centre)
         var shown = !isMinimized
         flkTVCHDetails.visible = shown
         ;[importTVChannelSetting, exportTVChannelSetting, closeTVChannelSetting, applyTVChannelSetting,
           saveTVChannelSetting].forEach(function (button) { button.visible = shown })
         if (needUpdatePos === true && !isMinimized) {
-            windowTVChannelSetting.x = left + screenWidth / 2 - windowTVChannelSetting.width / 2
-            windowTVChannelSetting.y = top + screenHeight / 2 - windowTVChannelSetting.height / 2
+            windowTVChannelSetting.x = area.x + area.width / 2 - windowTVChannelSetting.width / 2
+            windowTVChannelSetting.y = area.y + area.height / 2 - windowTVChannelSetting.height / 2
         }
     }
 

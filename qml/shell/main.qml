@@ -1255,7 +1255,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 432 * widthScale
-        height: isMacOS ? addChannelHeightDefault - macOSTitleBarHeight : addChannelHeightDefault
+        // The content fits the window's height to the screen.
+        height: acAddChannel.windowHeight
 
         onVisibleChanged: if (!visible) settingQML.setNaviddefault()
         onActiveChanged: {
@@ -1539,7 +1540,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 360 * widthScale
-        height: isMacOS ? 650 * heightScale - baseButtonHeight : 650 * heightScale
+        // The content fits the window's height to the screen.
+        height: idFCTVChannelSetting.windowHeight
 
         onVisibleChanged: isCheckOnClosing = true
         onClosing: function (close) {
@@ -1881,11 +1883,13 @@ Window {
     CustomModalWindow {
         id: windowMonitorSetting
         objectName: "windowMonitorSetting"
-        // The monitor display settings the monitor views bind to.
-        property int bgColor: appController.getBgColorOfMonitor()
-        property string bgUrl: appController.getBgImgOfMonitor()
-        property int typeDisplayBgImg: appController.getTypeDisplayBgImgOfMonitor()
-        property bool orientation: appController.getOrientationOfMonitor()
+        // The monitor display settings the monitor views bind to: the
+        // controller's when the window is made, then kept by the settings
+        // and the project properties as they change them.
+        property int bgColor
+        property string bgUrl
+        property int typeDisplayBgImg
+        property bool orientation
         property bool isSave: false
         property bool isRevert: false
         property bool isClose: false
@@ -1898,6 +1902,13 @@ Window {
         flags: dialogHostFlags
         width: 400 * widthScale
         height: isMacOS ? windowMonitorSettingHeightDefault - macOSTitleBarHeight : windowMonitorSettingHeightDefault
+
+        Component.onCompleted: {
+            bgColor = appController.getBgColorOfMonitor() ? 1 : 0
+            bgUrl = appController.getBgImgOfMonitor()
+            typeDisplayBgImg = appController.getTypeDisplayBgImgOfMonitor()
+            orientation = appController.getOrientationOfMonitor()
+        }
 
         // At most 400 x 700 on the screen of the main window.
         function fitTo(area) {
