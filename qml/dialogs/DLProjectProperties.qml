@@ -152,7 +152,10 @@ Rectangle {
     property bool isChanged: false
     // A box of this dialog is open (at first: a box over the dialog).
     property bool isLockScreen: isShowModalWindow >= 2
-    property bool isLimitMode: appController.checkLimitMode()
+    // The limited mode as the controller has it, read again (readModes())
+    // on every change of mode the controller announces.
+    property int limitModeReads: 0
+    property bool isLimitMode: (limitModeReads, appController.checkLimitMode())
     property bool isAndRadio: false
     property bool isMinimized: false
     property bool passwordchecked: false
@@ -428,8 +431,7 @@ Rectangle {
 
     // ---- Controller reactions
     function readModes() {
-        isLimitMode = appController.checkLimitMode()
-        mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor()
+        limitModeReads++
     }
 
     function projectChanged() {
@@ -460,7 +462,7 @@ Rectangle {
     }
 
     function modeChanged() {
-        isLimitMode = appController.checkLimitMode()
+        readModes()
         if (modelData.editFunction !== 0 || modelData.deviceList !== 0)
             modelData.bgColor = 0
     }

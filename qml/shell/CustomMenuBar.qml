@@ -318,7 +318,6 @@ Rectangle {
 
     function readModes() {
         limitModeReads++
-        mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor()
     }
 
     Component.onCompleted: {

@@ -58,7 +58,10 @@ Window {
     property real fontSizeHeaderChannelTab: widthScale * 12.8
 
     // ---- Mode flags, shared state and counters ----
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    // The monitor-only mode as the controller has it, read again on every
+    // change of mode the controller announces; the screens read it here.
+    property int onlyMonitorReads: 0
+    readonly property bool isOnlyMonitor: (onlyMonitorReads, appController.checkOnlyMonitor())
     property int bgColor: windowMonitorSetting.bgColor
     property int isShowModalWindow: 0
     // Set when the user asks to close the program (close button, File > Exit).
@@ -269,9 +272,10 @@ Window {
 
     Connections {
         target: appController
-        function onRefreshProjectWhenNewProject() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
-        function onRefreshOpenProjectChanged() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
-        function onRefreshSwitchToFullMode() { mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor() }
+        function onPreferenceChanged() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshProjectWhenNewProject() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshOpenProjectChanged() { mfBaseScreen.onlyMonitorReads++ }
+        function onRefreshSwitchToFullMode() { mfBaseScreen.onlyMonitorReads++ }
         function onDisplayMainWindowChanged() {
             mfBaseScreen.visible = true
             settingQML.displayMainwindows = true
@@ -400,7 +404,6 @@ Window {
             objectName: "tab"
             anchors.fill: parent
             currentIndex: appController.checkOnlyMonitor() ? 2 : 0
-            isOnlyMonitor: appController.checkOnlyMonitor()
         }
 
         Component {
