@@ -8,23 +8,29 @@ QtObject {
     property var area: null
 
     // The area of the main window's screen now, without keeping it; with
-    // centre, the controller first recalculates its screen geometry about
-    // that point.
-    function measure(centre) {
+    // sized, the controller first recalculates its screen geometry about the
+    // main window's corner moved by half of sized's size.
+    function measure(sized) {
         var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        if (centre)
-            appController.recalculateScreenGeometry(centre.x, centre.y)
+        if (sized)
+            appController.recalculateScreenGeometry(mfBaseScreen.x + sized.width / 2, mfBaseScreen.y + sized.height / 2)
         return { x: appController.getPosXOfSelectedScreen(index), y: appController.getPosYOfSelectedScreen(index),
                  width: appController.getWidthOfSelectedScreen(index),
                  height: appController.getHeightOfSelectedScreen(index) }
     }
 
     // Measures the area and keeps it; answers it.
-    function read(centre) {
-        var next = measure(centre)
+    function read(sized) {
+        var next = measure(sized)
         if (!area || area.x !== next.x || area.y !== next.y || area.width !== next.width || area.height !== next.height)
             area = next
         return next
+    }
+
+    // Centres window on area.
+    function centre(window, area) {
+        window.x = area.x + area.width / 2 - window.width / 2
+        window.y = area.y + area.height / 2 - window.height / 2
     }
 
     // At most limit wide.

@@ -82,10 +82,8 @@ Rectangle {
     // keeps its width) and, with needUpdatePos, centres it there.
     function updateWindowsSize(needUpdatePos) {
         var area = isMinimized ? screenFit.measure() : screenFit.read()
-        if (needUpdatePos === true) {
-            frequencyPlanWindow.x = area.x + area.width / 2 - frequencyPlanWindow.width / 2
-            frequencyPlanWindow.y = area.y + area.height / 2 - frequencyPlanWindow.height / 2
-        }
+        if (needUpdatePos === true)
+            screenFit.centre(frequencyPlanWindow, area)
     }
 
     function changeTranslator() {

@@ -228,16 +228,13 @@ Rectangle {
     }
 
     function updateWindowsSize(needUpdatePos) {
-        var centre = Qt.point(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var area = isMinimized ? screenFit.measure(centre) : screenFit.read(centre)
+        var area = isMinimized ? screenFit.measure(rootTVChannelSetting) : screenFit.read(rootTVChannelSetting)
         var shown = !isMinimized
         flkTVCHDetails.visible = shown
         ;[importTVChannelSetting, exportTVChannelSetting, closeTVChannelSetting, applyTVChannelSetting,
           saveTVChannelSetting].forEach(function (button) { button.visible = shown })
-        if (needUpdatePos === true && !isMinimized) {
-            windowTVChannelSetting.x = area.x + area.width / 2 - windowTVChannelSetting.width / 2
-            windowTVChannelSetting.y = area.y + area.height / 2 - windowTVChannelSetting.height / 2
-        }
+        if (needUpdatePos === true && !isMinimized)
+            screenFit.centre(windowTVChannelSetting, area)
     }
 
     function toggleMinimized() {

@@ -79,12 +79,9 @@ Rectangle {
     // Fits the window to the screen of the main window again and, with
     // needUpdatePos, centres an unfolded window on that screen.
     function updateWindowsSize(needUpdatePos) {
-        var centre = Qt.point(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var area = isMinimized ? screenFit.measure(centre) : screenFit.read(centre)
-        if (needUpdatePos === true && !isMinimized) {
-            windowAddChannel.x = area.x + area.width / 2 - windowAddChannel.width / 2
-            windowAddChannel.y = area.y + area.height / 2 - windowAddChannel.height / 2
-        }
+        var area = isMinimized ? screenFit.measure(rootSWImportChannel) : screenFit.read(rootSWImportChannel)
+        if (needUpdatePos === true && !isMinimized)
+            screenFit.centre(windowAddChannel, area)
     }
 
     function toggleFold() {

@@ -105,10 +105,14 @@ Rectangle {
         recInclusionMain.visible = expanded && unitOrChannel === 1
     }
 
+    // Folded to the title bar; the host window takes windowHeight.
+    property bool isCollapsed: false
+    readonly property real windowHeight: isCollapsed ? titleBar.height : addUnitHeightDefault
+
     // Expanded, idle, centred on the main window's screen.
     function updateUI() {
         imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Up.png"
-        windowAddUnit.height = addUnitHeightDefault
+        isCollapsed = false
         setSectionsVisible(true)
         addUnit.enabled = false
         var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
@@ -123,11 +127,11 @@ Rectangle {
     function toggleCollapse() {
         if (imgAddDeviceMinimizeButton.source.toString() === "qrc:/resource/Double_Up.png") {
             imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Down.png"
-            windowAddUnit.height = titleBar.height
+            isCollapsed = true
             setSectionsVisible(false)
         } else {
             imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Up.png"
-            windowAddUnit.height = addUnitHeightDefault
+            isCollapsed = false
             setSectionsVisible(true)
         }
     }

@@ -470,8 +470,9 @@ Rectangle {
                 interactive: false
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
-                model: appController.unmatchedDeviceCategory(false)
                 delegate: categoryDelegate
+                // Loaded once here, then again by reloadCategories().
+                Component.onCompleted: model = appController.unmatchedDeviceCategory(false)
             }
         }
 

@@ -422,11 +422,9 @@ Rectangle {
     function updateWindowsSize(needUpdatePos) {
         if (isMinimized)
             return
-        var area = screenFit.read(Qt.point(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2))
-        if (needUpdatePos === true) {
-            windowProjectProperties.x = area.x + area.width / 2 - windowProjectProperties.width / 2
-            windowProjectProperties.y = area.y + area.height / 2 - windowProjectProperties.height / 2
-        }
+        var area = screenFit.read(recProjectProperties)
+        if (needUpdatePos === true)
+            screenFit.centre(windowProjectProperties, area)
     }
 
     // ---- Controller reactions

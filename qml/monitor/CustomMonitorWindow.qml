@@ -37,7 +37,7 @@ Rectangle {
     property string currentGroupName: ""
     property bool isMonitorModeScreen: true
     // The monitor-only mode, as the host gives it.
-    property bool isOnlyMonitor: appController.checkOnlyMonitor()
+    property bool isOnlyMonitor: false
     property bool andFilterTag: false
     property string firstTagSelected: appController.getFirstTagSelected(0)
     property bool isAscending: true

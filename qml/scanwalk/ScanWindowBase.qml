@@ -109,11 +109,9 @@ Rectangle {
     function updateWindowsSize(needUpdatePos) {
         if (isMinimized)
             return
-        var area = screenFit.read(Qt.point(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2))
-        if (needUpdatePos === true) {
-            hostWindow.x = area.x + area.width / 2 - hostWindow.width / 2
-            hostWindow.y = area.y + area.height / 2 - hostWindow.height / 2
-        }
+        var area = screenFit.read(scanWindow)
+        if (needUpdatePos === true)
+            screenFit.centre(hostWindow, area)
     }
 
     // ---- Result list and files ----

@@ -1132,7 +1132,8 @@ Window {
         title: isMacOS ? windowsName : ""
         flags: dialogHostFlags
         width: 700 * widthScale
-        height: isMacOS ? addUnitHeightDefault - baseButtonHeight : addUnitHeightDefault
+        // The content folds the window to its title bar.
+        height: recAddUnit.windowHeight
 
         function stopAddUnit() {
             recAddUnit.stopAddUnit()
