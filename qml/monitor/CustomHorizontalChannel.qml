@@ -676,7 +676,7 @@ MonitorChannelPanelBase {
                 }
             }
 
-            CustomAudioLevelMeter {
+            MonitorAudioMeter {
                 id: recSimpleAFValue
                 objectName: "recSimpleAFValue"
                 height: 82 * heightScale
@@ -684,13 +684,7 @@ MonitorChannelPanelBase {
                 rotation: 90
                 x: (parent.width - width) / 2
                 y: 46 * heightScale
-                numBars: 16
-                isColorBar: true
-                arrColor: recMonitorHorizontal.getArrColorAfMeterByModelName()
-                minimumValue: recMonitorHorizontal.audioMinValue
-                maximumValue: recMonitorHorizontal.audioMaxValue
-                currentValue: recMonitorHorizontal.audioValue
-                onCurrentValueChanged: recMonitorHorizontal.driveAfMeter(recSimpleAFValue)
+                panel: recMonitorHorizontal
             }
 
             Rectangle {
@@ -835,7 +829,7 @@ MonitorChannelPanelBase {
                 }
             }
 
-            CustomAudioLevelMeter {
+            MonitorAudioMeter {
                 id: recAudioLevelBar
                 objectName: "recAudioLevelBar"
                 rotation: 90
@@ -844,13 +838,7 @@ MonitorChannelPanelBase {
                 anchors.left: parent.left
                 anchors.leftMargin: (recAudioLevel.width - width) / 2
                 y: rowAudioUnitBar.y - width / (2 * heightScale) - height / 2 - 2 * heightScale
-                numBars: 16
-                isColorBar: true
-                arrColor: recMonitorHorizontal.getArrColorAfMeterByModelName()
-                minimumValue: recMonitorHorizontal.audioMinValue
-                maximumValue: recMonitorHorizontal.audioMaxValue
-                currentValue: recMonitorHorizontal.audioValue
-                onCurrentValueChanged: recMonitorHorizontal.driveAfMeter(recAudioLevelBar)
+                panel: recMonitorHorizontal
             }
 
             Rectangle {

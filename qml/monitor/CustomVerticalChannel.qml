@@ -578,7 +578,7 @@ MonitorChannelPanelBase {
                     }
                 }
 
-                CustomAudioLevelMeter {
+                MonitorAudioMeter {
                     id: recSimpleAFValue
                     objectName: "recSimpleAFValue"
                     height: 100 * heightScale
@@ -586,13 +586,7 @@ MonitorChannelPanelBase {
                     x: recB.x + recB.width / 2 - width / 2
                     anchors.top: recSimpleAFLabel.bottom
                     anchors.topMargin: 5 * heightScale
-                    numBars: 16
-                    isColorBar: true
-                    arrColor: recMonitorVertical.getArrColorAfMeterByModelName()
-                    minimumValue: recMonitorVertical.audioMinValue
-                    maximumValue: recMonitorVertical.audioMaxValue
-                    currentValue: recMonitorVertical.audioValue
-                    onCurrentValueChanged: recMonitorVertical.driveAfMeter(recSimpleAFValue)
+                    panel: recMonitorVertical
                 }
 
                 Rectangle {
@@ -740,7 +734,7 @@ MonitorChannelPanelBase {
                     }
                 }
 
-                CustomAudioLevelMeter {
+                MonitorAudioMeter {
                     id: recAudioLevelBar
                     objectName: "recAudioLevelBar"
                     height: 100 * heightScale
@@ -748,13 +742,7 @@ MonitorChannelPanelBase {
                     x: parent.width / 2 - width / 2
                     anchors.top: recRx.bottom
                     anchors.topMargin: 10 * heightScale
-                    numBars: 16
-                    isColorBar: true
-                    arrColor: recMonitorVertical.getArrColorAfMeterByModelName()
-                    minimumValue: recMonitorVertical.audioMinValue
-                    maximumValue: recMonitorVertical.audioMaxValue
-                    currentValue: recMonitorVertical.audioValue
-                    onCurrentValueChanged: recMonitorVertical.driveAfMeter(recAudioLevelBar)
+                    panel: recMonitorVertical
                 }
 
                 Rectangle {
