@@ -105,11 +105,11 @@ Rectangle {
     function toggleCollapse() {
         if (isLockScreen)
             return
-        if (imgMonitorSettingShowListButton.source == "qrc:/resource/Double_Up.png") {
-            imgMonitorSettingShowListButton.source = "qrc:/resource/Double_Down.png"
+        if (String(imgMonitorSettingShowListButton.source) === settingQML.pictureDoubleUp) {
+            imgMonitorSettingShowListButton.source = settingQML.pictureDoubleDown
             windowMonitorSetting.height = titleBar.height
         } else {
-            imgMonitorSettingShowListButton.source = "qrc:/resource/Double_Up.png"
+            imgMonitorSettingShowListButton.source = settingQML.pictureDoubleUp
             windowMonitorSetting.height = windowMonitorSettingHeightDefault
         }
     }
@@ -238,13 +238,13 @@ Rectangle {
 
     function checkAllClicked() {
         numPages = appController.getNumberOfPagelist()
-        if (imgCheckedAllState.source == "qrc:/resource/CheckIcon.png") {
+        if (String(imgCheckedAllState.source) === settingQML.pictureCheck) {
             imgCheckedAllState.source = ""
             recCheckBoxAllCheck.isAllCheck = false
             recCheckBoxAllCheck.isUnCheckAll = true
             numChecked = 0
         } else {
-            imgCheckedAllState.source = "qrc:/resource/CheckIcon.png"
+            imgCheckedAllState.source = settingQML.pictureCheck
             recCheckBoxAllCheck.isAllCheck = true
             recCheckBoxAllCheck.isUnCheckAll = false
             numChecked = numPages
@@ -268,7 +268,7 @@ Rectangle {
             numPages = appController.getNumberOfPagelist()
             if (numChecked === numPages) {
                 recCheckBoxAllCheck.isAllCheck = true
-                imgCheckedAllState.source = "qrc:/resource/CheckIcon.png"
+                imgCheckedAllState.source = settingQML.pictureCheck
             }
         }
         appController.checkChange(page.checked, page.id)
@@ -482,7 +482,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             mipmap: true
-            source: "qrc:/resource/Double_Up.png"
+            source: settingQML.pictureDoubleUp
             MouseArea {
                 anchors.fill: parent
                 onClicked: monitorSettingControl.toggleCollapse()
@@ -898,7 +898,7 @@ Rectangle {
                             height: width
                             anchors.centerIn: parent
                             fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/CheckIcon.png"
+                            source: settingQML.pictureCheck
                         }
                         MouseArea {
                             anchors.fill: parent
