@@ -127,7 +127,8 @@ Rectangle {
 
     // ---- Messages ----
 
-    // A new message box; the lock is held until it is answered.
+    // A new message box; the lock is held until it is answered. Each answer
+    // hides and destroys the box, then runs the given reaction.
     function showMessage(title, message, width, withCancel, onAccepted, onRejected) {
         lockScreenSet = true
         var box = confirmDialog.createObject(monitorSettingControl, { title: title, message: message,
@@ -137,12 +138,14 @@ Rectangle {
         confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             if (onAccepted)
                 onAccepted()
             lockScreenSet = false
         })
         box.rejected.connect(function () {
             box.visible = false
+            box.destroy()
             if (onRejected)
                 onRejected()
             lockScreenSet = false
@@ -328,6 +331,7 @@ Rectangle {
         confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             menuAddMonitorPopup.isSubDlgShow = false
             ftInput.enabled = true
         })
