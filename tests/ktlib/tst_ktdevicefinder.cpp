@@ -1,10 +1,11 @@
-// The device finder against emulated devices on loopback addresses
-// (127.0.61.x, so that other test programs running at the same time do not
-// collide with these ports).
+// The device finder against emulated devices on loopback addresses of this
+// process (TestNetwork::unitAddress) and ports that were free, so that other
+// test programs running at the same time never collide with them.
 
 #include "deviceemulator.h"
 #include "ktdevicefinder.h"
 #include "testports.h"
+#include "tests/support/testnetwork.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -112,12 +113,9 @@ void TestKtDeviceFinder::appearsWithItsDescription_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("address");
-    QTest::newRow("lark") << "KLV-QD6630"
-                          << "127.0.61.2";
-    QTest::newRow("wren") << "KLV-Q7740"
-                          << "127.0.61.3";
-    QTest::newRow("charger") << "KLV-PWR6N"
-                             << "127.0.61.4";
+    QTest::newRow("lark") << "KLV-QD6630" << TestNetwork::unitAddress(2);
+    QTest::newRow("wren") << "KLV-Q7740" << TestNetwork::unitAddress(3);
+    QTest::newRow("charger") << "KLV-PWR6N" << TestNetwork::unitAddress(4);
 }
 
 void TestKtDeviceFinder::appearsWithItsDescription()
@@ -154,7 +152,7 @@ void TestKtDeviceFinder::appearsWithItsDescription()
 
 void TestKtDeviceFinder::unknownModelIsIgnored()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.5"), QStringLiteral("KLV-QD6630"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(5), QStringLiteral("KLV-QD6630"));
     emulator->setDescriptionModelName(QStringLiteral("KLV-X1000"));
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
@@ -189,8 +187,8 @@ void TestKtDeviceFinder::refusedDescriptions()
     QFETCH(int, variant);
     QFETCH(QString, errorText);
     QFETCH(bool, fetched);
-    auto emulator = startEmulator(QStringLiteral("127.0.61.6"), QStringLiteral("KLV-Q7740"),
-                                  EmulatorDescription(variant));
+    auto emulator =
+        startEmulator(TestNetwork::unitAddress(6), QStringLiteral("KLV-Q7740"), EmulatorDescription(variant));
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy errors(&finder, &KtDeviceFinder::errorOccurred);
@@ -216,7 +214,7 @@ void TestKtDeviceFinder::refusedDescriptions()
 
 void TestKtDeviceFinder::byebyeRemoves()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.7"), QStringLiteral("KLV-PWR6N"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(7), QStringLiteral("KLV-PWR6N"));
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
@@ -225,7 +223,7 @@ void TestKtDeviceFinder::byebyeRemoves()
     emulator->sendSsdpByebye();
     QVERIFY(removed.wait(3000));
     QCOMPARE(removed.first().at(0).toString(), emulator->udn());
-    QCOMPARE(removed.first().at(1).toString(), QStringLiteral("127.0.61.7"));
+    QCOMPARE(removed.first().at(1).toString(), TestNetwork::unitAddress(7));
 
     // An alive announcement brings it back.
     emulator->sendSsdpAlive();
@@ -235,9 +233,9 @@ void TestKtDeviceFinder::byebyeRemoves()
 
 void TestKtDeviceFinder::byebyeFromAnotherHostIsIgnored()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.8"), QStringLiteral("KLV-QD6630"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(8), QStringLiteral("KLV-QD6630"));
     EmulatorConfig other;
-    other.address = QStringLiteral("127.0.61.9");
+    other.address = TestNetwork::unitAddress(9);
     other.commandPort = 0;
     other.ssdpMode = EmulatorSsdpMode::Unicast;
     other.ssdpPort = 0;
@@ -259,7 +257,7 @@ void TestKtDeviceFinder::byebyeFromAnotherHostIsIgnored()
 
 void TestKtDeviceFinder::silenceRemoves()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.10"), QStringLiteral("KLV-Q7740"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(10), QStringLiteral("KLV-Q7740"));
     KtDeviceFinderSettings settings = unicastSettings(*emulator);
     settings.absenceTimeoutMs = 1200;
     KtDeviceFinder finder(settings);
@@ -277,12 +275,12 @@ void TestKtDeviceFinder::silenceRemoves()
 
     // Then it falls silent.
     QVERIFY(removed.wait(4000));
-    QCOMPARE(removed.first().at(1).toString(), QStringLiteral("127.0.61.10"));
+    QCOMPARE(removed.first().at(1).toString(), TestNetwork::unitAddress(10));
 }
 
 void TestKtDeviceFinder::addressChangeIsRemoveThenAdd()
 {
-    auto emulator = startEmulator(QStringLiteral("127.0.61.11"), QStringLiteral("KLV-QD6630"));
+    auto emulator = startEmulator(TestNetwork::unitAddress(11), QStringLiteral("KLV-QD6630"));
     KtDeviceFinder finder(unicastSettings(*emulator));
     QList<QString> events;
     connect(&finder, &KtDeviceFinder::deviceAdded, this, [&events](const KtDiscoveredDevice &device) {
@@ -293,10 +291,11 @@ void TestKtDeviceFinder::addressChangeIsRemoveThenAdd()
     finder.start();
     QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 3000);
 
-    QVERIFY(emulator->changeAddress(QStringLiteral("127.0.61.12"))); // announces itself from there
+    QVERIFY(emulator->changeAddress(TestNetwork::unitAddress(12))); // announces itself from there
     QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, 3000);
-    QCOMPARE(events, (QList<QString>{QStringLiteral("add 127.0.61.11"), QStringLiteral("remove 127.0.61.11"),
-                                     QStringLiteral("add 127.0.61.12")}));
+    QCOMPARE(events, (QList<QString>{QStringLiteral("add ") + TestNetwork::unitAddress(11),
+                                     QStringLiteral("remove ") + TestNetwork::unitAddress(11),
+                                     QStringLiteral("add ") + TestNetwork::unitAddress(12)}));
 }
 
 void TestKtDeviceFinder::multicastSearchOnLoopback()
@@ -304,7 +303,7 @@ void TestKtDeviceFinder::multicastSearchOnLoopback()
     const quint16 ssdpPort = TestPorts::freeUdpPort();
     EmulatorConfig config;
     config.modelName = QStringLiteral("KLV-Q7740");
-    config.address = QStringLiteral("127.0.61.13");
+    config.address = TestNetwork::unitAddress(13);
     config.commandPort = 0;
     config.ssdpMode = EmulatorSsdpMode::Multicast;
     config.ssdpPort = ssdpPort;
@@ -321,7 +320,7 @@ void TestKtDeviceFinder::multicastSearchOnLoopback()
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
     QVERIFY(added.wait(3000));
-    QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, QStringLiteral("127.0.61.13"));
+    QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, TestNetwork::unitAddress(13));
 }
 
 void TestKtDeviceFinder::announcementFloodIsBounded()
@@ -329,7 +328,7 @@ void TestKtDeviceFinder::announcementFloodIsBounded()
     // One host announcing thousands of distinct devices: the finder keeps at
     // most its limit, fetches only a bounded number of descriptions, and the
     // main thread never waits on it.
-    auto emulator = startEmulator(QStringLiteral("127.0.61.9"), QStringLiteral("KLV-Q7740"),
+    auto emulator = startEmulator(TestNetwork::unitAddress(9), QStringLiteral("KLV-Q7740"),
                                   EmulatorDescription::ManyDevices);
     KtDeviceFinderSettings settings = unicastSettings(*emulator);
     settings.maxKnownDevices = 50;
@@ -383,7 +382,7 @@ void TestKtDeviceFinder::burstBeyondTheFetchSlotsIsFetchedInTurn()
     QFETCH(int, devices);
     QFETCH(int, fetchSlots);
     QFETCH(int, copies);
-    auto emulator = startEmulator(QStringLiteral("127.0.61.15"), QStringLiteral("KLV-Q7740"),
+    auto emulator = startEmulator(TestNetwork::unitAddress(15), QStringLiteral("KLV-Q7740"),
                                   EmulatorDescription::ManyDevices);
     KtDeviceFinderSettings settings = unicastSettings(*emulator);
     settings.maxConcurrentFetches = fetchSlots;
@@ -411,7 +410,7 @@ void TestKtDeviceFinder::burstBeyondTheFetchSlotsIsFetchedInTurn()
 void TestKtDeviceFinder::stopIsSafeTwice()
 {
     KtDeviceFinderSettings settings;
-    settings.searchAddress = QHostAddress(QStringLiteral("127.0.61.14"));
+    settings.searchAddress = QHostAddress(TestNetwork::unitAddress(14));
     settings.searchPort = TestPorts::freeUdpPort();
     settings.bindAddress = QHostAddress::LocalHost;
     settings.listenAnnouncements = false;
