@@ -745,7 +745,8 @@ void TestDeviceEmulator::controlCommands_data()
 {
     // command; its answer (start); what to look at afterwards on the Lark
     // ("silent", "delay", "running", "refused gilog", "CH:INDEX" of its
-    // level block) and the value expected there.
+    // level block) or on the charger ("bay:UNIT:BAY": the bay's status,
+    // error, charge status, rate and time) and the value expected there.
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("probe");
@@ -839,6 +840,36 @@ void TestDeviceEmulator::controlCommands_data()
                                   << "error:"
                                   << "running"
                                   << "1";
+    const QString charger = TestNetwork::unitAddress(18) + QLatin1Char(' ');
+    QTest::newRow("bay") << charger + "bay 2 1 charged"
+                         << "ok"
+                         << "bay:2:1"
+                         << "1,0,1,100,0";
+    QTest::newRow("bay freed") << charger + "bay 1 1 empty\n" + charger + "bay 1 1 error\n" + charger +
+                                      "bay 1 1 free"
+                               << "ok"
+                               << "bay:1:1"
+                               << "1,0,0,60,45";
+    QTest::newRow("every charger's bay, receivers left out") << "all bay 2 2 error"
+                                                             << "ok"
+                                                             << "bay:2:2"
+                                                             << "1,1,0,0,0";
+    QTest::newRow("receiver has no bays") << lark + "bay 1 1 empty"
+                                          << "error:"
+                                          << "bay:1:1"
+                                          << "1,0,0,60,45";
+    QTest::newRow("no such bay") << charger + "bay 1 3 empty"
+                                 << "error:"
+                                 << "bay:1:2"
+                                 << "1,0,1,100,0";
+    QTest::newRow("no such charger unit") << charger + "bay 3 1 empty"
+                                          << "error:"
+                                          << "bay:1:1"
+                                          << "1,0,0,60,45";
+    QTest::newRow("no such bay state") << charger + "bay 1 1 full"
+                                       << "error:"
+                                       << "bay:1:1"
+                                       << "1,0,0,60,45";
     QTest::newRow("clear") << lark + "silent\n" + lark + "delay 50\n" + lark + "clear"
                            << "ok"
                            << "silent"
@@ -884,6 +915,19 @@ void TestDeviceEmulator::controlCommands()
         QCOMPARE(lark.isRunning() ? "1" : "0", expected);
     } else if (probe == QLatin1String("gilog")) {
         QCOMPARE(Client(lark).ask(QStringLiteral("gilog")), expected);
+    } else if (probe.startsWith(QLatin1String("bay:"))) {
+        // The bay's status, error, charge status, rate and time in the
+        // charger unit's status answer.
+        Client client(charger);
+        const QStringList status =
+            answerValues(client.ask(QStringLiteral("gschg %1,0").arg(probe.section(QLatin1Char(':'), 1, 1))),
+                         QStringLiteral("gschg"));
+        QStringList bay;
+        for (int i = 5; i + 5 < status.size(); i += 6) {
+            if (status.at(i) == probe.section(QLatin1Char(':'), 2, 2))
+                bay = status.mid(i + 1, 5);
+        }
+        QCOMPARE(bay.join(QLatin1Char(',')), expected);
     } else {
         const QString rx = probe.section(QLatin1Char(':'), 0, 0);
         const int index = probe.section(QLatin1Char(':'), 1).toInt();
