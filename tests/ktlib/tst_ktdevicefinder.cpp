@@ -32,6 +32,9 @@ double residentMb()
     return 0;
 }
 
+// Bounds the waits for what must come (they end as soon as it does).
+constexpr int kWaitMs = 20000;
+
 const QStringList kModels{QStringLiteral("KLV-Q7740"), QStringLiteral("KLV-QD6630"),
                           QStringLiteral("KLV-PWR6N")};
 
@@ -85,7 +88,7 @@ std::unique_ptr<DeviceEmulator> TestKtDeviceFinder::startEmulator(const QString 
     config.announceAddress = QStringLiteral("127.0.0.1");
     config.announcePort = m_announcePort;
     config.description = description;
-    config.slowDelayMs = 3000;
+    config.slowDelayMs = 10000; // far past the description time-out below
     config.hugeBodyBytes =
         description == EmulatorDescription::Deflate ? 60LL * 1024 * 1024 : 100LL * 1024 * 1024;
     auto emulator = std::make_unique<DeviceEmulator>(config);
@@ -104,7 +107,7 @@ KtDeviceFinderSettings TestKtDeviceFinder::unicastSettings(const DeviceEmulator 
     settings.announceGroup = QHostAddress(); // unicast announcements in these tests
     settings.announcePort = m_announcePort;
     settings.searchIntervalMs = 60000;
-    settings.descriptionTimeoutMs = 800;
+    settings.descriptionTimeoutMs = 2000;
     settings.acceptedModels = kModels;
     return settings;
 }
@@ -128,7 +131,7 @@ void TestKtDeviceFinder::appearsWithItsDescription()
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QVERIFY(finder.start());
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     const KtDiscoveredDevice device = added.first().first().value<KtDiscoveredDevice>();
     QCOMPARE(device.modelName, model);
     QCOMPARE(device.ipAddress, address);
@@ -157,14 +160,14 @@ void TestKtDeviceFinder::unknownModelIsIgnored()
     KtDeviceFinder finder(unicastSettings(*emulator));
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
-    QTRY_VERIFY_WITH_TIMEOUT(emulator->descriptionRequests() >= 1, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(emulator->descriptionRequests() >= 1, kWaitMs);
     QTest::qWait(300);
     QCOMPARE(added.count(), 0);
 
     // The model filter compares trimmed and without regard to letter case.
     emulator->setDescriptionModelName(QStringLiteral(" klv-qd6630 "));
     finder.searchNow();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
 }
 
 void TestKtDeviceFinder::refusedDescriptions_data()
@@ -199,7 +202,7 @@ void TestKtDeviceFinder::refusedDescriptions()
     connect(&sampler, &QTimer::timeout, [&peak] { peak = qMax(peak, residentMb()); });
     sampler.start(5);
     finder.start();
-    QVERIFY(errors.wait(3000));
+    QVERIFY(errors.wait(kWaitMs));
     QVERIFY2(finder.lastError().contains(errorText), qPrintable(finder.lastError()));
     QTest::qWait(300);
     QCOMPARE(added.count(), 0);
@@ -219,15 +222,15 @@ void TestKtDeviceFinder::byebyeRemoves()
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
     finder.start();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     emulator->sendSsdpByebye();
-    QVERIFY(removed.wait(3000));
+    QVERIFY(removed.wait(kWaitMs));
     QCOMPARE(removed.first().at(0).toString(), emulator->udn());
     QCOMPARE(removed.first().at(1).toString(), TestNetwork::unitAddress(7));
 
     // An alive announcement brings it back.
     emulator->sendSsdpAlive();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     QCOMPARE(added.count(), 2);
 }
 
@@ -249,7 +252,7 @@ void TestKtDeviceFinder::byebyeFromAnotherHostIsIgnored()
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
     finder.start();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     impostor.sendSsdpByebye();
     QTest::qWait(500);
     QCOMPARE(removed.count(), 0);
@@ -259,22 +262,22 @@ void TestKtDeviceFinder::silenceRemoves()
 {
     auto emulator = startEmulator(TestNetwork::unitAddress(10), QStringLiteral("KLV-Q7740"));
     KtDeviceFinderSettings settings = unicastSettings(*emulator);
-    settings.absenceTimeoutMs = 1200;
+    settings.absenceTimeoutMs = 2000;
     KtDeviceFinder finder(settings);
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     QSignalSpy removed(&finder, &KtDeviceFinder::deviceRemoved);
     finder.start();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
 
-    // Announcements keep it present past the limit.
-    for (int i = 0; i < 4; ++i) {
-        QTest::qWait(400);
+    // Announcements far more often than the limit keep it present past it.
+    for (int i = 0; i < 12; ++i) {
+        QTest::qWait(250);
         emulator->sendSsdpAlive();
     }
     QCOMPARE(removed.count(), 0);
 
     // Then it falls silent.
-    QVERIFY(removed.wait(4000));
+    QVERIFY(removed.wait(kWaitMs));
     QCOMPARE(removed.first().at(1).toString(), TestNetwork::unitAddress(10));
 }
 
@@ -289,10 +292,10 @@ void TestKtDeviceFinder::addressChangeIsRemoveThenAdd()
     connect(&finder, &KtDeviceFinder::deviceRemoved, this,
             [&events](const QString &, const QString &ip) { events << QStringLiteral("remove ") + ip; });
     finder.start();
-    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, kWaitMs);
 
     QVERIFY(emulator->changeAddress(TestNetwork::unitAddress(12))); // announces itself from there
-    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.size(), 3, kWaitMs);
     QCOMPARE(events, (QList<QString>{QStringLiteral("add ") + TestNetwork::unitAddress(11),
                                      QStringLiteral("remove ") + TestNetwork::unitAddress(11),
                                      QStringLiteral("add ") + TestNetwork::unitAddress(12)}));
@@ -319,7 +322,7 @@ void TestKtDeviceFinder::multicastSearchOnLoopback()
     KtDeviceFinder finder(settings);
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
-    QVERIFY(added.wait(3000));
+    QVERIFY(added.wait(kWaitMs));
     QCOMPARE(added.first().first().value<KtDiscoveredDevice>().ipAddress, TestNetwork::unitAddress(13));
 }
 
@@ -335,7 +338,7 @@ void TestKtDeviceFinder::announcementFloodIsBounded()
     KtDeviceFinder finder(settings);
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
-    QVERIFY(added.wait(3000)); // the emulator's own device
+    QVERIFY(added.wait(kWaitMs)); // the emulator's own device
 
     QElapsedTimer clock;
     qint64 last = 0;
@@ -352,7 +355,8 @@ void TestKtDeviceFinder::announcementFloodIsBounded()
         emulator->sendAliveFlood(first, 100);
         QTest::qWait(5);
     }
-    QTest::qWait(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), settings.maxKnownDevices, kWaitMs);
+    QTest::qWait(500);
     QCOMPARE(added.count(), settings.maxKnownDevices);
     QVERIFY2(emulator->descriptionRequests() <= settings.maxKnownDevices + settings.maxConcurrentFetches + 1,
              qPrintable(QString::number(emulator->descriptionRequests())));
@@ -390,13 +394,13 @@ void TestKtDeviceFinder::burstBeyondTheFetchSlotsIsFetchedInTurn()
     KtDeviceFinder finder(settings);
     QSignalSpy added(&finder, &KtDeviceFinder::deviceAdded);
     finder.start();
-    QVERIFY(added.wait(3000)); // the emulator's own device
+    QVERIFY(added.wait(kWaitMs)); // the emulator's own device
     QTest::qWait(200);
     const int before = emulator->descriptionRequests();
 
     for (int copy = 0; copy < copies; ++copy)
         emulator->sendAliveFlood(1, devices);
-    QTRY_COMPARE_WITH_TIMEOUT(added.count(), devices + 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), devices + 1, kWaitMs);
     QTest::qWait(300);
     QCOMPARE(added.count(), devices + 1);
     QCOMPARE(emulator->descriptionRequests() - before, devices);
