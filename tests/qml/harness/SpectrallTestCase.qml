@@ -189,6 +189,22 @@ TestCase {
         return appController._callsTo(name)
     }
 
+    // Holds the object waitDestroyed() waits on: a var property forgets an
+    // object once it is destroyed.
+    QtObject {
+        id: destroyWatch
+        property var watched: null
+    }
+
+    // Waits until object has been destroyed (a deferred destroy() has run),
+    // failing with message after the usual time-out.
+    function waitDestroyed(object, message) {
+        verify(object !== null && object !== undefined, "nothing to watch")
+        destroyWatch.watched = object
+        tryVerify(function () { return destroyWatch.watched === null }, waitTimeout,
+                  message === undefined ? "the object is still there" : message)
+    }
+
     // Lets queued calls, deferred deletions and bindings run.
     function settle() {
         wait(0)
