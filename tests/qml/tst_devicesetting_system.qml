@@ -434,7 +434,7 @@ DeviceSettingsTestCase {
             return o !== button && o.hoverEnabled !== undefined && o.pressed !== undefined
         })
         verify(area !== null, "the button's mouse area")
-        var interval = scene.settingQML.intervalSpeed
+        var interval = 200 // one step each 200 ms while held
         var stepsAt = []
         var follow = function () { stepsAt.push(Date.now()) }
         var atRelease = -1

@@ -276,7 +276,7 @@ SpectrallTestCase {
         makeHost()
         var button = find(tab, "imgZoomOutRight")
         var area = find(tab, "maHorZoomOut")
-        var interval = host.settingQML.mouseHoldInterval
+        var interval = 200 // one step each 200 ms while held
         var stepsAt = []
         var follow = function () { stepsAt.push(Date.now()) }
         var atRelease = -1
