@@ -230,6 +230,11 @@ public:
     // opened or saved (its file contents, the saving date and time aside).
     // Waits for a save still being written.
     bool isProjectChanged() const;
+    // The same question without waiting here: once the file jobs asked
+    // before have ended (a save still being written included), the project
+    // is taken and its digest compared on the file worker;
+    // projectChangeKnown(request, changed) follows. Returns the request's number.
+    quint64 checkProjectChanged();
     // Takes the project as it is now as the unchanged one.
     void markProjectUnchanged();
     // The same as importProject and exportProject with the file work on a
@@ -1112,6 +1117,8 @@ signals:
     void projectValuesDropped(const QString &details);
     void projectFileWorkChanged();
     void projectOpeningChanged();
+    // The answer to checkProjectChanged's request.
+    void projectChangeKnown(quint64 request, bool changed);
     // Device traffic: a restart notification asks, once per delay, for the
     // found devices to be refreshed (the controller's requestRefreshUnmatchedDevice).
     void refreshUnmatchedDeviceRequested();
@@ -1225,6 +1232,7 @@ private:
     QThreadPool *m_projectFileWorker = nullptr;
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
+    quint64 m_projectChangeChecks = 0;
     // Changes whenever the project is replaced (new or opened): a save that
     // ends finds out whether the project it wrote is still the open one.
     quint64 m_projectGeneration = 0;

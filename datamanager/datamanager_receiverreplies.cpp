@@ -397,9 +397,10 @@ void DataManager::handleReceiverStatusReply(Device *device, const QList<QString>
     if (channelCount < 1 || channelCount > receivers) {
         SPL_TRACE << "gstch of " << device->ipAddress() << " announces " << channelCount
                   << " channels; the band has " << receivers << " receivers";
-        // The user learns once which unit is left out of Unsynced Devices, and why.
+        // The user learns once which found unit is left out of Unsynced
+        // Devices, and why; a unit of the project read again is not one.
         const QString address = device->ipAddress().trimmed();
-        if (!m_leftOutDevices.contains(address.toLower())) {
+        if (addToDetectedList && !m_leftOutDevices.contains(address.toLower())) {
             m_leftOutDevices.insert(address.toLower());
             emit foundDeviceLeftOut(
                 address, device->modelName() + QLatin1Char('(') + device->bandName() + QLatin1Char(')'),

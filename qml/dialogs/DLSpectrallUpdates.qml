@@ -176,11 +176,13 @@ Rectangle {
             appController.startDownloadUpdater()
             console.log("End!!!")
         } else if (status === 3) {
-            if (appController.isProjectChanged())
-                ask(settingQML.ttCloseProject, settingQML.msgCloseProject, settingQML.closeProjectBoxWidth * widthScale,
-                    true, runUpdater, settingQML.closeProjectBoxHeight * heightScale)
-            else
-                runUpdater()
+            appController.askProjectChanged(function (changed) {
+                if (changed)
+                    ask(settingQML.ttCloseProject, settingQML.msgCloseProject, settingQML.closeProjectBoxWidth * widthScale,
+                        true, runUpdater, settingQML.closeProjectBoxHeight * heightScale)
+                else
+                    runUpdater()
+            })
         }
     }
 
