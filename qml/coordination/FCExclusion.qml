@@ -391,8 +391,7 @@ Rectangle {
         }
         selectOnly(record, index)
         makeCurrent(record, index)
-        if (isCtrA)
-            isCtrA = false
+        isCtrA = false
     }
 
     function checkBoxClicked(record, index) {
@@ -424,6 +423,12 @@ Rectangle {
         if (changed)
             needApply = true
         return changed
+    }
+
+    function typeCellClicked(record, index, menu) {
+        selectOnly(record, index)
+        makeCurrent(record, index)
+        menu.open()
     }
 
     function imClicked(record, index) {
@@ -809,11 +814,7 @@ Rectangle {
                                     anchors.fill: parent
                                     // Derived rows keep the type of the channel or scan they stand for.
                                     enabled: record.symbolType === "E"
-                                    onClicked: {
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                        menuSpecificType.open()
-                                    }
+                                    onClicked: typeCellClicked(record, index, menuSpecificType)
                                 }
 
                                 FCRangeTypeMenu {
@@ -996,21 +997,14 @@ Rectangle {
                     handleSize: 10 * widthScale
                 }
 
-                Rectangle {
+                FCRangeEmptyArea {
                     objectName: "emptyArea"
                     anchors.top: lvFrequencyList.bottom
                     width: parent.width
                     height: parent.height - rowFrequencyListHeader.height - lvFrequencyList.height
-                    color: "transparent"
-
-                    MouseArea {
-                        objectName: "maEmptyArea"
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: {
-                            clearSelection()
-                            lineAfterHeader.forceActiveFocus()
-                        }
+                    onClicked: {
+                        clearSelection()
+                        lineAfterHeader.forceActiveFocus()
                     }
                 }
             }

@@ -368,8 +368,7 @@ Rectangle {
         }
         selectOnly(record, index)
         makeCurrent(record, index)
-        if (isCtrA)
-            isCtrA = false
+        isCtrA = false
     }
 
     function checkBoxClicked(record, index) {
@@ -401,6 +400,13 @@ Rectangle {
         if (changed)
             setHadChange(true)
         return changed
+    }
+
+    function typeCellClicked(record, index, menu) {
+        funcApplyInclusion()
+        selectOnly(record, index)
+        makeCurrent(record, index)
+        menu.open()
     }
 
     function tvChannelCellClicked(record, index, menu) {
@@ -711,12 +717,7 @@ Rectangle {
                                 MouseArea {
                                     objectName: "maType"
                                     anchors.fill: parent
-                                    onClicked: {
-                                        funcApplyInclusion()
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                        menuSpecificType.open()
-                                    }
+                                    onClicked: typeCellClicked(record, index, menuSpecificType)
                                 }
 
                                 FCRangeTypeMenu {
@@ -884,20 +885,13 @@ Rectangle {
                     handleSize: 10 * widthScale
                 }
 
-                Rectangle {
+                FCRangeEmptyArea {
                     anchors.top: lvInclusionList.bottom
                     width: parent.width
                     height: parent.height - rowInclusionListHeader.height - lvInclusionList.height
-                    color: "transparent"
-
-                    MouseArea {
-                        objectName: "maEmptyArea"
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: {
-                            clearSelection()
-                            lineAfterHeader.forceActiveFocus()
-                        }
+                    onClicked: {
+                        clearSelection()
+                        lineAfterHeader.forceActiveFocus()
                     }
                 }
             }
