@@ -111,7 +111,6 @@ Rectangle {
 
     // Expanded, idle, centred on the main window's screen.
     function updateUI() {
-        imgAddDeviceMinimizeButton.source = settingQML.pictureDoubleUp
         isCollapsed = false
         setSectionsVisible(true)
         addUnit.enabled = false
@@ -125,15 +124,8 @@ Rectangle {
     }
 
     function toggleCollapse() {
-        if (String(imgAddDeviceMinimizeButton.source) === settingQML.pictureDoubleUp) {
-            imgAddDeviceMinimizeButton.source = settingQML.pictureDoubleDown
-            isCollapsed = true
-            setSectionsVisible(false)
-        } else {
-            imgAddDeviceMinimizeButton.source = settingQML.pictureDoubleUp
-            isCollapsed = false
-            setSectionsVisible(true)
-        }
+        isCollapsed = !isCollapsed
+        setSectionsVisible(!isCollapsed)
     }
 
     // ---- Counts and capacity ----
@@ -622,7 +614,7 @@ Rectangle {
         Image {
             id: imgAddDeviceMinimizeButton
             objectName: "imgAddDeviceMinimizeButton"
-            source: settingQML.pictureDoubleUp
+            source: recAddUnit.isCollapsed ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
             mipmap: true
             height: titleBar.height / 2
             width: height
