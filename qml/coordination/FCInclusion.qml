@@ -49,7 +49,6 @@ Rectangle {
     property var confirmDlObj: null
     property var errorDlObj: null
     property var successDlObj: null
-    property var pendingBox: null
 
     QtObject {
         id: releasedRecord
@@ -195,30 +194,20 @@ Rectangle {
         appController.saveToInclusion(false)
     }
 
-    function makeBox(component, parentItem, title, message, onAccepted, onRejected) {
-        isLockScreen = true
-        var box = component.createObject(parentItem)
-        pendingBox = box
-        box.title = title
-        box.message = message
-        box.accepted.connect(function () { finishBox(box); if (onAccepted) onAccepted() })
-        box.rejected.connect(function () { finishBox(box); if (onRejected) onRejected() })
-        return box
+    // The box that waits for its answer (null when none); the window takes
+    // no clicks while one is open.
+    property alias pendingBox: boxes.pending
+
+    KitBoxOpener {
+        id: boxes
+        owner: recInclusionObject
+        keptIn: ["confirmDlObj", "errorDlObj", "successDlObj"]
+        onFinished: isLockScreen = false
     }
 
-    // An answered box is hidden (giving back its modal count) and destroyed.
-    function finishBox(box) {
-        isLockScreen = false
-        if (pendingBox === box)
-            pendingBox = null
-        if (confirmDlObj === box)
-            confirmDlObj = null
-        if (errorDlObj === box)
-            errorDlObj = null
-        if (successDlObj === box)
-            successDlObj = null
-        box.visible = false
-        box.destroy()
+    function makeBox(component, parentItem, title, message, onAccepted, onRejected) {
+        isLockScreen = true
+        return boxes.open(component, parentItem, title, message, onAccepted, onRejected)
     }
 
     function requestClose() {
@@ -379,8 +368,7 @@ Rectangle {
         }
         selectOnly(record, index)
         makeCurrent(record, index)
-        if (isCtrA)
-            isCtrA = false
+        isCtrA = false
     }
 
     function checkBoxClicked(record, index) {
@@ -412,6 +400,13 @@ Rectangle {
         if (changed)
             setHadChange(true)
         return changed
+    }
+
+    function typeCellClicked(record, index, menu) {
+        funcApplyInclusion()
+        selectOnly(record, index)
+        makeCurrent(record, index)
+        menu.open()
     }
 
     function tvChannelCellClicked(record, index, menu) {
@@ -722,12 +717,7 @@ Rectangle {
                                 MouseArea {
                                     objectName: "maType"
                                     anchors.fill: parent
-                                    onClicked: {
-                                        funcApplyInclusion()
-                                        selectOnly(record, index)
-                                        makeCurrent(record, index)
-                                        menuSpecificType.open()
-                                    }
+                                    onClicked: typeCellClicked(record, index, menuSpecificType)
                                 }
 
                                 FCRangeTypeMenu {
@@ -895,20 +885,13 @@ Rectangle {
                     handleSize: 10 * widthScale
                 }
 
-                Rectangle {
+                FCRangeEmptyArea {
                     anchors.top: lvInclusionList.bottom
                     width: parent.width
                     height: parent.height - rowInclusionListHeader.height - lvInclusionList.height
-                    color: "transparent"
-
-                    MouseArea {
-                        objectName: "maEmptyArea"
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: {
-                            clearSelection()
-                            lineAfterHeader.forceActiveFocus()
-                        }
+                    onClicked: {
+                        clearSelection()
+                        lineAfterHeader.forceActiveFocus()
                     }
                 }
             }

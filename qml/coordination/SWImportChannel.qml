@@ -67,23 +67,21 @@ Rectangle {
         updateWindowsSize(true)
     }
 
+    // The window's height, which the host window takes: at most
+    // addChannelHeightDefault of the screen it was last fitted to, only the
+    // title bar's height while folded.
+    readonly property real windowHeight: isMinimized ? titleBar.height : screenFit.fittedHeight(addChannelHeightDefault)
+
+    KitScreenFit {
+        id: screenFit
+    }
+
+    // Fits the window to the screen of the main window again and, with
+    // needUpdatePos, centres an unfolded window on that screen.
     function updateWindowsSize(needUpdatePos) {
-        var index = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
-        appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
-        var x0 = appController.getPosXOfSelectedScreen(index)
-        var y0 = appController.getPosYOfSelectedScreen(index)
-        var w0 = appController.getWidthOfSelectedScreen(index)
-        var h0 = appController.getHeightOfSelectedScreen(index)
-        if (isMinimized) {
-            windowAddChannel.height = titleBar.height
-        } else {
-            var h = h0 > addChannelHeightDefault ? addChannelHeightDefault : h0
-            windowAddChannel.height = isMacOS ? h - macOSTitleBarHeight : h
-        }
-        if (needUpdatePos === true && !isMinimized) {
-            windowAddChannel.x = x0 + w0 / 2 - windowAddChannel.width / 2
-            windowAddChannel.y = y0 + h0 / 2 - windowAddChannel.height / 2
-        }
+        var area = isMinimized ? screenFit.measure(rootSWImportChannel) : screenFit.read(rootSWImportChannel)
+        if (needUpdatePos === true && !isMinimized)
+            screenFit.centre(windowAddChannel, area)
     }
 
     function toggleFold() {

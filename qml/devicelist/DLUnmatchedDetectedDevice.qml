@@ -106,7 +106,7 @@ Rectangle {
         unmatchedList.visible = true
         closeUDDBtn.visible = true
         flkdeviceList.contentY = 0
-        imgUnmatchedDetectedDeviceToggle.source = settingQML.pictureDoubleUp
+        folded = false
         var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
         appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
         var left = appController.getPosXOfSelectedScreen(i)
@@ -154,8 +154,11 @@ Rectangle {
         appController.requestRefreshUnmatchedDevice()
     }
 
+    // Folded to the title bar.
+    property bool folded: false
+
     function isFolded() {
-        return String(imgUnmatchedDetectedDeviceToggle.source) === settingQML.pictureDoubleDown
+        return folded
     }
 
     function toggleFold() {
@@ -163,7 +166,7 @@ Rectangle {
             maUnmatchedToggle.unMatchedListContentY = flkdeviceList.contentY
             windowUnmatchedDetectedDevice.height = titleBar.height
             closeUDDBtn.visible = false
-            imgUnmatchedDetectedDeviceToggle.source = settingQML.pictureDoubleDown
+            folded = true
             unmatchedList.visible = false
             return
         }
@@ -178,7 +181,7 @@ Rectangle {
         closeUDDBtn.visible = true
         unmatchedList.visible = true
         flkdeviceList.contentY = restoreY
-        imgUnmatchedDetectedDeviceToggle.source = settingQML.pictureDoubleUp
+        folded = false
     }
 
     // Grows or shrinks the window; a change that would bring a side to its
@@ -420,7 +423,7 @@ Rectangle {
             anchors.rightMargin: 5 * widthScale
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: settingQML.pictureDoubleUp
+            source: controlNavi.folded ? settingQML.pictureDoubleDown : settingQML.pictureDoubleUp
             visible: !isMacOS
 
             MouseArea {
@@ -470,8 +473,9 @@ Rectangle {
                 interactive: false
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
-                model: appController.unmatchedDeviceCategory(false)
                 delegate: categoryDelegate
+                // Loaded once here, then again by reloadCategories().
+                Component.onCompleted: model = appController.unmatchedDeviceCategory(false)
             }
         }
 

@@ -292,11 +292,6 @@ Rectangle {
             settingQML.setNaviWindow(settingQML.naviMonitorWhichIsOffline)
     }
 
-    function refreshModes() {
-        isLimitMode = appController.checkLimitMode()
-        isOnlyMonitor = appController.checkOnlyMonitor()
-    }
-
     function changeTranslator() {
         mtGroupPopup = qsTr("Group")
         mtUnGroupPopup = qsTr("Delete group")
@@ -349,9 +344,6 @@ Rectangle {
                 recMonitorOnlinePanel.refreshMonitorPageby(recMonitorOnlinePanel.cmd_updateRealSize)
         }
         function onExecuteSelectAllMonitorOnline() { recMonitorOnlinePanel.selectAll() }
-        function onRefreshProjectWhenNewProject() { recMonitorOnlinePanel.refreshModes() }
-        function onRefreshOpenProjectChanged() { recMonitorOnlinePanel.refreshModes() }
-        function onRefreshSwitchToFullMode() { recMonitorOnlinePanel.refreshModes() }
     }
 
     // ---- Edit-group pop-up ----

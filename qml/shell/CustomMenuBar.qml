@@ -320,7 +320,6 @@ Rectangle {
 
     function readModes() {
         limitModeReads++
-        mfBaseScreen.isOnlyMonitor = appController.checkOnlyMonitor()
     }
 
     Component.onCompleted: {

@@ -60,10 +60,10 @@ SpectrallTestCase {
         compare(tab.logPanel.y, data.logTop)
     }
 
-    function test_preferenceSwitchesMode() {
+    // The tab follows the mode the tab view gives it.
+    function test_givenModeSwitchesTheView() {
         makeTab(false)
-        appController._setModes(true, true)
-        appController.preferenceChanged()
+        tab.isOnlyMonitor = true
         verify(tab.singleMonitorWindow.visible)
         verify(!tab.customeMonitorTabViewid.visible)
         compare(o("pageContainer").y, 0)

@@ -774,12 +774,14 @@ SpectrallTestCase {
         compare(child(view, "txtBtnOKG").text, "OK")
     }
 
-    function test_modeSignalsWriteTheTabs() {
+    function test_modeSignalsLeaveTheModesToTheTabView() {
         makeView([])
         appController._setModes(true, true)
+        appController._clearCalls()
         appController.refreshOpenProjectChanged()
-        verify(scope.isLimitMode)
-        verify(scope.isOnlyMonitor)
+        verify(!scope.isLimitMode)
+        verify(!scope.isOnlyMonitor)
+        compare(appController._callsTo("checkLimitMode").concat(appController._callsTo("checkOnlyMonitor")), [])
         appController._clearCalls()
         appController.tagListChanged()
         appController.refreshProjectChanged()
