@@ -662,6 +662,7 @@ Rectangle {
     // ---- Tag bar ----
 
     function setTagCombine(andMode) {
+        rbTagsAnd.checked = andMode
         appController.setAndFilterTagsChannelList(andMode)
         lvChannelList.model = appController.channelList()
     }
@@ -764,16 +765,18 @@ Rectangle {
 
             Row {
                 height: parent.height
-                FCTagRadioButton {
+                KitRadioButton {
                     id: rbTagsAnd
                     objectName: "rbTagsAnd"
+                    height: parent.height
                     checked: true
                     enabled: !isDlgMsgShowing
                     onClicked: recContent.setTagCombine(true)
                 }
-                FCTagRadioButton {
+                KitRadioButton {
                     id: rbTagsOr
                     objectName: "rbTagsOr"
+                    height: parent.height
                     checked: !rbTagsAnd.checked
                     enabled: !isDlgMsgShowing
                     onClicked: recContent.setTagCombine(false)
