@@ -1102,7 +1102,7 @@ Rectangle {
 
         // ---- Apply and Close ----
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: closeExclusion
             objectName: "closeExclusion"
             width: widthButtonDefault
@@ -1111,14 +1111,15 @@ Rectangle {
             anchors.bottomMargin: 15 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: onClosing()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: onClosing()
         }
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: applyExclusion
             objectName: "applyExclusion"
             width: widthButtonDefault
@@ -1128,11 +1129,12 @@ Rectangle {
             anchors.right: closeExclusion.left
             anchors.rightMargin: 10 * widthScale
             inactive: !needApply
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: applyClicked()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: applyClicked()
         }
         // ---- The model profile chooser ----
 
@@ -1263,7 +1265,7 @@ Rectangle {
                     }
                 }
 
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: cancelSelectModelProfile
                     objectName: "cancelSelectModelProfile"
                     width: importExclusion.button.width
@@ -1272,14 +1274,15 @@ Rectangle {
                     anchors.rightMargin: 10 * widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 15 * heightScale
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: menuSelectModelProfile.close()
-                    }
+                    fontSize: normalSmallFontSize
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
+                    onClicked: menuSelectModelProfile.close()
                 }
 
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: okSelectModelProfile
                     objectName: "okSelectModelProfile"
                     width: importExclusion.button.width
@@ -1288,11 +1291,12 @@ Rectangle {
                     anchors.rightMargin: 10 * widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 15 * heightScale
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: chooserAccepted()
-                    }
+                    fontSize: normalSmallFontSize
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
+                    onClicked: chooserAccepted()
                 }
             }
         }

@@ -896,7 +896,7 @@ Rectangle {
 
     // ---- Close button ----
 
-    CustomButtonWhiteBorder {
+    KitTextButton {
         id: closeUDDBtn
         objectName: "closeUDDBtn"
         width: 60 * widthScale
@@ -905,12 +905,13 @@ Rectangle {
         anchors.rightMargin: 15 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
-
-        MouseArea {
-            objectName: "maCloseUDDBtn"
-            anchors.fill: parent
-            onClicked: windowUnmatchedDetectedDevice.visible = false
-        }
+        areaObjectName: "maCloseUDDBtn"
+        fontSize: normalSmallFontSize
+        labelFills: true
+        labelSideMargin: 2
+        fitText: true
+        takesFocus: true
+        onClicked: windowUnmatchedDetectedDevice.visible = false
     }
 
     // ---- Resize handles ----

@@ -387,18 +387,19 @@ Rectangle {
                                 onRejected: console.log("Canceled")
                             }
 
-                            CustomButtonWhiteBorder {
+                            KitTextButton {
                                 id: btnSavePath
                                 objectName: "btnSavePath"
                                 property string defaultForderName: Qt.platform.os === "osx" ? "file://" : "file:///"
                                 anchors.fill: parent
-                                y: 0
                                 inactive: false
                                 buttonText: recParentScreen.subbtnSavePath
-                                MouseArea {
-                                    anchors.fill: parent
-                                    onClicked: recParentScreen.browse()
-                                }
+                                fontSize: normalSmallFontSize
+                                labelFills: true
+                                labelSideMargin: 2
+                                fitText: true
+                                takesFocus: true
+                                onClicked: recParentScreen.browse()
                             }
                         }
                     }

@@ -25,7 +25,25 @@ Item {
         }
     }
 
+    // A bordered button of a tool bar: its own size and font, the label
+    // filling it.
+    Component {
+        id: toolButtonComponent
+        KitTextButton {
+            x: 50
+            y: 100
+            width: 70
+            height: 20
+            buttonText: "OK"
+            fontSize: 10
+            labelFills: true
+            fitText: true
+        }
+    }
+
     SignalSpy { id: clickedSpy; signalName: "clicked" }
+    SignalSpy { id: enterSpy; signalName: "naviWindowEnable" }
+    SignalSpy { id: leaveSpy; signalName: "naviWindowDisable" }
 
     TestCase {
         name: "KitTextButton"
@@ -118,6 +136,77 @@ Item {
             compare(clickedSpy.count, 1)
             mouseMove(root, 10, 10)
             tryVerify(function() { return Qt.colorEqual(button.color, data.base) })
+        }
+
+        function makeToolButton(props) {
+            var button = createTemporaryObject(toolButtonComponent, root, props || {})
+            verify(button !== null)
+            clickedSpy.target = button
+            clickedSpy.clear()
+            enterSpy.target = button
+            enterSpy.clear()
+            leaveSpy.target = button
+            leaveSpy.clear()
+            return button
+        }
+
+        // The names a document reaches the parts by: buttonText is the text,
+        // background the frame, contentItem the label.
+        function test_partNames() {
+            var button = makeToolButton()
+            compare(button.text, "OK")
+            compare(button.contentItem.text, "OK")
+            button.buttonText = "Close"
+            compare(button.text, "Close")
+            compare(button.label.text, "Close")
+            compare(button.background, button)
+            compare(button.background.radius, 3)
+            compare(button.contentItem.width, button.width)
+            compare(button.contentItem.height, button.height)
+        }
+
+        // inactive disables the button: greyed, no click, no hover.
+        function test_inactive() {
+            var button = makeToolButton()
+            mouseClick(button)
+            compare(clickedSpy.count, 1)
+            button.inactive = true
+            compare(button.enabled, false)
+            verify(Qt.colorEqual(button.border.color, "#69737c"))
+            verify(Qt.colorEqual(button.contentItem.color, "#69737c"))
+            mouseClick(button)
+            compare(clickedSpy.count, 1)
+            button.inactive = false
+            verify(Qt.colorEqual(button.border.color, "white"))
+            mouseClick(button)
+            compare(clickedSpy.count, 2)
+        }
+
+        function test_hoverSignals() {
+            var button = makeToolButton()
+            mouseMove(root, 5, 5)
+            mouseMove(button, 10, 10)
+            tryCompare(enterSpy, "count", 1)
+            compare(leaveSpy.count, 0)
+            mouseMove(root, 5, 5)
+            tryCompare(leaveSpy, "count", 1)
+            compare(enterSpy.count, 1)
+        }
+
+        // A text longer than the button is set smaller instead of running
+        // past the border; a short one keeps its size.
+        function test_fitText_data() {
+            return [
+                { tag: "short", text: "OK", smaller: false },
+                { tag: "long", text: "Frequency Check", smaller: true }
+            ]
+        }
+
+        function test_fitText(data) {
+            var button = makeToolButton({ buttonText: data.text })
+            var label = button.contentItem
+            compare(label.fontInfo.pixelSize < 10, data.smaller)
+            verify(label.contentWidth <= button.width)
         }
 
         function test_noHoverWhileDisabled() {
