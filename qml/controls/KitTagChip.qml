@@ -15,7 +15,8 @@ import QtQuick 2.15
 // is over the chip (when hoverAllowed) and emits removeClicked(); neither
 // works while removeEnabled is false. textObjectName, areaObjectName,
 // removeImageObjectName and removeAreaObjectName name the inner parts for
-// findChild. chip is the coloured rectangle, label the name.
+// findChild. chip is the coloured rectangle, label the name. Its accessible
+// name is the tag's name.
 Item {
     id: kitTagChip
 
@@ -39,6 +40,9 @@ Item {
 
     // The cross was clicked.
     signal removeClicked()
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: tagName
 
     width: kitTagChipFrame.width
     implicitHeight: kitTagChipFrame.height

@@ -13,8 +13,11 @@ import QtQuick 2.15
 // leaves it (for the hints of the footer line).
 //
 // With takesFocus the button is in the Tab chain; Space and Return then
-// emit clicked() while it has the focus. focusOnPress also gives it the
-// focus on a press (editors elsewhere finish editing).
+// emit clicked() while it has the focus, and a frame in focusFrameColor
+// stands round it while the focus came from the keyboard (or from code). focusOnPress
+// also gives it the focus on a press (editors elsewhere finish editing),
+// and focusQuietly() gives it the focus for the pointer: neither shows the
+// frame. Its accessible name is its text.
 //
 // background is the button itself (the rounded rectangle), contentItem its
 // label: the names under which a document reaches the two parts.
@@ -51,6 +54,7 @@ Rectangle {
     property bool inactive: false
     property bool takesFocus: false
     property bool focusOnPress: false
+    property color focusFrameColor: "#3399ff"
     property string textObjectName: ""
     property string areaObjectName: ""
 
@@ -59,6 +63,10 @@ Rectangle {
     readonly property alias label: kitTextButtonLabel
     readonly property Item background: kitTextButton
     readonly property alias contentItem: kitTextButtonLabel
+    // The frame drawn round the button while it has the keyboard focus.
+    readonly property alias focusFrame: kitTextButtonFocusFrame
+    // The focus came from the pointer: no frame.
+    property bool focusFromPointer: false
 
     signal clicked()
     signal naviWindowEnable()
@@ -66,7 +74,10 @@ Rectangle {
 
     // Takes the focus for the pointer (away from editors elsewhere).
     function focusQuietly() {
+        focusFromPointer = true
         forceActiveFocus(Qt.MouseFocusReason)
+        if (!activeFocus)
+            focusFromPointer = false
     }
 
     width: 80 * widthScale
@@ -81,6 +92,18 @@ Rectangle {
                     : kitTextButtonArea.pressed ? pressedColor
                                                 : hoverEnabled && kitTextButtonArea.containsMouse ? hoverColor
                                                                                                  : baseColor
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: {
+        if (enabled)
+            kitTextButton.clicked()
+    }
+
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            focusFromPointer = false
+    }
 
     Keys.onPressed: {
         if (!kitTextButton.takesFocus)
@@ -106,6 +129,17 @@ Rectangle {
         font.pixelSize: kitTextButton.fontSize
         fontSizeMode: kitTextButton.fitText ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Math.max(1, Math.round(kitTextButton.fontSize * 0.6))
+    }
+
+    Rectangle {
+        id: kitTextButtonFocusFrame
+        anchors.fill: parent
+        anchors.margins: -2 * widthScale
+        radius: kitTextButton.radius + 2 * widthScale
+        color: "transparent"
+        border.width: 1 * widthScale
+        border.color: kitTextButton.focusFrameColor
+        visible: kitTextButton.takesFocus && kitTextButton.activeFocus && !kitTextButton.focusFromPointer
     }
 
     MouseArea {

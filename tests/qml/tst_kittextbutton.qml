@@ -209,6 +209,64 @@ Item {
             verify(label.contentWidth <= button.width)
         }
 
+        // Tab reaches a button that takes the focus; the frame shows for
+        // the keyboard, not for the pointer; Space and Return click.
+        function test_keyboard_data() {
+            return [
+                { tag: "Space", key: Qt.Key_Space, clicks: 1 },
+                { tag: "Return", key: Qt.Key_Return, clicks: 1 },
+                { tag: "other key", key: Qt.Key_A, clicks: 0 }
+            ]
+        }
+
+        function test_keyboard(data) {
+            var button = makeButton({ takesFocus: true })
+            compare(button.activeFocusOnTab, true)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(button.focusFrame.visible)
+            keyClick(data.key)
+            compare(clickedSpy.count, data.clicks)
+        }
+
+        function test_noKeysWithoutFocusOption() {
+            var button = makeButton()
+            compare(button.activeFocusOnTab, false)
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(clickedSpy.count, 0)
+            compare(button.focusFrame.visible, false)
+        }
+
+        function test_focusFromPointer_data() {
+            return [
+                { tag: "focus on press", props: { takesFocus: true, focusOnPress: true }, focused: true },
+                { tag: "no focus on press", props: { takesFocus: true }, focused: false }
+            ]
+        }
+
+        function test_focusFromPointer(data) {
+            var button = makeButton(data.props)
+            mouseClick(button)
+            compare(button.activeFocus, data.focused)
+            compare(button.focusFrame.visible, false)
+            if (!data.focused)
+                button.focusQuietly()
+            verify(button.activeFocus)
+            compare(button.focusFrame.visible, false)
+            // Away and back by the keyboard: the frame shows.
+            root.forceActiveFocus()
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(button.focusFrame.visible)
+        }
+
+        function test_accessibleName() {
+            var button = makeButton()
+            compare(button.Accessible.role, Accessible.Button)
+            compare(button.Accessible.name, "Apply")
+            button.text = "Close"
+            compare(button.Accessible.name, "Close")
+        }
+
         function test_noHoverWhileDisabled() {
             var button = makeButton()
             mouseMove(button, 10, 10)
