@@ -1280,6 +1280,19 @@ private:
     // handler (datamanager_receiverreplies.cpp).
     void handleReceiverStatusReply(Device *device, const QList<QString> &values, bool addToDetectedList,
                                    bool autoMatch);
+    // The first step of a found unit's query chain, its network settings
+    // (gnetw). readNetwork writes a reply's values into the unit and says
+    // whether they could be read; a read reply raises the unit's detection
+    // alert and moves its notification listener to the multicast group now
+    // written into the unit. Either way the chain goes on: nextWord is
+    // expected from the address the unit holds then and asked with askNext,
+    // and its values go to onNext. A unit nobody owns is let go when a reply
+    // does not come.
+    using NetworkReader =
+        std::function<bool(Device *unit, const QList<QString> &values, const QString &address)>;
+    void requestNetworkThen(Device *device, const NetworkReader &readNetwork, const QString &nextWord,
+                            void (ConnectionController::*askNext)(const QString &ip),
+                            const std::function<void(const QList<QString> &values)> &onNext);
     void sendReceiverDetailQueries(Device *device, int channelCount, bool addToDetectedList, bool autoMatch);
     void finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch);
     // Puts a found device into the found devices in place of the entry of its

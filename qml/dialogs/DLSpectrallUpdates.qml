@@ -86,7 +86,8 @@ Rectangle {
 
     // ---- Questions and notices ----
 
-    // The box opens with its size (width, height: 0 for the default).
+    // The box opens with its size (width, height: 0 for the default); each
+    // answer hides and destroys it.
     function ask(title, message, width, withCancel, onAccepted, height) {
         var properties = { title: title, message: message }
         if (width > 0)
@@ -99,10 +100,14 @@ Rectangle {
         confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             if (onAccepted)
                 onAccepted()
         })
-        box.rejected.connect(function () { box.visible = false })
+        box.rejected.connect(function () {
+            box.visible = false
+            box.destroy()
+        })
         box.visible = true
         return box
     }
