@@ -13,9 +13,11 @@ import QtQuick.Controls 2.15
 // names the pointer area for findChild.
 //
 // By default the button takes no keyboard focus. With takesFocus it takes
-// the focus on a click and on Tab, fills its ring with focusFillColor while
-// it has the focus, Space and Return emit clicked() (and leave checked alone,
-// like a click), and Tab leads to nextTabTarget (or to the parent).
+// the focus on Tab and (unless focusOnPress is false) on a press, fills its
+// ring with focusFillColor while it has the focus (with pointerFocusFill
+// false only while the focus came from the keyboard), and Space and Return
+// emit clicked() (and leave checked alone, like a click). Tab leads to
+// nextTabTarget when one is set, else along the window's focus chain.
 //
 // lower sets the ring and the text a little lower in the height: the second
 // choice of a pair stacked in a column of rows of a settings page. fitText
@@ -43,6 +45,8 @@ RadioButton {
     property bool ringPixelCentred: false
 
     property bool takesFocus: false
+    property bool focusOnPress: true
+    property bool pointerFocusFill: true
     property Item nextTabTarget: null
     // The ring's fill while the button has the focus (a settings page sets
     // its focus colour).
@@ -56,7 +60,7 @@ RadioButton {
 
     autoExclusive: false
     focusPolicy: takesFocus ? Qt.StrongFocus : Qt.NoFocus
-    KeyNavigation.tab: takesFocus ? (nextTabTarget !== null ? nextTabTarget : parent) : null
+    KeyNavigation.tab: takesFocus ? nextTabTarget : null
 
     Accessible.role: Accessible.RadioButton
     Accessible.name: text
@@ -85,8 +89,9 @@ RadioButton {
         anchors.verticalCenterOffset: kitRadioButton.lower ? 5 * heightScale : 0
         z: 1
         radius: width / 2
-        color: kitRadioButton.takesFocus && kitRadioButton.activeFocus ? kitRadioButton.focusFillColor
-                                                                        : kitRadioButton.ringFill
+        color: kitRadioButton.takesFocus && kitRadioButton.activeFocus
+               && (kitRadioButton.pointerFocusFill || kitRadioButton.visualFocus) ? kitRadioButton.focusFillColor
+                                                                                  : kitRadioButton.ringFill
         border.width: kitRadioButton.ringWidth
         border.color: kitRadioButton.ringColor
 
@@ -122,7 +127,7 @@ RadioButton {
         anchors.fill: parent
         hoverEnabled: true
         onPressed: {
-            if (kitRadioButton.takesFocus)
+            if (kitRadioButton.takesFocus && kitRadioButton.focusOnPress)
                 kitRadioButton.forceActiveFocus(Qt.MouseFocusReason)
         }
         onEntered: kitRadioButton.pointerEntered()

@@ -770,6 +770,8 @@ Rectangle {
                     objectName: "rbTagsAnd"
                     height: parent.height
                     checked: true
+                    takesFocus: true
+                    pointerFocusFill: false
                     enabled: !isDlgMsgShowing
                     onClicked: recContent.setTagCombine(true)
                 }
@@ -778,6 +780,8 @@ Rectangle {
                     objectName: "rbTagsOr"
                     height: parent.height
                     checked: !rbTagsAnd.checked
+                    takesFocus: true
+                    pointerFocusFill: false
                     enabled: !isDlgMsgShowing
                     onClicked: recContent.setTagCombine(false)
                 }

@@ -58,6 +58,9 @@ Rectangle {
                 text: "and"
                 areaObjectName: "maTagsAnd"
                 ringPixelCentred: true
+                takesFocus: true
+                focusOnPress: false
+                pointerFocusFill: false
                 onPointerEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
                 onPointerExited: settingQML.setNaviddefault()
                 onClicked: chooseFilterAnd(true)
@@ -71,6 +74,9 @@ Rectangle {
                 text: "or"
                 areaObjectName: "maTagsOr"
                 ringPixelCentred: true
+                takesFocus: true
+                focusOnPress: false
+                pointerFocusFill: false
                 onPointerEntered: settingQML.setNaviWindow(settingQML.naviTagAndOrEng)
                 onPointerExited: settingQML.setNaviddefault()
                 onClicked: chooseFilterAnd(false)

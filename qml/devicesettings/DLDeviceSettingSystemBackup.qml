@@ -252,6 +252,7 @@ Item {
                 fontSize: normalFontSize
                 autoExclusive: true
                 takesFocus: true
+                nextTabTarget: parent
                 focusFillColor: settingQML.focusedButtonBoderColor
                 checked: modelData.backupFrequency === true
                 onClicked: backupSection.switchBackupOn()
@@ -266,6 +267,7 @@ Item {
                 fontSize: normalFontSize
                 autoExclusive: true
                 takesFocus: true
+                nextTabTarget: parent
                 focusFillColor: settingQML.focusedButtonBoderColor
                 checked: !rbBKFrequencyON.checked
                 onClicked: backupSection.switchBackupOff()

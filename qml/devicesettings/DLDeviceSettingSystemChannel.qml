@@ -903,6 +903,7 @@ Rectangle {
                 fontSize: normalFontSize
                 fitText: true
                 takesFocus: true
+                nextTabTarget: parent
                 focusFillColor: settingQML.focusedButtonBoderColor
                 ringColor: followsChoices && valInfoAutoThreshold ? "#ffffff" : "#606569"
                 dotColor: !followsChoices || valInfoAutoThreshold ? "#ffffff" : "#606569"
@@ -933,6 +934,7 @@ Rectangle {
                 fontSize: normalFontSize
                 fitText: true
                 takesFocus: true
+                nextTabTarget: parent
                 focusFillColor: settingQML.focusedButtonBoderColor
                 ringFill: "#606569"
                 ringColor: !followsChoices || valInfoManualThreshold ? "#ffffff" : "#606569"

@@ -241,6 +241,8 @@ Item {
                                 height: recBGColorSetting.height
                                 checked: true
                                 autoExclusive: true
+                                takesFocus: true
+                                pointerFocusFill: false
                                 opacity: recBGColorSetting.enabled ? 1 : 0.3
                                 text: subBlackRadioButton
                                 fontSize: normalFontSize
@@ -260,6 +262,8 @@ Item {
                                 x: txtMonitor.x + txtMonitor.width - 50 * widthScale
                                 height: recBGColorSetting.height
                                 autoExclusive: true
+                                takesFocus: true
+                                pointerFocusFill: false
                                 opacity: recBGColorSetting.enabled ? 1 : 0.3
                                 text: subWhiteRadioButton
                                 fontSize: normalFontSize

@@ -314,6 +314,8 @@ Rectangle {
                             y: txtCheckForUpdate.y + txtCheckForUpdate.height + recParentScreen.heightItemOffset
                             height: baseButtonHeight
                             spacing: 22 * widthScale
+                            takesFocus: true
+                            pointerFocusFill: false
                             text: recParentScreen.subrbUpdateAuto
                             checked: recParentScreen.modelData.isAutoCheckVersion == 1
                             onClicked: recParentScreen.clickUpdateMode(1)
@@ -326,6 +328,8 @@ Rectangle {
                             y: rbUpdateAuto.y + rbUpdateAuto.height + recParentScreen.heightItemOffset
                             height: baseButtonHeight
                             spacing: 22 * widthScale
+                            takesFocus: true
+                            pointerFocusFill: false
                             text: recParentScreen.subrbUpdateManual
                             checked: !rbUpdateAuto.checked
                             onClicked: recParentScreen.clickUpdateMode(0)

@@ -218,6 +218,39 @@ Item {
             verify(pair.after.activeFocus)
         }
 
+        // Where the focus shows: each row gives the options, whether a
+        // click focuses the button and whether the ring fills then; focus
+        // by Tab always fills it.
+        function test_focusFill_data() {
+            return [
+                { tag: "settings page", props: {}, clickFocus: true, clickFill: true },
+                { tag: "fill for the keyboard only", props: { pointerFocusFill: false }, clickFocus: true, clickFill: false },
+                { tag: "no focus on press", props: { focusOnPress: false, pointerFocusFill: false }, clickFocus: false, clickFill: false }
+            ]
+        }
+
+        function test_focusFill(data) {
+            var pair = makeFocusPair()
+            for (var key in data.props)
+                pair.first[key] = data.props[key]
+            mouseClick(pair.first)
+            compare(pair.first.activeFocus, data.clickFocus)
+            compare(Qt.colorEqual(pair.first.indicator.color, "#3399ff"), data.clickFill)
+            pair.after.forceActiveFocus()
+            pair.first.forceActiveFocus(Qt.TabFocusReason)
+            verify(Qt.colorEqual(pair.first.indicator.color, "#3399ff"))
+        }
+
+        // Without a target Tab follows the window's chain.
+        function test_tabWithoutTarget() {
+            var pair = makeFocusPair()
+            pair.second.nextTabTarget = null
+            pair.second.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(!pair.second.activeFocus)
+            verify(pair.second.parent.activeFocus === false)
+        }
+
         // Space and Return act like a click: clicked(), and checked left
         // to the owner.
         function test_keysActivate_data() {
