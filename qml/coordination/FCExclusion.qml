@@ -1082,7 +1082,7 @@ Rectangle {
 
         // ---- Apply and Close ----
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: closeExclusion
             objectName: "closeExclusion"
             width: widthButtonDefault
@@ -1091,14 +1091,15 @@ Rectangle {
             anchors.bottomMargin: 15 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: onClosing()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: onClosing()
         }
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: applyExclusion
             objectName: "applyExclusion"
             width: widthButtonDefault
@@ -1108,11 +1109,12 @@ Rectangle {
             anchors.right: closeExclusion.left
             anchors.rightMargin: 10 * widthScale
             inactive: !needApply
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: applyClicked()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: applyClicked()
         }
         // ---- The model profile chooser ----
 
@@ -1243,7 +1245,7 @@ Rectangle {
                     }
                 }
 
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: cancelSelectModelProfile
                     objectName: "cancelSelectModelProfile"
                     width: importExclusion.button.width
@@ -1252,14 +1254,15 @@ Rectangle {
                     anchors.rightMargin: 10 * widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 15 * heightScale
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: menuSelectModelProfile.close()
-                    }
+                    fontSize: normalSmallFontSize
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
+                    onClicked: menuSelectModelProfile.close()
                 }
 
-                CustomButtonWhiteBorder {
+                KitTextButton {
                     id: okSelectModelProfile
                     objectName: "okSelectModelProfile"
                     width: importExclusion.button.width
@@ -1268,11 +1271,12 @@ Rectangle {
                     anchors.rightMargin: 10 * widthScale
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 15 * heightScale
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: chooserAccepted()
-                    }
+                    fontSize: normalSmallFontSize
+                    labelFills: true
+                    labelSideMargin: 2
+                    fitText: true
+                    takesFocus: true
+                    onClicked: chooserAccepted()
                 }
             }
         }

@@ -929,7 +929,7 @@ Rectangle {
             onClicked: addClicked()
         }
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: closeInclusion
             objectName: "closeInclusion"
             width: widthButtonDefault
@@ -938,11 +938,12 @@ Rectangle {
             anchors.bottomMargin: 13 * heightScale
             anchors.right: parent.right
             anchors.rightMargin: 10 * widthScale
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: onClosing()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: onClosing()
         }
 
         Button {

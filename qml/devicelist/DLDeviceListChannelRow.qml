@@ -1150,7 +1150,7 @@ Row {
                 model: modelData.tags
                 onModelChanged: itemColumnTags.lastIndexOfTagShow = 0
 
-                delegate: DLDeviceListTagChip {
+                delegate: KitTagChip {
                     objectName: "btnTagItem01_" + modelData.tagID
                     height: flChannelTag.height
                     tagName: modelData.tagName
@@ -1159,6 +1159,9 @@ Row {
                     areaObjectName: "maChannelTag"
                     removeImageObjectName: "imgDeleteChannelTags"
                     removeAreaObjectName: "maRemoveChannelTag"
+                    removable: true
+                    removeEnabled: !isLimitMode && !isDlMsgShowing
+                    hoverAllowed: !flkdeviceList.moving && !flkdeviceList.flicking
                     onRemoveClicked: removeChannelTag(device.idDevice, rowItemUnitListDetailContent.idChannel, modelData.tagID)
                 }
             }

@@ -785,7 +785,7 @@ Rectangle {
                         objectName: "rpTagOfDeviceList"
                         model: modelData.tags
 
-                        delegate: DLDeviceListTagChip {
+                        delegate: KitTagChip {
                             objectName: "recUnitTagItem_" + modelData.tagID
                             height: flowItemTags.height
                             tagName: modelData.tagName
@@ -794,6 +794,9 @@ Rectangle {
                             areaObjectName: "maUnitTag"
                             removeImageObjectName: "imgDeleteDeviceTags"
                             removeAreaObjectName: "maRemoveUnitTag"
+                            removable: true
+                            removeEnabled: !isLimitMode && !isDlMsgShowing
+                            hoverAllowed: !flkdeviceList.moving && !flkdeviceList.flicking
                             onRemoveClicked: removeUnitTag(device.idDevice, modelData.tagID)
                         }
                     }

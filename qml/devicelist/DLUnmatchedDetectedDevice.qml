@@ -900,7 +900,7 @@ Rectangle {
 
     // ---- Close button ----
 
-    CustomButtonWhiteBorder {
+    KitTextButton {
         id: closeUDDBtn
         objectName: "closeUDDBtn"
         width: 60 * widthScale
@@ -909,12 +909,13 @@ Rectangle {
         anchors.rightMargin: 15 * widthScale
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 15 * heightScale
-
-        MouseArea {
-            objectName: "maCloseUDDBtn"
-            anchors.fill: parent
-            onClicked: windowUnmatchedDetectedDevice.visible = false
-        }
+        areaObjectName: "maCloseUDDBtn"
+        fontSize: normalSmallFontSize
+        labelFills: true
+        labelSideMargin: 2
+        fitText: true
+        takesFocus: true
+        onClicked: windowUnmatchedDetectedDevice.visible = false
     }
 
     // ---- Resize handles ----

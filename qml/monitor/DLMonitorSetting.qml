@@ -37,6 +37,8 @@ Rectangle {
     property color cl_entered: "#536066"
     property color cl_exited: "#7B8184"
     property color cl_exited_Orientation: "#646B6F"
+    // The Open button's frame.
+    readonly property Item bgOpen: btnOpen.background
 
     // The message box open at the moment (created on demand).
     property var confirmDlObj: null
@@ -562,28 +564,19 @@ Rectangle {
             color: cl
         }
 
-        CustomButtonWhiteBorder {
+        // Its own caption txtOpen stands beside the picture; the button's
+        // text stays empty.
+        KitTextButton {
             id: btnOpen
             objectName: "btnOpen"
             x: marginLeft_1 + 2
             y: txtBgImg.y + txtBgImg.height + marginTopIn * heightScale
             width: widthButtonDefault
             height: baseButtonHeight
-            background: Rectangle {
-                id: bgOpen
-                color: "transparent"
-                border.color: cl
-                border.width: widthScale
-                radius: widthScale * 3
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    acceptedButtons: Qt.NoButton
-                    onEntered: bgOpen.color = cl_entered
-                    onExited: bgOpen.color = "transparent"
-                }
-            }
-            contentItem: Item {}
+            borderColor: cl
+            hoverColor: cl_entered
+            takesFocus: true
+            focusOnPress: true
             onClicked: fdlgOpenImage.open()
 
             Image {

@@ -1637,29 +1637,33 @@ ScanWindowBase {
             }
         }
 
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: cancelSelectModelProfile
             objectName: "cancelSelectModelProfile"
             width: 70 * widthScale
             height: baseSmallButtonHeight
             x: parent.width - width - 10 * widthScale
             y: parent.height - height - 15 * heightScale
-            MouseArea {
-                anchors.fill: parent
-                onClicked: menuSelectModelProfile.close()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: menuSelectModelProfile.close()
         }
-        CustomButtonWhiteBorder {
+        KitTextButton {
             id: okSelectModelProfile
             objectName: "okSelectModelProfile"
             width: 70 * widthScale
             height: baseSmallButtonHeight
             x: cancelSelectModelProfile.x - width - 10 * widthScale
             y: cancelSelectModelProfile.y
-            MouseArea {
-                anchors.fill: parent
-                onClicked: menuSelectModelProfile.accept()
-            }
+            fontSize: normalSmallFontSize
+            labelFills: true
+            labelSideMargin: 2
+            fitText: true
+            takesFocus: true
+            onClicked: menuSelectModelProfile.accept()
         }
     }
 
