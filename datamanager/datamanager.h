@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QVariant>
 #include <QVector>
+#include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 
 #include "alert.h"
 #include "allocatedfrequency.h"
@@ -226,6 +228,9 @@ public:
     // The part of importProject after the file was read and checked (result
     // from FileManager::readCheckedRoot): the records are built and applied.
     bool applyProjectRoot(const QString &fileName, int readResult, QJsonObject root);
+    // Longest a turn of the event loop spends reading an opened project's
+    // records (openProjectInBackground): the window keeps answering meanwhile.
+    static constexpr int ProjectOpenSliceMs = 30;
     // Whether the project differs from what it was when it was last made new,
     // opened or saved (its file contents, the saving date and time aside).
     // Waits for a save still being written.
@@ -1223,6 +1228,18 @@ private:
     std::shared_future<QByteArray> m_unchangedProjectDigest;
     // The file worker: one thread, jobs in order.
     QThreadPool *m_projectFileWorker = nullptr;
+    // Opens whose file was read and parsed, oldest first: the first one's
+    // records are read a slice per turn of the event loop
+    // (stepProjectOpening), the others wait for it, so that they are applied
+    // in the order asked.
+    struct ProjectOpening;
+    std::deque<std::shared_ptr<ProjectOpening>> m_projectOpenings;
+    void stepProjectOpening();
+    void endProjectOpening(bool opened);
+    // Replaces the project by the records read (the part of an opening
+    // after the file was read whole).
+    void applyProjectContents(const QString &fileName, ProjectContents &contents, const QStringList &notAdded,
+                              const QStringList &dropped);
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
     // Changes whenever the project is replaced (new or opened): a save that
