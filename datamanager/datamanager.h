@@ -239,7 +239,8 @@ public:
     void markProjectUnchanged();
     // The same as importProject and exportProject with the file work on a
     // worker thread, one job after another in the order asked: the file is
-    // read and parsed there and applied here (projectFileOpened), or the
+    // read and parsed there, its records are read here a slice per turn of
+    // the event loop and applied in one (projectFileOpened), or the
     // project is taken here and its text built and written there
     // (projectFileSaved, only once the file is complete on disk).
     // A save with newName writes the project under that name and renames the
@@ -1104,6 +1105,8 @@ signals:
     // A file named tags that the full tag list could not take (names joined by ", ").
     void tagsNotAdded(const QString &tagNames);
     // The end of openProjectInBackground: ok when the file replaced the project.
+    // After a good open the project is taken as the unchanged one in the
+    // next turn, and only then the open is over (projectOpeningChanged).
     void projectFileOpened(bool ok);
     // The end of saveProjectInBackground: ok when the whole file is on disk.
     void projectFileSaved(bool ok, const QString &fileName);
@@ -1236,10 +1239,12 @@ private:
     std::deque<std::shared_ptr<ProjectOpening>> m_projectOpenings;
     void stepProjectOpening();
     void endProjectOpening(bool opened);
+    void finishProjectOpening();
     // Replaces the project by the records read (the part of an opening
-    // after the file was read whole).
+    // after the file was read whole); markUnchanged: also takes the result
+    // as the unchanged project.
     void applyProjectContents(const QString &fileName, ProjectContents &contents, const QStringList &notAdded,
-                              const QStringList &dropped);
+                              const QStringList &dropped, bool markUnchanged);
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
     // Changes whenever the project is replaced (new or opened): a save that

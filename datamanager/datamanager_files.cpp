@@ -270,8 +270,9 @@ void DataManager::stepProjectOpening()
         endProjectOpening(false);
         return;
     }
+    // The unchanged project is taken in a turn of its own (endProjectOpening).
     applyProjectContents(opening->fileName, *opening->contents, opening->reading->tagsNotAdded(),
-                         opening->reading->valuesDropped());
+                         opening->reading->valuesDropped(), false);
     endProjectOpening(true);
 }
 
@@ -285,6 +286,20 @@ void DataManager::endProjectOpening(bool opened)
     m_projectFileWorker->start([root = std::exchange(opening->root, {})]() mutable { root = QJsonObject(); });
     opening.reset();
     emit projectFileOpened(opened);
+    if (opened) {
+        // The screens have re-read the project; the next turn takes it as the
+        // unchanged one, and only then the open is over.
+        QTimer::singleShot(0, this, [this] {
+            markProjectUnchanged();
+            finishProjectOpening();
+        });
+        return;
+    }
+    finishProjectOpening();
+}
+
+void DataManager::finishProjectOpening()
+{
     --m_projectFileJobs;
     --m_projectOpenJobs;
     emit projectFileWorkChanged();
@@ -318,12 +333,14 @@ bool DataManager::applyProjectRoot(const QString &fileName, int readResult, QJso
         emit errorFromFileManager(FileManager::idProject, FileManager::fileErrorData);
         return false;
     }
-    applyProjectContents(fileName, contents, m_fileManager->tagsNotAdded(), m_fileManager->valuesDropped());
+    applyProjectContents(fileName, contents, m_fileManager->tagsNotAdded(), m_fileManager->valuesDropped(),
+                         true);
     return true;
 }
 
 void DataManager::applyProjectContents(const QString &fileName, ProjectContents &contents,
-                                       const QStringList &notAdded, const QStringList &dropped)
+                                       const QStringList &notAdded, const QStringList &dropped,
+                                       bool markUnchanged)
 {
     const PreferenceInfor *before = m_dataBaseManager->runningPreferenceInfor();
     const int lockInForce = before->password();
@@ -376,7 +393,8 @@ void DataManager::applyProjectContents(const QString &fileName, ProjectContents 
     updateMultiPointOfChannels();
 
     g_CurrentProjectFile = fileName;
-    markProjectUnchanged();
+    if (markUnchanged)
+        markProjectUnchanged();
     if (!notAdded.isEmpty())
         emit tagsNotAdded(notAdded.join(QStringLiteral(", ")));
     if (!dropped.isEmpty())

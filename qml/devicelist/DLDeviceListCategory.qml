@@ -265,7 +265,7 @@ Rectangle {
             // once, the rest after, so that the rows of a large project are
             // not all made in one turn.
             readonly property var units: modelData.subDevice
-            readonly property int rowBatch: 60
+            readonly property int rowBatch: 30
             model: ListModel {
                 id: unitRows
             }

@@ -191,8 +191,10 @@ void TestProjectOpening::backgroundOpenEqualsTheWholeOpen()
     QVERIFY(m_manager->isProjectOpening());
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 60000);
     QCOMPARE(opened.first().at(0).toBool(), true);
-    QVERIFY(!m_manager->isProjectOpening());
     QCOMPARE(m_manager->deviceList()->count(), 60);
+    // The open is over once the opened project is taken as the unchanged one.
+    QTRY_VERIFY(!m_manager->isProjectOpening());
+    QVERIFY(!m_manager->isProjectFileWorkRunning());
     QCOMPARE(ProjectWriter::projectDigest(m_manager->convertProjectToJson()), expected);
     QCOMPARE(g_CurrentProjectFile, path);
     QVERIFY(!m_manager->isProjectChanged());
@@ -234,6 +236,7 @@ void TestProjectOpening::noTurnHoldsTheWholeRead()
     probe.start(2);
     m_manager->openProjectInBackground(path);
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 120000);
+    QTRY_VERIFY(!m_manager->isProjectOpening());
     probe.stop();
     QCOMPARE(opened.first().at(0).toBool(), true);
     QCOMPARE(m_manager->deviceList()->count(), 1000);
@@ -253,7 +256,8 @@ void TestProjectOpening::opensApplyInTheOrderAsked()
     m_manager->openProjectInBackground(large);
     m_manager->openProjectInBackground(small);
     QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 2, 60000);
-    QVERIFY(!m_manager->isProjectFileWorkRunning());
+    QTRY_VERIFY(!m_manager->isProjectFileWorkRunning());
+    QVERIFY(!m_manager->isProjectChanged());
     QCOMPARE(g_CurrentProjectFile, small);
     QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Small"));
     QCOMPARE(m_manager->deviceList()->count(), 2);

@@ -116,7 +116,7 @@ DeviceListTestCase {
         setCategories(manyUnits(300))
         tab.loadCategoryModel(false, false)
         verify(shell(1) !== null)
-        verify(shell(60) !== null)
+        verify(shell(30) !== null)
         compare(shell(300), null)
         tryVerify(function () { return shell(300) !== null }, 10000, "the last row follows")
         compare(findIn(tab, "lvDeviceList_Wireless Microphone").count, 300)
