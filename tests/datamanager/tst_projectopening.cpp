@@ -41,6 +41,8 @@ private slots:
     void backgroundOpenEqualsTheWholeOpen();
     void noTurnHoldsTheWholeRead();
     void opensApplyInTheOrderAsked();
+    void newOrSaveDuringTheOpen_data();
+    void newOrSaveDuringTheOpen();
     void damagedFileMidwayKeepsTheProject();
 
 private:
@@ -261,6 +263,48 @@ void TestProjectOpening::opensApplyInTheOrderAsked()
     QCOMPARE(g_CurrentProjectFile, small);
     QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Small"));
     QCOMPARE(m_manager->deviceList()->count(), 2);
+}
+
+void TestProjectOpening::newOrSaveDuringTheOpen_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("a new project") << "new";
+    QTest::newRow("a save of the project before") << "save";
+}
+
+// New or Save while the opened file is still being read: the opened project
+// is the one in place at the end, and a save writes the project it was
+// asked for.
+void TestProjectOpening::newOrSaveDuringTheOpen()
+{
+    QFETCH(QString, meanwhile);
+    const QString path = writeProject("large.splproj", 300, "Large");
+    QVERIFY(!path.isEmpty());
+    m_manager->projectProperties()->setProjectname("Before");
+    m_manager->projectProperties()->setNotes("the show before");
+    const QString savedPath = m_fixture->filePath("Saved.splproj");
+
+    QSignalSpy opened(m_manager.get(), &DataManager::projectFileOpened);
+    QSignalSpy saved(m_manager.get(), &DataManager::projectFileSaved);
+    m_manager->openProjectInBackground(path);
+    if (meanwhile == "new")
+        m_manager->newProject();
+    else
+        m_manager->saveProjectInBackground(savedPath, "Saved");
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_manager->isProjectFileWorkRunning(), 60000);
+    QCOMPARE(opened.first().at(0).toBool(), true);
+    QCOMPARE(g_CurrentProjectFile, path);
+    QCOMPARE(m_manager->projectProperties()->projectname(), QStringLiteral("Large"));
+    QCOMPARE(m_manager->deviceList()->count(), 300);
+    QVERIFY(!m_manager->isProjectChanged());
+    if (meanwhile == "save") {
+        QCOMPARE(saved.count(), 1);
+        const QJsonObject properties = objectOf(savedPath).value("project_properties").toObject();
+        QCOMPARE(properties.value("notes").toString(), QStringLiteral("the show before"));
+        QCOMPARE(properties.value("project_information").toObject().value("project_name").toString(),
+                 QStringLiteral("Saved"));
+    }
 }
 
 // A unit late in the file is damaged: the slices read before it are
