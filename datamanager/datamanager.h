@@ -235,6 +235,11 @@ public:
     // opened or saved (its file contents, the saving date and time aside).
     // Waits for a save still being written.
     bool isProjectChanged() const;
+    // The same question without waiting here: once the file jobs asked
+    // before have ended (a save still being written included), the project
+    // is taken and its digest compared on the file worker;
+    // projectChangeKnown(request, changed) follows. Returns the request's number.
+    quint64 checkProjectChanged();
     // Takes the project as it is now as the unchanged one.
     void markProjectUnchanged();
     // The same as importProject and exportProject with the file work on a
@@ -1120,6 +1125,8 @@ signals:
     void projectValuesDropped(const QString &details);
     void projectFileWorkChanged();
     void projectOpeningChanged();
+    // The answer to checkProjectChanged's request.
+    void projectChangeKnown(quint64 request, bool changed);
     // Device traffic: a restart notification asks, once per delay, for the
     // found devices to be refreshed (the controller's requestRefreshUnmatchedDevice).
     void refreshUnmatchedDeviceRequested();
@@ -1247,6 +1254,7 @@ private:
                               const QStringList &dropped, bool markUnchanged);
     int m_projectFileJobs = 0;
     int m_projectOpenJobs = 0;
+    quint64 m_projectChangeChecks = 0;
     // Changes whenever the project is replaced (new or opened): a save that
     // ends finds out whether the project it wrote is still the open one.
     quint64 m_projectGeneration = 0;
@@ -1302,6 +1310,19 @@ private:
     // handler (datamanager_receiverreplies.cpp).
     void handleReceiverStatusReply(Device *device, const QList<QString> &values, bool addToDetectedList,
                                    bool autoMatch);
+    // The first step of a found unit's query chain, its network settings
+    // (gnetw). readNetwork writes a reply's values into the unit and says
+    // whether they could be read; a read reply raises the unit's detection
+    // alert and moves its notification listener to the multicast group now
+    // written into the unit. Either way the chain goes on: nextWord is
+    // expected from the address the unit holds then and asked with askNext,
+    // and its values go to onNext. A unit nobody owns is let go when a reply
+    // does not come.
+    using NetworkReader =
+        std::function<bool(Device *unit, const QList<QString> &values, const QString &address)>;
+    void requestNetworkThen(Device *device, const NetworkReader &readNetwork, const QString &nextWord,
+                            void (ConnectionController::*askNext)(const QString &ip),
+                            const std::function<void(const QList<QString> &values)> &onNext);
     void sendReceiverDetailQueries(Device *device, int channelCount, bool addToDetectedList, bool autoMatch);
     void finishDeviceChain(Device *device, bool addToDetectedList, bool autoMatch);
     // Puts a found device into the found devices in place of the entry of its

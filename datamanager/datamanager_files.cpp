@@ -104,6 +104,31 @@ bool DataManager::isProjectChanged() const
     return ProjectWriter::projectDigest(convertProjectToJson()) != m_unchangedProjectDigest.get();
 }
 
+quint64 DataManager::checkProjectChanged()
+{
+    const quint64 request = ++m_projectChangeChecks;
+    // First the file jobs asked before: a save ends in the project it wrote
+    // (its name included) before the project is taken.
+    m_projectFileWorker->start([this, request] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, request] {
+                // Built here, where the records live (its units side by side
+                // while this thread waits); the digest is the worker's.
+                const QJsonObject project = convertProjectToJson();
+                const std::shared_future<QByteArray> unchanged = m_unchangedProjectDigest;
+                m_projectFileWorker->start([this, request, project, unchanged] {
+                    const bool changed = ProjectWriter::projectDigest(project) != unchanged.get();
+                    QMetaObject::invokeMethod(
+                        this, [this, request, changed] { emit projectChangeKnown(request, changed); },
+                        Qt::QueuedConnection);
+                });
+            },
+            Qt::QueuedConnection);
+    });
+    return request;
+}
+
 void DataManager::markProjectUnchanged()
 {
     // The project is taken here; its digest is made on the file worker.
@@ -176,6 +201,7 @@ void DataManager::saveProjectInBackground(const QString &fileName, const QString
     m_projectFileWorker->start([this, project, before, promise, fileName, newName, generation] {
         int failure = FileManager::writeFailedOther;
         QString systemText;
+        FileManager::waitWhileProjectWritesHeld();
         const bool written =
             FileManager::writeWholeFile(fileName, ProjectWriter::projectText(project), &failure, &systemText);
         // What was written is the unchanged project; a failed save changes nothing.

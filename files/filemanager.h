@@ -231,6 +231,11 @@ public:
                                QString *systemText);
     // The WriteFailure that a system error number stands for.
     static int writeFailureOf(int systemError);
+    // Tests only, a slow disk: while held, the background writes of projects
+    // (waitWhileProjectWritesHeld) wait, at most timeoutMs after the hold.
+    static void holdProjectWrites(int timeoutMs);
+    static void releaseProjectWrites();
+    static void waitWhileProjectWritesHeld();
     bool importExclusion(const QString &fileName, QList<Exclusion *> &exclusions);
     bool importInclusion(const QString &fileName, QList<Inclusion *> &inclusions);
     bool importTVChannelSetting(const QString &fileName, QList<TVChannelSetting *> &settings);

@@ -10,7 +10,6 @@ import QtGraphicalEffects 1.15
 Rectangle {
     id: menuExclusionObject
 
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property int maxListedRows: 99
 
     property bool needApply: false

@@ -13,7 +13,6 @@ Rectangle {
 
     readonly property color colorUsable: baseTextColor
     readonly property color colorUnusable: "#69737c"
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property int maxSavedHistories: 10
     readonly property int rowsBeforeScroll: 15
     // Counts of a result that leaves channels without a frequency.
@@ -199,7 +198,7 @@ Rectangle {
         var m = n < rowsBeforeScroll ? n : rowsBeforeScroll
         waitingImage.anchors.topMargin = lvConcernedChannelList.y + baseRowHeight + m * baseRowHeight
         waitingImage.visible = true
-        appController.executeCalcExecCoordinationHistory(String(imgCheckedRxState.source) === checkIconSource, indexHis)
+        appController.executeCalcExecCoordinationHistory(String(imgCheckedRxState.source) === settingQML.pictureCheck, indexHis)
     }
 
     function stopRun() {
@@ -566,12 +565,12 @@ Rectangle {
         setApplyUsable(appController.compareCurrentChooseHistoryItemWithFinalApply(indexHis, indexHisItem) === true)
         fcChannelListTabInstant.indexHisItem = index
         loadChosenResult()
-        imgCheckedRxState.source = appController.getTXIMCheck(indexHis, indexHisItem) === true ? checkIconSource : ""
+        imgCheckedRxState.source = appController.getTXIMCheck(indexHis, indexHisItem) === true ? settingQML.pictureCheck : ""
     }
 
     function toggleTxImCheck() {
         funcChangeHistoryName()
-        imgCheckedRxState.source = String(imgCheckedRxState.source) === checkIconSource ? "" : checkIconSource
+        imgCheckedRxState.source = String(imgCheckedRxState.source) === settingQML.pictureCheck ? "" : settingQML.pictureCheck
     }
 
     // ---- Chrome ----

@@ -10,7 +10,6 @@ import QtGraphicalEffects 1.15
 Rectangle {
     id: recInclusionObject
 
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property int maxListedRows: 99
 
     // One pending flag for the one working list, whichever instance edited it.

@@ -8,7 +8,6 @@ import QtQuick.Controls 2.15
 Rectangle {
     id: rootTVChannelSetting
 
-    readonly property string checkIconSource: "qrc:/resource/CheckIcon.png"
     readonly property string countryWithStates: "U.S."
     readonly property int projectFileId: 10
 

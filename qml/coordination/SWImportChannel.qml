@@ -568,12 +568,12 @@ Rectangle {
                     clip: false
 
                     function toggleExpanded() {
-                        if (imgItemDropdownStatus.source.toString() === "qrc:/resource/Close_Unit.png") {
-                            imgItemDropdownStatus.source = "qrc:/resource/Open_Unit.png"
+                        if (String(imgItemDropdownStatus.source) === settingQML.pictureCloseUnit) {
+                            imgItemDropdownStatus.source = settingQML.pictureOpenUnit
                             itemUnitList.height = itemUnitListDetailRow1.height + lvDeviceListDetailRow2.height
                             lvDeviceListDetailRow2.visible = true
                         } else {
-                            imgItemDropdownStatus.source = "qrc:/resource/Close_Unit.png"
+                            imgItemDropdownStatus.source = settingQML.pictureCloseUnit
                             itemUnitList.height = itemUnitListDetailRow1.height
                             lvDeviceListDetailRow2.visible = false
                         }
@@ -618,7 +618,7 @@ Rectangle {
                                 x: parent.width / 2 - width - imgItemSelected.width / 2
                                 anchors.verticalCenter: parent.verticalCenter
                                 fillMode: Image.PreserveAspectFit
-                                source: "qrc:/resource/Close_Unit.png"
+                                source: settingQML.pictureCloseUnit
 
                                 MouseArea {
                                     anchors.fill: parent

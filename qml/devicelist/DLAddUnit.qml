@@ -107,7 +107,7 @@ Rectangle {
 
     // Expanded, idle, centred on the main window's screen.
     function updateUI() {
-        imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Up.png"
+        imgAddDeviceMinimizeButton.source = settingQML.pictureDoubleUp
         windowAddUnit.height = addUnitHeightDefault
         setSectionsVisible(true)
         addUnit.enabled = false
@@ -121,12 +121,12 @@ Rectangle {
     }
 
     function toggleCollapse() {
-        if (imgAddDeviceMinimizeButton.source.toString() === "qrc:/resource/Double_Up.png") {
-            imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Down.png"
+        if (String(imgAddDeviceMinimizeButton.source) === settingQML.pictureDoubleUp) {
+            imgAddDeviceMinimizeButton.source = settingQML.pictureDoubleDown
             windowAddUnit.height = titleBar.height
             setSectionsVisible(false)
         } else {
-            imgAddDeviceMinimizeButton.source = "qrc:/resource/Double_Up.png"
+            imgAddDeviceMinimizeButton.source = settingQML.pictureDoubleUp
             windowAddUnit.height = addUnitHeightDefault
             setSectionsVisible(true)
         }
@@ -618,7 +618,7 @@ Rectangle {
         Image {
             id: imgAddDeviceMinimizeButton
             objectName: "imgAddDeviceMinimizeButton"
-            source: "qrc:/resource/Double_Up.png"
+            source: settingQML.pictureDoubleUp
             mipmap: true
             height: titleBar.height / 2
             width: height

@@ -106,7 +106,7 @@ Rectangle {
         unmatchedList.visible = true
         closeUDDBtn.visible = true
         flkdeviceList.contentY = 0
-        imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Up.png"
+        imgUnmatchedDetectedDeviceToggle.source = settingQML.pictureDoubleUp
         var i = appController.getCurrentScreenIndex(mfBaseScreen.x, mfBaseScreen.width)
         appController.recalculateScreenGeometry(mfBaseScreen.x + width / 2, mfBaseScreen.y + height / 2)
         var left = appController.getPosXOfSelectedScreen(i)
@@ -155,7 +155,7 @@ Rectangle {
     }
 
     function isFolded() {
-        return String(imgUnmatchedDetectedDeviceToggle.source) === "qrc:/resource/Double_Down.png"
+        return String(imgUnmatchedDetectedDeviceToggle.source) === settingQML.pictureDoubleDown
     }
 
     function toggleFold() {
@@ -163,7 +163,7 @@ Rectangle {
             maUnmatchedToggle.unMatchedListContentY = flkdeviceList.contentY
             windowUnmatchedDetectedDevice.height = titleBar.height
             closeUDDBtn.visible = false
-            imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Down.png"
+            imgUnmatchedDetectedDeviceToggle.source = settingQML.pictureDoubleDown
             unmatchedList.visible = false
             return
         }
@@ -178,7 +178,7 @@ Rectangle {
         closeUDDBtn.visible = true
         unmatchedList.visible = true
         flkdeviceList.contentY = restoreY
-        imgUnmatchedDetectedDeviceToggle.source = "qrc:/resource/Double_Up.png"
+        imgUnmatchedDetectedDeviceToggle.source = settingQML.pictureDoubleUp
     }
 
     // Grows or shrinks the window; a change that would bring a side to its
@@ -420,7 +420,7 @@ Rectangle {
             anchors.rightMargin: 5 * widthScale
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            source: "qrc:/resource/Double_Up.png"
+            source: settingQML.pictureDoubleUp
             visible: !isMacOS
 
             MouseArea {
@@ -522,16 +522,16 @@ Rectangle {
                     anchors.leftMargin: 5 * widthScale
                     anchors.verticalCenter: parent.verticalCenter
                     fillMode: Image.PreserveAspectFit
-                    source: "qrc:/resource/SortUpIcon_Selected.png"
+                    source: settingQML.pictureSortUpSelected
 
                     MouseArea {
                         anchors.fill: parent
                         onClicked: {
-                            if (String(imgToogleCategory.source) === "qrc:/resource/SortDownIcon_Selected.png") {
-                                imgToogleCategory.source = "qrc:/resource/SortUpIcon_Selected.png"
+                            if (String(imgToogleCategory.source) === settingQML.pictureSortDownSelected) {
+                                imgToogleCategory.source = settingQML.pictureSortUpSelected
                                 categoryItem.isShowCategory = true
                             } else {
-                                imgToogleCategory.source = "qrc:/resource/SortDownIcon_Selected.png"
+                                imgToogleCategory.source = settingQML.pictureSortDownSelected
                                 categoryItem.isShowCategory = false
                             }
                         }

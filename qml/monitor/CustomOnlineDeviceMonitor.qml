@@ -255,6 +255,8 @@ Rectangle {
 
     // ---- Charger label confirmation ----
 
+    // Asks whether the typed charger label is sent; each answer hides and
+    // destroys the box.
     function confirmChargerLabel(panel) {
         if (isDisplayDlgConfirm)
             return
@@ -266,11 +268,13 @@ Rectangle {
         dialog.accepted.connect(function () {
             closeModalWindow()
             dialog.visible = false
+            dialog.destroy()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
         })
         dialog.rejected.connect(function () {
             panel.rollbackChargerlabel()
             dialog.visible = false
+            dialog.destroy()
             closeModalWindow()
             recMonitorOnlinePanel.isDisplayDlgConfirm = false
         })

@@ -105,11 +105,11 @@ Rectangle {
     function toggleCollapse() {
         if (isLockScreen)
             return
-        if (imgMonitorSettingShowListButton.source == "qrc:/resource/Double_Up.png") {
-            imgMonitorSettingShowListButton.source = "qrc:/resource/Double_Down.png"
+        if (String(imgMonitorSettingShowListButton.source) === settingQML.pictureDoubleUp) {
+            imgMonitorSettingShowListButton.source = settingQML.pictureDoubleDown
             windowMonitorSetting.height = titleBar.height
         } else {
-            imgMonitorSettingShowListButton.source = "qrc:/resource/Double_Up.png"
+            imgMonitorSettingShowListButton.source = settingQML.pictureDoubleUp
             windowMonitorSetting.height = windowMonitorSettingHeightDefault
         }
     }
@@ -127,7 +127,8 @@ Rectangle {
 
     // ---- Messages ----
 
-    // A new message box; the lock is held until it is answered.
+    // A new message box; the lock is held until it is answered. Each answer
+    // hides and destroys the box, then runs the given reaction.
     function showMessage(title, message, width, withCancel, onAccepted, onRejected) {
         lockScreenSet = true
         var box = confirmDialog.createObject(monitorSettingControl, { title: title, message: message,
@@ -137,12 +138,14 @@ Rectangle {
         confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             if (onAccepted)
                 onAccepted()
             lockScreenSet = false
         })
         box.rejected.connect(function () {
             box.visible = false
+            box.destroy()
             if (onRejected)
                 onRejected()
             lockScreenSet = false
@@ -238,13 +241,13 @@ Rectangle {
 
     function checkAllClicked() {
         numPages = appController.getNumberOfPagelist()
-        if (imgCheckedAllState.source == "qrc:/resource/CheckIcon.png") {
+        if (String(imgCheckedAllState.source) === settingQML.pictureCheck) {
             imgCheckedAllState.source = ""
             recCheckBoxAllCheck.isAllCheck = false
             recCheckBoxAllCheck.isUnCheckAll = true
             numChecked = 0
         } else {
-            imgCheckedAllState.source = "qrc:/resource/CheckIcon.png"
+            imgCheckedAllState.source = settingQML.pictureCheck
             recCheckBoxAllCheck.isAllCheck = true
             recCheckBoxAllCheck.isUnCheckAll = false
             numChecked = numPages
@@ -268,7 +271,7 @@ Rectangle {
             numPages = appController.getNumberOfPagelist()
             if (numChecked === numPages) {
                 recCheckBoxAllCheck.isAllCheck = true
-                imgCheckedAllState.source = "qrc:/resource/CheckIcon.png"
+                imgCheckedAllState.source = settingQML.pictureCheck
             }
         }
         appController.checkChange(page.checked, page.id)
@@ -328,6 +331,7 @@ Rectangle {
         confirmDlObj = box
         box.accepted.connect(function () {
             box.visible = false
+            box.destroy()
             menuAddMonitorPopup.isSubDlgShow = false
             ftInput.enabled = true
         })
@@ -482,7 +486,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
             mipmap: true
-            source: "qrc:/resource/Double_Up.png"
+            source: settingQML.pictureDoubleUp
             MouseArea {
                 anchors.fill: parent
                 onClicked: monitorSettingControl.toggleCollapse()
@@ -898,7 +902,7 @@ Rectangle {
                             height: width
                             anchors.centerIn: parent
                             fillMode: Image.PreserveAspectFit
-                            source: "qrc:/resource/CheckIcon.png"
+                            source: settingQML.pictureCheck
                         }
                         MouseArea {
                             anchors.fill: parent

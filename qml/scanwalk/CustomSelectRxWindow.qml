@@ -227,13 +227,13 @@ Rectangle {
     // ---- Title bar ----
     function toggleCollapse() {
         console.log("onClicked 01 in select rx: collapse or expand")
-        if (imgSelectRxShowListButton.source == "qrc:/resource/Double_Up.png") {
-            imgSelectRxShowListButton.source = "qrc:/resource/Double_Down.png"
+        if (String(imgSelectRxShowListButton.source) === settingQML.pictureDoubleUp) {
+            imgSelectRxShowListButton.source = settingQML.pictureDoubleDown
             parentWindow.height = titleBarSelectRx.height
             closeSelectRx.visible = false
             selectSelectRx.visible = false
         } else {
-            imgSelectRxShowListButton.source = "qrc:/resource/Double_Up.png"
+            imgSelectRxShowListButton.source = settingQML.pictureDoubleUp
             parentWindow.height = 450 * heightScale
             closeSelectRx.visible = true
             selectSelectRx.visible = true
@@ -436,7 +436,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: imgCloseWindow.left
             anchors.rightMargin: 5 * widthScale
-            source: "qrc:/resource/Double_Up.png"
+            source: settingQML.pictureDoubleUp
             fillMode: Image.PreserveAspectFit
             mipmap: true
 

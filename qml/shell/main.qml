@@ -100,14 +100,18 @@ Window {
         console.log("btnCloseMainWindow")
         appController.saveTagList()
         windowConfirmSaveWhenNewProject.functionCall = 0
-        // Nothing to lose: the window closes without asking.
-        if (!appController.isProjectChanged()) {
-            windowConfirmSaveWhenNewProject.accepted()
-            return
-        }
-        windowConfirmSaveWhenNewProject.visible = true
-        windowConfirmSaveWhenNewProject.raise()
-        windowConfirmSaveWhenNewProject.requestActivate()
+        // Asked without holding the window: a save still being written ends
+        // first, its busy box turning meanwhile. Nothing to lose: the window
+        // closes without asking.
+        appController.askProjectChanged(function (changed) {
+            if (!changed) {
+                windowConfirmSaveWhenNewProject.accepted()
+                return
+            }
+            windowConfirmSaveWhenNewProject.visible = true
+            windowConfirmSaveWhenNewProject.raise()
+            windowConfirmSaveWhenNewProject.requestActivate()
+        })
     }
 
     function closeModalWindow() {

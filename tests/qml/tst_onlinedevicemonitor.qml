@@ -755,6 +755,7 @@ SpectrallTestCase {
         compare(scope.isShowModalWindow, 0)
         verify(!dialog.visible)
         verify(!view.isDisplayDlgConfirm)
+        waitDestroyed(dialog, "the answered question is destroyed")
         compare(child(panel, "txtUserDefine").text, "Rack A")
         compare(appController._calls().filter(function (n) { return n.indexOf("Charger") >= 0 || n.indexOf("Label") >= 0 }), [])
     }
