@@ -160,7 +160,7 @@ public:
     // checked the file with checkCorrectImportFile(fileName, idProject) and
     // reports a false result as (idProject, fileErrorData).
     bool importProject(const QString &fileName, ProjectContents &contents);
-    // The same on an already parsed project object.
+    // The same on an already parsed project object (ProjectObjectReading in one go).
     bool importProjectObject(const QJsonObject &project, ProjectContents &contents);
     // "system_info": three flags, each the number 0 or 1.
     bool importSystemInfoProject(const QJsonObject &project, bool &tagSearchDeviceList,
@@ -371,6 +371,8 @@ signals:
     void processSuccess(int idScreenCapt, int codeSuccess);
 
 private:
+    friend class ProjectObjectReading; // sets the two lists above as importDeviceList does
+
     int readWholeFile(const QString &fileName, const QString &extension, qint64 maxSize, QString &text);
     // The bytes of a file; refuses a name or content holding a NUL.
     static int readWholeBytes(const QString &fileName, const QString &extension, qint64 maxSize,
