@@ -83,7 +83,6 @@ Rectangle {
     width: 80 * widthScale
     height: 26 * heightScale
     radius: 3 * widthScale
-    enabled: !inactive
     activeFocusOnTab: takesFocus
     border.width: 1 * widthScale
     border.color: enabled ? borderColor : disabledBorderColor
@@ -103,6 +102,14 @@ Rectangle {
     onActiveFocusChanged: {
         if (!activeFocus)
             focusFromPointer = false
+    }
+
+    // inactive sets enabled as a value, not as a binding, so that a screen
+    // that switches the button itself does not break a binding of the kit.
+    onInactiveChanged: enabled = !inactive
+    Component.onCompleted: {
+        if (inactive)
+            enabled = false
     }
 
     Keys.onPressed: {
